@@ -1,0 +1,31 @@
+# brettolo_library(NAME DEPS...): the static library of one source folder.
+# Every .cpp below the folder belongs to it, so adding a file needs no list edit.
+function(brettolo_library name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+
+# brettolo_test(FOLDER DEPS...): one GoogleTest executable for tests/FOLDER, registered
+# with CTest twice: under the C locale and under de_DE.UTF-8, headless.
+function(brettolo_test folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  set(target test_${folder})
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE brettolo_test_support ${ARGN})
+  target_compile_definitions(${target} PRIVATE BRETTOLO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  foreach(locale IN ITEMS C de_DE.UTF-8)
+    gtest_discover_tests(${target}
+      TEST_PREFIX "${locale}/"
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "LC_ALL=${locale};LANG=${locale};QT_QPA_PLATFORM=offscreen"
+                 LABELS ${folder}
+                 TIMEOUT 300)
+  endforeach()
+endfunction()

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Brettolo: set up, build and start the program, or build and run every test.
+#   ./run.sh        install what is missing, build, stage the program folder, start brettolo
+#   ./run.sh test   install what is missing, build, run all tests headless through CTest
+set -euo pipefail
+cd "$(dirname "$0")"
+root=$(pwd)
+mode=${1:-run}
+jobs=$(nproc 2>/dev/null || echo 2)
+
+packages=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-image-formats-plugins libgl-dev
+  libpng-dev libjpeg-dev libtiff-dev zlib1g-dev
+  libgtest-dev libbenchmark-dev
+  fonts-liberation2 fonts-dejavu-core fonts-comic-neue fonts-sil-andika
+  locales
+)
+
+install_missing() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo=sudo
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+  if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo=sudo
+    $sudo sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+    $sudo locale-gen >/dev/null
+  fi
+}
+
+build() { # build DIR [cmake options...] [--target T]
+  local dir=$1 target=()
+  shift
+  local options=()
+  while (($#)); do
+    if [ "$1" = --target ]; then target=(--target "$2"); shift 2; else options+=("$1"); shift; fi
+  done
+  cmake -S "$root" -B "$dir" -G Ninja "${options[@]}" >/dev/null
+  cmake --build "$dir" -j "$jobs" "${target[@]}"
+}
+
+install_missing
+case "$mode" in
+  test)
+    export QT_QPA_PLATFORM=offscreen
+    # The runtime layer's tests once more under address and undefined-behaviour sanitizers.
+    build "$root/build-sanitize" -DBRETTOLO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug --target test_runtime
+    ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$root/build-sanitize" -j "$jobs" -L runtime \
+      --output-on-failure >"$root/build-sanitize/ctest.log" 2>&1 || {
+      cat "$root/build-sanitize/ctest.log"
+      echo "Sanitizer run of the runtime tests failed."
+      exit 1
+    }
+    echo "Sanitizer run of the runtime tests: $(grep 'tests passed' "$root/build-sanitize/ctest.log")"
+    build "$root/build"
+    ctest --test-dir "$root/build" -j "$jobs" --output-on-failure --no-label-summary
+    ;;
+  run)
+    build "$root/build"
+    if [ -x "$root/build/Brettolo/brettolo" ]; then
+      cd "$root/build/Brettolo"
+      exec ./brettolo
+    else
+      echo "Built. The program's main window does not exist yet; nothing to start."
+    fi
+    ;;
+  *)
+    echo "usage: $0 [test]" >&2
+    exit 2
+    ;;
+esac
