@@ -1,0 +1,147 @@
+#include "runtime/dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <deque>
+
+namespace runtime {
+
+namespace {
+
+struct DialogScript {
+  bool scripted = false;
+  std::deque<DialogAnswer> answers;
+  QList<DialogRecord> log;
+  std::function<void(const DialogRecord &)> unanswered;
+};
+
+DialogScript &Script() {
+  static DialogScript script;
+  return script;
+}
+
+QMessageBox::Icon IconOf(int flags) {
+  switch (flags & kMessageIconMask) {
+  case MessageIconError:
+    return QMessageBox::Critical;
+  case MessageIconQuestion:
+    return QMessageBox::Question;
+  case MessageIconWarning:
+    return QMessageBox::Warning;
+  case MessageIconInfo:
+    return QMessageBox::Information;
+  default:
+    return QMessageBox::NoIcon;
+  }
+}
+
+// The result a message box gives when it is closed without a choice.
+int DismissResult(int flags) {
+  switch (flags & kMessageButtonMask) {
+  case MessageYesNo:
+    return ResultNo;
+  case MessageYesNoCancel:
+    return ResultCancel;
+  default:
+    return ResultOk;
+  }
+}
+
+} // namespace
+
+void QueueDialogAnswer(const DialogAnswer &answer) {
+  Script().answers.push_back(answer);
+  Script().scripted = true;
+}
+
+void QueueButtonAnswer(int result) {
+  QueueDialogAnswer({DialogAnswer::Kind::Button, result, {}});
+}
+
+void QueueTextAnswer(const QString &text) {
+  QueueDialogAnswer({DialogAnswer::Kind::Text, ResultOk, text});
+}
+
+void QueueCancelAnswer() {
+  QueueDialogAnswer({DialogAnswer::Kind::Cancel, ResultCancel, {}});
+}
+
+void SetDialogScriptMode(bool scripted) {
+  Script().scripted = scripted;
+}
+
+bool IsDialogScriptMode() {
+  return Script().scripted;
+}
+
+void SetUnansweredDialogHandler(std::function<void(const DialogRecord &)> handler) {
+  Script().unanswered = std::move(handler);
+}
+
+bool TakeDialogAnswer(const DialogRecord &dialog, DialogAnswer &answer) {
+  DialogScript &script = Script();
+  script.log.append(dialog);
+  if (!script.answers.empty()) {
+    answer = script.answers.front();
+    script.answers.pop_front();
+    return true;
+  }
+  if (script.scripted && script.unanswered) {
+    script.unanswered(dialog);
+  }
+  return false;
+}
+
+const QList<DialogRecord> &DialogLog() {
+  return Script().log;
+}
+
+void ClearDialogLog() {
+  Script().log.clear();
+}
+
+void ResetDialogScript() {
+  Script().answers.clear();
+  Script().log.clear();
+  Script().scripted = false;
+}
+
+int PendingDialogAnswers() {
+  return static_cast<int>(Script().answers.size());
+}
+
+int ShowMessageBox(const QString &title, const QString &text, int flags) {
+  DialogAnswer answer;
+  if (TakeDialogAnswer({QStringLiteral("message"), title, text}, answer)) {
+    return answer.kind == DialogAnswer::Kind::Cancel ? DismissResult(flags) : answer.result;
+  }
+  if (IsDialogScriptMode() || QApplication::instance() == nullptr) {
+    return DismissResult(flags);
+  }
+  QMessageBox box(IconOf(flags), title, text);
+  switch (flags & kMessageButtonMask) {
+  case MessageYesNo:
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    break;
+  case MessageYesNoCancel:
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    break;
+  default:
+    box.setStandardButtons(QMessageBox::Ok);
+    break;
+  }
+  switch (box.exec()) {
+  case QMessageBox::Yes:
+    return ResultYes;
+  case QMessageBox::No:
+    return ResultNo;
+  case QMessageBox::Cancel:
+    return ResultCancel;
+  case QMessageBox::Ok:
+    return ResultOk;
+  default:
+    return DismissResult(flags);
+  }
+}
+
+} // namespace runtime
