@@ -1,6 +1,7 @@
 #pragma once
 // The program's global scalars with their start values, in one record so that one
 // assignment returns every one of them to its start value.
+#include "shell/board_scale.h"
 #include "shell/codes.h"
 #include "shell/numbers.h"
 
@@ -10,14 +11,6 @@
 namespace shell {
 
 struct DrawingObject;
-
-// Board geometry: one grid cell is 5 mm.
-inline constexpr float StartZoomLevel = 5.0f;
-inline constexpr int ReferenceScreenDpi = 96; // what the screen gives when it gives nothing else
-inline constexpr float SheetLongSideCells = 59.4f;
-inline constexpr float SheetShortSideCells = 42.0f;
-inline constexpr float WorksheetBorderCells = 4.0f;  // border once a worksheet is shown
-inline constexpr float StartScreenBorderPart = 0.1f; // start screen: a tenth of the sheet height
 
 struct GlobalState {
   // Working mode
@@ -95,32 +88,5 @@ inline GlobalState Globals;
 // given screen and the sheet set to the start screen's landscape sheet. The margins stay
 // 0 until the printer's page gives them.
 void ResetGlobalState(int screenDpi = ReferenceScreenDpi);
-
-// Display scale of a screen, in single precision as the program has always stored it:
-// 96 dpi gives 14.999999 pixels per cell, 120 dpi 18.75, 144 dpi 22.499998.
-struct DisplayScale {
-  float DisplayScalePercent;
-  float CellPixels; // at zoom level 5
-};
-DisplayScale ComputeDisplayScale(int screenDpi);
-
-// Sets ScreenDpi, ZoomLevel 5, DisplayScalePercent, CellPixels and BaseCellPixels.
-void ApplyDisplayScale(int screenDpi);
-
-// Pixels per grid cell at a zoom level for a display scale.
-float CellPixelsAt(float zoomLevel, float displayScalePercent);
-
-// ZoomFactor of zoom level 5, 10 or 20 (1, 2, 4); 0 for any other level.
-std::int32_t ZoomFactorForLevel(float zoomLevel);
-
-// Sets ZoomLevel, ZoomFactor and CellPixels for level 5, 10 or 20; refuses (false,
-// nothing changed) any other level.
-bool SetZoomScale(float zoomLevel);
-
-// Stored coordinates are board pixels at zoom level 5: canvas = stored x ZoomFactor.
-// While ZoomFactor is still 0 (before the first zoom change, at zoom level 5) both take
-// the factor of level 5, so nothing is ever divided by zero.
-float StoredToCanvas(float stored);
-float CanvasToStored(float canvas);
 
 } // namespace shell

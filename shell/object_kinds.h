@@ -1,6 +1,7 @@
 #pragma once
 // The values of DrawingObject::Kind and the tables that group them: the View menu's
 // filter groups, the kinds a script document shows and the line-style combo's kinds.
+#include <QStringView>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -75,7 +76,7 @@ inline constexpr std::uint8_t TimberEavesOrGableSideFace = 114;
 } // namespace ObjectKindCodes
 
 // Text line "Ende" marks the last segment of a series.
-inline constexpr char16_t SeriesEndText[] = u"Ende";
+inline constexpr QStringView SeriesEndText = u"Ende";
 
 // One check item of the View menu and the kinds whose ViewHidden follows its mark.
 struct ViewFilterGroup {

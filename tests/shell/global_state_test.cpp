@@ -38,6 +38,10 @@ TEST_F(GlobalState, DisplayScaleIsWorkedOutInSinglePrecision) {
   EXPECT_EQ(Globals.BaseCellPixels, 18.75f);
 }
 
+TEST_F(GlobalState, TheScreenGivesItsLogicalDpi) {
+  EXPECT_EQ(shell::ReadScreenDpi(), 96); // the headless screen of the tests
+}
+
 TEST_F(GlobalState, ZoomLevelsScaleCellsAndCoordinates) {
   const float base = Globals.BaseCellPixels;
   const struct {

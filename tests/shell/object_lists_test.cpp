@@ -70,6 +70,24 @@ TEST_F(ObjectLists, AGroupIsMadeHeadFirstWithItsOwnIdsAndTheHeadsIdAsGroup) {
   }
 }
 
+TEST_F(ObjectLists, ARecordPutInPlaceOfADeletedOneTakesItsPlaceInTheDrawingOrder) {
+  for (int i = 0; i < 3; ++i) {
+    AddObject(ObjectList, 0);
+  }
+  // Deleting record 2 makes record 1 current, so the replacement lands where 2 was.
+  runtime::SelectElementAt(ObjectList, 1);
+  runtime::DeleteCurrentElement(ObjectList);
+  EXPECT_EQ(runtime::CurrentElement(ObjectList)->Id, 1);
+  runtime::AddElementAfterCurrent(ObjectList)->Id = 20;
+  EXPECT_EQ(Ids(ObjectList), (std::vector<int>{1, 20, 3}));
+  // Deleting the first record leaves no current one: the next record goes to the front.
+  runtime::StepToFirstElement(ObjectList);
+  runtime::DeleteCurrentElement(ObjectList);
+  EXPECT_EQ(runtime::CurrentElement(ObjectList), nullptr);
+  runtime::AddElementAfterCurrent(ObjectList)->Id = 10;
+  EXPECT_EQ(Ids(ObjectList), (std::vector<int>{10, 20, 3}));
+}
+
 TEST_F(ObjectLists, RecordsMoveBetweenListsByValueAndSortingByIdRestoresCreationOrder) {
   for (int i = 0; i < 4; ++i) {
     AddObject(ObjectList, 0);
