@@ -3,6 +3,8 @@
 // Tables are indexed as the program always has (index 0 exists, most are used from 1).
 // Reads outside a table give an empty value; every write goes through an accessor that
 // either grows the table by its rule or refuses, so nothing is written past a table's end.
+#include "shell/numbers.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -20,7 +22,9 @@ inline constexpr int Reposition = 4;
 inline constexpr int Delete = 5;
 inline constexpr int Count = 6;
 } // namespace EditMenuFlag
-inline constexpr std::array<int, EditMenuFlag::Count> EditMenuFlagItems{113, 117, 115, 114, 99, 119};
+inline constexpr std::array<int, EditMenuFlag::Count> EditMenuFlagItems{
+    ItemNumbers::SelectAll, ItemNumbers::Cut,        ItemNumbers::Copy,
+    ItemNumbers::Paste,     ItemNumbers::Reposition, ItemNumbers::DeleteItem};
 inline std::array<std::int32_t, EditMenuFlag::Count> EditMenuDisableFlags{};
 
 // --- Per-tool line settings: 16 rows of line-style state, colour, line orientation.
@@ -80,7 +84,7 @@ int ScriptRowGrowLimit();
 bool SetScriptRowId(int row, std::int32_t id);
 bool SetScriptRowTop(int row, float top);
 bool SetScriptRowBottom(int row, float bottom);
-// Entries 1 to GrowLimit back to 0; the size stays.
+// Every entry back to 0; the size stays.
 void ClearScriptRows();
 
 // --- Groups taken out by the soft delete of script documents, for undo and redo. Its

@@ -1,6 +1,8 @@
 #pragma once
 // The values of DrawingObject::Kind and the tables that group them: the View menu's
 // filter groups, the kinds a script document shows and the line-style combo's kinds.
+#include "shell/numbers.h"
+
 #include <QStringView>
 #include <array>
 #include <cstdint>
@@ -111,16 +113,16 @@ inline constexpr std::uint8_t ScriptShownKinds[] = {
 
 // The View menu's filter items in menu order.
 inline constexpr std::array<ViewFilterGroup, 10> ViewFilterGroups{{
-    {5, "Hilfslinien ausblenden", detail::GuideKinds},
-    {8, "Objektlinien ausblenden", detail::ObjectLineKinds},
-    {85, "dicke Linien ausblenden", detail::ThickLineKinds},
-    {44, "alle Gradzahlen einblenden", detail::DegreeKinds},
-    {11, "Bemaßungslinien ausblenden", detail::DimensionKinds},
-    {45, "Textbox-Felder ausblenden", detail::TextBoxKinds},
-    {214, "Aufgabenbox-Felder ausblenden", detail::TaskBoxKinds},
-    {215, "Ergebnissbox-Felder ausblenden", detail::ResultBoxKinds},
-    {217, "Actionboxfelder ausblenden", detail::ActionBoxKinds},
-    {260, "Bilder ausblenden", detail::PictureKinds},
+    {ItemNumbers::HideGuideLines, "Hilfslinien ausblenden", detail::GuideKinds},
+    {ItemNumbers::HideObjectLines, "Objektlinien ausblenden", detail::ObjectLineKinds},
+    {ItemNumbers::HideThickLines, "dicke Linien ausblenden", detail::ThickLineKinds},
+    {ItemNumbers::ShowAllDegrees, "alle Gradzahlen einblenden", detail::DegreeKinds},
+    {ItemNumbers::HideDimensionLines, "Bemaßungslinien ausblenden", detail::DimensionKinds},
+    {ItemNumbers::HideTextBoxFields, "Textbox-Felder ausblenden", detail::TextBoxKinds},
+    {ItemNumbers::HideTaskBoxFields, "Aufgabenbox-Felder ausblenden", detail::TaskBoxKinds},
+    {ItemNumbers::HideResultBoxFields, "Ergebnissbox-Felder ausblenden", detail::ResultBoxKinds},
+    {ItemNumbers::HideActionBoxFields, "Actionboxfelder ausblenden", detail::ActionBoxKinds},
+    {ItemNumbers::HidePictures, "Bilder ausblenden", detail::PictureKinds},
 }};
 
 // The View-menu group of a kind, or nullptr for kinds in no group (they are never hidden).
