@@ -1,0 +1,62 @@
+#pragma once
+// One drawn element of a worksheet. Every line, arc, box, text line, picture and page
+// set-up record is one of these; a worksheet is nothing but the list of them.
+#include <QString>
+#include <cstdint>
+
+namespace shell {
+
+// Colours are 0xAABBGGRR (red in the low byte), held as the signed 32-bit value that the
+// worksheet file writes.
+using Colour32 = std::int32_t;
+
+inline constexpr Colour32 OpaqueBlack = static_cast<Colour32>(0xFF000000u);
+
+// 0xAABBGGRR from its channels.
+constexpr Colour32 MakeColour(int red, int green, int blue, int alpha = 255) {
+  const auto channel = [](int v) { return static_cast<std::uint32_t>(v) & 0xFFu; };
+  return static_cast<Colour32>(channel(alpha) << 24 | channel(blue) << 16 | channel(green) << 8 |
+                               channel(red));
+}
+
+// A colour read from a worksheet file: 0 stands for opaque black.
+constexpr Colour32 LoadedColour(Colour32 colour) {
+  return colour == 0 ? OpaqueBlack : colour;
+}
+
+// Field order is the record's order; the comments give the kind-specific meanings.
+struct DrawingObject {
+  std::int32_t Id = 0;      // unique in the worksheet; LastObjectId + 1 when made
+  std::int32_t GroupId = 0; // Id of the group head; own Id or 0 for single records
+  std::int32_t Page = 0;    // 1-based
+  std::int32_t Layer = 0;   // 0 = the sheet itself
+  float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, X3 = 0, Y3 = 0, X4 = 0, Y4 = 0; // board pixels at zoom level 5
+  std::int32_t IntParam = 0;        // series segment line kind, text rotation, cell font size, divider x
+  float AngleMarkStart = 0;         // angle mark of a set-square line, degrees; not stored in files
+  float AngleMarkEnd = 0;           // not stored in files
+  float AngleOffset = 0;            // rotation added to both angles of an arc
+  Colour32 Colour = 0;              // 0xAABBGGRR
+  Colour32 FillColour = 0;          // second colour of a series; not stored in files
+  std::uint8_t Kind = 0;            // ObjectKindCodes
+  QString Text;                     // text line, picture file, font name, "Ende", set-up value
+  float Value = 0;                  // style flags, money code, picture layout, stroke width
+  float Radius = 0;                 // arc radius; value of a timber line
+  std::uint8_t PageDocType = 0;     // DocumentType of the page when the object was made
+  std::uint8_t PagePaperStyle = 0;  // PaperStyle of that page
+  std::uint8_t PageRulingClass = 0; // RulingClass of that page
+  std::uint8_t Suppressed = 0;      // 1 = not drawn, saved or selected; undo-list marker
+  std::uint8_t ViewHidden = 0;      // 1 = hidden by a View-menu filter; not stored in files
+};
+
+// Text style flags in Value of a text-box head.
+namespace TextStyleFlags {
+inline constexpr int Underline = 4;
+inline constexpr int StrikeOut = 8;
+inline constexpr int Bold = 0x100;
+inline constexpr int Italic = 0x200;
+} // namespace TextStyleFlags
+
+// Money piece codes in Value: 1 to 15, plus this for the back side.
+inline constexpr int MoneyBackSideOffset = 100;
+
+} // namespace shell

@@ -1,0 +1,92 @@
+#pragma once
+// The program's global scalars with their start values, in one record so that one
+// assignment returns every one of them to its start value.
+#include "shell/board_scale.h"
+#include "shell/codes.h"
+#include "shell/numbers.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace shell {
+
+struct DrawingObject;
+
+struct GlobalState {
+  // Working mode
+  std::uint8_t WorkMode = WorkModeCodes::NoTool;
+  QString ActiveSpriteName; // board item in use; empty for none
+
+  // Page and sheet of the current page
+  std::int8_t CurrentPage = 0; // 1-based; 0 = no worksheet open
+  std::int32_t PageCount = 0;
+  std::int32_t CurrentLayer = 0; // 0 = the sheet itself
+  std::int32_t LayerCount = 0;
+  std::int32_t LayerView = 0; // -1 = all layers as one sheet; else the layered view
+  std::int32_t DocumentType = DocumentTypeCodes::NoSheet;
+  std::int32_t PaperStyle = PaperStyleCodes::Plain;
+  std::uint8_t RulingClass = RulingClassCodes::None;
+
+  // Board scale and sheet extent (canvas pixels of the current zoom)
+  float ZoomLevel = StartZoomLevel;
+  std::int32_t ZoomFactor = 0; // 0 until the first zoom change
+  std::int32_t ScreenDpi = 0;
+  float DisplayScalePercent = 0;
+  float CellPixels = 0;
+  float BaseCellPixels = 0; // CellPixels at zoom level 5; never changes after start-up
+  float SheetWidth = 0;
+  float SheetHeight = 0;
+  float SheetBorder = 0;
+  float MarginLeft = 0; // from the printer's page
+  float MarginRight = 0;
+  float MarginTop = 0;
+  float MarginBottom = 0;
+  float ViewOffsetX = 0;
+  float ViewOffsetY = 0;
+  std::uint8_t QuickRedraw = 0;
+
+  // Ids and selection
+  std::int32_t LastObjectId = 0;
+  std::int32_t LoadedMaxObjectId = 0;
+  std::int32_t SelectedObjectId = 1; // 0 and -1 mean nothing
+  std::int32_t MovedObjectId = 0;
+  DrawingObject *NewObjectPtr = nullptr; // record being filled after AddElementAfterCurrent
+
+  // Worksheet, paths and switches
+  QString VersionText = QStringLiteral("0.98.02.07 C");
+  std::uint8_t Edition = 4; // 4 = path file "system/USB_pfad.txt", title ends in " (USB)"
+  QString WorksheetPath = QStringLiteral("...");
+  QString StorageFolder;
+  QString BackupFolder;
+  QString PictureFolder;
+  QString ViewedTaskFolder;
+  QString OwnerName;
+  std::uint8_t AssignmentOpen = 0;
+  std::uint8_t DistributionFlag = 0;
+  std::uint8_t TemplateFlag = 0; // 2 while a gallery template or example is open
+
+  // Drawing settings shared by the tools
+  std::int32_t DrawColour = 0xC0C0C0;
+  std::int32_t CurrentFillColour = 0xC0C0C0;
+  std::int32_t BroadLineWidth = 2;
+  std::uint8_t NewLineKind = 0;
+  std::uint8_t LineOrientation = 2; // 0 horizontal, 1 vertical, 2 oblique
+  float ArcAngleOffset = 0;
+  std::uint8_t DimensionTextPlacement = 0;
+  std::uint8_t DimensionEndStyle = 1; // 0 arrow, 1 slash, 2 dot
+  std::uint8_t DimensionNumberOnWhite = 1;
+  std::int32_t ObliqueNumberPosition = 2;
+  std::int32_t TextBoxFontSize = 8;
+
+  // Gallery thumbnails are the controls FirstDynamicControl .. NextDynamicControl - 1.
+  std::int32_t NextDynamicControl = ControlNumbers::FirstDynamicControl;
+};
+
+inline GlobalState Globals;
+
+// Every global scalar back to its start value, the display scale worked out for the
+// given screen and the sheet set to the start screen's landscape sheet. The margins stay
+// 0 until the printer's page gives them.
+void ResetGlobalState(int screenDpi = ReferenceScreenDpi);
+
+} // namespace shell
