@@ -1,5 +1,6 @@
 #include "runtime/files.h"
 #include "tests/runtime/file_size_limit.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/temp_folder.h"
 
 #include <QCoreApplication>
