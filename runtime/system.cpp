@@ -1,0 +1,41 @@
+#include "runtime/system.h"
+
+#include <QThread>
+#include <climits>
+#include <pwd.h>
+#include <unistd.h>
+#include <vector>
+
+namespace runtime {
+
+namespace {
+constexpr std::size_t kPasswordBufferFallback = 16384;
+}
+
+void PauseMilliseconds(int milliseconds) {
+  if (milliseconds > 0) {
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+  }
+}
+
+QString GetLoginUserName() {
+  const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : kPasswordBufferFallback);
+  passwd entry{};
+  passwd *found = nullptr;
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr ||
+      found->pw_name == nullptr) {
+    return {};
+  }
+  return QString::fromLocal8Bit(found->pw_name);
+}
+
+QString GetComputerName() {
+  std::vector<char> buffer(HOST_NAME_MAX + 1, '\0');
+  if (gethostname(buffer.data(), buffer.size() - 1) != 0) {
+    return {};
+  }
+  return QString::fromLocal8Bit(buffer.data());
+}
+
+} // namespace runtime

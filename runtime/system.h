@@ -1,0 +1,17 @@
+#pragma once
+// The user, the computer and waiting.
+#include <QString>
+
+namespace runtime {
+
+// Waits the given time without handling events (nothing for 0 or less).
+void PauseMilliseconds(int milliseconds);
+
+// The login name of the user the program runs as, from the password database (not from
+// environment variables); an empty text when the database has no entry.
+QString GetLoginUserName();
+
+// The computer's host name; an empty text when it cannot be read.
+QString GetComputerName();
+
+} // namespace runtime

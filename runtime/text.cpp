@@ -1,0 +1,226 @@
+#include "runtime/text.h"
+
+#include <QStringView>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace runtime {
+
+namespace {
+
+constexpr int kStoredDecimals = 10;
+// Longest fixed text of a double: 309 integer digits, sign and point, plus the decimals.
+constexpr int kFixedTextReserve = 320;
+constexpr int kMaxDecimals = 100;
+constexpr QStringView kInfinity = u"Infinity";
+constexpr QStringView kNotANumber = u"NaN";
+
+bool IsDigit(QChar c) {
+  return c >= u'0' && c <= u'9';
+}
+
+// Reads the optional sign at the start; returns the index after it.
+qsizetype ReadSign(const QString &text, bool &negative) {
+  negative = false;
+  if (!text.isEmpty() && (text.front() == u'+' || text.front() == u'-')) {
+    negative = text.front() == u'-';
+    return 1;
+  }
+  return 0;
+}
+
+template <typename Real> Real ParseReal(const QString &text) {
+  bool negative = false;
+  qsizetype i = ReadSign(text, negative);
+  const QStringView rest = QStringView(text).mid(i);
+  if (rest.startsWith(kInfinity)) {
+    return negative ? -std::numeric_limits<Real>::infinity() : std::numeric_limits<Real>::infinity();
+  }
+  if (rest.startsWith(kNotANumber)) {
+    return std::numeric_limits<Real>::quiet_NaN();
+  }
+  std::string digits;
+  bool anyDigit = false;
+  bool nonZeroWholePart = false;
+  for (; i < text.size() && IsDigit(text[i]); ++i) {
+    digits.push_back(static_cast<char>(text[i].unicode()));
+    anyDigit = true;
+    nonZeroWholePart = nonZeroWholePart || text[i] != u'0';
+  }
+  if (i < text.size() && text[i] == u'.') {
+    digits.push_back('.');
+    for (++i; i < text.size() && IsDigit(text[i]); ++i) {
+      digits.push_back(static_cast<char>(text[i].unicode()));
+      anyDigit = true;
+    }
+  }
+  if (!anyDigit) {
+    return Real(0);
+  }
+  Real value{};
+  const auto [end, error] =
+      std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed);
+  if (error == std::errc::result_out_of_range) {
+    value = nonZeroWholePart ? std::numeric_limits<Real>::infinity() : Real(0);
+  } else if (error != std::errc()) {
+    value = Real(0);
+  }
+  return negative ? -value : value;
+}
+
+} // namespace
+
+QString GetTextField(const QString &text, qsizetype index, const QString &separator) {
+  if (index < 1) {
+    return {};
+  }
+  if (separator.isEmpty()) {
+    return index == 1 ? text : QString();
+  }
+  qsizetype start = 0;
+  for (qsizetype field = 1; field < index; ++field) {
+    const qsizetype next = text.indexOf(separator, start);
+    if (next < 0) {
+      return {};
+    }
+    start = next + separator.size();
+  }
+  const qsizetype end = text.indexOf(separator, start);
+  return end < 0 ? text.mid(start) : text.mid(start, end - start);
+}
+
+QString ReplaceInText(const QString &text, const QString &what, const QString &with) {
+  if (what.isEmpty()) {
+    return text;
+  }
+  QString result = text;
+  result.replace(what, with, Qt::CaseSensitive);
+  return result;
+}
+
+QString RemoveFromText(const QString &text, const QString &what) {
+  return ReplaceInText(text, what, QString());
+}
+
+qsizetype FindInText(const QString &text, const QString &what, qsizetype start) {
+  if (what.isEmpty()) {
+    return 0;
+  }
+  const qsizetype from = start < 1 ? 0 : start - 1;
+  if (from >= text.size()) {
+    return 0;
+  }
+  return text.indexOf(what, from, Qt::CaseSensitive) + 1;
+}
+
+QString TakeLeft(const QString &text, qsizetype count) {
+  return count < 1 ? QString() : text.left(count);
+}
+
+QString TakeRight(const QString &text, qsizetype count) {
+  return count < 1 ? QString() : text.right(count);
+}
+
+QString TakeMiddle(const QString &text, qsizetype start, qsizetype count) {
+  const qsizetype from = start < 1 ? 0 : start - 1;
+  if (from >= text.size()) {
+    return {};
+  }
+  return count < 0 ? text.mid(from) : text.mid(from, count);
+}
+
+qsizetype GetTextLength(const QString &text) {
+  return text.size();
+}
+
+qint64 ParseInteger(const QString &text) {
+  bool negative = false;
+  qsizetype i = ReadSign(text, negative);
+  // Accumulated as a negative number, whose range reaches the 64-bit minimum.
+  qint64 value = 0;
+  constexpr qint64 kLowest = std::numeric_limits<qint64>::min();
+  constexpr qint64 kDecimalBase = 10;
+  bool held = false;
+  for (; i < text.size() && IsDigit(text[i]); ++i) {
+    const qint64 digit = text[i].unicode() - u'0';
+    if (held || value < (kLowest + digit) / kDecimalBase) {
+      held = true;
+      continue;
+    }
+    value = value * kDecimalBase - digit;
+  }
+  if (held) {
+    return negative ? kLowest : std::numeric_limits<qint64>::max();
+  }
+  if (!negative) {
+    return value == kLowest ? std::numeric_limits<qint64>::max() : -value;
+  }
+  return value;
+}
+
+double ParseFloat(const QString &text) {
+  return ParseReal<double>(text);
+}
+
+float ParseSingle(const QString &text) {
+  return ParseReal<float>(text);
+}
+
+QString FormatInteger(qint64 value) {
+  return QString::number(value);
+}
+
+QString FormatFloat(double value, int decimals) {
+  if (std::isnan(value)) {
+    return kNotANumber.toString();
+  }
+  if (std::isinf(value)) {
+    return (value < 0 ? QStringLiteral("-") : QStringLiteral("+")) + kInfinity.toString();
+  }
+  const bool trimmed = decimals < 0;
+  const int precision = trimmed ? kStoredDecimals : std::min(decimals, kMaxDecimals);
+  if (value == 0) {
+    return precision == 0 || trimmed ? QStringLiteral("0") : QStringLiteral("0.") + QString(precision, u'0');
+  }
+  std::string buffer(kFixedTextReserve + precision, '\0');
+  const auto [end, error] =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, precision);
+  if (error != std::errc()) {
+    return {};
+  }
+  buffer.resize(static_cast<std::size_t>(end - buffer.data()));
+  if (trimmed && buffer.ends_with('0')) {
+    while (buffer.ends_with('0')) {
+      buffer.pop_back();
+    }
+    if (buffer.ends_with('.')) {
+      buffer.pop_back();
+    }
+  }
+  return QString::fromLatin1(buffer.data(), static_cast<qsizetype>(buffer.size()));
+}
+
+qint32 RoundToInteger(double value) {
+  constexpr double kHalf = 0.5;
+  constexpr double kEven = 2.0;
+  if (std::isnan(value)) {
+    return 0;
+  }
+  if (value >= std::numeric_limits<qint32>::max()) {
+    return std::numeric_limits<qint32>::max();
+  }
+  if (value <= std::numeric_limits<qint32>::min()) {
+    return std::numeric_limits<qint32>::min();
+  }
+  const double below = std::floor(value);
+  const double fraction = value - below;
+  double rounded = below;
+  if (fraction > kHalf || (fraction == kHalf && std::fmod(below, kEven) != 0)) {
+    rounded = below + 1;
+  }
+  return static_cast<qint32>(rounded);
+}
+
+} // namespace runtime

@@ -1,0 +1,212 @@
+#include "runtime/textfile.h"
+
+#include "runtime/codepage.h"
+#include "runtime/paths.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <memory>
+
+namespace runtime {
+
+namespace {
+
+const QByteArray kByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
+const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
+constexpr char kCarriageReturn = '\r';
+constexpr char kLineFeed = '\n';
+
+struct OpenTextFile {
+  QByteArray content; // what is read: the whole file as it was when opened
+  qsizetype position = 0;
+  std::unique_ptr<QFile> file;         // writing in place
+  std::unique_ptr<QSaveFile> saveFile; // writing a replacement
+  bool failed = false;
+
+  QFileDevice *writer() const { return file ? static_cast<QFileDevice *>(file.get()) : saveFile.get(); }
+};
+
+NumberedObjects<OpenTextFile> &OpenFiles() {
+  static NumberedObjects<OpenTextFile> files;
+  return files;
+}
+
+qsizetype StartAfterByteOrderMark(const QByteArray &content) {
+  return content.startsWith(kByteOrderMark) ? kByteOrderMark.size() : 0;
+}
+
+// Reads the line starting at `position` and moves `position` past its line end.
+QByteArray TakeLine(const QByteArray &content, qsizetype &position) {
+  qsizetype end = position;
+  while (end < content.size() && content[end] != kCarriageReturn && content[end] != kLineFeed) {
+    ++end;
+  }
+  QByteArray line = content.mid(position, end - position);
+  if (end < content.size()) {
+    const char terminator = content[end];
+    ++end;
+    if (terminator == kCarriageReturn && end < content.size() && content[end] == kLineFeed) {
+      ++end;
+    }
+  }
+  position = end;
+  return line;
+}
+
+QString Decode(const QByteArray &bytes, TextEncoding encoding) {
+  return encoding == TextEncoding::Utf8 ? QString::fromUtf8(bytes) : DecodeWindows1252(bytes);
+}
+
+QByteArray Encode(const QString &text, TextEncoding encoding) {
+  return encoding == TextEncoding::Utf8 ? text.toUtf8() : EncodeWindows1252(text);
+}
+
+std::optional<int> Register(int number, OpenTextFile file) {
+  const std::optional<int> chosen = OpenFiles().Choose(number);
+  if (!chosen) {
+    return std::nullopt;
+  }
+  if (OpenFiles().Find(*chosen) != nullptr) {
+    CloseOpenedFile(*chosen);
+  }
+  file.position = StartAfterByteOrderMark(file.content);
+  OpenFiles().Put(*chosen, std::move(file));
+  return chosen;
+}
+
+bool IsUsablePath(const QString &path) {
+  return !path.isEmpty() && !QFileInfo(path).isDir();
+}
+
+} // namespace
+
+std::optional<int> OpenFileForReading(int number, const QString &path) {
+  const QString file = NormaliseSeparators(path);
+  if (!IsUsablePath(file) || !OpenFiles().Choose(number)) {
+    return std::nullopt;
+  }
+  QFile in(file);
+  if (!in.open(QIODevice::ReadOnly)) {
+    return std::nullopt;
+  }
+  OpenTextFile opened;
+  opened.content = in.readAll();
+  if (in.error() != QFileDevice::NoError) {
+    return std::nullopt;
+  }
+  return Register(number, std::move(opened));
+}
+
+std::optional<int> OpenFileForWriting(int number, const QString &path) {
+  const QString file = NormaliseSeparators(path);
+  if (!IsUsablePath(file) || !OpenFiles().Choose(number)) {
+    return std::nullopt;
+  }
+  OpenTextFile opened;
+  opened.file = std::make_unique<QFile>(file);
+  if (!opened.file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    return std::nullopt;
+  }
+  return Register(number, std::move(opened));
+}
+
+std::optional<int> OpenFileForUpdate(int number, const QString &path) {
+  const QString file = NormaliseSeparators(path);
+  if (!IsUsablePath(file) || !OpenFiles().Choose(number)) {
+    return std::nullopt;
+  }
+  OpenTextFile opened;
+  opened.file = std::make_unique<QFile>(file);
+  if (!opened.file->open(QIODevice::ReadWrite)) {
+    return std::nullopt;
+  }
+  opened.content = opened.file->readAll(); // leaves the file positioned at its end
+  if (opened.file->error() != QFileDevice::NoError) {
+    return std::nullopt;
+  }
+  return Register(number, std::move(opened));
+}
+
+std::optional<int> OpenFileForReplacing(int number, const QString &path) {
+  const QString file = NormaliseSeparators(path);
+  if (!IsUsablePath(file) || !OpenFiles().Choose(number)) {
+    return std::nullopt;
+  }
+  OpenTextFile opened;
+  opened.saveFile = std::make_unique<QSaveFile>(file);
+  if (!opened.saveFile->open(QIODevice::WriteOnly)) {
+    return std::nullopt;
+  }
+  return Register(number, std::move(opened));
+}
+
+QString ReadTextLine(int number, TextEncoding encoding) {
+  OpenTextFile *file = OpenFiles().Find(number);
+  if (file == nullptr || file->position >= file->content.size()) {
+    return {};
+  }
+  return Decode(TakeLine(file->content, file->position), encoding);
+}
+
+bool IsEndOfFile(int number) {
+  const OpenTextFile *file = OpenFiles().Find(number);
+  return file == nullptr || file->position >= file->content.size();
+}
+
+bool WriteTextLine(int number, const QString &text, TextEncoding encoding) {
+  OpenTextFile *file = OpenFiles().Find(number);
+  if (file == nullptr || file->writer() == nullptr) {
+    return false;
+  }
+  if (!file->failed) {
+    const QByteArray bytes = Encode(text, encoding) + kLineEnd;
+    file->failed = file->writer()->write(bytes) != bytes.size();
+  }
+  return !file->failed;
+}
+
+bool CloseOpenedFile(int number) {
+  std::optional<OpenTextFile> file = OpenFiles().Take(number);
+  if (!file) {
+    return false;
+  }
+  QFileDevice *writer = file->writer();
+  if (writer == nullptr) {
+    return true;
+  }
+  // The flush is checked here: neither QFile::close() nor QSaveFile::commit() reports a
+  // failed flush of the last buffered bytes.
+  bool complete = !file->failed && writer->flush();
+  if (file->saveFile) {
+    if (!complete) {
+      file->saveFile->cancelWriting();
+    }
+    return file->saveFile->commit() && complete;
+  }
+  file->file->close();
+  return complete && file->file->error() == QFileDevice::NoError;
+}
+
+std::optional<QStringList> ReadTextFileLines(const QString &path, TextEncoding encoding) {
+  const QString name = NormaliseSeparators(path);
+  if (!IsUsablePath(name)) {
+    return std::nullopt;
+  }
+  QFile in(name);
+  if (!in.open(QIODevice::ReadOnly)) {
+    return std::nullopt;
+  }
+  const QByteArray content = in.readAll();
+  if (in.error() != QFileDevice::NoError) {
+    return std::nullopt;
+  }
+  QStringList lines;
+  qsizetype position = StartAfterByteOrderMark(content);
+  while (position < content.size()) {
+    lines.append(Decode(TakeLine(content, position), encoding));
+  }
+  return lines;
+}
+
+} // namespace runtime

@@ -1,0 +1,207 @@
+#include "runtime/text.h"
+#include "tests/support/qt_printers.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+TEST(Text, FieldsAreCutAtEverySeparator) {
+  struct Case {
+    const char *text;
+    qsizetype index;
+    const char *separator, *expected;
+  };
+  const Case cases[] = {
+      {"a|b|c|", 1, "|", "a"},      {"a|b|c|", 3, "|", "c"},   {"a|b|c|", 4, "|", ""},
+      {"a|b|c|", 9, "|", ""},       {"a||c", 2, "|", ""},      {"a|b", 0, "|", ""},
+      {"no bar", 1, "|", "no bar"}, {"", 1, "|", ""},          {"x;smz;y", 2, ";", "smz"},
+      {"a¶b¶", 2, "¶", "b"},        {"a<>b<>c", 3, "<>", "c"}, {"abc", 1, "", "abc"},
+      {"abc", 2, "", ""},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(runtime::GetTextField(QString::fromUtf8(c.text), c.index, QString::fromUtf8(c.separator)),
+              QString::fromUtf8(c.expected))
+        << c.text << " field " << c.index;
+  }
+}
+
+TEST(Text, FindReplaceRemove) {
+  EXPECT_EQ(runtime::FindInText("Brettolo", "t"), 4);
+  EXPECT_EQ(runtime::FindInText("Brettolo", "t", 5), 5);
+  EXPECT_EQ(runtime::FindInText("Brettolo", "t", 6), 0);
+  EXPECT_EQ(runtime::FindInText("Brettolo", "T"), 0);
+  EXPECT_EQ(runtime::FindInText("Brettolo", "o", -3), 6);
+  EXPECT_EQ(runtime::FindInText("Brettolo", "o", 99), 0);
+  EXPECT_EQ(runtime::FindInText("Brettolo", ""), 0);
+  EXPECT_EQ(runtime::ReplaceInText("a¶b¶", "¶", "|"), "a|b|");
+  EXPECT_EQ(runtime::ReplaceInText("aaa", "aa", "b"), "ba");
+  EXPECT_EQ(runtime::ReplaceInText("abc", "", "x"), "abc");
+  EXPECT_EQ(runtime::RemoveFromText("-12.5-", "-"), "12.5");
+}
+
+TEST(Text, TakeParts) {
+  struct Case {
+    qsizetype start, count;
+    const char *middle;
+  };
+  const QString text = QString::fromUtf8("Übung.smz");
+  EXPECT_EQ(runtime::TakeLeft(text, 5), QString::fromUtf8("Übung"));
+  EXPECT_EQ(runtime::TakeLeft(text, 99), text);
+  EXPECT_EQ(runtime::TakeLeft(text, -1), "");
+  EXPECT_EQ(runtime::TakeRight(text, 3), "smz");
+  EXPECT_EQ(runtime::TakeRight(text, 0), "");
+  EXPECT_EQ(runtime::GetTextLength(text), 9);
+  const Case cases[] = {{7, 3, "smz"}, {7, -1, "smz"}, {1, 1, "Ü"}, {0, 2, "Üb"}, {10, 1, ""}, {9, 5, "z"}};
+  for (const Case &c : cases) {
+    EXPECT_EQ(runtime::TakeMiddle(text, c.start, c.count), QString::fromUtf8(c.middle)) << c.start;
+  }
+}
+
+TEST(Numbers, ParseInteger) {
+  struct Case {
+    const char *text;
+    qint64 expected;
+  };
+  const Case cases[] = {
+      {"42", 42},
+      {"-16777216", -16777216},
+      {"+7", 7},
+      {"12abc", 12},
+      {"3.9", 3},
+      {"", 0},
+      {"abc", 0},
+      {"-", 0},
+      {" 5", 0},
+      {"007", 7},
+      {"9223372036854775807", std::numeric_limits<qint64>::max()},
+      {"-9223372036854775808", std::numeric_limits<qint64>::min()},
+      {"99999999999999999999", std::numeric_limits<qint64>::max()},
+      {"-99999999999999999999", std::numeric_limits<qint64>::min()},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(runtime::ParseInteger(c.text), c.expected) << c.text;
+  }
+}
+
+TEST(Numbers, ParseFloat) {
+  struct Case {
+    std::string text;
+    double expected;
+  };
+  const Case cases[] = {
+      {"12.3000001907", 12.3000001907},
+      {"-0.5", -0.5},
+      {"5", 5},
+      {"+2.25", 2.25},
+      {".5", 0.5},
+      {"7.", 7},
+      {"1,5", 1},
+      {"1.5.3", 1.5},
+      {"2e3", 2},
+      {"", 0},
+      {"x", 0},
+      {".", 0},
+      {"-", 0},
+      {"+Infinity", kInf},
+      {"-Infinity", -kInf},
+      {"Infinity", kInf},
+      {"1" + std::string(400, '0'), kInf},
+      {"0." + std::string(400, '0') + "1", 0},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(runtime::ParseFloat(QString::fromStdString(c.text)), c.expected) << c.text;
+  }
+  EXPECT_TRUE(std::isnan(runtime::ParseFloat("NaN")));
+  EXPECT_TRUE(std::signbit(runtime::ParseFloat("-0")));
+}
+
+TEST(Numbers, FormatFloatAsStored) {
+  struct Case {
+    double value;
+    const char *expected;
+  };
+  const Case cases[] = {
+      {5.0f, "5"},
+      {12.3f, "12.3000001907"},
+      {0.1f, "0.1000000015"},
+      {-0.5f, "-0.5"},
+      {1234.5678f, "1234.5677490234"},
+      {0.0, "0"},
+      {-0.0, "0"},
+      {-0.00000000001, "-0"},
+      {0.00000000004, "0"},
+      {100.0, "100"},
+      {-16777216.0f, "-16777216"},
+      {0.25, "0.25"},
+      {0.00000000005, "0.0000000001"}, // the double nearest 5e-11 lies a little above halfway
+      {kInf, "+Infinity"},
+      {-kInf, "-Infinity"},
+      {kNaN, "NaN"},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(runtime::FormatFloat(c.value), c.expected) << c.expected;
+  }
+}
+
+TEST(Numbers, FormatFloatWithDecimals) {
+  struct Case {
+    double value;
+    int decimals;
+    const char *expected;
+  };
+  const Case cases[] = {
+      {0.0, 1, "0.0"},    {-0.0, 1, "0.0"}, {12.34, 1, "12.3"}, {-3.0, 1, "-3.0"}, {0.125, 2, "0.12"},
+      {0.375, 2, "0.38"}, {2.5, 0, "2"},    {3.5, 0, "4"},      {-2.5, 0, "-2"},   {7.0, 0, "7"},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(runtime::FormatFloat(c.value, c.decimals), c.expected) << c.expected;
+  }
+}
+
+TEST(Numbers, StoredFloatsReadBackToTheSameSingle) {
+  const float values[] = {12.3f, 0.1f, -0.5f, 1234.5678f, 5.0f, 16777216.0f, 0.3333333f, -987.654f, 1e7f};
+  for (const float value : values) {
+    EXPECT_EQ(runtime::ParseSingle(runtime::FormatFloat(value)), value) << value;
+  }
+  EXPECT_TRUE(std::isinf(runtime::ParseSingle(runtime::FormatFloat(-kInf))));
+  EXPECT_TRUE(std::isnan(runtime::ParseSingle(runtime::FormatFloat(kNaN))));
+  EXPECT_TRUE(std::isinf(runtime::ParseSingle(QString::fromStdString("4" + std::string(39, '0')))))
+      << "beyond the single range";
+}
+
+TEST(Numbers, IntegersAndRounding) {
+  EXPECT_EQ(runtime::FormatInteger(-16777216), "-16777216");
+  EXPECT_EQ(runtime::FormatInteger(0), "0");
+  EXPECT_EQ(runtime::FormatInteger(1234567), "1234567");
+  struct Case {
+    double value;
+    qint32 expected;
+  };
+  const Case cases[] = {
+      {2.5, 2},
+      {3.5, 4},
+      {-2.5, -2},
+      {-3.5, -4},
+      {0.5, 0},
+      {1.5, 2},
+      {2.4999, 2},
+      {2.5001, 3},
+      {-0.4, 0},
+      {1e12, std::numeric_limits<qint32>::max()},
+      {-1e12, std::numeric_limits<qint32>::min()},
+      {kNaN, 0},
+      {kInf, std::numeric_limits<qint32>::max()},
+      {16777215.0, 16777215},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(runtime::RoundToInteger(c.value), c.expected) << c.value;
+  }
+}
+
+} // namespace
