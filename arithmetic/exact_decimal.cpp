@@ -68,7 +68,7 @@ std::optional<ExactDecimal> ParseExactDecimal(QStringView text) {
   for (; pos < text.size(); ++pos) {
     const QChar c = text[pos];
     if (c == u',' || c == u'.') {
-      if (decimals >= 0) {
+      if (decimals >= 0 || digits == 0) {
         return std::nullopt;
       }
       decimals = 0;

@@ -69,8 +69,8 @@ struct OperationSplit {
 };
 
 // Splits WorkTerm into the text before the operation, its operands and operator, and the
-// text after it. A "-" directly after the operator is the right operand's sign; a "-" at
-// the start is the left operand's sign.
+// text after it. A "-" at the start, directly after another "+" or "-", or directly
+// after the operator is the sign of its operand.
 OperationSplit SplitOperation(bool pointOperation) {
   auto &s = TermGlobals();
   const QString &term = s.WorkTerm;
@@ -88,8 +88,11 @@ OperationSplit SplitOperation(bool pointOperation) {
         s.SolverOperator = c;
         operatorAt = i;
       } else if (pointOperation && IsLineOperator(c) && i > 0) {
-        s.SolverLeftOperand.clear();
-        leftStart = i + 1;
+        // A "+" or "-" before the point operation ends the left operand; a "-" right
+        // after it is the sign of the next one.
+        const bool sign = c == u'-' && IsLineOperator(term[i - 1]);
+        s.SolverLeftOperand = sign ? QStringLiteral("-") : QString();
+        leftStart = sign ? i : i + 1;
       } else {
         s.SolverLeftOperand += c;
       }
