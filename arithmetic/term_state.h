@@ -14,7 +14,7 @@ struct TermStep {
   int StepNo = 0;   // step group: the StepCounter when the record was appended
   QString StepText; // term or number in display form; the bare operator for type 7
   int StepType = 0; // one of TermStepTypeCodes
-  QString StepNote; // "À" + explanation + "Á" for types 3 and 5, else empty
+  QString StepNote; // "À" + explanation + "Á" for types 3, 5 and 10, else empty
 };
 
 // The values of TermStep::StepType.
