@@ -65,6 +65,10 @@ struct SolveCase {
   const char *sentence = nullptr; // one explained step that must appear, "display | sentence"
 };
 
+void PrintTo(const SolveCase &c, std::ostream *out) {
+  *out << '"' << c.term << '"';
+}
+
 class TermSolverTable : public TermEngineTest, public ::testing::WithParamInterface<SolveCase> {};
 
 TEST_P(TermSolverTable, GivesFinalResultAndExplainsTheStep) {
@@ -129,6 +133,10 @@ struct RoundedCase {
   const char *stepResult; // the rounded quotient
   const char *result;     // final result
 };
+
+void PrintTo(const RoundedCase &c, std::ostream *out) {
+  *out << '"' << c.term << '"';
+}
 
 class RoundedQuotientTable : public TermEngineTest, public ::testing::WithParamInterface<RoundedCase> {};
 

@@ -17,6 +17,10 @@ struct SyntaxCase {
   const char *message; // nullptr: no message box of the check's own
 };
 
+void PrintTo(const SyntaxCase &c, std::ostream *out) {
+  *out << '"' << c.term << '"';
+}
+
 class TermSyntaxTable : public TermEngineTest, public ::testing::WithParamInterface<SyntaxCase> {};
 
 TEST_P(TermSyntaxTable, GivesCodeAndAtMostOneMessage) {
