@@ -1,0 +1,116 @@
+#include "arithmetic/term_records.h"
+#include "arithmetic/term_texts.h"
+#include "tests/arithmetic/term_fixture.h"
+#include "tests/support/dialog_script.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace arithmetic;
+using termtest::TermEngineTest;
+
+TEST_F(TermEngineTest, TermSpacingFramesOperatorsAndKeepsSignsBare) {
+  const std::pair<const char *, const char *> cases[] = {
+      {"(2+3)·(4-1)", "(2 + 3) · (4 - 1)"},
+      {"3+-2", "3 + -2"},
+      {"(-2)", "(-2)"},
+      {"( -2)", "(-2)"},
+      {"-3·4", "-3 · 4"},
+      {"3·-2", "3 · -2"},
+      {"3--4", "3 - -4"},
+      {"8:-2", "8 : -2"},
+      {"2,5+1", "2,5 + 1"}, // the comma stays, whatever the decimals of the step
+      {"12,75:0,5=25,5", "12,75 : 0,5 = 25,5"},
+      {"2:3≈0,67", "2 : 3 ≈ 0,67"},
+      {"1 + 2", "1 + 2"},
+      {"", ""},
+  };
+  for (const auto &[text, spaced] : cases) {
+    EXPECT_EQ(FormatTermSpacing(QString::fromUtf8(text)), QString::fromUtf8(spaced)) << text;
+    EXPECT_EQ(TermGlobals().SpacedTerm, QString::fromUtf8(spaced));
+    EXPECT_EQ(TermGlobals().LastSpacedTerm, QString::fromUtf8(spaced));
+  }
+  // No state carries over: a leading "-" is a sign after any earlier call.
+  FormatTermSpacing("3-");
+  EXPECT_EQ(FormatTermSpacing("-5+1"), "-5 + 1");
+  FormatTermSpacing("(");
+  EXPECT_EQ(FormatTermSpacing("5-1"), "5 - 1");
+}
+
+TEST_F(TermEngineTest, AdditionAndSubtractionKeepTheLargerDecimals) {
+  struct Case {
+    const char *left;
+    const char *right;
+    bool subtract;
+    const char *result;
+  };
+  const Case cases[] = {
+      {"5,25", "2", true, "3,25"}, {"12", "3,5", true, "8,5"},   {"0,1", "0,2", false, "0,3"},
+      {"2", "5", true, "-3"},      {"1,50", "1", false, "2,50"}, {"-4", "-0,25", true, "-3,75"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.left + std::string(c.subtract ? " - " : " + ") + c.right);
+    ResetTermState();
+    auto &s = TermGlobals();
+    s.SolverLeftOperand = c.left;
+    s.SolverRightOperand = c.right;
+    s.LeftValue = *ParseExactDecimal(s.SolverLeftOperand);
+    s.RightValue = *ParseExactDecimal(s.SolverRightOperand);
+    c.subtract ? BuildSubtractionStep() : BuildAdditionStep();
+    EXPECT_EQ(s.SolverResult, c.result);
+    EXPECT_EQ(s.WrittenCalcOperator, c.subtract ? "-" : "+");
+    EXPECT_EQ(termtest::TypeSequence(), "6 7 8 9");
+    EXPECT_EQ(termtest::Records().back().StepText, c.result);
+  }
+}
+
+TEST_F(TermEngineTest, OperandRecordsUseTheDecimalCommaAndSpacing) {
+  auto &s = TermGlobals();
+  s.SolverLeftOperand = "2.5";
+  s.SolverRightOperand = "-1";
+  s.SolverResult = "1.5";
+  s.WrittenCalcOperator = "+";
+  AddOperationSteps();
+  const auto records = termtest::Records();
+  ASSERT_EQ(records.size(), 4);
+  EXPECT_EQ(records[0].StepText, "2,5");
+  EXPECT_EQ(records[1].StepText, "+");
+  EXPECT_EQ(records[2].StepText, "-1");
+  EXPECT_EQ(records[3].StepText, "1,5");
+  EXPECT_EQ(s.SpacedTerm, "1,5");
+}
+
+TEST_F(TermEngineTest, StepDecimalDropsTrailingZeros) {
+  const std::pair<ExactDecimal, const char *> cases[] = {
+      {{20, 1}, "2"}, {{25, 1}, "2,5"}, {{3330, 3}, "3,33"}, {{-500, 2}, "-5"}, {{7, 0}, "7"}};
+  for (const auto &[value, text] : cases) {
+    TermGlobals().SolverValue = value;
+    FormatStepDecimal();
+    EXPECT_EQ(TermGlobals().SolverResult, text);
+  }
+}
+
+TEST_F(TermEngineTest, ResultTextShowsTheLastEvaluationAndLeavesTaskStepNoAlone) {
+  EXPECT_EQ(BuildTermResultText(0), "");
+  testsupport::ScriptedDialogs dialogs;
+  TermGlobals().TaskStepNo = 7;
+  ASSERT_EQ(CheckTermSyntax("3+4·5"), 0);
+  EXPECT_EQ(BuildTermResultText(0), QString::fromUtf8("3+4·5=23"));
+  ASSERT_EQ(CheckTermSyntax("2(3+4)"), 0);
+  EXPECT_EQ(BuildTermResultText(0), QString::fromUtf8("2·(3+4)=14"));
+  EXPECT_EQ(TermGlobals().TaskStepNo, 7);
+}
+
+TEST_F(TermEngineTest, ResetEmptiesTheRecordsAndTheState) {
+  testsupport::ScriptedDialogs dialogs;
+  ASSERT_EQ(CheckTermSyntax("1+2"), 0);
+  ResetTermState();
+  EXPECT_TRUE(termtest::Records().isEmpty());
+  EXPECT_TRUE(TermGlobals().WorkTerm.isEmpty());
+  // Appending after a reset starts a fresh list.
+  ASSERT_EQ(CheckTermSyntax("1+3"), 0);
+  EXPECT_EQ(termtest::Records().front().StepText, "1 + 3");
+}
+
+} // namespace
