@@ -1,18 +1,20 @@
 #pragma once
 // What the term engine uses of the shell's data model: the working-mode codes of the
-// calc boxes and the text of the box being typed. The box text lives here until the
-// shell's global is wired in.
+// calc boxes and the text of the box being typed.
+#include "shell/codes.h"
+#include "shell/global_state.h"
+
 #include <QString>
 
 namespace arithmetic {
 
-constexpr int kWorkModeTaskBox = 8;
-constexpr int kWorkModeSolutionBox = 41;
-constexpr int kWorkModeActionBoxTask = 42;
-constexpr int kWorkModeResultBox = 43;
+constexpr int kWorkModeTaskBox = shell::WorkModeCodes::TaskBoxEntry;
+constexpr int kWorkModeSolutionBox = shell::WorkModeCodes::SolutionPathDrawing;
+constexpr int kWorkModeActionBoxTask = shell::WorkModeCodes::ActionBoxTaskEntry;
+constexpr int kWorkModeResultBox = shell::WorkModeCodes::ResultBoxEntry;
 constexpr int kCalcBoxFieldFractionBars = 9;
 
-// The text of the calc box being typed (the shell's TermText).
-QString &TermText();
+// The text of the calc box being typed.
+inline QString &TermText() { return shell::Globals.TermText; }
 
 } // namespace arithmetic

@@ -78,6 +78,10 @@ struct GlobalState {
   std::int32_t ObliqueNumberPosition = 2;
   std::int32_t TextBoxFontSize = 8;
 
+  // Board typing texts, each with its cursor (characters before the insertion point)
+  QString TermText;
+  std::int32_t TypedTextCursor = 0;
+
   // Gallery thumbnails are the controls FirstDynamicControl .. NextDynamicControl - 1.
   std::int32_t NextDynamicControl = ControlNumbers::FirstDynamicControl;
 };
