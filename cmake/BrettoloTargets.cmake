@@ -1,11 +1,23 @@
+# brettolo_target_name(NAME OUT): the target name of the library of folder NAME. It is the
+# folder's name, except for names the build tools reserve for themselves ("help" is a
+# target of the Makefile and Ninja generators), which get the prefix "brettolo_".
+function(brettolo_target_name name out)
+  if(name STREQUAL "help")
+    set(${out} brettolo_${name} PARENT_SCOPE)
+  else()
+    set(${out} ${name} PARENT_SCOPE)
+  endif()
+endfunction()
+
 # brettolo_library(NAME DEPS...): the static library of one source folder.
 # Every .cpp below the folder belongs to it, so adding a file needs no list edit.
 function(brettolo_library name)
+  brettolo_target_name(${name} target)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${ARGN})
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${ARGN})
 endfunction()
 
 # brettolo_test(FOLDER DEPS...): one GoogleTest executable for tests/FOLDER, registered

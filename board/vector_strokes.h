@@ -1,0 +1,42 @@
+#pragma once
+// Anti-aliased strokes on the board canvas in the middle of a raster redraw. Each stroke
+// ends the raster drawing, strokes one vector path on the board canvas and begins raster
+// drawing on the board canvas again (whatever output was open before), so the caller can
+// go on drawing. Strokes are always opaque: only the colour's red, green and blue count.
+// Coordinates and widths are canvas pixels.
+#include "runtime/colours.h"
+
+namespace board {
+
+using runtime::Colour;
+
+constexpr int kBoardCanvas = 124;
+// States of the line-style combo (which line style StrokePathInLineStyle draws).
+enum LineStyleComboState : int {
+  LineStyleGuide = 0,
+  LineStyleThin = 1,
+  LineStyleBroad = 2,
+  LineStyleDashed = 3,
+  LineStyleDashDot = 4,
+  LineStyleDashDotDot = 5,
+  LineStyleAdjustable = 6,
+};
+constexpr int kLineStyleCombo = 143;
+
+void StrokeLineOnBoard(int x1, int y1, int x2, int y2, int width, Colour colour);
+void StrokeDashedLine(int x1, int y1, int x2, int y2, int width, Colour colour);     // {10, 5}
+void StrokeDashDotLine(int x1, int y1, int x2, int y2, int width, Colour colour);    // {10, 5, 0, 5}
+void StrokeDashDotDotLine(int x1, int y1, int x2, int y2, int width, Colour colour); // {10, 5, 0, 5, 0, 5}
+// Rectangle outline, width 0.5, square ends.
+void StrokeBoxOutline(int x, int y, int width, int height, Colour colour);
+
+// Strokes the caller's current path (inside a vector drawing the caller began) in the
+// line style chosen in the line-style combo; `width` counts for the adjustable style only.
+void StrokePathInLineStyle(double width, Colour colour);
+// The same for a given combo state.
+void StrokePathInStyle(int comboState, double width, Colour colour);
+
+// The state of the line-style combo.
+int GetLineStyleComboState();
+
+} // namespace board

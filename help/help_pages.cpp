@@ -1,0 +1,70 @@
+#include "help/help_pages.h"
+
+#include "help/help_pane.h"
+#include "help/page_lines.h"
+#include "help/page_table.h"
+#include "runtime/dialogs.h"
+#include "runtime/files.h"
+#include "runtime/paths.h"
+
+#include <QDir>
+
+namespace help {
+
+namespace {
+
+const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
+
+QByteArray PageBytes(const QStringList &lines) {
+  QByteArray bytes;
+  for (const QString &line : lines) {
+    bytes += line.toUtf8();
+    bytes += kLineEnd;
+  }
+  return bytes;
+}
+
+void ReportUnwrittenPages(const QString &folder, const QStringList &unwritten, qsizetype pageCount) {
+  const QString place = QDir::toNativeSeparators(folder);
+  const QString text =
+      unwritten.size() == pageCount
+          ? QStringLiteral("Die Hilfeseiten konnten nicht in den Ordner\n%1\ngeschrieben werden.").arg(place)
+          : QStringLiteral("Diese Hilfeseiten konnten nicht in den Ordner\n%1\ngeschrieben werden:\n%2")
+                .arg(place, unwritten.join(QStringLiteral(", ")));
+  runtime::ShowMessageBox(QStringLiteral("Hilfeseiten nicht geschrieben!"), text,
+                          runtime::MessageIconWarning);
+}
+
+} // namespace
+
+QString HelpPageFolder(const QString &programFolder) {
+  return runtime::JoinPath(programFolder, QString::fromLatin1(kHelpPageSubfolder));
+}
+
+QString HelpPageAddress(const QString &programFolder, const QString &pageFile) {
+  return QStringLiteral("file://") +
+         runtime::JoinPath(HelpPageFolder(QDir(programFolder).absolutePath()), pageFile);
+}
+
+void WriteHelpPages() {
+  const QString folder = QDir(runtime::GetWorkingFolder()).absolutePath();
+  const QString pageFolder = HelpPageFolder(folder);
+  const QString firstPage = QString::fromLatin1(kFirstHelpPage);
+  const std::vector<HelpPage> &pages = HelpPageTable();
+  QStringList unwritten;
+  for (const HelpPage &page : pages) {
+    const bool written = runtime::ReplaceFileAtomically(runtime::JoinPath(pageFolder, page.file),
+                                                        PageBytes(RenderHelpPage(page, folder)));
+    if (!written) {
+      unwritten << page.file;
+    } else if (page.file == firstPage) {
+      ShowHelpPage(firstPage);
+    }
+  }
+  RevealHelpPane();
+  if (!unwritten.isEmpty()) {
+    ReportUnwrittenPages(pageFolder, unwritten, static_cast<qsizetype>(pages.size()));
+  }
+}
+
+} // namespace help

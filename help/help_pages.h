@@ -1,0 +1,39 @@
+#pragma once
+// The help pages: written into the program folder at every start and shown in the help
+// pane, the help view beside the board.
+#include "shell/numbers.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace help {
+
+// Controls of the main window's side panel.
+inline constexpr int kHelpPaneControl = shell::ControlNumbers::HelpView;
+inline constexpr int kAboutTabPanel = shell::ControlNumbers::SideTabs;
+inline constexpr int kInfoEditor = shell::ControlNumbers::InfoEditor;
+inline constexpr int kAssignmentTree = shell::ControlNumbers::Tree;
+inline constexpr int kToolInstructionText = shell::ControlNumbers::InstructionLabel;
+
+// The folder of the pages below the program folder.
+inline constexpr const char *kHelpPageSubfolder = "Gfx/HTML/Homepage";
+// The page shown right after writing.
+inline constexpr const char *kFirstHelpPage = "allgemein.html";
+
+// The pages' folder below a program folder.
+QString HelpPageFolder(const QString &programFolder);
+// The address the help pane takes for a page: "file://" followed by the page's absolute
+// path ("/" separators), as the help view reads it.
+QString HelpPageAddress(const QString &programFolder, const QString &pageFile);
+
+// The file names of all pages, in the order they are written.
+QStringList HelpPageFileNames();
+
+// Writes every page anew into the pages' folder of the program folder (the working
+// folder; the pages' folder must exist, it is not created), points the help pane at
+// "allgemein.html" once that page is written and makes the pane visible. Pages that
+// cannot be written are named in one message after the run; the others are written all
+// the same.
+void WriteHelpPages();
+
+} // namespace help

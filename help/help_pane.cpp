@@ -1,0 +1,38 @@
+#include "help/help_pane.h"
+
+#include "help/help_pages.h"
+#include "runtime/controls.h"
+#include "runtime/files.h"
+
+#include <initializer_list>
+
+namespace help {
+
+namespace {
+
+constexpr const char *kContentsPage = "inhalt.html";
+
+void HideControls(std::initializer_list<int> controls) {
+  for (const int control : controls) {
+    runtime::SetControlHidden(control, true);
+  }
+}
+
+} // namespace
+
+void ShowHelpPage(const QString &pageFile) {
+  runtime::SetControlText(kHelpPaneControl, HelpPageAddress(runtime::GetWorkingFolder(), pageFile));
+}
+
+void RevealHelpPane() {
+  HideControls({kAboutTabPanel, kInfoEditor, kAssignmentTree, kToolInstructionText});
+  runtime::SetControlHidden(kHelpPaneControl, false);
+}
+
+void ShowHelpContents() {
+  HideControls({kAboutTabPanel, kInfoEditor});
+  runtime::SetControlHidden(kHelpPaneControl, false);
+  ShowHelpPage(QString::fromLatin1(kContentsPage));
+}
+
+} // namespace help

@@ -1,0 +1,343 @@
+// Containers, scroll areas, splitters, image controls and the help view.
+#include "runtime/control_registry.h"
+#include "runtime/controls.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTextBrowser>
+
+namespace runtime {
+
+namespace {
+
+class ContainerControl : public Control {
+public:
+  ContainerControl(int number, int window, QWidget *parent, int flags)
+      : Control(number, window, ControlKind::Container), frame_(new QFrame(parent)) {
+    adopt(frame_);
+    if (flags & ContainerRaised) {
+      frame_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    } else if (flags & ContainerSingle) {
+      frame_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    } else if (flags & ContainerFlat) {
+      frame_->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
+    }
+  }
+  QWidget *childArea() const override { return frame_; }
+
+private:
+  QFrame *frame_;
+};
+
+class ScrollAreaControl : public Control {
+public:
+  ScrollAreaControl(int number, int window, QWidget *parent, int innerWidth, int innerHeight, int step, int flags)
+      : Control(number, window, ControlKind::ScrollArea), area_(new QScrollArea(parent)), inner_(new QWidget) {
+    adopt(area_);
+    area_->setWidgetResizable(false);
+    inner_->resize(innerWidth, innerHeight);
+    area_->setWidget(inner_);
+    if (flags & ScrollAreaBorderless) {
+      area_->setFrameShape(QFrame::NoFrame);
+    } else if (flags & ScrollAreaFlat) {
+      area_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    } else {
+      area_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    }
+    setStep(step);
+  }
+  QWidget *childArea() const override { return inner_; }
+  qint64 attribute(int attribute) const override {
+    switch (attribute) {
+    case ScrollAreaInnerWidth:
+      return inner_->width();
+    case ScrollAreaInnerHeight:
+      return inner_->height();
+    case ScrollAreaX:
+      return area_->horizontalScrollBar()->value();
+    case ScrollAreaY:
+      return area_->verticalScrollBar()->value();
+    case ScrollAreaStep:
+      return step_;
+    default:
+      return 0;
+    }
+  }
+  void setAttribute(int attribute, qint64 value) override {
+    const int v = static_cast<int>(value);
+    switch (attribute) {
+    case ScrollAreaInnerWidth:
+      inner_->resize(v, inner_->height());
+      break;
+    case ScrollAreaInnerHeight:
+      inner_->resize(inner_->width(), v);
+      break;
+    case ScrollAreaX:
+      area_->horizontalScrollBar()->setValue(v);
+      break;
+    case ScrollAreaY:
+      area_->verticalScrollBar()->setValue(v);
+      break;
+    case ScrollAreaStep:
+      setStep(v);
+      break;
+    default:
+      break;
+    }
+  }
+  void setColour(int kind, int colour) override {
+    Control::setColour(kind, colour);
+    if (kind == ColourBackground) {
+      QPalette palette = inner_->palette();
+      palette.setColor(QPalette::Window, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+      inner_->setPalette(palette);
+      inner_->setAutoFillBackground(true);
+    }
+  }
+
+private:
+  void setStep(int step) {
+    step_ = std::max(1, step);
+    area_->horizontalScrollBar()->setSingleStep(step_);
+    area_->verticalScrollBar()->setSingleStep(step_);
+  }
+
+  QScrollArea *area_;
+  QWidget *inner_;
+  int step_ = 1;
+};
+
+// Two existing controls as the panes; the state is the size of the first pane.
+class SplitterControl : public Control {
+public:
+  SplitterControl(int number, int window, QWidget *parent, int first, int second, int flags)
+      : Control(number, window, ControlKind::Splitter), splitter_(new QSplitter(parent)) {
+    adopt(splitter_);
+    splitter_->setOrientation((flags & SplitterSideBySide) ? Qt::Horizontal : Qt::Vertical);
+    splitter_->setChildrenCollapsible(false);
+    if (!(flags & SplitterSeparator)) {
+      splitter_->setHandleWidth(splitter_->handleWidth() / 2 + 1);
+    }
+    panes_[0] = first;
+    panes_[1] = second;
+    for (int i = 0; i < 2; ++i) {
+      if (QWidget *pane = GetControlHandle(panes_[i])) {
+        splitter_->insertWidget(i, pane);
+        pane->show();
+      }
+    }
+    QObject::connect(splitter_, &QSplitter::splitterMoved, context(), [this](int position) {
+      position_ = position;
+      raise(ControlChanged);
+    });
+  }
+  qint64 state() const override { return position_; }
+  void setState(qint64 state) override {
+    position_ = static_cast<int>(std::max<qint64>(0, state));
+    applyPosition();
+  }
+  qint64 attribute(int attribute) const override {
+    switch (attribute) {
+    case SplitterFirstMinimum:
+      return minimum_[0];
+    case SplitterSecondMinimum:
+      return minimum_[1];
+    case SplitterFirstControl:
+      return panes_[0];
+    case SplitterSecondControl:
+      return panes_[1];
+    default:
+      return 0;
+    }
+  }
+  void setAttribute(int attribute, qint64 value) override {
+    switch (attribute) {
+    case SplitterFirstMinimum:
+    case SplitterSecondMinimum:
+      minimum_[attribute - SplitterFirstMinimum] = static_cast<int>(value);
+      applyMinimum(attribute - SplitterFirstMinimum);
+      applyPosition();
+      break;
+    case SplitterFirstControl:
+    case SplitterSecondControl:
+      replacePane(attribute - SplitterFirstControl, static_cast<int>(value));
+      break;
+    default:
+      break;
+    }
+  }
+  void placed() override { applyPosition(); }
+
+private:
+  // The pane that leaves the splitter goes back to the splitter's parent, hidden.
+  void replacePane(int index, int control) {
+    QWidget *incoming = GetControlHandle(control);
+    if (incoming == nullptr || incoming == splitter_) {
+      return;
+    }
+    QWidget *outgoing = splitter_->widget(index);
+    if (outgoing == incoming) {
+      return;
+    }
+    splitter_->replaceWidget(index, incoming);
+    incoming->show();
+    if (outgoing != nullptr) {
+      outgoing->setParent(splitter_->parentWidget());
+      outgoing->hide();
+    }
+    panes_[index] = control;
+    applyMinimum(index);
+    applyPosition();
+  }
+  void applyMinimum(int index) {
+    if (QWidget *pane = splitter_->widget(index)) {
+      if (splitter_->orientation() == Qt::Horizontal) {
+        pane->setMinimumWidth(minimum_[index]);
+      } else {
+        pane->setMinimumHeight(minimum_[index]);
+      }
+    }
+  }
+  void applyPosition() {
+    const int total = splitter_->orientation() == Qt::Horizontal ? splitter_->width() : splitter_->height();
+    const int first = std::clamp(position_, minimum_[0], std::max(minimum_[0], total - minimum_[1]));
+    splitter_->setSizes({first, std::max(0, total - first - splitter_->handleWidth())});
+  }
+
+  QSplitter *splitter_;
+  int panes_[2] = {-1, -1};
+  int minimum_[2] = {0, 0};
+  int position_ = 0;
+};
+
+// Raises 0 left click, 1 right click, 2 left double click, 3 right double click.
+class ClickablePicture : public QLabel {
+public:
+  ClickablePicture(QWidget *parent, std::function<void(int)> clicked)
+      : QLabel(parent), clicked_(std::move(clicked)) {}
+  void detach() {
+    clicked_ = [](int) {};
+  }
+
+protected:
+  void mousePressEvent(QMouseEvent *event) override {
+    report(event, ControlLeftClick, ControlRightClick);
+    QLabel::mousePressEvent(event);
+  }
+  void mouseDoubleClickEvent(QMouseEvent *event) override {
+    report(event, ControlLeftDoubleClick, ControlRightDoubleClick);
+    QLabel::mouseDoubleClickEvent(event);
+  }
+
+private:
+  void report(const QMouseEvent *event, int left, int right) {
+    if (event->button() == Qt::LeftButton) {
+      clicked_(left);
+    } else if (event->button() == Qt::RightButton) {
+      clicked_(right);
+    }
+  }
+  std::function<void(int)> clicked_;
+};
+
+class ImageControl : public Control {
+public:
+  ImageControl(int number, int window, QWidget *parent, int picture, int flags)
+      : Control(number, window, ControlKind::Image),
+        label_(new ClickablePicture(parent, [this](int type) { raise(type); })), picture_(picture) {
+    adopt(label_);
+    if (flags & ImageControlBorder) {
+      label_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    }
+  }
+  ~ImageControl() override {
+    if (label_ != nullptr) {
+      label_->detach();
+    }
+  }
+  qint64 state() const override { return picture_; }
+  void setState(qint64 picture) override {
+    picture_ = static_cast<int>(picture);
+    show();
+  }
+  void placed() override { show(); }
+
+private:
+  // The control takes the size of its picture.
+  void show() {
+    const QPixmap pixmap = PictureOf(picture_);
+    label_->setPixmap(pixmap);
+    if (!pixmap.isNull()) {
+      const int frame = 2 * label_->frameWidth();
+      label_->resize(pixmap.width() + frame, pixmap.height() + frame);
+    }
+  }
+
+  QPointer<ClickablePicture> label_;
+  int picture_;
+};
+
+class HelpViewControl : public Control {
+public:
+  HelpViewControl(int number, int window, QWidget *parent, const QString &address)
+      : Control(number, window, ControlKind::HelpView), browser_(new QTextBrowser(parent)) {
+    adopt(browser_);
+    browser_->setOpenExternalLinks(false);
+    browser_->setOpenLinks(true);
+    setText(address);
+  }
+  QString text() const override { return shownAddress_.isEmpty() ? browser_->toHtml() : shownAddress_; }
+  // A "file://" address shows that local page; any other text is shown as HTML.
+  void setText(const QString &text) override {
+    if (text.startsWith(QLatin1String("file://"), Qt::CaseInsensitive)) {
+      shownAddress_ = text;
+      browser_->setSource(QUrl(LocalAddress(text)));
+    } else {
+      shownAddress_.clear();
+      browser_->setHtml(text);
+    }
+  }
+
+private:
+  // "file://" + a folder path with "/" or "\" separators, as the program builds it.
+  static QUrl LocalAddress(const QString &address) {
+    QString path = address.mid(QStringLiteral("file://").size());
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (path.startsWith(QLatin1String("//"))) {
+      path.remove(0, 1);
+    }
+    return QUrl::fromLocalFile(path);
+  }
+
+  QTextBrowser *browser_;
+  QString shownAddress_;
+};
+
+} // namespace
+
+ControlPtr MakeContainerControl(int number, int window, QWidget *parent, int flags) {
+  return std::make_unique<ContainerControl>(number, window, parent, flags);
+}
+
+ControlPtr MakeScrollAreaControl(int number, int window, QWidget *parent, int innerWidth, int innerHeight,
+                                 int step, int flags) {
+  return std::make_unique<ScrollAreaControl>(number, window, parent, innerWidth, innerHeight, step, flags);
+}
+
+ControlPtr MakeSplitterControl(int number, int window, QWidget *parent, int first, int second, int flags) {
+  return std::make_unique<SplitterControl>(number, window, parent, first, second, flags);
+}
+
+ControlPtr MakeImageControl(int number, int window, QWidget *parent, int picture, int flags) {
+  return std::make_unique<ImageControl>(number, window, parent, picture, flags);
+}
+
+ControlPtr MakeHelpViewControl(int number, int window, QWidget *parent, const QString &address) {
+  return std::make_unique<HelpViewControl>(number, window, parent, address);
+}
+
+} // namespace runtime

@@ -1,0 +1,329 @@
+// Combo boxes, spin boxes, tab panels, trees and date pickers.
+#include "runtime/control_registry.h"
+#include "runtime/controls.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTimeZone>
+#include <QTreeWidget>
+
+namespace runtime {
+
+namespace {
+
+class ComboBoxControl : public Control {
+public:
+  ComboBoxControl(int number, int window, QWidget *parent, int flags)
+      : Control(number, window, ControlKind::ComboBox), combo_(new QComboBox(parent)) {
+    adopt(combo_);
+    combo_->setEditable((flags & ComboBoxEditable) != 0);
+    QObject::connect(combo_, &QComboBox::activated, context(), [this] { raise(ControlChanged); });
+    if (combo_->isEditable()) {
+      QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, context(), [this] { raise(ControlChanged); });
+    }
+  }
+  QString text() const override { return combo_->currentText(); }
+  void setText(const QString &text) override {
+    if (combo_->isEditable()) {
+      combo_->setEditText(text);
+    } else {
+      combo_->setCurrentIndex(combo_->findText(text));
+    }
+  }
+  qint64 state() const override { return combo_->currentIndex(); }
+  void setState(qint64 state) override {
+    combo_->setCurrentIndex(state >= 0 && state < combo_->count() ? static_cast<int>(state) : -1);
+  }
+  void addItem(int position, const QString &text, int picture, int) override {
+    combo_->insertItem(position, QIcon(PictureOf(picture)), text);
+    if (combo_->count() == 1 && !combo_->isEditable()) {
+      // A new list starts without a choice until the program or the user makes one.
+      combo_->setCurrentIndex(-1);
+    }
+  }
+  void removeItem(int position) override { combo_->removeItem(position); }
+  void clearItems() override { combo_->clear(); }
+  int countItems() const override { return combo_->count(); }
+  QString itemText(int position) const override { return combo_->itemText(position); }
+  void setItemText(int position, const QString &text) override { combo_->setItemText(position, text); }
+
+private:
+  QComboBox *combo_;
+};
+
+// A spin box whose text is the program's (it may show "0.5" over a whole-number state);
+// with the numeric flag a step writes the new value as its text. The arrows raise steps
+// 4 (up) and 5 (down) and stay usable at the ends of the range.
+class SpinBox : public QAbstractSpinBox {
+public:
+  SpinBox(QWidget *parent, int minimum, int maximum, bool numeric, std::function<void(int)> stepped)
+      : QAbstractSpinBox(parent), minimum_(minimum), maximum_(maximum), numeric_(numeric),
+        stepped_(std::move(stepped)) {}
+
+  void stepBy(int steps) override {
+    setValue(value_ + steps);
+    stepped_(steps > 0 ? ControlSteppedUp : ControlSteppedDown);
+  }
+  int value() const { return value_; }
+  void setValue(qint64 value) {
+    value_ = static_cast<int>(std::clamp<qint64>(value, minimum_, maximum_));
+    if (numeric_) {
+      lineEdit()->setText(QString::number(value_));
+    }
+  }
+  void setRange(int minimum, int maximum) {
+    minimum_ = minimum;
+    maximum_ = std::max(minimum, maximum);
+    setValue(value_);
+  }
+  int minimum() const { return minimum_; }
+  int maximum() const { return maximum_; }
+  // Text typed by the user: with the numeric flag it also gives the value.
+  void takeTypedText() {
+    bool ok = false;
+    const int typed = lineEdit()->text().toInt(&ok);
+    if (numeric_ && ok) {
+      value_ = std::clamp(typed, minimum_, maximum_);
+    }
+  }
+  QLineEdit *edit() const { return lineEdit(); }
+  // The control is going: its steps go nowhere from now on.
+  void detach() {
+    stepped_ = [](int) {};
+  }
+
+protected:
+  StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
+  QValidator::State validate(QString &, int &) const override { return QValidator::Acceptable; }
+
+private:
+  int value_ = 0;
+  int minimum_;
+  int maximum_;
+  bool numeric_;
+  std::function<void(int)> stepped_;
+};
+
+class SpinControl : public Control {
+public:
+  SpinControl(int number, int window, QWidget *parent, int minimum, int maximum, int flags)
+      : Control(number, window, ControlKind::Spin),
+        spin_(new SpinBox(parent, minimum, maximum, (flags & SpinNumeric) != 0,
+                          [this](int type) { raise(type); })) {
+    adopt(spin_);
+    spin_->edit()->setReadOnly((flags & SpinReadOnly) != 0);
+    spin_->setValue(minimum);
+    QObject::connect(spin_->edit(), &QLineEdit::textEdited, context(), [this] {
+      spin_->takeTypedText();
+      raise(ControlChanged);
+    });
+  }
+  ~SpinControl() override {
+    if (spin_ != nullptr) {
+      spin_->detach();
+    }
+  }
+  QString text() const override { return spin_->edit()->text(); }
+  void setText(const QString &text) override { spin_->edit()->setText(text); }
+  qint64 state() const override { return spin_->value(); }
+  void setState(qint64 state) override { spin_->setValue(state); }
+  qint64 attribute(int attribute) const override {
+    return attribute == SpinMinimum ? spin_->minimum() : attribute == SpinMaximum ? spin_->maximum() : 0;
+  }
+  void setAttribute(int attribute, qint64 value) override {
+    if (attribute == SpinMinimum) {
+      spin_->setRange(static_cast<int>(value), spin_->maximum());
+    } else if (attribute == SpinMaximum) {
+      spin_->setRange(spin_->minimum(), static_cast<int>(value));
+    }
+  }
+
+private:
+  QPointer<SpinBox> spin_;
+};
+
+class TabPanelControl : public Control {
+public:
+  TabPanelControl(int number, int window, QWidget *parent)
+      : Control(number, window, ControlKind::TabPanel), tabs_(new QTabBar(parent)) {
+    adopt(tabs_);
+    tabs_->setExpanding(false);
+    QObject::connect(tabs_, &QTabBar::currentChanged, context(), [this] { raise(ControlChanged); });
+  }
+  QString text() const override { return tabs_->tabText(tabs_->currentIndex()); }
+  qint64 state() const override { return tabs_->currentIndex(); }
+  void setState(qint64 state) override {
+    if (state >= 0 && state < tabs_->count()) {
+      tabs_->setCurrentIndex(static_cast<int>(state));
+    }
+  }
+  void addItem(int position, const QString &text, int picture, int) override {
+    tabs_->insertTab(position, QIcon(PictureOf(picture)), text);
+  }
+  void removeItem(int position) override { tabs_->removeTab(position); }
+  void clearItems() override {
+    while (tabs_->count() > 0) {
+      tabs_->removeTab(0);
+    }
+  }
+  int countItems() const override { return tabs_->count(); }
+  QString itemText(int position) const override { return tabs_->tabText(position); }
+  void setItemText(int position, const QString &text) override { tabs_->setTabText(position, text); }
+
+private:
+  QTabBar *tabs_;
+};
+
+// A tree kept as a flat list of items with levels: an item of level n belongs to the
+// nearest item of level n - 1 above it.
+class TreeControl : public Control {
+public:
+  TreeControl(int number, int window, QWidget *parent)
+      : Control(number, window, ControlKind::Tree), tree_(new QTreeWidget(parent)) {
+    adopt(tree_);
+    tree_->setHeaderHidden(true);
+    tree_->setColumnCount(1);
+    QObject::connect(tree_, &QTreeWidget::currentItemChanged, context(), [this] { raise(ControlChanged); });
+    QObject::connect(tree_, &QTreeWidget::itemDoubleClicked, context(),
+                     [this] { raise(ControlLeftDoubleClick); });
+  }
+  QString text() const override {
+    const int index = static_cast<int>(state());
+    return index >= 0 ? items_[index].text : QString();
+  }
+  qint64 state() const override {
+    const auto found = std::find(shown_.begin(), shown_.end(), tree_->currentItem());
+    return found == shown_.end() || tree_->currentItem() == nullptr ? -1 : found - shown_.begin();
+  }
+  void setState(qint64 state) override {
+    tree_->setCurrentItem(state >= 0 && state < static_cast<qint64>(shown_.size()) ? shown_[state] : nullptr);
+  }
+  void addItem(int position, const QString &text, int picture, int level) override {
+    items_.insert(items_.begin() + position, Item{text, picture, std::max(0, level)});
+    rebuild();
+  }
+  void removeItem(int position) override {
+    items_.erase(items_.begin() + position);
+    rebuild();
+  }
+  void clearItems() override {
+    items_.clear();
+    rebuild();
+  }
+  int countItems() const override { return static_cast<int>(items_.size()); }
+  QString itemText(int position) const override { return items_[position].text; }
+  void setItemText(int position, const QString &text) override {
+    items_[position].text = text;
+    shown_[position]->setText(0, text);
+  }
+
+private:
+  struct Item {
+    QString text;
+    int picture;
+    int level;
+  };
+
+  void rebuild() {
+    const qint64 selected = state();
+    tree_->clear();
+    shown_.clear();
+    std::vector<QTreeWidgetItem *> parents; // the last item of each level
+    for (const Item &item : items_) {
+      const int level = std::min(item.level, static_cast<int>(parents.size()));
+      auto *node = level == 0 ? new QTreeWidgetItem(tree_) : new QTreeWidgetItem(parents[level - 1]);
+      node->setText(0, item.text);
+      node->setIcon(0, QIcon(PictureOf(item.picture)));
+      parents.resize(level);
+      parents.push_back(node);
+      shown_.push_back(node);
+    }
+    tree_->expandAll();
+    setState(selected);
+  }
+
+  QTreeWidget *tree_;
+  std::vector<Item> items_;
+  std::vector<QTreeWidgetItem *> shown_;
+};
+
+// "%dd.%mm.%yyyy" and the like as a Qt date format.
+QString QtDateFormat(const QString &mask) {
+  static const std::pair<const char *, const char *> kTokens[] = {
+      {"%yyyy", "yyyy"}, {"%yy", "yy"}, {"%mm", "MM"}, {"%dd", "dd"},
+      {"%hh", "HH"},     {"%ii", "mm"}, {"%ss", "ss"},
+  };
+  QString format;
+  for (int i = 0; i < mask.size();) {
+    bool matched = false;
+    for (const auto &[token, qt] : kTokens) {
+      if (mask.mid(i).startsWith(QLatin1String(token))) {
+        format += QLatin1String(qt);
+        i += static_cast<int>(qstrlen(token));
+        matched = true;
+        break;
+      }
+    }
+    if (!matched) {
+      const QChar c = mask[i++];
+      format += c.isLetter() ? QStringLiteral("'%1'").arg(c) : QString(c);
+    }
+  }
+  return format;
+}
+
+class DatePickerControl : public Control {
+public:
+  DatePickerControl(int number, int window, QWidget *parent, const QString &mask, qint64 date)
+      : Control(number, window, ControlKind::DatePicker), picker_(new QDateEdit(parent)) {
+    adopt(picker_);
+    picker_->setCalendarPopup(true);
+    picker_->setDisplayFormat(QtDateFormat(mask));
+    setState(date);
+    QObject::connect(picker_, &QDateEdit::dateChanged, context(), [this] { raise(ControlChanged); });
+  }
+  QString text() const override { return picker_->text(); }
+  void setText(const QString &text) override {
+    const QDate date = QDate::fromString(text, picker_->displayFormat());
+    if (date.isValid()) {
+      picker_->setDate(date);
+    }
+  }
+  // Seconds since 1970-01-01 at midnight of the picked day.
+  qint64 state() const override { return picker_->date().startOfDay(Qt::UTC).toSecsSinceEpoch(); }
+  void setState(qint64 date) override {
+    picker_->setDate(date == 0 ? QDate::currentDate()
+                               : QDateTime::fromSecsSinceEpoch(date, Qt::UTC).date());
+  }
+
+private:
+  QDateEdit *picker_;
+};
+
+} // namespace
+
+ControlPtr MakeComboBoxControl(int number, int window, QWidget *parent, int flags) {
+  return std::make_unique<ComboBoxControl>(number, window, parent, flags);
+}
+
+ControlPtr MakeSpinControl(int number, int window, QWidget *parent, int minimum, int maximum, int flags) {
+  return std::make_unique<SpinControl>(number, window, parent, minimum, maximum, flags);
+}
+
+ControlPtr MakeTabPanelControl(int number, int window, QWidget *parent) {
+  return std::make_unique<TabPanelControl>(number, window, parent);
+}
+
+ControlPtr MakeTreeControl(int number, int window, QWidget *parent) {
+  return std::make_unique<TreeControl>(number, window, parent);
+}
+
+ControlPtr MakeDatePickerControl(int number, int window, QWidget *parent, const QString &mask, qint64 date) {
+  return std::make_unique<DatePickerControl>(number, window, parent, mask, date);
+}
+
+} // namespace runtime

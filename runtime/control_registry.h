@@ -1,0 +1,134 @@
+#pragma once
+// Internal: the records behind runtime/controls.h. Every control kind is a Control with
+// its widget; the kind overrides what it supports, the rest does nothing.
+#include "runtime/events.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace runtime {
+
+enum class ControlKind {
+  Label,
+  Button,
+  ImageButton,
+  CheckBox,
+  Option,
+  TextField,
+  Editor,
+  ComboBox,
+  Spin,
+  Container,
+  ScrollArea,
+  Splitter,
+  TabPanel,
+  Tree,
+  DatePicker,
+  Image,
+  Canvas,
+  HelpView,
+};
+
+class Control {
+public:
+  Control(int number, int window, ControlKind kind) : number_(number), window_(window), kind_(kind) {}
+  virtual ~Control();
+  Control(const Control &) = delete;
+  Control &operator=(const Control &) = delete;
+
+  int number() const { return number_; }
+  int window() const { return window_; }
+  ControlKind kind() const { return kind_; }
+  QWidget *widget() const { return widget_; }
+
+  virtual QString text() const { return {}; }
+  virtual void setText(const QString &) {}
+  virtual qint64 state() const { return 0; }
+  virtual void setState(qint64) {}
+  virtual qint64 attribute(int) const { return 0; }
+  virtual void setAttribute(int, qint64) {}
+  virtual void addItem(int position, const QString &text, int picture, int level);
+  virtual void removeItem(int) {}
+  virtual void clearItems() {}
+  virtual int countItems() const { return 0; }
+  virtual QString itemText(int) const { return {}; }
+  virtual void setItemText(int, const QString &) {}
+  // Where BeginChildControls puts new controls; nullptr for kinds without children.
+  virtual QWidget *childArea() const { return nullptr; }
+  virtual void setColour(int kind, int colour);
+  virtual void editorCommand(int) {}
+  virtual void setSelection(int, int) {}
+  virtual QString selectedText() const { return {}; }
+  // Called once the widget has its place and size.
+  virtual void placed() {}
+
+  int colour(int kind) const;
+  qint64 userData = 0;
+  int optionGroup = 0;
+  std::vector<qint64> itemData;
+
+protected:
+  // The receiver of the widget's signal connections: they end with the control.
+  QObject *context() const { return context_.get(); }
+  // Takes the kind's widget (parented to the control's parent) and marks it.
+  void adopt(QWidget *widget);
+  // Appends a control event of this control (dropped while the program changes it).
+  void raise(int type) const;
+
+private:
+  int number_;
+  int window_;
+  ControlKind kind_;
+  QPointer<QWidget> widget_;
+  std::unique_ptr<QObject> context_ = std::make_unique<QObject>();
+  std::map<int, int> colours_;
+};
+
+// The property that marks a control's widget with its number.
+inline constexpr char kControlNumberProperty[] = "brettoloControl";
+
+Control *FindControl(int control);
+// The control whose widget is the given widget or holds it, or nullptr.
+Control *ControlOfWidget(const QWidget *widget);
+// Where and in which window a new control goes.
+void SetControlCreationTarget(int window, QWidget *parent);
+void ForgetControlsOfWindow(int window);
+
+// The picture of a number as a pixmap (null when there is none).
+QPixmap PictureOf(int picture);
+// Where numbered pictures come from.
+void SetPictureSource(std::function<const QImage *(int)> source);
+
+// Per-kind factories: each makes the kind's Control with its widget inside `parent`.
+using ControlPtr = std::unique_ptr<Control>;
+ControlPtr MakeLabelControl(int number, int window, QWidget *parent, const QString &text, int flags);
+ControlPtr MakeButtonControl(int number, int window, QWidget *parent, const QString &text, int flags);
+ControlPtr MakeImageButtonControl(int number, int window, QWidget *parent, int picture, int flags);
+ControlPtr MakeCheckBoxControl(int number, int window, QWidget *parent, const QString &text);
+ControlPtr MakeOptionControl(int number, int window, QWidget *parent, const QString &text, int group);
+ControlPtr MakeTextFieldControl(int number, int window, QWidget *parent, const QString &text, int flags);
+ControlPtr MakeEditorControl(int number, int window, QWidget *parent, int flags);
+ControlPtr MakeComboBoxControl(int number, int window, QWidget *parent, int flags);
+ControlPtr MakeSpinControl(int number, int window, QWidget *parent, int minimum, int maximum, int flags);
+ControlPtr MakeContainerControl(int number, int window, QWidget *parent, int flags);
+ControlPtr MakeScrollAreaControl(int number, int window, QWidget *parent, int innerWidth, int innerHeight,
+                                 int step, int flags);
+ControlPtr MakeSplitterControl(int number, int window, QWidget *parent, int first, int second, int flags);
+ControlPtr MakeTabPanelControl(int number, int window, QWidget *parent);
+ControlPtr MakeTreeControl(int number, int window, QWidget *parent);
+ControlPtr MakeDatePickerControl(int number, int window, QWidget *parent, const QString &mask, qint64 date);
+ControlPtr MakeImageControl(int number, int window, QWidget *parent, int picture, int flags);
+ControlPtr MakeCanvasControl(int number, int window, QWidget *parent, int flags);
+ControlPtr MakeHelpViewControl(int number, int window, QWidget *parent, const QString &address);
+
+// The option group of an option box (options made one after another share one).
+int OptionGroupOf(const Control &control);
+// Unchecks the other options of the group after the user checked one.
+void ReleaseOtherOptions(const Control &checked);
+
+} // namespace runtime

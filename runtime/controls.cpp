@@ -1,0 +1,638 @@
+#include "runtime/controls.h"
+
+#include "runtime/control_registry.h"
+#include "runtime/window_registry.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QPixmap>
+#include <QStyle>
+
+namespace runtime {
+
+namespace {
+
+struct CreationTarget {
+  int window = -1;
+  QPointer<QWidget> parent;
+  // Parents opened with BeginChildControls, innermost last.
+  std::vector<QPointer<QWidget>> nested;
+  // The last control made in the current parent, for grouping option boxes.
+  int lastControl = -1;
+  int nextOptionGroup = 1;
+};
+
+struct ControlSpace {
+  std::map<int, std::unique_ptr<Control>> controls;
+  CreationTarget target;
+  bool focusWatched = false;
+};
+
+ControlSpace &Space() {
+  static ControlSpace space;
+  return space;
+}
+
+QWidget *CurrentParent() {
+  CreationTarget &target = Space().target;
+  while (!target.nested.empty() && target.nested.back() == nullptr) {
+    target.nested.pop_back();
+  }
+  return target.nested.empty() ? target.parent.data() : target.nested.back().data();
+}
+
+void WatchFocus() {
+  if (Space().focusWatched || QApplication::instance() == nullptr) {
+    return;
+  }
+  Space().focusWatched = true;
+  QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget *old, QWidget *now) {
+    const Control *lost = ControlOfWidget(old);
+    const Control *got = ControlOfWidget(now);
+    if (lost == got) {
+      return;
+    }
+    if (lost != nullptr) {
+      PostWidgetEvent({.code = EventControl, .window = lost->window(), .control = lost->number(),
+                       .type = ControlFocusLost});
+    }
+    if (got != nullptr) {
+      PostWidgetEvent({.code = EventControl, .window = got->window(), .control = got->number(),
+                       .type = ControlFocusGot});
+    }
+  });
+}
+
+int ResolveNumber(int control) {
+  if (control == kFreeNumber) {
+    return NextFreeNumber(Space().controls);
+  }
+  DisposeControl(control);
+  return control;
+}
+
+// Places a new control and files it under its number.
+int Register(int requested, int number, ControlPtr control, int x, int y, int w, int h) {
+  if (control == nullptr || control->widget() == nullptr) {
+    return 0;
+  }
+  WatchFocus();
+  QWidget *widget = control->widget();
+  widget->setGeometry(x, y, w, h);
+  control->placed();
+  widget->show();
+  Space().target.lastControl = number;
+  Space().controls[number] = std::move(control);
+  return requested == kFreeNumber ? number : 1;
+}
+
+// Makes a control through its factory in the current parent.
+template <typename Factory> int Create(int control, int x, int y, int w, int h, Factory &&make) {
+  QWidget *parent = CurrentParent();
+  if (parent == nullptr) {
+    return 0;
+  }
+  const int number = ResolveNumber(control);
+  ProgramChangeScope quiet;
+  return Register(control, number, make(number, Space().target.window, parent), x, y, w, h);
+}
+
+QString PictureHtml(int picture) {
+  const QPixmap pixmap = PictureOf(picture);
+  if (pixmap.isNull()) {
+    return {};
+  }
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  pixmap.save(&buffer, "PNG");
+  return QStringLiteral("<img src=\"data:image/png;base64,%1\"> ").arg(QString::fromLatin1(png.toBase64()));
+}
+
+QString StandardIconHtml(int icon) {
+  static const std::map<int, QStyle::StandardPixmap> kIcons = {
+      {ToolTipInfo, QStyle::SP_MessageBoxInformation},
+      {ToolTipWarning, QStyle::SP_MessageBoxWarning},
+      {ToolTipError, QStyle::SP_MessageBoxCritical},
+  };
+  const auto found = kIcons.find(icon);
+  if (found == kIcons.end()) {
+    return {};
+  }
+  constexpr int kToolTipIconSize = 16;
+  const QPixmap pixmap = QApplication::style()->standardIcon(found->second).pixmap(kToolTipIconSize);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  pixmap.save(&buffer, "PNG");
+  return QStringLiteral("<img src=\"data:image/png;base64,%1\"> ").arg(QString::fromLatin1(png.toBase64()));
+}
+
+} // namespace
+
+// ---- registry ----
+
+Control::~Control() {
+  if (widget_ != nullptr) {
+    widget_->hide();
+    widget_->deleteLater();
+  }
+}
+
+void Control::adopt(QWidget *widget) {
+  widget_ = widget;
+  widget->setProperty(kControlNumberProperty, number_);
+}
+
+void Control::raise(int type) const {
+  PostWidgetEvent({.code = EventControl, .window = window_, .control = number_, .type = type});
+}
+
+void Control::addItem(int, const QString &, int, int) {}
+
+void Control::setColour(int kind, int colour) {
+  colours_[kind] = colour;
+  if (widget_ == nullptr) {
+    return;
+  }
+  const QColor qt(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+  QPalette palette = widget_->palette();
+  if (kind == ColourText) {
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+      palette.setColor(role, qt);
+    }
+  } else {
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+      palette.setColor(role, qt);
+    }
+    widget_->setAutoFillBackground(true);
+  }
+  widget_->setPalette(palette);
+}
+
+int Control::colour(int kind) const {
+  const auto found = colours_.find(kind);
+  if (found != colours_.end()) {
+    return found->second;
+  }
+  if (widget_ == nullptr) {
+    return 0;
+  }
+  const QColor qt = widget_->palette().color(kind == ColourText ? widget_->foregroundRole()
+                                                                : widget_->backgroundRole());
+  return qt.red() | (qt.green() << 8) | (qt.blue() << 16);
+}
+
+Control *FindControl(int control) {
+  const auto found = Space().controls.find(control);
+  if (found == Space().controls.end()) {
+    return nullptr;
+  }
+  if (found->second->widget() == nullptr) {
+    // Its widget went with a parent that was disposed.
+    Space().controls.erase(found);
+    return nullptr;
+  }
+  return found->second.get();
+}
+
+Control *ControlOfWidget(const QWidget *widget) {
+  for (; widget != nullptr; widget = widget->parentWidget()) {
+    const QVariant number = widget->property(kControlNumberProperty);
+    if (number.isValid()) {
+      Control *control = FindControl(number.toInt());
+      return control != nullptr && control->widget() == widget ? control : nullptr;
+    }
+    if (widget->isWindow()) {
+      break;
+    }
+  }
+  return nullptr;
+}
+
+void SetControlCreationTarget(int window, QWidget *parent) {
+  CreationTarget &target = Space().target;
+  target.window = window;
+  target.parent = parent;
+  target.nested.clear();
+  target.lastControl = -1;
+}
+
+void ForgetControlsOfWindow(int window) {
+  auto &controls = Space().controls;
+  for (auto it = controls.begin(); it != controls.end();) {
+    it = it->second->window() == window ? controls.erase(it) : std::next(it);
+  }
+  if (Space().target.window == window) {
+    SetControlCreationTarget(-1, nullptr);
+  }
+}
+
+int OptionGroupOf(const Control &control) {
+  return control.optionGroup;
+}
+
+// ---- creation ----
+
+int CreateLabelControl(int control, int x, int y, int w, int h, const QString &text, int flags) {
+  return Create(control, x, y, w, h,
+                [&](int n, int win, QWidget *p) { return MakeLabelControl(n, win, p, text, flags); });
+}
+
+int CreateButtonControl(int control, int x, int y, int w, int h, const QString &text, int flags) {
+  return Create(control, x, y, w, h,
+                [&](int n, int win, QWidget *p) { return MakeButtonControl(n, win, p, text, flags); });
+}
+
+int CreateImageButtonControl(int control, int x, int y, int w, int h, int picture, int flags) {
+  return Create(control, x, y, w, h, [&](int n, int win, QWidget *p) {
+    return MakeImageButtonControl(n, win, p, picture, flags);
+  });
+}
+
+int CreateCheckBoxControl(int control, int x, int y, int w, int h, const QString &text) {
+  return Create(control, x, y, w, h,
+                [&](int n, int win, QWidget *p) { return MakeCheckBoxControl(n, win, p, text); });
+}
+
+int CreateOptionControl(int control, int x, int y, int w, int h, const QString &text) {
+  CreationTarget &target = Space().target;
+  const Control *previous = FindControl(target.lastControl);
+  const bool continues = previous != nullptr && previous->kind() == ControlKind::Option &&
+                         previous->widget()->parentWidget() == CurrentParent();
+  const int group = continues ? OptionGroupOf(*previous) : target.nextOptionGroup++;
+  return Create(control, x, y, w, h,
+                [&](int n, int win, QWidget *p) { return MakeOptionControl(n, win, p, text, group); });
+}
+
+void ReleaseOtherOptions(const Control &checked) {
+  ProgramChangeScope quiet;
+  for (auto &[number, control] : Space().controls) {
+    if (control.get() != &checked && control->kind() == ControlKind::Option &&
+        OptionGroupOf(*control) == OptionGroupOf(checked)) {
+      control->setState(0);
+    }
+  }
+}
+
+int CreateTextFieldControl(int control, int x, int y, int w, int h, const QString &text, int flags) {
+  return Create(control, x, y, w, h,
+                [&](int n, int win, QWidget *p) { return MakeTextFieldControl(n, win, p, text, flags); });
+}
+
+int CreateEditorControl(int control, int x, int y, int w, int h, int flags) {
+  return Create(control, x, y, w, h,
+                [&](int n, int win, QWidget *p) { return MakeEditorControl(n, win, p, flags); });
+}
+
+int CreateComboBoxControl(int control, int x, int y, int w, int h, int flags) {
+  return Create(control, x, y, w, h,
+                [&](int n, int win, QWidget *p) { return MakeComboBoxControl(n, win, p, flags); });
+}
+
+int CreateSpinControl(int control, int x, int y, int w, int h, int minimum, int maximum, int flags) {
+  return Create(control, x, y, w, h, [&](int n, int win, QWidget *p) {
+    return MakeSpinControl(n, win, p, minimum, maximum, flags);
+  });
+}
+
+int CreateContainerControl(int control, int x, int y, int w, int h, int flags) {
+  return Create(control, x, y, w, h,
+                [&](int n, int win, QWidget *p) { return MakeContainerControl(n, win, p, flags); });
+}
+
+int CreateScrollAreaControl(int control, int x, int y, int w, int h, int innerWidth, int innerHeight, int step,
+                            int flags) {
+  return Create(control, x, y, w, h, [&](int n, int win, QWidget *p) {
+    return MakeScrollAreaControl(n, win, p, innerWidth, innerHeight, step, flags);
+  });
+}
+
+int CreateSplitterControl(int control, int x, int y, int w, int h, int first, int second, int flags) {
+  if (control != kFreeNumber && (control == first || control == second)) {
+    return 0;
+  }
+  return Create(control, x, y, w, h, [&](int n, int win, QWidget *p) {
+    return MakeSplitterControl(n, win, p, first, second, flags);
+  });
+}
+
+int CreateTabPanelControl(int control, int x, int y, int w, int h) {
+  return Create(control, x, y, w, h,
+                [&](int n, int win, QWidget *p) { return MakeTabPanelControl(n, win, p); });
+}
+
+int CreateTreeControl(int control, int x, int y, int w, int h) {
+  return Create(control, x, y, w, h, [&](int n, int win, QWidget *p) { return MakeTreeControl(n, win, p); });
+}
+
+int CreateDatePickerControl(int control, int x, int y, int w, int h, const QString &mask, qint64 date) {
+  return Create(control, x, y, w, h,
+                [&](int n, int win, QWidget *p) { return MakeDatePickerControl(n, win, p, mask, date); });
+}
+
+int CreateImageControl(int control, int x, int y, int w, int h, int picture, int flags) {
+  return Create(control, x, y, w, h,
+                [&](int n, int win, QWidget *p) { return MakeImageControl(n, win, p, picture, flags); });
+}
+
+int CreateCanvasControl(int control, int x, int y, int w, int h, int flags) {
+  return Create(control, x, y, w, h,
+                [&](int n, int win, QWidget *p) { return MakeCanvasControl(n, win, p, flags); });
+}
+
+int CreateHelpViewControl(int control, int x, int y, int w, int h, const QString &address) {
+  return Create(control, x, y, w, h,
+                [&](int n, int win, QWidget *p) { return MakeHelpViewControl(n, win, p, address); });
+}
+
+void BeginChildControls(int control) {
+  const Control *found = FindControl(control);
+  if (found != nullptr && found->childArea() != nullptr) {
+    Space().target.nested.emplace_back(found->childArea());
+    Space().target.lastControl = -1;
+  }
+}
+
+void EndChildControls() {
+  if (!Space().target.nested.empty()) {
+    Space().target.nested.pop_back();
+    Space().target.lastControl = -1;
+  }
+}
+
+// ---- operations on every kind ----
+
+void DisposeControl(int control) {
+  auto &controls = Space().controls;
+  const auto found = controls.find(control);
+  if (found == controls.end()) {
+    return;
+  }
+  // Controls inside it go with it.
+  QWidget *widget = found->second->widget();
+  for (auto it = controls.begin(); it != controls.end();) {
+    const QWidget *inner = it->second->widget();
+    const bool inside = widget != nullptr && inner != nullptr && inner != widget && widget->isAncestorOf(inner);
+    it = inside ? controls.erase(it) : std::next(it);
+  }
+  controls.erase(control);
+}
+
+bool IsControlValid(int control) {
+  return FindControl(control) != nullptr;
+}
+
+QWidget *GetControlHandle(int control) {
+  const Control *found = FindControl(control);
+  return found != nullptr ? found->widget() : nullptr;
+}
+
+int GetControlWindow(int control) {
+  const Control *found = FindControl(control);
+  return found != nullptr ? found->window() : -1;
+}
+
+void SetControlText(int control, const QString &text) {
+  if (Control *found = FindControl(control)) {
+    ProgramChangeScope quiet;
+    found->setText(text);
+  }
+}
+
+QString GetControlText(int control) {
+  const Control *found = FindControl(control);
+  return found != nullptr ? found->text() : QString();
+}
+
+void SetControlState(int control, qint64 state) {
+  if (Control *found = FindControl(control)) {
+    ProgramChangeScope quiet;
+    found->setState(state);
+  }
+}
+
+qint64 GetControlState(int control) {
+  const Control *found = FindControl(control);
+  return found != nullptr ? found->state() : 0;
+}
+
+void SetControlAttribute(int control, int attribute, qint64 value) {
+  if (Control *found = FindControl(control)) {
+    ProgramChangeScope quiet;
+    found->setAttribute(attribute, value);
+  }
+}
+
+qint64 GetControlAttribute(int control, int attribute) {
+  const Control *found = FindControl(control);
+  return found != nullptr ? found->attribute(attribute) : 0;
+}
+
+void SetControlHidden(int control, bool hidden) {
+  if (Control *found = FindControl(control)) {
+    found->widget()->setHidden(hidden);
+  }
+}
+
+bool IsControlHidden(int control) {
+  const Control *found = FindControl(control);
+  return found == nullptr || found->widget()->isHidden();
+}
+
+void SetControlDisabled(int control, bool disabled) {
+  if (Control *found = FindControl(control)) {
+    found->widget()->setDisabled(disabled);
+  }
+}
+
+bool IsControlDisabled(int control) {
+  const Control *found = FindControl(control);
+  return found == nullptr || !found->widget()->isEnabled();
+}
+
+void SetControlBounds(int control, int x, int y, int w, int h) {
+  Control *found = FindControl(control);
+  if (found == nullptr) {
+    return;
+  }
+  QWidget *widget = found->widget();
+  const auto keep = [](int value, int current) { return value == kKeepCoordinate ? current : value; };
+  ProgramChangeScope quiet;
+  widget->setGeometry(keep(x, widget->x()), keep(y, widget->y()), keep(w, widget->width()),
+                      keep(h, widget->height()));
+  found->placed();
+}
+
+int GetControlLeft(int control) {
+  const QWidget *widget = GetControlHandle(control);
+  return widget != nullptr ? widget->x() : 0;
+}
+
+int GetControlTop(int control) {
+  const QWidget *widget = GetControlHandle(control);
+  return widget != nullptr ? widget->y() : 0;
+}
+
+int GetControlWidth(int control) {
+  const QWidget *widget = GetControlHandle(control);
+  return widget != nullptr ? widget->width() : 0;
+}
+
+int GetControlHeight(int control) {
+  const QWidget *widget = GetControlHandle(control);
+  return widget != nullptr ? widget->height() : 0;
+}
+
+void SetControlColour(int control, int kind, int colour) {
+  if (Control *found = FindControl(control)) {
+    ProgramChangeScope quiet;
+    found->setColour(kind, colour);
+  }
+}
+
+int GetControlColour(int control, int kind) {
+  const Control *found = FindControl(control);
+  return found != nullptr ? found->colour(kind) : 0;
+}
+
+void SetControlFont(int control, const QFont &font) {
+  if (QWidget *widget = GetControlHandle(control)) {
+    ProgramChangeScope quiet;
+    widget->setFont(font);
+  }
+}
+
+void SetControlToolTip(int control, const QString &text) {
+  if (QWidget *widget = GetControlHandle(control)) {
+    widget->setToolTip(text);
+  }
+}
+
+void SetControlToolTipWithTitle(int control, const QString &text, const QString &title, int icon) {
+  QWidget *widget = GetControlHandle(control);
+  if (widget == nullptr) {
+    return;
+  }
+  if (title.isEmpty()) {
+    widget->setToolTip(text);
+    return;
+  }
+  const QString iconHtml = icon > ToolTipError ? PictureHtml(icon) : StandardIconHtml(icon);
+  widget->setToolTip(QStringLiteral("<p style=\"white-space:pre\">%1<b>%2</b></p><p>%3</p>")
+                         .arg(iconHtml, title.toHtmlEscaped(), text.toHtmlEscaped()));
+}
+
+void FocusControl(int control) {
+  if (QWidget *widget = GetControlHandle(control)) {
+    widget->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+int GetFocusedControl() {
+  const Control *found = ControlOfWidget(QApplication::focusWidget());
+  return found != nullptr ? found->number() : -1;
+}
+
+// ---- items ----
+
+void AddControlItem(int control, int position, const QString &text, int picture, int level) {
+  Control *found = FindControl(control);
+  if (found == nullptr) {
+    return;
+  }
+  const int count = found->countItems();
+  const int at = position < 0 || position > count ? count : position;
+  ProgramChangeScope quiet;
+  found->addItem(at, text, picture, level);
+  if (found->countItems() > count) {
+    found->itemData.resize(count);
+    found->itemData.insert(found->itemData.begin() + at, 0);
+  }
+}
+
+void RemoveControlItem(int control, int position) {
+  Control *found = FindControl(control);
+  if (found == nullptr || position < 0 || position >= found->countItems()) {
+    return;
+  }
+  ProgramChangeScope quiet;
+  found->removeItem(position);
+  if (position < static_cast<int>(found->itemData.size())) {
+    found->itemData.erase(found->itemData.begin() + position);
+  }
+}
+
+void ClearControlItems(int control) {
+  if (Control *found = FindControl(control)) {
+    ProgramChangeScope quiet;
+    found->clearItems();
+    found->itemData.clear();
+  }
+}
+
+int CountControlItems(int control) {
+  const Control *found = FindControl(control);
+  return found != nullptr ? found->countItems() : 0;
+}
+
+QString GetControlItemText(int control, int position) {
+  const Control *found = FindControl(control);
+  return found != nullptr && position >= 0 && position < found->countItems() ? found->itemText(position)
+                                                                               : QString();
+}
+
+void SetControlItemText(int control, int position, const QString &text) {
+  Control *found = FindControl(control);
+  if (found != nullptr && position >= 0 && position < found->countItems()) {
+    ProgramChangeScope quiet;
+    found->setItemText(position, text);
+  }
+}
+
+void SetControlItemData(int control, int position, qint64 data) {
+  Control *found = FindControl(control);
+  if (found != nullptr && position >= 0 && position < found->countItems()) {
+    if (position >= static_cast<int>(found->itemData.size())) {
+      found->itemData.resize(position + 1);
+    }
+    found->itemData[position] = data;
+  }
+}
+
+qint64 GetControlItemData(int control, int position) {
+  const Control *found = FindControl(control);
+  return found != nullptr && position >= 0 && position < static_cast<int>(found->itemData.size())
+             ? found->itemData[position]
+             : 0;
+}
+
+void SetControlUserData(int control, qint64 data) {
+  if (Control *found = FindControl(control)) {
+    found->userData = data;
+  }
+}
+
+qint64 GetControlUserData(int control) {
+  const Control *found = FindControl(control);
+  return found != nullptr ? found->userData : 0;
+}
+
+void SendEditorCommand(int control, int command) {
+  if (Control *found = FindControl(control)) {
+    found->editorCommand(command);
+  }
+}
+
+void SetEditorSelection(int control, int from, int to) {
+  if (Control *found = FindControl(control)) {
+    found->setSelection(from, to);
+  }
+}
+
+QString GetEditorSelectedText(int control) {
+  const Control *found = FindControl(control);
+  return found != nullptr ? found->selectedText() : QString();
+}
+
+} // namespace runtime

@@ -1,0 +1,292 @@
+#include "runtime/draw_target.h"
+
+#include "runtime/canvas_image.h"
+#include "runtime/drawing_state.h"
+#include "runtime/fonts.h"
+#include "runtime/images.h"
+
+#include <map>
+#include <utility>
+
+namespace runtime {
+
+namespace detail {
+
+namespace {
+
+using TargetKey = std::pair<int, int>;
+
+TargetKey KeyOf(const DrawTarget &target) {
+  return {static_cast<int>(target.kind), target.number};
+}
+
+std::map<TargetKey, TargetState> &TargetStates() {
+  static std::map<TargetKey, TargetState> states;
+  return states;
+}
+
+QImage *&PrinterPage() {
+  static QImage *page = nullptr;
+  return page;
+}
+
+std::unique_ptr<Output> &Current() {
+  thread_local std::unique_ptr<Output> output;
+  return output;
+}
+
+TargetState &StateOf(const DrawTarget &target) {
+  auto &states = TargetStates();
+  auto found = states.find(KeyOf(target));
+  if (found == states.end()) {
+    TargetState fresh;
+    fresh.font = DefaultDrawingFont();
+    found = states.emplace(KeyOf(target), std::move(fresh)).first;
+  }
+  return found->second;
+}
+
+} // namespace
+
+Output *RasterOutput() {
+  Output *output = Current().get();
+  return output && !output->vector ? output : nullptr;
+}
+
+Output *VectorOutput() {
+  Output *output = Current().get();
+  return output && output->vector ? output : nullptr;
+}
+
+QImage *TargetImage(const DrawTarget &target) {
+  switch (target.kind) {
+  case DrawTarget::Kind::Image:
+    return GetImageHandle(target.number);
+  case DrawTarget::Kind::Canvas:
+    return GetCanvasImage(target.number);
+  case DrawTarget::Kind::Printer:
+    return PrinterPage();
+  case DrawTarget::Kind::None:
+    break;
+  }
+  return nullptr;
+}
+
+void CloseOutput() {
+  std::unique_ptr<Output> output = std::move(Current());
+  if (!output) {
+    return;
+  }
+  if (output->painter) {
+    output->painter->end();
+    output->painter.reset();
+  }
+  if (output->target.kind == DrawTarget::Kind::Canvas) {
+    NotifyCanvasChanged(output->target.number);
+  }
+}
+
+bool OpenOutput(const DrawTarget &target, bool vector) {
+  CloseOutput();
+  QImage *image = TargetImage(target);
+  if (!image || image->isNull()) {
+    return false;
+  }
+  auto output = std::make_unique<Output>();
+  output->target = target;
+  output->image = image;
+  output->state = &StateOf(target);
+  output->vector = vector;
+  if (vector) {
+    output->painter = std::make_unique<QPainter>();
+    if (!output->painter->begin(image)) {
+      return false;
+    }
+    output->painter->setRenderHint(QPainter::Antialiasing, true);
+  }
+  Current() = std::move(output);
+  return true;
+}
+
+void ForgetTarget(const DrawTarget &target) {
+  const Output *output = Current().get();
+  if (output && output->target == target) {
+    CloseOutput();
+  }
+  TargetStates().erase(KeyOf(target));
+}
+
+QRect WritableRect(const Output &output) {
+  QRect rect = output.image->rect();
+  if (output.state->clip) {
+    rect &= *output.state->clip;
+  }
+  return rect;
+}
+
+PixelWriter::PixelWriter(int mode, Colour colour, bool targetHasAlpha)
+    : argb_(ColourToQRgb(colour)), rgb_(ColourToQRgb(colour) & 0x00FFFFFFu), alpha_(GetAlphaPart(colour)) {
+  if (mode & DrawingModeAlphaChannel) {
+    op_ = targetHasAlpha ? Op::Alpha : Op::Nothing;
+  } else if (mode & DrawingModeAlphaBlend) {
+    op_ = Op::Blend;
+  } else if ((mode & DrawingModeAllChannels) && targetHasAlpha) {
+    op_ = Op::All;
+  } else {
+    op_ = Op::Colour;
+  }
+  if (op_ == Op::Blend && alpha_ == kColourChannelMax) {
+    op_ = Op::Colour;
+  }
+}
+
+void PixelWriter::put(QRgb &pixel, int coverage) const {
+  if (coverage <= 0) {
+    return;
+  }
+  if (coverage >= kColourChannelMax) {
+    put(pixel);
+    return;
+  }
+  switch (op_) {
+  case Op::Colour:
+    pixel = Mix(pixel, coverage);
+    break;
+  case Op::Blend:
+    pixel = Mix(pixel, (alpha_ * coverage + 127) / kColourChannelMax);
+    break;
+  case Op::All: {
+    const int a = MixChannel(qAlpha(pixel), qAlpha(argb_), coverage);
+    pixel = (Mix(pixel, coverage) & 0x00FFFFFFu) | (static_cast<QRgb>(a) << 24);
+    break;
+  }
+  case Op::Alpha: {
+    const int a = MixChannel(qAlpha(pixel), qAlpha(argb_), coverage);
+    pixel = (pixel & 0x00FFFFFFu) | (static_cast<QRgb>(a) << 24);
+    break;
+  }
+  case Op::Nothing:
+    break;
+  }
+}
+
+void PixelWriter::fill(QRgb *row, int first, int last) const {
+  switch (op_) {
+  case Op::Colour:
+    for (int x = first; x <= last; ++x) {
+      row[x] = (row[x] & 0xFF000000u) | rgb_;
+    }
+    break;
+  case Op::All:
+    for (int x = first; x <= last; ++x) {
+      row[x] = argb_;
+    }
+    break;
+  default:
+    for (int x = first; x <= last; ++x) {
+      put(row[x]);
+    }
+    break;
+  }
+}
+
+} // namespace detail
+
+DrawTarget GetImageDrawTarget(int image) {
+  return IsImageValid(image) ? DrawTarget{DrawTarget::Kind::Image, image} : DrawTarget{};
+}
+DrawTarget GetCanvasDrawTarget(int control) {
+  return GetCanvasImage(control) ? DrawTarget{DrawTarget::Kind::Canvas, control} : DrawTarget{};
+}
+DrawTarget GetPrinterDrawTarget() {
+  return detail::PrinterPage() ? DrawTarget{DrawTarget::Kind::Printer, 0} : DrawTarget{};
+}
+DrawTarget GetImageVectorTarget(int image) {
+  return GetImageDrawTarget(image);
+}
+DrawTarget GetCanvasVectorTarget(int control) {
+  return GetCanvasDrawTarget(control);
+}
+DrawTarget GetPrinterVectorTarget() {
+  return GetPrinterDrawTarget();
+}
+
+void SetPrinterPageImage(QImage *page) {
+  const DrawTarget printer{DrawTarget::Kind::Printer, 0};
+  if (page != detail::PrinterPage()) {
+    // A new page is a new target: the state of the old one does not carry over.
+    detail::ForgetTarget(printer);
+  }
+  detail::PrinterPage() = page;
+}
+
+QImage *GetPrinterPageImage() {
+  return detail::PrinterPage();
+}
+
+bool BeginDrawing(const DrawTarget &target) {
+  return detail::OpenOutput(target, false);
+}
+
+void EndDrawing() {
+  if (detail::RasterOutput()) {
+    detail::CloseOutput();
+  }
+}
+
+bool IsDrawing() {
+  return detail::RasterOutput() != nullptr;
+}
+
+DrawTarget CurrentDrawTarget() {
+  const detail::Output *output = detail::Current().get();
+  return output ? output->target : DrawTarget{};
+}
+
+void SetDrawingMode(int mode) {
+  if (detail::Output *output = detail::RasterOutput()) {
+    output->state->mode = mode;
+  }
+}
+
+int GetDrawingMode() {
+  const detail::Output *output = detail::RasterOutput();
+  return output ? output->state->mode : DrawingModeDefault;
+}
+
+void ClipDrawing(int x, int y, int width, int height) {
+  if (detail::Output *output = detail::RasterOutput()) {
+    if (width < 0) {
+      x += width;
+      width = -width;
+    }
+    if (height < 0) {
+      y += height;
+      height = -height;
+    }
+    output->state->clip = QRect(x, y, width, height); // an empty clip lets nothing through
+  }
+}
+
+void UnclipDrawing() {
+  if (detail::Output *output = detail::RasterOutput()) {
+    output->state->clip.reset();
+  }
+}
+
+std::optional<QRect> GetDrawingClip() {
+  const detail::Output *output = detail::RasterOutput();
+  return output ? output->state->clip : std::nullopt;
+}
+
+int GetOutputWidth() {
+  const detail::Output *output = detail::Current().get();
+  return output ? output->image->width() : 0;
+}
+
+int GetOutputHeight() {
+  const detail::Output *output = detail::Current().get();
+  return output ? output->image->height() : 0;
+}
+
+} // namespace runtime

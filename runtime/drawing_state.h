@@ -1,0 +1,112 @@
+#pragma once
+// Internal to the drawing layer: the current output of this thread, the remembered
+// state of every target, and the pixel writer that applies the drawing modes.
+#include "runtime/colours.h"
+#include "runtime/draw_target.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRect>
+#include <memory>
+#include <optional>
+
+namespace runtime::detail {
+
+// What a target keeps between two drawings on it.
+struct TargetState {
+  int mode = DrawingModeDefault;
+  QFont font;
+  std::optional<QRect> clip; // none: no clip
+};
+
+struct Output {
+  DrawTarget target;
+  QImage *image = nullptr;
+  TargetState *state = nullptr;
+  bool vector = false;
+  // Vector drawing only.
+  std::unique_ptr<QPainter> painter;
+  QPainterPath path;
+  QColor vectorColour{Qt::black};
+};
+
+// The open raster output of this thread, or null.
+Output *RasterOutput();
+// The open vector output of this thread, or null.
+Output *VectorOutput();
+bool OpenOutput(const DrawTarget &target, bool vector);
+void CloseOutput();
+
+// The picture behind a target, or null.
+QImage *TargetImage(const DrawTarget &target);
+// Drops the remembered state of a target and ends an output open on it (the picture is
+// being disposed or made anew).
+void ForgetTarget(const DrawTarget &target);
+
+// True for 32-bit pictures (alpha is kept and compared).
+inline bool HasAlpha(const QImage &image) {
+  return image.format() == QImage::Format_ARGB32;
+}
+
+// The pixels raster operations may write: the picture's rectangle within the clip.
+QRect WritableRect(const Output &output);
+
+// Writes one colour into pixels according to the drawing mode.
+class PixelWriter {
+public:
+  enum class Op { Colour, Blend, Alpha, All, Nothing };
+  PixelWriter(int mode, Colour colour, bool targetHasAlpha);
+
+  Op op() const { return op_; }
+  void put(QRgb &pixel) const {
+    switch (op_) {
+    case Op::Colour:
+      pixel = (pixel & 0xFF000000u) | rgb_;
+      break;
+    case Op::All:
+      pixel = argb_;
+      break;
+    case Op::Blend:
+      pixel = Mix(pixel, alpha_);
+      break;
+    case Op::Alpha:
+      pixel = (pixel & 0x00FFFFFFu) | (argb_ & 0xFF000000u);
+      break;
+    case Op::Nothing:
+      break;
+    }
+  }
+  // Partial coverage 0 to 255 (glyphs, anti-aliased edges).
+  void put(QRgb &pixel, int coverage) const;
+  // Fills pixels [first, last] of one row.
+  void fill(QRgb *row, int first, int last) const;
+
+  // Blends the colour channels by weight (0..255); keeps the pixel's alpha.
+  QRgb Mix(QRgb pixel, int weight) const {
+    const int keep = kColourChannelMax - weight;
+    const int r = (qRed(rgb_) * weight + qRed(pixel) * keep + 127) / kColourChannelMax;
+    const int g = (qGreen(rgb_) * weight + qGreen(pixel) * keep + 127) / kColourChannelMax;
+    const int b = (qBlue(rgb_) * weight + qBlue(pixel) * keep + 127) / kColourChannelMax;
+    return (pixel & 0xFF000000u) | (static_cast<QRgb>(r) << 16) | (static_cast<QRgb>(g) << 8) |
+           static_cast<QRgb>(b);
+  }
+
+private:
+  Op op_;
+  QRgb argb_; // the colour as Qt's 0xAARRGGBB
+  QRgb rgb_;  // its colour channels
+  int alpha_; // its alpha (blend weight)
+};
+
+// Writes a colour through a coverage mask onto the raster output: the mask's alpha (0 to
+// 255) at mask pixel (mx, my) is the coverage of output pixel (left + mx, top + my).
+void WriteCoverageMask(const QImage &mask, int left, int top, Colour colour);
+
+// Channel-wise mix a + (b - a) * weight / 255.
+inline int MixChannel(int a, int b, int weight) {
+  return (b * weight + a * (kColourChannelMax - weight) + 127) / kColourChannelMax;
+}
+
+} // namespace runtime::detail

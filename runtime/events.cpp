@@ -1,0 +1,142 @@
+#include "runtime/events.h"
+
+#include "runtime/scenario.h"
+
+#include <QCoreApplication>
+#include <deque>
+#include <map>
+
+namespace runtime {
+
+namespace {
+
+struct EventQueue {
+  std::deque<Event> queued;
+  Event current;
+  std::map<int, Event> lastCanvasEvents;
+  int programChangeDepth = 0;
+  std::function<bool()> feeder;
+};
+
+EventQueue &Queue() {
+  static EventQueue queue;
+  return queue;
+}
+
+bool IsCanvasEvent(const Event &event) {
+  return event.code == EventControl && event.type >= CanvasMouseMove && event.type <= CanvasWheel;
+}
+
+int TakeFront() {
+  EventQueue &queue = Queue();
+  queue.current = queue.queued.front();
+  queue.queued.pop_front();
+  if (IsCanvasEvent(queue.current)) {
+    queue.lastCanvasEvents[queue.current.control] = queue.current;
+  }
+  return queue.current.code;
+}
+
+void ProcessPendingQtWork() {
+  if (QCoreApplication::instance() != nullptr) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  }
+}
+
+} // namespace
+
+int WaitForEvent() {
+  StartScenarioFromEnvironment();
+  EventQueue &queue = Queue();
+  for (;;) {
+    if (!queue.queued.empty()) {
+      return TakeFront();
+    }
+    ProcessPendingQtWork();
+    if (!queue.queued.empty()) {
+      continue;
+    }
+    if (queue.feeder && queue.feeder()) {
+      continue;
+    }
+    if (QCoreApplication::instance() == nullptr) {
+      queue.current = Event{};
+      return EventNone;
+    }
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+}
+
+int PollEvent() {
+  ProcessPendingQtWork();
+  if (Queue().queued.empty()) {
+    Queue().current = Event{};
+    return EventNone;
+  }
+  return TakeFront();
+}
+
+int GetEventWindow() {
+  return Queue().current.window;
+}
+
+int GetEventControl() {
+  return Queue().current.control;
+}
+
+int GetEventMenuItem() {
+  return Queue().current.menuItem;
+}
+
+int GetEventType() {
+  return Queue().current.type;
+}
+
+qint64 GetEventWParam() {
+  return Queue().current.wParam;
+}
+
+const Event &CurrentEvent() {
+  return Queue().current;
+}
+
+void PostEvent(const Event &event) {
+  Queue().queued.push_back(event);
+}
+
+void PostWidgetEvent(const Event &event) {
+  if (event.code == EventControl && Queue().programChangeDepth > 0) {
+    return;
+  }
+  PostEvent(event);
+}
+
+int CountQueuedEvents() {
+  return static_cast<int>(Queue().queued.size());
+}
+
+void ClearEventQueue() {
+  Queue().queued.clear();
+  Queue().current = Event{};
+  Queue().lastCanvasEvents.clear();
+}
+
+ProgramChangeScope::ProgramChangeScope() {
+  ++Queue().programChangeDepth;
+}
+
+ProgramChangeScope::~ProgramChangeScope() {
+  --Queue().programChangeDepth;
+}
+
+const Event *LastCanvasEvent(int control) {
+  const auto found = Queue().lastCanvasEvents.find(control);
+  return found == Queue().lastCanvasEvents.end() ? nullptr : &found->second;
+}
+
+void SetEventFeeder(std::function<bool()> feeder) {
+  Queue().feeder = std::move(feeder);
+}
+
+} // namespace runtime

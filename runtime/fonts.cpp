@@ -1,0 +1,156 @@
+#include "runtime/fonts.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+#include <map>
+#include <memory>
+
+namespace runtime {
+
+namespace {
+
+struct Substitution {
+  const char *family;
+  const char *installed;
+};
+
+// The Windows families the program names and the free fonts that stand in for them.
+constexpr Substitution kSubstitutions[] = {
+    {"Courier New", "Liberation Mono"},
+    {"Arial", "Liberation Sans"},
+    {"Verdana", "DejaVu Sans"},
+    {"Comic Sans MS", "Comic Neue"},
+};
+
+constexpr const char *kDefaultFamily = "Liberation Sans";
+constexpr int kDefaultPixelSize = 16; // the height of the stock system font
+
+std::map<int, std::unique_ptr<QFont>> &Fonts() {
+  static std::map<int, std::unique_ptr<QFont>> fonts;
+  return fonts;
+}
+
+struct RegisteredFile {
+  int id = -1;
+  QString alias;
+};
+
+std::map<QString, RegisteredFile> &RegisteredFiles() {
+  static std::map<QString, RegisteredFile> files;
+  return files;
+}
+
+int FreeNumber() {
+  int number = kFirstFreeFontNumber;
+  const auto &fonts = Fonts();
+  for (auto it = fonts.lower_bound(number); it != fonts.end() && it->first == number; ++it) {
+    ++number;
+  }
+  return number;
+}
+
+} // namespace
+
+double GetScreenDpi() {
+  const QScreen *screen = QGuiApplication::primaryScreen();
+  if (!screen) {
+    return kFallbackDpi;
+  }
+  const double dpi = screen->logicalDotsPerInchX();
+  return dpi > 0 ? dpi : kFallbackDpi;
+}
+
+int PointsToPixels(double points) {
+  return static_cast<int>(std::nearbyint(points * GetScreenDpi() / kPointsPerInch));
+}
+
+void InstallFontSubstitutions() {
+  static bool installed = false;
+  if (installed) {
+    return;
+  }
+  installed = true;
+  for (const Substitution &s : kSubstitutions) {
+    QFont::insertSubstitution(QString::fromLatin1(s.family), QString::fromLatin1(s.installed));
+  }
+}
+
+QFont DefaultDrawingFont() {
+  InstallFontSubstitutions();
+  QFont font(QString::fromLatin1(kDefaultFamily));
+  font.setPixelSize(kDefaultPixelSize);
+  font.setStyleStrategy(QFont::NoAntialias);
+  return font;
+}
+
+int MakeFont(int number, const QString &family, double points, int flags) {
+  InstallFontSubstitutions();
+  if (number == kAnyFontNumber) {
+    number = FreeNumber();
+  } else if (number < 0) {
+    return 0;
+  }
+  const int pixels = PointsToPixels(points);
+  if (pixels <= 0) {
+    return 0;
+  }
+  auto font = std::make_unique<QFont>(family);
+  font->setPixelSize(pixels);
+  font->setBold(flags & FontBold);
+  font->setItalic(flags & FontItalic);
+  font->setUnderline(flags & FontUnderline);
+  font->setStrikeOut(flags & FontStrikeOut);
+  font->setStyleStrategy((flags & FontHighQuality) ? QFont::PreferAntialias : QFont::NoAntialias);
+  Fonts()[number] = std::move(font);
+  return number > 0 ? number : 1;
+}
+
+void DisposeFont(int number) {
+  Fonts().erase(number);
+}
+
+bool IsFontValid(int number) {
+  return Fonts().count(number) != 0;
+}
+
+QFont *GetFontHandle(int number) {
+  const auto found = Fonts().find(number);
+  return found == Fonts().end() ? nullptr : found->second.get();
+}
+
+bool RegisterFontFile(const QString &path, const QString &alias) {
+  InstallFontSubstitutions();
+  UnregisterFontFile(path);
+  const int id = QFontDatabase::addApplicationFont(path);
+  if (id < 0) {
+    return false;
+  }
+  const QStringList families = QFontDatabase::applicationFontFamilies(id);
+  if (families.isEmpty()) {
+    QFontDatabase::removeApplicationFont(id);
+    return false;
+  }
+  RegisteredFile file{id, QString()};
+  if (!alias.isEmpty() && !families.contains(alias)) {
+    QFont::insertSubstitution(alias, families.first());
+    file.alias = alias;
+  }
+  RegisteredFiles()[path] = file;
+  return true;
+}
+
+void UnregisterFontFile(const QString &path) {
+  auto found = RegisteredFiles().find(path);
+  if (found == RegisteredFiles().end()) {
+    return;
+  }
+  QFontDatabase::removeApplicationFont(found->second.id);
+  if (!found->second.alias.isEmpty()) {
+    QFont::removeSubstitutions(found->second.alias);
+  }
+  RegisteredFiles().erase(found);
+}
+
+} // namespace runtime

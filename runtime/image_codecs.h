@@ -1,0 +1,24 @@
+#pragma once
+// Internal to the picture files: the decoders and encoders behind LoadImageFile and
+// SaveImageFile. Decoders check the picture's size (images.h IsImageSizeAllowed) before
+// they allocate it and fail cleanly on damaged data.
+#include <QByteArray>
+#include <QImage>
+#include <optional>
+
+namespace runtime::detail {
+
+struct DecodedPicture {
+  QImage image; // Format_RGB32 or Format_ARGB32
+  bool alpha = false;
+};
+
+std::optional<DecodedPicture> DecodePng(const QByteArray &bytes);
+std::optional<DecodedPicture> DecodeJpeg(const QByteArray &bytes);
+std::optional<DecodedPicture> DecodeTiff(const QByteArray &bytes);
+
+// `image` is Format_RGB32 (written as RGB) or Format_ARGB32 (written as RGBA).
+std::optional<QByteArray> EncodePng(const QImage &image);
+std::optional<QByteArray> EncodeJpeg(const QImage &image, int quality);
+
+} // namespace runtime::detail

@@ -1,0 +1,152 @@
+#include "runtime/image_files.h"
+
+#include "runtime/image_codecs.h"
+#include "runtime/images.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
+
+namespace runtime {
+
+namespace {
+
+// Larger files are not pictures the program uses; they are refused before reading.
+constexpr qint64 kMaxImageFileBytes = 256LL * 1024 * 1024;
+constexpr int kQtReaderAllocationLimitMb = 256;
+
+enum class FileKind { Unknown, Png, Jpeg, Tiff, Bmp, Ico, Tga };
+
+FileKind KindOf(const QByteArray &bytes, const QString &path) {
+  if (bytes.startsWith("\x89PNG\r\n\x1a\n")) {
+    return FileKind::Png;
+  }
+  if (bytes.startsWith("\xFF\xD8\xFF")) {
+    return FileKind::Jpeg;
+  }
+  if (bytes.startsWith(QByteArray("II*\0", 4)) || bytes.startsWith(QByteArray("MM\0*", 4))) {
+    return FileKind::Tiff;
+  }
+  if (bytes.startsWith("BM")) {
+    return FileKind::Bmp;
+  }
+  if (bytes.startsWith(QByteArray("\0\0\1\0", 4)) || bytes.startsWith(QByteArray("\0\0\2\0", 4))) {
+    return FileKind::Ico;
+  }
+  if (QFileInfo(path).suffix().compare(QLatin1String("tga"), Qt::CaseInsensitive) == 0) {
+    return FileKind::Tga;
+  }
+  return FileKind::Unknown;
+}
+
+std::optional<detail::DecodedPicture> DecodeWithQt(const QByteArray &bytes, const char *format) {
+  QByteArray data = bytes;
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, format);
+  reader.setAllocationLimit(kQtReaderAllocationLimitMb);
+  const QSize size = reader.size();
+  if (!size.isValid() || !IsImageSizeAllowed(size.width(), size.height())) {
+    return std::nullopt;
+  }
+  QImage image;
+  if (!reader.read(&image) || image.isNull() || !IsImageSizeAllowed(image.width(), image.height())) {
+    return std::nullopt;
+  }
+  detail::DecodedPicture picture;
+  picture.alpha = image.hasAlphaChannel();
+  picture.image = image.convertToFormat(picture.alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  if (picture.image.isNull()) {
+    return std::nullopt;
+  }
+  return picture;
+}
+
+std::optional<detail::DecodedPicture> Decode(const QByteArray &bytes, FileKind kind) {
+  switch (kind) {
+  case FileKind::Png:
+    return detail::DecodePng(bytes);
+  case FileKind::Jpeg:
+    return detail::DecodeJpeg(bytes);
+  case FileKind::Tiff:
+    return detail::DecodeTiff(bytes);
+  case FileKind::Bmp:
+    return DecodeWithQt(bytes, "bmp");
+  case FileKind::Ico:
+    return DecodeWithQt(bytes, "ico");
+  case FileKind::Tga:
+    return DecodeWithQt(bytes, "tga");
+  case FileKind::Unknown:
+    break;
+  }
+  return std::nullopt;
+}
+
+std::optional<QByteArray> EncodeWithQt(const QImage &image, const char *format) {
+  QByteArray data;
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, format);
+  if (!writer.write(image)) {
+    return std::nullopt;
+  }
+  return data;
+}
+
+std::optional<QByteArray> Encode(const QImage &picture, int format, int quality) {
+  switch (format) {
+  case ImageFormatPng:
+    return detail::EncodePng(picture);
+  case ImageFormatJpeg:
+    return detail::EncodeJpeg(picture, quality);
+  case ImageFormatBmp: {
+    // A 24-bit bitmap without a resolution, as the icon tool's files are.
+    QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    rgb.setDotsPerMeterX(0);
+    rgb.setDotsPerMeterY(0);
+    return EncodeWithQt(rgb, "bmp");
+  }
+  case ImageFormatIco:
+    return EncodeWithQt(picture, "ico");
+  default:
+    break;
+  }
+  return std::nullopt;
+}
+
+} // namespace
+
+int LoadImageFile(int number, const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxImageFileBytes) {
+    return 0;
+  }
+  const QByteArray bytes = file.readAll();
+  file.close();
+  std::optional<detail::DecodedPicture> picture = Decode(bytes, KindOf(bytes, path));
+  if (!picture) {
+    return 0;
+  }
+  return StoreImage(number, std::move(picture->image), picture->alpha ? kImageDepth32 : kImageDepth24);
+}
+
+bool SaveImageFile(int number, const QString &path, int format, int quality) {
+  const QImage *picture = GetImageHandle(number);
+  if (!picture || picture->isNull()) {
+    return false;
+  }
+  const std::optional<QByteArray> bytes = Encode(*picture, format, quality);
+  if (!bytes || bytes->isEmpty()) {
+    return false;
+  }
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size()) {
+    return false;
+  }
+  return file.commit();
+}
+
+} // namespace runtime

@@ -1,0 +1,161 @@
+#include "runtime/images.h"
+
+#include "runtime/drawing_state.h"
+
+#include <map>
+#include <memory>
+
+namespace runtime {
+
+namespace {
+
+std::map<int, std::unique_ptr<QImage>> &Pictures() {
+  static std::map<int, std::unique_ptr<QImage>> pictures;
+  return pictures;
+}
+
+constexpr QRgb kOpaqueBlack = 0xFF000000u;
+
+QImage::Format FormatOfDepth(int depth) {
+  return depth == kImageDepth32 ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+}
+
+int FreeNumber() {
+  int number = kFirstFreeImageNumber;
+  const auto &pictures = Pictures();
+  for (auto it = pictures.lower_bound(number); it != pictures.end() && it->first == number; ++it) {
+    ++number;
+  }
+  return number;
+}
+
+// Puts a picture under a number; the result as the making operations return it.
+int Place(int number, QImage image) {
+  if (number == kAnyImageNumber) {
+    number = FreeNumber();
+  } else if (number < 0) {
+    return 0;
+  }
+  detail::ForgetTarget(DrawTarget{DrawTarget::Kind::Image, number});
+  Pictures()[number] = std::make_unique<QImage>(std::move(image));
+  return number > 0 ? number : 1;
+}
+
+const QImage *Find(int number) {
+  const auto &pictures = Pictures();
+  const auto found = pictures.find(number);
+  return found == pictures.end() ? nullptr : found->second.get();
+}
+
+} // namespace
+
+bool IsImageSizeAllowed(qint64 width, qint64 height) {
+  return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide &&
+         width * height <= kMaxImagePixels;
+}
+
+int MakeImage(int number, int width, int height, int depth) {
+  if (!IsImageSizeAllowed(width, height) || (depth != kImageDepth24 && depth != kImageDepth32)) {
+    return 0;
+  }
+  QImage image(width, height, FormatOfDepth(depth));
+  if (image.isNull()) {
+    return 0;
+  }
+  image.fill(kOpaqueBlack);
+  return Place(number, std::move(image));
+}
+
+int StoreImage(int number, QImage image, int depth) {
+  if (image.isNull() || !IsImageSizeAllowed(image.width(), image.height()) ||
+      (depth != kImageDepth24 && depth != kImageDepth32)) {
+    return 0;
+  }
+  QImage converted = image.convertToFormat(FormatOfDepth(depth));
+  if (converted.isNull()) {
+    return 0;
+  }
+  return Place(number, std::move(converted));
+}
+
+void DisposeImage(int number) {
+  if (Pictures().count(number)) {
+    detail::ForgetTarget(DrawTarget{DrawTarget::Kind::Image, number});
+    Pictures().erase(number);
+  }
+}
+
+bool IsImageValid(int number) {
+  return Find(number) != nullptr;
+}
+
+int DuplicateImage(int source, int number) {
+  const QImage *picture = Find(source);
+  if (!picture) {
+    return 0;
+  }
+  QImage copy = picture->copy();
+  return copy.isNull() ? 0 : Place(number, std::move(copy));
+}
+
+int CopyImageRegion(int source, int number, int x, int y, int width, int height) {
+  const QImage *picture = Find(source);
+  if (!picture || !IsImageSizeAllowed(width, height)) {
+    return 0;
+  }
+  QImage region(width, height, picture->format());
+  if (region.isNull()) {
+    return 0;
+  }
+  region.fill(kOpaqueBlack);
+  const QRect wanted(x, y, width, height);
+  const QRect inside = wanted & picture->rect();
+  for (int row = inside.top(); row <= inside.bottom(); ++row) {
+    const auto *from = reinterpret_cast<const QRgb *>(picture->constScanLine(row));
+    auto *to = reinterpret_cast<QRgb *>(region.scanLine(row - y));
+    std::copy(from + inside.left(), from + inside.right() + 1, to + (inside.left() - x));
+  }
+  return Place(number, std::move(region));
+}
+
+bool ScaleImage(int number, int width, int height, bool smooth) {
+  const QImage *picture = Find(number);
+  if (!picture || !IsImageSizeAllowed(width, height)) {
+    return false;
+  }
+  const QImage::Format format = picture->format();
+  QImage scaled = picture
+                      ->scaled(width, height, Qt::IgnoreAspectRatio,
+                               smooth ? Qt::SmoothTransformation : Qt::FastTransformation)
+                      .convertToFormat(format);
+  if (scaled.isNull()) {
+    return false;
+  }
+  return Place(number, std::move(scaled)) != 0;
+}
+
+int GetImageWidth(int number) {
+  const QImage *picture = Find(number);
+  return picture ? picture->width() : 0;
+}
+
+int GetImageHeight(int number) {
+  const QImage *picture = Find(number);
+  return picture ? picture->height() : 0;
+}
+
+int GetImageDepth(int number) {
+  const QImage *picture = Find(number);
+  if (!picture) {
+    return 0;
+  }
+  return detail::HasAlpha(*picture) ? kImageDepth32 : kImageDepth24;
+}
+
+QImage *GetImageHandle(int number) {
+  const auto &pictures = Pictures();
+  const auto found = pictures.find(number);
+  return found == pictures.end() ? nullptr : found->second.get();
+}
+
+} // namespace runtime

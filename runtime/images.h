@@ -1,0 +1,58 @@
+#pragma once
+// Numbered pictures.
+//
+// A picture is addressed by a number the program chooses (see the number spaces of the
+// shell). Making a picture under a number in use replaces the old one; -1 asks for a free
+// number, which the making operation returns. Pictures are 24-bit (QImage::Format_RGB32)
+// or 32-bit (QImage::Format_ARGB32, not premultiplied: drawing in mode 0 keeps the alpha
+// of every pixel, also of fully transparent ones).
+//
+// Results: an operation that makes a picture returns 0 when it failed; otherwise the new
+// number when -1 was passed, else a non-zero value.
+#include "runtime/colours.h"
+
+#include <QImage>
+#include <QString>
+
+namespace runtime {
+
+constexpr int kAnyImageNumber = -1;
+// Numbers handed out for -1 start here, far above every fixed number of the program.
+constexpr int kFirstFreeImageNumber = 100000;
+constexpr int kImageDepth24 = 24;
+constexpr int kImageDepth32 = 32;
+// No picture is made larger than this (each side, and all pixels together).
+constexpr int kMaxImageSide = 32768;
+constexpr qint64 kMaxImagePixels = 64LL * 1024 * 1024;
+
+// Makes a picture of width x height pixels; depth 24 or 32. A 24-bit picture starts
+// black, a 32-bit picture opaque black (0xFF000000).
+int MakeImage(int number, int width, int height, int depth = kImageDepth24);
+void DisposeImage(int number);
+bool IsImageValid(int number);
+
+// Copies picture `source` (contents and depth) into picture `number`.
+int DuplicateImage(int source, int number);
+// Copies the region (x, y, width, height) of picture `source` into a new picture
+// `number` of the same depth; parts outside the source come out black.
+int CopyImageRegion(int source, int number, int x, int y, int width, int height);
+// Resamples a picture to width x height; smooth unless `smooth` is false (nearest pixel).
+bool ScaleImage(int number, int width, int height, bool smooth = true);
+
+int GetImageWidth(int number);  // 0 for no picture
+int GetImageHeight(int number); // 0 for no picture
+int GetImageDepth(int number);  // 24, 32, or 0 for no picture
+
+// The picture itself, for drawing it, showing it in a control or saving it; null when
+// the number holds no picture. The pointer stays valid until the picture is disposed or
+// made again.
+QImage *GetImageHandle(int number);
+
+// Puts a ready QImage under a number (converted to Format_RGB32 for depth 24 or to
+// Format_ARGB32 for depth 32); used by the picture loaders. Same results as MakeImage.
+int StoreImage(int number, QImage image, int depth);
+
+// True when width x height is a size the runtime will allocate.
+bool IsImageSizeAllowed(qint64 width, qint64 height);
+
+} // namespace runtime

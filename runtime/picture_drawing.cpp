@@ -1,0 +1,106 @@
+#include "runtime/picture_drawing.h"
+
+#include "runtime/drawing_state.h"
+#include "runtime/images.h"
+
+namespace runtime {
+
+namespace {
+
+enum class Copy { Colour, Blend, All, Alpha };
+
+// Writes `source` (Format_ARGB32) with its top-left at (x, y), each pixel weighted by its
+// alpha times `opacity` / 255 where the copy blends.
+void Composite(const QImage &source, int x, int y, Copy copy, int opacity) {
+  const detail::Output *output = detail::RasterOutput();
+  if (!output) {
+    return;
+  }
+  const QRect target = QRect(x, y, source.width(), source.height()) & detail::WritableRect(*output);
+  if (target.isEmpty()) {
+    return;
+  }
+  QImage &image = *output->image;
+  const bool targetAlpha = detail::HasAlpha(image);
+  for (int row = target.top(); row <= target.bottom(); ++row) {
+    const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(row - y)) - x;
+    auto *to = reinterpret_cast<QRgb *>(image.scanLine(row));
+    for (int column = target.left(); column <= target.right(); ++column) {
+      const QRgb s = from[column];
+      QRgb &d = to[column];
+      switch (copy) {
+      case Copy::Colour:
+        d = (d & 0xFF000000u) | (s & 0x00FFFFFFu);
+        break;
+      case Copy::All:
+        d = targetAlpha ? s : (s | 0xFF000000u);
+        break;
+      case Copy::Alpha:
+        if (targetAlpha) {
+          d = (d & 0x00FFFFFFu) | (s & 0xFF000000u);
+        }
+        break;
+      case Copy::Blend: {
+        const int weight = (qAlpha(s) * opacity + 127) / kColourChannelMax;
+        const int r = detail::MixChannel(qRed(d), qRed(s), weight);
+        const int g = detail::MixChannel(qGreen(d), qGreen(s), weight);
+        const int b = detail::MixChannel(qBlue(d), qBlue(s), weight);
+        d = (d & 0xFF000000u) | (static_cast<QRgb>(r) << 16) | (static_cast<QRgb>(g) << 8) |
+            static_cast<QRgb>(b);
+        break;
+      }
+      }
+    }
+  }
+}
+
+QImage Prepared(const QImage &picture, int width, int height) {
+  if (width <= 0 || height <= 0 || !IsImageSizeAllowed(width, height)) {
+    return QImage();
+  }
+  QImage source = picture.size() == QSize(width, height)
+                      ? picture
+                      : picture.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return source.convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+void DrawImageAt(const QImage *picture, int x, int y) {
+  if (picture) {
+    DrawImageAt(picture, x, y, picture->width(), picture->height());
+  }
+}
+
+void DrawImageAt(const QImage *picture, int x, int y, int width, int height) {
+  const detail::Output *output = detail::RasterOutput();
+  if (!picture || picture->isNull() || !output) {
+    return;
+  }
+  const QImage source = Prepared(*picture, width, height);
+  if (source.isNull()) {
+    return;
+  }
+  const int mode = output->state->mode;
+  Copy copy = Copy::Colour;
+  if (mode & DrawingModeAlphaChannel) {
+    copy = Copy::Alpha;
+  } else if (mode & DrawingModeAlphaBlend) {
+    copy = Copy::Blend;
+  } else if (mode & DrawingModeAllChannels) {
+    copy = Copy::All;
+  }
+  Composite(source, x, y, copy, kColourChannelMax);
+}
+
+void DrawImageBlended(const QImage *picture, int x, int y, int opacity) {
+  if (!picture || picture->isNull() || !detail::RasterOutput()) {
+    return;
+  }
+  const QImage source = Prepared(*picture, picture->width(), picture->height());
+  if (!source.isNull()) {
+    Composite(source, x, y, Copy::Blend, std::clamp(opacity, 0, kColourChannelMax));
+  }
+}
+
+} // namespace runtime

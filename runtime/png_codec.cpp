@@ -1,0 +1,159 @@
+// PNG through libpng. libpng reports errors by longjmp: the functions that call it keep
+// every object with a destructor alive from before setjmp, so nothing is skipped.
+#include "runtime/image_codecs.h"
+#include "runtime/images.h"
+
+#include <csetjmp>
+#include <cstring>
+#include <png.h>
+#include <vector>
+
+namespace runtime::detail {
+
+namespace {
+
+constexpr png_alloc_size_t kMaxChunkBytes = 16 * 1024 * 1024;
+constexpr int kBytesPerPixel = 4;
+constexpr png_byte kOpaqueFiller = 0xFF;
+
+struct ReadSource {
+  const png_byte *data;
+  size_t size;
+  size_t position;
+};
+
+void ReadFromMemory(png_structp png, png_bytep out, png_size_t length) {
+  auto *source = static_cast<ReadSource *>(png_get_io_ptr(png));
+  if (length > source->size - source->position) {
+    png_error(png, "unexpected end of data");
+  }
+  std::memcpy(out, source->data + source->position, length);
+  source->position += length;
+}
+
+void WriteToMemory(png_structp png, png_bytep data, png_size_t length) {
+  auto *out = static_cast<QByteArray *>(png_get_io_ptr(png));
+  out->append(reinterpret_cast<const char *>(data), static_cast<qsizetype>(length));
+}
+
+void FlushNothing(png_structp) {}
+
+void OnError(png_structp png, png_const_charp) {
+  png_longjmp(png, 1);
+}
+void OnWarning(png_structp, png_const_charp) {}
+
+// Reads with the structures set up; false on any error of libpng.
+bool ReadPicture(png_structp png, png_infop info, ReadSource &source, QImage &image, bool &alpha,
+                 std::vector<png_bytep> &rows) {
+  if (setjmp(png_jmpbuf(png))) {
+    return false;
+  }
+  png_set_read_fn(png, &source, ReadFromMemory);
+  png_set_user_limits(png, kMaxImageSide, kMaxImageSide);
+  png_set_chunk_malloc_max(png, kMaxChunkBytes);
+  png_read_info(png, info);
+  const png_uint_32 width = png_get_image_width(png, info);
+  const png_uint_32 height = png_get_image_height(png, info);
+  if (!IsImageSizeAllowed(width, height)) {
+    return false;
+  }
+  const int colourType = png_get_color_type(png, info);
+  alpha = (colourType & PNG_COLOR_MASK_ALPHA) || png_get_valid(png, info, PNG_INFO_tRNS);
+  png_set_expand(png);
+  png_set_strip_16(png);
+  if (!(colourType & PNG_COLOR_MASK_COLOR)) {
+    png_set_gray_to_rgb(png);
+  }
+  if (!alpha) {
+    png_set_filler(png, kOpaqueFiller, PNG_FILLER_AFTER);
+  }
+  png_set_bgr(png); // QRgb in memory is B, G, R, A
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * kBytesPerPixel) {
+    return false;
+  }
+  image = QImage(static_cast<int>(width), static_cast<int>(height),
+                 alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  if (image.isNull()) {
+    return false;
+  }
+  rows.resize(height);
+  for (png_uint_32 y = 0; y < height; ++y) {
+    rows[y] = image.scanLine(static_cast<int>(y));
+  }
+  png_read_image(png, rows.data());
+  png_read_end(png, nullptr);
+  return true;
+}
+
+bool WritePicture(png_structp png, png_infop info, const QImage &image, QByteArray &out,
+                  std::vector<png_bytep> &rows) {
+  if (setjmp(png_jmpbuf(png))) {
+    return false;
+  }
+  const bool alpha = image.format() == QImage::Format_ARGB32;
+  png_set_write_fn(png, &out, WriteToMemory, FlushNothing);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width()), static_cast<png_uint_32>(image.height()),
+               8, alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  png_set_bgr(png);
+  if (!alpha) {
+    png_set_filler(png, 0, PNG_FILLER_AFTER); // drops the fourth byte of each pixel
+  }
+  rows.resize(static_cast<size_t>(image.height()));
+  for (int y = 0; y < image.height(); ++y) {
+    rows[static_cast<size_t>(y)] = const_cast<png_bytep>(image.constScanLine(y));
+  }
+  png_write_image(png, rows.data());
+  png_write_end(png, nullptr);
+  return true;
+}
+
+} // namespace
+
+std::optional<DecodedPicture> DecodePng(const QByteArray &bytes) {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
+  if (!png) {
+    return std::nullopt;
+  }
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    return std::nullopt;
+  }
+  ReadSource source{reinterpret_cast<const png_byte *>(bytes.constData()), static_cast<size_t>(bytes.size()),
+                    0};
+  DecodedPicture picture;
+  std::vector<png_bytep> rows;
+  const bool ok = ReadPicture(png, info, source, picture.image, picture.alpha, rows);
+  png_destroy_read_struct(&png, &info, nullptr);
+  if (!ok) {
+    return std::nullopt;
+  }
+  return picture;
+}
+
+std::optional<QByteArray> EncodePng(const QImage &image) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
+  if (!png) {
+    return std::nullopt;
+  }
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_write_struct(&png, nullptr);
+    return std::nullopt;
+  }
+  QByteArray out;
+  std::vector<png_bytep> rows;
+  const bool ok = WritePicture(png, info, image, out, rows);
+  png_destroy_write_struct(&png, &info);
+  if (!ok) {
+    return std::nullopt;
+  }
+  return out;
+}
+
+} // namespace runtime::detail

@@ -1,0 +1,386 @@
+#include "runtime/raster_drawing.h"
+
+#include "runtime/circle_stamp.h"
+#include "runtime/drawing_state.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+namespace runtime {
+
+namespace detail {
+
+int CircleHalfWidth(qint64 radius, qint64 dy) {
+  const qint64 rest = radius * radius - dy * dy;
+  if (rest < 0) {
+    return -1;
+  }
+  qint64 half = static_cast<qint64>(std::sqrt(static_cast<double>(rest)));
+  while (half * half > rest) {
+    --half;
+  }
+  while ((half + 1) * (half + 1) <= rest) {
+    ++half;
+  }
+  return static_cast<int>(half);
+}
+
+const std::vector<int> *CircleSpans(int radius) {
+  constexpr int kLargestCachedRadius = 4096;
+  if (radius < 0 || radius > kLargestCachedRadius) {
+    return nullptr;
+  }
+  static std::map<int, std::unique_ptr<std::vector<int>>> cache;
+  auto &entry = cache[radius];
+  if (!entry) {
+    entry = std::make_unique<std::vector<int>>(static_cast<size_t>(radius) + 1);
+    for (int dy = 0; dy <= radius; ++dy) {
+      (*entry)[static_cast<size_t>(dy)] = CircleHalfWidth(radius, dy);
+    }
+  }
+  return entry.get();
+}
+
+} // namespace detail
+
+namespace {
+
+using detail::Output;
+using detail::PixelWriter;
+
+// Everything a raster operation needs from the current output.
+struct Canvas {
+  Output *output = nullptr;
+  QRect area; // writable pixels
+  QRgb *bits = nullptr;
+  qsizetype stride = 0;
+  int mode = 0;
+  bool alpha = false;
+
+  explicit Canvas(Output *o) : output(o) {
+    if (!output) {
+      return;
+    }
+    area = detail::WritableRect(*output);
+    bits = reinterpret_cast<QRgb *>(output->image->bits());
+    stride = output->image->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    mode = output->state->mode;
+    alpha = detail::HasAlpha(*output->image);
+  }
+  bool usable() const { return output && !area.isEmpty(); }
+  QRgb *row(int y) const { return bits + static_cast<qsizetype>(y) * stride; }
+  PixelWriter writer(Colour colour) const { return PixelWriter(mode, colour, alpha); }
+  bool outlined() const { return (mode & DrawingModeOutlined) != 0; }
+
+  void span(const PixelWriter &writer, int y, int first, int last) const {
+    if (y < area.top() || y > area.bottom()) {
+      return;
+    }
+    first = std::max(first, area.left());
+    last = std::min(last, area.right());
+    if (first <= last) {
+      writer.fill(row(y), first, last);
+    }
+  }
+  void pixel(const PixelWriter &writer, int x, int y) const {
+    if (area.contains(x, y)) {
+      writer.put(row(y)[x]);
+    }
+  }
+};
+
+// Draws a shape given by the half-width of each row around a centre: filled, or (mode 4)
+// its one-pixel outline, i.e. the pixels with a 4-neighbour outside the shape.
+template <typename HalfWidth>
+void DrawRowShape(const Canvas &canvas, const PixelWriter &writer, int x, int y, int rows,
+                  HalfWidth halfWidth) {
+  const int top = std::max<qint64>(static_cast<qint64>(y) - rows, canvas.area.top());
+  const int bottom = std::min<qint64>(static_cast<qint64>(y) + rows, canvas.area.bottom());
+  for (int row = top; row <= bottom; ++row) {
+    const int dy = std::abs(row - y);
+    const int half = halfWidth(dy);
+    if (half < 0) {
+      continue;
+    }
+    if (!canvas.outlined()) {
+      canvas.span(writer, row, x - half, x + half);
+      continue;
+    }
+    const int next = dy + 1 > rows ? -1 : halfWidth(dy + 1);
+    const int inner = std::min(half, next + 1);
+    if (inner <= 0) {
+      canvas.span(writer, row, x - half, x + half);
+    } else {
+      canvas.span(writer, row, x - half, x - inner);
+      canvas.span(writer, row, x + inner, x + half);
+    }
+  }
+}
+
+void DrawDisc(const Canvas &canvas, const PixelWriter &writer, int x, int y, int radius) {
+  if (radius < 0) {
+    return;
+  }
+  if (const std::vector<int> *spans = detail::CircleSpans(radius)) {
+    DrawRowShape(canvas, writer, x, y, radius, [spans](int dy) { return (*spans)[static_cast<size_t>(dy)]; });
+  } else {
+    DrawRowShape(canvas, writer, x, y, radius,
+                 [radius](int dy) { return detail::CircleHalfWidth(radius, dy); });
+  }
+}
+
+} // namespace
+
+CircleStamp::CircleStamp(int radius, Colour colour)
+    : radius_(radius), colour_(colour), writer_(0, colour, false) {
+  const Canvas canvas(detail::RasterOutput());
+  if (!canvas.usable() || radius < 0) {
+    return;
+  }
+  bits_ = canvas.bits;
+  stride_ = canvas.stride;
+  area_ = canvas.area;
+  writer_ = canvas.writer(colour);
+  spans_ = detail::CircleSpans(radius);
+  fast_ = spans_ && !canvas.outlined();
+}
+
+void CircleStamp::StampGeneric(int x, int y) {
+  DrawCircle(x, y, radius_, colour_);
+}
+
+void DrawBox(int x, int y, int width, int height, Colour colour) {
+  const Canvas canvas(detail::RasterOutput());
+  if (!canvas.usable() || width == 0 || height == 0) {
+    return;
+  }
+  qint64 left = x, top = y, right = static_cast<qint64>(x) + width - 1,
+         bottom = static_cast<qint64>(y) + height - 1;
+  if (width < 0) {
+    left = static_cast<qint64>(x) + width;
+    right = x - 1;
+  }
+  if (height < 0) {
+    top = static_cast<qint64>(y) + height;
+    bottom = y - 1;
+  }
+  const QRect area = canvas.area;
+  const int first = static_cast<int>(std::max<qint64>(left, area.left()));
+  const int last = static_cast<int>(std::min<qint64>(right, area.right()));
+  const int from = static_cast<int>(std::max<qint64>(top, area.top()));
+  const int to = static_cast<int>(std::min<qint64>(bottom, area.bottom()));
+  if (first > last || from > to) {
+    return;
+  }
+  const PixelWriter writer = canvas.writer(colour);
+  if (!canvas.outlined()) {
+    for (int row = from; row <= to; ++row) {
+      writer.fill(canvas.row(row), first, last);
+    }
+    return;
+  }
+  for (int row = from; row <= to; ++row) {
+    if (row == top || row == bottom) {
+      writer.fill(canvas.row(row), first, last);
+    } else {
+      if (left >= first) {
+        writer.put(canvas.row(row)[left]);
+      }
+      if (right <= last && right != left) {
+        writer.put(canvas.row(row)[right]);
+      }
+    }
+  }
+}
+
+void DrawLineBetween(int x1, int y1, int x2, int y2, Colour colour) {
+  const Canvas canvas(detail::RasterOutput());
+  if (!canvas.usable()) {
+    return;
+  }
+  const PixelWriter writer = canvas.writer(colour);
+  const qint64 dx = std::llabs(static_cast<qint64>(x2) - x1);
+  const qint64 dy = -std::llabs(static_cast<qint64>(y2) - y1);
+  const int sx = x1 < x2 ? 1 : -1;
+  const int sy = y1 < y2 ? 1 : -1;
+  qint64 error = dx + dy;
+  qint64 x = x1, y = y1;
+  for (;;) {
+    if (canvas.area.contains(static_cast<int>(x), static_cast<int>(y))) {
+      writer.put(canvas.row(static_cast<int>(y))[x]);
+    }
+    if (x == x2 && y == y2) {
+      break;
+    }
+    const qint64 twice = 2 * error;
+    if (twice >= dy) {
+      error += dy;
+      x += sx;
+    }
+    if (twice <= dx) {
+      error += dx;
+      y += sy;
+    }
+  }
+}
+
+void DrawLineByExtent(int x, int y, int width, int height, Colour colour) {
+  auto end = [](int start, int size) {
+    return size > 0 ? start + size - 1 : size < 0 ? start + size + 1 : start;
+  };
+  DrawLineBetween(x, y, end(x, width), end(y, height), colour);
+}
+
+void DrawCircle(int x, int y, int radius, Colour colour) {
+  const Canvas canvas(detail::RasterOutput());
+  if (!canvas.usable()) {
+    return;
+  }
+  DrawDisc(canvas, canvas.writer(colour), x, y, radius);
+}
+
+void DrawEllipse(int x, int y, int radiusX, int radiusY, Colour colour) {
+  const Canvas canvas(detail::RasterOutput());
+  if (!canvas.usable() || radiusX < 0 || radiusY < 0) {
+    return;
+  }
+  const qint64 rx = radiusX, ry = radiusY;
+  auto halfWidth = [rx, ry](int dy) -> int {
+    if (dy > ry) {
+      return -1;
+    }
+    if (ry == 0) {
+      return static_cast<int>(rx);
+    }
+    // Largest dx with dx^2 ry^2 + dy^2 rx^2 <= rx^2 ry^2.
+    const double limit = static_cast<double>(rx) * rx * ry * ry - static_cast<double>(dy) * dy * rx * rx;
+    qint64 half = static_cast<qint64>(std::sqrt(std::max(0.0, limit)) / static_cast<double>(ry));
+    auto inside = [&](qint64 dx) {
+      return static_cast<double>(dx) * dx * ry * ry + static_cast<double>(dy) * dy * rx * rx <=
+             static_cast<double>(rx) * rx * ry * ry;
+    };
+    while (half > 0 && !inside(half)) {
+      --half;
+    }
+    while (inside(half + 1)) {
+      ++half;
+    }
+    return static_cast<int>(half);
+  };
+  DrawRowShape(canvas, canvas.writer(colour), x, y, radiusY, halfWidth);
+}
+
+void Plot(int x, int y, Colour colour) {
+  const Canvas canvas(detail::RasterOutput());
+  if (canvas.usable()) {
+    canvas.pixel(canvas.writer(colour), x, y);
+  }
+}
+
+Colour Point(int x, int y) {
+  const Output *output = detail::RasterOutput();
+  if (!output || !output->image->rect().contains(x, y)) {
+    return 0;
+  }
+  const QRgb pixel = reinterpret_cast<const QRgb *>(output->image->constScanLine(y))[x];
+  return ColourFromQRgb(detail::HasAlpha(*output->image) ? pixel : (pixel | 0xFF000000u));
+}
+
+void FloodFillArea(int x, int y, qint64 border, Colour fill) {
+  const Canvas canvas(detail::RasterOutput());
+  if (!canvas.usable() || !canvas.area.contains(x, y)) {
+    return;
+  }
+  const QRgb mask = canvas.alpha ? 0xFFFFFFFFu : 0x00FFFFFFu;
+  const bool bounded = border >= 0;
+  const QRgb borderPixel = ColourToQRgb(static_cast<Colour>(border)) & mask;
+  if (bounded && (canvas.row(y)[x] & mask) == borderPixel) {
+    --x; // a seed on the border is tried one pixel to its left
+    if (!canvas.area.contains(x, y)) {
+      return;
+    }
+  }
+  const QRgb seedPixel = canvas.row(y)[x] & mask;
+  auto inside = [&](QRgb pixel) {
+    pixel &= mask;
+    return bounded ? pixel != borderPixel : pixel == seedPixel;
+  };
+  if (!inside(canvas.row(y)[x])) {
+    return;
+  }
+  const QRect area = canvas.area;
+  const int width = area.width();
+  std::vector<std::uint8_t> visited(static_cast<size_t>(width) * static_cast<size_t>(area.height()), 0);
+  auto seen = [&](int px, int py) -> std::uint8_t & {
+    return visited[static_cast<size_t>(py - area.top()) * static_cast<size_t>(width) +
+                   static_cast<size_t>(px - area.left())];
+  };
+  const PixelWriter writer = canvas.writer(fill);
+  std::vector<QPoint> seeds{QPoint(x, y)};
+  while (!seeds.empty()) {
+    const QPoint seed = seeds.back();
+    seeds.pop_back();
+    const int row = seed.y();
+    QRgb *pixels = canvas.row(row);
+    if (seen(seed.x(), row) || !inside(pixels[seed.x()])) {
+      continue;
+    }
+    int first = seed.x();
+    while (first > area.left() && !seen(first - 1, row) && inside(pixels[first - 1])) {
+      --first;
+    }
+    int last = seed.x();
+    while (last < area.right() && !seen(last + 1, row) && inside(pixels[last + 1])) {
+      ++last;
+    }
+    for (int px = first; px <= last; ++px) {
+      seen(px, row) = 1;
+    }
+    writer.fill(pixels, first, last);
+    for (const int next : {row - 1, row + 1}) {
+      if (next < area.top() || next > area.bottom()) {
+        continue;
+      }
+      const QRgb *neighbours = canvas.row(next);
+      bool open = false;
+      for (int px = first; px <= last; ++px) {
+        const bool candidate = !seen(px, next) && inside(neighbours[px]);
+        if (candidate && !open) {
+          seeds.emplace_back(px, next);
+        }
+        open = candidate;
+      }
+    }
+  }
+}
+
+} // namespace runtime
+
+namespace runtime::detail {
+
+void WriteCoverageMask(const QImage &mask, int left, int top, Colour colour) {
+  const Canvas canvas(RasterOutput());
+  if (!canvas.usable() || mask.isNull()) {
+    return;
+  }
+  const QImage coverage = mask.format() == QImage::Format_ARGB32_Premultiplied
+                              ? mask
+                              : mask.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const QRect target = QRect(left, top, coverage.width(), coverage.height()) & canvas.area;
+  if (target.isEmpty()) {
+    return;
+  }
+  const PixelWriter writer = canvas.writer(colour);
+  for (int y = target.top(); y <= target.bottom(); ++y) {
+    const auto *from = reinterpret_cast<const QRgb *>(coverage.constScanLine(y - top));
+    QRgb *to = canvas.row(y);
+    for (int x = target.left(); x <= target.right(); ++x) {
+      writer.put(to[x], qAlpha(from[x - left]));
+    }
+  }
+}
+
+} // namespace runtime::detail

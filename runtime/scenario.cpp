@@ -1,0 +1,5 @@
+#include "runtime/scenario.h"
+
+namespace runtime {
+void StartScenarioFromEnvironment() {}
+} // namespace runtime

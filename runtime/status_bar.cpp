@@ -1,0 +1,121 @@
+#include "runtime/status_bar.h"
+
+#include "runtime/control_registry.h"
+#include "runtime/window_registry.h"
+
+#include <QLabel>
+#include <QStatusBar>
+#include <map>
+#include <vector>
+
+namespace runtime {
+
+namespace {
+
+struct Field {
+  QPointer<QLabel> label;
+  int picture = 0;
+};
+
+struct StatusBarRecord {
+  int window = -1;
+  QPointer<QStatusBar> bar;
+  std::vector<Field> fields;
+};
+
+std::map<int, StatusBarRecord> &Bars() {
+  static std::map<int, StatusBarRecord> bars;
+  return bars;
+}
+
+StatusBarRecord *FindBar(int bar) {
+  const auto found = Bars().find(bar);
+  if (found == Bars().end()) {
+    return nullptr;
+  }
+  if (found->second.bar == nullptr) {
+    Bars().erase(found); // went with its window
+    return nullptr;
+  }
+  return &found->second;
+}
+
+QLabel *FieldLabel(int bar, int field) {
+  StatusBarRecord *record = FindBar(bar);
+  if (record == nullptr || field < 0 || field >= static_cast<int>(record->fields.size())) {
+    return nullptr;
+  }
+  return record->fields[field].label;
+}
+
+} // namespace
+
+int CreateStatusBar(int bar, int window) {
+  AppWindow *win = FindAppWindow(window);
+  if (win == nullptr) {
+    return 0;
+  }
+  const int number = bar == kFreeNumber ? NextFreeNumber(Bars()) : bar;
+  DisposeStatusBar(number);
+  std::erase_if(Bars(), [window](const auto &entry) { return entry.second.window == window; });
+  auto *statusBar = new QStatusBar(win);
+  statusBar->setSizeGripEnabled(false);
+  win->setStatusBar(statusBar); // replaces (and deletes) a status bar the window had
+  Bars()[number] = StatusBarRecord{window, statusBar, {}};
+  return bar == kFreeNumber ? number : 1;
+}
+
+void AddStatusBarField(int bar, int width) {
+  StatusBarRecord *record = FindBar(bar);
+  if (record == nullptr) {
+    return;
+  }
+  auto *label = new QLabel(record->bar);
+  if (width == kStatusFieldRest) {
+    record->bar->addWidget(label, 1);
+  } else {
+    label->setFixedWidth(std::max(0, width));
+    record->bar->addWidget(label);
+  }
+  record->fields.push_back({label, 0});
+}
+
+void SetStatusFieldText(int bar, int field, const QString &text) {
+  if (QLabel *label = FieldLabel(bar, field)) {
+    label->setText(text);
+  }
+}
+
+QString GetStatusFieldText(int bar, int field) {
+  const QLabel *label = FieldLabel(bar, field);
+  return label != nullptr ? label->text() : QString();
+}
+
+void SetStatusFieldImage(int bar, int field, int picture) {
+  if (QLabel *label = FieldLabel(bar, field)) {
+    label->setPixmap(PictureOf(picture));
+    Bars()[bar].fields[field].picture = picture > 0 ? picture : 0;
+  }
+}
+
+int GetStatusFieldImage(int bar, int field) {
+  return FieldLabel(bar, field) != nullptr ? Bars()[bar].fields[field].picture : 0;
+}
+
+void DisposeStatusBar(int bar) {
+  const auto found = Bars().find(bar);
+  if (found == Bars().end()) {
+    return;
+  }
+  if (found->second.bar != nullptr) {
+    found->second.bar->hide();
+    found->second.bar->deleteLater();
+  }
+  Bars().erase(found);
+}
+
+bool IsStatusBarValid(int bar) {
+  return FindBar(bar) != nullptr;
+}
+
+} // namespace runtime

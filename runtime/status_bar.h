@@ -1,0 +1,26 @@
+#pragma once
+// Status bars by number: one per window, made of fields that show a text or a picture.
+#include "runtime/numbers.h"
+
+#include <QString>
+
+namespace runtime {
+
+// A field of this width takes the room the other fields leave.
+constexpr int kStatusFieldRest = -1;
+
+// Returns the new number when `bar` is -1, else 1; 0 when the window does not exist. A
+// status bar of the same number, or another one of the window, is replaced.
+int CreateStatusBar(int bar, int window);
+// Appends a field of the given width in pixels (kStatusFieldRest: the remaining room).
+void AddStatusBarField(int bar, int width);
+void SetStatusFieldText(int bar, int field, const QString &text);
+QString GetStatusFieldText(int bar, int field);
+// picture 0 or less clears the field's picture.
+void SetStatusFieldImage(int bar, int field, int picture);
+// The picture number the field shows, or 0.
+int GetStatusFieldImage(int bar, int field);
+void DisposeStatusBar(int bar);
+bool IsStatusBarValid(int bar);
+
+} // namespace runtime

@@ -1,0 +1,152 @@
+#include "runtime/vector_drawing.h"
+
+#include "runtime/drawing_state.h"
+
+#include <QPen>
+#include <algorithm>
+
+namespace runtime {
+
+namespace {
+
+// The pen of a stroke: flat ends and mitred corners unless the flags say otherwise.
+QPen MakePen(const detail::Output &output, double width, int flags) {
+  QPen pen(output.vectorColour);
+  pen.setWidthF(width);
+  pen.setCapStyle((flags & PathRoundEnd)    ? Qt::RoundCap
+                  : (flags & PathSquareEnd) ? Qt::SquareCap
+                                            : Qt::FlatCap);
+  pen.setJoinStyle((flags & PathRoundCorner)      ? Qt::RoundJoin
+                   : (flags & PathDiagonalCorner) ? Qt::BevelJoin
+                                                  : Qt::MiterJoin);
+  return pen;
+}
+
+void StrokeWith(detail::Output &output, const QPen &pen) {
+  output.painter->strokePath(output.path, pen);
+  output.path = QPainterPath();
+}
+
+} // namespace
+
+bool BeginVectorDrawing(const DrawTarget &target) {
+  return detail::OpenOutput(target, true);
+}
+
+void EndVectorDrawing() {
+  if (detail::VectorOutput()) {
+    detail::CloseOutput();
+  }
+}
+
+bool IsVectorDrawing() {
+  return detail::VectorOutput() != nullptr;
+}
+
+void MovePathPen(double x, double y) {
+  if (detail::Output *output = detail::VectorOutput()) {
+    output->path.moveTo(x, y);
+  }
+}
+
+void AppendPathLine(double x, double y) {
+  if (detail::Output *output = detail::VectorOutput()) {
+    output->path.lineTo(x, y);
+  }
+}
+
+void AppendPathCurve(double x1, double y1, double x2, double y2, double x3, double y3) {
+  if (detail::Output *output = detail::VectorOutput()) {
+    output->path.cubicTo(x1, y1, x2, y2, x3, y3);
+  }
+}
+
+void AppendPathRectangle(double x, double y, double width, double height) {
+  if (detail::Output *output = detail::VectorOutput()) {
+    output->path.addRect(x, y, width, height);
+  }
+}
+
+void AppendPathCircle(double x, double y, double radius, double startAngle, double endAngle) {
+  detail::Output *output = detail::VectorOutput();
+  if (!output || radius < 0) {
+    return;
+  }
+  constexpr double kFullTurn = 360.0;
+  double sweep = endAngle - startAngle;
+  if (sweep < 0) {
+    sweep += kFullTurn * std::ceil(-sweep / kFullTurn);
+  }
+  const QRectF box(x - radius, y - radius, 2 * radius, 2 * radius);
+  // Qt counts angles counter-clockwise on the screen; ours run clockwise (from +x to +y).
+  output->path.arcMoveTo(box, -startAngle);
+  output->path.arcTo(box, -startAngle, -std::min(sweep, kFullTurn));
+}
+
+void SetVectorColour(int red, int green, int blue, int alpha) {
+  if (detail::Output *output = detail::VectorOutput()) {
+    auto channel = [](int v) { return std::clamp(v, 0, kColourChannelMax); };
+    output->vectorColour = QColor(channel(red), channel(green), channel(blue), channel(alpha));
+  }
+}
+
+void StrokeCurrentPath(double width, int flags) {
+  if (detail::Output *output = detail::VectorOutput()) {
+    StrokeWith(*output, MakePen(*output, width, flags));
+  }
+}
+
+void StrokePathDashed(double width, const std::vector<double> &pattern, int flags) {
+  detail::Output *output = detail::VectorOutput();
+  if (!output) {
+    return;
+  }
+  QPen pen = MakePen(*output, width, flags);
+  // Our pattern is in pixels; Qt's counts in pen widths and needs an even length. A dash
+  // of 0 becomes a dot as long as the line is wide, centred on its place, so the period
+  // stays the same.
+  std::vector<double> pixels(pattern.begin(), pattern.end());
+  if (pixels.size() % 2 == 1) {
+    pixels.insert(pixels.end(), pattern.begin(), pattern.end());
+  }
+  const size_t count = pixels.size();
+  const double dot = std::max(width, 1.0);
+  std::vector<double> lengths = pixels;
+  for (size_t i = 0; i < count; i += 2) {
+    if (pixels[i] > 0) {
+      continue;
+    }
+    const size_t before = (i + count - 1) % count;
+    const size_t after = i + 1;
+    const double half = std::min({dot / 2, pixels[before] / 2, pixels[after] / 2});
+    lengths[i] = 2 * half;
+    lengths[before] -= half;
+    lengths[after] -= half;
+  }
+  const double unit = width > 0 ? width : 1.0;
+  QList<qreal> dashes;
+  double offset = 0;
+  for (size_t i = 0; i < count; ++i) {
+    dashes.append(std::max(lengths[i], 0.0) / unit);
+  }
+  // A dot at the very start of the pattern begins half a dot early.
+  if (count > 0 && pixels[0] <= 0) {
+    offset = (lengths[0] / 2) / unit;
+  }
+  if (dashes.isEmpty()) {
+    StrokeWith(*output, pen);
+    return;
+  }
+  pen.setDashPattern(dashes);
+  pen.setDashOffset(offset);
+  StrokeWith(*output, pen);
+}
+
+void FillCurrentPath() {
+  if (detail::Output *output = detail::VectorOutput()) {
+    output->painter->fillPath(output->path, output->vectorColour);
+    output->path = QPainterPath();
+  }
+}
+
+} // namespace runtime

@@ -1,0 +1,36 @@
+#pragma once
+// Internal: the window records behind runtime/windows.h.
+#include <QMainWindow>
+
+namespace runtime {
+
+// A program window: a main window whose central widget is the client area that holds
+// the controls at absolute positions. Its close box and size changes only post events.
+class AppWindow : public QMainWindow {
+  Q_OBJECT
+public:
+  AppWindow(int number, int flags);
+  int number() const { return number_; }
+  QWidget *clientArea() const { return client_; }
+  // Height of the menu bar and status bar shown around the client area.
+  int frameExtraHeight() const;
+
+protected:
+  void closeEvent(QCloseEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+
+private:
+  int number_;
+  QWidget *client_;
+};
+
+AppWindow *FindAppWindow(int window);
+// The number of the program window that holds the widget, or -1.
+int WindowNumberOfWidget(const QWidget *widget);
+// The property that marks a program window's widget with its number.
+inline constexpr char kWindowNumberProperty[] = "brettoloWindow";
+
+// Starts watching typed characters and right-button presses of all program windows.
+void EnsureInputWatcher();
+
+} // namespace runtime

@@ -1,0 +1,290 @@
+#include "runtime/windows.h"
+
+#include "runtime/control_registry.h"
+#include "runtime/events.h"
+#include "runtime/menu_registry.h"
+#include "runtime/window_registry.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <memory>
+
+namespace runtime {
+
+namespace {
+
+struct WindowRecord {
+  std::unique_ptr<AppWindow> window;
+};
+
+std::map<int, WindowRecord> &Windows() {
+  static std::map<int, WindowRecord> windows;
+  return windows;
+}
+
+Qt::WindowFlags QtFlagsOf(int flags) {
+  Qt::WindowFlags qt = (flags & WindowToolWindow) ? Qt::Tool : Qt::Window;
+  if (flags & WindowBorderless) {
+    return qt | Qt::FramelessWindowHint;
+  }
+  qt |= Qt::CustomizeWindowHint;
+  if ((flags & WindowTitleBar) == WindowTitleBar) {
+    qt |= Qt::WindowTitleHint;
+  }
+  if (flags & WindowCloseBox) {
+    qt |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  }
+  if (flags & WindowMinimiseBox) {
+    qt |= Qt::WindowMinimizeButtonHint;
+  }
+  if (flags & WindowMaximiseBox) {
+    qt |= Qt::WindowMaximizeButtonHint;
+  }
+  return qt;
+}
+
+QScreen *MonitorOf(int monitor) {
+  const QList<QScreen *> screens = QGuiApplication::screens();
+  return monitor >= 0 && monitor < screens.size() ? screens[monitor] : nullptr;
+}
+
+} // namespace
+
+AppWindow::AppWindow(int number, int flags)
+    : QMainWindow(nullptr, QtFlagsOf(flags)), number_(number), client_(new QWidget(this)) {
+  setCentralWidget(client_);
+  setProperty(kWindowNumberProperty, number);
+  setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+int AppWindow::frameExtraHeight() const {
+  int extra = 0;
+  if (menuWidget() != nullptr && menuWidget()->isVisibleTo(this)) {
+    extra += menuWidget()->sizeHint().height();
+  }
+  const auto *bar = findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
+  if (bar != nullptr && bar->isVisibleTo(this)) {
+    extra += bar->sizeHint().height();
+  }
+  return extra;
+}
+
+void AppWindow::closeEvent(QCloseEvent *event) {
+  event->ignore();
+  PostWidgetEvent({.code = EventCloseRequest, .window = number_});
+}
+
+void AppWindow::resizeEvent(QResizeEvent *event) {
+  QMainWindow::resizeEvent(event);
+  if (event->oldSize().isValid() && event->oldSize() != event->size()) {
+    PostWidgetEvent({.code = EventResized, .window = number_});
+  }
+}
+
+AppWindow *FindAppWindow(int window) {
+  const auto found = Windows().find(window);
+  return found == Windows().end() ? nullptr : found->second.window.get();
+}
+
+int WindowNumberOfWidget(const QWidget *widget) {
+  if (widget == nullptr) {
+    return -1;
+  }
+  const QVariant number = widget->window()->property(kWindowNumberProperty);
+  return number.isValid() ? number.toInt() : -1;
+}
+
+int OpenAppWindow(int window, int x, int y, int clientWidth, int clientHeight, const QString &title,
+                  int flags) {
+  if (QApplication::instance() == nullptr) {
+    return 0;
+  }
+  const int number = window == kFreeNumber ? NextFreeNumber(Windows()) : window;
+  if (IsWindowValid(number)) {
+    CloseAppWindow(number);
+  }
+  EnsureInputWatcher();
+  auto created = std::make_unique<AppWindow>(number, flags);
+  AppWindow *win = created.get();
+  Windows()[number].window = std::move(created);
+  win->setWindowTitle(title);
+  win->resize(clientWidth, clientHeight);
+  if (flags & WindowCentred) {
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+      const QRect area = screen->availableGeometry();
+      x = area.x() + (area.width() - clientWidth) / 2;
+      y = area.y() + (area.height() - clientHeight) / 2;
+    }
+  }
+  win->move(x, y);
+  if (!(flags & WindowSizeable) && !(flags & WindowBorderless)) {
+    win->setFixedSize(clientWidth, clientHeight);
+  }
+  if (flags & WindowMaximised) {
+    win->setWindowState(Qt::WindowMaximized);
+  }
+  UseWindowForControls(number);
+  if (!(flags & WindowHidden)) {
+    win->show();
+  }
+  return window == kFreeNumber ? number : 1;
+}
+
+void CloseAppWindow(int window) {
+  const auto found = Windows().find(window);
+  if (found == Windows().end()) {
+    return;
+  }
+  std::unique_ptr<AppWindow> closing = std::move(found->second.window);
+  Windows().erase(found);
+  ForgetMenusOfWindow(window);
+  ForgetControlsOfWindow(window);
+  closing->hide();
+  closing.reset();
+}
+
+bool IsWindowValid(int window) {
+  return FindAppWindow(window) != nullptr;
+}
+
+void SetWindowCaption(int window, const QString &title) {
+  if (AppWindow *win = FindAppWindow(window)) {
+    win->setWindowTitle(title);
+  }
+}
+
+QString GetWindowCaption(int window) {
+  const AppWindow *win = FindAppWindow(window);
+  return win != nullptr ? win->windowTitle() : QString();
+}
+
+void SetWindowHidden(int window, bool hidden) {
+  if (AppWindow *win = FindAppWindow(window)) {
+    win->setVisible(!hidden);
+  }
+}
+
+bool IsWindowHidden(int window) {
+  const AppWindow *win = FindAppWindow(window);
+  return win == nullptr || !win->isVisible();
+}
+
+void SetWindowDisabled(int window, bool disabled) {
+  if (AppWindow *win = FindAppWindow(window)) {
+    win->setEnabled(!disabled);
+  }
+}
+
+void SetWindowTopmost(int window, bool topmost) {
+  AppWindow *win = FindAppWindow(window);
+  if (win == nullptr || win->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == topmost) {
+    return;
+  }
+  const bool visible = win->isVisible();
+  win->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+  if (visible) {
+    win->show();
+  }
+}
+
+void SetWindowMaximised(int window, bool maximised) {
+  if (AppWindow *win = FindAppWindow(window)) {
+    win->setWindowState(maximised ? (win->windowState() | Qt::WindowMaximized)
+                                  : (win->windowState() & ~Qt::WindowMaximized));
+  }
+}
+
+void ActivateAppWindow(int window) {
+  if (AppWindow *win = FindAppWindow(window)) {
+    win->raise();
+    win->activateWindow();
+  }
+}
+
+int GetWindowClientWidth(int window) {
+  const AppWindow *win = FindAppWindow(window);
+  return win != nullptr ? win->width() : 0;
+}
+
+int GetWindowClientHeight(int window) {
+  const AppWindow *win = FindAppWindow(window);
+  return win != nullptr ? win->height() - win->frameExtraHeight() : 0;
+}
+
+int GetWindowLeft(int window) {
+  const AppWindow *win = FindAppWindow(window);
+  return win != nullptr ? win->x() : 0;
+}
+
+int GetWindowTop(int window) {
+  const AppWindow *win = FindAppWindow(window);
+  return win != nullptr ? win->y() : 0;
+}
+
+void SetWindowBounds(int window, int x, int y, int clientWidth, int clientHeight) {
+  AppWindow *win = FindAppWindow(window);
+  if (win == nullptr) {
+    return;
+  }
+  const QPoint position(x == kKeepCoordinate ? win->x() : x, y == kKeepCoordinate ? win->y() : y);
+  const QSize size(clientWidth == kKeepCoordinate ? win->width() : clientWidth,
+                   clientHeight == kKeepCoordinate ? GetWindowClientHeight(window)
+                                                   : clientHeight);
+  win->move(position);
+  const QSize outer(size.width(), size.height() + win->frameExtraHeight());
+  if (win->minimumSize() == win->maximumSize()) {
+    win->setFixedSize(outer);
+  } else {
+    win->resize(outer);
+  }
+}
+
+QWidget *GetWindowHandle(int window) {
+  return FindAppWindow(window);
+}
+
+int GetMenuBarHeight() {
+  QMenuBar probe;
+  probe.addMenu(QStringLiteral(" "));
+  return probe.sizeHint().height();
+}
+
+void UseWindowForControls(int window) {
+  if (AppWindow *win = FindAppWindow(window)) {
+    SetControlCreationTarget(window, win->clientArea());
+  }
+}
+
+int CountMonitors() {
+  return static_cast<int>(QGuiApplication::screens().size());
+}
+
+int GetMonitorWidth(int monitor) {
+  const QScreen *screen = MonitorOf(monitor);
+  return screen != nullptr ? screen->geometry().width() : 0;
+}
+
+int GetMonitorHeight(int monitor) {
+  const QScreen *screen = MonitorOf(monitor);
+  return screen != nullptr ? screen->geometry().height() : 0;
+}
+
+int GetMonitorDepth(int monitor) {
+  const QScreen *screen = MonitorOf(monitor);
+  return screen != nullptr ? screen->depth() : 0;
+}
+
+int GetMonitorRefreshRate(int monitor) {
+  const QScreen *screen = MonitorOf(monitor);
+  return screen != nullptr ? qRound(screen->refreshRate()) : 0;
+}
+
+QString GetMonitorName(int monitor) {
+  const QScreen *screen = MonitorOf(monitor);
+  return screen != nullptr ? screen->name() : QString();
+}
+
+} // namespace runtime

@@ -1,0 +1,127 @@
+// The help pane: which page it shows, and when it is visible.
+#include "help/help_pages.h"
+#include "help/help_pane.h"
+#include "help/help_places.h"
+#include "runtime/controls.h"
+#include "runtime/dialogs.h"
+#include "runtime/windows.h"
+#include "tests/help/help_page_fixture.h"
+#include "tests/support/qt_printers.h"
+
+#include <QDir>
+#include <QSet>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+namespace {
+
+using helptest::ProgramFolder;
+
+constexpr int kMainWindow = 0;
+constexpr int kPane = 573;
+constexpr int kAboutPanel = 454;
+constexpr int kInfoEditor = 198;
+constexpr int kTree = 217;
+constexpr int kInstruction = 541;
+
+// The side panel of the main window as the main window builds it: the About panel, the
+// info editor, the tree and the instruction text visible, the help pane hidden.
+class HelpPaneTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_NE(runtime::OpenAppWindow(kMainWindow, 0, 0, 800, 600, QStringLiteral("Brettolo")), 0);
+    runtime::CreateTabPanelControl(kAboutPanel, 0, 0, 300, 400);
+    runtime::CreateEditorControl(kInfoEditor, 0, 0, 300, 400);
+    runtime::CreateTreeControl(kTree, 0, 0, 300, 400);
+    runtime::CreateLabelControl(kInstruction, 0, 400, 300, 20, QStringLiteral("Anleitung"));
+    runtime::CreateHelpViewControl(kPane, 0, 0, 300, 400, QString());
+    runtime::SetControlHidden(kPane, true);
+  }
+  void TearDown() override { runtime::CloseAppWindow(kMainWindow); }
+
+  QTextBrowser *browser() const { return qobject_cast<QTextBrowser *>(runtime::GetControlHandle(kPane)); }
+  QString shownFile() const { return browser()->source().toLocalFile(); }
+
+  testsupport::ScriptedDialogs dialogs_;
+  ProgramFolder folder_{QString::fromUtf8("Übungen & Co #1")};
+};
+
+TEST_F(HelpPaneTest, WritingShowsTheGeneralPageAndRevealsThePane) {
+  ASSERT_NE(browser(), nullptr);
+  help::WriteHelpPages();
+  EXPECT_EQ(shownFile(), folder_.page("allgemein.html"));
+  EXPECT_EQ(browser()->documentTitle(), QStringLiteral("Allgemein"));
+  EXPECT_FALSE(runtime::IsControlHidden(kPane));
+  for (const int control : {kAboutPanel, kInfoEditor, kTree, kInstruction}) {
+    EXPECT_TRUE(runtime::IsControlHidden(control)) << control;
+  }
+}
+
+// When the general page cannot be written the pane keeps the start mode's page, and is
+// made visible all the same.
+TEST_F(HelpPaneTest, UnwrittenGeneralPageLeavesThePanesPage) {
+  help::WriteHelpPages();
+  help::ShowHelpPageOf(help::HelpPlace::StartMode);
+  ASSERT_TRUE(QFile::remove(folder_.page("allgemein.html")));
+  ASSERT_TRUE(QDir().mkpath(folder_.page("allgemein.html") + QStringLiteral("/inside")));
+  runtime::SetControlHidden(kPane, true);
+  runtime::QueueButtonAnswer(runtime::ResultOk);
+  help::WriteHelpPages();
+  EXPECT_EQ(shownFile(), folder_.page("arbeitsauftrag1.html"));
+  EXPECT_FALSE(runtime::IsControlHidden(kPane));
+  ASSERT_EQ(runtime::DialogLog().size(), 1);
+  EXPECT_TRUE(runtime::DialogLog().front().text.endsWith(QStringLiteral("allgemein.html")));
+}
+
+// Every place of the table points the pane at its page, which the pane then shows.
+TEST_F(HelpPaneTest, EveryPlaceShowsItsPage) {
+  help::WriteHelpPages();
+  const QStringList written = help::HelpPageFileNames();
+  for (const help::HelpPagePlace &row : help::HelpPagePlaces()) {
+    const QString page = QString::fromLatin1(row.page);
+    SCOPED_TRACE(row.page);
+    ASSERT_TRUE(written.contains(page));
+    help::ShowHelpPageOf(row.place);
+    EXPECT_EQ(runtime::GetControlText(kPane), QStringLiteral("file://") + folder_.page(page));
+    EXPECT_EQ(shownFile(), folder_.page(page));
+    EXPECT_FALSE(browser()->documentTitle().isEmpty());
+  }
+}
+
+// The places show every page but those reached through links only.
+TEST_F(HelpPaneTest, PagesWithoutAPlaceAreTheLinkedOnes) {
+  QSet<QString> shown;
+  for (const help::HelpPagePlace &row : help::HelpPagePlaces()) {
+    shown.insert(QString::fromLatin1(row.page));
+  }
+  const QSet<QString> linkedOnly{"menuleiste.html",   "programm.html",      "3Sa.html",
+                                 "stepbystep.html",   "drucken.html",       "zoom.html",
+                                 "ansicht.html",      "hilfsmittel.html",   "orientierung.html",
+                                 "anlegelineal.html", "einstellungen.html", "info.html"};
+  QSet<QString> all;
+  for (const QString &page : help::HelpPageFileNames()) {
+    all.insert(page);
+  }
+  EXPECT_EQ(shown + linkedOnly, all);
+  EXPECT_FALSE(shown.intersects(linkedOnly));
+}
+
+// Showing a page never changes what the side panel shows; "Hilfe" shows the pane again.
+TEST_F(HelpPaneTest, ShowingAPageKeepsTheSidePanelAsItIs) {
+  help::WriteHelpPages();
+  runtime::SetControlHidden(kPane, true);
+  runtime::SetControlHidden(kAboutPanel, false);
+  help::ShowHelpPageOf(help::HelpPlace::CompassTool);
+  EXPECT_EQ(shownFile(), folder_.page("zirkel.html"));
+  EXPECT_TRUE(runtime::IsControlHidden(kPane));
+  EXPECT_FALSE(runtime::IsControlHidden(kAboutPanel));
+
+  runtime::SetControlHidden(kInfoEditor, false);
+  help::ShowHelpContents();
+  EXPECT_EQ(shownFile(), folder_.page("inhalt.html"));
+  EXPECT_FALSE(runtime::IsControlHidden(kPane));
+  EXPECT_TRUE(runtime::IsControlHidden(kAboutPanel));
+  EXPECT_TRUE(runtime::IsControlHidden(kInfoEditor));
+}
+
+} // namespace
