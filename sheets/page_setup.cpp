@@ -1,6 +1,6 @@
 #include "sheets/page_setup.h"
 
-#include "board/board_refresh.h"
+#include "board/board_redraw.h"
 #include "runtime/controls.h"
 #include "runtime/files.h"
 #include "runtime/list.h"
