@@ -258,6 +258,9 @@ TEST_F(RasterLinesTest, SkippingInvisibleStepsChangesNoPixel) {
   using Draw = void (*)(int, int, int, int, int, Colour);
   const Draw draws[] = {board::DrawThickLine, board::DrawDashedThickLine, board::DrawDashDotThickLine,
                         board::DrawDashDotDotThickLine};
+  constexpr int kModes[] = {runtime::DrawingModeDefault, runtime::DrawingModeAlphaBlend,
+                            runtime::DrawingModeOutlined, runtime::DrawingModeDefault,
+                            runtime::DrawingModeAllChannels};
   QRandomGenerator random(20261214);
   board::KeepDrawingClip = 1;
   for (int round = 0; round < 400; ++round) {
@@ -269,15 +272,128 @@ TEST_F(RasterLinesTest, SkippingInvisibleStepsChangesNoPixel) {
     const int width = random.bounded(1, 6);
     const QRect clip(random.bounded(0, 20), random.bounded(0, 20), random.bounded(1, 30),
                      random.bounded(1, 30));
+    // Plain, blended (every stamp blends again where stamps overlap) and outlined stamps.
+    const int mode = kModes[round % std::size(kModes)];
+    const Colour colour = mode == runtime::DrawingModeAlphaBlend ? 0x60000000u : kBlack;
     PictureOnTarget expected(40, 40);
+    runtime::SetDrawingMode(mode);
     runtime::ClipDrawing(clip.x(), clip.y(), clip.width(), clip.height());
-    ReferenceLine(x1, y1, x2, y2, width, kBlack, pattern);
+    ReferenceLine(x1, y1, x2, y2, width, colour, pattern);
     const QImage want = expected.image().copy();
     PictureOnTarget actual(40, 40);
+    runtime::SetDrawingMode(mode);
     runtime::ClipDrawing(clip.x(), clip.y(), clip.width(), clip.height());
-    draws[pattern](x1, y1, x2, y2, width, kBlack);
-    ASSERT_EQ(actual.image(), want) << "pattern " << pattern << " (" << x1 << "," << y1 << ")-(" << x2 << ","
-                                    << y2 << ") width " << width;
+    draws[pattern](x1, y1, x2, y2, width, colour);
+    ASSERT_EQ(actual.image(), want) << "pattern " << pattern << " mode " << mode << " (" << x1 << "," << y1
+                                    << ")-(" << x2 << "," << y2 << ") width " << width;
+  }
+}
+
+// DrawThickSegment and the arcs written out plainly, every stamp through DrawCircle.
+int ReferenceRoundAway(float value) {
+  return static_cast<int>(std::lround(value));
+}
+
+void ReferenceSegment(float x1, float y1, float x2, float y2, float width, float scale, int mirrorY,
+                      Colour colour) {
+  const int X1 = ReferenceRoundAway(x1 * scale), X2 = ReferenceRoundAway(x2 * scale);
+  const int Y1 = mirrorY - ReferenceRoundAway(y1 * scale), Y2 = mirrorY - ReferenceRoundAway(y2 * scale);
+  const int r = ReferenceRoundAway(width * scale / 2.8f);
+  const int ax = std::abs(X1 - X2), ay = std::abs(Y1 - Y2);
+  float k = 0, b = 0;
+  if (ax > 0) {
+    k = static_cast<float>(Y2 - Y1) / static_cast<float>(X2 - X1);
+    b = static_cast<float>(Y1) - k * static_cast<float>(X1);
+  }
+  if (ay < ax) {
+    for (int x = std::min(X1, X2); x <= std::max(X1, X2); ++x) {
+      runtime::DrawCircle(x, ReferenceRoundAway(k * static_cast<float>(x) + b), r, colour);
+    }
+  } else {
+    for (int y = std::min(Y1, Y2); y <= std::max(Y1, Y2); ++y) {
+      runtime::DrawCircle(ax == 0 ? X1 : ReferenceRoundAway((static_cast<float>(y) - b) / k), y, r, colour);
+    }
+  }
+}
+
+void ReferenceArc(float cx, float cy, float px, float py, float width, float step, float scale, int mirrorY,
+                  Colour colour, int start, int end, bool dashed) {
+  const float radius = std::sqrt((px - cx) * (px - cx) + (py - cy) * (py - cy));
+  const int d = static_cast<int>(std::nearbyint(shell::Globals.CellPixels / 5 * 2));
+  const int h = d / 2;
+  int c = 0;
+  auto at = [&](float angle) {
+    const float radians = angle * 0.017453292f;
+    return QPointF(cx + radius * std::cos(radians), cy + radius * std::sin(radians));
+  };
+  float a = static_cast<float>(start);
+  float limit = end < start ? 360.0f : static_cast<float>(end);
+  QPointF p = at(a);
+  for (int pass = 0; pass < (end < start ? 2 : 1); ++pass) {
+    if (pass == 1) {
+      a = 0;
+      limit = static_cast<float>(end);
+    }
+    while (limit > a + step) {
+      a += step;
+      const QPointF q = at(a);
+      ++c;
+      bool draw = true;
+      if (dashed && c > d) {
+        draw = false;
+        if (c == d + h) {
+          c = 0;
+        }
+      }
+      if (draw) {
+        ReferenceSegment(static_cast<float>(p.x()), static_cast<float>(p.y()), static_cast<float>(q.x()),
+                         static_cast<float>(q.y()), width, scale, mirrorY, colour);
+      }
+      p = q;
+    }
+  }
+}
+
+TEST_F(RasterLinesTest, SegmentsAndArcsMatchTheirPlainWalk) {
+  constexpr int kModes[] = {runtime::DrawingModeDefault, runtime::DrawingModeAlphaBlend,
+                            runtime::DrawingModeOutlined};
+  QRandomGenerator random(4711);
+  auto real = [&](double low, double high) {
+    return static_cast<float>(low + random.generateDouble() * (high - low));
+  };
+  for (int round = 0; round < 90; ++round) {
+    const int mode = kModes[round % std::size(kModes)];
+    const Colour colour = mode == runtime::DrawingModeAlphaBlend ? 0x50000000u : kBlack;
+    const float scale = round % 2 == 0 ? 1.0f : 2.0f;
+    const float width = real(0.5, 6);
+    const int kind = round % 3; // segment, arc, dashed arc
+    const float cx = real(-5, 35), cy = real(-5, 35), px = cx + real(-30, 30), py = cy + real(-30, 30);
+    const int mirror = static_cast<int>(std::lround(2 * cy * scale));
+    const int start = random.bounded(0, 360), end = random.bounded(0, 360);
+    const float step = round % 4 == 0 ? 1.0f : 2.5f;
+    auto draw = [&](bool reference) {
+      if (kind == 0) {
+        (reference ? ReferenceSegment : board::DrawThickSegment)(cx, cy, px, py, width, scale, mirror,
+                                                                 colour);
+      } else if (reference) {
+        ReferenceArc(cx, cy, px, py, width, kind == 1 ? 0.1f : step, scale, mirror, colour, start, end,
+                     kind == 2);
+      } else if (kind == 1) {
+        board::DrawArc(cx, cy, px, py, 0, 0, width, step, scale, mirror, colour, start, end);
+      } else {
+        board::DrawDashedArc(cx, cy, px, py, 0, 0, width, step, scale, mirror, colour, start, end);
+      }
+    };
+    PictureOnTarget expected(50, 50);
+    runtime::SetDrawingMode(mode);
+    runtime::ClipDrawing(3, 5, 40, 38);
+    draw(true);
+    const QImage want = expected.image().copy();
+    PictureOnTarget actual(50, 50);
+    runtime::SetDrawingMode(mode);
+    runtime::ClipDrawing(3, 5, 40, 38);
+    draw(false);
+    ASSERT_EQ(actual.image(), want) << "round " << round << " kind " << kind << " mode " << mode;
   }
 }
 
