@@ -99,10 +99,12 @@ Control *ControlOfWidget(const QWidget *widget);
 void SetControlCreationTarget(int window, QWidget *parent);
 void ForgetControlsOfWindow(int window);
 
-// The picture of a number as a pixmap (null when there is none).
+// A control colour 0xBBGGRR as a Qt colour, and back.
+QColor QtColourOfControl(int colour);
+int ControlColourOf(const QColor &colour);
+
+// The numbered picture (images.h) as a pixmap; null when the number holds none.
 QPixmap PictureOf(int picture);
-// Where numbered pictures come from.
-void SetPictureSource(std::function<const QImage *(int)> source);
 
 // Per-kind factories: each makes the kind's Control with its widget inside `parent`.
 using ControlPtr = std::unique_ptr<Control>;

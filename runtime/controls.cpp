@@ -53,12 +53,14 @@ void WatchFocus() {
       return;
     }
     if (lost != nullptr) {
-      PostWidgetEvent({.code = EventControl, .window = lost->window(), .control = lost->number(),
+      PostWidgetEvent({.code = EventControl,
+                       .window = lost->window(),
+                       .control = lost->number(),
                        .type = ControlFocusLost});
     }
     if (got != nullptr) {
-      PostWidgetEvent({.code = EventControl, .window = got->window(), .control = got->number(),
-                       .type = ControlFocusGot});
+      PostWidgetEvent(
+          {.code = EventControl, .window = got->window(), .control = got->number(), .type = ControlFocusGot});
     }
   });
 }
@@ -155,7 +157,7 @@ void Control::setColour(int kind, int colour) {
   if (widget_ == nullptr) {
     return;
   }
-  const QColor qt(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+  const QColor qt = QtColourOfControl(colour);
   QPalette palette = widget_->palette();
   if (kind == ColourText) {
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
@@ -178,9 +180,8 @@ int Control::colour(int kind) const {
   if (widget_ == nullptr) {
     return 0;
   }
-  const QColor qt = widget_->palette().color(kind == ColourText ? widget_->foregroundRole()
-                                                                : widget_->backgroundRole());
-  return qt.red() | (qt.green() << 8) | (qt.blue() << 16);
+  return ControlColourOf(
+      widget_->palette().color(kind == ColourText ? widget_->foregroundRole() : widget_->backgroundRole()));
 }
 
 Control *FindControl(int control) {
@@ -301,8 +302,8 @@ int CreateContainerControl(int control, int x, int y, int w, int h, int flags) {
                 [&](int n, int win, QWidget *p) { return MakeContainerControl(n, win, p, flags); });
 }
 
-int CreateScrollAreaControl(int control, int x, int y, int w, int h, int innerWidth, int innerHeight, int step,
-                            int flags) {
+int CreateScrollAreaControl(int control, int x, int y, int w, int h, int innerWidth, int innerHeight,
+                            int step, int flags) {
   return Create(control, x, y, w, h, [&](int n, int win, QWidget *p) {
     return MakeScrollAreaControl(n, win, p, innerWidth, innerHeight, step, flags);
   });
@@ -373,7 +374,8 @@ void DisposeControl(int control) {
   QWidget *widget = found->second->widget();
   for (auto it = controls.begin(); it != controls.end();) {
     const QWidget *inner = it->second->widget();
-    const bool inside = widget != nullptr && inner != nullptr && inner != widget && widget->isAncestorOf(inner);
+    const bool inside =
+        widget != nullptr && inner != nullptr && inner != widget && widget->isAncestorOf(inner);
     it = inside ? controls.erase(it) : std::next(it);
   }
   controls.erase(control);
@@ -579,7 +581,7 @@ int CountControlItems(int control) {
 QString GetControlItemText(int control, int position) {
   const Control *found = FindControl(control);
   return found != nullptr && position >= 0 && position < found->countItems() ? found->itemText(position)
-                                                                               : QString();
+                                                                             : QString();
 }
 
 void SetControlItemText(int control, int position, const QString &text) {

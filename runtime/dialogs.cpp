@@ -106,6 +106,24 @@ void ResetDialogScript() {
   Script().scripted = false;
 }
 
+ScriptedText TakeTextAnswer(const DialogRecord &dialog, QString &text) {
+  DialogAnswer answer;
+  if (TakeDialogAnswer(dialog, answer)) {
+    if (answer.kind == DialogAnswer::Kind::Text) {
+      text = answer.text;
+      return ScriptedText::Answered;
+    }
+    if (answer.kind == DialogAnswer::Kind::Button && Script().unanswered) {
+      DialogRecord wrong = dialog;
+      wrong.text += QStringLiteral(" (answered with a button instead of a text)");
+      Script().unanswered(wrong);
+    }
+    return ScriptedText::Cancelled;
+  }
+  return IsDialogScriptMode() || QApplication::instance() == nullptr ? ScriptedText::Cancelled
+                                                                     : ScriptedText::NotScripted;
+}
+
 int PendingDialogAnswers() {
   return static_cast<int>(Script().answers.size());
 }
@@ -113,7 +131,11 @@ int PendingDialogAnswers() {
 int ShowMessageBox(const QString &title, const QString &text, int flags) {
   DialogAnswer answer;
   if (TakeDialogAnswer({QStringLiteral("message"), title, text}, answer)) {
-    return answer.kind == DialogAnswer::Kind::Cancel ? DismissResult(flags) : answer.result;
+    if (answer.kind == DialogAnswer::Kind::Text && Script().unanswered) {
+      Script().unanswered(
+          {QStringLiteral("message"), title, text + QStringLiteral(" (answered with a text)")});
+    }
+    return answer.kind == DialogAnswer::Kind::Button ? answer.result : DismissResult(flags);
   }
   if (IsDialogScriptMode() || QApplication::instance() == nullptr) {
     return DismissResult(flags);

@@ -12,12 +12,12 @@ namespace runtime {
 // Event codes returned by WaitForEvent.
 enum EventCode : int {
   EventNone = 0,
-  EventTypedCharacter = 0x102,   // a typed character of any window; GetEventWParam is the character
-  EventRightButtonDown = 0x204,  // the right mouse button went down on any window
-  EventControl = 13100,          // a control event; GetEventControl, GetEventType
-  EventMenu = 13101,             // a menu item, popup item or shortcut; GetEventMenuItem
-  EventCloseRequest = 13116,     // a window's close box was used
-  EventResized = 13118,          // a window was resized
+  EventTypedCharacter = 0x102,  // a typed character of any window; GetEventWParam is the character
+  EventRightButtonDown = 0x204, // the right mouse button went down on any window
+  EventControl = 13100,         // a control event; GetEventControl, GetEventType
+  EventMenu = 13101,            // a menu item, popup item or shortcut; GetEventMenuItem
+  EventCloseRequest = 13116,    // a window's close box was used
+  EventResized = 13118,         // a window was resized
 };
 
 // Control event types (GetEventType).
@@ -89,9 +89,6 @@ public:
 // Appends an event raised by a widget; control events are dropped inside a
 // ProgramChangeScope.
 void PostWidgetEvent(const Event &event);
-
-// The last canvas event of the given control that WaitForEvent returned, or nullptr.
-const Event *LastCanvasEvent(int control);
 
 // A source of scripted events: asked for more whenever the queue runs empty. Returns
 // false when it has nothing more to give. Used by the scenario machinery only.

@@ -231,8 +231,7 @@ void SetWindowBounds(int window, int x, int y, int clientWidth, int clientHeight
   }
   const QPoint position(x == kKeepCoordinate ? win->x() : x, y == kKeepCoordinate ? win->y() : y);
   const QSize size(clientWidth == kKeepCoordinate ? win->width() : clientWidth,
-                   clientHeight == kKeepCoordinate ? GetWindowClientHeight(window)
-                                                   : clientHeight);
+                   clientHeight == kKeepCoordinate ? GetWindowClientHeight(window) : clientHeight);
   win->move(position);
   const QSize outer(size.width(), size.height() + win->frameExtraHeight());
   if (win->minimumSize() == win->maximumSize()) {
