@@ -179,6 +179,8 @@ public:
       canvas_->setCursor(QtCursorOf(cursor_));
     }
   }
+  // Controls can be placed on the canvas (the board's text editor lies on it).
+  QWidget *childArea() const override { return canvas_; }
   void placed() override { SetCanvasImageSize(number(), canvas_->width(), canvas_->height()); }
 
 private:
