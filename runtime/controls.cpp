@@ -44,9 +44,10 @@ QWidget *CurrentParent() {
 // Only the kinds that take typing report focus changes; buttons and boxes do not, since
 // their handlers act on any event of theirs as on a click.
 bool ReportsFocus(const Control *control) {
-  static const ControlKind kKinds[] = {ControlKind::TextField, ControlKind::Editor, ControlKind::ComboBox,
-                                       ControlKind::Spin, ControlKind::DatePicker, ControlKind::Canvas};
-  return control != nullptr && std::find(std::begin(kKinds), std::end(kKinds), control->kind()) != std::end(kKinds);
+  static const ControlKind kKinds[] = {ControlKind::TextField, ControlKind::Editor,     ControlKind::ComboBox,
+                                       ControlKind::Spin,      ControlKind::DatePicker, ControlKind::Canvas};
+  return control != nullptr &&
+         std::find(std::begin(kKinds), std::end(kKinds), control->kind()) != std::end(kKinds);
 }
 
 void WatchFocus() {
