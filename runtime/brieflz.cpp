@@ -118,23 +118,30 @@ struct LevelSettings {
   Parser parser;
   int maxChain;           // candidates looked at per position
   std::size_t niceLength; // a match this long is taken at once
-  std::size_t
-      skipLength; // optimal parsing: after a match this long, most positions inside it are not searched
+  std::size_t maxOffset;  // how far back matches are looked for
+  // Optimal parsing: after 2^missShift positions in a row without a match, positions are
+  // searched with growing gaps (0: every position is searched).
+  int missShift;
 };
 
-constexpr std::size_t kNoSkip = std::numeric_limits<std::size_t>::max();
+constexpr std::size_t kWholeBlock = std::numeric_limits<std::size_t>::max();
+constexpr std::size_t kNearWindow = std::size_t{1} << 16;
+constexpr std::size_t kWideWindow = std::size_t{1} << 18;
+constexpr int kQuickMissShift = 5;
+constexpr int kPatientMissShift = 7;
+constexpr int kNoMissSkip = 0;
 
 constexpr std::array<LevelSettings, kBriefLzBestLevel> kLevels = {{
-    {Parser::Greedy, 2, 16, kNoSkip},
-    {Parser::Greedy, 8, 32, kNoSkip},
-    {Parser::Lazy, 8, 32, kNoSkip},
-    {Parser::Lazy, 16, 64, kNoSkip},
-    {Parser::Lazy, 32, 128, kNoSkip},
-    {Parser::Optimal, 8, 64, kNoSkip},
-    {Parser::Optimal, 32, 128, kNoSkip},
-    {Parser::Optimal, 64, 256, kNoSkip},
-    {Parser::Optimal, 256, 1024, kNoSkip},
-    {Parser::Optimal, 4096, 4096, kNoSkip},
+    {Parser::Greedy, 2, 16, kNearWindow, kNoMissSkip},
+    {Parser::Greedy, 8, 32, kNearWindow, kNoMissSkip},
+    {Parser::Lazy, 8, 32, kWideWindow, kNoMissSkip},
+    {Parser::Lazy, 16, 64, kWideWindow, kNoMissSkip},
+    {Parser::Lazy, 32, 128, kWholeBlock, kNoMissSkip},
+    {Parser::Optimal, 8, 64, kNearWindow, kPatientMissShift},
+    {Parser::Optimal, 32, 128, kWideWindow, kQuickMissShift},
+    {Parser::Optimal, 64, 256, kWholeBlock, kQuickMissShift},
+    {Parser::Optimal, 256, 1024, kWholeBlock, kNoMissSkip},
+    {Parser::Optimal, 4096, 4096, kWholeBlock, kNoMissSkip},
 }};
 
 constexpr int kMinHashBits = 10;
@@ -189,7 +196,6 @@ struct BriefLzPacker::Tables {
   std::vector<std::uint32_t> price;
   std::vector<std::uint32_t> stepLength;
   std::vector<std::uint32_t> stepOffset;
-  std::vector<Candidate> path;
 };
 
 namespace {
@@ -230,7 +236,9 @@ public:
     Candidate best{kMinMatch - 1, 0};
     std::uint32_t candidate = head_[Hash(pos)];
     const std::uint32_t first = Read32(here);
-    for (int depth = settings_.maxChain; candidate != kNoPosition && depth > 0; --depth) {
+    const std::size_t nearest = pos > settings_.maxOffset ? pos - settings_.maxOffset : 0;
+    for (int depth = settings_.maxChain; candidate != kNoPosition && candidate >= nearest && depth > 0;
+         --depth) {
       const std::uint8_t *there = in_ + candidate;
       if (there[std::min(best.length, limit - 1)] == here[std::min(best.length, limit - 1)] &&
           Read32(there) == first) {
@@ -331,15 +339,11 @@ public:
     const std::size_t size = in_.size();
     StartSegment(1);
     std::size_t pos = 1;
-    std::size_t skipUntil = 0;
+    std::size_t misses = 0;     // positions in a row without a match
+    std::size_t nextSearch = 1; // the next position searched
     while (pos < size) {
       Relax(pos + 1, t_.price[pos] + kLiteralBits, 1, 0);
-      if (pos < skipUntil) {
-        // Inside a long match: the positions there are entered, not searched.
-        ++pos;
-        continue;
-      }
-      if (finder_.CanMatchAt(pos)) {
+      if (pos >= nextSearch && finder_.CanMatchAt(pos)) {
         std::size_t covered = kMinMatch - 1;
         const std::uint32_t base = t_.price[pos];
         const Candidate longest = finder_.Search(pos, [&](const Candidate &match) {
@@ -353,9 +357,6 @@ public:
           }
           covered = match.length;
         });
-        if (longest.length >= settings_.skipLength) {
-          skipUntil = pos + longest.length - settings_.skipLength / 2;
-        }
         if (longest.length >= settings_.niceLength) {
           // A long match is taken as it is: close the segment before it and go on after it.
           if (!EmitSegment(pos)) {
@@ -364,8 +365,13 @@ public:
           out_.Match(longest.length, longest.offset);
           pos += longest.length;
           StartSegment(pos);
+          misses = 0;
+          nextSearch = pos;
           continue;
         }
+        // Data without matches (packed pictures) is searched more and more sparsely.
+        misses = longest.length >= kMinMatch ? 0 : misses + 1;
+        nextSearch = pos + 1 + (settings_.missShift == kNoMissSkip ? 0 : misses >> settings_.missShift);
       }
       ++pos;
     }
@@ -390,23 +396,31 @@ private:
     }
   }
 
-  // Writes the cheapest path from the segment's start to `end`.
+  // Writes the cheapest path from the segment's start to `end`. The steps are stored at
+  // the position each one ends at; they are first turned around in place to be stored at
+  // the position each one starts at.
   bool EmitSegment(std::size_t end) {
-    t_.path.clear();
-    for (std::size_t pos = end; pos > segmentStart_; pos -= t_.stepLength[pos]) {
-      t_.path.push_back({t_.stepLength[pos], t_.stepOffset[pos]});
+    std::uint32_t length = t_.stepLength[end];
+    std::uint32_t offset = t_.stepOffset[end];
+    for (std::size_t pos = end; pos > segmentStart_;) {
+      const std::size_t start = pos - length;
+      const std::uint32_t earlierLength = t_.stepLength[start];
+      const std::uint32_t earlierOffset = t_.stepOffset[start];
+      t_.stepLength[start] = length;
+      t_.stepOffset[start] = offset;
+      pos = start;
+      length = earlierLength;
+      offset = earlierOffset;
     }
-    std::size_t pos = segmentStart_;
-    for (auto step = t_.path.rbegin(); step != t_.path.rend(); ++step) {
+    for (std::size_t pos = segmentStart_; pos < end; pos += t_.stepLength[pos]) {
       if (!out_.HasRoomForToken()) {
         return false;
       }
-      if (step->offset == 0) {
+      if (t_.stepOffset[pos] == 0) {
         out_.Literal(in_[pos]);
       } else {
-        out_.Match(step->length, step->offset);
+        out_.Match(t_.stepLength[pos], t_.stepOffset[pos]);
       }
-      pos += step->length;
     }
     return out_.HasRoomForToken();
   }
