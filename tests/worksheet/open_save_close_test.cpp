@@ -260,3 +260,49 @@ TEST_F(OpenSaveClose, ImportWithoutStorageFolderAsksForOneAndCanBeGivenUp) {
 
 } // namespace
 } // namespace worksheettest
+
+namespace worksheettest {
+namespace {
+
+using namespace worksheet;
+
+QString FirstLine(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readLine()) : QString();
+}
+
+TEST_F(AssignmentFolder, AnOldSemicolonWorksheetIsRewrittenInPlaceAndOpened) {
+  const QString path =
+      store.write("Brettolo/Arbeitsblaetter/Alt.smz", "0.97;01.02.2010;Name;smz;1;0;0;2;\r\n"
+                                                      "0;0;1;10;20;30;1;0;0;0;\r\n"
+                                                      "Alt;a;b;01.02.2010;;0;;;\r\n"
+                                                      "1;0;10;20;30;40;0;0;0;0;0;0;1;;0;\r\n");
+  runtime::QueueButtonAnswer(runtime::ResultOk); // "Dateiformat wird umgeschrieben"
+  ASSERT_TRUE(Open(OpenModes::Normal, path));
+  EXPECT_EQ(RecogniseWorksheetFormat(FirstLine(path)), WorksheetFormat::Current);
+  EXPECT_EQ(Globals.AssignmentOpen, 1);
+  EXPECT_EQ(Globals.WorksheetPath, path);
+  ASSERT_FALSE(Summary().empty());
+  EXPECT_EQ(Summary().front(), (std::pair<int, float>{1, 10.f}));
+  EXPECT_EQ(TakeMessages().size(), 1);
+}
+
+TEST_F(AssignmentFolder, ADistributionCopyIsWrittenWithItsMarkerAndAFailureIsReported) {
+  MakeWorksheet(QStringLiteral("Mathe"), {11});
+  ASSERT_TRUE(Open(OpenModes::Direct, InFolder("Mathe.smz")));
+  Globals.DistributionFlag = 1;
+  runtime::QueueTextAnswer(InFolder("Verteiler"));
+  SaveDistributionCopyAs();
+  EXPECT_EQ(RecogniseWorksheetFormat(FirstLine(InFolder("Verteiler.smv"))), WorksheetFormat::Distribution);
+  EXPECT_EQ(ReadBack(InFolder("Verteiler.smv")), Summary());
+
+  runtime::QueueTextAnswer(InFolder("fehlt/Verteiler.smv"));
+  runtime::QueueButtonAnswer(runtime::ResultOk);
+  SaveDistributionCopyAs();
+  EXPECT_EQ(TakeMessages(),
+            QStringList({"Information: Speichern fehlgeschlagen!\n( " + InFolder("fehlt/Verteiler.smv") +
+                         " ) konnte nicht erstellt werden!"}));
+}
+
+} // namespace
+} // namespace worksheettest
