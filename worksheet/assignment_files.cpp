@@ -8,6 +8,7 @@
 #include "runtime/windows.h"
 #include "shell/data_model.h"
 #include "worksheet/assignment_paths.h"
+#include "worksheet/assignment_window.h"
 #include "worksheet/closing.h"
 #include "worksheet/start_gallery.h"
 
@@ -299,8 +300,9 @@ bool RemoveAssignmentFile(const QString &path) {
 
 void RenameAssignment() {
   auto &g = shell::Globals;
+  // The title names files: it is made safe for that first (the user is told of a change).
   const QString typed = runtime::GetControlText(AssignmentTitle);
-  const QString newName = runtime::MakeSafeFileName(typed);
+  const QString newName = typed == g.LoadedTitle ? typed : TakeSafeAssignmentTitle();
   if (typed == g.LoadedTitle) {
     runtime::SetWindowDisabled(Windows::Main, false);
     return;
@@ -318,12 +320,11 @@ void RenameAssignment() {
   plan.OldPictures = g.PictureFolder;
   plan.NewPictures = AssignmentPictureFolder(plan.Folder, newName);
 
-  // A title that differs only where a file name cannot follow it keeps the files.
   const bool renamed = newName == plan.OldName || RenameFiles(plan);
   if (renamed) {
     g.WorksheetPath = plan.New(WorksheetExtension);
     g.PictureFolder = plan.NewPictures;
-    g.LoadedTitle = typed;
+    g.LoadedTitle = newName;
     runtime::SetWindowCaption(Windows::Main,
                               QStringLiteral("Brettolo-Arbeitsblätter (") + g.WorksheetPath + u')');
   } else {

@@ -361,7 +361,7 @@ bool OpenRequested(OpenRequest request) {
     return false;
   }
   if (!import) {
-    OpenAssignmentEditor(AssignmentEditorModes::LoadedWorksheet);
+    OpenAssignmentEditor(AssignmentEditorModes::OpenedAssignment);
     runtime::SetWindowHidden(Windows::AssignmentData, true);
   }
   runtime::EmptyList(shell::ObjectList);

@@ -89,6 +89,16 @@ TEST_F(AssignmentFiles, RenameToTheSameOrAnEmptyTitleDoesNothing) {
   EXPECT_TRUE(TakeMessages().isEmpty());
 }
 
+TEST_F(AssignmentFiles, ATitleIsMadeSafeBeforeItNamesFiles) {
+  OpenPackedMathe();
+  runtime::QueueButtonAnswer(runtime::ResultOk);
+  RenameTo(QStringLiteral("Übung: 1"));
+  EXPECT_EQ(TakeMessages().size(), 1) << "the user is told of the changed title";
+  EXPECT_EQ(Files(), QStringList({"Übung 1.png", "Übung 1.smz", "Übung 1.smzp"}));
+  EXPECT_EQ(Globals.LoadedTitle, "Übung 1");
+  EXPECT_EQ(runtime::GetControlText(shell::ControlNumbers::AssignmentTitle), "Übung 1");
+}
+
 TEST_F(AssignmentFiles, RenameOntoAnotherAssignmentAsksAndNoKeepsBoth) {
   OpenPackedMathe();
   store.write("Brettolo/Arbeitsblaetter/Physik.smzp", "anderer Arbeitsauftrag");

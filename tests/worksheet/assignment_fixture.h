@@ -14,6 +14,7 @@
 #include "tests/support/dialog_script.h"
 #include "tests/support/temp_folder.h"
 #include "worksheet/assignment_paths.h"
+#include "worksheet/assignment_window.h"
 #include "worksheet/opening.h"
 #include "worksheet/worksheet_data.h"
 #include "worksheet/worksheet_file.h"
@@ -53,9 +54,6 @@ inline void AddLine(int id, float x1) {
 
 class AssignmentFolder : public ::testing::Test {
 protected:
-  static constexpr int kWindowSize = 200;
-  static constexpr int kFieldHeight = 20;
-
   void SetUp() override {
     shell::ResetDataModel();
     MakeTitleField();
@@ -85,16 +83,10 @@ protected:
     return worksheet::OpenWorksheet(mode, path);
   }
 
-  // The title field of the assignment window, which names the assignment's files.
+  // The assignment window, whose title field names the assignment's files.
   static void MakeTitleField() {
     if (!runtime::IsWindowValid(shell::WindowNumbers::AssignmentData)) {
-      runtime::OpenAppWindow(shell::WindowNumbers::AssignmentData, 0, 0, kWindowSize, kWindowSize,
-                             QStringLiteral("Arbeitsauftrag"), runtime::WindowHidden);
-    }
-    if (!runtime::IsControlValid(shell::ControlNumbers::AssignmentTitle)) {
-      runtime::UseWindowForControls(shell::WindowNumbers::AssignmentData);
-      runtime::CreateTextFieldControl(shell::ControlNumbers::AssignmentTitle, 0, 0, kWindowSize, kFieldHeight,
-                                      {});
+      worksheet::OpenAssignmentEditor(worksheet::AssignmentEditorModes::OpenedAssignment);
     }
   }
 
