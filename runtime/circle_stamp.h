@@ -8,6 +8,7 @@
 #include "runtime/drawing_state.h"
 
 #include <QRect>
+#include <algorithm>
 #include <vector>
 
 namespace runtime {
@@ -16,6 +17,12 @@ class CircleStamp {
 public:
   // Binds to the raster output open now; stamps do nothing without one.
   CircleStamp(int radius, Colour colour);
+
+  // False when no raster output is open (or nothing of it may be written).
+  bool active() const { return bits_ != nullptr; }
+  // The pixels a stamp may write (the output within its clip).
+  const QRect &area() const { return area_; }
+  int radius() const { return radius_; }
 
   void StampAt(int x, int y) {
     if (!bits_) {

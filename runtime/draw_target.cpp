@@ -1,6 +1,6 @@
 #include "runtime/draw_target.h"
 
-#include "runtime/canvas_image.h"
+#include "runtime/canvas_backing.h"
 #include "runtime/drawing_state.h"
 #include "runtime/fonts.h"
 #include "runtime/images.h"
@@ -63,7 +63,7 @@ QImage *TargetImage(const DrawTarget &target) {
   case DrawTarget::Kind::Image:
     return GetImageHandle(target.number);
   case DrawTarget::Kind::Canvas:
-    return GetCanvasImage(target.number);
+    return CanvasBackingImage(target.number);
   case DrawTarget::Kind::Printer:
     return PrinterPage();
   case DrawTarget::Kind::None:
@@ -82,7 +82,7 @@ void CloseOutput() {
     output->painter.reset();
   }
   if (output->target.kind == DrawTarget::Kind::Canvas) {
-    NotifyCanvasChanged(output->target.number);
+    RepaintCanvas(output->target.number);
   }
 }
 
@@ -196,7 +196,7 @@ DrawTarget GetImageDrawTarget(int image) {
   return IsImageValid(image) ? DrawTarget{DrawTarget::Kind::Image, image} : DrawTarget{};
 }
 DrawTarget GetCanvasDrawTarget(int control) {
-  return GetCanvasImage(control) ? DrawTarget{DrawTarget::Kind::Canvas, control} : DrawTarget{};
+  return CanvasBackingImage(control) ? DrawTarget{DrawTarget::Kind::Canvas, control} : DrawTarget{};
 }
 DrawTarget GetPrinterDrawTarget() {
   return detail::PrinterPage() ? DrawTarget{DrawTarget::Kind::Printer, 0} : DrawTarget{};
