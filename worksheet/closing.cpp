@@ -81,15 +81,17 @@ void TearDownDocument(std::uint8_t mode) {
   runtime::ClearControlItems(Tree);
 
   EnterStartMode(mode);
-  runtime::DisposeMenu(shell::MenuNumbers::EmptyMainMenu);
+  runtime::SetMenuBarHidden(shell::MenuNumbers::EmptyMainMenu, true);
   runtime::SetMenuBarHidden(shell::MenuNumbers::MainMenu, false);
   BuildStartGallery(kMyWorksheetsTab);
   runtime::SetControlState(StartTabs, kMyWorksheetsTab);
 
   runtime::SetStatusFieldImage(StatusBar, kStatusImageField, kStartScreenSheetImage);
   runtime::SetStatusFieldText(StatusBar, kStatusTextField, QString());
-  runtime::SetControlState(WorksheetControls::UnitOptions, 0);
-  for (int field = WorksheetControls::FirstBodyField; field <= WorksheetControls::LastBodyField; ++field) {
+  g.UnitText = QStringLiteral("mm");
+  runtime::SetControlState(ThreeViewScaleCombo, 0);
+  for (const int field :
+       {BodyLength, BodyWidth, BodyHeight, BodyLengthDecimals, BodyWidthDecimals, BodyHeightDecimals}) {
     runtime::SetControlText(field, QString());
   }
   runtime::SetWindowHidden(Windows::ThreeViewSetup, true);

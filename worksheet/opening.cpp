@@ -41,8 +41,6 @@ constexpr int kScriptScrollY = 75;
 constexpr int kMenuUncheckedItems[] = {102, 108};
 constexpr int kWorksheetToolBars[] = {TextCalcToolBar, ScriptToolBar, PaintToolBar};
 constexpr int kScriptHiddenToolBars[] = {TextCalcToolBar, PaintToolBar};
-constexpr int kThreeViewDocumentTypes[] = {DocTypes::A4LandscapeThreeView, DocTypes::A3LandscapeThreeView,
-                                           DocTypes::A4PortraitThreeView};
 constexpr int kStatusTextField = 1;
 constexpr int kHiddenPropertiesWindow = 1;
 constexpr float kRulerAboveDividerCells = 2;
@@ -240,12 +238,10 @@ void FinishOpening() {
                                                  : QString());
   }
   shell::SetStatusSheetIcon(g.PaperStyle);
-  if (std::find(std::begin(kThreeViewDocumentTypes), std::end(kThreeViewDocumentTypes), g.DocumentType) !=
-      std::end(kThreeViewDocumentTypes)) {
+  if (shell::IsThreeViewSheet(g.DocumentType)) {
     if (auto *ruler =
             shell::SelectBoardSprite(shell::BoardSprites, shell::BoardItemNames::HorizontalPageRuler)) {
-      ruler->HomeY =
-          g.ViewDividerY * static_cast<float>(g.ZoomFactor) - kRulerAboveDividerCells * g.CellPixels;
+      ruler->HomeY = shell::StoredToCanvas(g.ViewDividerY) - kRulerAboveDividerCells * g.CellPixels;
     }
     runtime::SetControlText(WorksheetControls::HorizontalRulerField, QStringLiteral("0.0"));
   }
