@@ -1,4 +1,4 @@
-// The drawing canvas: shows its backing picture and reports the mouse.
+// The drawing canvas: shows its backing picture (canvas_backing.h) and reports the mouse.
 #include "runtime/canvas_backing.h"
 #include "runtime/control_registry.h"
 #include "runtime/controls.h"
@@ -15,12 +15,18 @@ constexpr int kWheelStep = 120; // angle delta of one wheel notch
 
 Qt::CursorShape QtCursorOf(int shape) {
   static const std::map<int, Qt::CursorShape> kShapes = {
-      {CursorArrow, Qt::ArrowCursor},          {CursorCross, Qt::CrossCursor},
-      {CursorIBeam, Qt::IBeamCursor},          {CursorHand, Qt::PointingHandCursor},
-      {CursorBusy, Qt::WaitCursor},            {CursorDenied, Qt::ForbiddenCursor},
-      {CursorMove, Qt::SizeAllCursor},         {CursorSizeLeftRight, Qt::SizeHorCursor},
-      {CursorSizeUpDown, Qt::SizeVerCursor},   {CursorSizeSlash, Qt::SizeBDiagCursor},
-      {CursorSizeBackslash, Qt::SizeFDiagCursor}, {CursorInvisible, Qt::BlankCursor},
+      {CursorArrow, Qt::ArrowCursor},
+      {CursorCross, Qt::CrossCursor},
+      {CursorIBeam, Qt::IBeamCursor},
+      {CursorHand, Qt::PointingHandCursor},
+      {CursorBusy, Qt::WaitCursor},
+      {CursorDenied, Qt::ForbiddenCursor},
+      {CursorMove, Qt::SizeAllCursor},
+      {CursorSizeLeftRight, Qt::SizeHorCursor},
+      {CursorSizeUpDown, Qt::SizeVerCursor},
+      {CursorSizeSlash, Qt::SizeBDiagCursor},
+      {CursorSizeBackslash, Qt::SizeFDiagCursor},
+      {CursorInvisible, Qt::BlankCursor},
   };
   const auto found = kShapes.find(shape);
   return found == kShapes.end() ? Qt::ArrowCursor : found->second;
@@ -114,43 +120,56 @@ private:
   int window_;
 };
 
+// A drawing on any canvas ended: its widget shows the changed picture.
+void ShowChangedCanvas(int control) {
+  const Control *canvas = FindControl(control);
+  if (canvas != nullptr && canvas->kind() == ControlKind::Canvas) {
+    canvas->widget()->update();
+  }
+}
+
+bool IsCanvasEventType(int type) {
+  return type >= CanvasMouseMove && type <= CanvasWheel;
+}
+
 class CanvasControl : public Control {
 public:
   CanvasControl(int number, int window, QWidget *parent, int flags)
       : Control(number, window, ControlKind::Canvas), canvas_(new CanvasWidget(parent, number, window)) {
     adopt(canvas_);
     canvas_->setFocusPolicy((flags & CanvasKeyboard) ? Qt::ClickFocus : Qt::NoFocus);
-    SetCanvasRepaintHandler(number, [canvas = QPointer<CanvasWidget>(canvas_)] {
-      if (canvas != nullptr) {
-        canvas->update();
-      }
-    });
+    SetCanvasRepaintHandler(number, [number] { ShowChangedCanvas(number); });
   }
   ~CanvasControl() override {
     if (canvas_ != nullptr) {
       canvas_->detach();
     }
+    SetCanvasRepaintHandler(number(), {});
     ReleaseCanvasBacking(number());
   }
+  // The mouse is known only while an event of this canvas is the current event.
   qint64 attribute(int attribute) const override {
     if (attribute == CanvasCursor) {
       return cursor_;
     }
-    const Event *event = LastCanvasEvent(number());
-    if (event == nullptr) {
+    if (attribute == CanvasPicture) {
+      return CanvasBackingImage(number()) != nullptr ? number() : 0;
+    }
+    const Event &event = CurrentEvent();
+    if (event.code != EventControl || event.control != number() || !IsCanvasEventType(event.type)) {
       return 0;
     }
     switch (attribute) {
     case CanvasMouseX:
-      return event->mouseX;
+      return event.mouseX;
     case CanvasMouseY:
-      return event->mouseY;
+      return event.mouseY;
     case CanvasButtons:
-      return event->buttons;
+      return event.buttons;
     case CanvasModifiers:
-      return event->modifiers;
+      return event.modifiers;
     case CanvasWheelDelta:
-      return event->wheel;
+      return event.wheel;
     default:
       return 0;
     }
@@ -161,6 +180,8 @@ public:
       canvas_->setCursor(QtCursorOf(cursor_));
     }
   }
+  // Controls can be placed on the canvas (the board's text editor lies on it).
+  QWidget *childArea() const override { return canvas_; }
   void placed() override { ResizeCanvasBacking(number(), canvas_->size()); }
 
 private:

@@ -35,8 +35,10 @@ private:
 
 class ScrollAreaControl : public Control {
 public:
-  ScrollAreaControl(int number, int window, QWidget *parent, int innerWidth, int innerHeight, int step, int flags)
-      : Control(number, window, ControlKind::ScrollArea), area_(new QScrollArea(parent)), inner_(new QWidget) {
+  ScrollAreaControl(int number, int window, QWidget *parent, int innerWidth, int innerHeight, int step,
+                    int flags)
+      : Control(number, window, ControlKind::ScrollArea), area_(new QScrollArea(parent)),
+        inner_(new QWidget) {
     adopt(area_);
     area_->setWidgetResizable(false);
     inner_->resize(innerWidth, innerHeight);
@@ -93,7 +95,7 @@ public:
     Control::setColour(kind, colour);
     if (kind == ColourBackground) {
       QPalette palette = inner_->palette();
-      palette.setColor(QPalette::Window, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+      palette.setColor(QPalette::Window, QtColourOfControl(colour));
       inner_->setPalette(palette);
       inner_->setAutoFillBackground(true);
     }
@@ -228,9 +230,10 @@ protected:
     report(event, ControlLeftClick, ControlRightClick);
     QLabel::mousePressEvent(event);
   }
+  // The second press of a double click reports the double click only.
   void mouseDoubleClickEvent(QMouseEvent *event) override {
     report(event, ControlLeftDoubleClick, ControlRightDoubleClick);
-    QLabel::mouseDoubleClickEvent(event);
+    event->accept();
   }
 
 private:

@@ -77,7 +77,7 @@ public:
     showPicture();
   }
   qint64 attribute(int attribute) const override {
-    return attribute == ImageButtonReleasedPicture ? released_
+    return attribute == ImageButtonReleasedPicture  ? released_
            : attribute == ImageButtonPressedPicture ? pressed_
                                                     : 0;
   }
@@ -173,7 +173,8 @@ public:
       field_->setEchoMode(QLineEdit::Password);
     }
     if (flags & TextFieldNumeric) {
-      field_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), field_));
+      field_->setValidator(
+          new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), field_));
     }
     QObject::connect(field_, &QLineEdit::textEdited, context(), [this] { raise(ControlChanged); });
   }
@@ -278,7 +279,7 @@ public:
       QTextCursor all(editor_->document());
       all.select(QTextCursor::Document);
       QTextCharFormat format;
-      format.setForeground(QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+      format.setForeground(QtColourOfControl(colour));
       all.mergeCharFormat(format);
     }
   }

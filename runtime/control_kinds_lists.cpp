@@ -23,7 +23,8 @@ public:
     combo_->setEditable((flags & ComboBoxEditable) != 0);
     QObject::connect(combo_, &QComboBox::activated, context(), [this] { raise(ControlChanged); });
     if (combo_->isEditable()) {
-      QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, context(), [this] { raise(ControlChanged); });
+      QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, context(),
+                       [this] { raise(ControlChanged); });
     }
   }
   QString text() const override { return combo_->currentText(); }
@@ -296,8 +297,7 @@ public:
   // Seconds since 1970-01-01 at midnight of the picked day.
   qint64 state() const override { return picker_->date().startOfDay(Qt::UTC).toSecsSinceEpoch(); }
   void setState(qint64 date) override {
-    picker_->setDate(date == 0 ? QDate::currentDate()
-                               : QDateTime::fromSecsSinceEpoch(date, Qt::UTC).date());
+    picker_->setDate(date == 0 ? QDate::currentDate() : QDateTime::fromSecsSinceEpoch(date, Qt::UTC).date());
   }
 
 private:

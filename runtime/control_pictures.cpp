@@ -1,27 +1,28 @@
+#include "runtime/colours.h"
 #include "runtime/control_registry.h"
+#include "runtime/images.h"
 
 #include <QPixmap>
 
 namespace runtime {
 
 namespace {
-
-std::function<const QImage *(int)> &PictureSource() {
-  static std::function<const QImage *(int)> source;
-  return source;
-}
-
+constexpr Colour kControlColourMask = 0xFFFFFF;
 } // namespace
 
-void SetPictureSource(std::function<const QImage *(int)> source) {
-  PictureSource() = std::move(source);
+QColor QtColourOfControl(int colour) {
+  return QColor(GetRedPart(colour), GetGreenPart(colour), GetBluePart(colour));
+}
+
+int ControlColourOf(const QColor &colour) {
+  return static_cast<int>(ColourFromQRgb(colour.rgb()) & kControlColourMask);
 }
 
 QPixmap PictureOf(int picture) {
-  if (picture <= 0 || !PictureSource()) {
+  if (picture <= 0) {
     return {};
   }
-  const QImage *image = PictureSource()(picture);
+  const QImage *image = GetImageHandle(picture);
   return image != nullptr && !image->isNull() ? QPixmap::fromImage(*image) : QPixmap();
 }
 

@@ -93,16 +93,22 @@ private:
 inline constexpr char kControlNumberProperty[] = "brettoloControl";
 
 Control *FindControl(int control);
+// The numbers of all controls, ascending.
+std::vector<int> ControlNumbers();
+// The kind's name in lower case ("button", "canvas", ...).
+QString ControlKindName(ControlKind kind);
 // The control whose widget is the given widget or holds it, or nullptr.
 Control *ControlOfWidget(const QWidget *widget);
 // Where and in which window a new control goes.
 void SetControlCreationTarget(int window, QWidget *parent);
 void ForgetControlsOfWindow(int window);
 
-// The picture of a number as a pixmap (null when there is none).
+// A control colour 0xBBGGRR as a Qt colour, and back.
+QColor QtColourOfControl(int colour);
+int ControlColourOf(const QColor &colour);
+
+// The numbered picture (images.h) as a pixmap; null when the number holds none.
 QPixmap PictureOf(int picture);
-// Where numbered pictures come from.
-void SetPictureSource(std::function<const QImage *(int)> source);
 
 // Per-kind factories: each makes the kind's Control with its widget inside `parent`.
 using ControlPtr = std::unique_ptr<Control>;

@@ -41,6 +41,15 @@ QWidget *CurrentParent() {
   return target.nested.empty() ? target.parent.data() : target.nested.back().data();
 }
 
+// Only the kinds that take typing report focus changes; buttons and boxes do not, since
+// their handlers act on any event of theirs as on a click.
+bool ReportsFocus(const Control *control) {
+  static const ControlKind kKinds[] = {ControlKind::TextField, ControlKind::Editor,     ControlKind::ComboBox,
+                                       ControlKind::Spin,      ControlKind::DatePicker, ControlKind::Canvas};
+  return control != nullptr &&
+         std::find(std::begin(kKinds), std::end(kKinds), control->kind()) != std::end(kKinds);
+}
+
 void WatchFocus() {
   if (Space().focusWatched || QApplication::instance() == nullptr) {
     return;
@@ -52,13 +61,15 @@ void WatchFocus() {
     if (lost == got) {
       return;
     }
-    if (lost != nullptr) {
-      PostWidgetEvent({.code = EventControl, .window = lost->window(), .control = lost->number(),
+    if (ReportsFocus(lost)) {
+      PostWidgetEvent({.code = EventControl,
+                       .window = lost->window(),
+                       .control = lost->number(),
                        .type = ControlFocusLost});
     }
-    if (got != nullptr) {
-      PostWidgetEvent({.code = EventControl, .window = got->window(), .control = got->number(),
-                       .type = ControlFocusGot});
+    if (ReportsFocus(got)) {
+      PostWidgetEvent(
+          {.code = EventControl, .window = got->window(), .control = got->number(), .type = ControlFocusGot});
     }
   });
 }
@@ -155,7 +166,7 @@ void Control::setColour(int kind, int colour) {
   if (widget_ == nullptr) {
     return;
   }
-  const QColor qt(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+  const QColor qt = QtColourOfControl(colour);
   QPalette palette = widget_->palette();
   if (kind == ColourText) {
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
@@ -178,9 +189,8 @@ int Control::colour(int kind) const {
   if (widget_ == nullptr) {
     return 0;
   }
-  const QColor qt = widget_->palette().color(kind == ColourText ? widget_->foregroundRole()
-                                                                : widget_->backgroundRole());
-  return qt.red() | (qt.green() << 8) | (qt.blue() << 16);
+  return ControlColourOf(
+      widget_->palette().color(kind == ColourText ? widget_->foregroundRole() : widget_->backgroundRole()));
 }
 
 Control *FindControl(int control) {
@@ -194,6 +204,40 @@ Control *FindControl(int control) {
     return nullptr;
   }
   return found->second.get();
+}
+
+std::vector<int> ControlNumbers() {
+  std::vector<int> numbers;
+  for (const auto &[number, control] : Space().controls) {
+    if (control->widget() != nullptr) {
+      numbers.push_back(number);
+    }
+  }
+  return numbers;
+}
+
+QString ControlKindName(ControlKind kind) {
+  static const std::map<ControlKind, const char *> kNames = {
+      {ControlKind::Label, "label"},
+      {ControlKind::Button, "button"},
+      {ControlKind::ImageButton, "imagebutton"},
+      {ControlKind::CheckBox, "checkbox"},
+      {ControlKind::Option, "option"},
+      {ControlKind::TextField, "textfield"},
+      {ControlKind::Editor, "editor"},
+      {ControlKind::ComboBox, "combobox"},
+      {ControlKind::Spin, "spin"},
+      {ControlKind::Container, "container"},
+      {ControlKind::ScrollArea, "scrollarea"},
+      {ControlKind::Splitter, "splitter"},
+      {ControlKind::TabPanel, "tabpanel"},
+      {ControlKind::Tree, "tree"},
+      {ControlKind::DatePicker, "datepicker"},
+      {ControlKind::Image, "image"},
+      {ControlKind::Canvas, "canvas"},
+      {ControlKind::HelpView, "helpview"},
+  };
+  return QLatin1String(kNames.at(kind));
 }
 
 Control *ControlOfWidget(const QWidget *widget) {
@@ -301,8 +345,8 @@ int CreateContainerControl(int control, int x, int y, int w, int h, int flags) {
                 [&](int n, int win, QWidget *p) { return MakeContainerControl(n, win, p, flags); });
 }
 
-int CreateScrollAreaControl(int control, int x, int y, int w, int h, int innerWidth, int innerHeight, int step,
-                            int flags) {
+int CreateScrollAreaControl(int control, int x, int y, int w, int h, int innerWidth, int innerHeight,
+                            int step, int flags) {
   return Create(control, x, y, w, h, [&](int n, int win, QWidget *p) {
     return MakeScrollAreaControl(n, win, p, innerWidth, innerHeight, step, flags);
   });
@@ -373,7 +417,8 @@ void DisposeControl(int control) {
   QWidget *widget = found->second->widget();
   for (auto it = controls.begin(); it != controls.end();) {
     const QWidget *inner = it->second->widget();
-    const bool inside = widget != nullptr && inner != nullptr && inner != widget && widget->isAncestorOf(inner);
+    const bool inside =
+        widget != nullptr && inner != nullptr && inner != widget && widget->isAncestorOf(inner);
     it = inside ? controls.erase(it) : std::next(it);
   }
   controls.erase(control);
@@ -579,7 +624,7 @@ int CountControlItems(int control) {
 QString GetControlItemText(int control, int position) {
   const Control *found = FindControl(control);
   return found != nullptr && position >= 0 && position < found->countItems() ? found->itemText(position)
-                                                                               : QString();
+                                                                             : QString();
 }
 
 void SetControlItemText(int control, int position, const QString &text) {

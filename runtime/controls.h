@@ -58,7 +58,9 @@ enum ControlAttribute : int {
   SplitterSecondMinimum = 2,
   SplitterFirstControl = 3,
   SplitterSecondControl = 4,
-  // The canvas reports the mouse of its own event while that event is current.
+  // The canvas reports the mouse of its own event while that event is current, and 0
+  // outside its own events. Its picture is CanvasBackingImage(control) (canvas_backing.h);
+  // attribute 1 gives the control number while the canvas has a picture, else 0.
   CanvasPicture = 1,
   CanvasMouseX = 2,
   CanvasMouseY = 3,
@@ -125,7 +127,7 @@ int CreateCanvasControl(int control, int x, int y, int w, int h, int flags = 0);
 // The help view: setting its text to a "file://" address shows that local page.
 int CreateHelpViewControl(int control, int x, int y, int w, int h, const QString &address);
 
-// New controls go into the container, scroll area or tab panel until EndChildControls.
+// New controls go into the container, scroll area or canvas until EndChildControls.
 void BeginChildControls(int control);
 void EndChildControls();
 

@@ -47,6 +47,14 @@ int DismissResult(int flags) {
   }
 }
 
+bool AnswerFits(const DialogAnswer &answer, const QString &kind) {
+  if (answer.dialog.isEmpty() || answer.dialog == kind) {
+    return true;
+  }
+  return answer.dialog == QLatin1String("file") &&
+         (kind == QLatin1String("open") || kind == QLatin1String("save"));
+}
+
 } // namespace
 
 void QueueDialogAnswer(const DialogAnswer &answer) {
@@ -55,15 +63,15 @@ void QueueDialogAnswer(const DialogAnswer &answer) {
 }
 
 void QueueButtonAnswer(int result) {
-  QueueDialogAnswer({DialogAnswer::Kind::Button, result, {}});
+  QueueDialogAnswer({DialogAnswer::Kind::Button, result, {}, QStringLiteral("message")});
 }
 
 void QueueTextAnswer(const QString &text) {
-  QueueDialogAnswer({DialogAnswer::Kind::Text, ResultOk, text});
+  QueueDialogAnswer({DialogAnswer::Kind::Text, ResultOk, text, {}});
 }
 
 void QueueCancelAnswer() {
-  QueueDialogAnswer({DialogAnswer::Kind::Cancel, ResultCancel, {}});
+  QueueDialogAnswer({DialogAnswer::Kind::Cancel, ResultCancel, {}, {}});
 }
 
 void SetDialogScriptMode(bool scripted) {
@@ -84,6 +92,14 @@ bool TakeDialogAnswer(const DialogRecord &dialog, DialogAnswer &answer) {
   if (!script.answers.empty()) {
     answer = script.answers.front();
     script.answers.pop_front();
+    if (!AnswerFits(answer, dialog.kind)) {
+      if (script.unanswered) {
+        DialogRecord wrong = dialog;
+        wrong.text += QStringLiteral(" (the next answer was meant for a %1 dialog)").arg(answer.dialog);
+        script.unanswered(wrong);
+      }
+      answer = DialogAnswer{DialogAnswer::Kind::Cancel, ResultCancel, {}, {}};
+    }
     return true;
   }
   if (script.scripted && script.unanswered) {
@@ -106,6 +122,24 @@ void ResetDialogScript() {
   Script().scripted = false;
 }
 
+ScriptedText TakeTextAnswer(const DialogRecord &dialog, QString &text) {
+  DialogAnswer answer;
+  if (TakeDialogAnswer(dialog, answer)) {
+    if (answer.kind == DialogAnswer::Kind::Text) {
+      text = answer.text;
+      return ScriptedText::Answered;
+    }
+    if (answer.kind == DialogAnswer::Kind::Button && Script().unanswered) {
+      DialogRecord wrong = dialog;
+      wrong.text += QStringLiteral(" (answered with a button instead of a text)");
+      Script().unanswered(wrong);
+    }
+    return ScriptedText::Cancelled;
+  }
+  return IsDialogScriptMode() || QApplication::instance() == nullptr ? ScriptedText::Cancelled
+                                                                     : ScriptedText::NotScripted;
+}
+
 int PendingDialogAnswers() {
   return static_cast<int>(Script().answers.size());
 }
@@ -113,7 +147,11 @@ int PendingDialogAnswers() {
 int ShowMessageBox(const QString &title, const QString &text, int flags) {
   DialogAnswer answer;
   if (TakeDialogAnswer({QStringLiteral("message"), title, text}, answer)) {
-    return answer.kind == DialogAnswer::Kind::Cancel ? DismissResult(flags) : answer.result;
+    if (answer.kind == DialogAnswer::Kind::Text && Script().unanswered) {
+      Script().unanswered(
+          {QStringLiteral("message"), title, text + QStringLiteral(" (answered with a text)")});
+    }
+    return answer.kind == DialogAnswer::Kind::Button ? answer.result : DismissResult(flags);
   }
   if (IsDialogScriptMode() || QApplication::instance() == nullptr) {
     return DismissResult(flags);

@@ -1,10 +1,19 @@
 #pragma once
-// Message boxes and the scripted answer queue.
+// Message boxes, file, folder, colour and font dialogs, and the scripted answer queue.
+// (The printer dialog is in printing.h.)
 //
 // Every dialog of the program goes through the runtime. When answers have been queued
 // (tests, the scenario runner), a dialog takes the next answer instead of opening a
 // window; with scripted mode on and no answer left, the dialog fails loudly instead of
 // blocking (see SetDialogScriptMode).
+//
+// Scripted answers by dialog kind (text answers, QueueTextAnswer):
+//   open, save   a file path; a relative path is taken from the current folder
+//   folder       a folder path, the same way
+//   colour       "#RRGGBB", or the colour as a number 0xBBGGRR (decimal or 0x hex)
+//   font         "family,size[,bold][,italic][,underline][,strikeout]"
+//   printer      see printing.h
+// A cancel answer cancels any kind; a button answer is for message boxes only.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -35,6 +44,40 @@ enum MessageResult : int {
 // Shows a modal message box and returns which button closed it.
 int ShowMessageBox(const QString &title, const QString &text, int flags = MessageOk);
 
+// File dialogs. `patterns` lists pairs of a label and its patterns, all separated by
+// "|", e.g. "Brettolo (*.smz)|*.smz|Bilder|*.bmp;*.png"; `pattern` is the pair shown
+// first. The result is the chosen path with "/" separators, empty when cancelled.
+QString AskForOpenFile(const QString &title, const QString &defaultPath, const QString &patterns,
+                       int pattern = 0);
+QString AskForSaveFile(const QString &title, const QString &defaultPath, const QString &patterns,
+                       int pattern = 0);
+// The chosen folder with "/" separators and a trailing "/", empty when cancelled.
+QString AskForFolder(const QString &title, const QString &startFolder);
+
+// The colour dialog, starting at `colour` (0xBBGGRR); the chosen colour, or -1 when
+// cancelled.
+int AskForColour(int colour);
+
+// A font as the font dialog shows and returns it; style holds the FontFlag bits
+// (fonts.h) for bold, italic, underline and strike-out.
+struct FontChoice {
+  QString family;
+  int size = 0; // points
+  int style = 0;
+};
+// The font dialog, starting at `font`; true and the choice in `font` when confirmed,
+// false (and `font` unchanged) when cancelled.
+bool AskForFont(FontChoice &font);
+
+// The Qt name filters of a "label|patterns|..." list (for the file dialogs).
+QStringList NameFiltersOf(const QString &patterns);
+// A font as the font dialog's scripted answer writes it, and back; false when the text
+// is no font.
+QString FontChoiceText(const FontChoice &font);
+bool ParseFontChoice(const QString &text, FontChoice &font);
+// A colour answer as text: "#RRGGBB" or a number 0xBBGGRR; false when it is neither.
+bool ParseColourAnswer(const QString &text, int &colour);
+
 // One scripted answer. `text` carries a path, a colour, a font description or a printer
 // choice for the dialog kinds that return one; `result` carries a button result.
 struct DialogAnswer {
@@ -42,6 +85,10 @@ struct DialogAnswer {
   Kind kind = Kind::Button;
   int result = ResultOk;
   QString text;
+  // The dialog kind the answer is meant for (a DialogRecord kind, or "file" for open and
+  // save); empty for any. An answer that meets another kind of dialog cancels it and is
+  // reported like a missing answer.
+  QString dialog;
 };
 
 // A dialog that was shown (or answered from the script), for tests to inspect.
@@ -56,6 +103,9 @@ void QueueDialogAnswer(const DialogAnswer &answer);
 void QueueButtonAnswer(int result);
 void QueueTextAnswer(const QString &text);
 void QueueCancelAnswer();
+// The text answers of the colour and font dialogs.
+void QueueColourAnswer(int colour);
+void QueueFontAnswer(const FontChoice &font);
 
 // Scripted mode: dialogs never open a window. A dialog without a queued answer calls
 // the unanswered-dialog handler (tests make it fail the test) and then returns the
@@ -68,6 +118,17 @@ void SetUnansweredDialogHandler(std::function<void(const DialogRecord &)> handle
 // queued (the unanswered handler has then been called in scripted mode). Used by every
 // dialog of the runtime.
 bool TakeDialogAnswer(const DialogRecord &dialog, DialogAnswer &answer);
+
+// The absolute path (with "/" separators) that a scripted path answer names: a
+// relative path is taken from the current folder, as the user would type it.
+QString ScriptedAnswerPath(const QString &answer);
+
+// How a dialog that returns a text ends when the script answers it.
+enum class ScriptedText { NotScripted, Cancelled, Answered };
+// For the dialogs that return a text: the scripted answer's text, a cancel, or
+// NotScripted when the dialog must open its window. In scripted mode a missing answer
+// or a button answer counts as a cancel (the unanswered handler is told of either).
+ScriptedText TakeTextAnswer(const DialogRecord &dialog, QString &text);
 
 // Every dialog shown since the last ClearDialogLog, oldest first.
 const QList<DialogRecord> &DialogLog();

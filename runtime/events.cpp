@@ -13,7 +13,6 @@ namespace {
 struct EventQueue {
   std::deque<Event> queued;
   Event current;
-  std::map<int, Event> lastCanvasEvents;
   int programChangeDepth = 0;
   std::function<bool()> feeder;
 };
@@ -23,17 +22,10 @@ EventQueue &Queue() {
   return queue;
 }
 
-bool IsCanvasEvent(const Event &event) {
-  return event.code == EventControl && event.type >= CanvasMouseMove && event.type <= CanvasWheel;
-}
-
 int TakeFront() {
   EventQueue &queue = Queue();
   queue.current = queue.queued.front();
   queue.queued.pop_front();
-  if (IsCanvasEvent(queue.current)) {
-    queue.lastCanvasEvents[queue.current.control] = queue.current;
-  }
   return queue.current.code;
 }
 
@@ -57,8 +49,13 @@ int WaitForEvent() {
     if (!queue.queued.empty()) {
       continue;
     }
-    if (queue.feeder && queue.feeder()) {
-      continue;
+    if (queue.feeder) {
+      // A scenario feeds the queue; when it has nothing more, nothing else will come.
+      if (queue.feeder()) {
+        continue;
+      }
+      queue.current = Event{};
+      return EventNone;
     }
     if (QCoreApplication::instance() == nullptr) {
       queue.current = Event{};
@@ -119,7 +116,6 @@ int CountQueuedEvents() {
 void ClearEventQueue() {
   Queue().queued.clear();
   Queue().current = Event{};
-  Queue().lastCanvasEvents.clear();
 }
 
 ProgramChangeScope::ProgramChangeScope() {
@@ -128,11 +124,6 @@ ProgramChangeScope::ProgramChangeScope() {
 
 ProgramChangeScope::~ProgramChangeScope() {
   --Queue().programChangeDepth;
-}
-
-const Event *LastCanvasEvent(int control) {
-  const auto found = Queue().lastCanvasEvents.find(control);
-  return found == Queue().lastCanvasEvents.end() ? nullptr : &found->second;
 }
 
 void SetEventFeeder(std::function<bool()> feeder) {

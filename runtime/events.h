@@ -12,12 +12,12 @@ namespace runtime {
 // Event codes returned by WaitForEvent.
 enum EventCode : int {
   EventNone = 0,
-  EventTypedCharacter = 0x102,   // a typed character of any window; GetEventWParam is the character
-  EventRightButtonDown = 0x204,  // the right mouse button went down on any window
-  EventControl = 13100,          // a control event; GetEventControl, GetEventType
-  EventMenu = 13101,             // a menu item, popup item or shortcut; GetEventMenuItem
-  EventCloseRequest = 13116,     // a window's close box was used
-  EventResized = 13118,          // a window was resized
+  EventTypedCharacter = 0x102,  // a typed character of any window; GetEventWParam is the character
+  EventRightButtonDown = 0x204, // the right mouse button went down on any window
+  EventControl = 13100,         // a control event; GetEventControl, GetEventType
+  EventMenu = 13101,            // a menu item, popup item or shortcut; GetEventMenuItem
+  EventCloseRequest = 13116,    // a window's close box was used
+  EventResized = 13118,         // a window was resized
 };
 
 // Control event types (GetEventType).
@@ -90,11 +90,9 @@ public:
 // ProgramChangeScope.
 void PostWidgetEvent(const Event &event);
 
-// The last canvas event of the given control that WaitForEvent returned, or nullptr.
-const Event *LastCanvasEvent(int control);
-
 // A source of scripted events: asked for more whenever the queue runs empty. Returns
-// false when it has nothing more to give. Used by the scenario machinery only.
+// false when it has nothing more to give; WaitForEvent then returns EventNone instead of
+// waiting. Used by the scenario machinery only.
 void SetEventFeeder(std::function<bool()> feeder);
 
 } // namespace runtime

@@ -120,11 +120,11 @@ void PostMenuEvent(int window, int item) {
 
 QKeySequence SequenceOf(int key) {
   static const std::map<int, Qt::Key> kSpecial = {
-      {KeyBack, Qt::Key_Backspace}, {KeyTab, Qt::Key_Tab},       {KeyReturn, Qt::Key_Return},
-      {KeyEscape, Qt::Key_Escape},  {KeySpace, Qt::Key_Space},   {KeyPageUp, Qt::Key_PageUp},
-      {KeyPageDown, Qt::Key_PageDown}, {KeyEnd, Qt::Key_End},    {KeyHome, Qt::Key_Home},
-      {KeyLeft, Qt::Key_Left},      {KeyUp, Qt::Key_Up},         {KeyRight, Qt::Key_Right},
-      {KeyDown, Qt::Key_Down},      {KeyInsert, Qt::Key_Insert}, {KeyDelete, Qt::Key_Delete},
+      {KeyBack, Qt::Key_Backspace},    {KeyTab, Qt::Key_Tab},       {KeyReturn, Qt::Key_Return},
+      {KeyEscape, Qt::Key_Escape},     {KeySpace, Qt::Key_Space},   {KeyPageUp, Qt::Key_PageUp},
+      {KeyPageDown, Qt::Key_PageDown}, {KeyEnd, Qt::Key_End},       {KeyHome, Qt::Key_Home},
+      {KeyLeft, Qt::Key_Left},         {KeyUp, Qt::Key_Up},         {KeyRight, Qt::Key_Right},
+      {KeyDown, Qt::Key_Down},         {KeyInsert, Qt::Key_Insert}, {KeyDelete, Qt::Key_Delete},
   };
   constexpr int kCodeMask = 0xFFFF;
   constexpr int kFunctionKeys = 12;
@@ -278,9 +278,23 @@ void SetMenuItemChecked(int menu, int item, bool checked) {
 }
 
 bool GetMenuItemChecked(int menu, int item) {
-  const auto &checks = Space().checks[menu];
-  const auto found = checks.find(item);
-  return found != checks.end() && found->second;
+  const auto menuChecks = Space().checks.find(menu);
+  if (menuChecks == Space().checks.end()) {
+    return false;
+  }
+  const auto found = menuChecks->second.find(item);
+  return found != menuChecks->second.end() && found->second;
+}
+
+void ClearMenuItemChecks(int menu) {
+  Space().checks.erase(menu);
+  if (MenuRecord *record = FindMenu(menu)) {
+    for (auto &[item, action] : record->items) {
+      if (action != nullptr && action->isCheckable()) {
+        action->setChecked(false);
+      }
+    }
+  }
 }
 
 void SetMenuItemDisabled(int menu, int item, bool disabled) {
@@ -319,7 +333,8 @@ void AddWindowShortcut(int window, int key, int item) {
   auto *shortcut = new QShortcut(sequence, win);
   shortcut->setContext(Qt::WindowShortcut);
   shortcut->setAutoRepeat(true);
-  QObject::connect(shortcut, &QShortcut::activated, shortcut, [window, item] { PostMenuEvent(window, item); });
+  QObject::connect(shortcut, &QShortcut::activated, shortcut,
+                   [window, item] { PostMenuEvent(window, item); });
   QObject::connect(shortcut, &QShortcut::activatedAmbiguously, shortcut,
                    [window, item] { PostMenuEvent(window, item); });
   Space().shortcuts.push_back({window, key, item, shortcut});

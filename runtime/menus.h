@@ -58,8 +58,11 @@ void SetMenuBarHidden(int menu, bool hidden);
 // Shows the popup at the mouse; its items arrive as menu events of the window.
 void PopUpMenuAtMouse(int menu, int window);
 
+// Marks work on the kept record of the item number, shown or not.
 void SetMenuItemChecked(int menu, int item, bool checked);
 bool GetMenuItemChecked(int menu, int item);
+// Clears every kept mark of the menu (a builder that starts from no marks calls it).
+void ClearMenuItemChecks(int menu);
 // Acts on the item if the menu shows it; otherwise nothing happens.
 void SetMenuItemDisabled(int menu, int item, bool disabled);
 bool IsMenuItemDisabled(int menu, int item);

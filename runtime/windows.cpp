@@ -9,7 +9,6 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QScreen>
-#include <QStatusBar>
 #include <memory>
 
 namespace runtime {
@@ -61,15 +60,8 @@ AppWindow::AppWindow(int number, int flags)
 }
 
 int AppWindow::frameExtraHeight() const {
-  int extra = 0;
-  if (menuWidget() != nullptr && menuWidget()->isVisibleTo(this)) {
-    extra += menuWidget()->sizeHint().height();
-  }
-  const auto *bar = findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
-  if (bar != nullptr && bar->isVisibleTo(this)) {
-    extra += bar->sizeHint().height();
-  }
-  return extra;
+  const QWidget *menus = menuWidget();
+  return menus != nullptr && menus->isVisibleTo(this) ? menus->sizeHint().height() : 0;
 }
 
 void AppWindow::closeEvent(QCloseEvent *event) {
@@ -231,8 +223,7 @@ void SetWindowBounds(int window, int x, int y, int clientWidth, int clientHeight
   }
   const QPoint position(x == kKeepCoordinate ? win->x() : x, y == kKeepCoordinate ? win->y() : y);
   const QSize size(clientWidth == kKeepCoordinate ? win->width() : clientWidth,
-                   clientHeight == kKeepCoordinate ? GetWindowClientHeight(window)
-                                                   : clientHeight);
+                   clientHeight == kKeepCoordinate ? GetWindowClientHeight(window) : clientHeight);
   win->move(position);
   const QSize outer(size.width(), size.height() + win->frameExtraHeight());
   if (win->minimumSize() == win->maximumSize()) {

@@ -1,0 +1,156 @@
+// The colour and font dialogs.
+#include "runtime/control_registry.h"
+#include "runtime/dialogs.h"
+#include "runtime/fonts.h"
+
+#include <QColorDialog>
+#include <QFontDialog>
+
+namespace runtime {
+
+namespace {
+
+constexpr int kColourMask = 0xFFFFFF;
+constexpr int kHexBase = 16;
+
+struct StyleWord {
+  const char *word;
+  int flag;
+};
+constexpr StyleWord kStyleWords[] = {
+    {"bold", FontBold},
+    {"italic", FontItalic},
+    {"underline", FontUnderline},
+    {"strikeout", FontStrikeOut},
+};
+constexpr int kFontStyleMask = FontBold | FontItalic | FontUnderline | FontStrikeOut;
+
+QString ColourText(int colour) {
+  return QtColourOfControl(colour).name().toUpper();
+}
+
+QFont QtFontOf(const FontChoice &font) {
+  QFont qt(font.family);
+  if (font.size > 0) {
+    qt.setPointSize(font.size);
+  }
+  qt.setBold((font.style & FontBold) != 0);
+  qt.setItalic((font.style & FontItalic) != 0);
+  qt.setUnderline((font.style & FontUnderline) != 0);
+  qt.setStrikeOut((font.style & FontStrikeOut) != 0);
+  return qt;
+}
+
+FontChoice ChoiceOf(const QFont &qt) {
+  FontChoice font;
+  font.family = qt.family();
+  font.size = qt.pointSize();
+  font.style = (qt.bold() ? FontBold : 0) | (qt.italic() ? FontItalic : 0) |
+               (qt.underline() ? FontUnderline : 0) | (qt.strikeOut() ? FontStrikeOut : 0);
+  return font;
+}
+
+} // namespace
+
+bool ParseColourAnswer(const QString &text, int &colour) {
+  const QString trimmed = text.trimmed();
+  bool ok = false;
+  if (trimmed.startsWith(QLatin1Char('#'))) {
+    const int rgb = trimmed.mid(1).toInt(&ok, kHexBase);
+    if (!ok || trimmed.size() != 7) {
+      return false;
+    }
+    colour = ControlColourOf(QColor::fromRgb(static_cast<QRgb>(rgb)));
+    return true;
+  }
+  const int value = trimmed.toInt(&ok, 0);
+  if (!ok || value < 0 || value > kColourMask) {
+    return false;
+  }
+  colour = value;
+  return true;
+}
+
+QString FontChoiceText(const FontChoice &font) {
+  QStringList parts{font.family, QString::number(font.size)};
+  for (const StyleWord &style : kStyleWords) {
+    if (font.style & style.flag) {
+      parts.append(QLatin1String(style.word));
+    }
+  }
+  return parts.join(QLatin1Char(','));
+}
+
+bool ParseFontChoice(const QString &text, FontChoice &font) {
+  const QStringList parts = text.split(QLatin1Char(','));
+  if (parts.size() < 2 || parts[0].trimmed().isEmpty()) {
+    return false;
+  }
+  bool ok = false;
+  FontChoice parsed;
+  parsed.family = parts[0].trimmed();
+  parsed.size = parts[1].trimmed().toInt(&ok);
+  if (!ok || parsed.size <= 0) {
+    return false;
+  }
+  for (int i = 2; i < parts.size(); ++i) {
+    const QString word = parts[i].trimmed().toLower();
+    const auto *found =
+        std::find_if(std::begin(kStyleWords), std::end(kStyleWords),
+                     [&](const StyleWord &style) { return word == QLatin1String(style.word); });
+    if (found == std::end(kStyleWords)) {
+      return false;
+    }
+    parsed.style |= found->flag;
+  }
+  font = parsed;
+  return true;
+}
+
+void QueueColourAnswer(int colour) {
+  QueueDialogAnswer({DialogAnswer::Kind::Text, ResultOk, ColourText(colour), QStringLiteral("colour")});
+}
+
+void QueueFontAnswer(const FontChoice &font) {
+  QueueDialogAnswer({DialogAnswer::Kind::Text, ResultOk, FontChoiceText(font), QStringLiteral("font")});
+}
+
+int AskForColour(int colour) {
+  const QString title = QStringLiteral("Farbe");
+  QString answer;
+  switch (TakeTextAnswer({QStringLiteral("colour"), title, ColourText(colour)}, answer)) {
+  case ScriptedText::Answered: {
+    int chosen = -1;
+    return ParseColourAnswer(answer, chosen) ? chosen : -1;
+  }
+  case ScriptedText::Cancelled:
+    return -1;
+  case ScriptedText::NotScripted:
+    break;
+  }
+  const QColor chosen = QColorDialog::getColor(QtColourOfControl(colour), nullptr, title);
+  return chosen.isValid() ? ControlColourOf(chosen) : -1;
+}
+
+bool AskForFont(FontChoice &font) {
+  const QString title = QStringLiteral("Schriftart");
+  QString answer;
+  switch (TakeTextAnswer({QStringLiteral("font"), title, FontChoiceText(font)}, answer)) {
+  case ScriptedText::Answered:
+    return ParseFontChoice(answer, font);
+  case ScriptedText::Cancelled:
+    return false;
+  case ScriptedText::NotScripted:
+    break;
+  }
+  bool ok = false;
+  const QFont chosen = QFontDialog::getFont(&ok, QtFontOf(font), nullptr, title);
+  if (!ok) {
+    return false;
+  }
+  font = ChoiceOf(chosen);
+  font.style &= kFontStyleMask;
+  return true;
+}
+
+} // namespace runtime

@@ -1,0 +1,151 @@
+#include "runtime/event_injection.h"
+
+#include "runtime/control_registry.h"
+#include "runtime/controls.h"
+#include "runtime/events.h"
+#include "runtime/windows.h"
+
+#include <QAbstractButton>
+#include <map>
+
+namespace runtime {
+
+namespace {
+
+constexpr int kLeftButton = 1;
+constexpr int kRightButton = 2;
+
+// Buttons held on each canvas by injected presses.
+std::map<int, int> &HeldButtons() {
+  static std::map<int, int> held;
+  return held;
+}
+
+int ButtonsAfter(int control, int type) {
+  int &held = HeldButtons()[control];
+  switch (type) {
+  case CanvasLeftButtonDown:
+    held |= kLeftButton;
+    break;
+  case CanvasLeftButtonUp:
+    held &= ~kLeftButton;
+    break;
+  case CanvasRightButtonDown:
+    held |= kRightButton;
+    break;
+  case CanvasRightButtonUp:
+    held &= ~kRightButton;
+    break;
+  default:
+    break;
+  }
+  return held;
+}
+
+// A control the user can reach: it exists, shows and takes input.
+Control *UsableControl(int control) {
+  Control *found = FindControl(control);
+  if (found == nullptr || !found->widget()->isVisibleTo(found->widget()->window()) ||
+      !found->widget()->isEnabled()) {
+    return nullptr;
+  }
+  return found;
+}
+
+} // namespace
+
+void InjectControlEvent(int control, int type) {
+  PostEvent({.code = EventControl, .window = GetControlWindow(control), .control = control, .type = type});
+}
+
+void InjectMenuEvent(int window, int item) {
+  PostEvent({.code = EventMenu, .window = window, .menuItem = item});
+}
+
+void InjectTypedText(int window, const QString &text) {
+  for (const QChar c : text) {
+    PostEvent({.code = EventTypedCharacter, .window = window, .wParam = c.unicode()});
+  }
+}
+
+void InjectRightButtonDown(int window) {
+  PostEvent({.code = EventRightButtonDown, .window = window});
+}
+
+void InjectCloseRequest(int window) {
+  PostEvent({.code = EventCloseRequest, .window = window});
+}
+
+void InjectWindowResize(int window, int clientWidth, int clientHeight) {
+  const int queued = CountQueuedEvents();
+  SetWindowBounds(window, kKeepCoordinate, kKeepCoordinate, clientWidth, clientHeight);
+  if (CountQueuedEvents() == queued) {
+    PostEvent({.code = EventResized, .window = window});
+  }
+}
+
+void InjectCanvasEvent(int control, int type, int x, int y, int wheel, int buttons, int modifiers) {
+  const int held = ButtonsAfter(control, type);
+  PostEvent({.code = EventControl,
+             .window = GetControlWindow(control),
+             .control = control,
+             .type = type,
+             .mouseX = x,
+             .mouseY = y,
+             .buttons = buttons == kCanvasButtonsFromPress ? held : buttons,
+             .modifiers = modifiers,
+             .wheel = wheel});
+}
+
+bool ClickControl(int control) {
+  Control *found = UsableControl(control);
+  if (found == nullptr) {
+    return false;
+  }
+  if (auto *button = qobject_cast<QAbstractButton *>(found->widget())) {
+    button->click();
+    return true;
+  }
+  if (found->kind() == ControlKind::Image) {
+    InjectControlEvent(control, ControlLeftClick);
+    return true;
+  }
+  return false;
+}
+
+bool EnterControlText(int control, const QString &text) {
+  static const ControlKind kTyped[] = {ControlKind::TextField, ControlKind::Editor, ControlKind::Spin,
+                                       ControlKind::ComboBox, ControlKind::DatePicker};
+  Control *found = UsableControl(control);
+  if (found == nullptr ||
+      std::find(std::begin(kTyped), std::end(kTyped), found->kind()) == std::end(kTyped)) {
+    return false;
+  }
+  {
+    ProgramChangeScope quiet;
+    found->setText(text);
+  }
+  InjectControlEvent(control, ControlChanged);
+  return true;
+}
+
+bool ChooseControlItem(int control, int index) {
+  static const ControlKind kChosen[] = {ControlKind::ComboBox, ControlKind::TabPanel, ControlKind::Tree,
+                                        ControlKind::Spin};
+  Control *found = UsableControl(control);
+  if (found == nullptr ||
+      std::find(std::begin(kChosen), std::end(kChosen), found->kind()) == std::end(kChosen)) {
+    return false;
+  }
+  if (found->kind() != ControlKind::Spin && (index < 0 || index >= found->countItems())) {
+    return false;
+  }
+  {
+    ProgramChangeScope quiet;
+    found->setState(index);
+  }
+  InjectControlEvent(control, ControlChanged);
+  return true;
+}
+
+} // namespace runtime

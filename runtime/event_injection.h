@@ -1,0 +1,43 @@
+#pragma once
+// Test machinery: events appended to the queue that WaitForEvent reads, exactly as the
+// windows, controls and menus append them. Tests and the scenario runner use it; the
+// program's own code never does.
+//
+// The Inject... operations append the event as it is. The user-like operations (Click,
+// Enter, Choose) act on the control as the user would, through its widget, and fail
+// where the user could not act: the control is missing, hidden, disabled or of a kind
+// that does not take the action.
+#include <QString>
+
+namespace runtime {
+
+// A control event of the given type; the window is the control's window (-1 if none).
+void InjectControlEvent(int control, int type);
+// A menu item or shortcut of the window.
+void InjectMenuEvent(int window, int item);
+// One typed-character event per character (UTF-16 unit) of the text.
+void InjectTypedText(int window, const QString &text);
+void InjectRightButtonDown(int window);
+void InjectCloseRequest(int window);
+// Sets the window's client size and appends one resize event.
+void InjectWindowResize(int window, int clientWidth, int clientHeight);
+
+// Mouse buttons of a canvas event, as the canvas reports them (attribute 4).
+constexpr int kCanvasButtonsFromPress = -1;
+// A canvas mouse event at (x, y). By default the buttons follow the injected presses and
+// releases of that canvas (held from a left or right button down until its up); wheel is
+// the wheel steps of a wheel event.
+void InjectCanvasEvent(int control, int type, int x, int y, int wheel = 0,
+                       int buttons = kCanvasButtonsFromPress, int modifiers = 0);
+
+// Clicks a button, check box, option box, image button or image control as the user
+// would (check boxes and toggles change their state first).
+bool ClickControl(int control);
+// Puts the text into a text field, editor, spin box, editable combo box or date picker
+// as the user's typing would, with one change event.
+bool EnterControlText(int control, const QString &text);
+// Picks item `index` of a combo box, tab panel or tree (or the value of a spin box) as
+// the user would, with one change event.
+bool ChooseControlItem(int control, int index);
+
+} // namespace runtime

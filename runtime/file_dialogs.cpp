@@ -1,0 +1,98 @@
+// The open, save and folder dialogs.
+#include "runtime/dialogs.h"
+#include "runtime/paths.h"
+
+#include <QDir>
+#include <QFileDialog>
+
+namespace runtime {
+
+namespace {
+
+QString WithTrailingSeparator(const QString &folder) {
+  return folder.isEmpty() || folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+QString AskForFile(const QString &kind, QFileDialog::AcceptMode mode, const QString &title,
+                   const QString &defaultPath, const QString &patterns, int pattern) {
+  QString answer;
+  switch (TakeTextAnswer({kind, title, defaultPath}, answer)) {
+  case ScriptedText::Answered:
+    return answer.isEmpty() ? QString() : ScriptedAnswerPath(answer);
+  case ScriptedText::Cancelled:
+    return {};
+  case ScriptedText::NotScripted:
+    break;
+  }
+  QFileDialog dialog(nullptr, title);
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  const QStringList filters = NameFiltersOf(patterns);
+  if (!filters.isEmpty()) {
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.value(pattern, filters.front()));
+  }
+  const QString start = NormaliseSeparators(defaultPath);
+  const QFileInfo info(start);
+  if (!start.isEmpty() && info.isDir()) {
+    dialog.setDirectory(start);
+  } else if (!start.isEmpty()) {
+    if (!info.path().isEmpty() && info.dir().exists()) {
+      dialog.setDirectory(info.dir());
+    }
+    dialog.selectFile(info.fileName());
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    return {};
+  }
+  return NormaliseSeparators(dialog.selectedFiles().front());
+}
+
+} // namespace
+
+QString ScriptedAnswerPath(const QString &answer) {
+  return QDir::cleanPath(QDir::current().absoluteFilePath(NormaliseSeparators(answer)));
+}
+
+QStringList NameFiltersOf(const QString &patterns) {
+  const QStringList parts = patterns.split(QLatin1Char('|'));
+  QStringList filters;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QString wildcards = parts[i + 1];
+    wildcards.replace(QLatin1Char(';'), QLatin1Char(' '));
+    wildcards = wildcards.simplified();
+    const QString label = parts[i].trimmed();
+    const QString shown = QStringLiteral("(%1)").arg(wildcards);
+    // Qt reads the patterns from the last parentheses, so a label that shows them already
+    // ("Brettolo (*.smz)") is taken as it is.
+    filters.append(label.endsWith(shown) ? label : QStringLiteral("%1 %2").arg(label, shown).trimmed());
+  }
+  return filters;
+}
+
+QString AskForOpenFile(const QString &title, const QString &defaultPath, const QString &patterns,
+                       int pattern) {
+  return AskForFile(QStringLiteral("open"), QFileDialog::AcceptOpen, title, defaultPath, patterns, pattern);
+}
+
+QString AskForSaveFile(const QString &title, const QString &defaultPath, const QString &patterns,
+                       int pattern) {
+  return AskForFile(QStringLiteral("save"), QFileDialog::AcceptSave, title, defaultPath, patterns, pattern);
+}
+
+QString AskForFolder(const QString &title, const QString &startFolder) {
+  QString answer;
+  switch (TakeTextAnswer({QStringLiteral("folder"), title, startFolder}, answer)) {
+  case ScriptedText::Answered:
+    return answer.isEmpty() ? QString() : WithTrailingSeparator(ScriptedAnswerPath(answer));
+  case ScriptedText::Cancelled:
+    return {};
+  case ScriptedText::NotScripted:
+    break;
+  }
+  const QString chosen = QFileDialog::getExistingDirectory(nullptr, title, NormaliseSeparators(startFolder),
+                                                           QFileDialog::ShowDirsOnly);
+  return chosen.isEmpty() ? QString() : WithTrailingSeparator(NormaliseSeparators(chosen));
+}
+
+} // namespace runtime
