@@ -1,4 +1,5 @@
 // Opening, saving and closing work assignments against real files.
+#include "runtime/system.h"
 #include "tests/runtime/file_size_limit.h"
 #include "tests/worksheet/assignment_fixture.h"
 #include "worksheet/closing.h"
@@ -302,6 +303,76 @@ TEST_F(AssignmentFolder, ADistributionCopyIsWrittenWithItsMarkerAndAFailureIsRep
   EXPECT_EQ(TakeMessages(),
             QStringList({"Information: Speichern fehlgeschlagen!\n( " + InFolder("fehlt/Verteiler.smv") +
                          " ) konnte nicht erstellt werden!"}));
+}
+
+} // namespace
+} // namespace worksheettest
+
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace worksheettest {
+namespace {
+
+using namespace worksheet;
+
+constexpr int kCrashWaitSteps = 200;
+constexpr int kCrashWaitStepMs = 50;
+
+class SaveCrashes : public AssignmentFolder {
+protected:
+  // Opens "Mathe" with two lines and adds many more, unsaved; returns the saved bytes.
+  QByteArray OpenMatheWithUnsavedWork() {
+    MakeWorksheet(QStringLiteral("Mathe"), {11, 22});
+    EXPECT_TRUE(Open(OpenModes::Direct, InFolder("Mathe.smz")));
+    for (int id = 3; id < kManyObjects; ++id) {
+      AddLine(id, static_cast<float>(id));
+    }
+    return store.read("Brettolo/Arbeitsblaetter/Mathe.smz");
+  }
+};
+
+TEST_F(SaveCrashes, AProgramKilledWhileSavingLeavesTheOldFile) {
+  const QByteArray before = OpenMatheWithUnsavedWork();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The child dies of the file-size signal in the middle of writing the new content.
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit limit{kSmallFileLimit, kSmallFileLimit};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    WriteWorksheetFile(InFolder("Mathe.smz"));
+    _exit(0);
+  }
+  int status = 0;
+  for (int step = 0; step < kCrashWaitSteps && waitpid(child, &status, WNOHANG) == 0; ++step) {
+    runtime::PauseMilliseconds(kCrashWaitStepMs);
+  }
+  if (waitpid(child, &status, WNOHANG) == 0) {
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    FAIL() << "the saving child did not end";
+  }
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the save was to be cut off";
+  EXPECT_EQ(store.read("Brettolo/Arbeitsblaetter/Mathe.smz"), before);
+  EXPECT_EQ(ReadBack(InFolder("Mathe.smz")), (ObjectSummary{{1, 11.f}, {2, 22.f}}));
+}
+
+TEST_F(SaveCrashes, AReadOnlyFolderKeepsTheOldFile) {
+  if (geteuid() == 0) {
+    GTEST_SKIP() << "folder permissions do not bind the superuser";
+  }
+  const QByteArray before = OpenMatheWithUnsavedWork();
+  ASSERT_EQ(chmod(Folder().toLocal8Bit().constData(), S_IRUSR | S_IXUSR), 0);
+  runtime::QueueButtonAnswer(runtime::ResultOk);
+  EXPECT_FALSE(SaveWorksheet(SaveModes::WriteOnly));
+  chmod(Folder().toLocal8Bit().constData(), S_IRWXU);
+  const QStringList messages = TakeMessages();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].startsWith("Information: Speichern fehlgeschlagen!\n"));
+  EXPECT_EQ(store.read("Brettolo/Arbeitsblaetter/Mathe.smz"), before);
 }
 
 } // namespace
