@@ -7,6 +7,10 @@
 #include "worksheet/saving.h"
 
 #include <QDir>
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace worksheettest {
 namespace {
@@ -259,14 +263,6 @@ TEST_F(OpenSaveClose, ImportWithoutStorageFolderAsksForOneAndCanBeGivenUp) {
   EXPECT_EQ(runtime::GetPathFolderPart(Globals.WorksheetPath), chosen.path() + u'/');
 }
 
-} // namespace
-} // namespace worksheettest
-
-namespace worksheettest {
-namespace {
-
-using namespace worksheet;
-
 QString FirstLine(const QString &path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readLine()) : QString();
@@ -304,19 +300,6 @@ TEST_F(AssignmentFolder, ADistributionCopyIsWrittenWithItsMarkerAndAFailureIsRep
             QStringList({"Information: Speichern fehlgeschlagen!\n( " + InFolder("fehlt/Verteiler.smv") +
                          " ) konnte nicht erstellt werden!"}));
 }
-
-} // namespace
-} // namespace worksheettest
-
-#include <csignal>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-namespace worksheettest {
-namespace {
-
-using namespace worksheet;
 
 constexpr int kCrashWaitSteps = 200;
 constexpr int kCrashWaitStepMs = 50;
