@@ -81,15 +81,20 @@ bool AbandonOpening() {
   return false;
 }
 
+// Makes the picture folder of the worksheet at `path`.
+void MakePictureFolder(const QString &path) {
+  auto &g = shell::Globals;
+  const QString folder = runtime::GetPathFolderPart(path);
+  g.PictureFolder = AssignmentPictureFolder(folder, runtime::GetPathFileStem(path));
+  runtime::MakeFolder(runtime::JoinPath(folder, PictureFoldersName));
+  runtime::MakeFolder(g.PictureFolder);
+}
+
 // Makes the picture folder and the backup folder of the worksheet at `path`.
 void MakeAssignmentFolders(const QString &path) {
   auto &g = shell::Globals;
-  const QString folder = runtime::GetPathFolderPart(path);
-  const QString name = runtime::GetPathFileStem(path);
-  g.PictureFolder = AssignmentPictureFolder(folder, name);
-  g.BackupFolder = AssignmentBackupFolder(folder, name);
-  runtime::MakeFolder(runtime::JoinPath(folder, PictureFoldersName));
-  runtime::MakeFolder(g.PictureFolder);
+  MakePictureFolder(path);
+  g.BackupFolder = AssignmentBackupFolder(runtime::GetPathFolderPart(path), runtime::GetPathFileStem(path));
   runtime::MakeFolder(g.BackupFolder);
 }
 
@@ -295,7 +300,7 @@ bool OpenRequested(OpenRequest request) {
     const QString archive =
         AssignmentFile(runtime::GetPathFolderPart(path), runtime::GetPathFileStem(path), ArchiveExtension);
     if (runtime::FileExists(path)) {
-      MakeAssignmentFolders(path);
+      MakePictureFolder(path);
     } else if (runtime::FileExists(archive)) {
       path = archive;
     }

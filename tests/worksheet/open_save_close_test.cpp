@@ -20,6 +20,11 @@ using namespace worksheet;
 constexpr rlim_t kSmallFileLimit = 4096;
 constexpr int kManyObjects = 400;
 
+QString FirstLine(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readLine()) : QString();
+}
+
 class OpenSaveClose : public AssignmentFolder {
 protected:
   // Opens a new assignment "Mathe" with two lines; its picture folder holds one picture.
@@ -244,6 +249,25 @@ TEST_F(OpenSaveClose, ADistributionCopyBecomesANewAssignmentAndStaysUntouched) {
   EXPECT_EQ(RecogniseWorksheetFormat(QString::fromUtf8(saved.readLine())), WorksheetFormat::Current);
 }
 
+TEST_F(OpenSaveClose, AGalleryTemplateGivesANewAssignmentWithItsObjectsOnly) {
+  testsupport::TempFolder examples;
+  const QString sheet =
+      MakeWorksheet(QStringLiteral("Vorlage"), {7, 8}, DistributionExtension, examples.path());
+  const QByteArray sheetBytes = examples.read("Vorlage.smv");
+  runtime::CloseAppWindow(shell::WindowNumbers::AssignmentData);
+  Globals.TemplateFlag = 2;
+
+  ASSERT_TRUE(OpenWorksheet(OpenModes::Direct, sheet)); // builds the new-assignment window
+  EXPECT_EQ(Globals.TemplateFlag, 0);
+  EXPECT_EQ(Summary(), (ObjectSummary{{1, 7.f}, {2, 8.f}}));
+  EXPECT_EQ(runtime::GetPathFolderPart(Globals.WorksheetPath), Folder());
+  const QString title = runtime::GetControlText(shell::ControlNumbers::AssignmentTitle);
+  EXPECT_TRUE(title.startsWith("Arbeitsauftrag")) << "the new-assignment default, not the template's title";
+  EXPECT_EQ(Globals.WorksheetPath, InFolder(title + ".smz"));
+  EXPECT_EQ(examples.read("Vorlage.smv"), sheetBytes);
+  EXPECT_FALSE(runtime::FolderExists(examples.file("Backup-Vorlage")));
+}
+
 TEST_F(OpenSaveClose, ImportWithoutStorageFolderAsksForOneAndCanBeGivenUp) {
   testsupport::TempFolder elsewhere, chosen;
   const QString copy = MakeWorksheet(QStringLiteral("Vorlage"), {7}, DistributionExtension, elsewhere.path());
@@ -261,11 +285,6 @@ TEST_F(OpenSaveClose, ImportWithoutStorageFolderAsksForOneAndCanBeGivenUp) {
   runtime::QueueTextAnswer(chosen.path());
   ASSERT_TRUE(Open(OpenModes::Normal, copy));
   EXPECT_EQ(runtime::GetPathFolderPart(Globals.WorksheetPath), chosen.path() + u'/');
-}
-
-QString FirstLine(const QString &path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readLine()) : QString();
 }
 
 TEST_F(AssignmentFolder, AnOldSemicolonWorksheetIsRewrittenInPlaceAndOpened) {
