@@ -38,9 +38,13 @@ float Bounded(float value) {
 int RoundEven(float value) {
   return static_cast<int>(std::nearbyint(Bounded(value)));
 }
-// Rounds to the nearest integer, halves away from zero.
+// Rounds to the nearest integer, halves away from zero (as std::lround, without the
+// library call: the arcs round four values per chord).
 int RoundAway(float value) {
-  return static_cast<int>(std::lround(Bounded(value)));
+  value = Bounded(value);
+  const int whole = static_cast<int>(value); // towards zero; exact within the bounds
+  const float rest = value - static_cast<float>(whole);
+  return whole + (rest >= 0.5f ? 1 : 0) - (rest <= -0.5f ? 1 : 0);
 }
 
 struct DashLengths {
@@ -195,6 +199,31 @@ void WalkLine(int x1, int y1, int x2, int y2, int width, Colour colour, const St
   qint64 b = b1 + sb * k;
   qint64 error = static_cast<qint64>(static_cast<__int128>(2) * minor * (from + 1) - major -
                                      static_cast<__int128>(2) * major * k);
+  if (pattern.solid()) {
+    // Every step is stamped: the stamps come in runs along the major axis, one run per
+    // position on the minor axis, and each run is stamped at once.
+    auto putRun = [&](qint64 from, qint64 to) {
+      const int low = static_cast<int>(std::min(from, to)), high = static_cast<int>(std::max(from, to));
+      if (xMajor) {
+        stamp.StampRow(low, high, static_cast<int>(b));
+      } else {
+        stamp.StampColumn(static_cast<int>(b), low, high);
+      }
+    };
+    qint64 runStart = a;
+    for (qint64 j = from + 1; j <= to; ++j) {
+      if (error >= 0) {
+        putRun(runStart, a);
+        b += sb;
+        error -= 2 * major;
+        runStart = a + sa;
+      }
+      a += sa;
+      error += 2 * minor;
+    }
+    putRun(runStart, a);
+    return;
+  }
   auto [counter, stamped] = pattern.AtStep(from);
   if (stamped) {
     put(a, b);
@@ -206,8 +235,62 @@ void WalkLine(int x1, int y1, int x2, int y2, int width, Colour colour, const St
     }
     a += sa;
     error += 2 * minor;
-    if (pattern.solid() || pattern.Next(counter)) {
+    if (pattern.Next(counter)) {
       put(a, b);
+    }
+  }
+}
+
+// The stamp radius of DrawThickSegment.
+int SegmentStampRadius(float width, float scale) {
+  return RoundAway(width * scale / kSegmentRadiusDivisor);
+}
+
+// The stamps of DrawThickSegment: an explicit line equation walked in increasing x or y.
+void StampSegment(runtime::CircleStamp &stamp, float x1, float y1, float x2, float y2, float scale,
+                  int mirrorY) {
+  if (!stamp.active()) {
+    return;
+  }
+  const int X1 = RoundAway(x1 * scale);
+  const int X2 = RoundAway(x2 * scale);
+  const int Y1 = mirrorY - RoundAway(y1 * scale);
+  const int Y2 = mirrorY - RoundAway(y2 * scale);
+  if (std::abs(X1 - X2) <= 1 && std::abs(Y1 - Y2) <= 1) {
+    // At most one step (the chords of an arc): the walk stamps exactly the two ends.
+    stamp.StampAt(X1, Y1);
+    if (X1 != X2 || Y1 != Y2) {
+      stamp.StampAt(X2, Y2);
+    }
+    return;
+  }
+  const int radius = stamp.radius();
+  // Stamps further off the writable pixels than their radius draw nothing; the walk
+  // skips them.
+  const QRect &area = stamp.area();
+  const int firstX = std::max(std::min(X1, X2), area.left() - radius);
+  const int lastX = std::min(std::max(X1, X2), area.right() + radius);
+  const int firstY = std::max(std::min(Y1, Y2), area.top() - radius);
+  const int lastY = std::min(std::max(Y1, Y2), area.bottom() + radius);
+  const int ax = std::abs(X1 - X2);
+  const int ay = std::abs(Y1 - Y2);
+  float slope = 0;
+  float intercept = 0;
+  if (ax > 0) {
+    slope = static_cast<float>(Y2 - Y1) / static_cast<float>(X2 - X1);
+    intercept = static_cast<float>(Y1) - slope * static_cast<float>(X1);
+  }
+  if (ay < ax) {
+    for (int x = firstX; x <= lastX; ++x) {
+      stamp.StampAt(x, RoundAway(slope * static_cast<float>(x) + intercept));
+    }
+  } else if (ax == 0) {
+    if (firstY <= lastY) {
+      stamp.StampColumn(X1, firstY, lastY);
+    }
+  } else {
+    for (int y = firstY; y <= lastY; ++y) {
+      stamp.StampAt(RoundAway((static_cast<float>(y) - intercept) / slope), y);
     }
   }
 }
@@ -220,6 +303,9 @@ void WalkArc(float centreX, float centreY, float pointX, float pointY, float wid
   if (!(step > 0)) {
     return; // no progress would ever be made
   }
+  // Every chord is a DrawThickSegment of the same radius and colour: one stamp serves
+  // them all.
+  runtime::CircleStamp stamp(SegmentStampRadius(width, scale), colour);
   const float radius =
       std::sqrt((pointX - centreX) * (pointX - centreX) + (pointY - centreY) * (pointY - centreY));
   auto pointAt = [&](float angle) {
@@ -239,7 +325,7 @@ void WalkArc(float centreX, float centreY, float pointX, float pointY, float wid
       angle = next;
       const FloatPoint point = pointAt(angle);
       if (drawChord()) {
-        DrawThickSegment(previous.x, previous.y, point.x, point.y, width, scale, mirrorY, colour);
+        StampSegment(stamp, previous.x, previous.y, point.x, point.y, scale, mirrorY);
       }
       previous = point;
     }
@@ -282,39 +368,8 @@ void DrawDashDotDotThickLine(int x1, int y1, int x2, int y2, int width, Colour c
 
 void DrawThickSegment(float x1, float y1, float x2, float y2, float width, float scale, int mirrorY,
                       Colour colour) {
-  const int X1 = RoundAway(x1 * scale);
-  const int X2 = RoundAway(x2 * scale);
-  const int Y1 = mirrorY - RoundAway(y1 * scale);
-  const int Y2 = mirrorY - RoundAway(y2 * scale);
-  const int radius = RoundAway(width * scale / kSegmentRadiusDivisor);
-  runtime::CircleStamp stamp(radius, colour);
-  if (!stamp.active()) {
-    return;
-  }
-  // Stamps further off the writable pixels than their radius draw nothing; the walk
-  // skips them.
-  const QRect &area = stamp.area();
-  const int firstX = std::max(std::min(X1, X2), area.left() - radius);
-  const int lastX = std::min(std::max(X1, X2), area.right() + radius);
-  const int firstY = std::max(std::min(Y1, Y2), area.top() - radius);
-  const int lastY = std::min(std::max(Y1, Y2), area.bottom() + radius);
-  const int ax = std::abs(X1 - X2);
-  const int ay = std::abs(Y1 - Y2);
-  float slope = 0;
-  float intercept = 0;
-  if (ax > 0) {
-    slope = static_cast<float>(Y2 - Y1) / static_cast<float>(X2 - X1);
-    intercept = static_cast<float>(Y1) - slope * static_cast<float>(X1);
-  }
-  if (ay < ax) {
-    for (int x = firstX; x <= lastX; ++x) {
-      stamp.StampAt(x, RoundAway(slope * static_cast<float>(x) + intercept));
-    }
-  } else {
-    for (int y = firstY; y <= lastY; ++y) {
-      stamp.StampAt(ax == 0 ? X1 : RoundAway((static_cast<float>(y) - intercept) / slope), y);
-    }
-  }
+  runtime::CircleStamp stamp(SegmentStampRadius(width, scale), colour);
+  StampSegment(stamp, x1, y1, x2, y2, scale, mirrorY);
 }
 
 void DrawArc(float centreX, float centreY, float pointX, float pointY, float, float, float width, float,

@@ -138,6 +138,11 @@ PixelWriter::PixelWriter(int mode, Colour colour, bool targetHasAlpha)
   if (op_ == Op::Blend && alpha_ == kColourChannelMax) {
     op_ = Op::Colour;
   }
+  // A 24-bit target is opaque everywhere: keeping its alpha is writing 0xFF.
+  if (op_ == Op::Colour && !targetHasAlpha) {
+    op_ = Op::All;
+    argb_ = rgb_ | 0xFF000000u;
+  }
 }
 
 void PixelWriter::put(QRgb &pixel, int coverage) const {
@@ -166,26 +171,6 @@ void PixelWriter::put(QRgb &pixel, int coverage) const {
     break;
   }
   case Op::Nothing:
-    break;
-  }
-}
-
-void PixelWriter::fill(QRgb *row, int first, int last) const {
-  switch (op_) {
-  case Op::Colour:
-    for (int x = first; x <= last; ++x) {
-      row[x] = (row[x] & 0xFF000000u) | rgb_;
-    }
-    break;
-  case Op::All:
-    for (int x = first; x <= last; ++x) {
-      row[x] = argb_;
-    }
-    break;
-  default:
-    for (int x = first; x <= last; ++x) {
-      put(row[x]);
-    }
     break;
   }
 }
