@@ -69,6 +69,17 @@ TEST_F(OpenSaveClose, OpenChangeSaveCloseAndOpenAgainGivesTheSameObjectsAndPictu
   EXPECT_EQ(TakeMessages(), QStringList({"Backup: Soll der Backup-Ordner gelöscht werden?"}));
 }
 
+TEST_F(OpenSaveClose, PackingKeepsASubFolderOfThePictureFolderItCouldNotPack) {
+  OpenMathe();
+  const QString sub = runtime::JoinPath(Globals.PictureFolder, "Seite 1");
+  ASSERT_TRUE(runtime::MakeFolder(sub));
+  ASSERT_TRUE(runtime::ReplaceFileAtomically(runtime::JoinPath(sub, "0_Bild.png"), "PNG"));
+  ASSERT_TRUE(SaveWorksheet(SaveModes::WriteAndPack));
+  EXPECT_TRUE(runtime::FileExists(InFolder("Mathe.smzp")));
+  EXPECT_FALSE(runtime::FileExists(InFolder("Brettolo-Shots/Mathe/bild1.png"))) << "packed";
+  EXPECT_TRUE(runtime::FileExists(InFolder("Brettolo-Shots/Mathe/Seite 1/0_Bild.png")));
+}
+
 TEST_F(OpenSaveClose, YesToTheBackupQuestionRemovesTheBackupFolderAfterTheSave) {
   OpenMathe();
   ASSERT_TRUE(runtime::ReplaceFileAtomically(runtime::JoinPath(Globals.BackupFolder, "Backup-1.smb"), "x"));
