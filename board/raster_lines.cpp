@@ -3,10 +3,14 @@
 #include "board/board_globals.h"
 #include "runtime/circle_stamp.h"
 #include "runtime/draw_target.h"
+#include "shell/global_state.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
+#include <tuple>
+#include <utility>
 
 namespace board {
 
@@ -34,9 +38,13 @@ float Bounded(float value) {
 int RoundEven(float value) {
   return static_cast<int>(std::nearbyint(Bounded(value)));
 }
-// Rounds to the nearest integer, halves away from zero.
+// Rounds to the nearest integer, halves away from zero (as std::lround, without the
+// library call: the arcs round four values per chord).
 int RoundAway(float value) {
-  return static_cast<int>(std::lround(Bounded(value)));
+  value = Bounded(value);
+  const int whole = static_cast<int>(value); // towards zero; exact within the bounds
+  const float rest = value - static_cast<float>(whole);
+  return whole + (rest >= 0.5f ? 1 : 0) - (rest <= -0.5f ? 1 : 0);
 }
 
 struct DashLengths {
@@ -45,55 +53,244 @@ struct DashLengths {
 };
 
 DashLengths DashedLine() {
-  const int dash = RoundEven(CellPixels / kDashCellDivisor * kCellMillimetres);
+  const int dash = RoundEven(shell::Globals.CellPixels / kDashCellDivisor * kCellMillimetres);
   return {dash, dash / 2};
 }
 
 // Dash of 2 mm and the 1-mm unit of gaps and dots.
 DashLengths DashDot() {
-  return {RoundEven(CellPixels / kCellMillimetres * kDashMillimetres),
-          RoundEven(CellPixels / kCellMillimetres)};
+  return {RoundEven(shell::Globals.CellPixels / kCellMillimetres * kDashMillimetres),
+          RoundEven(shell::Globals.CellPixels / kCellMillimetres)};
 }
 
-// The line walk shared by the solid and patterned lines. `stampHere(step)` is asked
-// after every move with the step counter (the start stamp is step 0 and always drawn) and
-// answers whether to stamp; it may reset the counter.
-template <typename Pattern>
-void WalkLine(int x1, int y1, int x2, int y2, int width, Colour colour, Pattern stampHere) {
-  runtime::CircleStamp stamp(width / 2, colour);
-  const int dx = std::abs(x2 - x1);
-  const int dy = std::abs(y2 - y1);
-  const int sx = x2 >= x1 ? 1 : -1;
-  const int sy = y2 >= y1 ? 1 : -1;
-  int x = x1;
-  int y = y1;
-  int counter = 0;
-  stamp.StampAt(x, y);
-  if (dx > dy) {
-    int error = 2 * dy - dx;
-    while (x != x2) {
-      if (error >= 0) {
-        y += sy;
-        error -= 2 * dx;
-      }
-      x += sx;
-      error += 2 * dy;
-      if (stampHere(++counter)) {
-        stamp.StampAt(x, y);
+// The pattern of a line walk. A step counter c is 0 at the start stamp and grows by 1
+// with every step; a step is stamped when c lies in one of the stamped windows; otherwise,
+// when c equals `reset`, c goes back to 0 without a stamp.
+class StepPattern {
+public:
+  static StepPattern Solid() { return StepPattern(); }
+  // Stamped windows [first, last] of the counter and the counter value that resets it.
+  StepPattern(std::initializer_list<std::pair<qint64, qint64>> windows, qint64 reset)
+      : solid_(false), reset_(reset) {
+    for (const auto &window : windows) {
+      windows_[count_++] = window;
+    }
+    // The counter only ever returns to 0 when `reset` lies after the start in a gap;
+    // otherwise it simply counts the steps.
+    periodic_ = reset_ >= 1 && !Stamps(reset_);
+  }
+
+  bool solid() const { return solid_; }
+  bool Stamps(qint64 counter) const {
+    for (int i = 0; i < count_; ++i) {
+      if (counter >= windows_[i].first && counter <= windows_[i].second) {
+        return true;
       }
     }
-  } else {
-    int error = 2 * dx - dy;
-    while (y != y2) {
+    return false;
+  }
+  // The counter as step `step` left it, and whether that step is stamped.
+  std::pair<qint64, bool> AtStep(qint64 step) const {
+    if (step == 0 || solid_) {
+      return {step, true};
+    }
+    qint64 counter = periodic_ ? (step - 1) % reset_ + 1 : step;
+    if (Stamps(counter)) {
+      return {counter, true};
+    }
+    return {counter == reset_ ? 0 : counter, false};
+  }
+  // Advances the counter by one step; true when that step is stamped.
+  bool Next(qint64 &counter) const {
+    ++counter;
+    if (Stamps(counter)) {
+      return true;
+    }
+    if (counter == reset_) {
+      counter = 0;
+    }
+    return false;
+  }
+
+private:
+  StepPattern() = default;
+  static constexpr int kMaxWindows = 3;
+  bool solid_ = true;
+  std::pair<qint64, qint64> windows_[kMaxWindows] = {};
+  int count_ = 0;
+  qint64 reset_ = 0;
+  bool periodic_ = false;
+};
+
+// One axis of the line walk: the major axis moves every step, the minor axis after k(j)
+// of the first j steps, where k(j) = floor((2 minor j + major) / (2 major)) is the closed
+// form of the error rule (error e = 2 minor - major; before each step, if e >= 0 the
+// minor axis moves and e -= 2 major; then e += 2 minor).
+qint64 MinorMoves(qint64 minor, qint64 major, qint64 step) {
+  return static_cast<qint64>((static_cast<__int128>(2) * minor * step + major) /
+                             (2 * static_cast<__int128>(major)));
+}
+
+// The steps j in [first, last] whose position p0 + direction * moves(j) lies in [low,
+// high], for a non-decreasing moves(j). Empty (first > last) when there are none.
+template <typename Moves>
+std::pair<qint64, qint64> StepsInside(qint64 first, qint64 last, qint64 p0, int direction, qint64 low,
+                                      qint64 high, Moves moves) {
+  // Moves needed: at least `need`, at most `allow`.
+  const qint64 need = direction > 0 ? low - p0 : p0 - high;
+  const qint64 allow = direction > 0 ? high - p0 : p0 - low;
+  auto firstWith = [&](auto predicate) { // smallest j in [first, last + 1) with predicate true
+    qint64 lo = first, hi = last + 1;
+    while (lo < hi) {
+      const qint64 mid = lo + (hi - lo) / 2;
+      if (predicate(mid)) {
+        hi = mid;
+      } else {
+        lo = mid + 1;
+      }
+    }
+    return lo;
+  };
+  const qint64 from = firstWith([&](qint64 j) { return moves(j) >= need; });
+  const qint64 to = firstWith([&](qint64 j) { return moves(j) > allow; }) - 1;
+  return {from, to};
+}
+
+// The line walk shared by the solid and patterned lines: integer Bresenham from (x1, y1)
+// to (x2, y2) with a circle of radius width div 2 stamped at the start and after every
+// step the pattern stamps. Steps whose stamp cannot touch the writable pixels are not
+// walked one by one; the walk starts at the first visible step with the error, position
+// and counter it would have had there.
+void WalkLine(int x1, int y1, int x2, int y2, int width, Colour colour, const StepPattern &pattern) {
+  runtime::CircleStamp stamp(width / 2, colour);
+  if (!stamp.active()) {
+    return;
+  }
+  const bool xMajor = std::llabs(static_cast<qint64>(x2) - x1) > std::llabs(static_cast<qint64>(y2) - y1);
+  // Major axis a, minor axis b.
+  const qint64 a1 = xMajor ? x1 : y1, a2 = xMajor ? x2 : y2;
+  const qint64 b1 = xMajor ? y1 : x1, b2 = xMajor ? y2 : x2;
+  const qint64 major = std::llabs(a2 - a1), minor = std::llabs(b2 - b1);
+  const int sa = a2 >= a1 ? 1 : -1, sb = b2 >= b1 ? 1 : -1;
+  const QRect &area = stamp.area();
+  const qint64 r = stamp.radius();
+  const qint64 aLow = (xMajor ? area.left() : area.top()) - r,
+               aHigh = (xMajor ? area.right() : area.bottom()) + r;
+  const qint64 bLow = (xMajor ? area.top() : area.left()) - r,
+               bHigh = (xMajor ? area.bottom() : area.right()) + r;
+  auto put = [&](qint64 a, qint64 b) {
+    stamp.StampAt(static_cast<int>(xMajor ? a : b), static_cast<int>(xMajor ? b : a));
+  };
+  if (major == 0) {
+    put(a1, b1);
+    return;
+  }
+  auto [from, to] = StepsInside(0, major, a1, sa, aLow, aHigh, [](qint64 j) { return j; });
+  if (from > to) {
+    return;
+  }
+  auto moves = [&](qint64 j) { return MinorMoves(minor, major, j); };
+  std::tie(from, to) = StepsInside(from, to, b1, sb, bLow, bHigh, moves);
+  if (from > to) {
+    return;
+  }
+  qint64 k = moves(from);
+  qint64 a = a1 + sa * from;
+  qint64 b = b1 + sb * k;
+  qint64 error = static_cast<qint64>(static_cast<__int128>(2) * minor * (from + 1) - major -
+                                     static_cast<__int128>(2) * major * k);
+  if (pattern.solid()) {
+    // Every step is stamped: the stamps come in runs along the major axis, one run per
+    // position on the minor axis, and each run is stamped at once.
+    auto putRun = [&](qint64 from, qint64 to) {
+      const int low = static_cast<int>(std::min(from, to)), high = static_cast<int>(std::max(from, to));
+      if (xMajor) {
+        stamp.StampRow(low, high, static_cast<int>(b));
+      } else {
+        stamp.StampColumn(static_cast<int>(b), low, high);
+      }
+    };
+    qint64 runStart = a;
+    for (qint64 j = from + 1; j <= to; ++j) {
       if (error >= 0) {
-        x += sx;
-        error -= 2 * dy;
+        putRun(runStart, a);
+        b += sb;
+        error -= 2 * major;
+        runStart = a + sa;
       }
-      y += sy;
-      error += 2 * dx;
-      if (stampHere(++counter)) {
-        stamp.StampAt(x, y);
-      }
+      a += sa;
+      error += 2 * minor;
+    }
+    putRun(runStart, a);
+    return;
+  }
+  auto [counter, stamped] = pattern.AtStep(from);
+  if (stamped) {
+    put(a, b);
+  }
+  for (qint64 j = from + 1; j <= to; ++j) {
+    if (error >= 0) {
+      b += sb;
+      error -= 2 * major;
+    }
+    a += sa;
+    error += 2 * minor;
+    if (pattern.Next(counter)) {
+      put(a, b);
+    }
+  }
+}
+
+// The stamp radius of DrawThickSegment.
+int SegmentStampRadius(float width, float scale) {
+  return RoundAway(width * scale / kSegmentRadiusDivisor);
+}
+
+// The stamps of DrawThickSegment: an explicit line equation walked in increasing x or y.
+void StampSegment(runtime::CircleStamp &stamp, float x1, float y1, float x2, float y2, float scale,
+                  int mirrorY) {
+  if (!stamp.active()) {
+    return;
+  }
+  const int X1 = RoundAway(x1 * scale);
+  const int X2 = RoundAway(x2 * scale);
+  const int Y1 = mirrorY - RoundAway(y1 * scale);
+  const int Y2 = mirrorY - RoundAway(y2 * scale);
+  if (std::abs(X1 - X2) <= 1 && std::abs(Y1 - Y2) <= 1) {
+    // At most one step (the chords of an arc): the walk stamps exactly the two ends.
+    stamp.StampAt(X1, Y1);
+    if (X1 != X2 || Y1 != Y2) {
+      stamp.StampAt(X2, Y2);
+    }
+    return;
+  }
+  const int radius = stamp.radius();
+  // Stamps further off the writable pixels than their radius draw nothing; the walk
+  // skips them.
+  const QRect &area = stamp.area();
+  const int firstX = std::max(std::min(X1, X2), area.left() - radius);
+  const int lastX = std::min(std::max(X1, X2), area.right() + radius);
+  const int firstY = std::max(std::min(Y1, Y2), area.top() - radius);
+  const int lastY = std::min(std::max(Y1, Y2), area.bottom() + radius);
+  const int ax = std::abs(X1 - X2);
+  const int ay = std::abs(Y1 - Y2);
+  float slope = 0;
+  float intercept = 0;
+  if (ax > 0) {
+    slope = static_cast<float>(Y2 - Y1) / static_cast<float>(X2 - X1);
+    intercept = static_cast<float>(Y1) - slope * static_cast<float>(X1);
+  }
+  if (ay < ax) {
+    for (int x = firstX; x <= lastX; ++x) {
+      stamp.StampAt(x, RoundAway(slope * static_cast<float>(x) + intercept));
+    }
+  } else if (ax == 0) {
+    if (firstY <= lastY) {
+      stamp.StampColumn(X1, firstY, lastY);
+    }
+  } else {
+    for (int y = firstY; y <= lastY; ++y) {
+      stamp.StampAt(RoundAway((static_cast<float>(y) - intercept) / slope), y);
     }
   }
 }
@@ -106,6 +303,9 @@ void WalkArc(float centreX, float centreY, float pointX, float pointY, float wid
   if (!(step > 0)) {
     return; // no progress would ever be made
   }
+  // Every chord is a DrawThickSegment of the same radius and colour: one stamp serves
+  // them all.
+  runtime::CircleStamp stamp(SegmentStampRadius(width, scale), colour);
   const float radius =
       std::sqrt((pointX - centreX) * (pointX - centreX) + (pointY - centreY) * (pointY - centreY));
   auto pointAt = [&](float angle) {
@@ -125,7 +325,7 @@ void WalkArc(float centreX, float centreY, float pointX, float pointY, float wid
       angle = next;
       const FloatPoint point = pointAt(angle);
       if (drawChord()) {
-        DrawThickSegment(previous.x, previous.y, point.x, point.y, width, scale, mirrorY, colour);
+        StampSegment(stamp, previous.x, previous.y, point.x, point.y, scale, mirrorY);
       }
       previous = point;
     }
@@ -141,7 +341,7 @@ void WalkArc(float centreX, float centreY, float pointX, float pointY, float wid
 } // namespace
 
 void DrawThickLine(int x1, int y1, int x2, int y2, int width, Colour colour) {
-  WalkLine(x1, y1, x2, y2, width, colour, [](int) { return true; });
+  WalkLine(x1, y1, x2, y2, width, colour, StepPattern::Solid());
   if (KeepDrawingClip == 0) {
     runtime::UnclipDrawing();
   }
@@ -149,81 +349,27 @@ void DrawThickLine(int x1, int y1, int x2, int y2, int width, Colour colour) {
 
 void DrawDashedThickLine(int x1, int y1, int x2, int y2, int width, Colour colour) {
   const DashLengths lengths = DashedLine();
-  WalkLine(x1, y1, x2, y2, width, colour, [&, counter = 0](int) mutable {
-    ++counter;
-    if (counter <= lengths.dash) {
-      return true;
-    }
-    if (counter == lengths.dash + lengths.gap) {
-      counter = 0;
-    }
-    return false;
-  });
+  const qint64 d = lengths.dash, h = lengths.gap;
+  WalkLine(x1, y1, x2, y2, width, colour, StepPattern({{1, d}}, d + h));
 }
 
 void DrawDashDotThickLine(int x1, int y1, int x2, int y2, int width, Colour colour) {
   const DashLengths lengths = DashDot();
-  const int d = lengths.dash;
-  const int m = lengths.gap;
-  WalkLine(x1, y1, x2, y2, width, colour, [=, counter = 0](int) mutable {
-    ++counter;
-    if (counter <= d || (counter > d + m && counter < d + 2 * m)) {
-      return true;
-    }
-    if (counter == d + 3 * m) {
-      counter = 0;
-    }
-    return false;
-  });
+  const qint64 d = lengths.dash, m = lengths.gap;
+  WalkLine(x1, y1, x2, y2, width, colour, StepPattern({{1, d}, {d + m + 1, d + 2 * m - 1}}, d + 3 * m));
 }
 
 void DrawDashDotDotThickLine(int x1, int y1, int x2, int y2, int width, Colour colour) {
   const DashLengths lengths = DashDot();
-  const int d = lengths.dash;
-  const int m = lengths.gap;
-  WalkLine(x1, y1, x2, y2, width, colour, [=, counter = 0](int) mutable {
-    ++counter;
-    if (counter <= d || (counter > d + m && counter < d + 2 * m) ||
-        (counter > d + 3 * m && counter < d + 4 * m)) {
-      return true;
-    }
-    if (counter == d + 5 * m) {
-      counter = 0;
-    }
-    return false;
-  });
+  const qint64 d = lengths.dash, m = lengths.gap;
+  WalkLine(x1, y1, x2, y2, width, colour,
+           StepPattern({{1, d}, {d + m + 1, d + 2 * m - 1}, {d + 3 * m + 1, d + 4 * m - 1}}, d + 5 * m));
 }
 
 void DrawThickSegment(float x1, float y1, float x2, float y2, float width, float scale, int mirrorY,
                       Colour colour) {
-  const int X1 = RoundAway(x1 * scale);
-  const int X2 = RoundAway(x2 * scale);
-  const int Y1 = mirrorY - RoundAway(y1 * scale);
-  const int Y2 = mirrorY - RoundAway(y2 * scale);
-  const int radius = RoundAway(width * scale / kSegmentRadiusDivisor);
-  runtime::CircleStamp stamp(radius, colour);
-  // Stamps further off the output than their radius draw nothing; the walk skips them.
-  const int firstX = std::max(std::min(X1, X2), -radius - 1);
-  const int lastX = std::min(std::max(X1, X2), runtime::GetOutputWidth() + radius);
-  const int firstY = std::max(std::min(Y1, Y2), -radius - 1);
-  const int lastY = std::min(std::max(Y1, Y2), runtime::GetOutputHeight() + radius);
-  const int ax = std::abs(X1 - X2);
-  const int ay = std::abs(Y1 - Y2);
-  float slope = 0;
-  float intercept = 0;
-  if (ax > 0) {
-    slope = static_cast<float>(Y2 - Y1) / static_cast<float>(X2 - X1);
-    intercept = static_cast<float>(Y1) - slope * static_cast<float>(X1);
-  }
-  if (ay < ax) {
-    for (int x = firstX; x <= lastX; ++x) {
-      stamp.StampAt(x, RoundAway(slope * static_cast<float>(x) + intercept));
-    }
-  } else {
-    for (int y = firstY; y <= lastY; ++y) {
-      stamp.StampAt(ax == 0 ? X1 : RoundAway((static_cast<float>(y) - intercept) / slope), y);
-    }
-  }
+  runtime::CircleStamp stamp(SegmentStampRadius(width, scale), colour);
+  StampSegment(stamp, x1, y1, x2, y2, scale, mirrorY);
 }
 
 void DrawArc(float centreX, float centreY, float pointX, float pointY, float, float, float width, float,

@@ -1,7 +1,9 @@
 #include "board/vector_strokes.h"
 
+#include "runtime/controls.h"
 #include "runtime/draw_target.h"
 #include "runtime/vector_drawing.h"
+#include "shell/numbers.h"
 
 #include <vector>
 
@@ -12,57 +14,81 @@ namespace {
 constexpr double kBoxOutlineWidth = 0.5;
 constexpr double kThinWidth = 1.0;
 constexpr double kBroadWidth = 2.0;
+constexpr double kGivenWidth = -1.0; // the width the caller passes
 constexpr int kOpaque = 255;
 
+const std::vector<double> kSolid{};
 const std::vector<double> kDashed{10, 5};
 const std::vector<double> kDashDot{10, 5, 0, 5};
 const std::vector<double> kDashDotDot{10, 5, 0, 5, 0, 5};
+
+// How each state of the line-style combo strokes a path.
+struct LineStyleStroke {
+  int state;
+  double width;                       // kGivenWidth: the caller's
+  const std::vector<double> *pattern; // empty: solid
+  int flags;
+};
+const LineStyleStroke kLineStyleStrokes[] = {
+    {LineStyleGuide, kThinWidth, &kSolid, runtime::PathRoundCorner},
+    {LineStyleThin, kThinWidth, &kSolid, runtime::PathRoundCorner},
+    {LineStyleBroad, kBroadWidth, &kSolid, runtime::PathRoundCorner},
+    {LineStyleDashed, kBroadWidth, &kDashed, runtime::PathDefault},
+    {LineStyleDashDot, kBroadWidth, &kDashDot, runtime::PathDefault},
+    {LineStyleDashDotDot, kBroadWidth, &kDashDotDot, runtime::PathDefault},
+    {LineStyleAdjustable, kGivenWidth, &kSolid, runtime::PathSquareEnd},
+};
 
 void SetOpaqueColour(Colour colour) {
   runtime::SetVectorColour(runtime::GetRedPart(colour), runtime::GetGreenPart(colour),
                            runtime::GetBluePart(colour), kOpaque);
 }
 
+void Stroke(double width, const std::vector<double> &pattern, int flags) {
+  if (pattern.empty()) {
+    runtime::StrokeCurrentPath(width, flags);
+  } else {
+    runtime::StrokePathDashed(width, pattern, flags);
+  }
+}
+
 // Ends the raster drawing, runs `stroke` in a vector drawing on the board canvas and
 // begins raster drawing on the board canvas again.
 template <typename Stroke> void StrokeOnBoard(Stroke stroke) {
   runtime::EndDrawing();
-  runtime::BeginVectorDrawing(runtime::GetCanvasVectorTarget(kBoardCanvas));
+  runtime::BeginVectorDrawing(runtime::GetCanvasVectorTarget(shell::ControlNumbers::BoardCanvas));
   stroke();
   runtime::EndVectorDrawing();
-  runtime::BeginDrawing(runtime::GetCanvasDrawTarget(kBoardCanvas));
+  runtime::BeginDrawing(runtime::GetCanvasDrawTarget(shell::ControlNumbers::BoardCanvas));
 }
 
 void StrokeLine(int x1, int y1, int x2, int y2, int width, Colour colour,
-                const std::vector<double> *pattern) {
+                const std::vector<double> &pattern) {
   StrokeOnBoard([&] {
     runtime::MovePathPen(x1, y1);
     runtime::AppendPathLine(x2, y2);
     SetOpaqueColour(colour);
-    if (pattern) {
-      runtime::StrokePathDashed(width, *pattern);
-    } else {
-      runtime::StrokeCurrentPath(width, runtime::PathSquareEnd);
-    }
+    // Solid lines get square ends; patterned ones no end or corner flags.
+    Stroke(width, pattern, pattern.empty() ? runtime::PathSquareEnd : runtime::PathDefault);
   });
 }
 
 } // namespace
 
 void StrokeLineOnBoard(int x1, int y1, int x2, int y2, int width, Colour colour) {
-  StrokeLine(x1, y1, x2, y2, width, colour, nullptr);
+  StrokeLine(x1, y1, x2, y2, width, colour, kSolid);
 }
 
 void StrokeDashedLine(int x1, int y1, int x2, int y2, int width, Colour colour) {
-  StrokeLine(x1, y1, x2, y2, width, colour, &kDashed);
+  StrokeLine(x1, y1, x2, y2, width, colour, kDashed);
 }
 
 void StrokeDashDotLine(int x1, int y1, int x2, int y2, int width, Colour colour) {
-  StrokeLine(x1, y1, x2, y2, width, colour, &kDashDot);
+  StrokeLine(x1, y1, x2, y2, width, colour, kDashDot);
 }
 
 void StrokeDashDotDotLine(int x1, int y1, int x2, int y2, int width, Colour colour) {
-  StrokeLine(x1, y1, x2, y2, width, colour, &kDashDotDot);
+  StrokeLine(x1, y1, x2, y2, width, colour, kDashDotDot);
 }
 
 void StrokeBoxOutline(int x, int y, int width, int height, Colour colour) {
@@ -75,40 +101,19 @@ void StrokeBoxOutline(int x, int y, int width, int height, Colour colour) {
 }
 
 void StrokePathInLineStyle(double width, Colour colour) {
-  StrokePathInStyle(GetLineStyleComboState(), width, colour);
+  StrokePathInStyle(static_cast<int>(runtime::GetControlState(shell::ControlNumbers::LineStyleCombo)), width,
+                    colour);
 }
 
 void StrokePathInStyle(int comboState, double width, Colour colour) {
   SetOpaqueColour(colour);
-  switch (comboState) {
-  case LineStyleGuide:
-  case LineStyleThin:
-    runtime::StrokeCurrentPath(kThinWidth, runtime::PathRoundCorner);
-    break;
-  case LineStyleBroad:
-    runtime::StrokeCurrentPath(kBroadWidth, runtime::PathRoundCorner);
-    break;
-  case LineStyleDashed:
-    runtime::StrokePathDashed(kBroadWidth, kDashed);
-    break;
-  case LineStyleDashDot:
-    runtime::StrokePathDashed(kBroadWidth, kDashDot);
-    break;
-  case LineStyleDashDotDot:
-    runtime::StrokePathDashed(kBroadWidth, kDashDotDot);
-    break;
-  case LineStyleAdjustable:
-    runtime::StrokeCurrentPath(width, runtime::PathSquareEnd);
-    break;
-  default:
-    break; // no line style: nothing is stroked
+  for (const LineStyleStroke &style : kLineStyleStrokes) {
+    if (style.state == comboState) {
+      Stroke(style.width == kGivenWidth ? width : style.width, *style.pattern, style.flags);
+      return;
+    }
   }
-}
-
-int GetLineStyleComboState() {
-  // not yet built: reads the state of combo kLineStyleCombo (GetControlState) once the
-  // controls exist; until then the broad line style.
-  return LineStyleBroad;
+  // Any other state has no line style: nothing is stroked.
 }
 
 } // namespace board

@@ -10,8 +10,7 @@ namespace board {
 
 using runtime::Colour;
 
-constexpr int kBoardCanvas = 124;
-// States of the line-style combo (which line style StrokePathInLineStyle draws).
+// States of the line-style combo 143 (which line style StrokePathInLineStyle draws).
 enum LineStyleComboState : int {
   LineStyleGuide = 0,
   LineStyleThin = 1,
@@ -21,7 +20,6 @@ enum LineStyleComboState : int {
   LineStyleDashDotDot = 5,
   LineStyleAdjustable = 6,
 };
-constexpr int kLineStyleCombo = 143;
 
 void StrokeLineOnBoard(int x1, int y1, int x2, int y2, int width, Colour colour);
 void StrokeDashedLine(int x1, int y1, int x2, int y2, int width, Colour colour);     // {10, 5}
@@ -35,8 +33,5 @@ void StrokeBoxOutline(int x, int y, int width, int height, Colour colour);
 void StrokePathInLineStyle(double width, Colour colour);
 // The same for a given combo state.
 void StrokePathInStyle(int comboState, double width, Colour colour);
-
-// The state of the line-style combo.
-int GetLineStyleComboState();
 
 } // namespace board

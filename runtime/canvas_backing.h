@@ -1,19 +1,39 @@
 #pragma once
-// Internal: the picture behind each drawing canvas, which the canvas shows and the
-// drawing layer draws on.
+// The backing picture of every drawing canvas (the board canvas 124 and any other canvas
+// control).
+//
+// The drawing layer owns one 24-bit picture (QImage::Format_RGB32) per canvas control;
+// raster and vector drawing go into it through GetCanvasDrawTarget and
+// GetCanvasVectorTarget (draw_target.h). The canvas widget only shows this picture: it
+// keeps the picture at its own size and repaints when a drawing on the canvas has ended.
+// Without a widget (tests, the scenario runner) ResizeCanvasBacking makes the picture.
 #include <QImage>
+#include <QSize>
 #include <functional>
 
 namespace runtime {
 
-// The canvas's backing picture, or nullptr when the control is no canvas.
+// The canvas's backing picture, or nullptr while the control has none.
 QImage *CanvasBackingImage(int control);
-// Keeps the backing picture at the canvas's size (content kept where it overlaps).
+
+// Makes or resizes the backing picture. New pixels are white; on a resize the old
+// contents stay at the top-left. An empty size drops the picture; a size larger than any
+// picture may be is ignored. An output open on the canvas ends first.
 void ResizeCanvasBacking(int control, QSize size);
+
+// Drops the backing picture of a canvas that is being destroyed (and ends an output
+// open on it).
 void ReleaseCanvasBacking(int control);
-// Called whenever the backing picture changed and the canvas must show it again.
+
+// Called whenever a drawing on the canvas has ended and the canvas must show its picture
+// again. One handler per canvas; an empty function removes it.
 void SetCanvasRepaintHandler(int control, std::function<void()> repaint);
-// Shows the changed backing picture of the canvas.
+
+// Reports a change of the backing picture: counts it and calls the repaint handler. The
+// drawing layer calls it when a drawing on the canvas ends.
 void RepaintCanvas(int control);
+
+// How often the canvas's picture has been reported changed (for pollers and tests).
+quint64 GetCanvasChangeCount(int control);
 
 } // namespace runtime

@@ -1,5 +1,5 @@
-// The drawing canvas: shows its backing picture (canvas_image.h) and reports the mouse.
-#include "runtime/canvas_image.h"
+// The drawing canvas: shows its backing picture (canvas_backing.h) and reports the mouse.
+#include "runtime/canvas_backing.h"
 #include "runtime/control_registry.h"
 #include "runtime/controls.h"
 
@@ -53,7 +53,7 @@ public:
 protected:
   void paintEvent(QPaintEvent *event) override {
     QPainter painter(this);
-    const QImage *image = number_ >= 0 ? GetCanvasImage(number_) : nullptr;
+    const QImage *image = number_ >= 0 ? CanvasBackingImage(number_) : nullptr;
     if (image != nullptr && !image->isNull()) {
       painter.drawImage(event->rect().topLeft(), *image, event->rect());
     } else {
@@ -62,7 +62,7 @@ protected:
   }
   void resizeEvent(QResizeEvent *) override {
     if (number_ >= 0) {
-      SetCanvasImageSize(number_, width(), height());
+      ResizeCanvasBacking(number_, size());
     }
   }
   void mousePressEvent(QMouseEvent *event) override {
@@ -138,13 +138,14 @@ public:
       : Control(number, window, ControlKind::Canvas), canvas_(new CanvasWidget(parent, number, window)) {
     adopt(canvas_);
     canvas_->setFocusPolicy((flags & CanvasKeyboard) ? Qt::ClickFocus : Qt::NoFocus);
-    SetCanvasChangedHandler(ShowChangedCanvas);
+    SetCanvasRepaintHandler(number, [number] { ShowChangedCanvas(number); });
   }
   ~CanvasControl() override {
     if (canvas_ != nullptr) {
       canvas_->detach();
     }
-    DisposeCanvasImage(number());
+    SetCanvasRepaintHandler(number(), {});
+    ReleaseCanvasBacking(number());
   }
   // The mouse is known only while an event of this canvas is the current event.
   qint64 attribute(int attribute) const override {
@@ -152,7 +153,7 @@ public:
       return cursor_;
     }
     if (attribute == CanvasPicture) {
-      return GetCanvasImage(number()) != nullptr ? number() : 0;
+      return CanvasBackingImage(number()) != nullptr ? number() : 0;
     }
     const Event &event = CurrentEvent();
     if (event.code != EventControl || event.control != number() || !IsCanvasEventType(event.type)) {
@@ -181,7 +182,7 @@ public:
   }
   // Controls can be placed on the canvas (the board's text editor lies on it).
   QWidget *childArea() const override { return canvas_; }
-  void placed() override { SetCanvasImageSize(number(), canvas_->width(), canvas_->height()); }
+  void placed() override { ResizeCanvasBacking(number(), canvas_->size()); }
 
 private:
   QPointer<CanvasWidget> canvas_;

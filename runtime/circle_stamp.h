@@ -1,13 +1,23 @@
 #pragma once
 // Stamping many filled circles of one radius and colour on the current raster output.
 //
-// Each StampAt draws exactly what DrawCircle(x, y, radius, colour) draws (same pixels,
-// same mode, same clip), but the set-up (output, clip, drawing mode, the circle's row
-// spans) is done once, so a line made of thousands of stamps stays cheap.
+// The pixels are exactly those of DrawCircle(x, y, radius, colour) at every stamp (same
+// mode, same clip), but the set-up (output, clip, drawing mode, the circle's row spans)
+// is done once, so a line made of thousands of stamps stays cheap.
+//
+// Where writing a pixel twice gives the same as writing it once (every mode but blending,
+// mode 0x10), the stamps of a row are gathered into one span and written when the row is
+// left, when a stamp leaves a gap in it, or when the stamp is flushed: a line of stamps
+// writes each row about once, not once per stamp. Blending and outlines (mode 4) write every stamp as
+// DrawCircle does, since there each stamp counts. The gathered rows are written at the latest by Flush() or
+// the destructor; a caller that reads pixels in between flushes first.
 #include "runtime/colours.h"
 #include "runtime/drawing_state.h"
 
 #include <QRect>
+#include <algorithm>
+#include <array>
+#include <climits>
 #include <vector>
 
 namespace runtime {
@@ -16,22 +26,134 @@ class CircleStamp {
 public:
   // Binds to the raster output open now; stamps do nothing without one.
   CircleStamp(int radius, Colour colour);
+  ~CircleStamp() { Flush(); }
+  CircleStamp(const CircleStamp &) = delete;
+  CircleStamp &operator=(const CircleStamp &) = delete;
+
+  // False when no raster output is open (or nothing of it may be written).
+  bool active() const { return bits_ != nullptr; }
+  // The pixels a stamp may write (the output within its clip).
+  const QRect &area() const { return area_; }
+  int radius() const { return radius_; }
 
   void StampAt(int x, int y) {
     if (!bits_) {
       return;
     }
-    if (fast_) {
+    if (gather_) {
+      Gather(x, y);
+    } else if (fast_) {
       StampFilled(x, y);
     } else {
       StampGeneric(x, y);
     }
   }
 
-private:
-  void StampFilled(int x, int y) {
-    if (x + radius_ < area_.left() || x - radius_ > area_.right() || y + radius_ < area_.top() ||
+  // The stamps at every x from `first` to `last` (first <= last) on row y.
+  void StampRow(int first, int last, int y) {
+    if (!gather_) {
+      for (int x = first; x <= last; ++x) {
+        StampAt(x, y);
+      }
+      return;
+    }
+    if (last + radius_ < area_.left() || first - radius_ > area_.right() || y + radius_ < area_.top() ||
         y - radius_ > area_.bottom()) {
+      return;
+    }
+    const int top = std::max(y - radius_, area_.top());
+    const int bottom = std::min(y + radius_, area_.bottom());
+    for (int row = top; row <= bottom; ++row) {
+      const int half = (*spans_)[static_cast<size_t>(row > y ? row - y : y - row)];
+      GatherSpan(row, first - half, last + half);
+    }
+  }
+
+  // The stamps at every y from `first` to `last` (first <= last) in column x.
+  void StampColumn(int x, int first, int last) {
+    if (!gather_) {
+      for (int y = first; y <= last; ++y) {
+        StampAt(x, y);
+      }
+      return;
+    }
+    if (x + radius_ < area_.left() || x - radius_ > area_.right() || last + radius_ < area_.top() ||
+        first - radius_ > area_.bottom()) {
+      return;
+    }
+    const int top = std::max(first - radius_, area_.top());
+    const int bottom = std::min(last + radius_, area_.bottom());
+    for (int row = top; row <= bottom; ++row) {
+      const int distance = row < first ? first - row : row > last ? row - last : 0;
+      const int half = (*spans_)[static_cast<size_t>(distance)];
+      GatherSpan(row, x - half, x + half);
+    }
+  }
+
+  // Writes the gathered rows.
+  void Flush() {
+    for (Row &row : rows_) {
+      WriteRow(row);
+    }
+  }
+
+private:
+  // A row of the picture and the union of the spans stamped into it so far.
+  struct Row {
+    int y = kNoRow;
+    int first = 0;
+    int last = -1;
+  };
+  static constexpr int kNoRow = -1;
+
+  bool OffArea(int x, int y) const {
+    return x + radius_ < area_.left() || x - radius_ > area_.right() || y + radius_ < area_.top() ||
+           y - radius_ > area_.bottom();
+  }
+
+  void Gather(int x, int y) {
+    // A stamp where the last one was adds nothing (chains of short chords repeat their
+    // joints).
+    if ((x == lastX_ && y == lastY_) || OffArea(x, y)) {
+      return;
+    }
+    lastX_ = x;
+    lastY_ = y;
+    const int top = std::max(y - radius_, area_.top());
+    const int bottom = std::min(y + radius_, area_.bottom());
+    for (int row = top; row <= bottom; ++row) {
+      const int half = (*spans_)[static_cast<size_t>(row > y ? row - y : y - row)];
+      GatherSpan(row, x - half, x + half);
+    }
+  }
+
+  // Adds pixels [first, last] to the gathered span of a row of the area.
+  void GatherSpan(int row, int first, int last) {
+    Row &slot = rows_[static_cast<size_t>(row) & rowMask_];
+    // Only touching or overlapping spans merge (a dashed line leaves gaps in a row).
+    if (slot.y != row || first > slot.last + 1 || last < slot.first - 1) {
+      WriteRow(slot);
+      slot = Row{row, first, last};
+    } else {
+      slot.first = std::min(slot.first, first);
+      slot.last = std::max(slot.last, last);
+    }
+  }
+
+  void WriteRow(Row &row) {
+    if (row.y == kNoRow) {
+      return;
+    }
+    const int first = std::max(row.first, area_.left());
+    const int last = std::min(row.last, area_.right());
+    if (first <= last) {
+      writer_.fill(bits_ + static_cast<qsizetype>(row.y) * stride_, first, last);
+    }
+    row.y = kNoRow;
+  }
+
+  void StampFilled(int x, int y) {
+    if (OffArea(x, y)) {
       return;
     }
     const int top = std::max(y - radius_, area_.top());
@@ -55,6 +177,12 @@ private:
   detail::PixelWriter writer_;
   const std::vector<int> *spans_ = nullptr;
   bool fast_ = false;
+  bool gather_ = false;
+  // Gathered rows, a power of two of them (at least 2 radius + 1), indexed by row number.
+  std::vector<Row> rows_;
+  size_t rowMask_ = 0;
+  int lastX_ = INT_MIN; // the last gathered stamp
+  int lastY_ = INT_MIN;
 };
 
 namespace detail {

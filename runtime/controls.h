@@ -59,7 +59,7 @@ enum ControlAttribute : int {
   SplitterFirstControl = 3,
   SplitterSecondControl = 4,
   // The canvas reports the mouse of its own event while that event is current, and 0
-  // outside its own events. Its picture is GetCanvasImage(control) (canvas_image.h);
+  // outside its own events. Its picture is CanvasBackingImage(control) (canvas_backing.h);
   // attribute 1 gives the control number while the canvas has a picture, else 0.
   CanvasPicture = 1,
   CanvasMouseX = 2,

@@ -1,6 +1,6 @@
 #include "runtime/draw_target.h"
 
-#include "runtime/canvas_image.h"
+#include "runtime/canvas_backing.h"
 #include "runtime/drawing_state.h"
 #include "runtime/fonts.h"
 #include "runtime/images.h"
@@ -63,7 +63,7 @@ QImage *TargetImage(const DrawTarget &target) {
   case DrawTarget::Kind::Image:
     return GetImageHandle(target.number);
   case DrawTarget::Kind::Canvas:
-    return GetCanvasImage(target.number);
+    return CanvasBackingImage(target.number);
   case DrawTarget::Kind::Printer:
     return PrinterPage();
   case DrawTarget::Kind::None:
@@ -82,7 +82,7 @@ void CloseOutput() {
     output->painter.reset();
   }
   if (output->target.kind == DrawTarget::Kind::Canvas) {
-    NotifyCanvasChanged(output->target.number);
+    RepaintCanvas(output->target.number);
   }
 }
 
@@ -138,6 +138,11 @@ PixelWriter::PixelWriter(int mode, Colour colour, bool targetHasAlpha)
   if (op_ == Op::Blend && alpha_ == kColourChannelMax) {
     op_ = Op::Colour;
   }
+  // A 24-bit target is opaque everywhere: keeping its alpha is writing 0xFF.
+  if (op_ == Op::Colour && !targetHasAlpha) {
+    op_ = Op::All;
+    argb_ = rgb_ | 0xFF000000u;
+  }
 }
 
 void PixelWriter::put(QRgb &pixel, int coverage) const {
@@ -170,33 +175,13 @@ void PixelWriter::put(QRgb &pixel, int coverage) const {
   }
 }
 
-void PixelWriter::fill(QRgb *row, int first, int last) const {
-  switch (op_) {
-  case Op::Colour:
-    for (int x = first; x <= last; ++x) {
-      row[x] = (row[x] & 0xFF000000u) | rgb_;
-    }
-    break;
-  case Op::All:
-    for (int x = first; x <= last; ++x) {
-      row[x] = argb_;
-    }
-    break;
-  default:
-    for (int x = first; x <= last; ++x) {
-      put(row[x]);
-    }
-    break;
-  }
-}
-
 } // namespace detail
 
 DrawTarget GetImageDrawTarget(int image) {
   return IsImageValid(image) ? DrawTarget{DrawTarget::Kind::Image, image} : DrawTarget{};
 }
 DrawTarget GetCanvasDrawTarget(int control) {
-  return GetCanvasImage(control) ? DrawTarget{DrawTarget::Kind::Canvas, control} : DrawTarget{};
+  return CanvasBackingImage(control) ? DrawTarget{DrawTarget::Kind::Canvas, control} : DrawTarget{};
 }
 DrawTarget GetPrinterDrawTarget() {
   return detail::PrinterPage() ? DrawTarget{DrawTarget::Kind::Printer, 0} : DrawTarget{};

@@ -2,7 +2,7 @@
 // Draw targets and the current output.
 //
 // A target is a numbered picture, the backing picture of a canvas control
-// (canvas_image.h) or the printer page. Raster drawing (raster_drawing.h, text_drawing.h,
+// (canvas_backing.h) or the printer page. Raster drawing (raster_drawing.h, text_drawing.h,
 // picture_drawing.h) goes to the current raster output, begun by BeginDrawing; vector
 // drawing (vector_drawing.h) to the current vector output, begun by BeginVectorDrawing.
 // There is one current output per thread: beginning any drawing ends the one still open.

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRect>
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -81,7 +82,23 @@ public:
   // Partial coverage 0 to 255 (glyphs, anti-aliased edges).
   void put(QRgb &pixel, int coverage) const;
   // Fills pixels [first, last] of one row.
-  void fill(QRgb *row, int first, int last) const;
+  void fill(QRgb *row, int first, int last) const {
+    switch (op_) {
+    case Op::Colour:
+      for (int x = first; x <= last; ++x) {
+        row[x] = (row[x] & 0xFF000000u) | rgb_;
+      }
+      break;
+    case Op::All:
+      std::fill(row + first, row + last + 1, argb_);
+      break;
+    default:
+      for (int x = first; x <= last; ++x) {
+        put(row[x]);
+      }
+      break;
+    }
+  }
 
   // Blends the colour channels by weight (0..255); keeps the pixel's alpha.
   QRgb Mix(QRgb pixel, int weight) const {

@@ -25,7 +25,7 @@ constexpr double kFallbackDpi = 96.0;
 
 // Makes font `number` (-1 for a free number, which is returned); the size in points
 // becomes round(points x dpi / 72) pixels with the screen's DPI (96 without a screen), on
-// every target. Returns 0 on failure, otherwise the number (or 1 for a fixed number).
+// every target. Returns 0 on failure, otherwise the font's number (1 for number 0).
 int MakeFont(int number, const QString &family, double points, int flags = 0);
 void DisposeFont(int number);
 bool IsFontValid(int number);

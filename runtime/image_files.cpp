@@ -20,6 +20,18 @@ constexpr int kQtReaderAllocationLimitMb = 256;
 
 enum class FileKind { Unknown, Png, Jpeg, Tiff, Bmp, Ico, Tga };
 
+// Qt reads TGA files only with the footer of version 2 of the format; the many files
+// written without one get an empty footer (no extension or developer area) added.
+const QByteArray kTgaSignature("TRUEVISION-XFILE.\0", 18);
+constexpr int kTgaFooterOffsets = 8; // extension and developer area offsets, both 0
+
+QByteArray WithTgaFooter(const QByteArray &bytes) {
+  if (bytes.endsWith(kTgaSignature)) {
+    return bytes;
+  }
+  return bytes + QByteArray(kTgaFooterOffsets, '\0') + kTgaSignature;
+}
+
 FileKind KindOf(const QByteArray &bytes, const QString &path) {
   if (bytes.startsWith("\x89PNG\r\n\x1a\n")) {
     return FileKind::Png;
@@ -33,11 +45,13 @@ FileKind KindOf(const QByteArray &bytes, const QString &path) {
   if (bytes.startsWith("BM")) {
     return FileKind::Bmp;
   }
-  if (bytes.startsWith(QByteArray("\0\0\1\0", 4)) || bytes.startsWith(QByteArray("\0\0\2\0", 4))) {
-    return FileKind::Ico;
-  }
+  // TGA has no signature; its usual first bytes (no id, no palette, type 2) are those of
+  // a cursor file, so the name decides before the icon signature is tried.
   if (QFileInfo(path).suffix().compare(QLatin1String("tga"), Qt::CaseInsensitive) == 0) {
     return FileKind::Tga;
+  }
+  if (bytes.startsWith(QByteArray("\0\0\1\0", 4)) || bytes.startsWith(QByteArray("\0\0\2\0", 4))) {
+    return FileKind::Ico;
   }
   return FileKind::Unknown;
 }
@@ -78,7 +92,7 @@ std::optional<detail::DecodedPicture> Decode(const QByteArray &bytes, FileKind k
   case FileKind::Ico:
     return DecodeWithQt(bytes, "ico");
   case FileKind::Tga:
-    return DecodeWithQt(bytes, "tga");
+    return DecodeWithQt(WithTgaFooter(bytes), "tga");
   case FileKind::Unknown:
     break;
   }

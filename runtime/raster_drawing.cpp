@@ -146,6 +146,17 @@ CircleStamp::CircleStamp(int radius, Colour colour)
   writer_ = canvas.writer(colour);
   spans_ = detail::CircleSpans(radius);
   fast_ = spans_ && !canvas.outlined();
+  // Gathering rows needs writes that may repeat, and room for a few rows per stamp.
+  constexpr int kLargestGatheredRadius = 64;
+  gather_ = fast_ && writer_.op() != detail::PixelWriter::Op::Blend && radius <= kLargestGatheredRadius;
+  if (gather_) {
+    size_t count = 1;
+    while (count < static_cast<size_t>(2 * radius + 1)) {
+      count *= 2;
+    }
+    rows_.resize(count);
+    rowMask_ = count - 1;
+  }
 }
 
 void CircleStamp::StampGeneric(int x, int y) {

@@ -57,6 +57,13 @@ inline constexpr int A4PortraitThreeView = 8;
 inline constexpr int Script = 9; // only read from worksheet files
 } // namespace DocumentTypeCodes
 
+// Three-view sheets: A4 landscape, A3 landscape and A4 portrait.
+constexpr bool IsThreeViewSheet(int documentType) {
+  return documentType == DocumentTypeCodes::A4LandscapeThreeView ||
+         documentType == DocumentTypeCodes::A3LandscapeThreeView ||
+         documentType == DocumentTypeCodes::A4PortraitThreeView;
+}
+
 // Values of PaperStyle: ruling or projection grid of the current page.
 namespace PaperStyleCodes {
 inline constexpr int Plain = 0;

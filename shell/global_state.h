@@ -45,6 +45,14 @@ struct GlobalState {
   float ViewOffsetY = 0;
   std::uint8_t QuickRedraw = 0;
 
+  // Sheet set-up of the current page (the page set-up records carry it)
+  QString StoredPageTitle;                 // page title as last stored or restored
+  std::int32_t TaskNumber = 0;             // number in the names of the page's board photos
+  float ViewDividerX = 0;                  // three-view sheets: vertical axis, board pixels at zoom 5
+  float ViewDividerY = 0;                  // horizontal axis
+  float MitreLineExtent = 0;               // x and y extent of the 45-degree line from their crossing
+  QString UnitText = QStringLiteral("mm"); // unit of measures: "m", "cm" or "mm"
+
   // Ids and selection
   std::int32_t LastObjectId = 0;
   std::int32_t LoadedMaxObjectId = 0;
@@ -54,6 +62,7 @@ struct GlobalState {
 
   // Worksheet, paths and switches
   QString VersionText = QStringLiteral("0.98.02.07 C");
+  QString OsName;           // the operating system's display name, for the About panel
   std::uint8_t Edition = 4; // 4 = path file "system/USB_pfad.txt", title ends in " (USB)"
   QString WorksheetPath = QStringLiteral("...");
   QString StorageFolder;
@@ -63,7 +72,17 @@ struct GlobalState {
   QString OwnerName;
   std::uint8_t AssignmentOpen = 0;
   std::uint8_t DistributionFlag = 0;
-  std::uint8_t TemplateFlag = 0; // 2 while a gallery template or example is open
+  std::uint8_t TemplateFlag = 0;         // 2 while a gallery template or example is open
+  std::uint8_t DistributionImported = 0; // a distribution copy was imported in this run
+  QString LoadedTitle;                   // assignment title as read from the worksheet file
+
+  // The assignment being made or open
+  QString PreviousAssignmentTitle;      // title when the assignment window was last shown or applied
+  std::uint8_t AssignmentFileState = 0; // 0 file not made yet, 1 made, 2 folder choice given up
+  std::uint8_t SheetDocumentLoaded = 0; // 1 once the file was made or a sheet worksheet opened
+  QString WorksheetFolder;              // folder of the assignment's files, ends with "/"
+  QString TaskFolder;                   // the same without its trailing "/"
+  QString LastAssignmentFolder;         // the folder the folder dialog offers first
 
   // Drawing settings shared by the tools
   std::int32_t DrawColour = 0xC0C0C0;

@@ -139,10 +139,51 @@ inline constexpr int ProgressLabel = 557;
 // Window 5
 inline constexpr int GradeComboSettings = 147; // "1. Klasse" to "4. Klasse", "Script"
 inline constexpr int GradeCombo = 153;         // "2. Klasse" to "ab 5. Klasse"
+// Window 0: the current page's title above the board
+inline constexpr int PageTitleLabel = 561;
 // Window 7
+inline constexpr int AssignmentDate = 196;
+inline constexpr int AssignmentTitle = 500;
+inline constexpr int AssignmentName = 498;
+inline constexpr int FirstCaption = 527; // "Schule:" by default
+inline constexpr int FirstValue = 499;
+inline constexpr int SecondCaption = 526; // "Klasse:" by default
+inline constexpr int SecondValue = 497;
 inline constexpr int AssignmentInfoEditor = 201;
+inline constexpr int ApplyAssignmentButton = 70;  // "Änderungen ÜBERNEHMEN" (new assignment)
+inline constexpr int RenameAssignmentButton = 71; // "Arbeitsauftrag Ä N D E R N" (opened one)
+inline constexpr int CancelAssignmentButton = 32;
 // Window 8
+inline constexpr int SheetTitle = 510;
+inline constexpr int ScaleLabel = 549;
 inline constexpr int ScaleCombo = 150;
+inline constexpr int UnitLabel = 535;
+inline constexpr int UnitCombo = 149;
+inline constexpr int SheetDate = 197;
+// Window 12
+inline constexpr int ScaleUnitLabel = 572;
+// Window 15
+inline constexpr int ThreeViewPanel = 188;
+inline constexpr int ThreeViewInputs = 154;
+inline constexpr int ThreeViewHeightRow = 165;
+inline constexpr int ThreeViewInstruction = 569;
+inline constexpr int ThreeViewPlacementHint = 570;
+inline constexpr int ThreeViewLimits = 571;
+inline constexpr int UnitMetre = 435;
+inline constexpr int UnitCentimetre = 418;
+inline constexpr int UnitMillimetre = 440;
+inline constexpr int BodyLength = 519;
+inline constexpr int BodyWidth = 520;
+inline constexpr int BodyHeight = 521;
+inline constexpr int BodyLengthDecimals = 522;
+inline constexpr int BodyWidthDecimals = 523;
+inline constexpr int BodyHeightDecimals = 524;
+inline constexpr int ThreeViewHintPicture = 374;
+inline constexpr int ThreeViewScaleCombo = 145;
+inline constexpr int ThreeViewCancel = 33;   // "Abbrechen"
+inline constexpr int ThreeViewCreate = 28;   // "Zeichenblatt anlegen"
+inline constexpr int ThreeViewChange = 29;   // "Eingabe ändern"
+inline constexpr int ThreeViewDrawNow = 100; // "Jetzt zeichnen"
 // Window 9
 inline constexpr int PhotoViewerArea = 466;
 // Window 10
@@ -160,6 +201,8 @@ inline constexpr int TimberTabsInner = 618;
 } // namespace ControlNumbers
 
 namespace ImageNumbers {
+inline constexpr int ThreeViewHintA3 = 344; // hint pictures of the three-view set-up, 120 x 82
+inline constexpr int ThreeViewHintA4 = 345;
 inline constexpr int PageCache = 346; // the rendered page the quick redraw composes on
 inline constexpr int BoardCopy = 350; // board photos, previews, exports, layer moves
 inline constexpr int InstrumentScratch = 352;

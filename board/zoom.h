@@ -1,0 +1,11 @@
+#pragma once
+// The board's zoom.
+namespace board {
+
+// Puts a zoom level into force: ZoomFactor, CellPixels, the sheet extent, the board fonts
+// and the board items.
+inline void ApplyZoomLevel(int /*zoomLevel*/) {
+  // not yet built
+}
+
+} // namespace board

@@ -1,0 +1,237 @@
+#include "runtime/archive.h"
+
+#include "runtime/brieflz.h"
+#include "runtime/files.h"
+#include "runtime/pack_container.h"
+#include "runtime/packed_block_stream.h"
+#include "runtime/paths.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <memory>
+#include <unistd.h>
+#include <variant>
+
+namespace runtime {
+
+namespace {
+
+constexpr int kLowestLevel = 0;
+constexpr int kHighestLevel = kBriefLzBestLevel;
+
+struct ArchiveWriter {
+  std::unique_ptr<QFile> file;
+  int level = kDefaultArchiveLevel;
+  std::unique_ptr<BriefLzPacker> packer;
+  bool failed = false;
+};
+
+struct ArchiveReader {
+  std::unique_ptr<QFile> file;
+  QList<PackEntry> entries;
+  qsizetype current = -1;
+};
+
+using Archive = std::variant<ArchiveWriter, ArchiveReader>;
+
+NumberedObjects<Archive> &Archives() {
+  static NumberedObjects<Archive> archives;
+  return archives;
+}
+
+ArchiveWriter *FindWriter(int number) {
+  Archive *archive = Archives().Find(number);
+  return archive == nullptr ? nullptr : std::get_if<ArchiveWriter>(archive);
+}
+
+ArchiveReader *FindReader(int number) {
+  Archive *archive = Archives().Find(number);
+  return archive == nullptr ? nullptr : std::get_if<ArchiveReader>(archive);
+}
+
+const PackEntry *CurrentEntry(const ArchiveReader &reader) {
+  if (reader.current < 0 || reader.current >= reader.entries.size()) {
+    return nullptr;
+  }
+  return &reader.entries[reader.current];
+}
+
+bool WriteAll(QFile &file, const QByteArray &bytes) {
+  return file.write(bytes) == bytes.size();
+}
+
+std::span<const std::uint8_t> AsBytes(const QByteArray &bytes) {
+  return {reinterpret_cast<const std::uint8_t *>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
+}
+
+// Reads the stored bytes of the current entry and hands its data to `sink`, decoded when
+// it is packed.
+bool DecodeCurrentEntry(ArchiveReader &reader, const BlockSink &sink) {
+  const PackEntry *entry = CurrentEntry(reader);
+  // The sizes were checked against the file when the list was read.
+  if (entry == nullptr || entry->unpackedSize >= kMaxArchiveEntryBytes ||
+      !reader.file->seek(entry->dataOffset)) {
+    return false;
+  }
+  const QByteArray stored = reader.file->read(entry->storedSize);
+  if (stored.size() != entry->storedSize) {
+    return false;
+  }
+  if (!entry->IsPacked()) {
+    return sink(AsBytes(stored));
+  }
+  return UnpackBlockStream(AsBytes(stored), entry->unpackedSize, sink);
+}
+
+} // namespace
+
+std::optional<int> CreateArchive(int number, const QString &path, int packer, int level) {
+  const std::optional<int> chosen = Archives().Choose(number);
+  if (!chosen || packer != kBriefLzArchivePacker || level < kLowestLevel || level > kHighestLevel) {
+    return std::nullopt;
+  }
+  auto file = std::make_unique<QFile>(NormaliseSeparators(path));
+  if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+      !WriteAll(*file, QByteArray(kPackContainerMagic))) {
+    return std::nullopt;
+  }
+  ArchiveWriter writer;
+  writer.file = std::move(file);
+  writer.level = level;
+  writer.packer = std::make_unique<BriefLzPacker>(BriefLzLevelForArchiveLevel(level));
+  Archives().Put(*chosen, std::move(writer));
+  return chosen;
+}
+
+bool AddBlockToArchive(int number, std::span<const std::uint8_t> data, const QString &entryName) {
+  ArchiveWriter *writer = FindWriter(number);
+  if (writer == nullptr || writer->failed ||
+      static_cast<std::int64_t>(data.size()) >= kMaxArchiveEntryBytes) {
+    return false;
+  }
+  const auto unpackedSize = static_cast<std::int64_t>(data.size());
+  // The packed form is kept only when it is smaller: equal sizes would read as unpacked.
+  QByteArray packed = PackBlockStream(data, writer->level, *writer->packer);
+  const bool usePacked = !packed.isEmpty() && packed.size() < unpackedSize;
+  const std::int64_t storedSize = usePacked ? packed.size() : unpackedSize;
+  const std::optional<QByteArray> header =
+      EncodePackEntryHeader(entryName.toUtf8(), unpackedSize, storedSize);
+  if (!header) {
+    return false;
+  }
+  const bool written = WriteAll(*writer->file, *header) &&
+                       (usePacked ? WriteAll(*writer->file, packed)
+                                  : writer->file->write(reinterpret_cast<const char *>(data.data()),
+                                                        unpackedSize) == unpackedSize);
+  if (!written) {
+    writer->failed = true; // the entry may be half written: the archive is spoilt
+  }
+  return written;
+}
+
+bool AddFileToArchive(int number, const QString &file, const QString &entryName) {
+  if (FindWriter(number) == nullptr || GetFileSize(file) >= kMaxArchiveEntryBytes) {
+    return false;
+  }
+  const std::optional<QByteArray> bytes = ReadWholeFile(file);
+  return bytes.has_value() && AddBlockToArchive(number, AsBytes(*bytes), entryName);
+}
+
+bool CloseArchive(int number) {
+  Archive *archive = Archives().Find(number);
+  if (archive == nullptr) {
+    return false;
+  }
+  bool complete = true;
+  if (ArchiveWriter *writer = std::get_if<ArchiveWriter>(archive)) {
+    complete = !writer->failed && writer->file->flush() && ::fsync(writer->file->handle()) == 0;
+    writer->file->close();
+    complete = complete && writer->file->error() == QFileDevice::NoError;
+  }
+  Archives().Take(number);
+  return complete;
+}
+
+std::optional<int> OpenArchive(int number, const QString &path) {
+  const std::optional<int> chosen = Archives().Choose(number);
+  if (!chosen || !FileExists(path)) {
+    return std::nullopt;
+  }
+  auto file = std::make_unique<QFile>(NormaliseSeparators(path));
+  if (!file->open(QIODevice::ReadOnly)) {
+    return std::nullopt;
+  }
+  std::optional<QList<PackEntry>> entries = ReadPackEntries(*file);
+  if (!entries) {
+    return std::nullopt;
+  }
+  ArchiveReader reader;
+  reader.file = std::move(file);
+  reader.entries = std::move(*entries);
+  Archives().Put(*chosen, std::move(reader));
+  return chosen;
+}
+
+bool BeginArchiveListing(int number) {
+  ArchiveReader *reader = FindReader(number);
+  if (reader == nullptr) {
+    return false;
+  }
+  reader->current = -1;
+  return true;
+}
+
+bool ReadNextArchiveEntry(int number) {
+  ArchiveReader *reader = FindReader(number);
+  if (reader == nullptr || reader->current >= reader->entries.size()) {
+    return false;
+  }
+  ++reader->current;
+  return reader->current < reader->entries.size();
+}
+
+QString GetArchiveEntryName(int number) {
+  const ArchiveReader *reader = FindReader(number);
+  const PackEntry *entry = reader == nullptr ? nullptr : CurrentEntry(*reader);
+  return entry == nullptr ? QString() : entry->name;
+}
+
+bool ExtractArchiveEntry(int number, const QString &target) {
+  ArchiveReader *reader = FindReader(number);
+  if (reader == nullptr || CurrentEntry(*reader) == nullptr) {
+    return false;
+  }
+  QSaveFile out(NormaliseSeparators(target));
+  if (!out.open(QIODevice::WriteOnly)) {
+    return false;
+  }
+  const bool decoded = DecodeCurrentEntry(*reader, [&out](std::span<const std::uint8_t> block) {
+    const auto size = static_cast<qint64>(block.size());
+    return out.write(reinterpret_cast<const char *>(block.data()), size) == size;
+  });
+  // flush() is checked because QSaveFile::commit() does not notice a failed final flush.
+  if (!decoded || !out.flush()) {
+    out.cancelWriting();
+    out.commit();
+    return false;
+  }
+  return out.commit();
+}
+
+std::optional<QByteArray> ReadArchiveEntry(int number) {
+  ArchiveReader *reader = FindReader(number);
+  if (reader == nullptr) {
+    return std::nullopt;
+  }
+  QByteArray data;
+  const bool decoded = DecodeCurrentEntry(*reader, [&data](std::span<const std::uint8_t> block) {
+    data.append(reinterpret_cast<const char *>(block.data()), static_cast<qsizetype>(block.size()));
+    return true;
+  });
+  if (!decoded) {
+    return std::nullopt;
+  }
+  return data;
+}
+
+} // namespace runtime

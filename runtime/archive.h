@@ -1,0 +1,58 @@
+#pragma once
+// Archives addressed by number (runtime/numbered.h), in the format of
+// runtime/pack_container.h: created and filled entry by entry, or opened and walked
+// entry by entry. Every operation reports failure by its result and never throws;
+// entry names read from an archive are the archive's text, not yet checked for use as
+// file names.
+#include "runtime/numbered.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace runtime {
+
+// The packer number of BriefLZ, the only packer there is.
+inline constexpr int kBriefLzArchivePacker = 4;
+inline constexpr int kDefaultArchiveLevel = 6;
+
+// ---- Writing ------------------------------------------------------------------------
+
+// Creates the archive file (an existing file is emptied) under a number, or kAnyNumber
+// for a free one; `level` (0 to 10) sets the block size and the packing effort. Returns
+// the number; nothing when the file cannot be created or the packer is unknown.
+std::optional<int> CreateArchive(int number, const QString &path, int packer = kBriefLzArchivePacker,
+                                 int level = kDefaultArchiveLevel);
+// Appends an entry with the bytes under `entryName`, packed when that makes it smaller.
+// False when the number is no archive being written, the data or name is too large for
+// the format, or the write failed.
+bool AddBlockToArchive(int number, std::span<const std::uint8_t> data, const QString &entryName);
+// Appends the whole content of `file` as one entry; false when the file cannot be read
+// whole or the entry cannot be written.
+bool AddFileToArchive(int number, const QString &file, const QString &entryName);
+
+// Closes an archive being written or read and frees its number. For an archive being
+// written it is true only when every entry reached the file and the file was flushed to
+// disk and closed without error.
+bool CloseArchive(int number);
+
+// ---- Reading ------------------------------------------------------------------------
+
+// Opens an archive for reading and reads the list of its entries. Nothing when the file
+// cannot be read or does not begin with an archive's magic.
+std::optional<int> OpenArchive(int number, const QString &path);
+// Goes back to before the first entry.
+bool BeginArchiveListing(int number);
+// Steps to the next entry in file order; false when there is none.
+bool ReadNextArchiveEntry(int number);
+// The name of the current entry ("" when there is none).
+QString GetArchiveEntryName(int number);
+// Writes the data of the current entry to `target`, replacing it as a whole only when the
+// data was read and decoded completely; a damaged entry leaves `target` as it was.
+bool ExtractArchiveEntry(int number, const QString &target);
+// The data of the current entry; nothing when it is damaged or cannot be read.
+std::optional<QByteArray> ReadArchiveEntry(int number);
+
+} // namespace runtime

@@ -1,0 +1,688 @@
+#include "runtime/brieflz.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace runtime {
+
+namespace {
+
+// ---- Format -------------------------------------------------------------------------
+
+constexpr std::size_t kMinMatch = 4;        // a gamma code is at least 2, so length >= 4
+constexpr std::size_t kMatchLengthBias = 2; // length = gamma + 2
+constexpr std::size_t kOffsetHighBias = 2;  // offset high part = gamma - 2
+constexpr unsigned kOffsetLowBits = 8;
+constexpr std::uint32_t kOffsetLowMask = 0xFF;
+constexpr int kTagBits = 16;
+constexpr std::size_t kTagBytes = 2;
+constexpr unsigned kByteBits = 8;
+constexpr std::uint32_t kTagByteMask = 0xFF;
+constexpr unsigned kLiteralBits = 1 + kByteBits;
+// A gamma code larger than this cannot describe anything inside one block.
+constexpr std::uint64_t kMaxGamma = std::uint64_t{1} << 40;
+
+// Room for the tag reservations and bytes of the longest token, checked before each one.
+constexpr std::size_t kMaxTokenBytes = 32;
+constexpr std::size_t kPackedSizeSlack = 64;
+
+// The bits of a gamma code for v >= 2: two per binary digit after the leading one.
+constexpr unsigned GammaBits(std::uint64_t value) {
+  return 2U * static_cast<unsigned>(std::bit_width(value) - 1);
+}
+
+constexpr unsigned MatchBits(std::size_t length, std::size_t offset) {
+  return 1U + GammaBits(length - kMatchLengthBias) +
+         GammaBits(((offset - 1) >> kOffsetLowBits) + kOffsetHighBias) + kByteBits;
+}
+
+// ---- Writing ------------------------------------------------------------------------
+
+class BitWriter {
+public:
+  explicit BitWriter(std::span<std::uint8_t> output) : out_(output) {}
+
+  bool HasRoomForToken() const { return pos_ + kMaxTokenBytes <= out_.size(); }
+
+  void Byte(std::uint8_t value) { out_[pos_++] = value; }
+
+  void Bit(unsigned bit) {
+    if (bitsLeft_ == 0) {
+      StoreTag();
+      tagPos_ = pos_;
+      pos_ += kTagBytes;
+      tagOpen_ = true;
+      tag_ = 0;
+      bitsLeft_ = kTagBits;
+    }
+    tag_ = (tag_ << 1) | bit;
+    --bitsLeft_;
+  }
+
+  // v >= 2: the digits after the leading one, each followed by 1 when more follow.
+  void Gamma(std::uint64_t value) {
+    for (int digit = std::bit_width(value) - 2; digit >= 0; --digit) {
+      Bit(static_cast<unsigned>(value >> digit) & 1U);
+      Bit(digit > 0 ? 1U : 0U);
+    }
+  }
+
+  void Literal(std::uint8_t value) {
+    Bit(0);
+    Byte(value);
+  }
+
+  void Match(std::size_t length, std::size_t offset) {
+    Bit(1);
+    Gamma(length - kMatchLengthBias);
+    Gamma(((offset - 1) >> kOffsetLowBits) + kOffsetHighBias);
+    Byte(static_cast<std::uint8_t>((offset - 1) & kOffsetLowMask));
+  }
+
+  std::size_t Finish() {
+    StoreTag();
+    return pos_;
+  }
+
+private:
+  void StoreTag() {
+    if (!tagOpen_) {
+      return;
+    }
+    const std::uint32_t aligned = tag_ << bitsLeft_;
+    out_[tagPos_] = static_cast<std::uint8_t>(aligned & kTagByteMask);
+    out_[tagPos_ + 1] = static_cast<std::uint8_t>((aligned >> kByteBits) & kTagByteMask);
+  }
+
+  std::span<std::uint8_t> out_;
+  std::size_t pos_ = 0;
+  std::size_t tagPos_ = 0;
+  std::uint32_t tag_ = 0;
+  int bitsLeft_ = 0;
+  bool tagOpen_ = false;
+};
+
+// ---- Levels -------------------------------------------------------------------------
+
+enum class Parser {
+  Greedy,  // the longest match at each position
+  Lazy,    // a match is put off by one byte when the next position offers a better one
+  Optimal, // the cheapest path in bits through all matches found
+};
+
+struct LevelSettings {
+  Parser parser;
+  int maxChain;           // candidates looked at per position
+  std::size_t niceLength; // a match this long is taken at once
+  std::size_t goodLength; // after a match this long, the chain walk soon stops
+  std::size_t maxOffset;  // how far back matches are looked for
+  // Optimal parsing: after 2^missShift positions in a row without a match, positions are
+  // searched with growing gaps (0: every position is searched).
+  int missShift;
+};
+
+constexpr std::size_t kWholeBlock = std::numeric_limits<std::size_t>::max();
+constexpr std::size_t kNearWindow = std::size_t{1} << 16;
+constexpr std::size_t kWideWindow = std::size_t{1} << 18;
+constexpr int kGoodMatchDepth = 1;
+constexpr int kQuickMissShift = 5;
+constexpr int kPatientMissShift = 7;
+constexpr int kNoMissSkip = 0;
+
+constexpr std::array<LevelSettings, kBriefLzBestLevel> kLevels = {{
+    {Parser::Greedy, 2, 16, 8, kNearWindow, kNoMissSkip},
+    {Parser::Greedy, 8, 32, 16, kNearWindow, kNoMissSkip},
+    {Parser::Lazy, 8, 32, 16, kWideWindow, kNoMissSkip},
+    {Parser::Lazy, 16, 64, 32, kWideWindow, kNoMissSkip},
+    {Parser::Lazy, 32, 128, 64, kWholeBlock, kNoMissSkip},
+    {Parser::Optimal, 8, 64, 16, kNearWindow, kPatientMissShift},
+    {Parser::Optimal, 32, 128, 64, kWideWindow, kQuickMissShift},
+    {Parser::Optimal, 64, 256, 128, kWholeBlock, kQuickMissShift},
+    {Parser::Optimal, 256, 1024, 1024, kWholeBlock, kNoMissSkip},
+    {Parser::Optimal, 4096, 4096, 4096, kWholeBlock, kNoMissSkip},
+}};
+
+constexpr int kMinHashBits = 10;
+constexpr std::size_t kPrefetchAhead = 2;
+constexpr int kMaxHashBits = 17;
+constexpr std::uint32_t kHashMultiplier = 2654435761U;
+constexpr std::uint32_t kNoPosition = std::numeric_limits<std::uint32_t>::max();
+constexpr std::uint32_t kUnreached = std::numeric_limits<std::uint32_t>::max();
+constexpr std::size_t kWordBytes = sizeof(std::uint64_t);
+// Short literal runs and matches are copied as one block of this size when there is room.
+constexpr std::size_t kShortCopy = 16;
+
+std::uint32_t Read32(const std::uint8_t *at) {
+  std::uint32_t value = 0;
+  std::memcpy(&value, at, sizeof value);
+  return value;
+}
+
+std::uint64_t Read64(const std::uint8_t *at) {
+  std::uint64_t value = 0;
+  std::memcpy(&value, at, sizeof value);
+  return value;
+}
+
+// Common length of a and b, at most `limit` bytes.
+std::size_t CommonLength(const std::uint8_t *a, const std::uint8_t *b, std::size_t limit) {
+  std::size_t length = 0;
+  while (length + kWordBytes <= limit) {
+    const std::uint64_t difference = Read64(a + length) ^ Read64(b + length);
+    if (difference != 0) {
+      return length + static_cast<std::size_t>(std::countr_zero(difference)) / kByteBits;
+    }
+    length += kWordBytes;
+  }
+  while (length < limit && a[length] == b[length]) {
+    ++length;
+  }
+  return length;
+}
+
+struct Candidate {
+  std::size_t length = 0;
+  std::size_t offset = 0;
+};
+
+} // namespace
+
+// Work tables of one packer, reused from block to block.
+struct BriefLzPacker::Tables {
+  std::vector<std::uint32_t> head;
+  std::vector<std::uint32_t> previous;
+  // Optimal parsing: cheapest cost in bits to reach each position and the last step there.
+  struct Arrival {
+    std::uint32_t price;
+    std::uint32_t length; // 1 for a literal
+    std::uint32_t offset; // 0 for a literal
+  };
+  std::vector<Arrival> arrivals;
+};
+
+namespace {
+
+// Hash chains over every position of one block.
+class MatchFinder {
+public:
+  MatchFinder(std::span<const std::uint8_t> input, const LevelSettings &settings,
+              std::vector<std::uint32_t> &head, std::vector<std::uint32_t> &previous)
+      : in_(input.data()), size_(input.size()), settings_(settings), head_(head), previous_(previous) {
+    // The chains only need to reach back as far as the window: the table of links is a
+    // ring of the window's size (a power of two), and the hash table no larger.
+    const std::size_t reach = std::bit_ceil(std::max(std::min(size_, settings.maxOffset), std::size_t{1}));
+    const int bits = std::clamp(static_cast<int>(std::bit_width(reach)), kMinHashBits, kMaxHashBits);
+    hashShift_ = static_cast<unsigned>(32 - bits);
+    head_.assign(std::size_t{1} << bits, kNoPosition);
+    ringMask_ = reach - 1;
+    if (previous_.size() < reach) {
+      previous_.resize(reach);
+    }
+  }
+
+  // The last position at which a match can start.
+  bool CanMatchAt(std::size_t pos) const { return pos + kMinMatch <= size_; }
+
+  // Enters every position before `pos` that is not entered yet.
+  void InsertUpTo(std::size_t pos) {
+    const std::size_t end = std::min(pos, size_ >= kMinMatch ? size_ - kMinMatch + 1 : 0);
+    for (; nextInsert_ < end; ++nextInsert_) {
+      Insert(nextInsert_);
+    }
+    nextInsert_ = std::max(nextInsert_, pos);
+  }
+
+  // Walks the chain of `pos` (which must allow a match) and enters `pos`. Calls
+  // `found(length, offset)` for each candidate longer than every nearer one; stops after
+  // a match of at least the nice length. Returns the longest match.
+  template <typename Found> Candidate Search(std::size_t pos, Found &&found) {
+    InsertUpTo(pos);
+    if (pos + kPrefetchAhead + kMinMatch <= size_) {
+      // The next searches start with hash slots that are most likely not in the cache.
+      __builtin_prefetch(&head_[Hash(pos + kPrefetchAhead)]);
+    }
+    const std::uint8_t *here = in_ + pos;
+    const std::size_t limit = size_ - pos;
+    Candidate best{kMinMatch - 1, 0};
+    std::uint32_t candidate = head_[Hash(pos)];
+    const std::uint32_t first = Read32(here);
+    const std::size_t nearest = pos > settings_.maxOffset ? pos - settings_.maxOffset : 0;
+    for (int depth = settings_.maxChain; candidate != kNoPosition && candidate >= nearest && depth > 0;
+         --depth) {
+      const std::uint8_t *there = in_ + candidate;
+      if (there[std::min(best.length, limit - 1)] == here[std::min(best.length, limit - 1)] &&
+          Read32(there) == first) {
+        const std::size_t length =
+            kMinMatch + CommonLength(there + kMinMatch, here + kMinMatch, limit - kMinMatch);
+        if (length > best.length) {
+          best = {length, pos - candidate};
+          found(best);
+          if (length >= settings_.niceLength || length == limit) {
+            break;
+          }
+          if (length >= settings_.goodLength) {
+            depth = std::min(depth, kGoodMatchDepth); // one more candidate only
+          }
+        }
+      }
+      candidate = previous_[candidate & ringMask_];
+    }
+    Insert(pos);
+    nextInsert_ = pos + 1;
+    return best;
+  }
+
+  Candidate Longest(std::size_t pos) {
+    return Search(pos, [](const Candidate &) {});
+  }
+
+private:
+  std::size_t Hash(std::size_t pos) const { return (Read32(in_ + pos) * kHashMultiplier) >> hashShift_; }
+
+  void Insert(std::size_t pos) {
+    std::uint32_t &slot = head_[Hash(pos)];
+    previous_[pos & ringMask_] = slot;
+    slot = static_cast<std::uint32_t>(pos);
+  }
+
+  const std::uint8_t *in_;
+  std::size_t size_;
+  const LevelSettings &settings_;
+  std::vector<std::uint32_t> &head_;
+  std::vector<std::uint32_t> &previous_;
+  unsigned hashShift_ = 0;
+  std::size_t ringMask_ = 0;
+  std::size_t nextInsert_ = 0;
+};
+
+bool WorthMatching(const Candidate &match) {
+  return match.length >= kMinMatch && MatchBits(match.length, match.offset) <= match.length * kLiteralBits;
+}
+
+// Bits saved by a match against coding its bytes as literals.
+long Gain(const Candidate &match) {
+  return static_cast<long>(match.length * kLiteralBits) -
+         static_cast<long>(MatchBits(match.length, match.offset));
+}
+
+bool PackGreedyOrLazy(std::span<const std::uint8_t> in, const LevelSettings &settings, MatchFinder &finder,
+                      BitWriter &out) {
+  const bool lazy = settings.parser == Parser::Lazy;
+  std::size_t pos = 1;
+  while (pos < in.size()) {
+    if (!out.HasRoomForToken()) {
+      return false;
+    }
+    Candidate match = finder.CanMatchAt(pos) ? finder.Longest(pos) : Candidate{};
+    if (!WorthMatching(match)) {
+      out.Literal(in[pos++]);
+      continue;
+    }
+    while (lazy && match.length < settings.niceLength && finder.CanMatchAt(pos + 1)) {
+      const Candidate next = finder.Longest(pos + 1);
+      // The next match must make up for the literal that putting off costs.
+      if (!WorthMatching(next) || Gain(next) <= Gain(match) + static_cast<long>(kLiteralBits)) {
+        break;
+      }
+      if (!out.HasRoomForToken()) {
+        return false;
+      }
+      out.Literal(in[pos++]);
+      match = next;
+    }
+    out.Match(match.length, match.offset);
+    pos += match.length;
+  }
+  return true;
+}
+
+class OptimalParser {
+public:
+  OptimalParser(std::span<const std::uint8_t> in, const LevelSettings &settings, MatchFinder &finder,
+                BriefLzPacker::Tables &tables, BitWriter &out)
+      : in_(in), settings_(settings), finder_(finder), t_(tables), out_(out) {
+    const std::size_t entries = in.size() + 1;
+    if (t_.arrivals.size() < entries) {
+      t_.arrivals.resize(entries);
+    }
+  }
+
+  bool Run() {
+    const std::size_t size = in_.size();
+    StartSegment(1);
+    std::size_t pos = 1;
+    std::size_t misses = 0;     // positions in a row without a match
+    std::size_t nextSearch = 1; // the next position searched
+    while (pos < size) {
+      Relax(pos + 1, t_.arrivals[pos].price + kLiteralBits, 1, 0);
+      if (pos >= nextSearch && finder_.CanMatchAt(pos)) {
+        std::size_t covered = kMinMatch - 1;
+        const std::uint32_t base = t_.arrivals[pos].price;
+        const Candidate longest = finder_.Search(pos, [&](const Candidate &match) {
+          if (match.length >= settings_.niceLength) {
+            return;
+          }
+          const std::uint32_t offsetBits =
+              base + MatchBits(kMinMatch, match.offset) - GammaBits(kMinMatch - kMatchLengthBias);
+          for (std::size_t length = covered + 1; length <= match.length; ++length) {
+            Relax(pos + length, offsetBits + GammaBits(length - kMatchLengthBias), length, match.offset);
+          }
+          covered = match.length;
+        });
+        if (longest.length >= settings_.niceLength) {
+          // A long match is taken as it is: close the segment before it and go on after it.
+          if (!EmitSegment(pos)) {
+            return false;
+          }
+          out_.Match(longest.length, longest.offset);
+          pos += longest.length;
+          StartSegment(pos);
+          misses = 0;
+          nextSearch = pos;
+          continue;
+        }
+        // Data without matches (packed pictures) is searched more and more sparsely.
+        misses = longest.length >= kMinMatch ? 0 : misses + 1;
+        nextSearch = pos + 1 + (settings_.missShift == kNoMissSkip ? 0 : misses >> settings_.missShift);
+      }
+      ++pos;
+    }
+    return EmitSegment(size);
+  }
+
+private:
+  void StartSegment(std::size_t pos) {
+    segmentStart_ = pos;
+    reach_ = pos;
+    t_.arrivals[pos].price = 0;
+  }
+
+  void Relax(std::size_t pos, std::uint32_t cost, std::size_t length, std::size_t offset) {
+    while (reach_ < pos) {
+      t_.arrivals[++reach_].price = kUnreached;
+    }
+    if (cost < t_.arrivals[pos].price) {
+      t_.arrivals[pos] = {cost, static_cast<std::uint32_t>(length), static_cast<std::uint32_t>(offset)};
+    }
+  }
+
+  // Writes the cheapest path from the segment's start to `end`. The steps are stored at
+  // the position each one ends at; they are first turned around in place to be stored at
+  // the position each one starts at.
+  bool EmitSegment(std::size_t end) {
+    auto step = t_.arrivals[end];
+    for (std::size_t pos = end; pos > segmentStart_;) {
+      const std::size_t start = pos - step.length;
+      const auto earlier = t_.arrivals[start];
+      t_.arrivals[start] = step;
+      pos = start;
+      step = earlier;
+    }
+    for (std::size_t pos = segmentStart_; pos < end; pos += t_.arrivals[pos].length) {
+      if (!out_.HasRoomForToken()) {
+        return false;
+      }
+      const auto &here = t_.arrivals[pos];
+      if (here.offset == 0) {
+        out_.Literal(in_[pos]);
+      } else {
+        out_.Match(here.length, here.offset);
+      }
+    }
+    return out_.HasRoomForToken();
+  }
+
+  std::span<const std::uint8_t> in_;
+  const LevelSettings &settings_;
+  MatchFinder &finder_;
+  BriefLzPacker::Tables &t_;
+  BitWriter &out_;
+  std::size_t segmentStart_ = 0;
+  std::size_t reach_ = 0;
+};
+
+// ---- Reading ------------------------------------------------------------------------
+
+// Gamma codes decoded from the next eight control bits: the value and the bits it takes,
+// or 0 bits when the code is longer than eight bits.
+constexpr int kGammaTableBits = 8;
+struct GammaEntry {
+  std::uint8_t value = 0;
+  std::uint8_t bits = 0;
+};
+
+constexpr std::array<GammaEntry, std::size_t{1} << kGammaTableBits> MakeGammaTable() {
+  std::array<GammaEntry, std::size_t{1} << kGammaTableBits> table{};
+  for (unsigned pattern = 0; pattern < table.size(); ++pattern) {
+    unsigned value = 1;
+    for (int pair = 0; pair < kGammaTableBits / 2; ++pair) {
+      const int shift = kGammaTableBits - 2 * pair - 2;
+      value = (value << 1) | ((pattern >> (shift + 1)) & 1U);
+      if (((pattern >> shift) & 1U) == 0) {
+        table[pattern] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(2 * pair + 2)};
+        break;
+      }
+    }
+  }
+  return table;
+}
+
+constexpr auto kGammaTable = MakeGammaTable();
+
+constexpr int kWindowBits = 64;
+constexpr int kTagShift = 16; // the tag sits in the upper half of the 32-bit bit buffer
+constexpr int kBufferBits = 32;
+
+std::uint32_t LoadTag(const std::uint8_t *at) {
+  return (static_cast<std::uint32_t>(at[0]) | static_cast<std::uint32_t>(at[1]) << kByteBits) << kTagShift;
+}
+
+// The control-bit state of a stream being read: the unread bits of the current tag, from
+// the most significant bit down, and where the next byte of the stream is.
+struct ReadState {
+  const std::uint8_t *next;
+  const std::uint8_t *end;
+  std::uint32_t tag = 0;
+  int bitsLeft = 0;
+
+  std::size_t Remaining() const { return static_cast<std::size_t>(end - next); }
+
+  bool Bit(unsigned &bit) {
+    if (bitsLeft == 0) {
+      if (Remaining() < kTagBytes) {
+        return false;
+      }
+      tag = LoadTag(next);
+      next += kTagBytes;
+      bitsLeft = kTagBits;
+    }
+    bit = tag >> (kBufferBits - 1);
+    tag <<= 1;
+    --bitsLeft;
+    return true;
+  }
+
+  bool SlowGamma(std::uint64_t &value) {
+    value = 1;
+    unsigned bit = 0;
+    do {
+      if (!Bit(bit)) {
+        return false;
+      }
+      value = (value << 1) | bit;
+      if (value > kMaxGamma) {
+        return false;
+      }
+      if (!Bit(bit)) {
+        return false;
+      }
+    } while (bit != 0);
+    return true;
+  }
+
+  // One gamma code from `window`, which holds `total` valid bits of which `used` are
+  // taken; false when the code does not end inside the window.
+  static bool WindowGamma(std::uint64_t window, int total, int &used, std::uint64_t &value) {
+    if (total - used >= kGammaTableBits) {
+      const GammaEntry entry = kGammaTable[(window << used) >> (kWindowBits - kGammaTableBits)];
+      if (entry.bits != 0) {
+        value = entry.value;
+        used += entry.bits;
+        return true;
+      }
+    }
+    value = 1;
+    while (used + 2 <= total) {
+      const std::uint64_t pair = (window << used) >> (kWindowBits - 2);
+      used += 2;
+      value = (value << 1) | (pair >> 1);
+      if ((pair & 1U) == 0) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // The two gamma codes of a match. No stream byte lies between them, so when the
+  // current tag runs out the next one is the following two bytes: the codes are read
+  // from the current bits and that tag together, and the tag counts as read only when
+  // its bits were used.
+  bool GammaPair(std::uint64_t &length, std::uint64_t &high) {
+    if (Remaining() >= kTagBytes) {
+      const int total = bitsLeft + kTagBits;
+      const std::uint64_t window = (static_cast<std::uint64_t>(tag) << kBufferBits) |
+                                   (static_cast<std::uint64_t>(LoadTag(next)) << (kBufferBits - bitsLeft));
+      int used = 0;
+      if (WindowGamma(window, total, used, length) && WindowGamma(window, total, used, high)) {
+        if (used > bitsLeft) {
+          next += kTagBytes;
+          tag = static_cast<std::uint32_t>((window << used) >> kBufferBits);
+          bitsLeft = total - used;
+        } else {
+          tag <<= used;
+          bitsLeft -= used;
+        }
+        return true;
+      }
+    }
+    return SlowGamma(length) && SlowGamma(high);
+  }
+};
+
+void CopyMatch(std::uint8_t *to, std::size_t length, std::size_t offset, std::size_t room) {
+  const std::uint8_t *from = to - offset;
+  if (offset >= kShortCopy && length <= kShortCopy && room >= kShortCopy) {
+    std::memcpy(to, from, kShortCopy);
+  } else if (offset == 1) {
+    std::memset(to, *from, length);
+  } else if (offset >= kWordBytes && length + kWordBytes <= room) {
+    // Whole words may write up to seven bytes past the match, still inside the output.
+    for (std::size_t i = 0; i < length; i += kWordBytes) {
+      std::memcpy(to + i, from + i, kWordBytes);
+    }
+  } else {
+    for (std::size_t i = 0; i < length; ++i) {
+      to[i] = from[i];
+    }
+  }
+}
+
+} // namespace
+
+std::size_t BriefLzMaxPackedSize(std::size_t size) {
+  return size + size / kByteBits + kPackedSizeSlack;
+}
+
+BriefLzPacker::BriefLzPacker(int level)
+    : level_(std::clamp(level, kBriefLzFastestLevel, kBriefLzBestLevel)),
+      tables_(std::make_unique<Tables>()) {}
+
+BriefLzPacker::~BriefLzPacker() = default;
+
+std::optional<std::size_t> BriefLzPacker::Pack(std::span<const std::uint8_t> input,
+                                               std::span<std::uint8_t> output) {
+  if (output.size() < BriefLzMaxPackedSize(input.size()) || input.size() >= kUnreached) {
+    return std::nullopt;
+  }
+  if (input.empty()) {
+    return 0;
+  }
+  BitWriter out(output);
+  out.Byte(input[0]);
+  const LevelSettings &settings = kLevels[static_cast<std::size_t>(level_ - kBriefLzFastestLevel)];
+  MatchFinder finder(input, settings, tables_->head, tables_->previous);
+  const bool packed = settings.parser == Parser::Optimal
+                          ? OptimalParser(input, settings, finder, *tables_, out).Run()
+                          : PackGreedyOrLazy(input, settings, finder, out);
+  if (!packed) {
+    return std::nullopt;
+  }
+  return out.Finish();
+}
+
+std::optional<std::size_t> BriefLzUnpack(std::span<const std::uint8_t> packed,
+                                         std::span<std::uint8_t> output) {
+  if (output.empty()) {
+    return 0;
+  }
+  if (packed.empty()) {
+    return std::nullopt;
+  }
+  std::uint8_t *const start = output.data();
+  std::uint8_t *const end = start + output.size();
+  std::uint8_t *at = start;
+  *at++ = packed[0];
+  ReadState in{packed.data() + 1, packed.data() + packed.size()};
+  while (at < end) {
+    if (in.bitsLeft == 0) {
+      if (in.Remaining() < kTagBytes) {
+        return std::nullopt;
+      }
+      in.tag = LoadTag(in.next);
+      in.next += kTagBytes;
+      in.bitsLeft = kTagBits;
+    }
+    // A run of literals: as many as the tag's next zero bits say, copied at once.
+    const int zeros = std::min(std::countl_zero(in.tag), in.bitsLeft);
+    if (zeros > 0) {
+      const std::size_t room = static_cast<std::size_t>(end - at);
+      const std::size_t run = std::min(static_cast<std::size_t>(zeros), room);
+      if (in.Remaining() < run) {
+        return std::nullopt;
+      }
+      if (in.Remaining() >= kShortCopy && room >= kShortCopy) {
+        std::memcpy(at, in.next, kShortCopy); // bytes past the run are written again later
+      } else {
+        std::memcpy(at, in.next, run);
+      }
+      in.next += run;
+      at += run;
+      in.tag <<= zeros;
+      in.bitsLeft -= zeros;
+      continue;
+    }
+    in.tag <<= 1; // the match bit
+    --in.bitsLeft;
+    std::uint64_t length = 0;
+    std::uint64_t high = 0;
+    if (!in.GammaPair(length, high) || in.Remaining() < 1) {
+      return std::nullopt;
+    }
+    const std::uint64_t offset = ((high - kOffsetHighBias) << kOffsetLowBits) + *in.next++ + 1;
+    length += kMatchLengthBias;
+    const auto written = static_cast<std::uint64_t>(at - start);
+    const auto room = static_cast<std::size_t>(end - at);
+    if (offset > written || length > room) {
+      return std::nullopt;
+    }
+    CopyMatch(at, static_cast<std::size_t>(length), static_cast<std::size_t>(offset), room);
+    at += length;
+  }
+  return static_cast<std::size_t>(in.next - packed.data());
+}
+
+} // namespace runtime

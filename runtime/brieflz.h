@@ -1,0 +1,54 @@
+#pragma once
+// BriefLZ: the block codec of the assignment archive.
+//
+// A stream has no header. Its first byte is the first input byte; after it, 16-bit tags
+// (little-endian, consumed from the most significant bit) are interleaved with the data
+// they govern: bit 0 = one literal byte follows; bit 1 = a match of length gamma + 2
+// whose offset is ((gamma - 2) << 8) + one raw byte + 1 bytes back into the output.
+// A tag's two bytes are reserved in the output before the data of its first bit. The
+// unpacked size is not stored: the reader must know it.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+
+namespace runtime {
+
+inline constexpr int kBriefLzFastestLevel = 1;
+inline constexpr int kBriefLzDefaultLevel = 6;
+inline constexpr int kBriefLzBestLevel = 10;
+
+// The largest stream BriefLzPack can write for `size` input bytes.
+std::size_t BriefLzMaxPackedSize(std::size_t size);
+
+// Packs blocks one after the other and keeps its work tables between them. Levels run
+// from kBriefLzFastestLevel to kBriefLzBestLevel (others are clamped); every level writes
+// streams that any conforming BriefLZ decoder reads.
+class BriefLzPacker {
+public:
+  explicit BriefLzPacker(int level = kBriefLzDefaultLevel);
+  ~BriefLzPacker();
+  BriefLzPacker(const BriefLzPacker &) = delete;
+  BriefLzPacker &operator=(const BriefLzPacker &) = delete;
+
+  // Packs `input` into `output`, which must hold BriefLzMaxPackedSize(input.size())
+  // bytes; returns the stream's length, or nothing when `output` is too small.
+  std::optional<std::size_t> Pack(std::span<const std::uint8_t> input, std::span<std::uint8_t> output);
+
+  // The work tables, kept from block to block (defined with the packer's code).
+  struct Tables;
+
+private:
+  int level_;
+  std::unique_ptr<Tables> tables_;
+};
+
+// Decodes a stream into exactly output.size() bytes. Returns the number of stream bytes
+// consumed, or nothing when the stream is damaged: it ends early, a match reaches before
+// the start of the output, or a match runs past its end. Never reads or writes outside
+// the two spans.
+std::optional<std::size_t> BriefLzUnpack(std::span<const std::uint8_t> packed,
+                                         std::span<std::uint8_t> output);
+
+} // namespace runtime

@@ -1,0 +1,91 @@
+#include "runtime/packed_block_stream.h"
+
+#include "runtime/brieflz.h"
+
+#include <QtEndian>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
+
+namespace runtime {
+
+namespace {
+
+constexpr std::array<char, 4> kBlockStreamMagic = {'1', 'z', 'l', 'b'};
+constexpr std::size_t kReservedOffset = 4;
+constexpr std::size_t kUnpackedSizeOffset = 8;
+constexpr std::size_t kBlockSizeOffset = 16;
+
+constexpr std::array<std::int64_t, 8> kBlockSizeByLevel = {8192,   32768,  65536,  98304,
+                                                           131072, 262144, 524288, 786432};
+
+std::int64_t ReadInt64(std::span<const std::uint8_t> bytes, std::size_t offset) {
+  return qFromLittleEndian<qint64>(bytes.data() + offset);
+}
+
+} // namespace
+
+std::int64_t PackedBlockSize(int level) {
+  if (level >= 0 && static_cast<std::size_t>(level) < kBlockSizeByLevel.size()) {
+    return kBlockSizeByLevel[static_cast<std::size_t>(level)];
+  }
+  return kMaxPackedBlockSize;
+}
+
+int BriefLzLevelForArchiveLevel(int level) {
+  return std::clamp(level, kBriefLzFastestLevel, kBriefLzBestLevel);
+}
+
+QByteArray PackBlockStream(std::span<const std::uint8_t> data, int level, BriefLzPacker &packer) {
+  const auto blockSize = static_cast<std::size_t>(PackedBlockSize(level));
+  QByteArray stream(static_cast<qsizetype>(kBlockStreamHeaderBytes), '\0');
+  std::memcpy(stream.data(), kBlockStreamMagic.data(), kBlockStreamMagic.size());
+  static_assert(kUnpackedSizeOffset - kReservedOffset == 4); // the reserved bytes stay zero
+  qToLittleEndian<qint64>(static_cast<qint64>(data.size()), stream.data() + kUnpackedSizeOffset);
+  qToLittleEndian<qint64>(static_cast<qint64>(blockSize), stream.data() + kBlockSizeOffset);
+  const std::size_t blocks = (data.size() + blockSize - 1) / blockSize;
+  stream.reserve(static_cast<qsizetype>(kBlockStreamHeaderBytes + BriefLzMaxPackedSize(data.size()) +
+                                        blocks * BriefLzMaxPackedSize(0)));
+  for (std::size_t at = 0; at < data.size(); at += blockSize) {
+    const auto block = data.subspan(at, std::min(blockSize, data.size() - at));
+    // Packed straight behind the stream so far; resize() leaves the new bytes unset.
+    const auto end = static_cast<std::size_t>(stream.size());
+    stream.resize(static_cast<qsizetype>(end + BriefLzMaxPackedSize(block.size())));
+    const std::optional<std::size_t> size = packer.Pack(
+        block, {reinterpret_cast<std::uint8_t *>(stream.data()) + end, BriefLzMaxPackedSize(block.size())});
+    if (!size) {
+      return {};
+    }
+    stream.resize(static_cast<qsizetype>(end + *size));
+  }
+  return stream;
+}
+
+bool UnpackBlockStream(std::span<const std::uint8_t> stream, std::int64_t unpackedSize,
+                       const BlockSink &sink) {
+  if (stream.size() < kBlockStreamHeaderBytes ||
+      !std::equal(kBlockStreamMagic.begin(), kBlockStreamMagic.end(), stream.begin()) || unpackedSize < 0 ||
+      ReadInt64(stream, kUnpackedSizeOffset) != unpackedSize) {
+    return false;
+  }
+  const std::int64_t blockSize = ReadInt64(stream, kBlockSizeOffset);
+  if (blockSize <= 0 || blockSize > kMaxPackedBlockSize) {
+    return false;
+  }
+  std::vector<std::uint8_t> block(static_cast<std::size_t>(std::min(blockSize, unpackedSize)));
+  std::size_t at = kBlockStreamHeaderBytes;
+  for (std::int64_t remaining = unpackedSize; remaining > 0;) {
+    const auto size = static_cast<std::size_t>(std::min(blockSize, remaining));
+    const std::optional<std::size_t> consumed =
+        BriefLzUnpack(stream.subspan(at), std::span(block).first(size));
+    if (!consumed || !sink(std::span<const std::uint8_t>(block).first(size))) {
+      return false;
+    }
+    at += *consumed;
+    remaining -= static_cast<std::int64_t>(size);
+  }
+  return true;
+}
+
+} // namespace runtime

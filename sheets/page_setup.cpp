@@ -1,0 +1,219 @@
+#include "sheets/page_setup.h"
+
+#include "board/board_redraw.h"
+#include "runtime/controls.h"
+#include "runtime/files.h"
+#include "runtime/list.h"
+#include "runtime/paths.h"
+#include "runtime/text.h"
+#include "shell/data_model.h"
+#include "worksheet/worksheet_data.h"
+#include "worksheet/worksheet_format.h"
+
+#include <array>
+
+namespace sheets {
+
+namespace {
+
+namespace C = shell::ControlNumbers;
+namespace K = shell::ObjectKindCodes;
+using shell::Globals;
+
+// Set-up fields are read as whole numbers: leading blanks, a sign, digits.
+float WholeNumberOf(int control) {
+  const QString text = runtime::GetControlText(control);
+  qsizetype start = 0;
+  while (start < text.size() && text[start] == u' ') {
+    ++start;
+  }
+  return static_cast<float>(runtime::ParseInteger(text.sliced(start)));
+}
+
+QString StateText(int control) {
+  return runtime::FormatInteger(runtime::GetControlState(control));
+}
+
+// The page title as the records keep it: one line without the format's separator.
+QString SheetTitleText() {
+  return worksheet::MakeFieldTextSafe(runtime::GetControlText(C::SheetTitle));
+}
+
+QString SheetDateText() {
+  return worksheet::MakeFieldTextSafe(runtime::GetControlText(C::SheetDate));
+}
+
+shell::DrawingObject &AppendSetupRecord(std::uint8_t kind) {
+  shell::DrawingObject &record = *runtime::AddElementAfterCurrent(shell::ObjectList);
+  record.Id = shell::TakeNextObjectId();
+  record.Kind = kind;
+  record.Page = Globals.CurrentPage;
+  record.PageDocType = static_cast<std::uint8_t>(Globals.DocumentType);
+  return record;
+}
+
+void AppendSetupRecords() {
+  shell::DrawingObject &title = AppendSetupRecord(K::SheetSetupTitle);
+  title.Text = SheetTitleText();
+  title.X3 = static_cast<float>(Globals.TaskNumber);
+  title.PagePaperStyle = static_cast<std::uint8_t>(Globals.PaperStyle);
+  AppendSetupRecord(K::SheetSetupDate).Text = SheetDateText();
+  if (!IsLinedSheet(Globals.PaperStyle)) {
+    shell::DrawingObject &scale = AppendSetupRecord(K::SheetSetupScale);
+    scale.Text = StateText(C::ScaleCombo);
+    scale.X1 = WholeNumberOf(C::BodyLength);
+    scale.Y1 = WholeNumberOf(C::BodyWidth);
+    scale.X2 = WholeNumberOf(C::BodyHeight);
+    scale.Y3 = WholeNumberOf(C::BodyLengthDecimals);
+    scale.X4 = WholeNumberOf(C::BodyWidthDecimals);
+    scale.Y4 = WholeNumberOf(C::BodyHeightDecimals);
+    scale.Y2 = Globals.ViewDividerY;
+    scale.IntParam = runtime::RoundToInteger(Globals.ViewDividerX);
+    scale.X3 = Globals.MitreLineExtent;
+    shell::DrawingObject &unit = AppendSetupRecord(K::SheetSetupUnit);
+    unit.Text = StateText(C::UnitCombo);
+    unit.X1 = static_cast<float>(runtime::GetControlState(C::UnitMetre));
+    unit.Y1 = static_cast<float>(runtime::GetControlState(C::UnitCentimetre));
+    unit.X2 = static_cast<float>(runtime::GetControlState(C::UnitMillimetre));
+  }
+  Globals.StoredPageTitle = title.Text;
+}
+
+// Copies the files (not the sub-folders) of `from` into `to`, which is made; true when
+// every file was copied.
+bool CopyFolderFiles(const QString &from, const QString &to) {
+  const std::optional<int> listing = runtime::BeginFolderListing(runtime::kAnyNumber, from);
+  if (!listing || !runtime::MakeFolder(to)) {
+    if (listing) {
+      runtime::EndFolderListing(*listing);
+    }
+    return false;
+  }
+  bool copied = true;
+  while (runtime::ReadNextFolderEntry(*listing)) {
+    if (runtime::GetFolderEntryType(*listing) == runtime::FolderEntryType::File) {
+      const QString name = runtime::GetFolderEntryName(*listing);
+      copied = runtime::DuplicateFile(runtime::JoinPath(from, name), runtime::JoinPath(to, name)) && copied;
+    }
+  }
+  runtime::EndFolderListing(*listing);
+  return copied;
+}
+
+// Removes the files of a folder, then the folder once nothing is left in it.
+void RemoveFolderFiles(const QString &folder) {
+  const std::optional<int> listing = runtime::BeginFolderListing(runtime::kAnyNumber, folder);
+  if (!listing) {
+    return;
+  }
+  bool emptied = true;
+  while (runtime::ReadNextFolderEntry(*listing)) {
+    const QString name = runtime::GetFolderEntryName(*listing);
+    if (runtime::GetFolderEntryType(*listing) == runtime::FolderEntryType::File) {
+      emptied = runtime::RemoveFile(runtime::JoinPath(folder, name)) && emptied;
+    } else {
+      emptied = false; // sub-folders are not the page's pictures: they stay
+    }
+  }
+  runtime::EndFolderListing(*listing);
+  if (emptied) {
+    runtime::RemoveFolder(folder);
+  }
+}
+
+// The page's pictures live in PictureFolder/<assignment title>/<page title>; the titles
+// become folder names only as safe names.
+void MovePagePictures(const QString &oldTitle, const QString &newTitle) {
+  const QString assignment = runtime::MakeSafeFileName(runtime::GetControlText(C::AssignmentTitle));
+  const QString oldName = runtime::MakeSafeFileName(oldTitle);
+  const QString newName = runtime::MakeSafeFileName(newTitle);
+  if (Globals.PictureFolder.isEmpty() || assignment.isEmpty() || oldName.isEmpty() || newName.isEmpty()) {
+    return;
+  }
+  const QString base = runtime::JoinPath(Globals.PictureFolder, assignment);
+  const QString from = runtime::JoinPath(base, oldName);
+  const QString to = runtime::JoinPath(base, newName);
+  if (from == to) {
+    Globals.StoredPageTitle = newTitle;
+    return;
+  }
+  if (!runtime::FolderExists(from) || !CopyFolderFiles(from, to)) {
+    return;
+  }
+  RemoveFolderFiles(from);
+  Globals.StoredPageTitle = newTitle;
+}
+
+void UpdateSetupRecords() {
+  const QString title = SheetTitleText();
+  bool titleRewritten = false;
+  for (shell::DrawingObject &record : shell::ObjectList) {
+    if (record.Page != Globals.CurrentPage) {
+      continue;
+    }
+    switch (record.Kind) {
+    case K::SheetSetupTitle:
+      record.Text = title;
+      record.X3 = static_cast<float>(Globals.TaskNumber);
+      titleRewritten = true;
+      break;
+    case K::SheetSetupScale:
+      record.Text = StateText(C::ScaleCombo);
+      break;
+    case K::SheetSetupUnit:
+      record.Text = StateText(C::UnitCombo);
+      break;
+    case K::SheetSetupDate:
+      record.Text = SheetDateText();
+      break;
+    default:
+      break;
+    }
+  }
+  if (titleRewritten && title != Globals.StoredPageTitle) {
+    MovePagePictures(Globals.StoredPageTitle, title);
+  }
+  board::RefreshBoardFull();
+}
+
+struct SheetSize {
+  double Width, Height, MarginLeft, MarginRight, MarginTop, MarginBottom, Border; // grid cells
+};
+constexpr SheetSize kLandscapeSheet{59.4, 42, 2, 2, 4, 2, 4};
+constexpr SheetSize kPortraitSheet{42, 59.4, 4, 2, 2, 2, 4};
+
+} // namespace
+
+bool IsLinedSheet(int paperStyle) {
+  return paperStyle == shell::PaperStyleCodes::Squared || shell::IsLinedPaperStyle(paperStyle);
+}
+
+void StorePageSheetSettings(int update) {
+  if (update == 0) {
+    AppendSetupRecords();
+  } else {
+    UpdateSetupRecords();
+  }
+}
+
+void LoadPageSheetSettings() {
+  for (const shell::DrawingObject &record : shell::ObjectList) {
+    if (record.Page == Globals.CurrentPage && shell::IsSheetSetupKind(record.Kind)) {
+      worksheet::RestorePageSetupRecord(record, false);
+    }
+  }
+}
+
+void SetSheetSizeForPrinterPage(double pageWidth, double pageHeight) {
+  const SheetSize &size = pageWidth > pageHeight ? kLandscapeSheet : kPortraitSheet;
+  const double cell = Globals.CellPixels;
+  Globals.SheetWidth = static_cast<float>(size.Width * cell);
+  Globals.SheetHeight = static_cast<float>(size.Height * cell);
+  Globals.MarginLeft = static_cast<float>(size.MarginLeft * cell);
+  Globals.MarginRight = static_cast<float>(size.MarginRight * cell);
+  Globals.MarginTop = static_cast<float>(size.MarginTop * cell);
+  Globals.MarginBottom = static_cast<float>(size.MarginBottom * cell);
+  Globals.SheetBorder = static_cast<float>(size.Border * cell);
+}
+
+} // namespace sheets

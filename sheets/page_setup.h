@@ -1,0 +1,35 @@
+#pragma once
+// The page set-up records: four drawing objects of kinds 40 to 43 that carry a page's
+// sheet set-up (title, scale and three-view body, unit, date) inside the ObjectList, so
+// that it is saved and loaded with the worksheet. The controls of the sheet properties
+// window (window 8) and of the three-view set-up window (window 15) are the live store of
+// the current page's set-up; these procedures move it between them and the records.
+#include "shell/drawing_object.h"
+
+namespace sheets {
+
+// Lined sheets (squared paper without frame and the lined papers) carry no scale and unit.
+bool IsLinedSheet(int paperStyle);
+
+// update 0 appends the records of the current page after the current element of the
+// ObjectList (each becomes current): kinds 40 and 43 on lined sheets, else 40, 43, 41, 42.
+// update 1 rewrites the texts of every set-up record of the current page; when the page
+// title changed, the page's picture sub-folder moves to the new title, and the board is
+// refreshed. Either way the title becomes StoredPageTitle (after an update only once its
+// pictures have moved).
+void StorePageSheetSettings(int update);
+
+// Restores window 8 (and the three-view inputs and, on three-view sheets, the view
+// metrics) from the set-up records of the current page; the last of each kind wins. A
+// page without records keeps the current settings.
+void LoadPageSheetSettings();
+
+// The sheet size and margins of the printer page's orientation, in grid cells times
+// CellPixels: wider than high gives the landscape sheet, anything else the portrait one.
+void SetSheetSizeForPrinterPage(double pageWidth, double pageHeight);
+
+// Chooses a printer (the printer dialog when askUser is 1, else the default printer) and
+// sets the sheet size and margins from its page; with no printer nothing changes.
+void InitSheetSizeFromPrinter(int askUser);
+
+} // namespace sheets

@@ -1,0 +1,208 @@
+#include "sheets/sheet_properties_window.h"
+
+#include "board/board_redraw.h"
+#include "runtime/controls.h"
+#include "runtime/datetime.h"
+#include "runtime/text.h"
+#include "runtime/windows.h"
+#include "sheets/page_setup.h"
+#include "shell/data_model.h"
+#include "worksheet/worksheet_format.h"
+
+#include <array>
+
+namespace sheets {
+
+namespace {
+
+namespace C = shell::ControlNumbers;
+using shell::Globals;
+
+constexpr int kWindow = shell::WindowNumbers::SheetProperties;
+constexpr int kMainWindow = shell::WindowNumbers::Main;
+constexpr int kWindowLeft = 200;
+constexpr int kWindowTop = 200;
+constexpr int kWindowWidth = 300;
+constexpr int kWindowHeight = 340;
+constexpr int kLabelWidth = 60;
+constexpr int kFieldLeft = 65;
+constexpr int kFieldWidth = 200;
+constexpr int kRowHeight = 20;
+constexpr int kTitleTop = 80;
+constexpr int kScaleTop = 210;
+constexpr int kUnitTop = 240;
+constexpr int kDateTop = 270;
+constexpr int kOpeningFieldColour = 0x97f2fb; // light yellow
+constexpr int kNoSelection = -1;
+constexpr int kUnitNotGiven = 3;
+constexpr int kMetreIndex = 0;
+constexpr int kCentimetreIndex = 1;
+constexpr int kMillimetreIndex = 2;
+
+const QString kDateMask = QStringLiteral("%dd.%mm.%yyyy");
+const QString kNotGiven = QStringLiteral("k.A.");
+
+constexpr std::array<const char *, 11> kScaleItems{"M 1:1",  "M 1:2",  "M 1:5",   "M 1:10",
+                                                   "M 1:20", "M 1:50", "M 1:100", "M 1:1000",
+                                                   "M 2:1",  "M 5:1",  "M 10:1"};
+constexpr std::array<const char *, 4> kUnitItems{"m", "cm", "mm", "k.A."};
+
+// The unit options of window 15 by unit combo index.
+constexpr std::array<int, 3> kUnitOptions{C::UnitMetre, C::UnitCentimetre, C::UnitMillimetre};
+constexpr std::array<const char16_t *, 3> kUnitTexts{u"m", u"cm", u"mm"};
+
+bool IsThreeViewPage() {
+  return shell::IsThreeViewSheet(Globals.DocumentType);
+}
+
+// Three-view sheets show scale and unit but take them from window 15; lined sheets have none.
+void ShowScaleAndUnitForSheet() {
+  const bool threeView = IsThreeViewPage();
+  const bool lined = IsLinedSheet(Globals.PaperStyle);
+  for (const int control : {C::ScaleCombo, C::UnitCombo, C::ScaleLabel, C::UnitLabel}) {
+    runtime::SetControlHidden(control, lined && !threeView);
+    runtime::SetControlDisabled(control, threeView);
+  }
+}
+
+void CreateControls(bool withNotGivenScale) {
+  runtime::CreateLabelControl(shell::NewNumber, 0, kTitleTop, kLabelWidth, kRowHeight,
+                              QStringLiteral("Titel:"), runtime::LabelRight);
+  runtime::CreateTextFieldControl(C::SheetTitle, kFieldLeft, kTitleTop, kFieldWidth, kRowHeight, QString());
+  runtime::CreateLabelControl(C::ScaleLabel, 0, kScaleTop, kLabelWidth, kRowHeight,
+                              QStringLiteral("Maßstab:"), runtime::LabelRight);
+  runtime::CreateComboBoxControl(C::ScaleCombo, kFieldLeft, kScaleTop, kFieldWidth, kRowHeight);
+  for (const char *item : kScaleItems) {
+    runtime::AddControlItem(C::ScaleCombo, -1, QString::fromUtf8(item));
+  }
+  if (withNotGivenScale) {
+    runtime::AddControlItem(C::ScaleCombo, -1, kNotGiven);
+  }
+  runtime::CreateLabelControl(C::UnitLabel, 0, kUnitTop, kLabelWidth, kRowHeight, QStringLiteral("Eh:"),
+                              runtime::LabelRight);
+  runtime::CreateComboBoxControl(C::UnitCombo, kFieldLeft, kUnitTop, kFieldWidth, kRowHeight);
+  for (const char *item : kUnitItems) {
+    runtime::AddControlItem(C::UnitCombo, -1, QString::fromUtf8(item));
+  }
+  runtime::CreateDatePickerControl(C::SheetDate, kFieldLeft, kDateTop, kFieldWidth, kRowHeight, kDateMask);
+}
+
+bool OpenWindow(const QString &caption) {
+  return runtime::OpenAppWindow(kWindow, kWindowLeft, kWindowTop, kWindowWidth, kWindowHeight, caption,
+                                runtime::WindowTitleBar | runtime::WindowCloseBox |
+                                    runtime::WindowToolWindow) != 0;
+}
+
+// The index of the unit option of window 15 that is set, "mm" first.
+int SetUnitOptionIndex() {
+  for (const int index : {kMillimetreIndex, kCentimetreIndex, kMetreIndex}) {
+    if (runtime::GetControlState(kUnitOptions[static_cast<std::size_t>(index)]) != 0) {
+      return index;
+    }
+  }
+  return kUnitNotGiven;
+}
+
+void CreateForNewPage() {
+  if (!OpenWindow(QStringLiteral("Arbeitsblatt (Eigenschaften)"))) {
+    return;
+  }
+  const bool threeView = IsThreeViewPage();
+  CreateControls(!threeView);
+  const QString title = QStringLiteral("Seite ") + runtime::FormatInteger(Globals.CurrentPage);
+  runtime::SetControlText(C::SheetTitle, title);
+  Globals.StoredPageTitle = title;
+  if (threeView) {
+    runtime::SetControlState(C::ScaleCombo, runtime::GetControlState(C::ThreeViewScaleCombo));
+    runtime::SetControlState(C::UnitCombo, SetUnitOptionIndex());
+  } else {
+    runtime::SetControlState(C::ScaleCombo, runtime::CountControlItems(C::ScaleCombo) - 1);
+    runtime::SetControlState(C::UnitCombo, kUnitNotGiven);
+    StorePageSheetSettings(0);
+  }
+  ShowScaleAndUnitForSheet();
+}
+
+// For a worksheet being opened. The scale combo always has "k.A.": the reader selects
+// whatever the page's record holds, and the sheet kind is only known after reading.
+void CreateForOpening() {
+  if (!OpenWindow(QStringLiteral("Arbeitsblatt benennen"))) {
+    return;
+  }
+  CreateControls(true);
+  runtime::SetControlColour(C::SheetTitle, runtime::ColourBackground, kOpeningFieldColour);
+  runtime::SetControlState(C::ScaleCombo, kNoSelection);
+  runtime::SetControlState(C::UnitCombo, kNoSelection);
+  Globals.StoredPageTitle.clear();
+  if (Globals.AssignmentOpen == 0) {
+    for (const int control : {C::ScaleCombo, C::UnitCombo, C::ScaleLabel, C::UnitLabel}) {
+      runtime::SetControlHidden(control, true);
+    }
+  }
+}
+
+} // namespace
+
+void OpenSheetPropertiesWindow(int mode) {
+  const bool exists = runtime::IsWindowValid(kWindow);
+  if (!exists && mode != 0 && mode != 1) {
+    return;
+  }
+  runtime::SetWindowDisabled(kMainWindow, true);
+  if (exists) {
+    runtime::SetWindowHidden(kWindow, false);
+    runtime::ActivateAppWindow(kWindow);
+    ShowScaleAndUnitForSheet();
+  } else if (mode == 0) {
+    CreateForNewPage();
+  } else {
+    CreateForOpening();
+  }
+  runtime::SetWindowTopmost(kWindow, true);
+}
+
+void CloseSheetPropertiesWindow() {
+  const QString typed = runtime::GetControlText(C::SheetTitle);
+  const QString safe = worksheet::MakeFieldTextSafe(typed);
+  if (safe != typed) {
+    runtime::SetControlText(C::SheetTitle, safe);
+  }
+  if (Globals.AssignmentOpen == 0) {
+    StorePageSheetSettings(0);
+    Globals.AssignmentOpen = 1;
+  } else {
+    StorePageSheetSettings(1);
+  }
+  board::RefreshBoardFull();
+  Globals.QuickRedraw = 1;
+  board::RedrawBoard(C::BoardCanvas, shell::BoardSprites);
+  runtime::SetWindowTopmost(kWindow, false);
+  runtime::SetWindowHidden(kWindow, true);
+  runtime::SetControlDisabled(C::BoardArea, false);
+  runtime::SetControlHidden(C::BoardArea, false);
+  runtime::SetWindowDisabled(kMainWindow, false);
+  runtime::SetWindowCaption(shell::WindowNumbers::ScaleCalculator,
+                            QStringLiteral("Umrechner ") + runtime::GetControlText(C::ScaleCombo));
+}
+
+void ChangeSheetScale() {
+  runtime::SetControlState(C::ThreeViewScaleCombo, runtime::GetControlState(C::ScaleCombo));
+}
+
+void ChangeSheetUnit() {
+  const qint64 index = runtime::GetControlState(C::UnitCombo);
+  if (index < 0 || index >= static_cast<qint64>(kUnitOptions.size())) {
+    return;
+  }
+  for (std::size_t i = 0; i < kUnitOptions.size(); ++i) {
+    runtime::SetControlState(kUnitOptions[i], static_cast<qint64>(i) == index ? 1 : 0);
+  }
+  Globals.UnitText = QString::fromUtf16(kUnitTexts[static_cast<std::size_t>(index)]);
+}
+
+void ChangeSheetDate() {
+  runtime::SetControlText(C::SheetDate,
+                          runtime::FormatDateTime(kDateMask, runtime::GetControlState(C::SheetDate)));
+}
+
+} // namespace sheets

@@ -1,0 +1,330 @@
+#include "sheets/three_view_window.h"
+
+#include "runtime/controls.h"
+#include "runtime/draw_target.h"
+#include "runtime/fonts.h"
+#include "runtime/images.h"
+#include "runtime/raster_drawing.h"
+#include "runtime/text_drawing.h"
+#include "runtime/windows.h"
+#include "shell/global_state.h"
+#include "shell/numbers.h"
+
+#include <algorithm>
+#include <array>
+
+namespace sheets {
+
+namespace {
+
+namespace C = shell::ControlNumbers;
+using shell::Globals;
+
+constexpr int kWindow = shell::WindowNumbers::ThreeViewSetup;
+constexpr int kWindowWidth = 300;
+constexpr int kWindowHeight = 720;
+constexpr int kWindowTop = 20;
+constexpr int kPanelWidth = 290;
+constexpr int kPanelTop = 30;
+constexpr int kPanelHeight = 700;
+constexpr int kInputsLeft = 5;
+constexpr int kInputsHeight = 330;
+constexpr int kLabelHeight = 20;
+
+// Field colours (0xBBGGRR): length orange, width green, height blue.
+constexpr int kLengthColour = 0x9aff;
+constexpr int kWidthColour = 0xff60;
+constexpr int kHeightColour = 0xffae00;
+constexpr int kDividerColour = 0xc0c0c0;
+constexpr int kWhite = 0xffffff;
+constexpr int kBlack = 0x000000;
+
+constexpr int kScaleComboDefault = 0;
+constexpr int kDecimalsForMetre = 2;
+constexpr int kDecimalsForCentimetre = 1;
+constexpr int kDecimalsDefault = 1;
+
+const char *const kScaleItems[] = {"M 1:1",   "M 1:2",    "M 1:5", "M 1:10", "M 1:20", "M 1:50",
+                                   "M 1:100", "M 1:1000", "M 2:1", "M 5:1",  "M 10:1", "Kein Maßstab"};
+
+constexpr char kInstruction[] =
+    "Um die Zeichenachse zu ermitteln muß eine Maßeinheit festgelegt, die wahre Länge, Breite und Höhe "
+    "des Zeichenobjektes, sowie ein Maßstab festgelegt werden";
+constexpr char kPlacementHint[] = "Die Platzierung der Ansichten kann durch tauschen von\n"
+                                  "Länge und Breite geändert werden. Maßstab beachten!";
+
+// ---- Hint pictures -------------------------------------------------------------------
+
+constexpr int kHintWidth = 120;
+constexpr int kHintHeight = 82;
+
+struct HintBox {
+  int X, Y, W, H, Colour;
+};
+struct HintLine {
+  int X1, Y1, X2, Y2;
+};
+struct HintText {
+  int X, Y;
+  const char *Text;
+};
+
+// In drawing order: view names, the horizontal divider, the boxes of the views, the
+// vertical divider; then the two sums with their limits.
+constexpr std::array<HintText, 3> kViewNames{{{10, 2, "VS"}, {90, 2, "SS"}, {10, 40, "DS"}}};
+constexpr HintLine kHorizontalDivider{0, 30, 120, 30};
+constexpr std::array<HintBox, 6> kViewBoxes{{{40, 2, 8, 26, kHeightColour},
+                                             {52, 2, 8, 26, kHeightColour},
+                                             {62, 20, 18, 8, kLengthColour},
+                                             {20, 20, 18, 8, kWidthColour},
+                                             {40, 32, 8, 22, kLengthColour},
+                                             {20, 32, 18, 8, kWidthColour}}};
+constexpr HintLine kVerticalDivider{50, 0, 50, 60};
+constexpr std::array<HintBox, 4> kSumBoxes{{{2, 62, 18, 8, kWidthColour},
+                                            {32, 62, 18, 8, kLengthColour},
+                                            {2, 72, 18, 8, kHeightColour},
+                                            {32, 72, 18, 8, kLengthColour}}};
+constexpr std::array<HintText, 2> kPlusSigns{{{22, 58, "+"}, {22, 68, "+"}}};
+constexpr int kLimitX = 52;
+constexpr int kFirstLimitY = 58;
+constexpr int kSecondLimitY = 68;
+
+struct FormatHints {
+  int Picture;
+  const char *FirstLimit;
+  const char *SecondLimit;
+  std::array<const char *, 5> LimitLines;
+};
+
+constexpr char kFirstHeading[] = "Die max. Blatthöhe für Drauf- und Vorderansicht beträgt:";
+constexpr char kSecondHeading[] = "Die max. Blattbreite für Seiten- und Vorderansicht beträgt: ";
+
+FormatHints HintsOf(ThreeViewFormat format) {
+  switch (format) {
+  case ThreeViewFormat::A4Portrait:
+    return {shell::ImageNumbers::ThreeViewHintA4,
+            "= max. 21",
+            "= max. 15",
+            {"DIN A 4", kFirstHeading, "21 cm incl. Platz für  Bemaßung.", kSecondHeading,
+             "15 cm incl. Platz für Bemaßung."}};
+  case ThreeViewFormat::A4Landscape:
+    return {shell::ImageNumbers::ThreeViewHintA4,
+            "= max. 21",
+            "= max. 15",
+            {"DIN A 4", kFirstHeading, "15 cm incl. Platz für  Bemaßung.", kSecondHeading,
+             "21 cm incl. Platz für Bemaßung."}};
+  case ThreeViewFormat::A3Landscape:
+    break;
+  }
+  return {shell::ImageNumbers::ThreeViewHintA3,
+          "= max. 34",
+          "= max. 24",
+          {"DIN A 3", kFirstHeading, "24 cm incl. Platz für  Bemaßung.", kSecondHeading,
+           "34 cm incl. Platz für  Bemaßung."}};
+}
+
+runtime::Colour Opaque(int bgr) {
+  return runtime::kOpaqueAlpha | static_cast<runtime::Colour>(bgr);
+}
+
+void DrawHintLine(const HintLine &line) {
+  runtime::DrawLineBetween(line.X1, line.Y1, line.X2, line.Y2, Opaque(kDividerColour));
+}
+
+void DrawHintBox(const HintBox &box) {
+  runtime::DrawBox(box.X, box.Y, box.W, box.H, Opaque(box.Colour));
+}
+
+void DrawHintText(const HintText &text) {
+  runtime::DrawTextAt(text.X, text.Y, QString::fromUtf8(text.Text), Opaque(kBlack));
+}
+
+void DrawHintPicture(int picture, const char *firstLimit, const char *secondLimit) {
+  if (runtime::MakeImage(picture, kHintWidth, kHintHeight) == 0 ||
+      !runtime::BeginDrawing(runtime::GetImageDrawTarget(picture))) {
+    return;
+  }
+  runtime::SetDrawingMode(runtime::DrawingModeDefault);
+  runtime::DrawBox(0, 0, kHintWidth, kHintHeight, Opaque(kWhite));
+  runtime::SetDrawingFont(runtime::GetFontHandle(shell::FontNumbers::ScriptElement));
+  runtime::SetDrawingMode(runtime::DrawingModeTransparent);
+  std::ranges::for_each(kViewNames, DrawHintText);
+  DrawHintLine(kHorizontalDivider);
+  std::ranges::for_each(kViewBoxes, DrawHintBox);
+  DrawHintLine(kVerticalDivider);
+  DrawHintBox(kSumBoxes[0]);
+  DrawHintText(kPlusSigns[0]);
+  DrawHintBox(kSumBoxes[1]);
+  DrawHintText({kLimitX, kFirstLimitY, firstLimit});
+  DrawHintBox(kSumBoxes[2]);
+  DrawHintText(kPlusSigns[1]);
+  DrawHintBox(kSumBoxes[3]);
+  DrawHintText({kLimitX, kSecondLimitY, secondLimit});
+  runtime::EndDrawing();
+}
+
+// ---- Controls ------------------------------------------------------------------------
+
+void CreateSizeField(int control, int x, int y, int width, int colour) {
+  runtime::CreateTextFieldControl(control, x, y, width, kLabelHeight, QString(),
+                                  runtime::TextFieldNumeric | runtime::TextFieldRight);
+  runtime::SetControlColour(control, runtime::ColourBackground, colour);
+}
+
+void CreateDecimalField(int control, int x, int y, int colour) {
+  constexpr int kDecimalWidth = 20;
+  CreateSizeField(control, x, y, kDecimalWidth, colour);
+  runtime::SetControlAttribute(control, runtime::TextFieldMaxLength, kDecimalsDefault);
+  runtime::SetControlHidden(control, true);
+}
+
+void CreateInputs() {
+  constexpr int kUnitWidth = 95;
+  constexpr int kNameWidth = 35;
+  constexpr int kWholeLeft = 35;
+  constexpr int kWholeWidth = 30;
+  constexpr int kCommaLeft = 65;
+  constexpr int kCommaWidth = 5;
+  constexpr int kCommaDrop = 5;
+  constexpr int kDecimalLeft = 70;
+  constexpr int kLengthTop = 230;
+  constexpr int kWidthTop = 250;
+  constexpr int kHeightRowTop = 270;
+  constexpr int kHeightRowWidth = 90;
+  constexpr int kHeightRowHeight = 22;
+
+  runtime::CreateContainerControl(C::ThreeViewInputs, kInputsLeft, 0, kPanelWidth - kInputsLeft,
+                                  kInputsHeight);
+  runtime::BeginChildControls(C::ThreeViewInputs);
+  runtime::CreateLabelControl(shell::NewNumber, 0, 0, kPanelWidth, 30,
+                              QStringLiteral("Eigenschaft/Zeichenblatt!"), runtime::LabelCentred);
+  runtime::CreateLabelControl(C::ThreeViewInstruction, 0, 30, kPanelWidth, 110,
+                              QString::fromUtf8(kInstruction));
+  runtime::CreateLabelControl(shell::NewNumber, 0, 140, kUnitWidth, kLabelHeight,
+                              QStringLiteral("Maßeinheit:"));
+  runtime::CreateOptionControl(C::UnitMetre, 0, 160, kUnitWidth, kLabelHeight, QStringLiteral("m"));
+  runtime::CreateOptionControl(C::UnitCentimetre, 0, 180, kUnitWidth, kLabelHeight, QStringLiteral("cm"));
+  runtime::CreateOptionControl(C::UnitMillimetre, 0, 200, kUnitWidth, kLabelHeight, QStringLiteral("mm"));
+  runtime::SetControlState(C::UnitMillimetre, 1);
+
+  runtime::CreateLabelControl(shell::NewNumber, 0, kLengthTop, kNameWidth, kLabelHeight,
+                              QStringLiteral("Länge: "));
+  runtime::CreateLabelControl(shell::NewNumber, 0, kWidthTop, kNameWidth, kLabelHeight,
+                              QStringLiteral("Breite:"));
+  CreateSizeField(C::BodyLength, kWholeLeft, kLengthTop, kWholeWidth, kLengthColour);
+  CreateSizeField(C::BodyWidth, kWholeLeft, kWidthTop, kWholeWidth, kWidthColour);
+  runtime::CreateLabelControl(shell::NewNumber, kCommaLeft, kLengthTop + kCommaDrop, kCommaWidth,
+                              kLabelHeight, QStringLiteral(","));
+  runtime::CreateLabelControl(shell::NewNumber, kCommaLeft, kWidthTop + kCommaDrop, kCommaWidth, kLabelHeight,
+                              QStringLiteral(","));
+  CreateDecimalField(C::BodyLengthDecimals, kDecimalLeft, kLengthTop, kLengthColour);
+  CreateDecimalField(C::BodyWidthDecimals, kDecimalLeft, kWidthTop, kWidthColour);
+
+  runtime::CreateContainerControl(C::ThreeViewHeightRow, 0, kHeightRowTop, kHeightRowWidth, kHeightRowHeight);
+  runtime::BeginChildControls(C::ThreeViewHeightRow);
+  runtime::CreateLabelControl(shell::NewNumber, 0, 0, kNameWidth, kLabelHeight, QStringLiteral("Höhe:"));
+  CreateSizeField(C::BodyHeight, kWholeLeft, 0, kWholeWidth, kHeightColour);
+  runtime::CreateLabelControl(shell::NewNumber, kCommaLeft, kCommaDrop, kCommaWidth, kLabelHeight,
+                              QStringLiteral(","));
+  CreateDecimalField(C::BodyHeightDecimals, kDecimalLeft, 0, kHeightColour);
+  runtime::EndChildControls();
+
+  runtime::CreateLabelControl(C::ThreeViewPlacementHint, 95, 160, 205, 60, QString::fromUtf8(kPlacementHint));
+  if (const QFont *font = runtime::GetFontHandle(shell::FontNumbers::ScriptElement)) {
+    runtime::SetControlFont(C::ThreeViewPlacementHint, *font);
+  }
+  runtime::CreateImageControl(C::ThreeViewHintPicture, 130, 230, kHintWidth, kHintHeight,
+                              shell::ImageNumbers::ThreeViewHintA4);
+  runtime::CreateComboBoxControl(C::ThreeViewScaleCombo, 0, 300, 85, kLabelHeight);
+  for (const char *item : kScaleItems) {
+    runtime::AddControlItem(C::ThreeViewScaleCombo, -1, QString::fromUtf8(item));
+  }
+  runtime::SetControlState(C::ThreeViewScaleCombo, kScaleComboDefault);
+  runtime::EndChildControls();
+}
+
+void CreateButtons() {
+  constexpr int kButtonHeight = 20;
+  constexpr int kDrawNowHeight = 60;
+  runtime::CreateLabelControl(C::ThreeViewLimits, 2, 340, kPanelWidth - 10, 235, QString());
+  runtime::CreateButtonControl(C::ThreeViewCancel, 0, 560, kPanelWidth, kButtonHeight,
+                               QStringLiteral("Abbrechen"));
+  runtime::CreateButtonControl(C::ThreeViewCreate, 0, 580, kPanelWidth, kButtonHeight,
+                               QStringLiteral("Zeichenblatt anlegen"));
+  runtime::CreateButtonControl(C::ThreeViewChange, 0, 580, kPanelWidth, kButtonHeight,
+                               QStringLiteral("Eingabe ändern"));
+  runtime::SetControlHidden(C::ThreeViewChange, true);
+  runtime::CreateButtonControl(C::ThreeViewDrawNow, 0, 600, kPanelWidth, kDrawNowHeight,
+                               QStringLiteral("Jetzt zeichnen"));
+  runtime::SetControlHidden(C::ThreeViewDrawNow, true);
+}
+
+} // namespace
+
+void MakeThreeViewHintPictures() {
+  const FormatHints a4 = HintsOf(ThreeViewFormat::A4Landscape);
+  const FormatHints a3 = HintsOf(ThreeViewFormat::A3Landscape);
+  DrawHintPicture(a4.Picture, a4.FirstLimit, a4.SecondLimit);
+  DrawHintPicture(a3.Picture, a3.FirstLimit, a3.SecondLimit);
+}
+
+void OpenThreeViewSetupWindow() {
+  if (!runtime::IsImageValid(shell::ImageNumbers::ThreeViewHintA4) ||
+      !runtime::IsImageValid(shell::ImageNumbers::ThreeViewHintA3)) {
+    MakeThreeViewHintPictures();
+  }
+  const int left = std::max(0, runtime::GetWindowClientWidth(shell::WindowNumbers::Main) - kWindowWidth);
+  if (runtime::OpenAppWindow(kWindow, left, kWindowTop, kWindowWidth, kWindowHeight,
+                             QStringLiteral("3-Seitenansicht"),
+                             runtime::WindowTitleBar | runtime::WindowCloseBox | runtime::WindowToolWindow |
+                                 runtime::WindowHidden) == 0) {
+    return;
+  }
+  runtime::CreateContainerControl(C::ThreeViewPanel, 0, kPanelTop, kPanelWidth, kPanelHeight);
+  runtime::BeginChildControls(C::ThreeViewPanel);
+  CreateInputs();
+  CreateButtons();
+  runtime::EndChildControls();
+  Globals.UnitText = QStringLiteral("mm");
+}
+
+void ShowThreeViewFormatHints(ThreeViewFormat format) {
+  const FormatHints hints = HintsOf(format);
+  QStringList lines;
+  for (const char *line : hints.LimitLines) {
+    lines.append(QString::fromUtf8(line));
+  }
+  runtime::SetControlText(C::ThreeViewLimits, lines.join(u'\n'));
+  runtime::SetControlText(C::ThreeViewInstruction, QString::fromUtf8(kInstruction));
+  runtime::SetControlState(C::ThreeViewHintPicture, hints.Picture);
+}
+
+void SelectThreeViewUnit(int option) {
+  struct UnitLayout {
+    int Option;
+    const char16_t *Text;
+    int Decimals; // 0: the decimal fields are hidden
+  };
+  static constexpr UnitLayout kLayouts[] = {{C::UnitMetre, u"m", kDecimalsForMetre},
+                                            {C::UnitCentimetre, u"cm", kDecimalsForCentimetre},
+                                            {C::UnitMillimetre, u"mm", 0}};
+  for (const UnitLayout &layout : kLayouts) {
+    if (layout.Option != option) {
+      continue;
+    }
+    Globals.UnitText = QString::fromUtf16(layout.Text);
+    for (const int field : {C::BodyLengthDecimals, C::BodyWidthDecimals, C::BodyHeightDecimals}) {
+      runtime::SetControlHidden(field, layout.Decimals == 0);
+      if (layout.Decimals > 0) {
+        runtime::SetControlAttribute(field, runtime::TextFieldMaxLength, layout.Decimals);
+      }
+    }
+  }
+}
+
+int ApplyThreeViewSetup() {
+  // not yet built
+  return 0;
+}
+
+} // namespace sheets

@@ -1,0 +1,30 @@
+#pragma once
+// The three-view set-up window (window 15, "3-Seitenansicht"): unit, true length, width and
+// height of the body and the drawing scale of a three-view sheet. Built hidden at start-up
+// and anew for each new three-view sheet; its fields are the live store of those values,
+// which the page set-up records and the worksheet reader write and read.
+
+namespace sheets {
+
+// The sheet formats of the hint picture and the limit text.
+enum class ThreeViewFormat { A4Portrait, A4Landscape, A3Landscape };
+
+// Builds window 15 with its controls and defaults (unit "mm", scale "M 1:1", empty sizes),
+// hidden; an existing window 15 is replaced. Also draws the two hint pictures.
+void OpenThreeViewSetupWindow();
+
+// Draws the hint pictures 345 (A4) and 344 (A3), 120 x 82 pixels each.
+void MakeThreeViewHintPictures();
+
+// Shows the limit text and the hint picture of a sheet format in window 15.
+void ShowThreeViewFormatHints(ThreeViewFormat format);
+
+// A unit option of window 15 was chosen: the decimal fields are shown with room for two
+// characters ("m"), one ("cm"), or hidden ("mm"); UnitText follows.
+void SelectThreeViewUnit(int option);
+
+// Reads the three-view inputs, checks that the views fit the sheet at the chosen scale and
+// sets the view metrics; 0 when they fit, 1 (after a message) when not.
+int ApplyThreeViewSetup();
+
+} // namespace sheets

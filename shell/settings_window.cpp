@@ -1,0 +1,148 @@
+#include "shell/settings_window.h"
+
+#include "runtime/controls.h"
+#include "runtime/fonts.h"
+#include "runtime/system.h"
+#include "runtime/windows.h"
+#include "shell/personal_data.h"
+#include "shell/program_folder.h"
+
+#include <QStringList>
+
+namespace shell {
+
+namespace {
+
+constexpr int kWindow = WindowNumbers::PersonalSettings;
+constexpr int kWindowX = 200;
+constexpr int kWindowY = 200;
+constexpr int kWindowWidth = 320;
+constexpr int kWindowHeight = 400;
+const QString kWindowTitle = QStringLiteral("Persönliche Einstellungen");
+
+// Colours 0xBBGGRR.
+constexpr int kRed = 0x0000FF;
+constexpr int kBlue = 0xFF0000;
+constexpr int kYellow = 0x00FFFF;
+constexpr int kGrey = 0x808080;
+constexpr int kWhite = 0xFFFFFF;
+
+constexpr double kLabelPoints = 10;
+const QString kHeadingFamily = QStringLiteral("Comic Sans MS");
+const QString kNoteFamily = QStringLiteral("Verdana");
+
+const QStringList kGradeItems{QStringLiteral("2. Klasse"), QStringLiteral("3. Klasse"),
+                              QStringLiteral("4. Klasse"), QStringLiteral("ab 5. Klasse")};
+constexpr int kDefaultGrade = 3;
+const QStringList kClassItems{QStringLiteral("1. Klasse"), QStringLiteral("2. Klasse"),
+                              QStringLiteral("3. Klasse"), QStringLiteral("4. Klasse"),
+                              QStringLiteral("Script")};
+constexpr int kDefaultClass = 1;
+
+// A free control number with a font of its own.
+void SetOwnFont(int control, const QString &family, int flags) {
+  const int font = runtime::MakeFont(runtime::kAnyFontNumber, family, kLabelPoints, flags);
+  if (const QFont *handle = runtime::GetFontHandle(font)) {
+    runtime::SetControlFont(control, *handle);
+  }
+}
+
+void CreateHeading(int x, int y, int w, int h, const QString &text) {
+  const int label = runtime::CreateLabelControl(NewNumber, x, y, w, h, text);
+  SetOwnFont(label, kHeadingFamily, runtime::FontBold);
+}
+
+void CreateValueField(int control, int x, int y, int w, int h, const QString &text) {
+  runtime::CreateTextFieldControl(control, x, y, w, h, text);
+  runtime::SetControlColour(control, runtime::ColourText, kRed);
+}
+
+void CreateCaptionField(int control, int x, int y, int w, int h, const QString &text) {
+  runtime::CreateTextFieldControl(control, x, y, w, h, text,
+                                  runtime::TextFieldRight | runtime::TextFieldBorderless);
+  runtime::SetControlColour(control, runtime::ColourText, kBlue);
+}
+
+void CreateCombo(int control, int x, int y, int w, int h, const QStringList &items, int selected) {
+  runtime::CreateComboBoxControl(control, x, y, w, h);
+  for (const QString &item : items) {
+    runtime::AddControlItem(control, -1, item);
+  }
+  runtime::SetControlState(control, selected);
+  runtime::SetControlHidden(control, true);
+}
+
+void CreateWorksheetCheck(int control, int x, int y, const QString &text) {
+  constexpr int kWidth = 130;
+  constexpr int kHeight = 20;
+  runtime::CreateCheckBoxControl(control, x, y, kWidth, kHeight, text);
+  runtime::SetControlState(control, 1);
+  runtime::SetControlDisabled(control, true);
+}
+
+void BuildWindow() {
+  using namespace SettingsControls;
+  runtime::OpenAppWindow(kWindow, kWindowX, kWindowY, kWindowWidth, kWindowHeight, kWindowTitle,
+                         runtime::WindowTitleBar | runtime::WindowCloseBox | runtime::WindowToolWindow);
+  runtime::CreateCheckBoxControl(HiddenCheck, 0, 0, 100, 20, QString());
+  runtime::SetControlState(HiddenCheck, 0);
+  runtime::SetControlHidden(HiddenCheck, true);
+
+  CreateHeading(5, 30, 290, 20, QStringLiteral("Gib deine Daten ein."));
+  runtime::CreateLabelControl(NewNumber, 0, 60, 60, 20, QStringLiteral("Name:"), runtime::LabelRight);
+  CreateValueField(NameField, 65, 60, 200, 20, runtime::GetLoginUserName());
+  CreateCaptionField(FirstCaption, 5, 91, 55, 18, QStringLiteral("Schule:"));
+  CreateValueField(SchoolField, 65, 90, 200, 20, QStringLiteral("Grundschule Auental"));
+  CreateCaptionField(SecondCaption, 5, 121, 55, 18, QStringLiteral("Klasse:"));
+  CreateValueField(ClassField, 65, 120, 200, 20, QString());
+
+  CreateHeading(5, 150, 310, 20, QStringLiteral("Welche Sprachdatei möchtest Du nutzen?"));
+  runtime::CreateLabelControl(LanguageLabel, 5, 180, 190, 20, QString::fromLatin1(kDefaultLanguageFile));
+  runtime::SetControlColour(LanguageLabel, runtime::ColourBackground, kWhite);
+  runtime::SetControlColour(LanguageLabel, runtime::ColourText, kRed);
+  runtime::CreateButtonControl(OtherLanguage, 200, 180, 100, 20, QStringLiteral("andere Sprache"));
+  runtime::SetControlToolTip(OtherLanguage,
+                             QStringLiteral("Hier kann eine individuelle Sprachdatei eingeladen werden."));
+  CreateCombo(GradeCombo, 5, 205, 295, 20, kGradeItems, kDefaultGrade);
+
+  CreateHeading(5, 240, 290, 20, QStringLiteral("Welche Arbeitsblätter möchtest Du nutzen?"));
+  CreateWorksheetCheck(WritingCheck, 5, 270, QStringLiteral("Schreiben:"));
+  CreateCombo(ClassCombo, 140, 270, 100, 20, kClassItems, kDefaultClass);
+  CreateWorksheetCheck(ArithmeticCheck, 5, 290, QStringLiteral("Rechnen:"));
+  CreateWorksheetCheck(TechDrawingCheck, 5, 310, QStringLiteral("Technisches Zeichnen:"));
+  CreateWorksheetCheck(BlankSheetCheck, 5, 330, QStringLiteral("Leeres Blatt:"));
+
+  const int note = runtime::CreateLabelControl(
+      NewNumber, 0, 355, 320, 40, QStringLiteral("Die Einstellungen können jederzeit geändert werden!"),
+      runtime::LabelCentred);
+  SetOwnFont(note, kNoteFamily, 0);
+  runtime::SetControlColour(note, runtime::ColourText, kYellow);
+  runtime::SetControlColour(note, runtime::ColourBackground, kGrey);
+}
+
+} // namespace
+
+bool IsPersonalSettingsWindowBuilt() {
+  return runtime::IsWindowValid(kWindow);
+}
+
+void OpenPersonalSettingsWindow() {
+  if (!IsPersonalSettingsWindowBuilt()) {
+    BuildWindow();
+  } else {
+    runtime::SetWindowHidden(kWindow, false);
+    runtime::ActivateAppWindow(kWindow);
+  }
+  runtime::SetWindowTopmost(kWindow, true);
+}
+
+void ClosePersonalSettingsWindow() {
+  SavePersonalData();
+  // The start panel's refill with the blank-sheet templates (the worksheet subsystem's
+  // BuildStartGallery with tab 0) follows here once the shell links that subsystem.
+  runtime::SetWindowHidden(kWindow, true);
+  runtime::SetWindowTopmost(kWindow, false);
+  runtime::SetWindowDisabled(WindowNumbers::Main, false);
+}
+
+} // namespace shell

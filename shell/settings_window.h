@@ -1,0 +1,50 @@
+#pragma once
+// Window 5, "Persönliche Einstellungen": the name, school and class with their two
+// captions, the language file, the grade and the kinds of worksheets wanted. Its controls
+// are the store of these settings for the whole run, so the window is built once and then
+// only hidden and shown.
+#include "shell/numbers.h"
+
+#include <QString>
+#include <array>
+
+namespace shell {
+
+namespace SettingsControls {
+inline constexpr int HiddenCheck = 135; // carried through the personal data file only
+inline constexpr int NameField = 506;
+inline constexpr int FirstCaption = 559; // "Schule:", editable
+inline constexpr int SchoolField = 509;
+inline constexpr int SecondCaption = 543; // "Klasse:", editable
+inline constexpr int ClassField = 507;
+inline constexpr int LanguageLabel = 562; // file name of the language file
+inline constexpr int OtherLanguage = 99;  // "andere Sprache"
+inline constexpr int GradeCombo = ControlNumbers::GradeCombo;
+inline constexpr int WritingCheck = 133;
+inline constexpr int ClassCombo = ControlNumbers::GradeComboSettings;
+inline constexpr int ArithmeticCheck = 132;
+inline constexpr int TechDrawingCheck = 137;
+inline constexpr int BlankSheetCheck = 128;
+} // namespace SettingsControls
+
+// The five texts in the order of the personal data file's first line.
+inline constexpr std::array<int, 5> kPersonalTextControls{
+    SettingsControls::NameField, SettingsControls::FirstCaption, SettingsControls::SchoolField,
+    SettingsControls::SecondCaption, SettingsControls::ClassField};
+// The six states in the order of its second line.
+inline constexpr std::array<int, 6> kPersonalStateControls{
+    SettingsControls::WritingCheck,     SettingsControls::ClassCombo,      SettingsControls::ArithmeticCheck,
+    SettingsControls::TechDrawingCheck, SettingsControls::BlankSheetCheck, SettingsControls::HiddenCheck};
+
+// Shows window 5 and brings it to the front, building it with its defaults first when it
+// does not exist yet. It stays above the other windows while shown.
+void OpenPersonalSettingsWindow();
+
+// The close box of window 5: saves the personal data, refills the start panel with the
+// blank-sheet templates, hides the window and enables the main window.
+void ClosePersonalSettingsWindow();
+
+// True once window 5 has been built.
+bool IsPersonalSettingsWindowBuilt();
+
+} // namespace shell

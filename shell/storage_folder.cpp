@@ -1,0 +1,135 @@
+#include "shell/storage_folder.h"
+
+#include "runtime/dialogs.h"
+#include "runtime/files.h"
+#include "runtime/paths.h"
+#include "runtime/textfile.h"
+#include "shell/global_state.h"
+#include "shell/program_folder.h"
+
+#include <QDir>
+
+namespace shell {
+
+namespace {
+
+constexpr int kPathFileNumber = 2;
+const QString kStorageMessageTitle = QStringLiteral("Speicherpfad");
+const QString kFolderDialogTitle = QStringLiteral("Bitte wählen Sie einen Speicherpfad aus");
+
+QString WithTrailingSeparator(QString folder) {
+  folder = runtime::NormaliseSeparators(folder);
+  if (!folder.endsWith(QLatin1Char('/'))) {
+    folder += QLatin1Char('/');
+  }
+  return folder;
+}
+
+bool HasControlCharacter(const QString &text) {
+  for (const QChar c : text) {
+    if (c.category() == QChar::Other_Control) {
+      return true;
+    }
+  }
+  return false;
+}
+
+} // namespace
+
+QStringList StorageTreeFolders(StorageTree tree) {
+  if (tree == StorageTree::SetUp) {
+    return {QString::fromLatin1(kStorageRootFolder), QString::fromLatin1(kStorageLogFolder),
+            QString::fromLatin1(kStorageWorksheetFolder), QString::fromLatin1(kStorageShotsFolder),
+            QString::fromLatin1(kStorageLanguageFolder)};
+  }
+  return {QString::fromLatin1(kStorageWorksheetFolder), QString::fromLatin1(kStorageShotsFolder),
+          QString::fromLatin1(kStoragePersonalFolder), QString::fromLatin1(kStorageLanguageFolder)};
+}
+
+std::optional<QString> ReadStoragePath() {
+  const std::optional<QStringList> lines = runtime::ReadTextFileLines(
+      ProgramFile(QString::fromLatin1(kStoragePathFile)), runtime::TextEncoding::Windows1252);
+  if (!lines || lines->isEmpty()) {
+    return std::nullopt;
+  }
+  const QString folder = runtime::NormaliseSeparators(lines->last());
+  if (folder.isEmpty() || HasControlCharacter(folder) || !QDir::isAbsolutePath(folder)) {
+    return std::nullopt;
+  }
+  return WithTrailingSeparator(folder);
+}
+
+QStringList CreateStorageFolders(const QString &storageFolder, StorageTree tree) {
+  QStringList failed;
+  for (const QString &folder : StorageTreeFolders(tree)) {
+    if (!runtime::MakeFolder(runtime::JoinPath(storageFolder, folder))) {
+      failed << folder;
+    }
+  }
+  return failed;
+}
+
+bool CopyLanguageFileToStorage(const QString &storageFolder, const QString &programFileRelative) {
+  const QString target =
+      runtime::JoinPath(runtime::JoinPath(storageFolder, QString::fromLatin1(kStorageLanguageFolder)),
+                        QString::fromLatin1(kDefaultLanguageFile));
+  return runtime::DuplicateFile(ProgramFile(programFileRelative), target);
+}
+
+bool WriteStoragePath(const QString &storageFolder) {
+  if (!EnsureSystemFolder()) {
+    return false;
+  }
+  if (!runtime::OpenFileForReplacing(kPathFileNumber, ProgramFile(QString::fromLatin1(kStoragePathFile)))) {
+    return false;
+  }
+  runtime::WriteTextLine(kPathFileNumber, WithTrailingSeparator(storageFolder),
+                         runtime::TextEncoding::Windows1252);
+  return runtime::CloseOpenedFile(kPathFileNumber);
+}
+
+bool SetUpStorageFolderAt(const QString &storageFolder) {
+  const QString folder = WithTrailingSeparator(storageFolder);
+  const QStringList failed = CreateStorageFolders(folder, StorageTree::SetUp);
+  if (!failed.isEmpty()) {
+    runtime::ShowMessageBox(kStorageMessageTitle,
+                            QStringLiteral("Der Ordner ( ") + runtime::JoinPath(folder, failed.first()) +
+                                QStringLiteral(" ) konnte nicht angelegt werden!\n"
+                                               "Bitte einen anderen Speicherort auswählen."),
+                            runtime::MessageOk | runtime::MessageIconError);
+    return false;
+  }
+  // A storage folder without its copy of the language file still works: nothing reads it.
+  CopyLanguageFileToStorage(folder, QString::fromLatin1(kLanguageFolderName) + QLatin1Char('/') +
+                                        QString::fromLatin1(kDefaultLanguageFile));
+  if (!WriteStoragePath(folder)) {
+    runtime::ShowMessageBox(kStorageMessageTitle,
+                            QStringLiteral("Der Speicherort konnte nicht in ( ") +
+                                ProgramFile(QString::fromLatin1(kStoragePathFile)) +
+                                QStringLiteral(" ) eingetragen werden!"),
+                            runtime::MessageOk | runtime::MessageIconError);
+    return false;
+  }
+  return true;
+}
+
+bool SetUpStorageFolder() {
+  for (;;) {
+    Globals.StorageFolder = runtime::AskForFolder(kFolderDialogTitle, QDir::homePath());
+    if (Globals.StorageFolder.isEmpty()) {
+      const int answer = runtime::ShowMessageBox(
+          QStringLiteral("Kein Ordner ausgewählt!"),
+          QStringLiteral("Bitte einen Speicherort auswählen oder auf NEIN klicken für Abbruch."),
+          runtime::MessageYesNo | runtime::MessageIconQuestion);
+      if (answer != runtime::ResultYes) {
+        return false;
+      }
+      continue;
+    }
+    if (SetUpStorageFolderAt(Globals.StorageFolder)) {
+      return true;
+    }
+  }
+}
+
+} // namespace shell

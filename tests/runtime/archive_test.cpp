@@ -1,0 +1,271 @@
+#include "runtime/archive.h"
+#include "runtime/pack_container.h"
+#include "runtime/packed_block_stream.h"
+#include "tests/support/temp_folder.h"
+
+#include <QFile>
+#include <QtEndian>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+constexpr int kArchive = 0;
+constexpr std::int64_t kDefaultBlockSize = 524288;
+
+QByteArray RandomBytes(qsizetype size, unsigned seed) {
+  std::mt19937 generator(seed);
+  QByteArray bytes(size, '\0');
+  for (char &byte : bytes) {
+    byte = static_cast<char>(generator());
+  }
+  return bytes;
+}
+
+std::span<const std::uint8_t> AsBytes(const QByteArray &bytes) {
+  return {reinterpret_cast<const std::uint8_t *>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
+}
+
+struct Entry {
+  QString name;
+  QByteArray data;
+  bool operator==(const Entry &) const = default;
+};
+
+// Every entry of an archive in file order, with its data (empty data for a damaged entry).
+std::optional<QList<Entry>> ReadAll(const QString &path) {
+  if (!runtime::OpenArchive(kArchive, path)) {
+    return std::nullopt;
+  }
+  QList<Entry> entries;
+  runtime::BeginArchiveListing(kArchive);
+  while (runtime::ReadNextArchiveEntry(kArchive)) {
+    entries.append(
+        {runtime::GetArchiveEntryName(kArchive), runtime::ReadArchiveEntry(kArchive).value_or("<damaged>")});
+  }
+  EXPECT_TRUE(runtime::CloseArchive(kArchive));
+  return entries;
+}
+
+bool WriteArchive(const QString &path, const QList<Entry> &entries,
+                  int level = runtime::kDefaultArchiveLevel) {
+  if (!runtime::CreateArchive(kArchive, path, runtime::kBriefLzArchivePacker, level)) {
+    return false;
+  }
+  bool added = true;
+  for (const Entry &entry : entries) {
+    added = runtime::AddBlockToArchive(kArchive, AsBytes(entry.data), entry.name) && added;
+  }
+  return runtime::CloseArchive(kArchive) && added;
+}
+
+QList<runtime::PackEntry> Headers(const QString &path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  return runtime::ReadPackEntries(file).value_or(QList<runtime::PackEntry>{});
+}
+
+QByteArray Int64(std::int64_t value) {
+  QByteArray bytes(8, '\0');
+  qToLittleEndian<qint64>(value, bytes.data());
+  return bytes;
+}
+
+QByteArray Int16(std::int16_t value) {
+  QByteArray bytes(2, '\0');
+  qToLittleEndian<qint16>(value, bytes.data());
+  return bytes;
+}
+
+// One "2zlp" entry made by hand.
+QByteArray EntryBytes(std::int64_t unpacked, std::int64_t stored, const QByteArray &name,
+                      const QByteArray &data) {
+  return Int64(unpacked) + Int64(stored) + Int16(static_cast<std::int16_t>(name.size())) + name + data;
+}
+
+QByteArray BlockStreamHeader(std::int64_t unpacked, std::int64_t blockSize,
+                             const QByteArray &magic = "1zlb") {
+  return magic + QByteArray(4, '\0') + Int64(unpacked) + Int64(blockSize);
+}
+
+TEST(Archive, ReadsTheReferenceArchive) {
+  const auto entries = ReadAll(testsupport::TestDataPath(QStringLiteral("archive/Übung.smzp")));
+  ASSERT_TRUE(entries.has_value());
+  const QByteArray worksheet = testsupport::ReadTestData(QStringLiteral("archive/Übung.smz.expected"));
+  const QByteArray picture = testsupport::ReadTestData(QStringLiteral("archive/Bild_1.png.expected"));
+  const QList<Entry> expected = {
+      {QStringLiteral("Übung.smz"), QByteArray(10, '\0')},
+      {QStringLiteral("Übung.smz"), worksheet},
+      {QStringLiteral("Bild_1.png"), QByteArray(11, '\0')},
+      {QStringLiteral("Bild_1.png"), picture},
+  };
+  EXPECT_EQ(*entries, expected);
+}
+
+TEST(Archive, RoundTripsEntriesAtEveryLevel) {
+  const QByteArray worksheet = testsupport::ReadTestData(QStringLiteral("brieflz/worksheet.smz"));
+  QByteArray large; // more than one block, compressible
+  while (large.size() < kDefaultBlockSize + 100000) {
+    large += worksheet + RandomBytes(1000, static_cast<unsigned>(large.size()));
+  }
+  const QList<Entry> entries = {
+      {QStringLiteral("leer.smz"), {}},
+      {QStringLiteral("eins"), "x"},
+      {QStringLiteral("Übung.smz"), worksheet},
+      {QStringLiteral("Bild.png"), RandomBytes(3000, 9)},
+      {QStringLiteral("Wiederholung"), QByteArray(300000, 'a')},
+      {QStringLiteral("groß.bin"), large},
+      {QStringLiteral("Übung.smz"), "später"},
+  };
+  testsupport::TempFolder temp;
+  for (const int level : {0, 1, 6, 10}) {
+    const QString path = temp.file(QStringLiteral("a%1.smzp").arg(level));
+    ASSERT_TRUE(WriteArchive(path, entries, level)) << level;
+    EXPECT_EQ(ReadAll(path), entries) << level;
+  }
+  // Stored unchanged: the empty entry and what does not get smaller; packed: the rest.
+  const QList<runtime::PackEntry> headers = Headers(temp.file(QStringLiteral("a6.smzp")));
+  ASSERT_EQ(headers.size(), entries.size());
+  const bool packed[] = {false, false, true, false, true, true, false};
+  for (qsizetype i = 0; i < headers.size(); ++i) {
+    EXPECT_EQ(headers[i].unpackedSize, entries[i].data.size()) << i;
+    EXPECT_EQ(headers[i].IsPacked(), packed[i]) << i;
+    EXPECT_EQ(headers[i].name, entries[i].name) << i;
+  }
+  // "Übung.smz" takes 10 bytes of UTF-8 after its 18-byte header.
+  constexpr qint64 kHeaderAndName = 18 + 10;
+  EXPECT_EQ(headers[2].dataOffset - (headers[1].dataOffset + headers[1].storedSize), kHeaderAndName);
+  EXPECT_EQ(temp.read(QStringLiteral("a6.smzp")).left(4), "2zlp");
+}
+
+TEST(Archive, BlockSizeFollowsTheLevel) {
+  const std::pair<int, std::int64_t> cases[] = {{0, 8192},    {1, 32768},   {2, 65536},  {3, 98304},
+                                                {4, 131072},  {5, 262144},  {6, 524288}, {7, 786432},
+                                                {8, 1048576}, {10, 1048576}};
+  for (const auto &[level, size] : cases) {
+    EXPECT_EQ(runtime::PackedBlockSize(level), size) << level;
+  }
+}
+
+TEST(Archive, ReadsTheOlderContainer) {
+  testsupport::TempFolder temp;
+  const QByteArray name = "alt.smz";
+  const QByteArray data = "Inhalt";
+  const QByteArray oldHeader =
+      Int64(data.size()) + Int64(data.size()) + Int16(name.size()) + QByteArray(6, '\x7f');
+  const QString path = temp.write(QStringLiteral("alt.smzp"), "1zlp" + oldHeader + name + data);
+  EXPECT_EQ(ReadAll(path), (QList<Entry>{{QStringLiteral("alt.smz"), data}}));
+}
+
+TEST(Archive, DamagedArchives) {
+  const QByteArray good = EntryBytes(3, 3, "a", "abc");
+  QByteArray packedStream = BlockStreamHeader(40, kDefaultBlockSize);
+  packedStream += QByteArray(1, 'z'); // nothing but a first byte: a stream that ends too early
+  struct Case {
+    const char *name;
+    QByteArray file;
+    std::optional<QList<Entry>> expected; // nothing: the archive does not open
+  };
+  const QList<Case> cases = {
+      {"bad magic", "3zlp" + good, std::nullopt},
+      {"too short for the magic", "2zl", std::nullopt},
+      {"no entries", "2zlp", QList<Entry>{}},
+      {"truncated header", "2zlp" + good + good.left(10), QList<Entry>{{"a", "abc"}}},
+      {"truncated data", "2zlp" + good + good.chopped(1), QList<Entry>{{"a", "abc"}}},
+      {"stored size beyond the file", "2zlp" + EntryBytes(3, 1LL << 40, "a", "abc") + good, QList<Entry>{}},
+      {"negative stored size", "2zlp" + EntryBytes(3, -1, "a", "abc"), QList<Entry>{}},
+      {"negative name length", "2zlp" + Int64(3) + Int64(3) + Int16(-5) + "abc", QList<Entry>{}},
+      {"name beyond the file", "2zlp" + Int64(0) + Int64(0) + Int16(30000) + "abc", QList<Entry>{}},
+      {"oversize packed entry",
+       "2zlp" + EntryBytes(1LL << 40, 24, "a", BlockStreamHeader(1LL << 40, 1024)) + good,
+       QList<Entry>{{"a", "<damaged>"}, {"a", "abc"}}},
+      {"wrong block stream magic",
+       "2zlp" + EntryBytes(40, packedStream.size(), "a", BlockStreamHeader(40, 1024, "1zla") + "z"),
+       QList<Entry>{{"a", "<damaged>"}}},
+      {"stream ends early", "2zlp" + EntryBytes(40, packedStream.size(), "a", packedStream),
+       QList<Entry>{{"a", "<damaged>"}}},
+      {"block size zero", "2zlp" + EntryBytes(40, 25, "a", BlockStreamHeader(40, 0) + "z"),
+       QList<Entry>{{"a", "<damaged>"}}},
+      {"block size beyond any level",
+       "2zlp" + EntryBytes(40, 25, "a", BlockStreamHeader(40, 1LL << 30) + "z"),
+       QList<Entry>{{"a", "<damaged>"}}},
+      {"stream size differs from the entry's",
+       "2zlp" + EntryBytes(41, 25, "a", BlockStreamHeader(40, 1024) + "z"), QList<Entry>{{"a", "<damaged>"}}},
+  };
+  testsupport::TempFolder temp;
+  for (const Case &c : cases) {
+    const QString path = temp.write(QStringLiteral("damaged.smzp"), c.file);
+    const auto entries = ReadAll(path);
+    ASSERT_EQ(entries.has_value(), c.expected.has_value()) << c.name;
+    if (entries) {
+      EXPECT_EQ(*entries, *c.expected) << c.name;
+    }
+  }
+}
+
+TEST(Archive, BlockStreamMustDecodeToExactlyItsSize) {
+  // A valid stream of 1000 bytes read as if it held 999 or 1001.
+  testsupport::TempFolder temp;
+  const QString path = temp.file(QStringLiteral("r.smzp"));
+  ASSERT_TRUE(WriteArchive(path, {{QStringLiteral("r"), QByteArray(1000, 'r')}}));
+  const runtime::PackEntry header = Headers(path).value(0);
+  ASSERT_TRUE(header.IsPacked());
+  QByteArray file = temp.read(QStringLiteral("r.smzp"));
+  const QByteArray stream = file.mid(header.dataOffset);
+  int decodedBlocks = 0;
+  const auto count = [&decodedBlocks](std::span<const std::uint8_t>) { return ++decodedBlocks > 0; };
+  EXPECT_TRUE(runtime::UnpackBlockStream(AsBytes(stream), 1000, count));
+  EXPECT_FALSE(runtime::UnpackBlockStream(AsBytes(stream), 999, count));
+  QByteArray longer = stream;
+  qToLittleEndian<qint64>(1001, longer.data() + 8);
+  EXPECT_FALSE(runtime::UnpackBlockStream(AsBytes(longer), 1001, count));
+}
+
+TEST(Archive, ExtractingReplacesOnlyWithCompleteData) {
+  testsupport::TempFolder temp;
+  const QString target = temp.write(QStringLiteral("ziel.smz"), "alt");
+  const QByteArray broken = "2zlp" + EntryBytes(40, 25, "a", BlockStreamHeader(40, 1024, "1zla") + "z");
+  ASSERT_TRUE(runtime::OpenArchive(kArchive, temp.write(QStringLiteral("b.smzp"), broken)));
+  ASSERT_TRUE(runtime::ReadNextArchiveEntry(kArchive));
+  EXPECT_FALSE(runtime::ExtractArchiveEntry(kArchive, target));
+  EXPECT_EQ(temp.read(QStringLiteral("ziel.smz")), "alt");
+  ASSERT_TRUE(runtime::CloseArchive(kArchive));
+
+  const QString good = temp.file(QStringLiteral("g.smzp"));
+  ASSERT_TRUE(WriteArchive(good, {{QStringLiteral("a"), "neu"}}));
+  ASSERT_TRUE(runtime::OpenArchive(kArchive, good));
+  EXPECT_FALSE(runtime::ExtractArchiveEntry(kArchive, target)); // before the first entry
+  ASSERT_TRUE(runtime::ReadNextArchiveEntry(kArchive));
+  EXPECT_TRUE(runtime::ExtractArchiveEntry(kArchive, target));
+  EXPECT_EQ(temp.read(QStringLiteral("ziel.smz")), "neu");
+  EXPECT_FALSE(runtime::ExtractArchiveEntry(kArchive, temp.file(QStringLiteral("fehlt/x"))));
+  EXPECT_TRUE(runtime::CloseArchive(kArchive));
+}
+
+TEST(Archive, FailuresAreReported) {
+  testsupport::TempFolder temp;
+  EXPECT_FALSE(runtime::CreateArchive(kArchive, temp.file(QStringLiteral("fehlt/a.smzp"))));
+  EXPECT_FALSE(runtime::CreateArchive(kArchive, temp.file(QStringLiteral("a.smzp")), 1)); // unknown packer
+  EXPECT_FALSE(runtime::OpenArchive(kArchive, temp.file(QStringLiteral("fehlt.smzp"))));
+  EXPECT_FALSE(runtime::CloseArchive(kArchive));
+  EXPECT_FALSE(runtime::AddBlockToArchive(kArchive, {}, QStringLiteral("a")));
+
+  ASSERT_TRUE(runtime::CreateArchive(kArchive, temp.file(QStringLiteral("a.smzp"))));
+  EXPECT_FALSE(
+      runtime::AddFileToArchive(kArchive, temp.file(QStringLiteral("fehlt")), QStringLiteral("fehlt")));
+  EXPECT_FALSE(runtime::AddBlockToArchive(kArchive, {}, QString(40000, u'n'))); // name too long
+  EXPECT_FALSE(runtime::ReadNextArchiveEntry(kArchive));                        // not open for reading
+  EXPECT_TRUE(
+      runtime::AddFileToArchive(kArchive, temp.write(QStringLiteral("da"), "da"), QStringLiteral("da")));
+  EXPECT_TRUE(runtime::CloseArchive(kArchive));
+  EXPECT_EQ(ReadAll(temp.file(QStringLiteral("a.smzp"))), (QList<Entry>{{QStringLiteral("da"), "da"}}));
+
+  // A full disk shows at the latest when the archive is closed.
+  if (QFile::exists(QStringLiteral("/dev/full"))) {
+    ASSERT_TRUE(runtime::CreateArchive(kArchive, QStringLiteral("/dev/full")));
+    runtime::AddBlockToArchive(kArchive, AsBytes(RandomBytes(1000, 2)), QStringLiteral("x"));
+    EXPECT_FALSE(runtime::CloseArchive(kArchive));
+  }
+}
+
+} // namespace

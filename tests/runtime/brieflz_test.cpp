@@ -1,0 +1,179 @@
+#include "runtime/brieflz.h"
+#include "tests/support/temp_folder.h"
+
+#include <QByteArray>
+#include <QString>
+#include <gtest/gtest.h>
+#include <random>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr std::size_t kReferenceWorksheetPackedSize = 33335; // the reference packer at level 6
+
+Bytes ToBytes(const QByteArray &bytes) {
+  return Bytes(bytes.begin(), bytes.end());
+}
+
+Bytes TestData(const QString &name) {
+  return ToBytes(testsupport::ReadTestData(QStringLiteral("brieflz/") + name));
+}
+
+Bytes RandomBytes(std::size_t size, unsigned seed) {
+  std::mt19937 generator(seed);
+  Bytes bytes(size);
+  for (auto &byte : bytes) {
+    byte = static_cast<std::uint8_t>(generator());
+  }
+  return bytes;
+}
+
+Bytes Pack(const Bytes &input, int level) {
+  runtime::BriefLzPacker packer(level);
+  Bytes packed(runtime::BriefLzMaxPackedSize(input.size()));
+  const auto size = packer.Pack(input, packed);
+  EXPECT_TRUE(size.has_value());
+  packed.resize(size.value_or(0));
+  return packed;
+}
+
+// Decodes into exactly `size` bytes; nothing when the decoder refuses the stream.
+std::optional<Bytes> Unpack(const Bytes &packed, std::size_t size) {
+  Bytes output(size);
+  const auto consumed = runtime::BriefLzUnpack(packed, output);
+  if (!consumed) {
+    return std::nullopt;
+  }
+  EXPECT_LE(*consumed, packed.size());
+  return output;
+}
+
+TEST(BriefLz, DecodesTheReferenceStreams) {
+  for (const char *stem : {"one.bin", "repeat.bin", "random.bin", "worksheet.smz"}) {
+    const Bytes original = TestData(QString::fromUtf8(stem));
+    ASSERT_FALSE(original.empty()) << stem;
+    for (const char *level : {"1", "6", "10"}) {
+      const QString name =
+          QStringLiteral("%1.l%2.blz").arg(QString::fromUtf8(stem), QString::fromUtf8(level));
+      const Bytes packed = TestData(name);
+      ASSERT_FALSE(packed.empty()) << name.toStdString();
+      Bytes output(original.size());
+      const auto consumed = runtime::BriefLzUnpack(packed, output);
+      ASSERT_TRUE(consumed.has_value()) << name.toStdString();
+      EXPECT_EQ(*consumed, packed.size()) << name.toStdString();
+      EXPECT_EQ(output, original) << name.toStdString();
+    }
+  }
+}
+
+TEST(BriefLz, RoundTripsEveryLevel) {
+  const Bytes worksheet = TestData(QStringLiteral("worksheet.smz"));
+  Bytes farRepeat = RandomBytes(100000, 7); // a match 100000 bytes back
+  farRepeat.insert(farRepeat.end(), farRepeat.begin(), farRepeat.begin() + 3000);
+  Bytes mixed;
+  for (int i = 0; i < 50; ++i) {
+    const Bytes noise = RandomBytes(static_cast<std::size_t>(i * 37 % 300), static_cast<unsigned>(i));
+    mixed.insert(mixed.end(), noise.begin(), noise.end());
+    mixed.insert(mixed.end(), worksheet.begin() + i * 100, worksheet.begin() + i * 100 + 500);
+  }
+  struct Case {
+    const char *name;
+    Bytes input;
+  };
+  const std::vector<Case> cases = {
+      {"empty", {}},
+      {"one byte", {0x42}},
+      {"three bytes", {1, 2, 3}},
+      {"five equal bytes", Bytes(5, 'a')},
+      {"zeros", Bytes(200000, 0)},
+      {"period 3", TestData(QStringLiteral("repeat.bin"))},
+      {"random", RandomBytes(5000, 1)},
+      {"worksheet", worksheet},
+      {"far repeat", farRepeat},
+      {"mixed", mixed},
+  };
+  for (int level = runtime::kBriefLzFastestLevel; level <= runtime::kBriefLzBestLevel; ++level) {
+    for (const Case &c : cases) {
+      const Bytes packed = Pack(c.input, level);
+      EXPECT_LE(packed.size(), runtime::BriefLzMaxPackedSize(c.input.size())) << c.name << " level " << level;
+      Bytes output(c.input.size());
+      const auto consumed = runtime::BriefLzUnpack(packed, output);
+      ASSERT_TRUE(consumed.has_value()) << c.name << " level " << level;
+      EXPECT_EQ(*consumed, packed.size()) << c.name << " level " << level;
+      EXPECT_EQ(output, c.input) << c.name << " level " << level;
+    }
+  }
+}
+
+TEST(BriefLz, PacksTheWorksheetAtLeastAsWellAsTheReference) {
+  const Bytes worksheet = TestData(QStringLiteral("worksheet.smz"));
+  EXPECT_LE(Pack(worksheet, runtime::kBriefLzDefaultLevel).size(), kReferenceWorksheetPackedSize);
+  // Incompressible input grows by its tags only, like the reference's.
+  const Bytes random = TestData(QStringLiteral("random.bin"));
+  EXPECT_EQ(Pack(random, runtime::kBriefLzDefaultLevel).size(),
+            TestData(QStringLiteral("random.bin.l6.blz")).size());
+}
+
+TEST(BriefLz, RefusesAnOutputBufferThatMayBeTooSmall) {
+  const Bytes input = RandomBytes(1000, 3);
+  Bytes packed(runtime::BriefLzMaxPackedSize(input.size()) - 1);
+  runtime::BriefLzPacker packer;
+  EXPECT_FALSE(packer.Pack(input, packed).has_value());
+}
+
+TEST(BriefLz, RefusesDamagedStreams) {
+  // "a", a tag whose first bits say: match, length gamma 2 (4), offset gamma 2 (high 0),
+  // then the low offset byte.
+  const Bytes runOfFive = {'a', 0x00, 0x80, 0x00};
+  ASSERT_EQ(Unpack(runOfFive, 5), Bytes(5, 'a'));
+  struct Case {
+    const char *name;
+    Bytes packed;
+    std::size_t size;
+  };
+  const std::vector<Case> cases = {
+      {"empty stream", {}, 1},
+      {"no tag after the first byte", {'a'}, 2},
+      {"half a tag", {'a', 0x00}, 2},
+      {"literal byte missing", {'a', 0x00, 0x00}, 2},
+      {"offset before the start", {'a', 0x00, 0x80, 0x01}, 5},
+      {"match past the end", runOfFive, 4},
+      {"low offset byte missing", {'a', 0x00, 0x80}, 5},
+      {"gamma code never ends", Bytes(64, 0xFF), 1000},
+      {"declared size too large", runOfFive, 6},
+  };
+  for (const Case &c : cases) {
+    EXPECT_FALSE(Unpack(c.packed, c.size).has_value()) << c.name;
+  }
+}
+
+TEST(BriefLz, RefusesEveryTruncatedStream) {
+  const Bytes worksheet = TestData(QStringLiteral("worksheet.smz"));
+  const Bytes packed = TestData(QStringLiteral("worksheet.smz.l6.blz"));
+  constexpr std::size_t kStep = 61;
+  for (std::size_t length = 0; length < packed.size(); length += kStep) {
+    const Bytes prefix(packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(length));
+    EXPECT_FALSE(Unpack(prefix, worksheet.size()).has_value()) << length;
+  }
+  const Bytes allButLast(packed.begin(), packed.end() - 1);
+  EXPECT_FALSE(Unpack(allButLast, worksheet.size()).has_value());
+}
+
+TEST(BriefLz, ReportsTheBytesOfOneStreamAmongOthers) {
+  // Streams stored back to back: each decode says where the next one starts.
+  const Bytes first = RandomBytes(300, 5);
+  const Bytes second = TestData(QStringLiteral("repeat.bin"));
+  Bytes joined = Pack(first, runtime::kBriefLzDefaultLevel);
+  const std::size_t firstSize = joined.size();
+  const Bytes packedSecond = Pack(second, runtime::kBriefLzDefaultLevel);
+  joined.insert(joined.end(), packedSecond.begin(), packedSecond.end());
+  Bytes output(first.size());
+  ASSERT_EQ(runtime::BriefLzUnpack(joined, output), firstSize);
+  EXPECT_EQ(output, first);
+  const Bytes rest(joined.begin() + static_cast<std::ptrdiff_t>(firstSize), joined.end());
+  EXPECT_EQ(Unpack(rest, second.size()), second);
+}
+
+} // namespace

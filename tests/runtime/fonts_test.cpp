@@ -1,0 +1,86 @@
+// Fonts: sizes in points on the screen's DPI, style flags, the family substitutions and
+// registered font files with their alias.
+#include "runtime/fonts.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kFont = 205;
+constexpr const char *kAndikaFile = "/usr/share/fonts/truetype/andika/Andika-Regular.ttf";
+
+class FontsTest : public ::testing::Test {
+protected:
+  void TearDown() override { runtime::DisposeFont(kFont); }
+};
+
+TEST_F(FontsTest, PointsBecomePixelsWithTheScreensDpi) {
+  EXPECT_DOUBLE_EQ(runtime::GetScreenDpi(), 96.0); // the offscreen screen
+  struct Case {
+    double points;
+    int pixels;
+  };
+  for (const Case c : {Case{8, 11}, Case{12, 16}, Case{16, 21}, Case{32, 43}, Case{7.5, 10}}) {
+    ASSERT_EQ(runtime::MakeFont(kFont, "Courier New", c.points), kFont) << c.points;
+    EXPECT_EQ(runtime::GetFontHandle(kFont)->pixelSize(), c.pixels) << c.points;
+  }
+  EXPECT_EQ(runtime::MakeFont(kFont, "Arial", 0), 0);
+  EXPECT_EQ(runtime::MakeFont(-7, "Arial", 10), 0);
+}
+
+TEST_F(FontsTest, StyleFlagsAndFreeNumbers) {
+  ASSERT_NE(runtime::MakeFont(kFont, "Arial", 10,
+                              runtime::FontBold | runtime::FontItalic | runtime::FontUnderline |
+                                  runtime::FontStrikeOut | runtime::FontHighQuality),
+            0);
+  const QFont *font = runtime::GetFontHandle(kFont);
+  EXPECT_TRUE(font->bold());
+  EXPECT_TRUE(font->italic());
+  EXPECT_TRUE(font->underline());
+  EXPECT_TRUE(font->strikeOut());
+  EXPECT_FALSE(font->styleStrategy() & QFont::NoAntialias);
+  ASSERT_NE(runtime::MakeFont(kFont, "Arial", 10), 0); // made again under the same number
+  font = runtime::GetFontHandle(kFont);
+  EXPECT_FALSE(font->bold());
+  EXPECT_TRUE(font->styleStrategy() & QFont::NoAntialias);
+
+  const int free = runtime::MakeFont(runtime::kAnyFontNumber, "Arial", 10);
+  EXPECT_GE(free, runtime::kFirstFreeFontNumber);
+  EXPECT_TRUE(runtime::IsFontValid(free));
+  runtime::DisposeFont(free);
+  EXPECT_FALSE(runtime::IsFontValid(free));
+  EXPECT_EQ(runtime::GetFontHandle(free), nullptr);
+}
+
+TEST_F(FontsTest, WindowsFamiliesMapToTheInstalledFreeFonts) {
+  struct Case {
+    const char *family, *installed;
+  };
+  for (const Case c : {Case{"Courier New", "Liberation Mono"}, Case{"Arial", "Liberation Sans"},
+                       Case{"Verdana", "DejaVu Sans"}, Case{"Comic Sans MS", "Comic Neue"}}) {
+    ASSERT_NE(runtime::MakeFont(kFont, c.family, 12), 0);
+    EXPECT_EQ(QFontInfo(*runtime::GetFontHandle(kFont)).family(), c.installed) << c.family;
+  }
+  // Courier New stays monospaced, as the board's scale numbers expect.
+  ASSERT_NE(runtime::MakeFont(kFont, "Courier New", 12), 0);
+  const QFontMetrics metrics(*runtime::GetFontHandle(kFont));
+  EXPECT_EQ(metrics.horizontalAdvance("iiii"), metrics.horizontalAdvance("WWWW"));
+}
+
+TEST_F(FontsTest, RegisteredFontFileAnswersToItsAliasUntilRemoved) {
+  ASSERT_TRUE(runtime::RegisterFontFile(kAndikaFile, "Brettolo"));
+  ASSERT_NE(runtime::MakeFont(kFont, "Brettolo", 12), 0);
+  EXPECT_EQ(QFontInfo(*runtime::GetFontHandle(kFont)).family(), "Andika");
+  runtime::UnregisterFontFile(kAndikaFile);
+  EXPECT_TRUE(QFont::substitutes("Brettolo").isEmpty());
+  runtime::UnregisterFontFile(kAndikaFile); // twice is harmless
+
+  EXPECT_FALSE(runtime::RegisterFontFile("/nonexistent/Brettolo.ttf", "Brettolo"));
+  EXPECT_FALSE(runtime::RegisterFontFile(QStringLiteral(BRETTOLO_SOURCE_DIR "/CMakeLists.txt"), "Brettolo"));
+  EXPECT_TRUE(QFont::substitutes("Brettolo").isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,313 @@
+// Picture files: round trips of every format the program writes, the formats it only
+// reads, and damaged or hostile files, which must fail cleanly.
+#include "runtime/image_files.h"
+#include "tests/runtime/drawing_fixture.h"
+#include "tests/support/temp_folder.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QtEndian>
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+namespace {
+
+using runtime::Colour;
+using testsupport::PixelOf;
+using testsupport::TempFolder;
+
+constexpr int kPicture = 5401;
+constexpr int kLoaded = 5402;
+
+// A 4 x 3 picture with distinct colours; in 32 bits with alpha 0x80 and 0 on two pixels.
+void MakeSample(int depth) {
+  ASSERT_NE(runtime::MakeImage(kPicture, 4, 3, depth), 0);
+  QImage &image = *runtime::GetImageHandle(kPicture);
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 4; ++x) {
+      image.setPixel(x, y, qRgb(x * 60, y * 100, 200 - x * 40));
+    }
+  }
+  if (depth == runtime::kImageDepth32) {
+    image.setPixel(1, 1, qRgba(10, 20, 30, 0x80));
+    image.setPixel(2, 2, qRgba(200, 100, 50, 0));
+  }
+}
+
+class ImageFilesTest : public ::testing::Test {
+protected:
+  void TearDown() override {
+    runtime::DisposeImage(kPicture);
+    runtime::DisposeImage(kLoaded);
+  }
+  // Every pixel of the loaded picture within `tolerance` of the sample, per channel.
+  void ExpectSamePixels(int tolerance, bool withAlpha) const {
+    ASSERT_EQ(runtime::GetImageWidth(kLoaded), 4);
+    ASSERT_EQ(runtime::GetImageHeight(kLoaded), 3);
+    for (int y = 0; y < 3; ++y) {
+      for (int x = 0; x < 4; ++x) {
+        const Colour want = PixelOf(kPicture, x, y);
+        const Colour got = PixelOf(kLoaded, x, y);
+        for (int shift = 0; shift < (withAlpha ? 32 : 24); shift += 8) {
+          EXPECT_NEAR(static_cast<int>((got >> shift) & 0xFF), static_cast<int>((want >> shift) & 0xFF),
+                      tolerance)
+              << x << "," << y << " channel " << shift / 8;
+        }
+      }
+    }
+  }
+  TempFolder folder_;
+};
+
+TEST_F(ImageFilesTest, PngKeepsEveryPixelAndTheAlphaOfTransparentPixels) {
+  for (const int depth : {runtime::kImageDepth24, runtime::kImageDepth32}) {
+    MakeSample(depth);
+    const QString path = folder_.file("bild.png");
+    ASSERT_TRUE(runtime::SaveImageFile(kPicture, path, runtime::ImageFormatPng));
+    EXPECT_TRUE(folder_.read("bild.png").startsWith("\x89PNG"));
+    ASSERT_EQ(runtime::LoadImageFile(kLoaded, path), kLoaded);
+    EXPECT_EQ(runtime::GetImageDepth(kLoaded), depth);
+    ExpectSamePixels(0, depth == runtime::kImageDepth32);
+  }
+  EXPECT_EQ(PixelOf(kLoaded, 2, 2), 0x003264C8u); // colour kept under alpha 0
+}
+
+TEST_F(ImageFilesTest, JpegIsCloseAndItsQualityCounts) {
+  MakeSample(runtime::kImageDepth32);
+  const QString low = folder_.file("niedrig.jpg");
+  const QString high = folder_.file("hoch.jpg");
+  ASSERT_TRUE(runtime::SaveImageFile(kPicture, low, runtime::ImageFormatJpeg, 5));
+  ASSERT_TRUE(runtime::SaveImageFile(kPicture, high, runtime::ImageFormatJpeg, 100));
+  EXPECT_LT(folder_.read("niedrig.jpg").size(), folder_.read("hoch.jpg").size());
+  ASSERT_EQ(runtime::LoadImageFile(kLoaded, high), kLoaded);
+  EXPECT_EQ(runtime::GetImageDepth(kLoaded), 24);
+  EXPECT_EQ(runtime::GetImageWidth(kLoaded), 4);
+  // A flat picture survives almost unchanged.
+  runtime::GetImageHandle(kPicture)->fill(qRgb(40, 120, 200));
+  ASSERT_TRUE(runtime::SaveImageFile(kPicture, high, runtime::ImageFormatJpeg, 100));
+  ASSERT_EQ(runtime::LoadImageFile(kLoaded, high), kLoaded);
+  ExpectSamePixels(2, false);
+}
+
+TEST_F(ImageFilesTest, GreyJpegLoadsAsColourPicture) {
+  QImage grey(3, 2, QImage::Format_Grayscale8);
+  grey.fill(90);
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(QImageWriter(&buffer, "jpeg").write(grey));
+  const QString path = folder_.write("grau.jpg", buffer.data());
+  ASSERT_EQ(runtime::LoadImageFile(kLoaded, path), kLoaded);
+  EXPECT_NEAR(runtime::GetRedPart(PixelOf(kLoaded, 1, 1)), 90, 2);
+  EXPECT_EQ(PixelOf(kLoaded, 1, 1) >> 24, 0xFFu);
+}
+
+TEST_F(ImageFilesTest, BmpIsWrittenWith24BitsAndReadBack) {
+  MakeSample(runtime::kImageDepth32);
+  const QString path = folder_.file("symbol.bmp");
+  ASSERT_TRUE(runtime::SaveImageFile(kPicture, path, runtime::ImageFormatBmp));
+  const QByteArray bytes = folder_.read("symbol.bmp");
+  ASSERT_GT(bytes.size(), 30);
+  EXPECT_TRUE(bytes.startsWith("BM"));
+  EXPECT_EQ(qFromLittleEndian<quint16>(bytes.constData() + 28), 24); // bits per pixel
+  ASSERT_EQ(runtime::LoadImageFile(kLoaded, path), kLoaded);
+  EXPECT_EQ(runtime::GetImageDepth(kLoaded), 24);
+  ExpectSamePixels(0, false);
+}
+
+TEST_F(ImageFilesTest, IcoRoundTrip) {
+  MakeSample(runtime::kImageDepth24);
+  const QString path = folder_.file("symbol.ico");
+  ASSERT_TRUE(runtime::SaveImageFile(kPicture, path, runtime::ImageFormatIco));
+  EXPECT_TRUE(folder_.read("symbol.ico").startsWith(QByteArray("\0\0\1\0", 4)));
+  ASSERT_EQ(runtime::LoadImageFile(kLoaded, path), kLoaded);
+  ExpectSamePixels(0, false);
+}
+
+TEST_F(ImageFilesTest, TiffWithAndWithoutAlphaLoads) {
+  for (const int depth : {runtime::kImageDepth24, runtime::kImageDepth32}) {
+    MakeSample(depth);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QImageWriter(&buffer, "tiff").write(*runtime::GetImageHandle(kPicture)));
+    const QString path = folder_.write("scan.tif", buffer.data());
+    ASSERT_EQ(runtime::LoadImageFile(kLoaded, path), kLoaded) << depth;
+    EXPECT_EQ(runtime::GetImageDepth(kLoaded), depth);
+    // Alpha travels premultiplied through libtiff: colours of translucent pixels may
+    // move by a step; the fully transparent one has no colour left.
+    if (depth == runtime::kImageDepth32) {
+      runtime::GetImageHandle(kPicture)->setPixel(2, 2, 0);
+      runtime::GetImageHandle(kLoaded)->setPixel(2, 2, 0);
+    }
+    ExpectSamePixels(2, depth == runtime::kImageDepth32);
+  }
+}
+
+TEST_F(ImageFilesTest, TgaIsReadByItsName) {
+  // Uncompressed true-colour TGA, 2 x 2, bottom-up rows of blue, green, red.
+  QByteArray tga(18, '\0');
+  tga[2] = 2;
+  tga[12] = 2;
+  tga[14] = 2;
+  tga[16] = 24;
+  tga.append(QByteArray::fromHex("0000ff"
+                                 "00ff00"
+                                 "ff0000"
+                                 "ffffff"));
+  const QString path = folder_.write("Muster.TGA", tga);
+  ASSERT_EQ(runtime::LoadImageFile(kLoaded, path), kLoaded);
+  EXPECT_EQ(PixelOf(kLoaded, 0, 1), 0xFF0000FFu); // first stored row is the bottom one
+  EXPECT_EQ(PixelOf(kLoaded, 1, 1), 0xFF00FF00u);
+  EXPECT_EQ(PixelOf(kLoaded, 0, 0), 0xFFFF0000u);
+  EXPECT_EQ(PixelOf(kLoaded, 1, 0), 0xFFFFFFFFu);
+}
+
+TEST_F(ImageFilesTest, ContentDecidesTheFormatAndAnyNumberGivesAFreeOne) {
+  MakeSample(runtime::kImageDepth24);
+  const QString path = folder_.file("eigentlich_png.jpg");
+  ASSERT_TRUE(runtime::SaveImageFile(kPicture, path, runtime::ImageFormatPng));
+  const int number = runtime::LoadImageFile(runtime::kAnyImageNumber, path);
+  ASSERT_GE(number, runtime::kFirstFreeImageNumber);
+  EXPECT_EQ(PixelOf(number, 3, 2), PixelOf(kPicture, 3, 2));
+  runtime::DisposeImage(number);
+}
+
+TEST_F(ImageFilesTest, SavingFailsCleanly) {
+  MakeSample(runtime::kImageDepth24);
+  EXPECT_FALSE(runtime::SaveImageFile(9999, folder_.file("nichts.png"), runtime::ImageFormatPng));
+  EXPECT_FALSE(runtime::SaveImageFile(kPicture, folder_.file("x.gif"), 42));
+  EXPECT_FALSE(runtime::SaveImageFile(kPicture, folder_.file("fehlt/bild.png"), runtime::ImageFormatPng));
+  EXPECT_FALSE(QFile::exists(folder_.file("x.gif")));
+  // A failed save leaves an existing file as it was.
+  const QString path = folder_.write("alt.png", "alt");
+  EXPECT_FALSE(runtime::SaveImageFile(kPicture, path, 42));
+  EXPECT_EQ(folder_.read("alt.png"), "alt");
+}
+
+// --- Damaged and hostile files ---------------------------------------------------
+
+QByteArray SamplePng() {
+  QImage image(8, 8, QImage::Format_RGB32);
+  image.fill(qRgb(1, 2, 3));
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter(&buffer, "png").write(image);
+  return buffer.data();
+}
+
+QByteArray SampleJpeg() {
+  QImage image(16, 16, QImage::Format_RGB32);
+  image.fill(qRgb(100, 50, 25));
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter(&buffer, "jpeg").write(image);
+  return buffer.data();
+}
+
+// The PNG's header chunk claiming another size, with a correct checksum.
+QByteArray PngClaiming(quint32 width, quint32 height) {
+  QByteArray png = SamplePng();
+  constexpr int kIhdrData = 16; // signature 8, length 4, type 4
+  qToBigEndian(width, png.data() + kIhdrData);
+  qToBigEndian(height, png.data() + kIhdrData + 4);
+  const auto crc = static_cast<quint32>(
+      crc32(0, reinterpret_cast<const Bytef *>(png.constData() + kIhdrData - 4), 4 + 13));
+  qToBigEndian(crc, png.data() + kIhdrData + 13);
+  return png;
+}
+
+// The JPEG's frame header claiming another size.
+QByteArray JpegClaiming(quint16 width, quint16 height) {
+  QByteArray jpeg = SampleJpeg();
+  const int sof = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+  qToBigEndian(height, jpeg.data() + sof + 5);
+  qToBigEndian(width, jpeg.data() + sof + 7);
+  return jpeg;
+}
+
+// A minimal little-endian TIFF: RGB, 8 bits, one strip of `stripBytes` bytes.
+QByteArray TiffClaiming(quint32 width, quint32 height, quint32 stripBytes) {
+  struct Entry {
+    quint16 tag, type;
+    quint32 count, value;
+  };
+  constexpr quint32 kDataOffset = 8 + 2 + 9 * 12 + 4 + 8;
+  const Entry entries[] = {
+      {256, 4, 1, width}, {257, 4, 1, height}, {258, 3, 1, 8},
+      {259, 3, 1, 1},     {262, 3, 1, 2},      {273, 4, 1, kDataOffset},
+      {277, 3, 1, 3},     {278, 4, 1, height}, {279, 4, 1, stripBytes},
+  };
+  QByteArray tiff("II*\0\x08\0\0\0", 8);
+  QByteArray field(12, '\0');
+  tiff.append(char(std::size(entries))).append('\0');
+  for (const Entry &e : entries) {
+    qToLittleEndian(e.tag, field.data());
+    qToLittleEndian(e.type, field.data() + 2);
+    qToLittleEndian(e.count, field.data() + 4);
+    if (e.type == 3) {
+      qToLittleEndian(static_cast<quint16>(e.value), field.data() + 8);
+      field[10] = field[11] = 0;
+    } else {
+      qToLittleEndian(e.value, field.data() + 8);
+    }
+    tiff.append(field);
+  }
+  tiff.append(QByteArray(4 + 8, '\0')); // no next directory, padding
+  tiff.append(QByteArray(64, '\x7F'));
+  return tiff;
+}
+
+QByteArray BmpClaiming(qint32 width, qint32 height) {
+  QImage image(2, 2, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter(&buffer, "bmp").write(image);
+  QByteArray bmp = buffer.data();
+  qToLittleEndian(width, bmp.data() + 18);
+  qToLittleEndian(height, bmp.data() + 22);
+  return bmp;
+}
+
+TEST_F(ImageFilesTest, DamagedAndHostileFilesFailCleanly) {
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+  };
+  QByteArray flippedPng = SamplePng();
+  flippedPng[flippedPng.indexOf("IDAT") + 6] ^= 0x55; // data no longer matches its checksum
+  const Case cases[] = {
+      {"leer.png", QByteArray()},
+      {"rauschen.bin", QByteArray(300, '\x5A')},
+      {"text.png", "Das ist kein Bild."},
+      {"signatur.png", QByteArray("\x89PNG\r\n\x1a\n", 8)},
+      {"halb.png", SamplePng().left(SamplePng().size() / 2)},
+      {"riesig.png", PngClaiming(0x7FFFFFFF, 8)},
+      {"zu_viele_pixel.png", PngClaiming(30000, 30000)},
+      {"null_breit.png", PngClaiming(0, 8)},
+      {"pruefsumme.png", flippedPng},
+      {"soi.jpg", QByteArray("\xFF\xD8\xFF", 3)},
+      {"halb.jpg", SampleJpeg().left(SampleJpeg().size() / 2)},
+      {"riesig.jpg", JpegClaiming(65000, 65000)},
+      {"null_hoch.jpg", JpegClaiming(16, 0)},
+      {"kopf.tif", QByteArray("II*\0\x08\0\0\0", 8)},
+      {"riesig.tif", TiffClaiming(1000000, 1000000, 64)},
+      {"kurz.tif", TiffClaiming(1000, 1000, 3000000)},
+      {"riesig.bmp", BmpClaiming(100000, 100000)},
+      {"kurz.bmp", BmpClaiming(2, 2).left(40)},
+      {"kopf.ico", QByteArray("\0\0\1\0\1\0", 6)},
+      {"rauschen.tga", QByteArray(40, '\xEE')},
+  };
+  MakeSample(runtime::kImageDepth24);
+  ASSERT_NE(runtime::DuplicateImage(kPicture, kLoaded), 0);
+  for (const Case &c : cases) {
+    const QString path = folder_.write(QString::fromLatin1(c.name), c.bytes);
+    EXPECT_EQ(runtime::LoadImageFile(kLoaded, path), 0) << c.name;
+    EXPECT_EQ(runtime::LoadImageFile(runtime::kAnyImageNumber, path), 0) << c.name;
+    // The picture under the number stays as it was.
+    EXPECT_EQ(runtime::GetImageWidth(kLoaded), 4) << c.name;
+  }
+  EXPECT_EQ(runtime::LoadImageFile(kLoaded, folder_.file("fehlt.png")), 0);
+  EXPECT_EQ(runtime::LoadImageFile(kLoaded, folder_.path()), 0); // a folder
+}
+
+} // namespace

@@ -1,0 +1,144 @@
+// Anti-aliased vector paths on pictures and on the canvas: strokes, dashes in pixels,
+// dots, fills and the raster drawing that follows.
+#include "runtime/canvas_backing.h"
+#include "runtime/raster_drawing.h"
+#include "runtime/vector_drawing.h"
+#include "tests/runtime/drawing_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::PixelOf;
+
+constexpr int kPicture = 5301;
+constexpr int kCanvas = 5324;
+constexpr runtime::Colour kWhite = 0xFFFFFFFFu;
+
+bool Inked(int picture, int x, int y) {
+  return (PixelOf(picture, x, y) & 0x00FFFFFFu) != (kWhite & 0x00FFFFFFu);
+}
+
+class VectorDrawingTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    runtime::MakeImage(kPicture, 120, 40, runtime::kImageDepth24);
+    runtime::GetImageHandle(kPicture)->fill(Qt::white);
+    ASSERT_TRUE(runtime::BeginVectorDrawing(runtime::GetImageVectorTarget(kPicture)));
+    runtime::SetVectorColour(0, 0, 0, 255);
+  }
+  void TearDown() override {
+    runtime::EndVectorDrawing();
+    runtime::DisposeImage(kPicture);
+    runtime::ReleaseCanvasBacking(kCanvas);
+  }
+  // The inked columns along row y, as "#" and ".".
+  static QString Columns(int y, int from, int to) {
+    QString row;
+    for (int x = from; x < to; ++x) {
+      row += Inked(kPicture, x, y) ? QLatin1Char('#') : QLatin1Char('.');
+    }
+    return row;
+  }
+};
+
+TEST_F(VectorDrawingTest, StrokeEndsFollowTheFlags) {
+  struct Case {
+    int flags;
+    int firstInked; // of a line from x 20 to 40, width 8
+  };
+  for (const Case c :
+       {Case{runtime::PathDefault, 20}, Case{runtime::PathSquareEnd, 16}, Case{runtime::PathRoundEnd, 16}}) {
+    runtime::GetImageHandle(kPicture)->fill(Qt::white);
+    runtime::MovePathPen(20, 20);
+    runtime::AppendPathLine(40, 20);
+    runtime::StrokeCurrentPath(8, c.flags);
+    EXPECT_FALSE(Inked(kPicture, c.firstInked - 1, 20)) << c.flags;
+    EXPECT_TRUE(Inked(kPicture, c.firstInked, 20)) << c.flags;
+    // Round ends leave the corners of the square end white.
+    EXPECT_EQ(Inked(kPicture, 16, 16), c.flags == runtime::PathSquareEnd) << c.flags;
+  }
+}
+
+TEST_F(VectorDrawingTest, DashPatternCountsPixelsWhateverTheWidth) {
+  for (const double width : {1.0, 4.0}) {
+    runtime::GetImageHandle(kPicture)->fill(Qt::white);
+    runtime::MovePathPen(0, 20.5);
+    runtime::AppendPathLine(60, 20.5);
+    runtime::StrokePathDashed(width, {10, 5});
+    EXPECT_EQ(Columns(20, 0, 45), "##########.....##########.....##########.....") << width;
+  }
+}
+
+TEST_F(VectorDrawingTest, ZeroDashIsAVisibleDot) {
+  runtime::MovePathPen(0, 20);
+  runtime::AppendPathLine(100, 20);
+  runtime::StrokePathDashed(2, {10, 5, 0, 5, 0, 5});
+  // dash 0-9, dot at 15, dot at 20, next dash from 25
+  const QString row = Columns(20, 0, 36);
+  EXPECT_EQ(row.left(10), "##########");
+  EXPECT_EQ(row.mid(11, 3), "...");
+  EXPECT_EQ(row.mid(14, 2), "##");
+  EXPECT_EQ(row.mid(16, 3), "...");
+  EXPECT_EQ(row.mid(19, 2), "##");
+  EXPECT_EQ(row.mid(21, 3), "...");
+  EXPECT_EQ(row.mid(25, 10), "##########");
+}
+
+TEST_F(VectorDrawingTest, FillsRectanglesAndCirclesAndAStrokeUsesThePathUp) {
+  runtime::SetVectorColour(255, 0, 0, 255);
+  runtime::AppendPathRectangle(10, 10, 20, 10);
+  runtime::FillCurrentPath();
+  EXPECT_EQ(PixelOf(kPicture, 15, 15), 0xFF0000FFu);
+  runtime::AppendPathCircle(80, 20, 10);
+  runtime::FillCurrentPath();
+  EXPECT_EQ(PixelOf(kPicture, 80, 20), 0xFF0000FFu);
+  EXPECT_FALSE(Inked(kPicture, 80, 5));
+  runtime::StrokeCurrentPath(3); // the path is used up: nothing more
+  EXPECT_FALSE(Inked(kPicture, 45, 20));
+}
+
+TEST_F(VectorDrawingTest, ArcRunsFromTheStartTowardsPositiveY) {
+  runtime::AppendPathCircle(60, 20, 15, 0, 90); // from +x (75, 20) down to (60, 35)
+  runtime::StrokeCurrentPath(2);
+  EXPECT_TRUE(Inked(kPicture, 70, 31));
+  EXPECT_FALSE(Inked(kPicture, 70, 9));
+  EXPECT_FALSE(Inked(kPicture, 49, 31));
+}
+
+TEST_F(VectorDrawingTest, CurvesAndHalfPixelWidthsAreDrawn) {
+  runtime::MovePathPen(10, 30);
+  runtime::AppendPathCurve(30, 0, 50, 0, 70, 30);
+  runtime::StrokeCurrentPath(0.5);
+  EXPECT_TRUE(Inked(kPicture, 40, 8));
+  EXPECT_TRUE(Inked(kPicture, 10, 30) || Inked(kPicture, 10, 29));
+}
+
+TEST_F(VectorDrawingTest, CanvasContentStaysWhenRasterDrawingBeginsAgain) {
+  runtime::ResizeCanvasBacking(kCanvas, QSize(50, 50));
+  int repaints = 0;
+  runtime::SetCanvasRepaintHandler(kCanvas, [&repaints] { ++repaints; });
+  ASSERT_TRUE(runtime::BeginVectorDrawing(runtime::GetCanvasVectorTarget(kCanvas)));
+  runtime::SetVectorColour(0, 0, 255, 255);
+  runtime::MovePathPen(5, 10);
+  runtime::AppendPathLine(45, 10);
+  runtime::StrokeCurrentPath(4);
+  runtime::EndVectorDrawing();
+  EXPECT_EQ(repaints, 1);
+  ASSERT_TRUE(runtime::BeginDrawing(runtime::GetCanvasDrawTarget(kCanvas)));
+  EXPECT_EQ(runtime::Point(20, 10), 0xFFFF0000u);
+  runtime::DrawLineBetween(5, 30, 45, 30, 0xFF0000FFu);
+  EXPECT_EQ(runtime::Point(20, 10), 0xFFFF0000u);
+  runtime::EndDrawing();
+}
+
+TEST_F(VectorDrawingTest, NothingHappensWithoutAVectorOutput) {
+  runtime::EndVectorDrawing();
+  runtime::MovePathPen(0, 0);
+  runtime::AppendPathLine(100, 30);
+  runtime::StrokeCurrentPath(5);
+  runtime::FillCurrentPath();
+  EXPECT_FALSE(Inked(kPicture, 50, 15));
+}
+
+} // namespace

@@ -1,0 +1,294 @@
+#include "worksheet/worksheet_format.h"
+
+#include "runtime/text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace worksheet {
+
+namespace {
+
+constexpr int kHeaderTypeMarkerField = 4;
+constexpr int kLegacyPilcrowPosition = 7; // the 8th character
+constexpr QStringView kUnusedField = u"0";
+constexpr int kObjectFieldCount = 22;
+constexpr int kLegacyObjectFieldCount = 15;
+// Longest number text the fast readers take themselves; longer ones go the slow way.
+constexpr std::size_t kFastNumberLength = 48;
+constexpr int kFastIntegerDigits = 18;
+constexpr std::int64_t kDecimalBase = 10;
+
+bool IsAsciiDigit(QChar c) {
+  return c >= u'0' && c <= u'9';
+}
+
+// Splits a line at every separator into at most N views; fields beyond the end stay empty.
+template <std::size_t N> std::array<QStringView, N> SplitFields(QStringView line, QChar separator) {
+  std::array<QStringView, N> fields{};
+  qsizetype start = 0;
+  for (std::size_t i = 0; i < N && start <= line.size(); ++i) {
+    const qsizetype end = line.indexOf(separator, start);
+    if (end < 0) {
+      fields[i] = line.sliced(start);
+      break;
+    }
+    fields[i] = line.sliced(start, end - start);
+    start = end + 1;
+  }
+  return fields;
+}
+
+void AppendField(QString &line, QStringView text) {
+  line.append(text);
+  line.append(FieldSeparator);
+}
+
+void AppendField(QString &line, const QString &text) {
+  AppendField(line, QStringView(text));
+}
+
+void AppendInteger(QString &line, std::int64_t value) {
+  AppendField(line, runtime::FormatInteger(value));
+}
+
+void AppendFloat(QString &line, float value) {
+  AppendField(line, runtime::FormatFloat(value));
+}
+
+// The integer written for a byte field: the byte taken as signed.
+std::int64_t SignedByte(std::uint8_t value) {
+  return static_cast<std::int8_t>(value);
+}
+
+std::uint8_t LowByte(std::int32_t value) {
+  return static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) & 0xFFu);
+}
+
+QString ReplaceLineBreaks(QString text) {
+  text.replace(u'\r', LineBreakSubstitute);
+  text.replace(u'\n', LineBreakSubstitute);
+  return text;
+}
+
+// Fields 1 to 15, shared by both object line formats.
+template <std::size_t N>
+void FillCommonFields(const std::array<QStringView, N> &f, shell::DrawingObject &record) {
+  record.Id = ReadIntegerField(f[0]);
+  record.GroupId = ReadIntegerField(f[1]);
+  record.X1 = ReadFloatField(f[2]);
+  record.Y1 = ReadFloatField(f[3]);
+  record.X2 = ReadFloatField(f[4]);
+  record.Y2 = ReadFloatField(f[5]);
+  record.X3 = ReadFloatField(f[6]);
+  record.Y3 = ReadFloatField(f[7]);
+  record.X4 = ReadFloatField(f[8]);
+  record.Y4 = ReadFloatField(f[9]);
+  record.IntParam = runtime::RoundToInteger(ReadFloatField(f[10]));
+  record.Colour = shell::LoadedColour(ReadIntegerField(f[11]));
+  record.Kind = LowByte(ReadIntegerField(f[12]));
+  record.Text = f[13].toString();
+  record.Value = static_cast<float>(ReadIntegerField(f[14]));
+}
+
+} // namespace
+
+QStringView LineField(QStringView line, int index, QChar separator) {
+  if (index < 1) {
+    return {};
+  }
+  qsizetype start = 0;
+  for (int field = 1; field < index; ++field) {
+    const qsizetype next = line.indexOf(separator, start);
+    if (next < 0) {
+      return {};
+    }
+    start = next + 1;
+  }
+  const qsizetype end = line.indexOf(separator, start);
+  return end < 0 ? line.sliced(start) : line.sliced(start, end - start);
+}
+
+std::int32_t ReadIntegerField(QStringView field) {
+  qsizetype i = 0;
+  bool negative = false;
+  if (!field.isEmpty() && (field[0] == u'+' || field[0] == u'-')) {
+    negative = field[0] == u'-';
+    i = 1;
+  }
+  std::int64_t value = 0;
+  int digits = 0;
+  for (; i < field.size() && IsAsciiDigit(field[i]); ++i) {
+    if (++digits > kFastIntegerDigits) {
+      return static_cast<std::int32_t>(runtime::ParseInteger(field.toString()));
+    }
+    value = value * kDecimalBase + (field[i].unicode() - u'0');
+  }
+  // The low 32 bits, as a signed value (a colour written unsigned reads back the same).
+  const auto bits = static_cast<std::uint32_t>(static_cast<std::uint64_t>(negative ? -value : value));
+  return static_cast<std::int32_t>(bits);
+}
+
+float ReadFloatField(QStringView field) {
+  qsizetype i = 0;
+  bool negative = false;
+  if (!field.isEmpty() && (field[0] == u'+' || field[0] == u'-')) {
+    negative = field[0] == u'-';
+    i = 1;
+  }
+  std::array<char, kFastNumberLength> digits{};
+  std::size_t length = 0;
+  bool point = false;
+  for (; i < field.size() && length < digits.size(); ++i) {
+    const QChar c = field[i];
+    if (IsAsciiDigit(c) || (c == u'.' && !point)) {
+      point = point || c == u'.';
+      digits[length++] = static_cast<char>(c.unicode());
+    } else {
+      break;
+    }
+  }
+  const bool numberEnded = i == field.size() || !(IsAsciiDigit(field[i]) || field[i] == u'.');
+  float value = 0;
+  const auto [end, error] =
+      std::from_chars(digits.data(), digits.data() + length, value, std::chars_format::fixed);
+  if (length == 0 || !numberEnded || error != std::errc() || end != digits.data() + length) {
+    // Words ("NaN", "+Infinity"), a lone point, very long or out-of-range texts.
+    return runtime::ParseSingle(field.toString());
+  }
+  return negative ? -value : value;
+}
+
+WorksheetFormat RecogniseWorksheetFormat(QStringView firstLine) {
+  if (LineField(firstLine, kHeaderTypeMarkerField) == WorksheetTypeMarker) {
+    return WorksheetFormat::Current;
+  }
+  if (LineField(firstLine, kHeaderTypeMarkerField, LegacyFieldSeparator) == WorksheetTypeMarker) {
+    return WorksheetFormat::LegacySemicolon;
+  }
+  if (LineField(firstLine, kHeaderTypeMarkerField) == DistributionTypeMarker) {
+    return WorksheetFormat::Distribution;
+  }
+  return WorksheetFormat::Wrong;
+}
+
+bool IsLegacyPilcrowFirstLine(QStringView firstLineInCodePage) {
+  return firstLineInCodePage.size() > kLegacyPilcrowPosition &&
+         firstLineInCodePage[kLegacyPilcrowPosition] == InfoLineEnd;
+}
+
+QString MakeFieldTextSafe(const QString &text) {
+  QString safe = ReplaceLineBreaks(text);
+  safe.replace(FieldSeparator, FieldSeparatorSubstitute);
+  return safe;
+}
+
+QString MakeInfoLineSafe(const QString &text) {
+  QString safe = MakeFieldTextSafe(text);
+  safe.replace(InfoLineEnd, InfoLineEndSubstitute);
+  return safe;
+}
+
+QString FormatHeaderLine(const WorksheetHeader &header) {
+  QString line;
+  AppendField(line, MakeFieldTextSafe(header.Version));
+  AppendField(line, MakeFieldTextSafe(header.Date));
+  AppendField(line, MakeFieldTextSafe(header.Name));
+  AppendField(line, header.Distribution ? DistributionTypeMarker : WorksheetTypeMarker);
+  AppendField(line, MakeFieldTextSafe(header.Title));
+  AppendInteger(line, header.DocumentType);
+  AppendField(line, kUnusedField);
+  AppendField(line, MakeFieldTextSafe(header.Owner));
+  return line;
+}
+
+QString FormatInfoLine(const AssignmentInfo &info) {
+  QString line;
+  for (const QString &infoLine : info.InfoLines) {
+    line.append(MakeInfoLineSafe(infoLine));
+    line.append(InfoLineEnd);
+  }
+  line.append(FieldSeparator);
+  AppendField(line, MakeFieldTextSafe(info.FirstValue));
+  AppendField(line, MakeFieldTextSafe(info.SecondValue));
+  AppendField(line, kUnusedField);
+  AppendInteger(line, info.TaskNumber);
+  AppendField(line, MakeFieldTextSafe(info.FirstCaption));
+  AppendField(line, MakeFieldTextSafe(info.SecondCaption));
+  return line;
+}
+
+QString FormatObjectLine(const shell::DrawingObject &record) {
+  constexpr qsizetype kTypicalLineLength = 160;
+  QString line;
+  line.reserve(kTypicalLineLength + record.Text.size());
+  AppendInteger(line, record.Id);
+  AppendInteger(line, record.GroupId);
+  for (const float coordinate :
+       {record.X1, record.Y1, record.X2, record.Y2, record.X3, record.Y3, record.X4, record.Y4}) {
+    AppendFloat(line, coordinate);
+  }
+  AppendFloat(line, static_cast<float>(record.IntParam));
+  AppendInteger(line, record.Colour);
+  AppendInteger(line, SignedByte(record.Kind));
+  AppendField(line, MakeFieldTextSafe(record.Text));
+  AppendInteger(line, runtime::RoundToInteger(record.Value));
+  AppendInteger(line, record.Page);
+  AppendInteger(line, SignedByte(record.PageDocType));
+  AppendInteger(line, SignedByte(record.PagePaperStyle));
+  AppendInteger(line, SignedByte(record.PageRulingClass));
+  AppendInteger(line, record.Layer);
+  AppendInteger(line, runtime::RoundToInteger(record.AngleOffset));
+  AppendInteger(line, runtime::RoundToInteger(record.Radius));
+  return line;
+}
+
+WorksheetHeader ParseHeaderLine(QStringView line) {
+  const auto f = SplitFields<8>(line, FieldSeparator);
+  WorksheetHeader header;
+  header.Version = f[0].toString();
+  header.Date = f[1].toString();
+  header.Name = f[2].toString();
+  header.Distribution = f[3] == DistributionTypeMarker;
+  header.Title = f[4].toString();
+  header.DocumentType = ReadIntegerField(f[5]);
+  header.Owner = f[7].toString();
+  return header;
+}
+
+AssignmentInfo ParseInfoLine(QStringView line) {
+  const auto f = SplitFields<7>(line, FieldSeparator);
+  AssignmentInfo info;
+  // Every text before a "¶" is one line; what follows the last "¶" is dropped.
+  const QStringView text = f[0];
+  qsizetype start = 0;
+  for (qsizetype end = text.indexOf(InfoLineEnd); end >= 0; end = text.indexOf(InfoLineEnd, start)) {
+    info.InfoLines.append(text.sliced(start, end - start).toString());
+    start = end + 1;
+  }
+  info.FirstValue = f[1].toString();
+  info.SecondValue = f[2].toString();
+  info.TaskNumber = ReadIntegerField(f[4]);
+  info.FirstCaption = f[5].toString();
+  info.SecondCaption = f[6].toString();
+  return info;
+}
+
+void ParseObjectLine(QStringView line, shell::DrawingObject &record) {
+  const auto f = SplitFields<kObjectFieldCount>(line, FieldSeparator);
+  FillCommonFields(f, record);
+  record.Page = ReadIntegerField(f[15]);
+  record.PageDocType = LowByte(ReadIntegerField(f[16]));
+  record.PagePaperStyle = LowByte(ReadIntegerField(f[17]));
+  record.PageRulingClass = LowByte(ReadIntegerField(f[18]));
+  record.Layer = ReadIntegerField(f[19]);
+  record.AngleOffset = static_cast<float>(ReadIntegerField(f[20]));
+  record.Radius = static_cast<float>(ReadIntegerField(f[21]));
+}
+
+void ParseLegacyObjectLine(QStringView line, shell::DrawingObject &record) {
+  FillCommonFields(SplitFields<kLegacyObjectFieldCount>(line, LegacyFieldSeparator), record);
+}
+
+} // namespace worksheet
