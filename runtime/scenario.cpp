@@ -1,6 +1,6 @@
 #include "runtime/scenario.h"
 
-#include "runtime/canvas_image.h"
+#include "runtime/canvas_backing.h"
 #include "runtime/control_registry.h"
 #include "runtime/controls.h"
 #include "runtime/dialogs.h"
@@ -238,7 +238,7 @@ void RunSnap(Line &line) {
     const int canvas = line.size() > 3 ? line.number(2) : kScenarioDefaultCanvas;
     line.require(line.size() == 3 || line.size() == 4, QStringLiteral("expected 3 or 4 words"));
     if (line.ok()) {
-      SavePicture(line, GetCanvasImage(canvas), QStringLiteral("canvas %1").arg(canvas), line.last());
+      SavePicture(line, CanvasBackingImage(canvas), QStringLiteral("canvas %1").arg(canvas), line.last());
     }
   } else if (what == QLatin1String("window")) {
     line.expectWords(4);

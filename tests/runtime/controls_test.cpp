@@ -1,4 +1,4 @@
-#include "runtime/canvas_image.h"
+#include "runtime/canvas_backing.h"
 #include "runtime/control_registry.h"
 #include "runtime/controls.h"
 #include "runtime/draw_target.h"
@@ -355,7 +355,7 @@ TEST_F(ControlsTest, ChildControlsGoIntoContainersAndGoWithThem) {
   EXPECT_TRUE(runtime::IsControlValid(53));
   runtime::DisposeControl(kCanvas);
   EXPECT_FALSE(runtime::IsControlValid(52));
-  EXPECT_EQ(runtime::GetCanvasImage(kCanvas), nullptr) << "the canvas picture went with it";
+  EXPECT_EQ(runtime::CanvasBackingImage(kCanvas), nullptr) << "the canvas picture went with it";
 }
 
 TEST_F(ControlsTest, ANumberInUseIsReplacedAndMinusOneAsksForAFreeNumber) {
@@ -448,7 +448,7 @@ TEST_F(ControlsTest, HelpViewShowsTheLocalPageOfAFileAddress) {
 }
 
 TEST_F(ControlsTest, CanvasShowsTheDrawingLayersPictureAtItsSize) {
-  const QImage *picture = runtime::GetCanvasImage(kCanvas);
+  const QImage *picture = runtime::CanvasBackingImage(kCanvas);
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->size(), QSize(200, 150));
   ASSERT_TRUE(runtime::BeginDrawing(runtime::GetCanvasDrawTarget(kCanvas)));
@@ -459,7 +459,7 @@ TEST_F(ControlsTest, CanvasShowsTheDrawingLayersPictureAtItsSize) {
   EXPECT_EQ(shown.pixelColor(50, 50), QColor(255, 255, 255));
 
   runtime::SetControlBounds(kCanvas, runtime::kKeepCoordinate, runtime::kKeepCoordinate, 300, 250);
-  picture = runtime::GetCanvasImage(kCanvas);
+  picture = runtime::CanvasBackingImage(kCanvas);
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->size(), QSize(300, 250));
   EXPECT_EQ(picture->pixelColor(15, 15), QColor(255, 0, 0)) << "the picture keeps its contents";
