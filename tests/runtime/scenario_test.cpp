@@ -103,6 +103,28 @@ TEST_F(ScenarioTest, AWrongLineStopsTheScenarioAndNamesTheLine) {
       << failure_.message.toStdString();
 }
 
+TEST_F(ScenarioTest, ADialogReadsTheAnswersThatFollowItsLine) {
+  runtime::StartScenario({QStringLiteral("button 450"), QStringLiteral("# the question comes now"),
+                          QStringLiteral("answer yes"), QStringLiteral("answer no"),
+                          QStringLiteral("button 450")},
+                         [this](int code, const QString &message) {
+                           failure_ = {code, message};
+                         });
+  ASSERT_EQ(runtime::WaitForEvent(), runtime::EventControl);
+  EXPECT_EQ(
+      runtime::ShowMessageBox(QStringLiteral("Backup"), QStringLiteral("Löschen?"), runtime::MessageYesNo),
+      runtime::ResultYes);
+  EXPECT_EQ(runtime::PendingDialogAnswers(), 0) << "only the answer needed was read";
+  EXPECT_EQ(
+      runtime::ShowMessageBox(QStringLiteral("Backup"), QStringLiteral("Löschen?"), runtime::MessageYesNo),
+      runtime::ResultNo);
+  EXPECT_EQ(runtime::ShowMessageBox(QStringLiteral("Backup"), QStringLiteral("Noch einmal?"),
+                                    runtime::MessageYesNo),
+            runtime::ResultNo)
+      << "a button line is no answer: cancelled";
+  EXPECT_EQ(failure_.code, runtime::kScenarioUnansweredDialog);
+}
+
 TEST_F(ScenarioTest, AnUnansweredDialogStopsTheScenario) {
   runtime::StartScenario({QStringLiteral("answer no"), QStringLiteral("button 450")},
                          [this](int code, const QString &message) {
