@@ -1,10 +1,12 @@
 #include "runtime/text.h"
 
 #include <QStringView>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace runtime {
 
@@ -184,22 +186,22 @@ QString FormatFloat(double value, int decimals) {
   if (value == 0) {
     return precision == 0 || trimmed ? QStringLiteral("0") : QStringLiteral("0.") + QString(precision, u'0');
   }
-  std::string buffer(kFixedTextReserve + precision, '\0');
+  std::array<char, kFixedTextReserve + kMaxDecimals> buffer; // on the stack: numbers are written often
   const auto [end, error] =
       std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, precision);
   if (error != std::errc()) {
     return {};
   }
-  buffer.resize(static_cast<std::size_t>(end - buffer.data()));
-  if (trimmed && buffer.ends_with('0')) {
-    while (buffer.ends_with('0')) {
-      buffer.pop_back();
+  std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+  if (trimmed && text.ends_with('0')) {
+    while (text.ends_with('0')) {
+      text.remove_suffix(1);
     }
-    if (buffer.ends_with('.')) {
-      buffer.pop_back();
+    if (text.ends_with('.')) {
+      text.remove_suffix(1);
     }
   }
-  return QString::fromLatin1(buffer.data(), static_cast<qsizetype>(buffer.size()));
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 qint32 RoundToInteger(double value) {

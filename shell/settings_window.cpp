@@ -138,8 +138,6 @@ void OpenPersonalSettingsWindow() {
 
 void ClosePersonalSettingsWindow() {
   SavePersonalData();
-  // The start panel's refill with the blank-sheet templates (the worksheet subsystem's
-  // BuildStartGallery with tab 0) follows here once the shell links that subsystem.
   runtime::SetWindowHidden(kWindow, true);
   runtime::SetWindowTopmost(kWindow, false);
   runtime::SetWindowDisabled(WindowNumbers::Main, false);

@@ -40,8 +40,10 @@ inline constexpr std::array<int, 6> kPersonalStateControls{
 // does not exist yet. It stays above the other windows while shown.
 void OpenPersonalSettingsWindow();
 
-// The close box of window 5: saves the personal data, refills the start panel with the
-// blank-sheet templates, hides the window and enables the main window.
+// The close box of window 5: saves the personal data, hides the window and enables the
+// main window. The start panel's refill with the blank-sheet templates
+// (worksheet::BuildStartGallery with tab 0) is the dispatcher's next step, as the shell
+// library itself does not link the worksheet subsystem.
 void ClosePersonalSettingsWindow();
 
 // True once window 5 has been built.

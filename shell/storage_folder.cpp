@@ -100,8 +100,8 @@ bool SetUpStorageFolderAt(const QString &storageFolder) {
     return false;
   }
   // A storage folder without its copy of the language file still works: nothing reads it.
-  CopyLanguageFileToStorage(folder, QString::fromLatin1(kLanguageFolderName) + QLatin1Char('/') +
-                                        QString::fromLatin1(kDefaultLanguageFile));
+  CopyLanguageFileToStorage(folder, runtime::JoinPath(QString::fromLatin1(kLanguageFolderName),
+                                                      QString::fromLatin1(kDefaultLanguageFile)));
   if (!WriteStoragePath(folder)) {
     runtime::ShowMessageBox(kStorageMessageTitle,
                             QStringLiteral("Der Speicherort konnte nicht in ( ") +
