@@ -138,17 +138,18 @@ bool AddFileToArchive(int number, const QString &file, const QString &entryName)
 }
 
 bool CloseArchive(int number) {
-  std::optional<Archive> archive = Archives().Take(number);
-  if (!archive) {
+  Archive *archive = Archives().Find(number);
+  if (archive == nullptr) {
     return false;
   }
-  ArchiveWriter *writer = std::get_if<ArchiveWriter>(&*archive);
-  if (writer == nullptr) {
-    return true;
+  bool complete = true;
+  if (ArchiveWriter *writer = std::get_if<ArchiveWriter>(archive)) {
+    complete = !writer->failed && writer->file->flush() && ::fsync(writer->file->handle()) == 0;
+    writer->file->close();
+    complete = complete && writer->file->error() == QFileDevice::NoError;
   }
-  bool complete = !writer->failed && writer->file->flush() && ::fsync(writer->file->handle()) == 0;
-  writer->file->close();
-  return complete && writer->file->error() == QFileDevice::NoError;
+  Archives().Take(number);
+  return complete;
 }
 
 std::optional<int> OpenArchive(int number, const QString &path) {

@@ -118,26 +118,36 @@ struct LevelSettings {
   Parser parser;
   int maxChain;           // candidates looked at per position
   std::size_t niceLength; // a match this long is taken at once
-  std::size_t
-      skipLength; // optimal parsing: after a match this long, most positions inside it are not searched
+  std::size_t goodLength; // after a match this long, the chain walk soon stops
+  std::size_t maxOffset;  // how far back matches are looked for
+  // Optimal parsing: after 2^missShift positions in a row without a match, positions are
+  // searched with growing gaps (0: every position is searched).
+  int missShift;
 };
 
-constexpr std::size_t kNoSkip = std::numeric_limits<std::size_t>::max();
+constexpr std::size_t kWholeBlock = std::numeric_limits<std::size_t>::max();
+constexpr std::size_t kNearWindow = std::size_t{1} << 16;
+constexpr std::size_t kWideWindow = std::size_t{1} << 18;
+constexpr int kGoodMatchDepth = 1;
+constexpr int kQuickMissShift = 5;
+constexpr int kPatientMissShift = 7;
+constexpr int kNoMissSkip = 0;
 
 constexpr std::array<LevelSettings, kBriefLzBestLevel> kLevels = {{
-    {Parser::Greedy, 2, 16, kNoSkip},
-    {Parser::Greedy, 8, 32, kNoSkip},
-    {Parser::Lazy, 8, 32, kNoSkip},
-    {Parser::Lazy, 16, 64, kNoSkip},
-    {Parser::Lazy, 32, 128, kNoSkip},
-    {Parser::Optimal, 8, 64, kNoSkip},
-    {Parser::Optimal, 32, 128, kNoSkip},
-    {Parser::Optimal, 64, 256, kNoSkip},
-    {Parser::Optimal, 256, 1024, kNoSkip},
-    {Parser::Optimal, 4096, 4096, kNoSkip},
+    {Parser::Greedy, 2, 16, 8, kNearWindow, kNoMissSkip},
+    {Parser::Greedy, 8, 32, 16, kNearWindow, kNoMissSkip},
+    {Parser::Lazy, 8, 32, 16, kWideWindow, kNoMissSkip},
+    {Parser::Lazy, 16, 64, 32, kWideWindow, kNoMissSkip},
+    {Parser::Lazy, 32, 128, 64, kWholeBlock, kNoMissSkip},
+    {Parser::Optimal, 8, 64, 16, kNearWindow, kPatientMissShift},
+    {Parser::Optimal, 32, 128, 64, kWideWindow, kQuickMissShift},
+    {Parser::Optimal, 64, 256, 128, kWholeBlock, kQuickMissShift},
+    {Parser::Optimal, 256, 1024, 1024, kWholeBlock, kNoMissSkip},
+    {Parser::Optimal, 4096, 4096, 4096, kWholeBlock, kNoMissSkip},
 }};
 
 constexpr int kMinHashBits = 10;
+constexpr std::size_t kPrefetchAhead = 2;
 constexpr int kMaxHashBits = 17;
 constexpr std::uint32_t kHashMultiplier = 2654435761U;
 constexpr std::uint32_t kNoPosition = std::numeric_limits<std::uint32_t>::max();
@@ -186,10 +196,12 @@ struct BriefLzPacker::Tables {
   std::vector<std::uint32_t> head;
   std::vector<std::uint32_t> previous;
   // Optimal parsing: cheapest cost in bits to reach each position and the last step there.
-  std::vector<std::uint32_t> price;
-  std::vector<std::uint32_t> stepLength;
-  std::vector<std::uint32_t> stepOffset;
-  std::vector<Candidate> path;
+  struct Arrival {
+    std::uint32_t price;
+    std::uint32_t length; // 1 for a literal
+    std::uint32_t offset; // 0 for a literal
+  };
+  std::vector<Arrival> arrivals;
 };
 
 namespace {
@@ -200,11 +212,15 @@ public:
   MatchFinder(std::span<const std::uint8_t> input, const LevelSettings &settings,
               std::vector<std::uint32_t> &head, std::vector<std::uint32_t> &previous)
       : in_(input.data()), size_(input.size()), settings_(settings), head_(head), previous_(previous) {
-    const int bits = std::clamp(static_cast<int>(std::bit_width(size_)), kMinHashBits, kMaxHashBits);
+    // The chains only need to reach back as far as the window: the table of links is a
+    // ring of the window's size (a power of two), and the hash table no larger.
+    const std::size_t reach = std::bit_ceil(std::max(std::min(size_, settings.maxOffset), std::size_t{1}));
+    const int bits = std::clamp(static_cast<int>(std::bit_width(reach)), kMinHashBits, kMaxHashBits);
     hashShift_ = static_cast<unsigned>(32 - bits);
     head_.assign(std::size_t{1} << bits, kNoPosition);
-    if (previous_.size() < size_) {
-      previous_.resize(size_);
+    ringMask_ = reach - 1;
+    if (previous_.size() < reach) {
+      previous_.resize(reach);
     }
   }
 
@@ -225,12 +241,18 @@ public:
   // a match of at least the nice length. Returns the longest match.
   template <typename Found> Candidate Search(std::size_t pos, Found &&found) {
     InsertUpTo(pos);
+    if (pos + kPrefetchAhead + kMinMatch <= size_) {
+      // The next searches start with hash slots that are most likely not in the cache.
+      __builtin_prefetch(&head_[Hash(pos + kPrefetchAhead)]);
+    }
     const std::uint8_t *here = in_ + pos;
     const std::size_t limit = size_ - pos;
     Candidate best{kMinMatch - 1, 0};
     std::uint32_t candidate = head_[Hash(pos)];
     const std::uint32_t first = Read32(here);
-    for (int depth = settings_.maxChain; candidate != kNoPosition && depth > 0; --depth) {
+    const std::size_t nearest = pos > settings_.maxOffset ? pos - settings_.maxOffset : 0;
+    for (int depth = settings_.maxChain; candidate != kNoPosition && candidate >= nearest && depth > 0;
+         --depth) {
       const std::uint8_t *there = in_ + candidate;
       if (there[std::min(best.length, limit - 1)] == here[std::min(best.length, limit - 1)] &&
           Read32(there) == first) {
@@ -242,9 +264,12 @@ public:
           if (length >= settings_.niceLength || length == limit) {
             break;
           }
+          if (length >= settings_.goodLength) {
+            depth = std::min(depth, kGoodMatchDepth); // one more candidate only
+          }
         }
       }
-      candidate = previous_[candidate];
+      candidate = previous_[candidate & ringMask_];
     }
     Insert(pos);
     nextInsert_ = pos + 1;
@@ -260,7 +285,7 @@ private:
 
   void Insert(std::size_t pos) {
     std::uint32_t &slot = head_[Hash(pos)];
-    previous_[pos] = slot;
+    previous_[pos & ringMask_] = slot;
     slot = static_cast<std::uint32_t>(pos);
   }
 
@@ -270,6 +295,7 @@ private:
   std::vector<std::uint32_t> &head_;
   std::vector<std::uint32_t> &previous_;
   unsigned hashShift_ = 0;
+  std::size_t ringMask_ = 0;
   std::size_t nextInsert_ = 0;
 };
 
@@ -320,10 +346,8 @@ public:
                 BriefLzPacker::Tables &tables, BitWriter &out)
       : in_(in), settings_(settings), finder_(finder), t_(tables), out_(out) {
     const std::size_t entries = in.size() + 1;
-    if (t_.price.size() < entries) {
-      t_.price.resize(entries);
-      t_.stepLength.resize(entries);
-      t_.stepOffset.resize(entries);
+    if (t_.arrivals.size() < entries) {
+      t_.arrivals.resize(entries);
     }
   }
 
@@ -331,17 +355,13 @@ public:
     const std::size_t size = in_.size();
     StartSegment(1);
     std::size_t pos = 1;
-    std::size_t skipUntil = 0;
+    std::size_t misses = 0;     // positions in a row without a match
+    std::size_t nextSearch = 1; // the next position searched
     while (pos < size) {
-      Relax(pos + 1, t_.price[pos] + kLiteralBits, 1, 0);
-      if (pos < skipUntil) {
-        // Inside a long match: the positions there are entered, not searched.
-        ++pos;
-        continue;
-      }
-      if (finder_.CanMatchAt(pos)) {
+      Relax(pos + 1, t_.arrivals[pos].price + kLiteralBits, 1, 0);
+      if (pos >= nextSearch && finder_.CanMatchAt(pos)) {
         std::size_t covered = kMinMatch - 1;
-        const std::uint32_t base = t_.price[pos];
+        const std::uint32_t base = t_.arrivals[pos].price;
         const Candidate longest = finder_.Search(pos, [&](const Candidate &match) {
           if (match.length >= settings_.niceLength) {
             return;
@@ -353,9 +373,6 @@ public:
           }
           covered = match.length;
         });
-        if (longest.length >= settings_.skipLength) {
-          skipUntil = pos + longest.length - settings_.skipLength / 2;
-        }
         if (longest.length >= settings_.niceLength) {
           // A long match is taken as it is: close the segment before it and go on after it.
           if (!EmitSegment(pos)) {
@@ -364,8 +381,13 @@ public:
           out_.Match(longest.length, longest.offset);
           pos += longest.length;
           StartSegment(pos);
+          misses = 0;
+          nextSearch = pos;
           continue;
         }
+        // Data without matches (packed pictures) is searched more and more sparsely.
+        misses = longest.length >= kMinMatch ? 0 : misses + 1;
+        nextSearch = pos + 1 + (settings_.missShift == kNoMissSkip ? 0 : misses >> settings_.missShift);
       }
       ++pos;
     }
@@ -376,37 +398,40 @@ private:
   void StartSegment(std::size_t pos) {
     segmentStart_ = pos;
     reach_ = pos;
-    t_.price[pos] = 0;
+    t_.arrivals[pos].price = 0;
   }
 
   void Relax(std::size_t pos, std::uint32_t cost, std::size_t length, std::size_t offset) {
     while (reach_ < pos) {
-      t_.price[++reach_] = kUnreached;
+      t_.arrivals[++reach_].price = kUnreached;
     }
-    if (cost < t_.price[pos]) {
-      t_.price[pos] = cost;
-      t_.stepLength[pos] = static_cast<std::uint32_t>(length);
-      t_.stepOffset[pos] = static_cast<std::uint32_t>(offset);
+    if (cost < t_.arrivals[pos].price) {
+      t_.arrivals[pos] = {cost, static_cast<std::uint32_t>(length), static_cast<std::uint32_t>(offset)};
     }
   }
 
-  // Writes the cheapest path from the segment's start to `end`.
+  // Writes the cheapest path from the segment's start to `end`. The steps are stored at
+  // the position each one ends at; they are first turned around in place to be stored at
+  // the position each one starts at.
   bool EmitSegment(std::size_t end) {
-    t_.path.clear();
-    for (std::size_t pos = end; pos > segmentStart_; pos -= t_.stepLength[pos]) {
-      t_.path.push_back({t_.stepLength[pos], t_.stepOffset[pos]});
+    auto step = t_.arrivals[end];
+    for (std::size_t pos = end; pos > segmentStart_;) {
+      const std::size_t start = pos - step.length;
+      const auto earlier = t_.arrivals[start];
+      t_.arrivals[start] = step;
+      pos = start;
+      step = earlier;
     }
-    std::size_t pos = segmentStart_;
-    for (auto step = t_.path.rbegin(); step != t_.path.rend(); ++step) {
+    for (std::size_t pos = segmentStart_; pos < end; pos += t_.arrivals[pos].length) {
       if (!out_.HasRoomForToken()) {
         return false;
       }
-      if (step->offset == 0) {
+      const auto &here = t_.arrivals[pos];
+      if (here.offset == 0) {
         out_.Literal(in_[pos]);
       } else {
-        out_.Match(step->length, step->offset);
+        out_.Match(here.length, here.offset);
       }
-      pos += step->length;
     }
     return out_.HasRoomForToken();
   }

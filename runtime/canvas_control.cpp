@@ -180,6 +180,8 @@ public:
       canvas_->setCursor(QtCursorOf(cursor_));
     }
   }
+  // Controls can be placed on the canvas (the board's text editor lies on it).
+  QWidget *childArea() const override { return canvas_; }
   void placed() override { ResizeCanvasBacking(number(), canvas_->size()); }
 
 private:

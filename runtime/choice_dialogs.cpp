@@ -108,11 +108,11 @@ bool ParseFontChoice(const QString &text, FontChoice &font) {
 }
 
 void QueueColourAnswer(int colour) {
-  QueueTextAnswer(ColourText(colour));
+  QueueDialogAnswer({DialogAnswer::Kind::Text, ResultOk, ColourText(colour), QStringLiteral("colour")});
 }
 
 void QueueFontAnswer(const FontChoice &font) {
-  QueueTextAnswer(FontChoiceText(font));
+  QueueDialogAnswer({DialogAnswer::Kind::Text, ResultOk, FontChoiceText(font), QStringLiteral("font")});
 }
 
 int AskForColour(int colour) {

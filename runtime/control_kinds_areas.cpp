@@ -230,9 +230,10 @@ protected:
     report(event, ControlLeftClick, ControlRightClick);
     QLabel::mousePressEvent(event);
   }
+  // The second press of a double click reports the double click only.
   void mouseDoubleClickEvent(QMouseEvent *event) override {
     report(event, ControlLeftDoubleClick, ControlRightDoubleClick);
-    QLabel::mouseDoubleClickEvent(event);
+    event->accept();
   }
 
 private:

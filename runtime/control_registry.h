@@ -93,6 +93,10 @@ private:
 inline constexpr char kControlNumberProperty[] = "brettoloControl";
 
 Control *FindControl(int control);
+// The numbers of all controls, ascending.
+std::vector<int> ControlNumbers();
+// The kind's name in lower case ("button", "canvas", ...).
+QString ControlKindName(ControlKind kind);
 // The control whose widget is the given widget or holds it, or nullptr.
 Control *ControlOfWidget(const QWidget *widget);
 // Where and in which window a new control goes.

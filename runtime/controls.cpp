@@ -41,6 +41,15 @@ QWidget *CurrentParent() {
   return target.nested.empty() ? target.parent.data() : target.nested.back().data();
 }
 
+// Only the kinds that take typing report focus changes; buttons and boxes do not, since
+// their handlers act on any event of theirs as on a click.
+bool ReportsFocus(const Control *control) {
+  static const ControlKind kKinds[] = {ControlKind::TextField, ControlKind::Editor,     ControlKind::ComboBox,
+                                       ControlKind::Spin,      ControlKind::DatePicker, ControlKind::Canvas};
+  return control != nullptr &&
+         std::find(std::begin(kKinds), std::end(kKinds), control->kind()) != std::end(kKinds);
+}
+
 void WatchFocus() {
   if (Space().focusWatched || QApplication::instance() == nullptr) {
     return;
@@ -52,13 +61,13 @@ void WatchFocus() {
     if (lost == got) {
       return;
     }
-    if (lost != nullptr) {
+    if (ReportsFocus(lost)) {
       PostWidgetEvent({.code = EventControl,
                        .window = lost->window(),
                        .control = lost->number(),
                        .type = ControlFocusLost});
     }
-    if (got != nullptr) {
+    if (ReportsFocus(got)) {
       PostWidgetEvent(
           {.code = EventControl, .window = got->window(), .control = got->number(), .type = ControlFocusGot});
     }
@@ -195,6 +204,40 @@ Control *FindControl(int control) {
     return nullptr;
   }
   return found->second.get();
+}
+
+std::vector<int> ControlNumbers() {
+  std::vector<int> numbers;
+  for (const auto &[number, control] : Space().controls) {
+    if (control->widget() != nullptr) {
+      numbers.push_back(number);
+    }
+  }
+  return numbers;
+}
+
+QString ControlKindName(ControlKind kind) {
+  static const std::map<ControlKind, const char *> kNames = {
+      {ControlKind::Label, "label"},
+      {ControlKind::Button, "button"},
+      {ControlKind::ImageButton, "imagebutton"},
+      {ControlKind::CheckBox, "checkbox"},
+      {ControlKind::Option, "option"},
+      {ControlKind::TextField, "textfield"},
+      {ControlKind::Editor, "editor"},
+      {ControlKind::ComboBox, "combobox"},
+      {ControlKind::Spin, "spin"},
+      {ControlKind::Container, "container"},
+      {ControlKind::ScrollArea, "scrollarea"},
+      {ControlKind::Splitter, "splitter"},
+      {ControlKind::TabPanel, "tabpanel"},
+      {ControlKind::Tree, "tree"},
+      {ControlKind::DatePicker, "datepicker"},
+      {ControlKind::Image, "image"},
+      {ControlKind::Canvas, "canvas"},
+      {ControlKind::HelpView, "helpview"},
+  };
+  return QLatin1String(kNames.at(kind));
 }
 
 Control *ControlOfWidget(const QWidget *widget) {

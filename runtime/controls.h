@@ -127,7 +127,7 @@ int CreateCanvasControl(int control, int x, int y, int w, int h, int flags = 0);
 // The help view: setting its text to a "file://" address shows that local page.
 int CreateHelpViewControl(int control, int x, int y, int w, int h, const QString &address);
 
-// New controls go into the container, scroll area or tab panel until EndChildControls.
+// New controls go into the container, scroll area or canvas until EndChildControls.
 void BeginChildControls(int control);
 void EndChildControls();
 

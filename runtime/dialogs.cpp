@@ -47,6 +47,14 @@ int DismissResult(int flags) {
   }
 }
 
+bool AnswerFits(const DialogAnswer &answer, const QString &kind) {
+  if (answer.dialog.isEmpty() || answer.dialog == kind) {
+    return true;
+  }
+  return answer.dialog == QLatin1String("file") &&
+         (kind == QLatin1String("open") || kind == QLatin1String("save"));
+}
+
 } // namespace
 
 void QueueDialogAnswer(const DialogAnswer &answer) {
@@ -55,15 +63,15 @@ void QueueDialogAnswer(const DialogAnswer &answer) {
 }
 
 void QueueButtonAnswer(int result) {
-  QueueDialogAnswer({DialogAnswer::Kind::Button, result, {}});
+  QueueDialogAnswer({DialogAnswer::Kind::Button, result, {}, QStringLiteral("message")});
 }
 
 void QueueTextAnswer(const QString &text) {
-  QueueDialogAnswer({DialogAnswer::Kind::Text, ResultOk, text});
+  QueueDialogAnswer({DialogAnswer::Kind::Text, ResultOk, text, {}});
 }
 
 void QueueCancelAnswer() {
-  QueueDialogAnswer({DialogAnswer::Kind::Cancel, ResultCancel, {}});
+  QueueDialogAnswer({DialogAnswer::Kind::Cancel, ResultCancel, {}, {}});
 }
 
 void SetDialogScriptMode(bool scripted) {
@@ -84,6 +92,14 @@ bool TakeDialogAnswer(const DialogRecord &dialog, DialogAnswer &answer) {
   if (!script.answers.empty()) {
     answer = script.answers.front();
     script.answers.pop_front();
+    if (!AnswerFits(answer, dialog.kind)) {
+      if (script.unanswered) {
+        DialogRecord wrong = dialog;
+        wrong.text += QStringLiteral(" (the next answer was meant for a %1 dialog)").arg(answer.dialog);
+        script.unanswered(wrong);
+      }
+      answer = DialogAnswer{DialogAnswer::Kind::Cancel, ResultCancel, {}, {}};
+    }
     return true;
   }
   if (script.scripted && script.unanswered) {

@@ -85,6 +85,10 @@ struct DialogAnswer {
   Kind kind = Kind::Button;
   int result = ResultOk;
   QString text;
+  // The dialog kind the answer is meant for (a DialogRecord kind, or "file" for open and
+  // save); empty for any. An answer that meets another kind of dialog cancels it and is
+  // reported like a missing answer.
+  QString dialog;
 };
 
 // A dialog that was shown (or answered from the script), for tests to inspect.

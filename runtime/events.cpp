@@ -49,8 +49,13 @@ int WaitForEvent() {
     if (!queue.queued.empty()) {
       continue;
     }
-    if (queue.feeder && queue.feeder()) {
-      continue;
+    if (queue.feeder) {
+      // A scenario feeds the queue; when it has nothing more, nothing else will come.
+      if (queue.feeder()) {
+        continue;
+      }
+      queue.current = Event{};
+      return EventNone;
     }
     if (QCoreApplication::instance() == nullptr) {
       queue.current = Event{};

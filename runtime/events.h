@@ -91,7 +91,8 @@ public:
 void PostWidgetEvent(const Event &event);
 
 // A source of scripted events: asked for more whenever the queue runs empty. Returns
-// false when it has nothing more to give. Used by the scenario machinery only.
+// false when it has nothing more to give; WaitForEvent then returns EventNone instead of
+// waiting. Used by the scenario machinery only.
 void SetEventFeeder(std::function<bool()> feeder);
 
 } // namespace runtime

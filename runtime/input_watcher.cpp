@@ -12,6 +12,27 @@ namespace runtime {
 
 namespace {
 
+// What identifies one press: Qt hands an unaccepted key or mouse press on to the parent
+// widgets (mouse presses as copies), so the same press can pass the filter again for an
+// ancestor of the widget that saw it first.
+struct PressSignature {
+  QEvent::Type type = QEvent::None;
+  quint64 timestamp = 0;
+  QPointF globalPosition;
+  int keyOrButton = 0;
+  QString text;
+  friend bool operator==(const PressSignature &, const PressSignature &) = default;
+};
+
+PressSignature SignatureOf(const QEvent *event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    return {event->type(), key->timestamp(), {}, key->key(), key->text()};
+  }
+  const auto *mouse = static_cast<const QMouseEvent *>(event);
+  return {event->type(), mouse->timestamp(), mouse->globalPosition(), static_cast<int>(mouse->button()), {}};
+}
+
 class InputWatcher : public QObject {
 public:
   bool eventFilter(QObject *watched, QEvent *event) override {
@@ -20,10 +41,15 @@ public:
       return false;
     }
     auto *widget = qobject_cast<QWidget *>(watched);
-    if (widget == nullptr || IsPropagationOfLast(event, widget)) {
+    if (widget == nullptr) {
       return false;
     }
-    last_ = event;
+    const PressSignature signature = SignatureOf(event);
+    if (signature == last_ && lastReceiver_ != nullptr && lastReceiver_ != widget &&
+        widget->isAncestorOf(lastReceiver_)) {
+      return false;
+    }
+    last_ = signature;
     lastReceiver_ = widget;
     const int window = WindowNumberOfWidget(widget);
     if (window < 0) {
@@ -40,14 +66,7 @@ public:
   }
 
 private:
-  // Qt hands an unaccepted key or mouse event on to the parent widgets: the same event
-  // then passes this filter again for an ancestor of the widget that saw it first.
-  bool IsPropagationOfLast(const QEvent *event, const QWidget *widget) const {
-    return event == last_ && lastReceiver_ != nullptr && lastReceiver_ != widget &&
-           widget->isAncestorOf(lastReceiver_);
-  }
-
-  const QEvent *last_ = nullptr;
+  PressSignature last_;
   QPointer<QWidget> lastReceiver_;
 };
 

@@ -44,14 +44,20 @@ QByteArray PackBlockStream(std::span<const std::uint8_t> data, int level, BriefL
   static_assert(kUnpackedSizeOffset - kReservedOffset == 4); // the reserved bytes stay zero
   qToLittleEndian<qint64>(static_cast<qint64>(data.size()), stream.data() + kUnpackedSizeOffset);
   qToLittleEndian<qint64>(static_cast<qint64>(blockSize), stream.data() + kBlockSizeOffset);
-  std::vector<std::uint8_t> packed(BriefLzMaxPackedSize(std::min(blockSize, data.size())));
+  const std::size_t blocks = (data.size() + blockSize - 1) / blockSize;
+  stream.reserve(static_cast<qsizetype>(kBlockStreamHeaderBytes + BriefLzMaxPackedSize(data.size()) +
+                                        blocks * BriefLzMaxPackedSize(0)));
   for (std::size_t at = 0; at < data.size(); at += blockSize) {
     const auto block = data.subspan(at, std::min(blockSize, data.size() - at));
-    const std::optional<std::size_t> size = packer.Pack(block, packed);
+    // Packed straight behind the stream so far; resize() leaves the new bytes unset.
+    const auto end = static_cast<std::size_t>(stream.size());
+    stream.resize(static_cast<qsizetype>(end + BriefLzMaxPackedSize(block.size())));
+    const std::optional<std::size_t> size = packer.Pack(
+        block, {reinterpret_cast<std::uint8_t *>(stream.data()) + end, BriefLzMaxPackedSize(block.size())});
     if (!size) {
       return {};
     }
-    stream.append(reinterpret_cast<const char *>(packed.data()), static_cast<qsizetype>(*size));
+    stream.resize(static_cast<qsizetype>(end + *size));
   }
   return stream;
 }

@@ -1,5 +1,467 @@
 #include "runtime/scenario.h"
 
+#include "runtime/canvas_backing.h"
+#include "runtime/control_registry.h"
+#include "runtime/controls.h"
+#include "runtime/dialogs.h"
+#include "runtime/event_injection.h"
+#include "runtime/events.h"
+#include "runtime/external_programs.h"
+#include "runtime/images.h"
+#include "runtime/menus.h"
+#include "runtime/windows.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
 namespace runtime {
-void StartScenarioFromEnvironment() {}
+
+namespace {
+
+constexpr int kMainWindow = 0;
+
+struct Scenario {
+  QStringList lines;
+  int next = 0;
+  bool running = false;
+  std::function<void(int, const QString &)> onFailure;
+  std::map<QString, std::function<QString()>> dumps;
+  QStringList launches;
+};
+
+Scenario &State() {
+  static Scenario scenario;
+  return scenario;
+}
+
+void Fail(int code, const QString &message) {
+  Scenario &scenario = State();
+  scenario.running = false;
+  if (scenario.onFailure) {
+    scenario.onFailure(code, message);
+  }
+}
+
+// "\r", "\n", "\t", "\b" and "\\" in typed text.
+QString Unescaped(const QString &text) {
+  static const std::map<QChar, QChar> kEscapes = {
+      {QLatin1Char('r'), QChar(0x0D)},        {QLatin1Char('n'), QChar(0x0A)},
+      {QLatin1Char('t'), QChar(0x09)},        {QLatin1Char('b'), QChar(0x08)},
+      {QLatin1Char('\\'), QLatin1Char('\\')},
+  };
+  QString plain;
+  for (int i = 0; i < text.size(); ++i) {
+    const auto escape =
+        i + 1 < text.size() && text[i] == QLatin1Char('\\') ? kEscapes.find(text[i + 1]) : kEscapes.end();
+    if (escape != kEscapes.end()) {
+      plain += escape->second;
+      ++i;
+    } else {
+      plain += text[i];
+    }
+  }
+  return plain;
+}
+
+// One script line being run. The first problem found is kept as the line's error; the
+// accessors give neutral values after it, and commands act only on a line without one.
+class Line {
+public:
+  explicit Line(const QString &text) : raw_(text), words_(text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {}
+
+  int size() const { return static_cast<int>(words_.size()); }
+  QString word(int index) {
+    if (index >= size()) {
+      fail(QStringLiteral("a word is missing"));
+      return {};
+    }
+    return words_[index];
+  }
+  QString last() const { return words_.isEmpty() ? QString() : words_.back(); }
+  int number(int index) {
+    bool ok = false;
+    const QString text = word(index);
+    const int value = text.toInt(&ok, 0);
+    if (!ok) {
+      fail(QStringLiteral("\"%1\" is no number").arg(text));
+    }
+    return value;
+  }
+  // The rest of the line after the first `count` words, spaces kept.
+  QString restAfter(int count) {
+    QString rest = raw_;
+    for (int i = 0; i < count; ++i) {
+      rest = rest.section(QLatin1Char(' '), 1).trimmed();
+    }
+    if (rest.isEmpty()) {
+      fail(QStringLiteral("the text is missing"));
+    }
+    return rest;
+  }
+  void expectWords(int count) {
+    if (size() != count) {
+      fail(QStringLiteral("expected %1 words").arg(count));
+    }
+  }
+  // Records the problem unless the condition holds; returns the condition.
+  bool require(bool condition, const QString &problem) {
+    if (!condition) {
+      fail(problem);
+    }
+    return condition;
+  }
+  bool ok() const { return error_.isEmpty(); }
+  const QString &error() const { return error_; }
+
+private:
+  void fail(const QString &problem) {
+    if (error_.isEmpty()) {
+      error_ = problem;
+    }
+  }
+
+  QString raw_;
+  QStringList words_;
+  QString error_;
+};
+
+bool WriteFile(Line &line, const QString &path, const QByteArray &bytes) {
+  QFile file(path);
+  return line.require(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                          file.write(bytes) == bytes.size(),
+                      QStringLiteral("cannot write %1").arg(path));
+}
+
+bool SavePicture(Line &line, const QImage *image, const QString &what, const QString &path) {
+  return line.require(image != nullptr && !image->isNull(), QStringLiteral("%1 has no picture").arg(what)) &&
+         line.require(image->save(path, "PNG"), QStringLiteral("cannot write %1").arg(path));
+}
+
+QString EscapedText(QString text) {
+  return text.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+      .replace(QLatin1Char('\n'), QLatin1String("\\n"));
+}
+
+QString ControlsDump() {
+  QString dump;
+  for (const int number : ControlNumbers()) {
+    const Control *control = FindControl(number);
+    dump += QStringLiteral("%1 %2 window=%3 text=\"%4\" state=%5 hidden=%6 disabled=%7\n")
+                .arg(number)
+                .arg(ControlKindName(control->kind()))
+                .arg(control->window())
+                .arg(EscapedText(control->text()))
+                .arg(control->state())
+                .arg(IsControlHidden(number) ? 1 : 0)
+                .arg(IsControlDisabled(number) ? 1 : 0);
+  }
+  return dump;
+}
+
+QString DialogsDump() {
+  QString dump;
+  for (const DialogRecord &dialog : DialogLog()) {
+    dump += QStringLiteral("%1 \"%2\" \"%3\"\n")
+                .arg(dialog.kind, EscapedText(dialog.title), EscapedText(dialog.text));
+  }
+  return dump;
+}
+
+void RunCanvas(Line &line) {
+  static const std::map<QString, int> kGestures = {
+      {QStringLiteral("down"), CanvasLeftButtonDown},   {QStringLiteral("up"), CanvasLeftButtonUp},
+      {QStringLiteral("move"), CanvasMouseMove},        {QStringLiteral("rightdown"), CanvasRightButtonDown},
+      {QStringLiteral("rightup"), CanvasRightButtonUp}, {QStringLiteral("wheel"), CanvasWheel},
+  };
+  int at = 1;
+  int canvas = kScenarioDefaultCanvas;
+  if (!kGestures.contains(line.word(at))) {
+    canvas = line.number(at++);
+  }
+  const auto gesture = kGestures.find(line.word(at));
+  if (!line.require(gesture != kGestures.end(), QStringLiteral("unknown canvas gesture"))) {
+    return;
+  }
+  const bool wheel = gesture->second == CanvasWheel;
+  line.expectWords(at + (wheel ? 4 : 3));
+  const int x = line.number(at + 1);
+  const int y = line.number(at + 2);
+  const int steps = wheel ? line.number(at + 3) : 0;
+  const Control *control = FindControl(canvas);
+  if (line.require(control != nullptr && control->kind() == ControlKind::Canvas,
+                   QStringLiteral("control %1 is no canvas").arg(canvas)) &&
+      line.ok()) {
+    InjectCanvasEvent(canvas, gesture->second, x, y, steps);
+  }
+}
+
+void RunAnswer(Line &line) {
+  static const std::map<QString, int> kButtons = {
+      {QStringLiteral("yes"), ResultYes}, {QStringLiteral("no"), ResultNo}, {QStringLiteral("ok"), ResultOk}};
+  static const QStringList kTextDialogs = {QStringLiteral("file"), QStringLiteral("folder"),
+                                           QStringLiteral("colour"), QStringLiteral("font"),
+                                           QStringLiteral("printer")};
+  const QString kind = line.word(1);
+  if (kind == QLatin1String("cancel")) {
+    line.expectWords(2);
+    if (line.ok()) {
+      QueueCancelAnswer();
+    }
+    return;
+  }
+  if (const auto button = kButtons.find(kind); button != kButtons.end()) {
+    line.expectWords(2);
+    if (line.ok()) {
+      QueueButtonAnswer(button->second);
+    }
+    return;
+  }
+  line.require(kTextDialogs.contains(kind), QStringLiteral("unknown answer \"%1\"").arg(kind));
+  const QString text = line.restAfter(2);
+  int colour = 0;
+  FontChoice font;
+  line.require(kind != QLatin1String("colour") || ParseColourAnswer(text, colour),
+               QStringLiteral("no colour"));
+  line.require(kind != QLatin1String("font") || ParseFontChoice(text, font), QStringLiteral("no font"));
+  if (line.ok()) {
+    QueueDialogAnswer({DialogAnswer::Kind::Text, ResultOk, text, kind});
+  }
+}
+
+void RunSnap(Line &line) {
+  const QString what = line.word(1);
+  if (what == QLatin1String("canvas")) {
+    const int canvas = line.size() > 3 ? line.number(2) : kScenarioDefaultCanvas;
+    line.require(line.size() == 3 || line.size() == 4, QStringLiteral("expected 3 or 4 words"));
+    if (line.ok()) {
+      SavePicture(line, CanvasBackingImage(canvas), QStringLiteral("canvas %1").arg(canvas), line.last());
+    }
+  } else if (what == QLatin1String("window")) {
+    line.expectWords(4);
+    QWidget *window = GetWindowHandle(line.number(2));
+    if (line.require(window != nullptr, QStringLiteral("the window does not exist")) && line.ok()) {
+      const QImage shown = window->grab().toImage();
+      SavePicture(line, &shown, QStringLiteral("the window"), line.last());
+    }
+  } else if (what == QLatin1String("image")) {
+    line.expectWords(4);
+    const int picture = line.number(2);
+    if (line.ok()) {
+      SavePicture(line, GetImageHandle(picture), QStringLiteral("picture %1").arg(picture), line.last());
+    }
+  } else {
+    line.require(false, QStringLiteral("unknown snapshot \"%1\"").arg(what));
+  }
+}
+
+void RunDump(Line &line) {
+  static const std::map<QString, std::function<QString()>> kBuiltIn = {
+      {QStringLiteral("controls"), ControlsDump},
+      {QStringLiteral("dialogs"), DialogsDump},
+      {QStringLiteral("launches"),
+       [] {
+         const QStringList &launches = State().launches;
+         return launches.isEmpty() ? QString() : launches.join(QLatin1Char('\n')) + QLatin1Char('\n');
+       }},
+  };
+  line.expectWords(3);
+  const QString name = line.word(1);
+  auto hook = State().dumps.find(name);
+  std::function<QString()> dump;
+  if (hook != State().dumps.end()) {
+    dump = hook->second;
+  } else if (const auto builtIn = kBuiltIn.find(name); builtIn != kBuiltIn.end()) {
+    dump = builtIn->second;
+  }
+  if (line.require(dump != nullptr, QStringLiteral("nothing to dump under \"%1\"").arg(name)) && line.ok()) {
+    WriteFile(line, line.last(), dump().toUtf8());
+  }
+}
+
+void RunWindowEvent(Line &line, bool right) {
+  const int window = line.size() > 1 ? line.number(1) : kMainWindow;
+  line.require(line.size() <= 2, QStringLiteral("expected at most 2 words"));
+  if (line.require(IsWindowValid(window), QStringLiteral("window %1 does not exist").arg(window)) &&
+      line.ok()) {
+    right ? InjectRightButtonDown(window) : InjectCloseRequest(window);
+  }
+}
+
+// Runs one line; events it raises are in the queue afterwards.
+void RunLine(Line &line) {
+  const QString command = line.word(0);
+  if (command == QLatin1String("button")) {
+    line.expectWords(2);
+    const int control = line.number(1);
+    if (line.ok()) {
+      line.require(ClickControl(control), QStringLiteral("control %1 cannot be clicked").arg(control));
+    }
+  } else if (command == QLatin1String("control")) {
+    line.expectWords(3);
+    const int control = line.number(1);
+    const int type = line.number(2);
+    if (line.require(IsControlValid(control), QStringLiteral("control %1 does not exist").arg(control)) &&
+        line.ok()) {
+      InjectControlEvent(control, type);
+    }
+  } else if (command == QLatin1String("text")) {
+    const int control = line.number(1);
+    const QString text = line.restAfter(2);
+    if (line.ok()) {
+      line.require(EnterControlText(control, text), QStringLiteral("control %1 takes no text").arg(control));
+    }
+  } else if (command == QLatin1String("choose")) {
+    line.expectWords(3);
+    const int control = line.number(1);
+    const int index = line.number(2);
+    if (line.ok()) {
+      line.require(ChooseControlItem(control, index),
+                   QStringLiteral("control %1 has no item %2").arg(control).arg(index));
+    }
+  } else if (command == QLatin1String("menu")) {
+    line.expectWords(2);
+    const int item = line.number(1);
+    if (line.ok()) {
+      line.require(TriggerMenuItem(item), QStringLiteral("menu item %1 is not offered").arg(item));
+    }
+  } else if (command == QLatin1String("type")) {
+    const QString text = line.restAfter(1);
+    if (line.ok()) {
+      InjectTypedText(kMainWindow, Unescaped(text));
+    }
+  } else if (command == QLatin1String("typeto")) {
+    const int window = line.number(1);
+    const QString text = line.restAfter(2);
+    if (line.ok()) {
+      InjectTypedText(window, Unescaped(text));
+    }
+  } else if (command == QLatin1String("right") || command == QLatin1String("close")) {
+    RunWindowEvent(line, command == QLatin1String("right"));
+  } else if (command == QLatin1String("resize")) {
+    line.expectWords(4);
+    const int window = line.number(1);
+    const int width = line.number(2);
+    const int height = line.number(3);
+    if (line.require(IsWindowValid(window), QStringLiteral("window %1 does not exist").arg(window)) &&
+        line.ok()) {
+      InjectWindowResize(window, width, height);
+    }
+  } else if (command == QLatin1String("canvas")) {
+    RunCanvas(line);
+  } else if (command == QLatin1String("answer")) {
+    RunAnswer(line);
+  } else if (command == QLatin1String("snap")) {
+    RunSnap(line);
+  } else if (command == QLatin1String("dump")) {
+    RunDump(line);
+  } else if (command == QLatin1String("quit")) {
+    line.expectWords(1);
+    if (line.ok()) {
+      InjectCloseRequest(kMainWindow);
+    }
+  } else {
+    line.require(false, QStringLiteral("unknown command"));
+  }
+}
+
+// The feeder of the event queue: runs lines until one of them raised an event.
+bool FeedNextLines() {
+  Scenario &scenario = State();
+  while (scenario.running && scenario.next < scenario.lines.size()) {
+    const int number = scenario.next++;
+    const QString raw = scenario.lines[number];
+    const QString trimmed = raw.trimmed();
+    if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#'))) {
+      continue;
+    }
+    const int queued = CountQueuedEvents();
+    Line line(trimmed);
+    RunLine(line);
+    if (!line.ok()) {
+      Fail(kScenarioScriptError,
+           QStringLiteral("scenario line %1 \"%2\": %3").arg(number + 1).arg(trimmed, line.error()));
+      return false;
+    }
+    if (CountQueuedEvents() > queued) {
+      return true;
+    }
+  }
+  if (scenario.running) {
+    Fail(kScenarioNotEnded, QStringLiteral("the scenario has ended, but the program still waits for events"));
+  }
+  return false;
+}
+
+void EndProcess(int code, const QString &message) {
+  std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+  std::fflush(stdout);
+  std::fflush(stderr);
+  // Quick exit: the windows and Qt objects of the program are not torn down.
+  std::_Exit(code);
+}
+
+} // namespace
+
+void StartScenario(const QStringList &lines,
+                   std::function<void(int code, const QString &message)> onFailure) {
+  Scenario &scenario = State();
+  scenario.lines = lines;
+  scenario.next = 0;
+  scenario.running = true;
+  scenario.launches.clear();
+  scenario.onFailure = std::move(onFailure);
+  SetDialogScriptMode(true);
+  SetUnansweredDialogHandler([](const DialogRecord &dialog) {
+    Fail(kScenarioUnansweredDialog,
+         QStringLiteral("unanswered %1 dialog \"%2\": %3").arg(dialog.kind, dialog.title, dialog.text));
+  });
+  SetExternalLaunchRecorder([](const ExternalLaunch &launch) {
+    QStringList parts{launch.kind == ExternalLaunch::Kind::OpenUrl ? QStringLiteral("open")
+                                                                   : QStringLiteral("start"),
+                      launch.target};
+    parts += launch.arguments;
+    State().launches.append(parts.join(QLatin1Char(' ')));
+    return true;
+  });
+  SetEventFeeder(FeedNextLines);
+}
+
+void StopScenario() {
+  State().running = false;
+  SetEventFeeder(nullptr);
+  SetExternalLaunchRecorder(nullptr);
+  SetUnansweredDialogHandler(nullptr);
+  ResetDialogScript();
+}
+
+bool IsScenarioRunning() {
+  return State().running;
+}
+
+void StartScenarioFromEnvironment() {
+  static bool started = false;
+  if (started) {
+    return;
+  }
+  started = true;
+  const QString path = qEnvironmentVariable(kScenarioVariable);
+  if (path.isEmpty()) {
+    return;
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    EndProcess(kScenarioScriptError, QStringLiteral("cannot read the scenario %1").arg(path));
+  }
+  const QString script = QString::fromUtf8(file.readAll());
+  StartScenario(script.split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))), EndProcess);
+}
+
+void RegisterScenarioDump(const QString &name, std::function<QString()> dump) {
+  State().dumps[name] = std::move(dump);
+}
+
 } // namespace runtime

@@ -3,7 +3,15 @@
 // loop. When the environment variable BRETTOLO_SCENARIO names a script file, the first
 // WaitForEvent starts reading it; the program's own code knows nothing of it. The script
 // language is described in tests/tools/README.md.
+//
+// The script is read one line at a time whenever the event queue runs empty: a line that
+// raises events (a click, a menu item, typed text, a canvas gesture, a close request)
+// hands them to the program, which handles them before the next line is read; dialog
+// answers wait in the scripted queue for the dialog they answer; snapshots and dumps are
+// taken at once. While a scenario runs, dialogs never open a window, external programs
+// are not started (they are logged), and WaitForEvent never blocks.
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace runtime {
@@ -15,14 +23,25 @@ constexpr int kScenarioScriptError = 3;
 constexpr int kScenarioUnansweredDialog = 4;
 constexpr int kScenarioNotEnded = 5;
 
-// Starts the script named by BRETTOLO_SCENARIO once; does nothing without it.
+// The canvas that "canvas" lines address when they name none (the board canvas).
+constexpr int kScenarioDefaultCanvas = 124;
+
+// Starts the script named by BRETTOLO_SCENARIO once; does nothing without it. A script
+// that goes wrong ends the process with one of the exit codes above and a message on
+// the error output.
 void StartScenarioFromEnvironment();
-// Runs the script lines as the queue asks for them (tests call this directly).
-void StartScenario(const QStringList &lines);
+// Runs the script lines as the queue asks for them (tests call this directly). Instead of
+// ending the process, a failure calls the end handler with the exit code and a message;
+// the scenario then stops and WaitForEvent returns EventNone whenever the queue is empty.
+void StartScenario(const QStringList &lines, std::function<void(int code, const QString &message)> onFailure);
+// Stops a scenario started in-process and gives WaitForEvent back its blocking wait.
+void StopScenario();
 bool IsScenarioRunning();
 
 // "dump NAME FILE" writes what the hook of that name returns into FILE. The program
-// registers the hooks of its data (for example "objects").
+// registers the hooks of its data (for example "objects"); built in are "controls" (every
+// control with its kind, window, text, state, hidden and disabled flags), "dialogs" (the
+// dialogs shown so far) and "launches" (the external programs asked for).
 void RegisterScenarioDump(const QString &name, std::function<QString()> dump);
 
 } // namespace runtime

@@ -1,5 +1,7 @@
 #include "runtime/system.h"
 
+#include <QFile>
+#include <QSysInfo>
 #include <QThread>
 #include <climits>
 #include <pwd.h>
@@ -10,7 +12,9 @@ namespace runtime {
 
 namespace {
 constexpr std::size_t kPasswordBufferFallback = 16384;
-}
+constexpr const char *kCpuInfoFile = "/proc/cpuinfo";
+constexpr const char *kCpuModelKey = "model name";
+} // namespace
 
 void PauseMilliseconds(int milliseconds) {
   if (milliseconds > 0) {
@@ -36,6 +40,27 @@ QString GetComputerName() {
     return {};
   }
   return QString::fromLocal8Bit(buffer.data());
+}
+
+QString GetSystemName() {
+  return QSysInfo::prettyProductName();
+}
+
+QString GetProcessorName() {
+  QFile info(QString::fromLatin1(kCpuInfoFile));
+  if (info.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    const QList<QByteArray> lines = info.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+      const qsizetype colon = line.indexOf(':');
+      if (colon > 0 && line.left(colon).trimmed() == kCpuModelKey) {
+        const QString model = QString::fromUtf8(line.mid(colon + 1)).trimmed();
+        if (!model.isEmpty()) {
+          return model;
+        }
+      }
+    }
+  }
+  return QSysInfo::currentCpuArchitecture();
 }
 
 } // namespace runtime

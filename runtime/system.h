@@ -14,4 +14,11 @@ QString GetLoginUserName();
 // The computer's host name; an empty text when it cannot be read.
 QString GetComputerName();
 
+// The operating system's display name, such as "Debian GNU/Linux 12 (bookworm)".
+QString GetSystemName();
+
+// The processor's brand name as the system reports it ("model name" of /proc/cpuinfo),
+// or the processor architecture when the system names no model.
+QString GetProcessorName();
+
 } // namespace runtime

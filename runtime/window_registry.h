@@ -12,7 +12,8 @@ public:
   AppWindow(int number, int flags);
   int number() const { return number_; }
   QWidget *clientArea() const { return client_; }
-  // Height of the menu bar and status bar shown around the client area.
+  // Height of the menu bars shown above the client area. The status bar lies inside the
+  // client area, at its bottom (the program's layout leaves room for it).
   int frameExtraHeight() const;
 
 protected:

@@ -9,7 +9,6 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QScreen>
-#include <QStatusBar>
 #include <memory>
 
 namespace runtime {
@@ -61,15 +60,8 @@ AppWindow::AppWindow(int number, int flags)
 }
 
 int AppWindow::frameExtraHeight() const {
-  int extra = 0;
-  if (menuWidget() != nullptr && menuWidget()->isVisibleTo(this)) {
-    extra += menuWidget()->sizeHint().height();
-  }
-  const auto *bar = findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly);
-  if (bar != nullptr && bar->isVisibleTo(this)) {
-    extra += bar->sizeHint().height();
-  }
-  return extra;
+  const QWidget *menus = menuWidget();
+  return menus != nullptr && menus->isVisibleTo(this) ? menus->sizeHint().height() : 0;
 }
 
 void AppWindow::closeEvent(QCloseEvent *event) {

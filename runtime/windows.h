@@ -1,9 +1,10 @@
 #pragma once
 // Windows by number, and the monitors.
 //
-// A window's controls lie in its client area; sizes given here are client sizes (without
-// title bar, menu bar and status bar). A window's close box only raises EventCloseRequest:
-// the program decides whether to hide or close the window.
+// A window's controls lie in its client area; sizes given here are client sizes: without
+// title bar and menu bar, but with the status bar, which covers the bottom of the client
+// area (the program leaves room for it when it lays out its controls). A window's close box only raises
+// EventCloseRequest: the program decides whether to hide or close the window.
 #include "runtime/numbers.h"
 
 #include <QString>

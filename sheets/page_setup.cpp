@@ -20,8 +20,14 @@ namespace C = shell::ControlNumbers;
 namespace K = shell::ObjectKindCodes;
 using shell::Globals;
 
+// Set-up fields are read as whole numbers: leading blanks, a sign, digits.
 float WholeNumberOf(int control) {
-  return static_cast<float>(runtime::ParseInteger(runtime::GetControlText(control)));
+  const QString text = runtime::GetControlText(control);
+  qsizetype start = 0;
+  while (start < text.size() && text[start] == u' ') {
+    ++start;
+  }
+  return static_cast<float>(runtime::ParseInteger(text.sliced(start)));
 }
 
 QString StateText(int control) {

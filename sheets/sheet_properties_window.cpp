@@ -42,8 +42,9 @@ constexpr int kMillimetreIndex = 2;
 const QString kDateMask = QStringLiteral("%dd.%mm.%yyyy");
 const QString kNotGiven = QStringLiteral("k.A.");
 
-constexpr std::array<const char *, 11> kScaleItems{"M 1:1",  "M 1:2",   "M 1:5", "M 1:10", "M 1:20", "M 1:50",
-                                                   "M 1:100", "M 1:1000", "M 2:1", "M 5:1",  "M 10:1"};
+constexpr std::array<const char *, 11> kScaleItems{"M 1:1",  "M 1:2",  "M 1:5",   "M 1:10",
+                                                   "M 1:20", "M 1:50", "M 1:100", "M 1:1000",
+                                                   "M 2:1",  "M 5:1",  "M 10:1"};
 constexpr std::array<const char *, 4> kUnitItems{"m", "cm", "mm", "k.A."};
 
 // The unit options of window 15 by unit combo index.
@@ -65,11 +66,11 @@ void ShowScaleAndUnitForSheet() {
 }
 
 void CreateControls(bool withNotGivenScale) {
-  runtime::CreateLabelControl(shell::NewNumber, 0, kTitleTop, kLabelWidth, kRowHeight, QStringLiteral("Titel:"),
-                              runtime::LabelRight);
+  runtime::CreateLabelControl(shell::NewNumber, 0, kTitleTop, kLabelWidth, kRowHeight,
+                              QStringLiteral("Titel:"), runtime::LabelRight);
   runtime::CreateTextFieldControl(C::SheetTitle, kFieldLeft, kTitleTop, kFieldWidth, kRowHeight, QString());
-  runtime::CreateLabelControl(C::ScaleLabel, 0, kScaleTop, kLabelWidth, kRowHeight, QStringLiteral("Maßstab:"),
-                              runtime::LabelRight);
+  runtime::CreateLabelControl(C::ScaleLabel, 0, kScaleTop, kLabelWidth, kRowHeight,
+                              QStringLiteral("Maßstab:"), runtime::LabelRight);
   runtime::CreateComboBoxControl(C::ScaleCombo, kFieldLeft, kScaleTop, kFieldWidth, kRowHeight);
   for (const char *item : kScaleItems) {
     runtime::AddControlItem(C::ScaleCombo, -1, QString::fromUtf8(item));
@@ -88,7 +89,8 @@ void CreateControls(bool withNotGivenScale) {
 
 bool OpenWindow(const QString &caption) {
   return runtime::OpenAppWindow(kWindow, kWindowLeft, kWindowTop, kWindowWidth, kWindowHeight, caption,
-                                runtime::WindowTitleBar | runtime::WindowCloseBox | runtime::WindowToolWindow) != 0;
+                                runtime::WindowTitleBar | runtime::WindowCloseBox |
+                                    runtime::WindowToolWindow) != 0;
 }
 
 // The index of the unit option of window 15 that is set, "mm" first.

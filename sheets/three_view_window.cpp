@@ -322,4 +322,9 @@ void SelectThreeViewUnit(int option) {
   }
 }
 
+int ApplyThreeViewSetup() {
+  // not yet built
+  return 0;
+}
+
 } // namespace sheets

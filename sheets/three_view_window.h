@@ -23,4 +23,8 @@ void ShowThreeViewFormatHints(ThreeViewFormat format);
 // characters ("m"), one ("cm"), or hidden ("mm"); UnitText follows.
 void SelectThreeViewUnit(int option);
 
+// Reads the three-view inputs, checks that the views fit the sheet at the chosen scale and
+// sets the view metrics; 0 when they fit, 1 (after a message) when not.
+int ApplyThreeViewSetup();
+
 } // namespace sheets

@@ -62,6 +62,7 @@ struct GlobalState {
 
   // Worksheet, paths and switches
   QString VersionText = QStringLiteral("0.98.02.07 C");
+  QString OsName;           // the operating system's display name, for the About panel
   std::uint8_t Edition = 4; // 4 = path file "system/USB_pfad.txt", title ends in " (USB)"
   QString WorksheetPath = QStringLiteral("...");
   QString StorageFolder;

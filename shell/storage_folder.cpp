@@ -4,6 +4,7 @@
 #include "runtime/files.h"
 #include "runtime/paths.h"
 #include "runtime/textfile.h"
+#include "shell/global_state.h"
 #include "shell/program_folder.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int kPathFileNumber = 2;
 const QString kStorageMessageTitle = QStringLiteral("Speicherpfad");
+const QString kFolderDialogTitle = QStringLiteral("Bitte wählen Sie einen Speicherpfad aus");
 
 QString WithTrailingSeparator(QString folder) {
   folder = runtime::NormaliseSeparators(folder);
@@ -109,6 +111,25 @@ bool SetUpStorageFolderAt(const QString &storageFolder) {
     return false;
   }
   return true;
+}
+
+bool SetUpStorageFolder() {
+  for (;;) {
+    Globals.StorageFolder = runtime::AskForFolder(kFolderDialogTitle, QDir::homePath());
+    if (Globals.StorageFolder.isEmpty()) {
+      const int answer = runtime::ShowMessageBox(
+          QStringLiteral("Kein Ordner ausgewählt!"),
+          QStringLiteral("Bitte einen Speicherort auswählen oder auf NEIN klicken für Abbruch."),
+          runtime::MessageYesNo | runtime::MessageIconQuestion);
+      if (answer != runtime::ResultYes) {
+        return false;
+      }
+      continue;
+    }
+    if (SetUpStorageFolderAt(Globals.StorageFolder)) {
+      return true;
+    }
+  }
 }
 
 } // namespace shell

@@ -52,4 +52,10 @@ bool WriteStoragePath(const QString &storageFolder);
 // recorded is reported (message box) and not recorded; true when the folder is recorded.
 bool SetUpStorageFolderAt(const QString &storageFolder);
 
+// Lets the user choose the storage folder (kept in Globals.StorageFolder, empty when the
+// dialog was cancelled) and sets it up. A cancelled dialog asks whether to choose again;
+// "Nein" ends the set-up without making or recording anything. A folder that cannot be
+// set up is reported and the dialog opens again. True when a folder is recorded.
+bool SetUpStorageFolder();
+
 } // namespace shell

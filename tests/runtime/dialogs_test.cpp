@@ -1,6 +1,9 @@
 #include "runtime/dialogs.h"
+#include "runtime/fonts.h"
 #include "tests/support/dialog_script.h"
+#include "tests/support/qt_printers.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,6 +33,100 @@ TEST(Dialogs, UnansweredDialogIsReportedAndDismissed) {
   EXPECT_EQ(seen, "X: Y");
   runtime::SetUnansweredDialogHandler(nullptr);
   runtime::ResetDialogScript();
+}
+
+} // namespace
+
+namespace {
+
+using runtime::DialogAnswer;
+
+TEST(Dialogs, FileAndFolderDialogsTakeScriptedPathsFromTheCurrentFolder) {
+  testsupport::ScriptedDialogs dialogs;
+  const QString here = QDir::currentPath();
+  runtime::QueueTextAnswer(QStringLiteral("work/x.smz"));
+  runtime::QueueTextAnswer(QStringLiteral("/tmp/aufgabe.smzp"));
+  runtime::QueueTextAnswer(QStringLiteral("sub\\ordner"));
+  runtime::QueueCancelAnswer();
+  runtime::QueueCancelAnswer();
+  EXPECT_EQ(runtime::AskForSaveFile(QStringLiteral("Bitte Datei zum Speichern auswählen"),
+                                    QStringLiteral("x"), QStringLiteral("Brettolo (*.smz)|*.smz")),
+            here + "/work/x.smz");
+  EXPECT_EQ(runtime::AskForOpenFile(QStringLiteral("Ö F F N E N"), QString(),
+                                    QStringLiteral("Arbeitsauftrag *.smzp|*.smzp|Verteiler *.smv|*.smv"), 1),
+            "/tmp/aufgabe.smzp");
+  EXPECT_EQ(runtime::AskForFolder(QStringLiteral("Speicherpfad"), QStringLiteral("C:\\")),
+            here + "/sub/ordner/")
+      << "a folder ends with its separator";
+  EXPECT_TRUE(runtime::AskForOpenFile(QStringLiteral("a"), QString(), QString()).isEmpty());
+  EXPECT_TRUE(runtime::AskForFolder(QStringLiteral("b"), QString()).isEmpty());
+  const QList<runtime::DialogRecord> &log = runtime::DialogLog();
+  ASSERT_EQ(log.size(), 5);
+  EXPECT_EQ(log[0].kind, "save");
+  EXPECT_EQ(log[1].kind, "open");
+  EXPECT_EQ(log[2].kind, "folder");
+  EXPECT_EQ(log[2].text, "C:\\") << "the record shows the start folder";
+}
+
+TEST(Dialogs, ColourAndFontDialogsTakeTheirAnswersAndCancel) {
+  testsupport::ScriptedDialogs dialogs;
+  runtime::QueueColourAnswer(0x0000FF);
+  runtime::QueueTextAnswer(QStringLiteral("#00FF80"));
+  runtime::QueueCancelAnswer();
+  runtime::QueueFontAnswer({QStringLiteral("Courier New"), 12, runtime::FontBold | runtime::FontItalic});
+  runtime::QueueCancelAnswer();
+  EXPECT_EQ(runtime::AskForColour(0), 0x0000FF) << "red is 0x0000FF";
+  EXPECT_EQ(runtime::AskForColour(0), 0x80FF00);
+  EXPECT_EQ(runtime::AskForColour(0x123456), -1);
+  runtime::FontChoice font{QStringLiteral("Courier New"), 8, 0};
+  ASSERT_TRUE(runtime::AskForFont(font));
+  EXPECT_EQ(font.family, "Courier New");
+  EXPECT_EQ(font.size, 12);
+  EXPECT_EQ(font.style, runtime::FontBold | runtime::FontItalic);
+  EXPECT_FALSE(runtime::AskForFont(font));
+  EXPECT_EQ(font.size, 12) << "a cancelled dialog leaves the font";
+  EXPECT_EQ(runtime::DialogLog()[0].text, "#000000") << "the record shows the start colour";
+}
+
+TEST(Dialogs, AnswersOfTheWrongKindAndMissingAnswersAreReported) {
+  runtime::ResetDialogScript();
+  QStringList reported;
+  runtime::SetUnansweredDialogHandler(
+      [&](const runtime::DialogRecord &d) { reported.append(d.kind + ": " + d.title); });
+  runtime::QueueButtonAnswer(runtime::ResultYes);
+  runtime::QueueColourAnswer(0xFF);
+  runtime::QueueTextAnswer(QStringLiteral("x.smz"));
+  EXPECT_TRUE(runtime::AskForOpenFile(QStringLiteral("Öffnen"), QString(), QString()).isEmpty());
+  EXPECT_TRUE(runtime::AskForSaveFile(QStringLiteral("Speichern"), QString(), QString()).isEmpty());
+  EXPECT_EQ(runtime::ShowMessageBox(QStringLiteral("Frage"), QStringLiteral("?"), runtime::MessageYesNo),
+            runtime::ResultNo);
+  EXPECT_EQ(runtime::AskForColour(0), -1) << "nothing left: cancelled";
+  EXPECT_EQ(reported, QStringList({"open: Öffnen", "save: Speichern", "message: Frage", "colour: Farbe"}));
+  runtime::SetUnansweredDialogHandler(nullptr);
+  runtime::ResetDialogScript();
+}
+
+TEST(Dialogs, NameFiltersShowEachLabelWithItsPatterns) {
+  EXPECT_EQ(runtime::NameFiltersOf(QStringLiteral("Arbeitsauftrag *.smzp|*.smzp|Bilder|*.bmp;*.jpg;*.png")),
+            QStringList({"Arbeitsauftrag *.smzp (*.smzp)", "Bilder (*.bmp *.jpg *.png)"}));
+  EXPECT_EQ(runtime::NameFiltersOf(QStringLiteral("Brettolo (*.smz)|*.smz")),
+            QStringList({"Brettolo (*.smz)"}));
+  EXPECT_TRUE(runtime::NameFiltersOf(QString()).isEmpty());
+}
+
+TEST(Dialogs, FontAndColourAnswerTexts) {
+  runtime::FontChoice font;
+  EXPECT_TRUE(runtime::ParseFontChoice(QStringLiteral("Comic Sans MS,10,bold,underline"), font));
+  EXPECT_EQ(runtime::FontChoiceText(font), "Comic Sans MS,10,bold,underline");
+  EXPECT_FALSE(runtime::ParseFontChoice(QStringLiteral("Arial"), font));
+  EXPECT_FALSE(runtime::ParseFontChoice(QStringLiteral("Arial,zehn"), font));
+  EXPECT_FALSE(runtime::ParseFontChoice(QStringLiteral("Arial,10,fett"), font));
+  int colour = 0;
+  EXPECT_TRUE(runtime::ParseColourAnswer(QStringLiteral("0x00FF00"), colour));
+  EXPECT_EQ(colour, 0x00FF00);
+  EXPECT_FALSE(runtime::ParseColourAnswer(QStringLiteral("#12345"), colour));
+  EXPECT_FALSE(runtime::ParseColourAnswer(QStringLiteral("grün"), colour));
+  EXPECT_FALSE(runtime::ParseColourAnswer(QStringLiteral("0x1000000"), colour));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "runtime/dialogs.h"
 #include "runtime/files.h"
+#include "shell/global_state.h"
 #include "shell/storage_folder.h"
 #include "tests/shell/program_folder_fixture.h"
 
@@ -99,6 +100,64 @@ TEST_F(StorageFolder, PathFileThatCannotBeWrittenIsReported) {
   ASSERT_EQ(runtime::DialogLog().size(), 1);
   EXPECT_TRUE(runtime::DialogLog()[0].text.contains(QStringLiteral("system/USB_pfad.txt")));
   EXPECT_EQ(shell::ReadStoragePath(), std::nullopt);
+}
+
+} // namespace
+
+namespace {
+
+class StorageSetUp : public shelltest::ProgramFolderTest {
+protected:
+  static QStringList dialogKinds() {
+    QStringList kinds;
+    for (const runtime::DialogRecord &d : runtime::DialogLog()) {
+      kinds << d.kind;
+    }
+    return kinds;
+  }
+};
+
+TEST_F(StorageSetUp, ChosenFolderIsSetUpAndRecorded) {
+  runtime::QueueTextAnswer(storage());
+  ASSERT_TRUE(shell::SetUpStorageFolder());
+  ASSERT_EQ(runtime::DialogLog().size(), 1);
+  EXPECT_EQ(runtime::DialogLog()[0].kind, QStringLiteral("folder"));
+  EXPECT_EQ(runtime::DialogLog()[0].title, QStringLiteral("Bitte wählen Sie einen Speicherpfad aus"));
+  EXPECT_EQ(shell::Globals.StorageFolder, storage() + QStringLiteral("/"));
+  EXPECT_EQ(shell::ReadStoragePath(), storage() + QStringLiteral("/"));
+  EXPECT_TRUE(runtime::FolderExists(storage() + QStringLiteral("/Brettolo/Arbeitsblaetter/Brettolo-Shots")));
+}
+
+TEST_F(StorageSetUp, CancelledDialogAsksAgainAsOftenAsTheUserSaysYes) {
+  for (int i = 0; i < 2; ++i) {
+    runtime::QueueCancelAnswer();
+    runtime::QueueButtonAnswer(runtime::ResultYes);
+  }
+  runtime::QueueTextAnswer(storage());
+  ASSERT_TRUE(shell::SetUpStorageFolder());
+  EXPECT_EQ(dialogKinds(), (QStringList{"folder", "message", "folder", "message", "folder"}));
+  EXPECT_EQ(runtime::DialogLog()[1].title, QStringLiteral("Kein Ordner ausgewählt!"));
+  EXPECT_EQ(shell::ReadStoragePath(), storage() + QStringLiteral("/"));
+}
+
+TEST_F(StorageSetUp, NoEndsTheSetUpWithoutMakingOrRecordingAnything) {
+  shell::Globals.StorageFolder = QStringLiteral("/alt/");
+  runtime::QueueCancelAnswer();
+  runtime::QueueButtonAnswer(runtime::ResultNo);
+  EXPECT_FALSE(shell::SetUpStorageFolder());
+  EXPECT_EQ(shell::Globals.StorageFolder, QString());
+  EXPECT_FALSE(QFile::exists(program() + QStringLiteral("/system/USB_pfad.txt")));
+  EXPECT_EQ(shell::ReadStoragePath(), std::nullopt);
+}
+
+TEST_F(StorageSetUp, UnusableFolderIsReportedAndAnotherOneAskedFor) {
+  temp_.write(QStringLiteral("Voll/Brettolo"), "a file in the way");
+  runtime::QueueTextAnswer(temp_.file(QStringLiteral("Voll")));
+  runtime::QueueButtonAnswer(runtime::ResultOk);
+  runtime::QueueTextAnswer(storage());
+  ASSERT_TRUE(shell::SetUpStorageFolder());
+  EXPECT_EQ(dialogKinds(), (QStringList{"folder", "message", "folder"}));
+  EXPECT_EQ(shell::ReadStoragePath(), storage() + QStringLiteral("/"));
 }
 
 } // namespace

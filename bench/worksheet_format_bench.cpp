@@ -1,0 +1,151 @@
+// Writing and reading a worksheet of 100,000 objects in the worksheet text format, beside
+// a plain read of the same file into memory (the limit the reader can approach).
+// Compare the bytes_per_second of BM_ReadWorksheet and BM_WriteWorksheet with
+// BM_PlainFileRead. BM_LinesOnly (the text file's lines, nothing parsed) and BM_ParseOnly
+// (the object lines parsed from memory) show where the reader's time goes.
+#include "runtime/files.h"
+#include "runtime/list.h"
+#include "runtime/textfile.h"
+#include "shell/data_model.h"
+#include "worksheet/worksheet_data.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kObjectCount = 100000;
+constexpr int kObjectsPerPage = 5000;
+constexpr int kLayers = 3;
+
+// A worksheet of lines, arcs, series, texts and pictures with typical coordinates.
+void FillWorksheet() {
+  namespace K = shell::ObjectKindCodes;
+  constexpr std::uint8_t kinds[] = {K::WideSolidLine,   K::ThinArc, K::LineSeriesSegment, K::TextBox,
+                                    K::DimensionNumber, K::Picture, K::ThinLine,          K::ColourFill};
+  shell::ResetDataModel();
+  shell::Globals.DocumentType = shell::DocumentTypeCodes::A4Landscape;
+  for (int i = 0; i < kObjectCount; ++i) {
+    shell::DrawingObject &r = shell::ObjectList.items().emplace_back();
+    r.Id = i + 1;
+    r.GroupId = i % 4 == 0 ? 0 : i - i % 4 + 1;
+    r.Kind = kinds[i % std::size(kinds)];
+    r.X1 = 100.0f + static_cast<float>(i % 700) * 1.37f;
+    r.Y1 = 50.5f + static_cast<float>(i % 500) * 0.91f;
+    r.X2 = r.X1 + 120.25f;
+    r.Y2 = r.Y1 + 33.3f;
+    r.IntParam = i % 40;
+    r.Colour = shell::MakeColour(i % 256, 40, 200);
+    r.Value = static_cast<float>(i % 3);
+    r.Page = 1 + i / kObjectsPerPage;
+    r.Layer = i % kLayers;
+    r.PageDocType = 1;
+    r.PagePaperStyle = 14;
+    r.PageRulingClass = 5;
+    if (r.Kind == K::TextBox || r.Kind == K::DimensionNumber) {
+      r.Text = QStringLiteral("Übung %1: Größe").arg(i);
+    } else if (r.Kind == K::Picture) {
+      r.Text = QStringLiteral("Bilder/Foto_%1.png").arg(i);
+    }
+  }
+}
+
+struct WorksheetFile {
+  QTemporaryDir folder;
+  QString path;
+  qint64 size = 0;
+
+  WorksheetFile() : path(folder.filePath(QStringLiteral("gross.smz"))) {
+    FillWorksheet();
+    runtime::OpenFileForWriting(worksheet::WorksheetFileNumber, path);
+    worksheet::WriteWorksheetData();
+    runtime::CloseOpenedFile(worksheet::WorksheetFileNumber);
+    size = runtime::GetFileSize(path);
+  }
+};
+
+WorksheetFile &File() {
+  static WorksheetFile file;
+  return file;
+}
+
+void BM_PlainFileRead(benchmark::State &state) {
+  const WorksheetFile &file = File();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(runtime::ReadWholeFile(file.path));
+  }
+  state.SetBytesProcessed(state.iterations() * file.size);
+}
+
+void BM_ReadWorksheet(benchmark::State &state) {
+  const WorksheetFile &file = File();
+  for (auto _ : state) {
+    state.PauseTiming();
+    shell::EmptyAllObjectLists();
+    shell::Globals.PageCount = 0;
+    shell::Globals.LayerCount = 0;
+    state.ResumeTiming();
+    runtime::OpenFileForReading(worksheet::WorksheetFileNumber, file.path);
+    benchmark::DoNotOptimize(worksheet::ReadWorksheetData());
+    runtime::CloseOpenedFile(worksheet::WorksheetFileNumber);
+  }
+  if (runtime::CountListElements(shell::ObjectList) != kObjectCount) {
+    state.SkipWithError("not every object was read");
+  }
+  state.SetBytesProcessed(state.iterations() * file.size);
+}
+
+void BM_WriteWorksheet(benchmark::State &state) {
+  WorksheetFile &file = File();
+  FillWorksheet();
+  const QString path = file.folder.filePath(QStringLiteral("kopie.smz"));
+  for (auto _ : state) {
+    runtime::OpenFileForWriting(worksheet::WorksheetFileNumber, path);
+    worksheet::WriteWorksheetData();
+    runtime::CloseOpenedFile(worksheet::WorksheetFileNumber);
+  }
+  state.SetBytesProcessed(state.iterations() * runtime::GetFileSize(path));
+}
+
+BENCHMARK(BM_PlainFileRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadWorksheet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteWorksheet)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+void BM_LinesOnly(benchmark::State &state) {
+  const WorksheetFile &file = File();
+  for (auto _ : state) {
+    runtime::OpenFileForReading(worksheet::WorksheetFileNumber, file.path);
+    while (!runtime::IsEndOfFile(worksheet::WorksheetFileNumber)) {
+      benchmark::DoNotOptimize(runtime::ReadTextLine(worksheet::WorksheetFileNumber));
+    }
+    runtime::CloseOpenedFile(worksheet::WorksheetFileNumber);
+  }
+  state.SetBytesProcessed(state.iterations() * file.size);
+}
+
+void BM_ParseOnly(benchmark::State &state) {
+  const WorksheetFile &file = File();
+  QStringList lines;
+  runtime::OpenFileForReading(worksheet::WorksheetFileNumber, file.path);
+  while (!runtime::IsEndOfFile(worksheet::WorksheetFileNumber)) {
+    lines.append(runtime::ReadTextLine(worksheet::WorksheetFileNumber));
+  }
+  runtime::CloseOpenedFile(worksheet::WorksheetFileNumber);
+  for (auto _ : state) {
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+      shell::DrawingObject r;
+      worksheet::ParseObjectLine(lines[i], r);
+      benchmark::DoNotOptimize(r);
+    }
+  }
+  state.SetBytesProcessed(state.iterations() * file.size);
+}
+
+BENCHMARK(BM_LinesOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond);
+
+} // namespace

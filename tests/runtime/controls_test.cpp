@@ -1,0 +1,468 @@
+#include "runtime/canvas_backing.h"
+#include "runtime/control_registry.h"
+#include "runtime/controls.h"
+#include "runtime/draw_target.h"
+#include "runtime/event_injection.h"
+#include "runtime/events.h"
+#include "runtime/images.h"
+#include "runtime/raster_drawing.h"
+#include "tests/runtime/window_fixture.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/temp_folder.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTextBrowser>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::DrainEvents;
+using testsupport::WindowTest;
+
+enum Number : int {
+  kLabel = 1,
+  kButton,
+  kImageButton,
+  kCheck,
+  kOptionA,
+  kOptionB,
+  kField,
+  kEditor,
+  kCombo,
+  kSpin,
+  kContainer,
+  kScrollArea,
+  kPaneA,
+  kPaneB,
+  kSplitter,
+  kTabs,
+  kTree,
+  kDate,
+  kImage,
+  kCanvas,
+  kHelp,
+};
+constexpr int kReleasedPicture = 700;
+constexpr int kPressedPicture = 701;
+
+int Picture(int number, int width, int height) {
+  EXPECT_NE(runtime::MakeImage(number, width, height), 0);
+  return number;
+}
+
+qint64 SecondsOf(int year, int month, int day) {
+  return QDate(year, month, day).startOfDay(Qt::UTC).toSecsSinceEpoch();
+}
+
+// A window with one control of every kind.
+class ControlsTest : public WindowTest {
+protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    Picture(kReleasedPicture, 16, 16);
+    Picture(kPressedPicture, 16, 16);
+    ASSERT_EQ(
+        runtime::CreateLabelControl(kLabel, 0, 0, 100, 20, QStringLiteral("Seite 1"), runtime::LabelCentred),
+        1);
+    ASSERT_EQ(runtime::CreateButtonControl(kButton, 0, 20, 100, 24, QStringLiteral("Übernehmen")), 1);
+    ASSERT_EQ(runtime::CreateImageButtonControl(kImageButton, 0, 50, 24, 24, kReleasedPicture,
+                                                runtime::ImageButtonToggle),
+              1);
+    ASSERT_EQ(runtime::CreateCheckBoxControl(kCheck, 0, 80, 100, 20, QStringLiteral("Raster")), 1);
+    ASSERT_EQ(runtime::CreateOptionControl(kOptionA, 0, 100, 50, 20, QStringLiteral("cm")), 1);
+    ASSERT_EQ(runtime::CreateOptionControl(kOptionB, 50, 100, 50, 20, QStringLiteral("mm")), 1);
+    ASSERT_EQ(runtime::CreateTextFieldControl(kField, 0, 120, 100, 24, QStringLiteral("12")), 1);
+    ASSERT_EQ(runtime::CreateEditorControl(kEditor, 0, 150, 200, 80), 1);
+    ASSERT_EQ(runtime::CreateComboBoxControl(kCombo, 0, 240, 100, 24), 1);
+    ASSERT_EQ(runtime::CreateSpinControl(kSpin, 0, 270, 80, 24, 1, 999, runtime::SpinNumeric), 1);
+    ASSERT_EQ(runtime::CreateContainerControl(kContainer, 220, 0, 150, 100), 1);
+    ASSERT_EQ(runtime::CreateScrollAreaControl(kScrollArea, 220, 110, 150, 100, 600, 800, 10), 1);
+    ASSERT_EQ(runtime::CreateLabelControl(kPaneA, 0, 0, 10, 10, QStringLiteral("A")), 1);
+    ASSERT_EQ(runtime::CreateLabelControl(kPaneB, 0, 0, 10, 10, QStringLiteral("B")), 1);
+    ASSERT_EQ(runtime::CreateSplitterControl(kSplitter, 220, 220, 300, 100, kPaneA, kPaneB,
+                                             runtime::SplitterSideBySide),
+              1);
+    ASSERT_EQ(runtime::CreateTabPanelControl(kTabs, 380, 0, 250, 25), 1);
+    ASSERT_EQ(runtime::CreateTreeControl(kTree, 380, 30, 250, 150), 1);
+    ASSERT_EQ(runtime::CreateDatePickerControl(kDate, 0, 300, 120, 24, QStringLiteral("%dd.%mm.%yyyy"),
+                                               SecondsOf(2026, 12, 24)),
+              1);
+    ASSERT_EQ(runtime::CreateImageControl(kImage, 0, 330, 10, 10, Picture(702, 40, 30)), 1);
+    ASSERT_EQ(runtime::CreateCanvasControl(kCanvas, 380, 190, 200, 150), 1);
+    ASSERT_EQ(runtime::CreateHelpViewControl(kHelp, 0, 360, 200, 100, QStringLiteral("<p>Hilfe</p>")), 1);
+    Settle();
+  }
+  void TearDown() override {
+    WindowTest::TearDown();
+    for (const int picture : {kReleasedPicture, kPressedPicture, 702}) {
+      runtime::DisposeImage(picture);
+    }
+  }
+};
+
+TEST_F(ControlsTest, EveryKindIsMadeUnderItsNumberInItsWindow) {
+  const std::pair<int, const char *> kinds[] = {
+      {kLabel, "label"},    {kButton, "button"},       {kImageButton, "imagebutton"}, {kCheck, "checkbox"},
+      {kOptionA, "option"}, {kField, "textfield"},     {kEditor, "editor"},           {kCombo, "combobox"},
+      {kSpin, "spin"},      {kContainer, "container"}, {kScrollArea, "scrollarea"},   {kSplitter, "splitter"},
+      {kTabs, "tabpanel"},  {kTree, "tree"},           {kDate, "datepicker"},         {kImage, "image"},
+      {kCanvas, "canvas"},  {kHelp, "helpview"},
+  };
+  for (const auto &[number, kind] : kinds) {
+    SCOPED_TRACE(kind);
+    ASSERT_TRUE(runtime::IsControlValid(number));
+    EXPECT_EQ(runtime::ControlKindName(runtime::FindControl(number)->kind()), QLatin1String(kind));
+    EXPECT_EQ(runtime::GetControlWindow(number), kWindow);
+    EXPECT_FALSE(runtime::IsControlHidden(number));
+  }
+  EXPECT_FALSE(runtime::IsControlValid(999));
+  EXPECT_EQ(runtime::GetControlHandle(999), nullptr);
+}
+
+TEST_F(ControlsTest, TextsAndStatesAreSetAndReadBackWithoutEvents) {
+  runtime::SetControlText(kLabel, QStringLiteral("Seite 2 von 3"));
+  EXPECT_EQ(runtime::GetControlText(kLabel), "Seite 2 von 3");
+  runtime::SetControlText(kButton, QStringLiteral("N E U"));
+  EXPECT_EQ(runtime::GetControlText(kButton), "N E U");
+  runtime::SetControlText(kField, QStringLiteral("Originalmass"));
+  EXPECT_EQ(runtime::GetControlText(kField), "Originalmass");
+  runtime::SetControlText(kEditor, QStringLiteral("erste\nzweite"));
+  EXPECT_EQ(runtime::GetControlText(kEditor), "erste\nzweite");
+  EXPECT_EQ(runtime::CountControlItems(kEditor), 2);
+
+  runtime::SetControlState(kImageButton, 1);
+  EXPECT_EQ(runtime::GetControlState(kImageButton), 1);
+  runtime::SetControlState(kCheck, 1);
+  EXPECT_EQ(runtime::GetControlState(kCheck), 1);
+  runtime::SetControlState(kOptionA, 1);
+  runtime::SetControlState(kOptionB, 1);
+  EXPECT_EQ(runtime::GetControlState(kOptionA), 0) << "options of one group exclude each other";
+  EXPECT_EQ(runtime::GetControlState(kOptionB), 1);
+  runtime::SetControlState(kSpin, 5000);
+  EXPECT_EQ(runtime::GetControlState(kSpin), 999) << "kept in its range";
+  EXPECT_EQ(runtime::GetControlText(kSpin), "999");
+  runtime::SetControlState(kSplitter, 120);
+  EXPECT_EQ(runtime::GetControlState(kSplitter), 120);
+  runtime::SetControlState(kDate, SecondsOf(2025, 2, 1));
+  EXPECT_EQ(runtime::GetControlText(kDate), "01.02.2025");
+  runtime::SetControlText(kDate, QStringLiteral("03.04.2027"));
+  EXPECT_EQ(runtime::GetControlState(kDate), SecondsOf(2027, 4, 3));
+  runtime::SetControlState(kImage, kPressedPicture);
+  EXPECT_EQ(runtime::GetControlState(kImage), kPressedPicture);
+  EXPECT_EQ(runtime::GetControlWidth(kImage), 16) << "an image control takes its picture's size";
+
+  for (const int list : {kCombo, kTabs, kTree}) {
+    runtime::AddControlItem(list, -1, QStringLiteral("eins"));
+    runtime::AddControlItem(list, -1, QStringLiteral("zwei"));
+    runtime::SetControlState(list, 1);
+    EXPECT_EQ(runtime::GetControlState(list), 1);
+    EXPECT_EQ(runtime::GetControlText(list), "zwei");
+  }
+  runtime::SetControlText(kCombo, QStringLiteral("eins"));
+  EXPECT_EQ(runtime::GetControlState(kCombo), 0) << "a fixed list picks the item with the text";
+
+  EXPECT_TRUE(DrainEvents().empty()) << "setting texts and states from the program raises no event";
+}
+
+TEST_F(ControlsTest, UsersActionsRaiseTheirEvents) {
+  ASSERT_TRUE(runtime::ClickControl(kButton));
+  ASSERT_TRUE(runtime::ClickControl(kCheck));
+  ASSERT_TRUE(runtime::ClickControl(kImageButton));
+  ASSERT_TRUE(runtime::ClickControl(kOptionA));
+  ASSERT_TRUE(runtime::ClickControl(kOptionB));
+  std::vector<runtime::Event> events = DrainEvents();
+  ASSERT_EQ(events.size(), 5u);
+  const int clicked[] = {kButton, kCheck, kImageButton, kOptionA, kOptionB};
+  for (size_t i = 0; i < events.size(); ++i) {
+    EXPECT_EQ(events[i].control, clicked[i]);
+    EXPECT_EQ(events[i].type, runtime::ControlLeftClick);
+    EXPECT_EQ(events[i].window, kWindow);
+  }
+  EXPECT_EQ(runtime::GetControlState(kCheck), 1);
+  EXPECT_EQ(runtime::GetControlState(kImageButton), 1) << "a toggle image button stays pressed";
+  EXPECT_EQ(runtime::GetControlState(kOptionA), 0);
+  EXPECT_EQ(runtime::GetControlState(kOptionB), 1);
+
+  // Typing into the field, the spin's arrows, clicks on the picture.
+  auto *field = qobject_cast<QLineEdit *>(runtime::GetControlHandle(kField));
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_3, Qt::NoModifier, QStringLiteral("3"));
+  QApplication::sendEvent(field, &key);
+  EXPECT_EQ(runtime::GetControlText(kField), "123");
+  auto *spin = qobject_cast<QAbstractSpinBox *>(runtime::GetControlHandle(kSpin));
+  spin->stepBy(1);
+  spin->stepBy(-1);
+  spin->stepBy(-1);
+  QWidget *image = runtime::GetControlHandle(kImage);
+  QMouseEvent right(QEvent::MouseButtonPress, QPointF(2, 2), image->mapToGlobal(QPointF(2, 2)),
+                    Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(image, &right);
+  QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(2, 2), image->mapToGlobal(QPointF(2, 2)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(image, &twice);
+  events = DrainEvents();
+  std::vector<std::pair<int, int>> seen;
+  for (const runtime::Event &event : events) {
+    if (event.code == runtime::EventControl) {
+      seen.emplace_back(event.control, event.type);
+    }
+  }
+  const std::vector<std::pair<int, int>> expected = {
+      {kField, runtime::ControlChanged},    {kSpin, runtime::ControlSteppedUp},
+      {kSpin, runtime::ControlSteppedDown}, {kSpin, runtime::ControlSteppedDown},
+      {kImage, runtime::ControlRightClick}, {kImage, runtime::ControlLeftDoubleClick},
+  };
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(runtime::GetControlState(kSpin), 1) << "stepping down stops at the minimum";
+}
+
+TEST_F(ControlsTest, UserLikeActionsFailWhereTheUserCouldNotAct) {
+  runtime::SetControlDisabled(kButton, true);
+  EXPECT_TRUE(runtime::IsControlDisabled(kButton));
+  EXPECT_FALSE(runtime::ClickControl(kButton));
+  runtime::SetControlHidden(kCheck, true);
+  EXPECT_TRUE(runtime::IsControlHidden(kCheck));
+  EXPECT_FALSE(runtime::ClickControl(kCheck));
+  EXPECT_FALSE(runtime::ClickControl(kLabel));
+  EXPECT_FALSE(runtime::EnterControlText(kLabel, QStringLiteral("x")));
+  EXPECT_FALSE(runtime::ChooseControlItem(kCombo, 0)) << "the list is empty";
+  EXPECT_FALSE(runtime::ClickControl(999));
+  EXPECT_TRUE(runtime::EnterControlText(kEditor, QStringLiteral("Text")));
+  EXPECT_EQ(DrainEvents().size(), 1u) << "one change event for the whole text";
+}
+
+TEST_F(ControlsTest, ItemsCarryPicturesLevelsAndData) {
+  runtime::AddControlItem(kTree, -1, QStringLiteral("Seite 1"), kReleasedPicture, 0);
+  runtime::AddControlItem(kTree, -1, QStringLiteral("Ebene 1"), 0, 1);
+  runtime::AddControlItem(kTree, -1, QStringLiteral("Seite 2"), 0, 0);
+  runtime::AddControlItem(kTree, 1, QStringLiteral("Sheet"), 0, 1);
+  for (int i = 0; i < 4; ++i) {
+    runtime::SetControlItemData(kTree, i, 100 + i);
+  }
+  runtime::AddControlItem(kTree, 0, QStringLiteral("Deckblatt"));
+  ASSERT_EQ(runtime::CountControlItems(kTree), 5);
+  EXPECT_EQ(runtime::GetControlItemText(kTree, 2), "Sheet");
+  EXPECT_EQ(runtime::GetControlItemData(kTree, 0), 0) << "a new item has no data";
+  EXPECT_EQ(runtime::GetControlItemData(kTree, 1), 100) << "data moves with its item";
+  EXPECT_EQ(runtime::GetControlItemData(kTree, 4), 103);
+  runtime::SetControlItemText(kTree, 2, QStringLiteral("Blatt"));
+  EXPECT_EQ(runtime::GetControlItemText(kTree, 2), "Blatt");
+  runtime::RemoveControlItem(kTree, 1);
+  EXPECT_EQ(runtime::CountControlItems(kTree), 4);
+  EXPECT_EQ(runtime::GetControlItemData(kTree, 1), 101);
+  EXPECT_TRUE(runtime::GetControlItemText(kTree, 9).isEmpty());
+
+  runtime::AddControlItem(kCombo, -1, QStringLiteral("1:1"), kReleasedPicture);
+  runtime::AddControlItem(kCombo, -1, QStringLiteral("1:10"));
+  EXPECT_EQ(runtime::GetControlState(kCombo), -1) << "a new list has no choice";
+  EXPECT_FALSE(qobject_cast<QComboBox *>(runtime::GetControlHandle(kCombo))->itemIcon(0).isNull());
+  runtime::ClearControlItems(kCombo);
+  EXPECT_EQ(runtime::CountControlItems(kCombo), 0);
+
+  runtime::AddControlItem(kEditor, -1, QStringLiteral("erste"));
+  runtime::AddControlItem(kEditor, -1, QStringLiteral("dritte"));
+  runtime::AddControlItem(kEditor, 1, QStringLiteral("zweite"));
+  EXPECT_EQ(runtime::GetControlText(kEditor), "erste\nzweite\ndritte");
+
+  runtime::SetControlUserData(kButton, 4711);
+  EXPECT_EQ(runtime::GetControlUserData(kButton), 4711);
+  EXPECT_TRUE(DrainEvents().empty());
+}
+
+TEST_F(ControlsTest, AttributesOfFieldsAreasSplitterButtonsAndSpin) {
+  runtime::SetControlAttribute(kField, runtime::TextFieldMaxLength, 4);
+  runtime::SetControlText(kField, QStringLiteral("123456"));
+  EXPECT_EQ(runtime::GetControlText(kField), "1234");
+  EXPECT_EQ(runtime::GetControlAttribute(kField, runtime::TextFieldMaxLength), 4);
+
+  EXPECT_EQ(runtime::GetControlAttribute(kScrollArea, runtime::ScrollAreaInnerWidth), 600);
+  EXPECT_EQ(runtime::GetControlAttribute(kScrollArea, runtime::ScrollAreaInnerHeight), 800);
+  EXPECT_EQ(runtime::GetControlAttribute(kScrollArea, runtime::ScrollAreaStep), 10);
+  runtime::SetControlAttribute(kScrollArea, runtime::ScrollAreaY, 200);
+  EXPECT_EQ(runtime::GetControlAttribute(kScrollArea, runtime::ScrollAreaY), 200);
+  runtime::SetControlAttribute(kScrollArea, runtime::ScrollAreaInnerHeight, 50);
+  EXPECT_EQ(runtime::GetControlAttribute(kScrollArea, runtime::ScrollAreaY), 0) << "nothing left to scroll";
+
+  runtime::SetControlAttribute(kSplitter, runtime::SplitterFirstMinimum, 80);
+  runtime::SetControlAttribute(kSplitter, runtime::SplitterSecondMinimum, 150);
+  runtime::SetControlState(kSplitter, 20);
+  EXPECT_EQ(runtime::GetControlHandle(kPaneA)->width(), 80) << "the first pane keeps its minimum";
+  EXPECT_EQ(runtime::GetControlAttribute(kSplitter, runtime::SplitterSecondControl), kPaneB);
+  runtime::CreateLabelControl(40, 0, 0, 10, 10, QStringLiteral("C"));
+  runtime::SetControlAttribute(kSplitter, runtime::SplitterSecondControl, 40);
+  EXPECT_EQ(runtime::GetControlAttribute(kSplitter, runtime::SplitterSecondControl), 40);
+  EXPECT_TRUE(runtime::IsControlHidden(kPaneB)) << "the pane that left is hidden";
+
+  EXPECT_EQ(runtime::GetControlAttribute(kImageButton, runtime::ImageButtonReleasedPicture),
+            kReleasedPicture);
+  runtime::SetControlAttribute(kImageButton, runtime::ImageButtonPressedPicture, kPressedPicture);
+  EXPECT_EQ(runtime::GetControlAttribute(kImageButton, runtime::ImageButtonPressedPicture), kPressedPicture);
+
+  runtime::SetControlAttribute(kSpin, runtime::SpinMaximum, 10);
+  runtime::SetControlState(kSpin, 50);
+  EXPECT_EQ(runtime::GetControlState(kSpin), 10);
+  EXPECT_EQ(runtime::GetControlAttribute(kSpin, runtime::SpinMinimum), 1);
+
+  runtime::SetControlAttribute(kCanvas, runtime::CanvasCursor, runtime::CursorCross);
+  EXPECT_EQ(runtime::GetControlAttribute(kCanvas, runtime::CanvasCursor), runtime::CursorCross);
+  EXPECT_EQ(runtime::GetControlHandle(kCanvas)->cursor().shape(), Qt::CrossCursor);
+  EXPECT_EQ(runtime::GetControlAttribute(kCanvas, runtime::CanvasPicture), kCanvas);
+  EXPECT_TRUE(DrainEvents().empty());
+}
+
+TEST_F(ControlsTest, NumericReadOnlyAndPasswordFieldsTakeOnlyWhatTheyShould) {
+  runtime::CreateTextFieldControl(41, 0, 0, 80, 20, QString(), runtime::TextFieldNumeric);
+  runtime::CreateTextFieldControl(42, 0, 0, 80, 20, QStringLiteral("fest"), runtime::TextFieldReadOnly);
+  for (const int field : {41, 42}) {
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(runtime::GetControlHandle(field), &letter);
+  }
+  EXPECT_EQ(runtime::GetControlText(41), "");
+  EXPECT_EQ(runtime::GetControlText(42), "fest");
+  QKeyEvent digit(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+  QApplication::sendEvent(runtime::GetControlHandle(41), &digit);
+  EXPECT_EQ(runtime::GetControlText(41), "7");
+}
+
+TEST_F(ControlsTest, ChildControlsGoIntoContainersAndGoWithThem) {
+  runtime::BeginChildControls(kContainer);
+  ASSERT_EQ(runtime::CreateButtonControl(50, 5, 5, 60, 20, QStringLiteral("innen")), 1);
+  runtime::BeginChildControls(kScrollArea);
+  ASSERT_EQ(runtime::CreateLabelControl(51, 500, 700, 60, 20, QStringLiteral("tief")), 1);
+  runtime::EndChildControls();
+  runtime::EndChildControls();
+  runtime::BeginChildControls(kCanvas);
+  ASSERT_EQ(runtime::CreateEditorControl(52, 10, 10, 100, 50), 1);
+  runtime::EndChildControls();
+  ASSERT_EQ(runtime::CreateLabelControl(53, 0, 0, 10, 10, QStringLiteral("aussen")), 1);
+
+  EXPECT_TRUE(runtime::GetControlHandle(kContainer)->isAncestorOf(runtime::GetControlHandle(50)));
+  EXPECT_TRUE(runtime::GetControlHandle(kScrollArea)->isAncestorOf(runtime::GetControlHandle(51)));
+  EXPECT_EQ(runtime::GetControlHandle(52)->parentWidget(), runtime::GetControlHandle(kCanvas));
+  EXPECT_FALSE(runtime::GetControlHandle(kContainer)->isAncestorOf(runtime::GetControlHandle(53)));
+  EXPECT_EQ(runtime::GetControlLeft(50), 5);
+  EXPECT_EQ(runtime::GetControlWindow(51), kWindow);
+
+  runtime::DisposeControl(kContainer);
+  EXPECT_FALSE(runtime::IsControlValid(kContainer));
+  EXPECT_FALSE(runtime::IsControlValid(50));
+  EXPECT_TRUE(runtime::IsControlValid(53));
+  runtime::DisposeControl(kCanvas);
+  EXPECT_FALSE(runtime::IsControlValid(52));
+  EXPECT_EQ(runtime::CanvasBackingImage(kCanvas), nullptr) << "the canvas picture went with it";
+}
+
+TEST_F(ControlsTest, ANumberInUseIsReplacedAndMinusOneAsksForAFreeNumber) {
+  QWidget *old = runtime::GetControlHandle(kLabel);
+  ASSERT_EQ(runtime::CreateButtonControl(kLabel, 0, 0, 60, 20, QStringLiteral("neu")), 1);
+  EXPECT_NE(runtime::GetControlHandle(kLabel), old);
+  EXPECT_EQ(runtime::ControlKindName(runtime::FindControl(kLabel)->kind()), "button");
+  const int free = runtime::CreateLabelControl(runtime::kFreeNumber, 0, 0, 60, 20, QStringLiteral("frei"));
+  EXPECT_GE(free, runtime::kFirstFreeNumber);
+  EXPECT_EQ(runtime::GetControlText(free), "frei");
+  EXPECT_NE(runtime::CreateLabelControl(runtime::kFreeNumber, 0, 0, 60, 20, QString()), free);
+}
+
+TEST_F(ControlsTest, BoundsColoursFontsToolTipsAndFocus) {
+  runtime::SetControlBounds(kButton, 30, runtime::kKeepCoordinate, runtime::kKeepCoordinate, 40);
+  EXPECT_EQ(runtime::GetControlLeft(kButton), 30);
+  EXPECT_EQ(runtime::GetControlTop(kButton), 20);
+  EXPECT_EQ(runtime::GetControlWidth(kButton), 100);
+  EXPECT_EQ(runtime::GetControlHeight(kButton), 40);
+
+  runtime::SetControlColour(kLabel, runtime::ColourBackground, 0x00FF00);
+  runtime::SetControlColour(kLabel, runtime::ColourText, 0x0000FF); // red: 0xBBGGRR
+  EXPECT_EQ(runtime::GetControlColour(kLabel, runtime::ColourBackground), 0x00FF00);
+  QWidget *label = runtime::GetControlHandle(kLabel);
+  EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_EQ(label->palette().color(QPalette::Window), QColor(0, 255, 0));
+
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPointSize(16);
+  runtime::SetControlFont(kEditor, font);
+  EXPECT_EQ(runtime::GetControlHandle(kEditor)->font().pointSize(), 16);
+
+  runtime::SetControlToolTip(kButton, QStringLiteral("Übernimmt die Linie"));
+  EXPECT_EQ(runtime::GetControlHandle(kButton)->toolTip(), "Übernimmt die Linie");
+  runtime::SetControlToolTipWithTitle(kButton, QStringLiteral("Text <1>"), QStringLiteral("Zirkel"),
+                                      runtime::ToolTipInfo);
+  const QString tip = runtime::GetControlHandle(kButton)->toolTip();
+  EXPECT_TRUE(tip.contains(QStringLiteral("<b>Zirkel</b>")));
+  EXPECT_TRUE(tip.contains(QStringLiteral("Text &lt;1&gt;")));
+  EXPECT_TRUE(tip.contains(QStringLiteral("<img")));
+
+  runtime::ActivateAppWindow(kWindow);
+  runtime::FocusControl(kField);
+  if (QApplication::focusWidget() != nullptr) { // focus needs an active window
+    EXPECT_EQ(runtime::GetFocusedControl(), kField);
+    runtime::FocusControl(kEditor);
+    EXPECT_EQ(runtime::GetFocusedControl(), kEditor);
+    std::vector<std::pair<int, int>> focus;
+    for (const runtime::Event &event : DrainEvents()) {
+      focus.emplace_back(event.control, event.type);
+    }
+    const std::vector<std::pair<int, int>> expected = {{kField, runtime::ControlFocusGot},
+                                                       {kField, runtime::ControlFocusLost},
+                                                       {kEditor, runtime::ControlFocusGot}};
+    EXPECT_EQ(focus, expected);
+  }
+}
+
+TEST_F(ControlsTest, EditorCommandsAndSelection) {
+  runtime::SetControlText(kEditor, QStringLiteral("Zirkel und Lineal"));
+  runtime::SetEditorSelection(kEditor, 0, 6);
+  EXPECT_EQ(runtime::GetEditorSelectedText(kEditor), "Zirkel");
+  runtime::SendEditorCommand(kEditor, runtime::EditorCut);
+  EXPECT_EQ(runtime::GetControlText(kEditor), " und Lineal");
+  runtime::SendEditorCommand(kEditor, runtime::EditorUndo);
+  EXPECT_EQ(runtime::GetControlText(kEditor), "Zirkel und Lineal");
+  runtime::SendEditorCommand(kEditor, runtime::EditorSelectAll);
+  EXPECT_EQ(runtime::GetEditorSelectedText(kEditor), "Zirkel und Lineal");
+  runtime::SetEditorSelection(kField, 0, -1);
+  runtime::SendEditorCommand(kField, runtime::EditorCopy);
+  runtime::SetEditorSelection(kEditor, 0, 0);
+  runtime::SendEditorCommand(kEditor, runtime::EditorPaste);
+  EXPECT_EQ(runtime::GetControlText(kEditor), "12Zirkel und Lineal");
+}
+
+TEST_F(ControlsTest, HelpViewShowsTheLocalPageOfAFileAddress) {
+  testsupport::TempFolder folder;
+  const QString page = folder.write(QStringLiteral("Gfx/HTML/Homepage/zirkel.html"),
+                                    "<html><body><h1>Der Zirkel</h1></body></html>");
+  auto *browser = qobject_cast<QTextBrowser *>(runtime::GetControlHandle(kHelp));
+  runtime::SetControlText(kHelp, QStringLiteral("file://") + page);
+  EXPECT_EQ(browser->source(), QUrl::fromLocalFile(page));
+  EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Der Zirkel")));
+  EXPECT_EQ(runtime::GetControlText(kHelp), QStringLiteral("file://") + page);
+  // The program builds the address with the working folder's separators.
+  QString windowsStyle = page;
+  windowsStyle.replace(QLatin1Char('/'), QLatin1Char('\\'));
+  runtime::SetControlText(kHelp, QStringLiteral("file://") + windowsStyle);
+  EXPECT_EQ(browser->source(), QUrl::fromLocalFile(page));
+}
+
+TEST_F(ControlsTest, CanvasShowsTheDrawingLayersPictureAtItsSize) {
+  const QImage *picture = runtime::CanvasBackingImage(kCanvas);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->size(), QSize(200, 150));
+  ASSERT_TRUE(runtime::BeginDrawing(runtime::GetCanvasDrawTarget(kCanvas)));
+  runtime::DrawBox(10, 10, 20, 20, 0xFF0000FFu);
+  runtime::EndDrawing();
+  const QImage shown = runtime::GetControlHandle(kCanvas)->grab().toImage();
+  EXPECT_EQ(shown.pixelColor(15, 15), QColor(255, 0, 0));
+  EXPECT_EQ(shown.pixelColor(50, 50), QColor(255, 255, 255));
+
+  runtime::SetControlBounds(kCanvas, runtime::kKeepCoordinate, runtime::kKeepCoordinate, 300, 250);
+  picture = runtime::CanvasBackingImage(kCanvas);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->size(), QSize(300, 250));
+  EXPECT_EQ(picture->pixelColor(15, 15), QColor(255, 0, 0)) << "the picture keeps its contents";
+}
+
+} // namespace

@@ -1,0 +1,170 @@
+#include "runtime/controls.h"
+#include "runtime/event_injection.h"
+#include "runtime/events.h"
+#include "runtime/windows.h"
+#include "tests/runtime/window_fixture.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::DrainEvents;
+using testsupport::WindowTest;
+
+constexpr int kCanvas = 124;
+constexpr int kButton = 450;
+constexpr int kLabel = 541;
+
+class EventQueueTest : public WindowTest {
+protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    runtime::CreateCanvasControl(kCanvas, 0, 0, 300, 200);
+    runtime::CreateButtonControl(kButton, 310, 0, 80, 24, QStringLiteral("OK"));
+    runtime::CreateLabelControl(kLabel, 310, 40, 80, 20, QStringLiteral("Hinweis"));
+    Settle();
+  }
+};
+
+// What one event looks like through the Get... operations.
+struct Seen {
+  int code;
+  int window;
+  int control;
+  int menuItem;
+  int type;
+  qint64 wParam;
+  friend bool operator==(const Seen &, const Seen &) = default;
+  friend void PrintTo(const Seen &s, std::ostream *out) {
+    *out << "{code " << s.code << ", window " << s.window << ", control " << s.control << ", item "
+         << s.menuItem << ", type " << s.type << ", wParam " << s.wParam << "}";
+  }
+};
+
+Seen WaitAndDescribe() {
+  const int code = runtime::WaitForEvent();
+  return {code,
+          runtime::GetEventWindow(),
+          runtime::GetEventControl(),
+          runtime::GetEventMenuItem(),
+          runtime::GetEventType(),
+          runtime::GetEventWParam()};
+}
+
+TEST_F(EventQueueTest, InjectedEventsOfEveryCodeArriveInOrder) {
+  runtime::InjectTypedText(kWindow, QStringLiteral("7ä"));
+  runtime::InjectRightButtonDown(kWindow);
+  runtime::InjectControlEvent(kButton, runtime::ControlLeftClick);
+  runtime::InjectMenuEvent(kWindow, 103);
+  runtime::InjectCloseRequest(kWindow);
+  runtime::InjectWindowResize(kWindow, 500, 400);
+  const std::vector<Seen> expected = {
+      {runtime::EventTypedCharacter, kWindow, -1, -1, 0, '7'},
+      {runtime::EventTypedCharacter, kWindow, -1, -1, 0, 0xE4},
+      {runtime::EventRightButtonDown, kWindow, -1, -1, 0, 0},
+      {runtime::EventControl, kWindow, kButton, -1, runtime::ControlLeftClick, 0},
+      {runtime::EventMenu, kWindow, -1, 103, 0, 0},
+      {runtime::EventCloseRequest, kWindow, -1, -1, 0, 0},
+      {runtime::EventResized, kWindow, -1, -1, 0, 0},
+  };
+  for (const Seen &want : expected) {
+    EXPECT_EQ(WaitAndDescribe(), want);
+  }
+  EXPECT_EQ(runtime::GetWindowClientWidth(kWindow), 500);
+  EXPECT_EQ(runtime::GetWindowClientHeight(kWindow), 400);
+  EXPECT_TRUE(DrainEvents().empty()) << "the resize is reported once";
+}
+
+TEST_F(EventQueueTest, ControlEventTypesOfEveryKindPassUnchanged) {
+  const int types[] = {
+      runtime::ControlLeftClick,        runtime::ControlRightClick, runtime::ControlLeftDoubleClick,
+      runtime::ControlRightDoubleClick, runtime::ControlSteppedUp,  runtime::ControlSteppedDown,
+      runtime::ControlChanged,          runtime::ControlFocusGot,   runtime::ControlFocusLost};
+  for (const int type : types) {
+    runtime::InjectControlEvent(kLabel, type);
+  }
+  for (const int type : types) {
+    ASSERT_EQ(runtime::WaitForEvent(), runtime::EventControl);
+    EXPECT_EQ(runtime::GetEventControl(), kLabel);
+    EXPECT_EQ(runtime::GetEventType(), type);
+  }
+}
+
+TEST_F(EventQueueTest, CanvasReportsItsMouseOnlyDuringItsOwnEvents) {
+  struct Gesture {
+    int type;
+    int x;
+    int y;
+    int wheel;
+    int buttons;
+  };
+  const Gesture gestures[] = {
+      {runtime::CanvasMouseMove, 5, 6, 0, 0},       {runtime::CanvasLeftButtonDown, 100, 200, 0, 1},
+      {runtime::CanvasMouseMove, 150, 200, 0, 1},   {runtime::CanvasLeftButtonUp, 150, 201, 0, 0},
+      {runtime::CanvasRightButtonUp, 20, 30, 0, 0}, {runtime::CanvasWheel, 40, 50, -2, 0},
+  };
+  for (const Gesture &g : gestures) {
+    runtime::InjectCanvasEvent(kCanvas, g.type, g.x, g.y, g.wheel);
+  }
+  runtime::InjectControlEvent(kButton, runtime::ControlLeftClick);
+  for (const Gesture &g : gestures) {
+    ASSERT_EQ(runtime::WaitForEvent(), runtime::EventControl);
+    EXPECT_EQ(runtime::GetEventType(), g.type);
+    EXPECT_EQ(runtime::GetControlAttribute(kCanvas, runtime::CanvasMouseX), g.x);
+    EXPECT_EQ(runtime::GetControlAttribute(kCanvas, runtime::CanvasMouseY), g.y);
+    EXPECT_EQ(runtime::GetControlAttribute(kCanvas, runtime::CanvasWheelDelta), g.wheel);
+    EXPECT_EQ(runtime::GetControlAttribute(kCanvas, runtime::CanvasButtons), g.buttons);
+  }
+  ASSERT_EQ(runtime::WaitForEvent(), runtime::EventControl);
+  EXPECT_EQ(runtime::GetControlAttribute(kCanvas, runtime::CanvasMouseX), 0) << "outside its own events";
+  EXPECT_EQ(runtime::GetControlAttribute(kCanvas, runtime::CanvasMouseY), 0);
+}
+
+TEST_F(EventQueueTest, WidgetsOfTheWindowRaiseTheirEvents) {
+  QWidget *label = runtime::GetControlHandle(kLabel);
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_Plus, Qt::NoModifier, QStringLiteral("+"));
+  QApplication::sendEvent(label, &key);
+  QMouseEvent right(QEvent::MouseButtonPress, QPointF(5, 5), label->mapToGlobal(QPointF(5, 5)),
+                    Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(label, &right);
+  runtime::GetWindowHandle(kWindow)->close();
+  runtime::SetWindowBounds(kWindow, runtime::kKeepCoordinate, runtime::kKeepCoordinate, 300, 300);
+  QWidget *canvas = runtime::GetControlHandle(kCanvas);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(12, 34), canvas->mapToGlobal(QPointF(12, 34)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
+  QApplication::sendEvent(canvas, &press);
+
+  const std::vector<runtime::Event> events = DrainEvents();
+  ASSERT_EQ(events.size(), 5u);
+  EXPECT_EQ(events[0].code, runtime::EventTypedCharacter);
+  EXPECT_EQ(events[0].wParam, '+');
+  EXPECT_EQ(events[1].code, runtime::EventRightButtonDown);
+  EXPECT_EQ(events[1].window, kWindow);
+  EXPECT_EQ(events[2].code, runtime::EventCloseRequest);
+  EXPECT_TRUE(runtime::IsWindowValid(kWindow)) << "the close box only asks";
+  EXPECT_FALSE(runtime::IsWindowHidden(kWindow));
+  EXPECT_EQ(events[3].code, runtime::EventResized);
+  EXPECT_EQ(events[4].code, runtime::EventControl);
+  EXPECT_EQ(events[4].type, runtime::CanvasLeftButtonDown);
+  EXPECT_EQ(events[4].mouseX, 12);
+  EXPECT_EQ(events[4].mouseY, 34);
+  EXPECT_EQ(events[4].buttons, 1);
+  EXPECT_EQ(events[4].modifiers, 1);
+}
+
+TEST(EventQueue, PollReturnsNothingWhenEmptyAndClearDropsEverything) {
+  runtime::ClearEventQueue();
+  EXPECT_EQ(runtime::PollEvent(), runtime::EventNone);
+  runtime::InjectMenuEvent(0, 1);
+  runtime::InjectMenuEvent(0, 2);
+  EXPECT_EQ(runtime::CountQueuedEvents(), 2);
+  runtime::ClearEventQueue();
+  EXPECT_EQ(runtime::PollEvent(), runtime::EventNone);
+  EXPECT_EQ(runtime::GetEventMenuItem(), -1);
+}
+
+} // namespace

@@ -1,0 +1,112 @@
+#include "runtime/controls.h"
+#include "runtime/events.h"
+#include "runtime/windows.h"
+#include "tests/runtime/window_fixture.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::WindowTest;
+
+TEST_F(WindowTest, WindowIsAddressedByItsNumber) {
+  EXPECT_TRUE(runtime::IsWindowValid(kWindow));
+  EXPECT_FALSE(runtime::IsWindowValid(kWindow + 1));
+  EXPECT_EQ(runtime::GetWindowCaption(kWindow), "Test");
+  runtime::SetWindowCaption(kWindow, QStringLiteral("Umrechner 1:10"));
+  EXPECT_EQ(runtime::GetWindowHandle(kWindow)->windowTitle(), "Umrechner 1:10");
+  EXPECT_EQ(runtime::GetWindowClientWidth(kWindow), kWidth);
+  EXPECT_EQ(runtime::GetWindowClientHeight(kWindow), kHeight);
+
+  runtime::SetWindowHidden(kWindow, true);
+  EXPECT_TRUE(runtime::IsWindowHidden(kWindow));
+  runtime::SetWindowHidden(kWindow, false);
+  EXPECT_FALSE(runtime::IsWindowHidden(kWindow));
+  runtime::SetWindowDisabled(kWindow, true);
+  EXPECT_FALSE(runtime::GetWindowHandle(kWindow)->isEnabled());
+  runtime::SetWindowDisabled(kWindow, false);
+  runtime::SetWindowTopmost(kWindow, true);
+  EXPECT_TRUE(runtime::GetWindowHandle(kWindow)->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_FALSE(runtime::IsWindowHidden(kWindow)) << "a visible window stays visible when made topmost";
+  runtime::ActivateAppWindow(kWindow);
+
+  runtime::CloseAppWindow(kWindow);
+  EXPECT_FALSE(runtime::IsWindowValid(kWindow));
+  EXPECT_EQ(runtime::GetWindowHandle(kWindow), nullptr);
+  EXPECT_EQ(runtime::GetWindowClientWidth(kWindow), 0);
+  runtime::SetWindowCaption(kWindow, QStringLiteral("x")); // no window: nothing happens
+}
+
+TEST_F(WindowTest, BoundsKeepWhatIsPassedAsKeepCoordinate) {
+  runtime::SetWindowBounds(kWindow, 50, 60, 300, 200);
+  EXPECT_EQ(runtime::GetWindowLeft(kWindow), 50);
+  EXPECT_EQ(runtime::GetWindowTop(kWindow), 60);
+  EXPECT_EQ(runtime::GetWindowClientWidth(kWindow), 300);
+  EXPECT_EQ(runtime::GetWindowClientHeight(kWindow), 200);
+  runtime::SetWindowBounds(kWindow, runtime::kKeepCoordinate, 70, runtime::kKeepCoordinate, 250);
+  EXPECT_EQ(runtime::GetWindowLeft(kWindow), 50);
+  EXPECT_EQ(runtime::GetWindowTop(kWindow), 70);
+  EXPECT_EQ(runtime::GetWindowClientWidth(kWindow), 300);
+  EXPECT_EQ(runtime::GetWindowClientHeight(kWindow), 250);
+}
+
+TEST_F(WindowTest, OpeningUnderANumberInUseReplacesTheWindowAndItsControls) {
+  ASSERT_EQ(runtime::CreateButtonControl(40, 0, 0, 80, 24, QStringLiteral("Alt")), 1);
+  ASSERT_EQ(runtime::OpenAppWindow(kWindow, 0, 0, 200, 100, QStringLiteral("Neu")), 1);
+  EXPECT_EQ(runtime::GetWindowCaption(kWindow), "Neu");
+  EXPECT_FALSE(runtime::IsControlValid(40)) << "the old window's controls went with it";
+  // New controls go into the new window.
+  ASSERT_EQ(runtime::CreateLabelControl(41, 0, 0, 80, 20, QStringLiteral("neu")), 1);
+  EXPECT_EQ(runtime::GetControlWindow(41), kWindow);
+}
+
+TEST_F(WindowTest, FreeNumbersAreHandedOutAndReturned) {
+  const int first = runtime::OpenAppWindow(runtime::kFreeNumber, 0, 0, 100, 100, QStringLiteral("A"));
+  const int second = runtime::OpenAppWindow(runtime::kFreeNumber, 0, 0, 100, 100, QStringLiteral("B"));
+  EXPECT_GE(first, runtime::kFirstFreeNumber);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(runtime::GetWindowCaption(first), "A");
+  EXPECT_EQ(runtime::GetWindowCaption(second), "B");
+  runtime::CloseAppWindow(first);
+  runtime::CloseAppWindow(second);
+}
+
+TEST_F(WindowTest, FlagsGiveHiddenBorderlessToolAndCentredWindows) {
+  constexpr int kSplash = 4;
+  ASSERT_EQ(
+      runtime::OpenAppWindow(kSplash, 0, 0, 320, 180, QStringLiteral("Über..."),
+                             runtime::WindowBorderless | runtime::WindowCentred | runtime::WindowHidden),
+      1);
+  const QWidget *splash = runtime::GetWindowHandle(kSplash);
+  EXPECT_TRUE(runtime::IsWindowHidden(kSplash));
+  EXPECT_TRUE(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_EQ(runtime::GetWindowLeft(kSplash), screen.x() + (screen.width() - 320) / 2);
+  EXPECT_EQ(runtime::GetWindowTop(kSplash), screen.y() + (screen.height() - 180) / 2);
+  runtime::CloseAppWindow(kSplash);
+
+  constexpr int kTool = 12;
+  ASSERT_EQ(
+      runtime::OpenAppWindow(kTool, 0, 0, 200, 100, QStringLiteral("Massstabsrechner"),
+                             runtime::WindowTitleBar | runtime::WindowCloseBox | runtime::WindowToolWindow),
+      1);
+  EXPECT_EQ(runtime::GetWindowHandle(kTool)->windowType(), Qt::Tool);
+  runtime::CloseAppWindow(kTool);
+}
+
+TEST(Monitors, PrimaryMonitorIsDescribed) {
+  ASSERT_GE(runtime::CountMonitors(), 1);
+  const QScreen *screen = QGuiApplication::primaryScreen();
+  EXPECT_EQ(runtime::GetMonitorWidth(0), screen->geometry().width());
+  EXPECT_EQ(runtime::GetMonitorHeight(0), screen->geometry().height());
+  EXPECT_GT(runtime::GetMonitorDepth(0), 0);
+  EXPECT_GE(runtime::GetMonitorRefreshRate(0), 0);
+  EXPECT_EQ(runtime::GetMonitorName(0), screen->name());
+  EXPECT_EQ(runtime::GetMonitorWidth(runtime::CountMonitors()), 0) << "no such monitor";
+  EXPECT_TRUE(runtime::GetMonitorName(-1).isEmpty());
+}
+
+} // namespace

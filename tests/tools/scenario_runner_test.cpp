@@ -1,0 +1,125 @@
+// The scenario runner drives the small test window through its own event loop.
+#include "tests/support/qt_printers.h"
+#include "tests/support/temp_folder.h"
+
+#include <QImage>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kRunTimeoutMs = 120000;
+constexpr int kRunnerTimeoutSeconds = 60;
+constexpr int kScriptError = 3;
+constexpr int kUnansweredDialog = 4;
+constexpr int kNotEnded = 5;
+
+struct RunResult {
+  int exitCode = -1;
+  QString errors;
+};
+
+// Runs the script with the test window in the folder.
+RunResult RunScenario(const testsupport::TempFolder &folder, const QString &script) {
+  const QString scriptPath = folder.write(QStringLiteral("script.txt"), script.toUtf8());
+  QProcess runner;
+  runner.start(QStringLiteral(SCENARIO_RUNNER),
+               {QStringLiteral("--timeout"), QString::number(kRunnerTimeoutSeconds),
+                QStringLiteral(SCENARIO_WINDOW), folder.path(), scriptPath});
+  if (!runner.waitForFinished(kRunTimeoutMs)) {
+    runner.kill();
+    runner.waitForFinished();
+    return {};
+  }
+  return {runner.exitCode(), QString::fromLocal8Bit(runner.readAllStandardError())};
+}
+
+TEST(ScenarioRunner, DrivesTheWindowThroughClicksTypingMenusDialogsAndTheCanvas) {
+  testsupport::TempFolder folder;
+  const RunResult run = RunScenario(folder, QStringLiteral("# counter, mirrored field, typing\n"
+                                                           "button 2\n"
+                                                           "button 2\n"
+                                                           "text 3 Hallo Welt\n"
+                                                           "type 3+4=\n"
+                                                           "button 5\n"
+                                                           "menu 13\n"
+                                                           "dump state first.txt\n"
+                                                           "answer yes\n"
+                                                           "menu 11\n"
+                                                           "dump state asked.txt\n"
+                                                           "answer file work/x.smz\n"
+                                                           "menu 12\n"
+                                                           "dump state opened.txt\n"
+                                                           "canvas down 20 30\n"
+                                                           "canvas move 60 30\n"
+                                                           "canvas up 60 30\n"
+                                                           "canvas move 100 100\n"
+                                                           "snap canvas board.png\n"
+                                                           "dump controls controls.txt\n"
+                                                           "dump dialogs dialogs.txt\n"
+                                                           "quit\n"));
+  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  EXPECT_EQ(folder.read(QStringLiteral("first.txt")),
+            QByteArray("counter 2\nmirror Hallo Welt\ntyped 3+4=\ngrid 1\n"));
+  EXPECT_TRUE(folder.read(QStringLiteral("asked.txt")).contains("mirror ja\n"));
+  EXPECT_TRUE(folder.read(QStringLiteral("opened.txt"))
+                  .contains(("mirror " + folder.path() + "/work/x.smz\n").toUtf8()))
+      << folder.read(QStringLiteral("opened.txt")).toStdString();
+
+  // The stroke runs from (20, 30) to (60, 30) while the button is held; the move after
+  // the release draws nothing.
+  const QImage board(folder.file(QStringLiteral("board.png")));
+  ASSERT_EQ(board.size(), QSize(200, 150));
+  EXPECT_EQ(board.pixel(40, 30), qRgb(255, 0, 0));
+  EXPECT_EQ(board.pixel(80, 65), qRgb(255, 255, 255));
+
+  const QByteArray controls = folder.read(QStringLiteral("controls.txt"));
+  EXPECT_TRUE(controls.contains("5 checkbox window=0 text=\"Gitter\" state=1 hidden=0 disabled=0\n"))
+      << controls.toStdString();
+  EXPECT_TRUE(controls.contains("124 canvas window=0")) << controls.toStdString();
+  EXPECT_EQ(folder.read(QStringLiteral("dialogs.txt")),
+            QByteArray("message \"Frage\" \"Weiter?\"\nopen \"Öffnen\" \"\"\n"));
+}
+
+struct FailingScript {
+  const char *name;
+  const char *script;
+  int exitCode;
+  const char *message;
+};
+
+void PrintTo(const FailingScript &script, std::ostream *out) {
+  *out << script.name;
+}
+
+class ScenarioRunnerFailure : public testing::TestWithParam<FailingScript> {};
+
+TEST_P(ScenarioRunnerFailure, EndsWithItsCodeAndSaysWhy) {
+  testsupport::TempFolder folder;
+  const RunResult run = RunScenario(folder, QString::fromUtf8(GetParam().script));
+  EXPECT_EQ(run.exitCode, GetParam().exitCode);
+  EXPECT_TRUE(run.errors.contains(QString::fromUtf8(GetParam().message))) << run.errors.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, ScenarioRunnerFailure,
+    testing::Values(
+        FailingScript{"UnansweredDialog", "menu 11\nquit\n", kUnansweredDialog,
+                      "unanswered message dialog \"Frage\": Weiter?"},
+        FailingScript{"AnswerOfAnotherKind", "answer yes\nmenu 12\nquit\n", kUnansweredDialog,
+                      "unanswered open dialog \"Öffnen\""},
+        FailingScript{"ScriptEndsBeforeTheProgram", "button 2\n", kNotEnded, "still waits for events"},
+        FailingScript{"UnknownCommand", "button 2\njump 3\nquit\n", kScriptError,
+                      "scenario line 2 \"jump 3\""},
+        FailingScript{"MissingControl", "button 99\nquit\n", kScriptError, "control 99 cannot be clicked"},
+        FailingScript{"NoCanvas", "canvas 2 down 1 1\nquit\n", kScriptError, "control 2 is no canvas"},
+        FailingScript{"MenuItemNotOffered", "menu 77\nquit\n", kScriptError, "menu item 77 is not offered"}),
+    [](const testing::TestParamInfo<FailingScript> &info) { return std::string(info.param.name); });
+
+TEST(ScenarioRunner, ShortcutAndMenuItemEndTheProgramLikeTheCloseBox) {
+  testsupport::TempFolder folder;
+  const RunResult run = RunScenario(folder, QStringLiteral("menu 14\n"));
+  EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,165 @@
+// A small program with one window, built on the runtime the way the real program is:
+// the scenario runner's tests drive it through its own event loop.
+//
+// Window 0: a counter label 1 with button 2 "Zählen", text field 3 mirrored into label 4,
+// check box 5, label 7 that collects typed characters, and canvas 124 on which the left
+// button draws. Menu 10: item 11 asks a Yes/No question (answer into label 4), item 12
+// asks for a file (path into label 4), item 13 toggles its check mark, item 14 (also
+// Ctrl+Q) ends the program. The close box ends it too. A dump "state" lists the labels.
+#include "runtime/controls.h"
+#include "runtime/dialogs.h"
+#include "runtime/draw_target.h"
+#include "runtime/events.h"
+#include "runtime/menus.h"
+#include "runtime/raster_drawing.h"
+#include "runtime/scenario.h"
+#include "runtime/windows.h"
+
+#include <QApplication>
+
+namespace {
+
+constexpr int kWindow = 0;
+constexpr int kCounter = 1;
+constexpr int kCount = 2;
+constexpr int kField = 3;
+constexpr int kMirror = 4;
+constexpr int kCheck = 5;
+constexpr int kTyped = 7;
+constexpr int kCanvas = 124;
+constexpr int kMenu = 10;
+constexpr int kAskItem = 11;
+constexpr int kOpenItem = 12;
+constexpr int kGridItem = 13;
+constexpr int kQuitItem = 14;
+constexpr runtime::Colour kInk = 0xFF0000FFu; // red
+
+struct Pen {
+  bool down = false;
+  int x = 0;
+  int y = 0;
+};
+
+void Build() {
+  runtime::OpenAppWindow(kWindow, 0, 0, 400, 300, QStringLiteral("Szenario-Test"));
+  runtime::CreateLabelControl(kCounter, 10, 10, 100, 20, QStringLiteral("0"));
+  runtime::CreateButtonControl(kCount, 120, 10, 100, 24, QStringLiteral("Zählen"));
+  runtime::CreateTextFieldControl(kField, 10, 40, 200, 24, QString());
+  runtime::CreateLabelControl(kMirror, 10, 70, 380, 20, QString());
+  runtime::CreateCheckBoxControl(kCheck, 220, 40, 150, 24, QStringLiteral("Gitter"));
+  runtime::CreateLabelControl(kTyped, 10, 95, 380, 20, QString());
+  runtime::CreateCanvasControl(kCanvas, 10, 120, 200, 150);
+  runtime::CreateMenuBar(kMenu, kWindow);
+  runtime::AddMenuTitle(QStringLiteral("Datei"));
+  runtime::AddMenuItem(kAskItem, QStringLiteral("Fragen"));
+  runtime::AddMenuItem(kOpenItem, QStringLiteral("Öffnen..."));
+  runtime::AddMenuItem(kGridItem, QStringLiteral("Gitter"));
+  runtime::AddMenuSeparator();
+  runtime::AddMenuItem(kQuitItem, QStringLiteral("Beenden"));
+  runtime::AddWindowShortcut(kWindow, runtime::KeyControl | 'Q', kQuitItem);
+  runtime::RegisterScenarioDump(QStringLiteral("state"), [] {
+    return QStringLiteral("counter %1\nmirror %2\ntyped %3\ngrid %4\n")
+        .arg(runtime::GetControlText(kCounter), runtime::GetControlText(kMirror),
+             runtime::GetControlText(kTyped))
+        .arg(runtime::GetMenuItemChecked(kMenu, kGridItem) ? 1 : 0);
+  });
+}
+
+void DrawTo(Pen &pen, int x, int y) {
+  if (runtime::BeginDrawing(runtime::GetCanvasDrawTarget(kCanvas))) {
+    runtime::DrawLineBetween(pen.x, pen.y, x, y, kInk);
+    runtime::EndDrawing();
+  }
+  pen.x = x;
+  pen.y = y;
+}
+
+void HandleCanvas(Pen &pen) {
+  const int x = static_cast<int>(runtime::GetControlAttribute(kCanvas, runtime::CanvasMouseX));
+  const int y = static_cast<int>(runtime::GetControlAttribute(kCanvas, runtime::CanvasMouseY));
+  switch (runtime::GetEventType()) {
+  case runtime::CanvasLeftButtonDown:
+    pen = {true, x, y};
+    break;
+  case runtime::CanvasMouseMove:
+    if (pen.down) {
+      DrawTo(pen, x, y);
+    }
+    break;
+  case runtime::CanvasLeftButtonUp:
+    if (pen.down) {
+      DrawTo(pen, x, y);
+    }
+    pen.down = false;
+    break;
+  default:
+    break;
+  }
+}
+
+// Returns false when the program ends.
+bool HandleMenu(int item) {
+  switch (item) {
+  case kAskItem: {
+    const int answer =
+        runtime::ShowMessageBox(QStringLiteral("Frage"), QStringLiteral("Weiter?"), runtime::MessageYesNo);
+    runtime::SetControlText(kMirror,
+                            answer == runtime::ResultYes ? QStringLiteral("ja") : QStringLiteral("nein"));
+    break;
+  }
+  case kOpenItem:
+    runtime::SetControlText(kMirror, runtime::AskForOpenFile(QStringLiteral("Öffnen"), QString(),
+                                                             QStringLiteral("Arbeitsblatt (*.smz)|*.smz")));
+    break;
+  case kGridItem:
+    runtime::SetMenuItemChecked(kMenu, kGridItem, !runtime::GetMenuItemChecked(kMenu, kGridItem));
+    break;
+  case kQuitItem:
+    return false;
+  default:
+    break;
+  }
+  return true;
+}
+
+int Quit() {
+  runtime::CloseAppWindow(kWindow);
+  return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  QApplication app(argc, argv);
+  Build();
+  Pen pen;
+  for (;;) {
+    switch (runtime::WaitForEvent()) {
+    case runtime::EventControl:
+      if (runtime::GetEventControl() == kCount) {
+        runtime::SetControlText(kCounter, QString::number(runtime::GetControlText(kCounter).toInt() + 1));
+      } else if (runtime::GetEventControl() == kField) {
+        runtime::SetControlText(kMirror, runtime::GetControlText(kField));
+      } else if (runtime::GetEventControl() == kCanvas) {
+        HandleCanvas(pen);
+      }
+      break;
+    case runtime::EventMenu:
+      if (!HandleMenu(runtime::GetEventMenuItem())) {
+        return Quit();
+      }
+      break;
+    case runtime::EventTypedCharacter:
+      runtime::SetControlText(kTyped, runtime::GetControlText(kTyped) +
+                                          QChar(static_cast<char16_t>(runtime::GetEventWParam())));
+      break;
+    case runtime::EventCloseRequest:
+      if (runtime::GetEventWindow() == kWindow) {
+        return Quit();
+      }
+      break;
+    default:
+      break;
+    }
+  }
+}

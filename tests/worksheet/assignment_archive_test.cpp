@@ -1,0 +1,236 @@
+#include "runtime/archive.h"
+#include "shell/global_state.h"
+#include "tests/support/temp_folder.h"
+#include "worksheet/assignment_archive.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kArchive = worksheet::PackageArchiveNumber;
+constexpr qint64 kTooLargeForAnEntry = qint64{1} << 31;
+constexpr qint64 kLargestComparedFile = qint64{1} << 24;
+
+struct Entry {
+  QString name;
+  QByteArray data;
+  bool operator==(const Entry &) const = default;
+};
+
+QList<Entry> ArchiveEntries(const QString &path) {
+  QList<Entry> entries;
+  if (!runtime::OpenArchive(kArchive, path)) {
+    return entries;
+  }
+  while (runtime::ReadNextArchiveEntry(kArchive)) {
+    entries.append(
+        {runtime::GetArchiveEntryName(kArchive), runtime::ReadArchiveEntry(kArchive).value_or("?")});
+  }
+  runtime::CloseArchive(kArchive);
+  return entries;
+}
+
+void WriteArchive(const QString &path, const QList<Entry> &entries) {
+  ASSERT_TRUE(runtime::CreateArchive(kArchive, path));
+  for (const Entry &entry : entries) {
+    runtime::AddBlockToArchive(kArchive,
+                               {reinterpret_cast<const std::uint8_t *>(entry.data.constData()),
+                                static_cast<std::size_t>(entry.data.size())},
+                               entry.name);
+  }
+  ASSERT_TRUE(runtime::CloseArchive(kArchive));
+}
+
+void SetModified(const QString &path, const QDateTime &time) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
+// Every file below the folder, as paths relative to it, with their contents ("?" for huge files).
+QMap<QString, QByteArray> FilesBelow(const QString &folder) {
+  QMap<QString, QByteArray> files;
+  QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    QFile file(path);
+    const bool readable = file.size() < kLargestComparedFile && file.open(QIODevice::ReadOnly);
+    files.insert(QDir(folder).relativeFilePath(path), readable ? file.readAll() : "?");
+  }
+  return files;
+}
+
+class AssignmentArchive : public ::testing::Test {
+protected:
+  void SetUp() override { shell::Globals = shell::GlobalState{}; }
+  void TearDown() override { shell::Globals = shell::GlobalState{}; }
+
+  // A closed-for-packing assignment: Übung.smz and its picture folder with two pictures
+  // and a sub-folder that is not packed.
+  void MakeAssignment() {
+    temp_.write(QStringLiteral("Übung.smz"), worksheet_);
+    temp_.write(QStringLiteral("Brettolo-Shots/Übung/Bild_1.png"), picture_);
+    temp_.write(QStringLiteral("Brettolo-Shots/Übung/Foto 2.jpg"), "jpeg bytes");
+    temp_.write(QStringLiteral("Brettolo-Shots/Übung/Unterordner/x.png"), "not packed");
+    shell::Globals.PictureFolder = temp_.file(QStringLiteral("Brettolo-Shots/Übung/"));
+  }
+
+  testsupport::TempFolder temp_;
+  const QByteArray worksheet_ = testsupport::ReadTestData(QStringLiteral("archive/Übung.smz.expected"));
+  const QByteArray picture_ = testsupport::ReadTestData(QStringLiteral("archive/Bild_1.png.expected"));
+};
+
+TEST_F(AssignmentArchive, UnpacksTheReferenceArchive) {
+  const QString archive = temp_.write(QStringLiteral("Übung.smzp"),
+                                      testsupport::ReadTestData(QStringLiteral("archive/Übung.smzp")));
+  worksheet::ExtractWorksheetPackage(archive);
+  const QMap<QString, QByteArray> expected = {
+      {QStringLiteral("Übung.smzp"), testsupport::ReadTestData(QStringLiteral("archive/Übung.smzp"))},
+      {QStringLiteral("Übung.smz"), worksheet_},
+      {QStringLiteral("Brettolo-Shots/Übung/Bild_1.png"), picture_},
+  };
+  EXPECT_EQ(FilesBelow(temp_.path()), expected);
+  EXPECT_EQ(shell::Globals.PictureFolder, temp_.file(QStringLiteral("Brettolo-Shots/Übung/")));
+}
+
+TEST_F(AssignmentArchive, PacksAndUnpacksAnAssignment) {
+  MakeAssignment();
+  temp_.write(QStringLiteral("Übung.smzp"), "old archive");
+  ASSERT_TRUE(worksheet::PackWorksheetPackage(temp_.file(QStringLiteral("Übung.smz"))));
+  // Only the archive and the sub-folder's file are left; no temporary file.
+  EXPECT_EQ(
+      FilesBelow(temp_.path()).keys(),
+      (QStringList{QStringLiteral("Brettolo-Shots/Übung/Unterordner/x.png"), QStringLiteral("Übung.smzp")}));
+  const QList<Entry> expected = {
+      {QStringLiteral("Übung.smz"), QByteArray(10, '\0')},  {QStringLiteral("Übung.smz"), worksheet_},
+      {QStringLiteral("Bild_1.png"), QByteArray(11, '\0')}, {QStringLiteral("Bild_1.png"), picture_},
+      {QStringLiteral("Foto 2.jpg"), QByteArray(11, '\0')}, {QStringLiteral("Foto 2.jpg"), "jpeg bytes"},
+  };
+  EXPECT_EQ(ArchiveEntries(temp_.file(QStringLiteral("Übung.smzp"))), expected);
+
+  shell::Globals.PictureFolder.clear();
+  worksheet::ExtractWorksheetPackage(temp_.file(QStringLiteral("Übung.smzp")));
+  EXPECT_EQ(temp_.read(QStringLiteral("Übung.smz")), worksheet_);
+  EXPECT_EQ(temp_.read(QStringLiteral("Brettolo-Shots/Übung/Bild_1.png")), picture_);
+  EXPECT_EQ(temp_.read(QStringLiteral("Brettolo-Shots/Übung/Foto 2.jpg")), "jpeg bytes");
+  EXPECT_EQ(shell::Globals.PictureFolder, temp_.file(QStringLiteral("Brettolo-Shots/Übung/")));
+}
+
+TEST_F(AssignmentArchive, FailedPackingDeletesNothing) {
+  struct Case {
+    const char *name;
+    std::function<void(testsupport::TempFolder &)> spoil;
+  };
+  const QList<Case> cases = {
+      {"worksheet file missing",
+       [](testsupport::TempFolder &temp) { QFile::remove(temp.file("Übung.smz")); }},
+      {"picture too large for an entry",
+       [](testsupport::TempFolder &temp) {
+         QFile big(temp.file("Brettolo-Shots/Übung/riesig.png"));
+         ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+         ASSERT_TRUE(big.resize(kTooLargeForAnEntry)); // sparse: takes no disk space
+       }},
+      {"archive cannot be replaced",
+       [](testsupport::TempFolder &temp) {
+         QFile::remove(temp.file("Übung.smzp"));
+         QDir().mkpath(temp.file("Übung.smzp/belegt"));
+       }},
+  };
+  for (const Case &c : cases) {
+    testsupport::TempFolder temp;
+    temp.write(QStringLiteral("Übung.smz"), worksheet_);
+    temp.write(QStringLiteral("Übung.smzp"), "old archive");
+    temp.write(QStringLiteral("Brettolo-Shots/Übung/Bild_1.png"), picture_);
+    shell::Globals.PictureFolder = temp.file(QStringLiteral("Brettolo-Shots/Übung/"));
+    c.spoil(temp);
+    const QMap<QString, QByteArray> before = FilesBelow(temp.path());
+    EXPECT_FALSE(worksheet::PackWorksheetPackage(temp.file(QStringLiteral("Übung.smz")))) << c.name;
+    EXPECT_EQ(FilesBelow(temp.path()).keys(), before.keys()) << c.name;
+    EXPECT_EQ(temp.read(QStringLiteral("Brettolo-Shots/Übung/Bild_1.png")), picture_) << c.name;
+  }
+  // A folder where the archive cannot be created.
+  EXPECT_FALSE(worksheet::PackWorksheetPackage(temp_.file(QStringLiteral("fehlt/Übung.smz"))));
+}
+
+TEST_F(AssignmentArchive, UnpackingKeepsFilesNewerThanTheArchive) {
+  const QString archive = temp_.file(QStringLiteral("Übung.smzp"));
+  WriteArchive(archive, {{QStringLiteral("Übung.smz"), "packed worksheet"},
+                         {QStringLiteral("Bild_1.png"), "packed picture"},
+                         {QStringLiteral("Bild_2.png"), "packed second picture"}});
+  const QDateTime archiveTime = QDateTime::currentDateTime().addDays(-1);
+  SetModified(archive, archiveTime);
+  // Left by quitting without packing: newer than the archive.
+  temp_.write(QStringLiteral("Übung.smz"), "newer worksheet");
+  temp_.write(QStringLiteral("Brettolo-Shots/Übung/Bild_1.png"), "newer picture");
+  // Older than the archive: replaced.
+  temp_.write(QStringLiteral("Brettolo-Shots/Übung/Bild_2.png"), "older picture");
+  SetModified(temp_.file(QStringLiteral("Brettolo-Shots/Übung/Bild_2.png")), archiveTime.addSecs(-60));
+
+  worksheet::ExtractWorksheetPackage(archive);
+  EXPECT_EQ(temp_.read(QStringLiteral("Übung.smz")), "newer worksheet");
+  EXPECT_EQ(temp_.read(QStringLiteral("Brettolo-Shots/Übung/Bild_1.png")), "newer picture");
+  EXPECT_EQ(temp_.read(QStringLiteral("Brettolo-Shots/Übung/Bild_2.png")), "packed second picture");
+}
+
+TEST_F(AssignmentArchive, UnpackingSkipsUnsafeNames) {
+  const QString archive = temp_.file(QStringLiteral("box/Übung.smzp"));
+  QDir().mkpath(temp_.file(QStringLiteral("box")));
+  const QStringList hostile = {
+      QStringLiteral("../boese.smz"),
+      QStringLiteral("../../boese.png"),
+      QStringLiteral("/tmp/boese.smz"),
+      QStringLiteral("a/b.png"),
+      QStringLiteral("a\\b.png"),
+      QStringLiteral(".."),
+      QStringLiteral("."),
+      QStringLiteral(""),
+      QStringLiteral("C:boese.png"),
+      QStringLiteral("steuer\x01.png"),
+      QStringLiteral("zeile\n.smz"),
+  };
+  QList<Entry> entries;
+  for (const QString &name : hostile) {
+    entries.append({name, "hostile"});
+  }
+  entries.append({QStringLiteral("gut.png"), "fine"});
+  WriteArchive(archive, entries);
+  const QMap<QString, QByteArray> before = FilesBelow(temp_.path());
+
+  worksheet::ExtractWorksheetPackage(archive);
+  QMap<QString, QByteArray> expected = before;
+  expected.insert(QStringLiteral("box/Brettolo-Shots/Übung/gut.png"), "fine");
+  EXPECT_EQ(FilesBelow(temp_.path()), expected);
+  EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/boese.smz")));
+}
+
+TEST_F(AssignmentArchive, PlaceholderNeverSurvivesADamagedEntry) {
+  // The real entry of "Übung.smz" claims a packed stream with a wrong magic.
+  const QString archive = temp_.file(QStringLiteral("Übung.smzp"));
+  WriteArchive(archive, {{QStringLiteral("Übung.smz"), QByteArray(10, '\0')}});
+  QFile file(archive);
+  ASSERT_TRUE(file.open(QIODevice::Append));
+  const QByteArray name = QStringLiteral("Übung.smz").toUtf8();
+  QByteArray header(18, '\0');
+  header[0] = 100; // unpacked 100, stored 25
+  header[8] = 25;
+  header[16] = static_cast<char>(name.size());
+  file.write(header + name + "1zla" + QByteArray(21, '\0'));
+  file.close();
+
+  worksheet::ExtractWorksheetPackage(archive);
+  EXPECT_FALSE(QFile::exists(temp_.file(QStringLiteral("Übung.smz"))));
+  EXPECT_TRUE(QDir(temp_.file(QStringLiteral("Brettolo-Shots/Übung"))).exists());
+}
+
+TEST_F(AssignmentArchive, UnreadableArchiveLeavesOnlyTheFolders) {
+  const QString archive = temp_.write(QStringLiteral("Übung.smzp"), "kein Archiv");
+  worksheet::ExtractWorksheetPackage(archive);
+  EXPECT_EQ(FilesBelow(temp_.path()).keys(), QStringList{QStringLiteral("Übung.smzp")});
+  EXPECT_TRUE(QDir(temp_.file(QStringLiteral("Brettolo-Shots/Übung"))).exists());
+}
+
+} // namespace

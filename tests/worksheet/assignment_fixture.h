@@ -1,0 +1,157 @@
+#pragma once
+// A storage folder in a temporary folder with its "Brettolo/Arbeitsblaetter/" folder, the
+// data model reset, every dialog answered from the script, and helpers that make and read
+// worksheets there.
+#include "runtime/controls.h"
+#include "runtime/dialogs.h"
+#include "runtime/files.h"
+#include "runtime/list.h"
+#include "runtime/paths.h"
+#include "runtime/textfile.h"
+#include "runtime/windows.h"
+#include "shell/data_model.h"
+#include "shell/storage_folder.h"
+#include "tests/support/dialog_script.h"
+#include "tests/support/temp_folder.h"
+#include "worksheet/assignment_paths.h"
+#include "worksheet/assignment_window.h"
+#include "worksheet/opening.h"
+#include "worksheet/worksheet_data.h"
+#include "worksheet/worksheet_file.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace worksheettest {
+
+using shell::Globals;
+
+// Id and X1 of every record of the object list: enough to tell two states apart.
+using ObjectSummary = std::vector<std::pair<int, float>>;
+
+inline ObjectSummary Summary() {
+  ObjectSummary summary;
+  for (const auto &record : shell::ObjectList) {
+    summary.emplace_back(record.Id, record.X1);
+  }
+  return summary;
+}
+
+// Appends a line on page 1 of an A4 landscape sheet.
+inline void AddLine(int id, float x1) {
+  runtime::StepToLastElement(shell::ObjectList);
+  auto *record = runtime::AddElementAfterCurrent(shell::ObjectList);
+  record->Id = id;
+  record->Page = 1;
+  record->X1 = x1;
+  record->Y1 = 10;
+  record->Kind = 1;
+  record->PageDocType = shell::DocumentTypeCodes::A4Landscape;
+  record->PageRulingClass = shell::RulingClassCodes::NormalPaper;
+}
+
+class AssignmentFolder : public ::testing::Test {
+protected:
+  void SetUp() override {
+    shell::ResetDataModel();
+    MakeTitleField();
+    runtime::MakeFolder(store.file("Programm"));
+    previousFolder_ = runtime::GetWorkingFolder();
+    ASSERT_TRUE(runtime::SetWorkingFolder(store.file("Programm")));
+    ASSERT_TRUE(shell::WriteStoragePath(store.path() + u'/'));
+    runtime::MakeFolder(store.file("Brettolo"));
+    runtime::MakeFolder(store.file("Brettolo/Arbeitsblaetter"));
+  }
+  void TearDown() override {
+    // Windows the opening builds go before the application does.
+    for (const int window : {shell::WindowNumbers::AssignmentData, shell::WindowNumbers::SheetProperties,
+                             shell::WindowNumbers::ThreeViewSetup, shell::WindowNumbers::Splash}) {
+      runtime::CloseAppWindow(window);
+    }
+    runtime::SetWorkingFolder(previousFolder_);
+    shell::ResetDataModel();
+  }
+
+  // As if the storage path file could not be read.
+  void ForgetStorageFolder() const { runtime::RemoveFile(store.file("Programm/system/USB_pfad.txt")); }
+
+  // Opens as the program does, with the assignment window's title field in place.
+  static bool Open(std::uint8_t mode, const QString &path) {
+    MakeTitleField();
+    return worksheet::OpenWorksheet(mode, path);
+  }
+
+  // The assignment window, whose title field names the assignment's files.
+  static void MakeTitleField() {
+    if (!runtime::IsWindowValid(shell::WindowNumbers::AssignmentData)) {
+      worksheet::OpenAssignmentEditor(worksheet::AssignmentEditorModes::OpenedAssignment);
+    }
+  }
+
+  // The assignments folder, with its trailing "/".
+  QString Folder() const { return store.file("Brettolo/Arbeitsblaetter/"); }
+  QString InFolder(const QString &name) const { return Folder() + name; }
+
+  // Writes the worksheet file <folder>/<title>.<extension> with lines of the given x.
+  QString MakeWorksheet(const QString &title, const std::vector<float> &xs,
+                        const QString &extension = worksheet::WorksheetExtension, QString folder = {}) {
+    if (folder.isEmpty()) {
+      folder = Folder();
+    }
+    const auto saved = shell::ObjectList;
+    runtime::EmptyList(shell::ObjectList);
+    int id = 0;
+    for (const float x : xs) {
+      AddLine(++id, x);
+    }
+    runtime::SetControlText(shell::ControlNumbers::AssignmentTitle, title);
+    Globals.DocumentType = shell::DocumentTypeCodes::A4Landscape;
+    Globals.DistributionFlag = extension == worksheet::DistributionExtension ? 1 : 0;
+    const QString path = worksheet::AssignmentFile(folder, title, extension);
+    EXPECT_TRUE(worksheet::WriteWorksheetFile(path));
+    shell::ObjectList = saved;
+    Globals.DistributionFlag = 0;
+    return path;
+  }
+
+  // The object summary of a worksheet file, read the way the opening reads it.
+  ObjectSummary ReadBack(const QString &path) {
+    const auto saved = shell::ObjectList;
+    runtime::EmptyList(shell::ObjectList);
+    EXPECT_TRUE(runtime::OpenFileForReading(worksheet::WorksheetFileNumber, path)) << path.toStdString();
+    worksheet::ReadWorksheetData();
+    runtime::CloseOpenedFile(worksheet::WorksheetFileNumber);
+    const ObjectSummary summary = Summary();
+    shell::ObjectList = saved;
+    return summary;
+  }
+
+  // Titles and texts of every message shown since the last call, "title: text" each.
+  static QStringList TakeMessages() {
+    QStringList messages;
+    for (const auto &dialog : runtime::DialogLog()) {
+      if (dialog.kind == QStringLiteral("message")) {
+        messages << dialog.title + QStringLiteral(": ") + dialog.text;
+      }
+    }
+    runtime::ClearDialogLog();
+    return messages;
+  }
+
+  static void MakeOlder(const QString &path, int seconds) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime));
+  }
+
+  testsupport::ScriptedDialogs dialogs;
+  testsupport::TempFolder store;
+
+private:
+  QString previousFolder_;
+};
+
+} // namespace worksheettest

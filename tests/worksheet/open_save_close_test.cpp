@@ -1,0 +1,308 @@
+// Opening, saving and closing work assignments against real files.
+#include "tests/runtime/file_size_limit.h"
+#include "tests/worksheet/assignment_fixture.h"
+#include "worksheet/closing.h"
+#include "worksheet/opening.h"
+#include "worksheet/saving.h"
+
+#include <QDir>
+
+namespace worksheettest {
+namespace {
+
+using namespace worksheet;
+
+constexpr rlim_t kSmallFileLimit = 4096;
+constexpr int kManyObjects = 400;
+
+class OpenSaveClose : public AssignmentFolder {
+protected:
+  // Opens a new assignment "Mathe" with two lines; its picture folder holds one picture.
+  void OpenMathe() {
+    MakeWorksheet(QStringLiteral("Mathe"), {11, 22});
+    ASSERT_TRUE(Open(OpenModes::Direct, InFolder("Mathe.smz")));
+    ASSERT_TRUE(runtime::ReplaceFileAtomically(runtime::JoinPath(Globals.PictureFolder, "bild1.png"), "PNG"));
+  }
+  void CloseAnswering(int backupAnswer) {
+    runtime::QueueButtonAnswer(backupAnswer);
+    ASSERT_TRUE(SaveAndCloseWorksheet(CloseModes::WithPreviewAndQuestion));
+  }
+};
+
+TEST_F(OpenSaveClose, OpenChangeSaveCloseAndOpenAgainGivesTheSameObjectsAndPictures) {
+  OpenMathe();
+  EXPECT_EQ(Globals.AssignmentOpen, 1);
+  EXPECT_EQ(Globals.WorksheetPath, InFolder("Mathe.smz"));
+  EXPECT_EQ(Globals.WorksheetFolder, Folder());
+  EXPECT_EQ(Globals.CurrentPage, 1);
+  EXPECT_TRUE(runtime::FolderExists(InFolder("Brettolo-Shots/Mathe")));
+  EXPECT_TRUE(runtime::FolderExists(InFolder("Backup-Mathe")));
+  EXPECT_EQ(runtime::GetWindowCaption(shell::WindowNumbers::Main), QString()); // no main window in the test
+
+  AddLine(3, 33);
+  ASSERT_TRUE(SaveWorksheet(SaveModes::WriteOnly));
+  const ObjectSummary changed = Summary();
+  EXPECT_EQ(ReadBack(InFolder("Mathe.smz")), changed);
+
+  CloseAnswering(runtime::ResultNo);
+  EXPECT_EQ(Globals.AssignmentOpen, 0);
+  EXPECT_EQ(runtime::CountListElements(shell::ObjectList), 0);
+  EXPECT_TRUE(runtime::FileExists(InFolder("Mathe.smzp")));
+  EXPECT_FALSE(runtime::FileExists(InFolder("Mathe.smz"))) << "packed into the archive";
+  EXPECT_FALSE(runtime::FolderExists(InFolder("Brettolo-Shots/Mathe")));
+  EXPECT_TRUE(runtime::FolderExists(InFolder("Backup-Mathe"))) << "No keeps the backups";
+
+  ASSERT_TRUE(Open(OpenModes::Normal, InFolder("Mathe.smzp")));
+  EXPECT_EQ(Summary(), changed);
+  EXPECT_EQ(Globals.WorksheetPath, InFolder("Mathe.smz"));
+  EXPECT_TRUE(runtime::FileExists(InFolder("Brettolo-Shots/Mathe/bild1.png")));
+  EXPECT_EQ(TakeMessages(), QStringList({"Backup: Soll der Backup-Ordner gelöscht werden?"}));
+}
+
+TEST_F(OpenSaveClose, YesToTheBackupQuestionRemovesTheBackupFolderAfterTheSave) {
+  OpenMathe();
+  ASSERT_TRUE(runtime::ReplaceFileAtomically(runtime::JoinPath(Globals.BackupFolder, "Backup-1.smb"), "x"));
+  CloseAnswering(runtime::ResultYes);
+  EXPECT_FALSE(runtime::FolderExists(InFolder("Backup-Mathe")));
+  EXPECT_TRUE(runtime::FileExists(InFolder("Mathe.smzp")));
+}
+
+TEST_F(OpenSaveClose, AFailedSaveKeepsTheOldFileTheDocumentAndItsBackups) {
+  OpenMathe();
+  const QByteArray before = store.read("Brettolo/Arbeitsblaetter/Mathe.smz");
+  for (int id = 3; id < kManyObjects; ++id) {
+    AddLine(id, static_cast<float>(id));
+  }
+  const ObjectSummary unsaved = Summary();
+  runtime::QueueButtonAnswer(runtime::ResultYes); // remove the backups ...
+  runtime::QueueButtonAnswer(runtime::ResultOk);
+  runtime::QueueButtonAnswer(runtime::ResultOk);
+  {
+    // ... but the disk is full half-way through writing the new content.
+    testsupport::FileSizeLimit limit(kSmallFileLimit);
+    EXPECT_FALSE(SaveAndCloseWorksheet(CloseModes::WithPreviewAndQuestion));
+  }
+  const QStringList messages = TakeMessages();
+  ASSERT_EQ(messages.size(), 3);
+  EXPECT_TRUE(messages[1].startsWith("Information: Speichern fehlgeschlagen!\n"))
+      << messages[1].toStdString();
+  EXPECT_TRUE(messages[2].contains("bleibt geöffnet")) << messages[2].toStdString();
+
+  EXPECT_EQ(store.read("Brettolo/Arbeitsblaetter/Mathe.smz"), before) << "the old file is intact";
+  EXPECT_EQ(QDir(Folder()).entryList(QDir::Files | QDir::Hidden), QStringList({"Mathe.smz"}))
+      << "no archive, no temporary file, no safety copy left";
+  EXPECT_TRUE(runtime::FolderExists(InFolder("Backup-Mathe")));
+  EXPECT_TRUE(runtime::FileExists(InFolder("Brettolo-Shots/Mathe/bild1.png")));
+  EXPECT_EQ(Globals.AssignmentOpen, 1);
+  EXPECT_EQ(Summary(), unsaved);
+}
+
+struct SaveRefusal {
+  const char *name;
+  const char *worksheetPath; // relative to the assignments folder; "" for none
+  std::uint8_t templateFlag;
+  const char *message; // "" for none
+};
+
+void PrintTo(const SaveRefusal &c, std::ostream *out) {
+  *out << c.name;
+}
+
+class SaveRefusals : public AssignmentFolder, public ::testing::WithParamInterface<SaveRefusal> {};
+
+TEST_P(SaveRefusals, WriteNothingAndSaySo) {
+  const SaveRefusal &c = GetParam();
+  Globals.WorksheetPath = *c.worksheetPath ? InFolder(c.worksheetPath) : QString();
+  Globals.TemplateFlag = c.templateFlag;
+  AddLine(1, 5);
+  if (*c.message) {
+    runtime::QueueButtonAnswer(runtime::ResultOk);
+  }
+  SaveWorksheet(SaveModes::WriteOnly);
+  EXPECT_TRUE(QDir(Folder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+  const QStringList messages = TakeMessages();
+  if (*c.message) {
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], QString::fromUtf8(c.message).replace("%1", Folder()));
+  } else {
+    EXPECT_TRUE(messages.isEmpty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveRefusals,
+    ::testing::Values(SaveRefusal{"NoPath", "", 0, "Information: Speichern fehlgeschlagen!"},
+                      SaveRefusal{
+                          "DistributionPath", "Vorlage.smv", 0,
+                          "Information: Speichern fehlgeschlagen!\nEs konnte keine Sicherheitskopie von ( "
+                          "%1Vorlage.smv.smz ) angelegt werden!"},
+                      SaveRefusal{"Template", "Vorlage.smz", 2, ""}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(OpenSaveClose, AWorksheetSavedAfterItsArchiveIsWhatOpens) {
+  OpenMathe();
+  CloseAnswering(runtime::ResultNo);
+  ASSERT_TRUE(Open(OpenModes::Normal, InFolder("Mathe.smzp")));
+  // "Beenden" saves without packing: the unpacked file is newer than the archive.
+  AddLine(3, 33);
+  const ObjectSummary lastSaved = Summary();
+  ASSERT_TRUE(SaveWorksheet(SaveModes::WriteOnly));
+  MakeOlder(InFolder("Mathe.smzp"), 60);
+  shell::ResetDataModel();
+  MakeTitleField();
+
+  ASSERT_TRUE(Open(OpenModes::Normal, InFolder("Mathe.smzp")));
+  EXPECT_EQ(Summary(), lastSaved);
+}
+
+TEST_F(OpenSaveClose, OpeningFailuresLeaveNothingOpen) {
+  store.write("Brettolo/Arbeitsblaetter/Kaputt.smzp", "kein Archiv");
+  runtime::QueueButtonAnswer(runtime::ResultOk);
+  runtime::QueueButtonAnswer(runtime::ResultOk);
+  EXPECT_FALSE(Open(OpenModes::Normal, InFolder("Kaputt.smzp")));
+  EXPECT_EQ(TakeMessages(), QStringList({": Kann keine Datei einladen"}));
+
+  shell::MyWorksheetPaths[1] = InFolder("Fehlt.png");
+  EXPECT_FALSE(Open(OpenModes::Normal, InFolder("Fehlt.smz")));
+  ASSERT_EQ(TakeMessages().size(), 1);
+  EXPECT_TRUE(shell::MyWorksheetPaths[1].isEmpty()) << "the gallery entry of the missing file is blanked";
+
+  runtime::QueueCancelAnswer();
+  EXPECT_FALSE(Open(OpenModes::Normal, QString()));
+  EXPECT_EQ(Globals.AssignmentOpen, 0);
+}
+
+TEST_F(OpenSaveClose, SaveAsCopiesTheWorksheetAndItsPicturesAndReopensUnderTheNewName) {
+  for (const QString &answer : {QStringLiteral("Neu"), QStringLiteral("Neu.smz")}) {
+    SCOPED_TRACE(answer.toStdString());
+    OpenMathe();
+    AddLine(3, 33);
+    const ObjectSummary state = Summary();
+    runtime::QueueTextAnswer(InFolder(answer));
+    runtime::ClearDialogLog();
+    SaveWorksheetAs();
+    EXPECT_TRUE(TakeMessages().isEmpty());
+
+    EXPECT_EQ(Globals.WorksheetPath, InFolder("Neu.smz"));
+    EXPECT_EQ(Summary(), state);
+    EXPECT_TRUE(runtime::FileExists(InFolder("Neu.smzp")));
+    EXPECT_TRUE(runtime::FileExists(InFolder("Brettolo-Shots/Neu/bild1.png")));
+    EXPECT_EQ(ReadBack(InFolder("Mathe.smz")), state) << "the old worksheet is saved where it was";
+    EXPECT_TRUE(runtime::FileExists(InFolder("Brettolo-Shots/Mathe/bild1.png")));
+
+    runtime::QueueButtonAnswer(runtime::ResultYes);
+    ASSERT_TRUE(SaveAndCloseWorksheet(CloseModes::WithPreviewAndQuestion));
+    for (const char *name : {"Neu.smzp", "Mathe.smz", "Mathe.smzp"}) {
+      runtime::RemoveFile(InFolder(name));
+    }
+    runtime::RemoveFolder(InFolder("Brettolo-Shots"));
+  }
+}
+
+TEST_F(OpenSaveClose, SaveAsCancelledOrOntoAnotherAssignmentsArchiveChangesNothing) {
+  OpenMathe();
+  const QByteArray otherArchive = "anderer Arbeitsauftrag";
+  store.write("Brettolo/Arbeitsblaetter/Physik.smzp", otherArchive);
+
+  runtime::QueueCancelAnswer();
+  runtime::QueueButtonAnswer(runtime::ResultOk);
+  SaveWorksheetAs();
+  EXPECT_EQ(TakeMessages(), QStringList({"Information: speichern unter... wurde abgebrochen."}));
+
+  runtime::QueueTextAnswer(InFolder("Physik"));
+  runtime::QueueButtonAnswer(runtime::ResultNo);
+  runtime::QueueButtonAnswer(runtime::ResultOk);
+  SaveWorksheetAs();
+  EXPECT_EQ(TakeMessages(), QStringList({"Datei schon vorhanden!: Soll die Datei überschrieben werden?",
+                                         "Information: speichern unter... wurde abgebrochen."}));
+  EXPECT_EQ(store.read("Brettolo/Arbeitsblaetter/Physik.smzp"), otherArchive);
+  EXPECT_FALSE(runtime::FileExists(InFolder("Physik.smz")));
+  EXPECT_EQ(Globals.WorksheetPath, InFolder("Mathe.smz"));
+}
+
+TEST_F(OpenSaveClose, ADistributionCopyBecomesANewAssignmentAndStaysUntouched) {
+  testsupport::TempFolder elsewhere;
+  const QString copy =
+      MakeWorksheet(QStringLiteral("Vorlage"), {7, 8}, DistributionExtension, elsewhere.path());
+  const QByteArray copyBytes = elsewhere.read("Vorlage.smv");
+
+  ASSERT_TRUE(Open(OpenModes::Normal, copy));
+  EXPECT_EQ(Globals.DistributionImported, 1);
+  EXPECT_EQ(Globals.DistributionFlag, 0);
+  EXPECT_EQ(Globals.AssignmentOpen, 1);
+  EXPECT_EQ(runtime::GetPathFolderPart(Globals.WorksheetPath), Folder());
+  EXPECT_TRUE(runtime::FileExists(Globals.WorksheetPath));
+  EXPECT_EQ(Summary(), (ObjectSummary{{1, 7.f}, {2, 8.f}}));
+  EXPECT_EQ(elsewhere.read("Vorlage.smv"), copyBytes);
+  QFile saved(Globals.WorksheetPath);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(RecogniseWorksheetFormat(QString::fromUtf8(saved.readLine())), WorksheetFormat::Current);
+}
+
+TEST_F(OpenSaveClose, ImportWithoutStorageFolderAsksForOneAndCanBeGivenUp) {
+  testsupport::TempFolder elsewhere, chosen;
+  const QString copy = MakeWorksheet(QStringLiteral("Vorlage"), {7}, DistributionExtension, elsewhere.path());
+  ForgetStorageFolder();
+
+  runtime::QueueCancelAnswer();                   // no folder ...
+  runtime::QueueButtonAnswer(runtime::ResultYes); // ... "Möchtest du wirklich abbrechen?" Yes
+  EXPECT_FALSE(Open(OpenModes::Normal, copy));
+  EXPECT_EQ(Globals.AssignmentFileState, 2);
+  EXPECT_EQ(Globals.AssignmentOpen, 0);
+  EXPECT_EQ(TakeMessages(), QStringList({"Kein Ordner ausgewählt!: Möchtest du wirklich abbrechen?"}));
+
+  runtime::QueueCancelAnswer();
+  runtime::QueueButtonAnswer(runtime::ResultNo); // No: choose again
+  runtime::QueueTextAnswer(chosen.path());
+  ASSERT_TRUE(Open(OpenModes::Normal, copy));
+  EXPECT_EQ(runtime::GetPathFolderPart(Globals.WorksheetPath), chosen.path() + u'/');
+}
+
+} // namespace
+} // namespace worksheettest
+
+namespace worksheettest {
+namespace {
+
+using namespace worksheet;
+
+QString FirstLine(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readLine()) : QString();
+}
+
+TEST_F(AssignmentFolder, AnOldSemicolonWorksheetIsRewrittenInPlaceAndOpened) {
+  const QString path =
+      store.write("Brettolo/Arbeitsblaetter/Alt.smz", "0.97;01.02.2010;Name;smz;1;0;0;2;\r\n"
+                                                      "0;0;1;10;20;30;1;0;0;0;\r\n"
+                                                      "Alt;a;b;01.02.2010;;0;;;\r\n"
+                                                      "1;0;10;20;30;40;0;0;0;0;0;0;1;;0;\r\n");
+  runtime::QueueButtonAnswer(runtime::ResultOk); // "Dateiformat wird umgeschrieben"
+  ASSERT_TRUE(Open(OpenModes::Normal, path));
+  EXPECT_EQ(RecogniseWorksheetFormat(FirstLine(path)), WorksheetFormat::Current);
+  EXPECT_EQ(Globals.AssignmentOpen, 1);
+  EXPECT_EQ(Globals.WorksheetPath, path);
+  ASSERT_FALSE(Summary().empty());
+  EXPECT_EQ(Summary().front(), (std::pair<int, float>{1, 10.f}));
+  EXPECT_EQ(TakeMessages().size(), 1);
+}
+
+TEST_F(AssignmentFolder, ADistributionCopyIsWrittenWithItsMarkerAndAFailureIsReported) {
+  MakeWorksheet(QStringLiteral("Mathe"), {11});
+  ASSERT_TRUE(Open(OpenModes::Direct, InFolder("Mathe.smz")));
+  Globals.DistributionFlag = 1;
+  runtime::QueueTextAnswer(InFolder("Verteiler"));
+  SaveDistributionCopyAs();
+  EXPECT_EQ(RecogniseWorksheetFormat(FirstLine(InFolder("Verteiler.smv"))), WorksheetFormat::Distribution);
+  EXPECT_EQ(ReadBack(InFolder("Verteiler.smv")), Summary());
+
+  runtime::QueueTextAnswer(InFolder("fehlt/Verteiler.smv"));
+  runtime::QueueButtonAnswer(runtime::ResultOk);
+  SaveDistributionCopyAs();
+  EXPECT_EQ(TakeMessages(),
+            QStringList({"Information: Speichern fehlgeschlagen!\n( " + InFolder("fehlt/Verteiler.smv") +
+                         " ) konnte nicht erstellt werden!"}));
+}
+
+} // namespace
+} // namespace worksheettest

@@ -1,0 +1,393 @@
+// Writing the open worksheet to its text file and reading it back into the windows,
+// globals and the ObjectList; the older formats and their conversion.
+#include "runtime/list.h"
+#include "runtime/system.h"
+#include "tests/worksheet/worksheet_fixture.h"
+
+#include <QFile>
+
+namespace {
+
+using namespace worksheettest;
+using shell::DrawingObject;
+using shell::Globals;
+using worksheet::WorksheetFormat;
+namespace K = shell::ObjectKindCodes;
+
+DrawingObject &Add(std::int32_t id, std::uint8_t kind, std::int32_t page, std::int32_t layer = 0) {
+  DrawingObject &record = shell::ObjectList.items().emplace_back();
+  record.Id = id;
+  record.Kind = kind;
+  record.Page = page;
+  record.Layer = layer;
+  record.PageDocType = shell::DocumentTypeCodes::A4LandscapeThreeView;
+  record.PagePaperStyle = shell::PaperStyleCodes::Millimetre;
+  record.PageRulingClass = shell::RulingClassCodes::NormalPaper;
+  record.Colour = shell::MakeColour(10, 20, 30);
+  return record;
+}
+
+void FillAssignmentWindow() {
+  runtime::SetControlText(C::AssignmentDate, QStringLiteral("03.04.2025"));
+  runtime::SetControlText(C::AssignmentName, QStringLiteral("Jürgen Groß"));
+  runtime::SetControlText(C::AssignmentTitle, QStringLiteral("Übung Maße"));
+  runtime::SetControlText(C::FirstCaption, QStringLiteral("Schüle:"));
+  runtime::SetControlText(C::FirstValue, QStringLiteral("Grundschule Süd"));
+  runtime::SetControlText(C::SecondCaption, QStringLiteral("Klässe:"));
+  runtime::SetControlText(C::SecondValue, QStringLiteral("4ä"));
+  runtime::SetControlText(C::AssignmentInfoEditor, QStringLiteral("Zeile eins\nZeile zwei: Öl\n"));
+}
+
+class WorksheetDataTest : public WorksheetTest {};
+
+// A worksheet with every part the file carries, written and read back field by field.
+TEST_F(WorksheetDataTest, WorksheetReadsBackAsItWasWritten) {
+  BuildWindowsForOpening();
+  FillAssignmentWindow();
+  Globals.DocumentType = shell::DocumentTypeCodes::A4LandscapeThreeView;
+  Globals.AssignmentOpen = 1;
+  Globals.OwnerName = QStringLiteral("Frau Möller");
+  Globals.TaskNumber = 7;
+  DrawingObject &title = Add(1, K::SheetSetupTitle, 1);
+  title.Text = QStringLiteral("Haus – Ansicht ä");
+  title.X3 = 12;
+  Add(2, K::SheetSetupDate, 1).Text = QStringLiteral("05.06.2024");
+  DrawingObject &scale = Add(3, K::SheetSetupScale, 1);
+  scale.Text = QStringLiteral("3");
+  scale.X1 = 120;
+  scale.Y1 = 45;
+  scale.X2 = 30;
+  scale.Y2 = 250.5f;
+  scale.IntParam = 310;
+  scale.X3 = 90.25f;
+  scale.Y3 = 5;
+  scale.X4 = 0;
+  scale.Y4 = 2;
+  DrawingObject &unit = Add(4, K::SheetSetupUnit, 1);
+  unit.Text = QStringLiteral("1");
+  unit.Y1 = 1;
+  Add(5, K::WideSolidLine, 1, 2).X1 = 12.3f;
+  Add(6, K::TextBox, 1, 4).Text = QStringLiteral("Größe");
+  Add(7, K::ThinArc, 2, 9).Suppressed = 1;
+  Add(8, K::Picture, 3).ViewHidden = 1;
+  Add(9, K::MoneyPiece, 2, 6);
+  const QString path = storageFile(QStringLiteral("Übung Maße.smz"));
+  ASSERT_TRUE(WriteWorksheet(path));
+
+  const QByteArray bytes = temp_.read(QStringLiteral("Ablage/Übung Maße.smz"));
+  EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF"));
+  EXPECT_TRUE(bytes.startsWith("0.98.02.07 C|03.04.2025|J\xC3\xBCrgen Gro\xC3\x9F|smz|"));
+  EXPECT_EQ(bytes.count("\r\n"), 10); // header, assignment line, eight records (one suppressed)
+  EXPECT_EQ(bytes.count('\n'), 10);
+
+  shell::ResetDataModel();
+  ASSERT_EQ(ReadWorksheet(path), WorksheetFormat::Current);
+  EXPECT_EQ(Text(C::AssignmentDate), QStringLiteral("03.04.2025"));
+  EXPECT_EQ(Text(C::AssignmentName), QStringLiteral("Jürgen Groß"));
+  EXPECT_EQ(Text(C::AssignmentTitle), QStringLiteral("Übung Maße"));
+  EXPECT_EQ(Globals.LoadedTitle, QStringLiteral("Übung Maße"));
+  EXPECT_EQ(Text(C::FirstCaption), QStringLiteral("Schüle:"));
+  EXPECT_EQ(Text(C::FirstValue), QStringLiteral("Grundschule Süd"));
+  EXPECT_EQ(Text(C::SecondCaption), QStringLiteral("Klässe:"));
+  EXPECT_EQ(Text(C::SecondValue), QStringLiteral("4ä"));
+  EXPECT_EQ(Text(C::AssignmentInfoEditor), QStringLiteral("Zeile eins\nZeile zwei: Öl"));
+  EXPECT_EQ(Globals.OwnerName, QStringLiteral("Frau Möller"));
+  EXPECT_EQ(Globals.DistributionFlag, 0);
+
+  // The codes of page 1, the counts, the ids.
+  EXPECT_EQ(Globals.DocumentType, shell::DocumentTypeCodes::A4LandscapeThreeView);
+  EXPECT_EQ(Globals.PaperStyle, shell::PaperStyleCodes::Millimetre);
+  EXPECT_EQ(Globals.RulingClass, shell::RulingClassCodes::NormalPaper);
+  EXPECT_EQ(Globals.PageCount, 3);
+  EXPECT_EQ(Globals.LayerCount, 4); // page-1 layers only
+  EXPECT_EQ(Globals.LoadedMaxObjectId, 9);
+  EXPECT_EQ(Globals.LastObjectId, 9);
+
+  // The set-up of page 1 in windows 8 and 15.
+  EXPECT_EQ(Text(C::SheetTitle), QStringLiteral("Haus – Ansicht ä"));
+  EXPECT_EQ(Globals.StoredPageTitle, QStringLiteral("Haus – Ansicht ä"));
+  EXPECT_EQ(Globals.TaskNumber, 12); // from the title record, not the assignment line
+  EXPECT_EQ(Text(C::SheetDate), QStringLiteral("05.06.2024"));
+  EXPECT_EQ(runtime::GetControlState(C::ScaleCombo), 3);
+  EXPECT_EQ(Text(C::BodyLength), QStringLiteral("120"));
+  EXPECT_EQ(Text(C::BodyWidth), QStringLiteral("45"));
+  EXPECT_EQ(Text(C::BodyHeight), QStringLiteral("30"));
+  EXPECT_EQ(Text(C::BodyLengthDecimals), QStringLiteral("5"));
+  EXPECT_EQ(Text(C::BodyHeightDecimals), QStringLiteral("2"));
+  EXPECT_EQ(Globals.ViewDividerY, 250.5f);
+  EXPECT_EQ(Globals.ViewDividerX, 310.0f);
+  EXPECT_EQ(Globals.MitreLineExtent, 90.25f);
+  EXPECT_EQ(runtime::GetControlState(C::UnitCombo), 1);
+  EXPECT_EQ(runtime::GetControlState(C::UnitCentimetre), 1);
+  EXPECT_EQ(runtime::GetControlState(C::UnitMillimetre), 0);
+
+  // The records in file order, the suppressed one absent, the hidden one present and shown.
+  std::vector<std::int32_t> ids;
+  for (const DrawingObject &record : shell::ObjectList) {
+    ids.push_back(record.Id);
+  }
+  EXPECT_EQ(ids, (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 8, 9}));
+  const DrawingObject &textBox = *std::next(shell::ObjectList.begin(), 5);
+  EXPECT_EQ(textBox.Text, QStringLiteral("Größe"));
+  EXPECT_EQ(textBox.Layer, 4);
+  EXPECT_EQ(textBox.Colour, shell::MakeColour(10, 20, 30));
+  EXPECT_EQ(std::next(shell::ObjectList.begin(), 6)->ViewHidden, 0);
+}
+
+TEST_F(WorksheetDataTest, FinalEmptyInfoLineIsNotAddedBySaving) {
+  BuildWindowsForOpening();
+  runtime::SetControlText(C::AssignmentInfoEditor, QStringLiteral("eins\n"));
+  const QString path = storageFile(QStringLiteral("a.smz"));
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(WriteWorksheet(path));
+    ReadWorksheet(path);
+  }
+  EXPECT_EQ(Text(C::AssignmentInfoEditor), QStringLiteral("eins"));
+  EXPECT_EQ(
+      worksheet::LineField(QString::fromUtf8(temp_.read(QStringLiteral("Ablage/a.smz")).split('\n')[1]), 1),
+      QStringLiteral("eins¶"));
+}
+
+TEST_F(WorksheetDataTest, BarTypedIntoATitleCannotShiftTheFields) {
+  BuildWindowsForOpening();
+  runtime::SetControlText(C::AssignmentTitle, QStringLiteral("Haus|Garten"));
+  runtime::SetControlText(C::AssignmentName, QStringLiteral("Eva"));
+  Globals.DocumentType = shell::DocumentTypeCodes::A4Landscape;
+  const QString path = storageFile(QStringLiteral("a.smz"));
+  ASSERT_TRUE(WriteWorksheet(path));
+  ReadWorksheet(path);
+  EXPECT_EQ(Text(C::AssignmentTitle), QStringLiteral("Haus/Garten"));
+  EXPECT_EQ(Globals.DocumentType, shell::DocumentTypeCodes::A4Landscape);
+}
+
+TEST_F(WorksheetDataTest, OwnerIsTheLoginUserUntilAnAssignmentIsOpen) {
+  BuildWindowsForOpening();
+  Globals.OwnerName = QStringLiteral("jemand");
+  const QString path = storageFile(QStringLiteral("a.smz"));
+  ASSERT_TRUE(WriteWorksheet(path));
+  EXPECT_EQ(Globals.OwnerName, runtime::GetLoginUserName());
+  Globals.AssignmentOpen = 1;
+  Globals.OwnerName = QStringLiteral("Lehrerin");
+  ASSERT_TRUE(WriteWorksheet(path));
+  EXPECT_EQ(Globals.OwnerName, QStringLiteral("Lehrerin"));
+  ReadWorksheet(path);
+  EXPECT_EQ(Globals.OwnerName, QStringLiteral("Lehrerin"));
+}
+
+TEST_F(WorksheetDataTest, EmptyOwnerReadsAsTheName) {
+  temp_.write(QStringLiteral("Ablage/a.smz"), "v|01.01.2020|Anna|smz|T|1|0||\r\nx|\r\n");
+  ReadWorksheet(storageFile(QStringLiteral("a.smz")));
+  EXPECT_EQ(Globals.OwnerName, QStringLiteral("Anna"));
+}
+
+TEST_F(WorksheetDataTest, CountsAreTheHighestPageAndLayerRead) {
+  struct Case {
+    std::vector<std::pair<int, int>> pagesAndLayers;
+    int pages;
+    int layers;
+  };
+  const Case cases[] = {
+      {{{1, 0}, {2, 0}, {3, 0}}, 3, 0}, {{{1, 0}, {3, 0}, {2, 0}}, 3, 0},
+      {{{1, 2}, {1, 1}, {2, 7}}, 2, 2}, {{{5, 3}}, 5, 0},
+      {{{1, 200}, {200, 0}}, 1, 0}, // beyond the signed byte: not counted
+  };
+  for (const Case &c : cases) {
+    shell::ResetDataModel();
+    BuildWindowsForOpening();
+    Globals.DocumentType = shell::DocumentTypeCodes::A4Portrait;
+    int id = 0;
+    for (const auto &[page, layer] : c.pagesAndLayers) {
+      Add(++id, K::WideSolidLine, page, layer);
+    }
+    const QString path = storageFile(QStringLiteral("a.smz"));
+    ASSERT_TRUE(WriteWorksheet(path));
+    ReadWorksheet(path);
+    EXPECT_EQ(Globals.PageCount, c.pages);
+    EXPECT_EQ(Globals.LayerCount, c.layers);
+  }
+}
+
+TEST_F(WorksheetDataTest, DistributionCopyIsMarkedUnlessOneWasImported) {
+  BuildWindowsForOpening();
+  Globals.DistributionFlag = 1;
+  const QString path = storageFile(QStringLiteral("a.smv"));
+  ASSERT_TRUE(WriteWorksheet(path));
+  EXPECT_EQ(worksheet::LineField(QString::fromUtf8(temp_.read(QStringLiteral("Ablage/a.smv"))), 4),
+            QStringLiteral("smv"));
+  Globals.DistributionFlag = 0;
+  EXPECT_EQ(ReadWorksheet(path), WorksheetFormat::Distribution);
+  EXPECT_EQ(Globals.DistributionFlag, 1);
+  Globals.DistributionImported = 1;
+  ReadWorksheet(path);
+  EXPECT_EQ(Globals.DistributionFlag, 0);
+}
+
+TEST_F(WorksheetDataTest, TemplateGivesItsObjectsButNotItsAssignmentData) {
+  temp_.write(QStringLiteral("Ablage/t.smz"), "v|01.01.2020|Vorlage|smz|Vorlagentitel|2|0|Autor|\r\n"
+                                              "Info¶|Schule X|1a|0|3|S:|K:|\r\n"
+                                              "1|0|1|2|3|4|0|0|0|0|0|255|1||1|1|2|0|5|0|0|0|\r\n");
+  BuildWindowsForOpening();
+  runtime::SetControlText(C::AssignmentTitle, QStringLiteral("Mein Titel"));
+  Globals.OwnerName = QStringLiteral("ich");
+  Globals.TemplateFlag = 2;
+  shell::EmptyAllObjectLists();
+  ASSERT_TRUE(
+      runtime::OpenFileForReading(worksheet::WorksheetFileNumber, storageFile(QStringLiteral("t.smz"))));
+  worksheet::ReadWorksheetData();
+  runtime::CloseOpenedFile(worksheet::WorksheetFileNumber);
+  EXPECT_EQ(Text(C::AssignmentTitle), QStringLiteral("Mein Titel"));
+  EXPECT_TRUE(Text(C::AssignmentName).isEmpty());
+  EXPECT_TRUE(Text(C::AssignmentInfoEditor).isEmpty());
+  EXPECT_TRUE(Text(C::FirstValue).isEmpty());
+  EXPECT_EQ(Globals.OwnerName, QStringLiteral("ich"));
+  EXPECT_EQ(Globals.DocumentType, shell::DocumentTypeCodes::A4Portrait);
+  ASSERT_EQ(runtime::CountListElements(shell::ObjectList), 1);
+  EXPECT_EQ(shell::ObjectList.items().front().Colour, 255);
+}
+
+TEST_F(WorksheetDataTest, SheetlessWorksheetTakesNoObjects) {
+  temp_.write(QStringLiteral("Ablage/a.smz"),
+              "v|d|n|smz|T|0|0|o|\r\n|||0|0|||\r\n1|0|1|1|1|1|0|0|0|0|0|0|1||0|1|0|0|0|0|0|0|\r\n");
+  ReadWorksheet(storageFile(QStringLiteral("a.smz")));
+  EXPECT_EQ(runtime::CountListElements(shell::ObjectList), 0);
+  EXPECT_EQ(Globals.PageCount, 0);
+}
+
+TEST_F(WorksheetDataTest, WrongFormatIsReportedAndNothingIsRead) {
+  for (const QByteArray &content : {QByteArray("<html>|x|y|z|\r\n1|0|1|\r\n"), QByteArray()}) {
+    temp_.write(QStringLiteral("Ablage/x.smz"), content);
+    runtime::QueueButtonAnswer(runtime::ResultOk);
+    runtime::ClearDialogLog();
+    EXPECT_EQ(ReadWorksheet(storageFile(QStringLiteral("x.smz"))), WorksheetFormat::Wrong);
+    ASSERT_EQ(runtime::DialogLog().size(), 1);
+    EXPECT_EQ(runtime::DialogLog().front().title, QStringLiteral("Fehler"));
+    EXPECT_EQ(runtime::DialogLog().front().text, QStringLiteral("falsches Dateiformat"));
+    EXPECT_EQ(runtime::CountListElements(shell::ObjectList), 0);
+  }
+}
+
+TEST_F(WorksheetDataTest, FailedWriteIsNotCountedAsWritten) {
+  if (!QFile::exists(QStringLiteral("/dev/full"))) {
+    GTEST_SKIP() << "no /dev/full";
+  }
+  BuildWindowsForOpening();
+  for (int id = 1; id <= 2000; ++id) {
+    Add(id, K::WideSolidLine, 1);
+  }
+  EXPECT_FALSE(WriteWorksheet(QStringLiteral("/dev/full")));
+}
+
+// ---- The semicolon format --------------------------------------------------------------
+
+TEST_F(WorksheetDataTest, SemicolonFormatIsReadAndConverted) {
+  temp_.write(QStringLiteral("Ablage/alt.smz"), "0.90;12.03.2009;Paul;smz;1;x;0;2;\r\n"
+                                                "0;1;0;12;7;3;4;150.5;220;80;\r\n"
+                                                "Alter Titel;Schule A;3b;13.03.2009;x;42;;;\r\n"
+                                                "1;0;10;20;30;40;0;0;0;0;0;0;20;;0;\r\n"
+                                                "2;0;10;20;30;40;0;0;0;0;0;0;0;;0;\r\n"
+                                                "3;0;1.5;2;3;4;0;0;0;0;0;16711680;1;Text ä;2;\r\n");
+  runtime::QueueButtonAnswer(runtime::ResultOk);
+  Globals.CurrentPage = 0;
+  ASSERT_EQ(ReadWorksheet(storageFile(QStringLiteral("alt.smz"))), WorksheetFormat::LegacySemicolon);
+  ASSERT_FALSE(runtime::DialogLog().isEmpty());
+  EXPECT_EQ(runtime::DialogLog().back().title, QStringLiteral("Altes Dateiformat"));
+  EXPECT_EQ(runtime::DialogLog().back().text, QStringLiteral("Dateiformat wird umgeschrieben"));
+
+  EXPECT_EQ(Text(C::AssignmentDate), QStringLiteral("13.03.2009"));
+  EXPECT_EQ(Text(C::AssignmentName), QStringLiteral("Paul"));
+  EXPECT_EQ(Globals.OwnerName, QStringLiteral("Paul")); // "0" stands for the name
+  EXPECT_EQ(Globals.DocumentType, 1);
+  EXPECT_EQ(Globals.PaperStyle, 2);
+  EXPECT_EQ(Text(C::AssignmentTitle), QStringLiteral("Alter Titel"));
+  EXPECT_EQ(Text(C::SheetTitle), QStringLiteral("Alter Titel"));
+  EXPECT_EQ(Text(C::FirstValue), QStringLiteral("Schule A"));
+  EXPECT_EQ(Text(C::SecondValue), QStringLiteral("3b"));
+  EXPECT_EQ(Text(C::FirstCaption), QStringLiteral("Schule"));
+  EXPECT_EQ(Text(C::SecondCaption), QStringLiteral("Klasse"));
+  EXPECT_EQ(Globals.TaskNumber, 42);
+  EXPECT_EQ(runtime::GetControlState(C::UnitCentimetre), 1);
+  EXPECT_EQ(runtime::GetControlState(C::UnitCombo), 1);
+  EXPECT_EQ(Globals.UnitText, QStringLiteral("cm"));
+  EXPECT_EQ(Text(C::BodyLength), QStringLiteral("12"));
+  EXPECT_EQ(Text(C::BodyHeight), QStringLiteral("3"));
+  EXPECT_EQ(runtime::GetControlState(C::ScaleCombo), 4);
+  EXPECT_EQ(Globals.ViewDividerY, 150.5f);
+  EXPECT_EQ(Globals.ViewDividerX, 220.0f);
+  EXPECT_EQ(Globals.MitreLineExtent, 80.0f);
+  EXPECT_EQ(Globals.LastObjectId, 7); // the set-up records took the ids after 3
+  EXPECT_EQ(Globals.CurrentPage, 1);
+
+  // Every record on page 1 with the page's codes; guide lines moved past the old strip;
+  // the page's set-up records appended.
+  const float shift = Globals.CellPixels / 5 * 36;
+  std::vector<int> kinds;
+  for (const DrawingObject &record : shell::ObjectList) {
+    EXPECT_EQ(record.Page, 1);
+    EXPECT_EQ(record.PageDocType, 1);
+    EXPECT_EQ(record.PagePaperStyle, 2);
+    EXPECT_EQ(record.PageRulingClass, 0);
+    kinds.push_back(record.Kind);
+    if (record.Id == 1) {
+      EXPECT_FLOAT_EQ(record.X2, 30 + shift + Globals.SheetBorder);
+      EXPECT_EQ(record.Y2, 40);
+    } else if (record.Id == 2) {
+      EXPECT_EQ(record.X2, 30);
+      EXPECT_FLOAT_EQ(record.Y2, 40 + shift);
+    } else if (record.Id == 3) {
+      EXPECT_EQ(record.Text, QStringLiteral("Text ä"));
+      EXPECT_EQ(record.Colour, 16711680);
+      EXPECT_EQ(record.Value, 2);
+    }
+  }
+  EXPECT_EQ(kinds,
+            (std::vector<int>{K::HorizontalGuideLine, K::VerticalGuideLine, K::WideSolidLine,
+                              K::SheetSetupTitle, K::SheetSetupDate, K::SheetSetupScale, K::SheetSetupUnit}));
+}
+
+TEST_F(WorksheetDataTest, SemicolonUnitIsTheLastOptionSetOrNotGiven) {
+  struct Case {
+    const char *options;
+    int unit;
+  };
+  for (const Case c : {Case{"1;0;1", 2}, Case{"1;0;0", 0}, Case{"0;0;0", 3}}) {
+    temp_.write(QStringLiteral("Ablage/alt.smz"),
+                QByteArray("0.90;d;n;smz;1;x;o;0;\r\n") + c.options + ";1;1;1;0;0;0;0;\r\nT;;;;;;;;\r\n");
+    runtime::QueueButtonAnswer(runtime::ResultOk);
+    ReadWorksheet(storageFile(QStringLiteral("alt.smz")));
+    EXPECT_EQ(runtime::GetControlState(C::UnitCombo), c.unit) << c.options;
+  }
+}
+
+// ---- The pilcrow format ------------------------------------------------------------------
+
+TEST_F(WorksheetDataTest, PilcrowFileIsRewrittenOnceAndTheOldOneKept) {
+  const QByteArray old = runtime::EncodeWindows1252(
+      QStringLiteral("0.96.01¶01.02.2008¶Jörg¶smz¶Titel ä¶1¶0¶Jörg¶\r\nInfo¶|S¶K¶0¶0¶A¶B¶\r\n"));
+  const QString path = temp_.write(QStringLiteral("Ablage/alt.smz"), old);
+  runtime::QueueButtonAnswer(runtime::ResultOk);
+  ASSERT_TRUE(worksheet::ConvertLegacyPilcrowFile(path));
+  ASSERT_EQ(runtime::DialogLog().size(), 1);
+  EXPECT_EQ(runtime::DialogLog().front().text, QStringLiteral("Trennzeichen umschreiben"));
+  EXPECT_TRUE(runtime::DialogLog().front().title.isEmpty());
+  EXPECT_EQ(temp_.read(QStringLiteral("Ablage/altKOPIE.smz")), old);
+  EXPECT_EQ(QString::fromUtf8(temp_.read(QStringLiteral("Ablage/alt.smz"))),
+            QStringLiteral("0.96.01|01.02.2008|Jörg|smz|Titel ä|1|0|Jörg|\r\nInfo||S|K|0|0|A|B|\r\n"));
+  EXPECT_FALSE(QFile::exists(storageFile(QStringLiteral("reakttemp.smz"))));
+
+  EXPECT_FALSE(worksheet::ConvertLegacyPilcrowFile(path)); // a second opening changes nothing
+  EXPECT_EQ(temp_.read(QStringLiteral("Ablage/altKOPIE.smz")), old);
+  EXPECT_EQ(ReadWorksheet(path), WorksheetFormat::Current);
+  EXPECT_EQ(Text(C::AssignmentTitle), QStringLiteral("Titel ä"));
+}
+
+TEST_F(WorksheetDataTest, PilcrowConversionPicksAFreeCopyName) {
+  const QByteArray old = runtime::EncodeWindows1252(QStringLiteral("0.96.01¶d¶n¶smz¶T¶1¶0¶o¶\r\n"));
+  const QString path = temp_.write(QStringLiteral("Ablage/alt.smz"), old);
+  temp_.write(QStringLiteral("Ablage/altKOPIE.smz"), "frühere Kopie");
+  runtime::QueueButtonAnswer(runtime::ResultOk);
+  ASSERT_TRUE(worksheet::ConvertLegacyPilcrowFile(path));
+  EXPECT_EQ(temp_.read(QStringLiteral("Ablage/altKOPIE.smz")), QByteArray("frühere Kopie"));
+  EXPECT_EQ(temp_.read(QStringLiteral("Ablage/altKOPIE2.smz")), old);
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+#pragma once
+// A worksheet being worked on in a test: a program folder made the working folder beside
+// a storage folder, the data model reset, the windows whose fields the worksheet file
+// carries built hidden, and every dialog answered from the script.
+#include "runtime/codepage.h"
+#include "runtime/controls.h"
+#include "runtime/files.h"
+#include "runtime/text.h"
+#include "runtime/textfile.h"
+#include "runtime/windows.h"
+#include "sheets/sheet_properties_window.h"
+#include "sheets/three_view_window.h"
+#include "shell/data_model.h"
+#include "tests/support/dialog_script.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/temp_folder.h"
+#include "worksheet/assignment_window.h"
+#include "worksheet/worksheet_data.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace worksheettest {
+
+namespace C = shell::ControlNumbers;
+
+class WorksheetTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    shell::ResetDataModel();
+    QDir().mkpath(program());
+    QDir().mkpath(storage());
+    previous_ = runtime::GetWorkingFolder();
+    ASSERT_TRUE(runtime::SetWorkingFolder(program()));
+  }
+  void TearDown() override {
+    CloseWorksheetWindows();
+    runtime::SetWorkingFolder(previous_);
+    shell::ResetDataModel();
+  }
+
+  static void CloseWorksheetWindows() {
+    for (const int window : {shell::WindowNumbers::AssignmentData, shell::WindowNumbers::SheetProperties,
+                             shell::WindowNumbers::ThreeViewSetup}) {
+      runtime::CloseAppWindow(window);
+    }
+  }
+
+  // The windows as opening a worksheet builds them, hidden, with empty fields.
+  static void BuildWindowsForOpening() {
+    CloseWorksheetWindows();
+    worksheet::OpenAssignmentEditor(worksheet::AssignmentEditorModes::OpenedAssignment);
+    sheets::OpenSheetPropertiesWindow(1);
+    runtime::SetWindowHidden(shell::WindowNumbers::SheetProperties, true);
+    sheets::OpenThreeViewSetupWindow();
+  }
+
+  // Writes the open worksheet as file 2 into the storage folder; true when all of it
+  // reached the file.
+  bool WriteWorksheet(const QString &path) {
+    if (!runtime::OpenFileForWriting(worksheet::WorksheetFileNumber, path)) {
+      return false;
+    }
+    const bool written = worksheet::WriteWorksheetData();
+    return runtime::CloseOpenedFile(worksheet::WorksheetFileNumber) && written;
+  }
+
+  // Reads a worksheet file as opening does: lists emptied, windows built, counts zero.
+  worksheet::WorksheetFormat ReadWorksheet(const QString &path) {
+    shell::EmptyAllObjectLists();
+    shell::Globals.PageCount = 0;
+    shell::Globals.LayerCount = 0;
+    BuildWindowsForOpening();
+    EXPECT_TRUE(runtime::OpenFileForReading(worksheet::WorksheetFileNumber, path));
+    const worksheet::WorksheetFormat format = worksheet::ReadWorksheetData();
+    runtime::CloseOpenedFile(worksheet::WorksheetFileNumber);
+    return format;
+  }
+
+  QString program() const { return temp_.file(QStringLiteral("Programm")); }
+  QString storage() const { return temp_.file(QStringLiteral("Ablage")); }
+  QString storageFile(const QString &name) const { return storage() + u'/' + name; }
+  void recordStorageFolder() const {
+    temp_.write(QStringLiteral("Programm/system/USB_pfad.txt"),
+                runtime::EncodeWindows1252(storage() + QStringLiteral("/\r\n")));
+  }
+
+  testsupport::ScriptedDialogs dialogs_;
+  testsupport::TempFolder temp_;
+
+private:
+  QString previous_;
+};
+
+inline QString Text(int control) {
+  return runtime::GetControlText(control);
+}
+
+} // namespace worksheettest

@@ -1,0 +1,185 @@
+#include "worksheet/assignment_archive.h"
+
+#include "runtime/archive.h"
+#include "runtime/files.h"
+#include "runtime/paths.h"
+#include "shell/global_state.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QHash>
+#include <QStringList>
+#include <QTemporaryFile>
+
+namespace worksheet {
+
+namespace {
+
+constexpr int kPackageLevel = 6;
+const QString kArchiveExtension = QStringLiteral("smzp");
+const QString kPictureFoldersName = QStringLiteral("Brettolo-Shots");
+const QStringList kWorksheetExtensions = {QStringLiteral("smz"), QStringLiteral("smv")};
+const QString kAllFiles = QStringLiteral("*.*");
+const QString kTemporarySuffix = QStringLiteral(".XXXXXX");
+constexpr QChar kHiddenPrefix = u'.';
+constexpr QCryptographicHash::Algorithm kCheckHash = QCryptographicHash::Sha256;
+
+// The folder of a path, the working folder for a bare name.
+QString FolderOf(const QString &path) {
+  const QString folder = runtime::GetPathFolderPart(path);
+  return folder.isEmpty() ? runtime::GetWorkingFolder() : folder;
+}
+
+QString ArchivePathFor(const QString &path) {
+  return runtime::JoinPath(FolderOf(path), runtime::GetPathFileStem(path) + u'.' + kArchiveExtension);
+}
+
+// The files of the picture folder (sub-folders are not packed). False when the folder
+// exists but cannot be listed.
+bool ListPictureFiles(const QString &folder, QStringList &files) {
+  if (folder.isEmpty() || !runtime::FolderExists(folder)) {
+    return true;
+  }
+  const std::optional<int> listing = runtime::BeginFolderListing(runtime::kAnyNumber, folder, kAllFiles);
+  if (!listing) {
+    return false;
+  }
+  while (runtime::ReadNextFolderEntry(*listing)) {
+    if (runtime::GetFolderEntryType(*listing) == runtime::FolderEntryType::File) {
+      files.append(runtime::JoinPath(folder, runtime::GetFolderEntryName(*listing)));
+    }
+  }
+  runtime::EndFolderListing(*listing);
+  return true;
+}
+
+// True when the archive reads back and the last entry of each file's name holds exactly
+// the file's content.
+bool ArchiveHoldsFiles(const QString &archive, const QStringList &files) {
+  if (!runtime::OpenArchive(PackageArchiveNumber, archive)) {
+    return false;
+  }
+  QHash<QString, QByteArray> lastEntryHash; // by name; an unreadable entry maps to ""
+  runtime::BeginArchiveListing(PackageArchiveNumber);
+  while (runtime::ReadNextArchiveEntry(PackageArchiveNumber)) {
+    const std::optional<QByteArray> data = runtime::ReadArchiveEntry(PackageArchiveNumber);
+    lastEntryHash.insert(runtime::GetArchiveEntryName(PackageArchiveNumber),
+                         data ? QCryptographicHash::hash(*data, kCheckHash) : QByteArray());
+  }
+  runtime::CloseArchive(PackageArchiveNumber);
+  for (const QString &file : files) {
+    const std::optional<QByteArray> content = runtime::ReadWholeFile(file);
+    const QByteArray stored = lastEntryHash.value(runtime::GetPathFileName(file));
+    if (!content || stored.isEmpty() || stored != QCryptographicHash::hash(*content, kCheckHash)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+struct UnpackPlace {
+  QString target;
+  bool isPicture = false;
+};
+
+// Where an entry of this name is unpacked; nothing when the name is not a plain file name.
+std::optional<UnpackPlace> PlaceFor(const QString &name, const QString &folder,
+                                    const QString &pictureFolder) {
+  if (!runtime::IsSafeFileName(name)) {
+    return std::nullopt;
+  }
+  const bool isPicture = !kWorksheetExtensions.contains(runtime::GetPathExtension(name), Qt::CaseInsensitive);
+  const QString targetFolder = isPicture ? pictureFolder : folder;
+  const QString target = runtime::JoinPath(targetFolder, name);
+  if (!runtime::IsPathInsideFolder(targetFolder, target)) {
+    return std::nullopt;
+  }
+  return UnpackPlace{target, isPicture};
+}
+
+} // namespace
+
+bool AddFileToPackage(const QString &path) {
+  const QString name = runtime::GetPathFileName(path);
+  const QByteArray placeholder(name.size() + 1, '\0');
+  runtime::AddBlockToArchive(PackageArchiveNumber,
+                             {reinterpret_cast<const std::uint8_t *>(placeholder.constData()),
+                              static_cast<std::size_t>(placeholder.size())},
+                             name);
+  return runtime::AddFileToArchive(PackageArchiveNumber, path, name);
+}
+
+bool PackWorksheetPackage(const QString &path) {
+  const QString archivePath = ArchivePathFor(path);
+  // The new archive is written under a temporary name beside the old one; it is removed
+  // again unless it is renamed over the old archive.
+  QTemporaryFile temporary(
+      runtime::JoinPath(runtime::GetPathFolderPart(archivePath),
+                        kHiddenPrefix + runtime::GetPathFileName(archivePath) + kTemporarySuffix));
+  if (!temporary.open()) {
+    return false;
+  }
+  temporary.close();
+  if (!runtime::CreateArchive(PackageArchiveNumber, temporary.fileName(), runtime::kBriefLzArchivePacker,
+                              kPackageLevel)) {
+    return false;
+  }
+  QStringList files = {path};
+  bool complete = ListPictureFiles(shell::Globals.PictureFolder, files);
+  for (const QString &file : files) {
+    complete = AddFileToPackage(file) && complete;
+  }
+  if (!runtime::CloseArchive(PackageArchiveNumber) || !complete ||
+      !ArchiveHoldsFiles(temporary.fileName(), files) ||
+      !runtime::RenameOrMoveFile(temporary.fileName(), archivePath, runtime::ExistingTarget::Replace)) {
+    return false;
+  }
+  temporary.setAutoRemove(false);
+  for (const QString &file : files) {
+    runtime::RemoveFile(file);
+  }
+  return true;
+}
+
+void ExtractWorksheetPackage(const QString &path) {
+  const QString folder = FolderOf(path);
+  const QString picturesRoot = runtime::JoinPath(folder, kPictureFoldersName);
+  const QString pictureFolder = runtime::JoinPath(picturesRoot, runtime::GetPathFileStem(path));
+  runtime::MakeFolder(picturesRoot);
+  runtime::MakeFolder(pictureFolder);
+  const QDateTime archiveTime = runtime::GetFileModificationTime(path);
+  if (!runtime::OpenArchive(PackageArchiveNumber, path)) {
+    return;
+  }
+  // Every name appears twice, first as a zero-filled placeholder: only the last entry of
+  // a target is unpacked, so a damaged last entry never leaves the placeholder behind.
+  QHash<QString, int> lastEntry;
+  int index = 0;
+  runtime::BeginArchiveListing(PackageArchiveNumber);
+  for (; runtime::ReadNextArchiveEntry(PackageArchiveNumber); ++index) {
+    if (const auto place =
+            PlaceFor(runtime::GetArchiveEntryName(PackageArchiveNumber), folder, pictureFolder)) {
+      lastEntry.insert(place->target, index);
+    }
+  }
+  index = 0;
+  runtime::BeginArchiveListing(PackageArchiveNumber);
+  for (; runtime::ReadNextArchiveEntry(PackageArchiveNumber); ++index) {
+    const auto place = PlaceFor(runtime::GetArchiveEntryName(PackageArchiveNumber), folder, pictureFolder);
+    if (!place || lastEntry.value(place->target) != index) {
+      continue;
+    }
+    if (place->isPicture) {
+      shell::Globals.PictureFolder = runtime::JoinPath(pictureFolder, QString());
+    }
+    // A file changed after the archive was written (quitting without packing) stays.
+    const QDateTime existing = runtime::GetFileModificationTime(place->target);
+    if (existing.isValid() && existing > archiveTime) {
+      continue;
+    }
+    runtime::ExtractArchiveEntry(PackageArchiveNumber, place->target);
+  }
+  runtime::CloseArchive(PackageArchiveNumber);
+}
+
+} // namespace worksheet

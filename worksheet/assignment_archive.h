@@ -1,0 +1,31 @@
+#pragma once
+// The assignment archive <folder>/<name>.smzp: the worksheet file <name>.smz together with
+// every picture of its picture folder <folder>/Brettolo-Shots/<name>/. Closing a worksheet
+// packs it; opening one unpacks it.
+#include <QString>
+
+namespace worksheet {
+
+// The archive number the package procedures use.
+inline constexpr int PackageArchiveNumber = 0;
+
+// Packs the worksheet file `path` (<folder>/<name>.smz) and every file of
+// shell::Globals.PictureFolder into <folder>/<name>.smzp. The archive is written beside
+// the target under a temporary name, closed, read back and checked, and only then
+// renamed over an existing archive; the packed files are deleted after that. True when
+// the archive holds every file; on any failure nothing is deleted, an existing archive
+// stays as it was, and the result is false.
+bool PackWorksheetPackage(const QString &path);
+
+// Adds the file under its bare name to the open package archive: first a zero-filled
+// placeholder of (name length + 1) bytes, then the file. True when the file itself went in.
+bool AddFileToPackage(const QString &path);
+
+// Unpacks the archive `path`: worksheet files (".smz", ".smv") into the archive's folder,
+// every other file into <folder>/Brettolo-Shots/<name>/, which becomes
+// shell::Globals.PictureFolder. Of entries with one name the last one counts. Entry names
+// that are not a plain file name are skipped, and an existing file newer than the archive
+// (the state that quitting without packing leaves) is kept.
+void ExtractWorksheetPackage(const QString &path);
+
+} // namespace worksheet

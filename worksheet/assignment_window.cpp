@@ -1,0 +1,508 @@
+#include "worksheet/assignment_window.h"
+
+#include "board/board_redraw.h"
+#include "board/guide_rulers.h"
+#include "board/zoom.h"
+#include "help/help_pages.h"
+#include "runtime/controls.h"
+#include "runtime/datetime.h"
+#include "runtime/dialogs.h"
+#include "runtime/files.h"
+#include "runtime/paths.h"
+#include "runtime/text.h"
+#include "runtime/textfile.h"
+#include "runtime/windows.h"
+#include "sheets/three_view_window.h"
+#include "shell/data_model.h"
+#include "shell/document_menus.h"
+#include "shell/menu_enabling.h"
+#include "shell/settings_window.h"
+#include "shell/storage_folder.h"
+#include "worksheet/new_pages.h"
+#include "worksheet/script_menu.h"
+#include "worksheet/worksheet_data.h"
+
+#include <QDateTime>
+#include <QFile>
+
+namespace worksheet {
+
+namespace {
+
+namespace C = shell::ControlNumbers;
+namespace S = shell::SettingsControls;
+using shell::Globals;
+
+constexpr int kWindow = shell::WindowNumbers::AssignmentData;
+constexpr int kMainWindow = shell::WindowNumbers::Main;
+constexpr int kWindowLeft = 200;
+constexpr int kWindowTop = 200;
+constexpr int kWindowWidth = 440;
+constexpr int kWindowHeight = 380;
+constexpr int kLabelWidth = 60;
+constexpr int kFieldLeft = 65;
+constexpr int kFieldWidth = 200;
+constexpr int kScriptTitleWidthNew = 160;   // a new window for a script document
+constexpr int kScriptTitleWidthShown = 140; // re-shown for a script document
+constexpr int kRowHeight = 20;
+constexpr int kCaptionLeft = 5;
+constexpr int kCaptionWidth = 55;
+constexpr int kCaptionHeight = 18;
+constexpr int kWideWidth = 285;
+constexpr int kNewTitleColour = 0x97F2FB;
+constexpr int kCaptionColour = 0xFF0000; // blue (0xBBGGRR)
+constexpr int kCanvasExtraHeight = 30;
+constexpr int kStepReplayControls[] = {53, 52, 86, 85};
+
+const QString kDateMask = QStringLiteral("%dd.%mm.%yyyy");
+const QString kErrorTitle = QStringLiteral("Fehler");
+const QString kWorksheetExtension = QStringLiteral(".smz");
+const QString kArchiveExtension = QStringLiteral(".smzp");
+const QString kPreviewExtension = QStringLiteral(".png");
+const QString kShotsFolder = QStringLiteral("Brettolo-Shots");
+const QString kBackupPrefix = QStringLiteral("Backup-");
+const QString kBackupStartFile = QStringLiteral("temp.smz");
+
+void CreateRightLabel(int y, const QString &text) {
+  runtime::CreateLabelControl(shell::NewNumber, 0, y, kLabelWidth, kRowHeight, text, runtime::LabelRight);
+}
+
+void CreateCaption(int control, int y, const QString &text) {
+  runtime::CreateTextFieldControl(control, kCaptionLeft, y, kCaptionWidth, kCaptionHeight, text,
+                                  runtime::TextFieldBorderless | runtime::TextFieldRight);
+  runtime::SetControlColour(control, runtime::ColourText, kCaptionColour);
+}
+
+QString PersonalText(int control) {
+  return runtime::GetControlText(control);
+}
+
+// "Arbeitsauftrag" and the seconds since 1970-01-01 00:00 counted in local time.
+QString DefaultTitle() {
+  const qint64 localSeconds = runtime::GetCurrentDateTime() + QDateTime::currentDateTime().offsetFromUtc();
+  return QStringLiteral("Arbeitsauftrag") + runtime::FormatInteger(localSeconds);
+}
+
+void BuildWindow(bool forNewAssignment) {
+  constexpr int kDateTop = 50;
+  constexpr int kTitleTop = 80;
+  constexpr int kNameTop = 110;
+  constexpr int kFirstTop = 140;
+  constexpr int kSecondTop = 170;
+  constexpr int kInfoTop = 200;
+  constexpr int kInfoHeight = 100;
+  constexpr int kApplyTop = 300;
+  constexpr int kApplyHeight = 40;
+  constexpr int kCancelTop = 340;
+  constexpr int kCaptionDrop = 1;
+
+  const int flags = runtime::WindowTitleBar | runtime::WindowToolWindow |
+                    (forNewAssignment ? 0 : runtime::WindowCloseBox | runtime::WindowHidden);
+  if (runtime::OpenAppWindow(kWindow, kWindowLeft, kWindowTop, kWindowWidth, kWindowHeight,
+                             QStringLiteral("Arbeitsauftrag"), flags) == 0) {
+    return;
+  }
+  const auto text = [forNewAssignment](const QString &value) { return forNewAssignment ? value : QString(); };
+
+  CreateRightLabel(kDateTop, QStringLiteral("Datum:"));
+  runtime::CreateDatePickerControl(C::AssignmentDate, kFieldLeft, kDateTop, kFieldWidth, kRowHeight,
+                                   kDateMask);
+  CreateRightLabel(kTitleTop, QStringLiteral("Titel:"));
+  const bool script = Globals.DocumentType == shell::DocumentTypeCodes::Script;
+  runtime::CreateTextFieldControl(C::AssignmentTitle, kFieldLeft, kTitleTop,
+                                  forNewAssignment && script ? kScriptTitleWidthNew : kFieldWidth, kRowHeight,
+                                  text(DefaultTitle()));
+  if (forNewAssignment) {
+    runtime::SetControlColour(C::AssignmentTitle, runtime::ColourBackground, kNewTitleColour);
+  }
+  Globals.PreviousAssignmentTitle = runtime::GetControlText(C::AssignmentTitle);
+  CreateRightLabel(kNameTop, QStringLiteral("Name:"));
+  runtime::CreateTextFieldControl(C::AssignmentName, kFieldLeft, kNameTop, kFieldWidth, kRowHeight,
+                                  text(PersonalText(S::NameField)));
+  CreateCaption(C::FirstCaption, kFirstTop + kCaptionDrop, text(PersonalText(S::FirstCaption)));
+  runtime::CreateTextFieldControl(C::FirstValue, kFieldLeft, kFirstTop, kFieldWidth, kRowHeight,
+                                  text(PersonalText(S::SchoolField)));
+  CreateCaption(C::SecondCaption, kSecondTop + kCaptionDrop, text(PersonalText(S::SecondCaption)));
+  runtime::CreateTextFieldControl(C::SecondValue, kFieldLeft, kSecondTop, kFieldWidth, kRowHeight,
+                                  text(PersonalText(S::ClassField)));
+  CreateRightLabel(kInfoTop, QStringLiteral("Info:"));
+  runtime::CreateEditorControl(C::AssignmentInfoEditor, kFieldLeft, kInfoTop, kWideWidth, kInfoHeight);
+  runtime::SetControlText(
+      C::AssignmentInfoEditor,
+      text(QStringLiteral("Hier kann eine Info zur Arbeitsaufgabe stehen! Heute so und")));
+  if (forNewAssignment) {
+    runtime::CreateButtonControl(C::CancelAssignmentButton, kFieldLeft, kCancelTop, kWideWidth, kRowHeight,
+                                 QStringLiteral("A B B R E C H E N"));
+    runtime::CreateButtonControl(C::ApplyAssignmentButton, kFieldLeft, kApplyTop, kWideWidth, kApplyHeight,
+                                 QStringLiteral("Änderungen ÜBERNEHMEN"));
+  } else {
+    runtime::CreateButtonControl(C::RenameAssignmentButton, kFieldLeft, kApplyTop, kWideWidth, kApplyHeight,
+                                 QStringLiteral("Arbeitsauftrag Ä N D E R N"));
+    runtime::CreateButtonControl(C::CancelAssignmentButton, kFieldLeft, kCancelTop, kWideWidth, kRowHeight,
+                                 QStringLiteral("A B B R E C H E N"));
+  }
+}
+
+void HideAssignmentWindow() {
+  runtime::SetWindowTopmost(kWindow, false);
+  runtime::SetWindowHidden(kWindow, true);
+}
+
+QString MainWindowTitle() {
+  return QStringLiteral("Brettolo-Arbeitsblätter (") + Globals.WorksheetPath + QStringLiteral(")  Seite ") +
+         runtime::FormatInteger(Globals.CurrentPage) + QStringLiteral(" von ") +
+         runtime::FormatInteger(Globals.PageCount);
+}
+
+void ShowHomepage(const char *page) {
+  const QString folder =
+      runtime::JoinPath(runtime::GetWorkingFolder(), QString::fromLatin1(help::kHelpPageSubfolder));
+  runtime::SetControlText(C::HelpView,
+                          QStringLiteral("file://") + runtime::JoinPath(folder, QString::fromLatin1(page)));
+}
+
+// The texts of the window's fields as the worksheet format can carry them.
+void CommitFieldTexts() {
+  for (const int control :
+       {C::AssignmentName, C::FirstValue, C::SecondValue, C::FirstCaption, C::SecondCaption}) {
+    const QString typed = runtime::GetControlText(control);
+    const QString safe = MakeFieldTextSafe(typed);
+    if (safe != typed) {
+      runtime::SetControlText(control, safe);
+    }
+  }
+  const int lines = runtime::CountControlItems(C::AssignmentInfoEditor);
+  for (int i = 0; i < lines; ++i) {
+    const QString typed = runtime::GetControlItemText(C::AssignmentInfoEditor, i);
+    const QString safe = MakeInfoLineSafe(typed);
+    if (safe != typed) {
+      runtime::SetControlItemText(C::AssignmentInfoEditor, i, safe);
+    }
+  }
+}
+
+void BuildMenusForGrade() {
+  constexpr int kLowestGrade = 0;
+  constexpr int kThirdGrade = 1;
+  const qint64 grade = runtime::GetControlState(C::GradeCombo);
+  if (grade == kLowestGrade) {
+    shell::BuildMinimalMenu();
+  } else if (Globals.DocumentType == shell::DocumentTypeCodes::Script) {
+    BuildScriptMenu();
+  } else if (grade == kThirdGrade) {
+    shell::BuildReducedWorksheetMenu();
+  } else {
+    shell::BuildFullWorksheetMenu();
+  }
+  for (const int container : {C::ToolRow, C::PageNavigator, C::TechDrawingToolBar, C::TextCalcToolBar}) {
+    runtime::SetControlHidden(container, true);
+  }
+  if (Globals.DocumentType == shell::DocumentTypeCodes::Script) {
+    AddPortraitPage();
+    ShowHomepage("script.html");
+  } else {
+    ShowHomepage("arbeitsblatt.html");
+  }
+}
+
+void MakeNewAssignment() {
+  const int documentType = Globals.DocumentType;
+  if (documentType == shell::DocumentTypeCodes::A4Landscape ||
+      documentType == shell::DocumentTypeCodes::A4Portrait ||
+      documentType == shell::DocumentTypeCodes::A3LandscapeBlank) {
+    runtime::SetWindowDisabled(kMainWindow, false);
+    Globals.AssignmentFileState = 1;
+    CreateSheetAssignment();
+  } else {
+    Globals.AssignmentFileState = 1;
+    CreateAssignmentFile();
+  }
+  if (Globals.AssignmentFileState == 1) {
+    BuildMenusForGrade();
+  }
+}
+
+QString WorksheetFileOf(const QString &title) {
+  return runtime::JoinPath(Globals.WorksheetFolder, title + kWorksheetExtension);
+}
+
+QString PictureFolderOf(const QString &title) {
+  return runtime::JoinPath(runtime::JoinPath(Globals.WorksheetFolder, kShotsFolder), title);
+}
+
+QString BackupFolderOf(const QString &title) {
+  return runtime::JoinPath(Globals.WorksheetFolder, kBackupPrefix + title);
+}
+
+// Renames the files of an assignment made in this run. The paths in use change only with
+// the files they name: a rename that cannot be done leaves every path as it was.
+bool RenameAssignmentFiles(const QString &oldTitle, const QString &newTitle) {
+  const QString newFile = WorksheetFileOf(newTitle);
+  if (!runtime::RenameOrMoveFile(WorksheetFileOf(oldTitle), newFile)) {
+    return false;
+  }
+  const QString newBackup = BackupFolderOf(newTitle);
+  if (runtime::CopyFolder(Globals.BackupFolder, newBackup)) {
+    runtime::RemoveFolder(Globals.BackupFolder);
+    Globals.BackupFolder = newBackup;
+  }
+  Globals.WorksheetPath = newFile;
+  const QString oldPictures = PictureFolderOf(oldTitle);
+  const QString newPictures = PictureFolderOf(newTitle);
+  if (runtime::CopyFolder(oldPictures, newPictures)) {
+    runtime::RemoveFolder(oldPictures);
+    Globals.PictureFolder = newPictures;
+  }
+  return true;
+}
+
+void RenameChangedAssignment(const QString &newTitle) {
+  const QString oldTitle = Globals.PreviousAssignmentTitle;
+  if (!RenameAssignmentFiles(oldTitle, newTitle)) {
+    runtime::ShowMessageBox(kErrorTitle,
+                            QStringLiteral("Der Arbeitsauftrag konnte nicht umbenannt werden!\n") +
+                                WorksheetFileOf(newTitle));
+    runtime::SetControlText(C::AssignmentTitle, oldTitle);
+    HideAssignmentWindow();
+    return;
+  }
+  HideAssignmentWindow();
+  runtime::SetWindowCaption(kMainWindow, MainWindowTitle());
+  runtime::SetWindowDisabled(kMainWindow, false);
+  Globals.PreviousAssignmentTitle = newTitle;
+}
+
+// The storage folder's worksheet folder, or the folder the user chooses; nothing when
+// the user gives up.
+std::optional<QString> ChooseAssignmentFolder() {
+  for (;;) {
+    if (const std::optional<QString> storage = shell::ReadStoragePath()) {
+      return runtime::JoinPath(*storage, QString::fromLatin1(shell::kStorageWorksheetFolder)) + u'/';
+    }
+    const QString chosen = runtime::AskForFolder(
+        QStringLiteral("Bitte einen Ordner auswählen in dem der Arbeitsauftrag gespeichert werden soll."),
+        Globals.LastAssignmentFolder);
+    Globals.StorageFolder = chosen;
+    if (!chosen.isEmpty()) {
+      return chosen.endsWith(u'/') ? chosen : chosen + u'/';
+    }
+    if (runtime::ShowMessageBox(QStringLiteral("Kein Ordner ausgewählt!"),
+                                QStringLiteral("Möchtest du wirklich abbrechen?"),
+                                runtime::MessageYesNo) == runtime::ResultYes) {
+      return std::nullopt;
+    }
+  }
+}
+
+// True when any file or folder of an assignment of that title is in the folder.
+bool AssignmentExists(const QString &title) {
+  const QString folder = Globals.WorksheetFolder;
+  for (const QString &extension : {kWorksheetExtension, kArchiveExtension, kPreviewExtension}) {
+    if (runtime::FileExists(runtime::JoinPath(folder, title + extension))) {
+      return true;
+    }
+  }
+  return runtime::FolderExists(PictureFolderOf(title)) || runtime::FolderExists(BackupFolderOf(title));
+}
+
+// Deletes the worksheet file of that title, also a read-only one.
+void RemoveWorksheetFile(const QString &path) {
+  if (!runtime::FileExists(path)) {
+    return;
+  }
+  QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
+  runtime::RemoveFile(path);
+}
+
+bool WriteNewWorksheetFile(const QString &path) {
+  if (!runtime::OpenFileForWriting(WorksheetFileNumber, path)) {
+    return false;
+  }
+  const bool written = WriteWorksheetData();
+  if (runtime::CloseOpenedFile(WorksheetFileNumber) && written) {
+    return true;
+  }
+  runtime::RemoveFile(path); // no half-written worksheet under the assignment's name
+  return false;
+}
+
+void MakePictureFolder(const QString &title) {
+  Globals.PictureFolder = PictureFolderOf(title);
+  const bool existed = runtime::FolderExists(Globals.PictureFolder);
+  if (existed || !runtime::MakeFolder(Globals.PictureFolder)) {
+    runtime::ShowMessageBox(kErrorTitle, QStringLiteral("Shotverzeichnis konnte nicht erstellt werden!"));
+  }
+}
+
+void MakeBackupFolder(const QString &title) {
+  Globals.BackupFolder = BackupFolderOf(title);
+  runtime::RemoveFolder(Globals.BackupFolder);
+  if (!runtime::MakeFolder(Globals.BackupFolder)) {
+    runtime::ShowMessageBox(kErrorTitle, QStringLiteral("Backup_Verzeichnis konnte nicht erstellt werden!"));
+    return;
+  }
+  const std::optional<int> file = runtime::OpenFileForUpdate(
+      runtime::kAnyNumber, runtime::JoinPath(Globals.BackupFolder, kBackupStartFile));
+  if (!file || !runtime::CloseOpenedFile(*file)) {
+    runtime::ShowMessageBox(kErrorTitle, QStringLiteral("Backup_Datei konnte nicht erstellt werden!"));
+  }
+}
+
+} // namespace
+
+QString TakeSafeAssignmentTitle() {
+  const QString typed = runtime::GetControlText(C::AssignmentTitle);
+  QString slashes = typed;
+  slashes.replace(u'/', u'_');
+  slashes.replace(u'\\', u'_');
+  const QString safe = runtime::MakeSafeFileName(slashes);
+  if (safe != typed) {
+    runtime::SetControlText(C::AssignmentTitle, safe);
+  }
+  if (!safe.isEmpty() && safe != slashes) {
+    runtime::ShowMessageBox(
+        QStringLiteral("Titel"),
+        QStringLiteral("Der Titel enthielt Zeichen, die in Dateinamen nicht erlaubt sind.\n"
+                       "Er lautet jetzt: ") +
+            safe);
+  }
+  return safe;
+}
+
+void OpenAssignmentEditor(int mode) {
+  if (runtime::IsWindowValid(kWindow)) {
+    runtime::SetWindowDisabled(kMainWindow, true);
+    runtime::SetWindowHidden(kWindow, false);
+    runtime::ActivateAppWindow(kWindow);
+    Globals.PreviousAssignmentTitle = runtime::GetControlText(C::AssignmentTitle);
+    const bool script = Globals.DocumentType == shell::DocumentTypeCodes::Script;
+    runtime::SetControlBounds(C::AssignmentTitle, shell::KeepCoordinate, shell::KeepCoordinate,
+                              script ? kScriptTitleWidthShown : kFieldWidth, shell::KeepCoordinate);
+  } else if (mode == AssignmentEditorModes::NewAssignment) {
+    runtime::SetWindowDisabled(kMainWindow, true);
+    BuildWindow(true);
+  } else if (mode == AssignmentEditorModes::OpenedAssignment) {
+    BuildWindow(false);
+  } else {
+    return; // nothing to show
+  }
+  runtime::SetWindowTopmost(kWindow, true);
+}
+
+void ApplyAssignmentData() {
+  CommitFieldTexts();
+  const QString title = TakeSafeAssignmentTitle();
+  if (title.isEmpty()) {
+    runtime::SetControlText(C::AssignmentTitle, Globals.PreviousAssignmentTitle);
+  } else {
+    if (Globals.SheetDocumentLoaded == 0) {
+      Globals.PreviousAssignmentTitle = title;
+    }
+    if (title == Globals.PreviousAssignmentTitle) {
+      HideAssignmentWindow();
+      runtime::SetWindowDisabled(kMainWindow, false);
+      if (Globals.AssignmentFileState == 0) {
+        MakeNewAssignment();
+      }
+    } else {
+      RenameChangedAssignment(title);
+    }
+  }
+  runtime::SetWindowDisabled(kMainWindow, false);
+  board::RefreshBoardFull();
+}
+
+int CreateAssignmentFile() {
+  for (;;) {
+    const QString title = TakeSafeAssignmentTitle();
+    const std::optional<QString> folder = ChooseAssignmentFolder();
+    if (!folder) {
+      Globals.AssignmentFileState = 2;
+      return 0;
+    }
+    Globals.LastAssignmentFolder = *folder;
+    Globals.WorksheetFolder = *folder;
+    Globals.TaskFolder = folder->chopped(1);
+    if (title.isEmpty()) {
+      Globals.AssignmentFileState = 2;
+      return 0;
+    }
+    const QString path = WorksheetFileOf(title);
+    if (AssignmentExists(title)) {
+      if (runtime::ShowMessageBox(QStringLiteral("Datei schon vorhanden!"),
+                                  QStringLiteral("Soll die Datei überschrieben werden?"),
+                                  runtime::MessageYesNo) != runtime::ResultYes) {
+        // Nothing of the existing assignment is touched; the typed data wait in window 7.
+        Globals.AssignmentFileState = 2;
+        return 0;
+      }
+      RemoveWorksheetFile(path);
+    }
+    const bool written = WriteNewWorksheetFile(path);
+    Globals.AssignmentFileState = 1;
+    if (written) {
+      Globals.WorksheetPath = path;
+    } else {
+      Globals.WorksheetPath = shell::GlobalState{}.WorksheetPath; // never another assignment's file
+      runtime::ShowMessageBox(kErrorTitle,
+                              path + QStringLiteral("\nkonnte nicht erstellt werden!\n") +
+                                  QStringLiteral("Bitte im Menü [Kopie speichern unter ...] einen "
+                                                 "Speicherort wählen!"));
+    }
+    MakePictureFolder(title);
+    MakeBackupFolder(title);
+    runtime::SetWindowCaption(kMainWindow, MainWindowTitle());
+    shell::EnableAllMenuItems();
+    Globals.SheetDocumentLoaded = 1;
+    runtime::SetControlHidden(C::PageNavigator, false);
+    Globals.AssignmentOpen = 1;
+    if (Globals.DocumentType != shell::DocumentTypeCodes::Script) {
+      ShowHomepage("arbeitsblatt.html");
+    }
+    return written ? 1 : 0;
+  }
+}
+
+void CreateSheetAssignment() {
+  board::ApplyZoomLevel(runtime::RoundToInteger(Globals.ZoomLevel));
+  board::ParkGuideRulersAndTapes();
+  sheets::ApplyThreeViewSetup();
+  const float halfBorder = Globals.SheetBorder / 2;
+  runtime::SetControlBounds(C::BoardCanvas, shell::KeepCoordinate, shell::KeepCoordinate,
+                            runtime::RoundToInteger(Globals.SheetWidth + halfBorder),
+                            runtime::RoundToInteger(Globals.SheetHeight + halfBorder));
+  runtime::SetControlAttribute(
+      C::BoardArea, runtime::ScrollAreaInnerHeight,
+      runtime::RoundToInteger(Globals.SheetHeight + halfBorder + kCanvasExtraHeight));
+  if (CreateAssignmentFile() == 0) {
+    OpenAssignmentEditor(AssignmentEditorModes::NewAssignment);
+    return;
+  }
+  runtime::SetControlDisabled(C::BoardArea, false);
+  runtime::SetControlDisabled(C::BoardCanvas, false);
+  runtime::SetControlHidden(C::SidePanel, false);
+  HideAssignmentWindow();
+  runtime::SetWindowDisabled(kMainWindow, false);
+  shell::EnableDocumentMenuItems();
+  Globals.WorkMode = shell::WorkModeCodes::Idle;
+  board::ParkGuideRulersAndTapes();
+  runtime::SetControlHidden(C::ToolRow, false);
+  runtime::SetControlHidden(C::SidePanel, false);
+  for (const int control : kStepReplayControls) {
+    runtime::SetControlDisabled(control, false);
+  }
+  Globals.QuickRedraw = 0;
+  board::RedrawBoard(C::BoardCanvas, shell::BoardSprites);
+}
+
+void CancelAssignmentEditor() {
+  runtime::SetWindowHidden(kWindow, true);
+  runtime::SetWindowDisabled(kMainWindow, false);
+}
+
+void ChangeAssignmentDate() {
+  runtime::SetControlText(C::AssignmentDate,
+                          runtime::FormatDateTime(kDateMask, runtime::GetControlState(C::AssignmentDate)));
+}
+
+} // namespace worksheet

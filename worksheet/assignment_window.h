@@ -1,0 +1,43 @@
+#pragma once
+// The assignment window (window 7, "Arbeitsauftrag"): date, title, name, two captioned
+// values and the info text of a work assignment. Its fields are the assignment's data:
+// the worksheet writer takes them from here and the reader puts them back. For a new
+// assignment its button "Änderungen ÜBERNEHMEN" makes the assignment's file and folders.
+
+#include <QString>
+
+namespace worksheet {
+
+namespace AssignmentEditorModes {
+inline constexpr int NewAssignment = 0;    // built with the defaults, button 70
+inline constexpr int OpenedAssignment = 1; // built with empty fields and hidden, button 71
+inline constexpr int ShowExisting = 2;     // only shows the window that exists
+} // namespace AssignmentEditorModes
+
+// Builds (or, when it exists, re-shows) window 7; while it is shown window 0 is disabled.
+void OpenAssignmentEditor(int mode);
+
+// Button 70: a new assignment's file is made; an assignment made in this run whose title
+// was changed has its worksheet file, backup folder and picture folder renamed.
+void ApplyAssignmentData();
+
+// Makes the assignment's worksheet file (with the open worksheet's objects), its picture
+// folder and its backup folder under the title of field 500. 1 when the worksheet file
+// was written, else 0; the outcome is left in AssignmentFileState as well.
+int CreateAssignmentFile();
+
+// The assignment file for a sheet of document type 1, 2 or 4 already on the board.
+void CreateSheetAssignment();
+
+// Button 32 and the close request of window 7: hides it; nothing else changes.
+void CancelAssignmentEditor();
+
+// A change of the date field: the chosen date is shown as dd.mm.yyyy.
+void ChangeAssignmentDate();
+
+// The title of field 500 made fit for file and folder names: "/" and "\" become "_",
+// then the safe-name rules apply. When that changes more than the slashes, the field gets
+// the new title and the user is told. Empty when nothing usable is left.
+QString TakeSafeAssignmentTitle();
+
+} // namespace worksheet

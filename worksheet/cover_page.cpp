@@ -1,0 +1,9 @@
+#include "worksheet/cover_page.h"
+
+namespace worksheet {
+
+void RenderCoverPage() {
+  // not yet built
+}
+
+} // namespace worksheet

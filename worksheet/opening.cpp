@@ -1,0 +1,415 @@
+#include "worksheet/opening.h"
+
+#include "runtime/controls.h"
+#include "runtime/datetime.h"
+#include "runtime/dialogs.h"
+#include "runtime/files.h"
+#include "runtime/list.h"
+#include "runtime/menus.h"
+#include "runtime/paths.h"
+#include "runtime/status_bar.h"
+#include "runtime/system.h"
+#include "runtime/textfile.h"
+#include "runtime/windows.h"
+#include "sheets/sheet_properties_window.h"
+#include "shell/data_model.h"
+#include "shell/document_menus.h"
+#include "shell/splash_window.h"
+#include "shell/storage_folder.h"
+#include "worksheet/assignment_archive.h"
+#include "worksheet/assignment_paths.h"
+#include "worksheet/assignment_window.h"
+#include "worksheet/object_tree.h"
+#include "worksheet/saving.h"
+#include "worksheet/script_menu.h"
+#include "worksheet/start_mode.h"
+#include "worksheet/worksheet_data.h"
+#include "worksheet/worksheet_ui.h"
+
+#include <cmath>
+
+namespace worksheet {
+
+namespace {
+
+using namespace shell::ControlNumbers;
+namespace Windows = shell::WindowNumbers;
+namespace DocTypes = shell::DocumentTypeCodes;
+
+constexpr int kProgressPauseMs = 200;
+constexpr int kScriptScrollY = 75;
+constexpr int kMenuUncheckedItems[] = {102, 108};
+constexpr int kWorksheetToolBars[] = {TextCalcToolBar, ScriptToolBar, PaintToolBar};
+constexpr int kScriptHiddenToolBars[] = {TextCalcToolBar, PaintToolBar};
+constexpr int kStatusTextField = 1;
+constexpr int kHiddenPropertiesWindow = 1;
+constexpr float kRulerAboveDividerCells = 2;
+constexpr int kMinimalMenuGrade = 0;
+constexpr int kReducedMenuGrade = 1;
+constexpr QStringView kAssignmentsSubfolder = u"Brettolo/Arbeitsblaetter";
+constexpr QStringView kRestoreStem = u"Wiederherstellung";
+const QString kNewAssignmentPrefix = QStringLiteral("Arbeitsauftrag");
+
+struct OpenRequest {
+  std::uint8_t Mode = OpenModes::Normal;
+  QString Path;
+  QString RestoreSource; // the backup file behind a restore, when known
+};
+
+QString StorageText() {
+  return shell::ReadStoragePath().value_or(QString());
+}
+
+void CloseProgressWindow() {
+  if (runtime::IsWindowValid(Windows::Splash)) {
+    runtime::CloseAppWindow(Windows::Splash);
+  }
+}
+
+void ShowProgressWindow() {
+  shell::OpenSplashWindow();
+  runtime::SetWindowTopmost(Windows::Splash, true);
+  runtime::PauseMilliseconds(kProgressPauseMs);
+  runtime::SetControlText(ProgressLabel, QStringLiteral("Daten werden aufbereitet! Bitte etwas Geduld!"));
+  runtime::SetControlHidden(GalleryArea, true);
+}
+
+// Ends an opening that read nothing: the start screen comes back.
+bool AbandonOpening() {
+  runtime::SetControlHidden(GalleryArea, false);
+  CloseProgressWindow();
+  return false;
+}
+
+// Makes the picture folder and the backup folder of the worksheet at `path`.
+void MakeAssignmentFolders(const QString &path) {
+  auto &g = shell::Globals;
+  const QString folder = runtime::GetPathFolderPart(path);
+  const QString name = runtime::GetPathFileStem(path);
+  g.PictureFolder = AssignmentPictureFolder(folder, name);
+  g.BackupFolder = AssignmentBackupFolder(folder, name);
+  runtime::MakeFolder(runtime::JoinPath(folder, PictureFoldersName));
+  runtime::MakeFolder(g.PictureFolder);
+  runtime::MakeFolder(g.BackupFolder);
+}
+
+// The folder for an imported distribution copy: the storage folder's assignments folder,
+// or one the user picks. Empty when the user gives up choosing.
+QString ChooseImportFolder(const QString &store) {
+  if (!store.isEmpty()) {
+    return AssignmentsFolder(store);
+  }
+  auto &g = shell::Globals;
+  for (;;) {
+    const QString choice = runtime::AskForFolder(
+        QStringLiteral("Bitte einen Ordner auswählen in dem der Arbeitsauftrag gespeichert werden soll."),
+        AssignmentsFolder(store));
+    g.StorageFolder = choice;
+    if (!choice.isEmpty()) {
+      return choice.endsWith(u'/') ? choice : choice + u'/';
+    }
+    if (runtime::ShowMessageBox(QStringLiteral("Kein Ordner ausgewählt!"),
+                                QStringLiteral("Möchtest du wirklich abbrechen?"),
+                                runtime::MessageYesNo) == runtime::ResultYes) {
+      g.AssignmentFileState = 2;
+      return QString();
+    }
+  }
+}
+
+// True when the backup file lies in the backup folder of the assignment `title`.
+bool ComesFromBackupFolderOf(const QString &backupSource, const QString &title) {
+  if (backupSource.isEmpty()) {
+    return false;
+  }
+  const QString sourceFolder = runtime::GetPathFolderPart(backupSource);
+  return runtime::GetPathFileName(sourceFolder.chopped(1)) == BackupFolderPrefix + title;
+}
+
+// Moves the opened restore file to the worksheet of its title. Empty when the user keeps
+// an existing, unrelated assignment of that title (the restore file is then removed).
+QString MoveRestoredWorksheet(const QString &path, const QString &backupSource) {
+  QString title = runtime::MakeSafeFileName(runtime::GetControlText(shell::ControlNumbers::AssignmentTitle));
+  if (title.isEmpty() || title.compare(kRestoreStem, Qt::CaseInsensitive) == 0) {
+    title = QStringLiteral("Wiederhergestellt");
+  }
+  const QString folder = AssignmentsFolder(StorageText());
+  const QString target = AssignmentFile(folder, title, WorksheetExtension);
+  const bool taken =
+      runtime::FileExists(target) || runtime::FileExists(AssignmentFile(folder, title, ArchiveExtension));
+  if (taken && !ComesFromBackupFolderOf(backupSource, title) &&
+      runtime::ShowMessageBox(QStringLiteral("Wiederherstellung"),
+                              QStringLiteral("Es gibt schon einen Arbeitsauftrag ( ") + title +
+                                  QStringLiteral(" ).\nSoll er durch die Sicherung ersetzt werden?"),
+                              runtime::MessageYesNo) != runtime::ResultYes) {
+    runtime::RemoveFile(path);
+    return QString();
+  }
+  if (!runtime::RenameOrMoveFile(path, target, runtime::ExistingTarget::Replace)) {
+    return QString();
+  }
+  return target;
+}
+
+void ShowWorksheetArea() {
+  auto &g = shell::Globals;
+  runtime::SetControlDisabled(BoardCanvas, false);
+  shell::EnableDocumentMenuItems();
+  runtime::SetControlHidden(SidePanel, false);
+  g.WorkMode = shell::WorkModeCodes::Idle;
+  g.ZoomLevel = shell::StartZoomLevel;
+  runtime::SetControlHidden(GalleryArea, true);
+  runtime::SetControlHidden(ToolRow, false);
+  runtime::SetControlHidden(BoardArea, false);
+}
+
+void BuildSheetMenus() {
+  auto &g = shell::Globals;
+  for (const int control : WorksheetControls::StepReplayControls) {
+    runtime::SetControlDisabled(control, false);
+  }
+  g.SheetDocumentLoaded = 1;
+  if (g.RulingClass == shell::RulingClassCodes::None) {
+    g.RulingClass = shell::RulingClassCodes::NormalPaper;
+  }
+  const auto grade = runtime::GetControlState(GradeCombo);
+  if (grade <= kMinimalMenuGrade) {
+    shell::BuildMinimalMenu();
+  } else if (grade == kReducedMenuGrade) {
+    shell::BuildReducedWorksheetMenu();
+  } else {
+    shell::BuildFullWorksheetMenu();
+  }
+  for (const int item : kMenuUncheckedItems) {
+    runtime::SetMenuItemChecked(shell::MenuNumbers::MainMenu, item, false);
+  }
+  for (const int bar : kWorksheetToolBars) {
+    runtime::SetControlHidden(bar, true);
+  }
+  runtime::SetControlHidden(PageNavigator, false);
+}
+
+// The worksheet is read: its folders, title, page label, menus and state.
+void SetUpOpenedWorksheet(const QString &path) {
+  auto &g = shell::Globals;
+  MakeAssignmentFolders(path);
+  runtime::SetWindowCaption(Windows::Main, QStringLiteral("Brettolo-Arbeitsblätter (") + path + u')');
+  if (g.PageCount == 0) {
+    runtime::SetControlText(PageLabel, QString());
+    g.CurrentPage = 0;
+  } else {
+    g.CurrentPage = 1;
+    runtime::SetControlText(PageLabel, QStringLiteral("Seite 1 von ") + QString::number(g.PageCount));
+  }
+  const QString folder = runtime::GetPathFolderPart(path);
+  g.LastAssignmentFolder = folder;
+  g.TaskFolder = folder;
+  g.StorageFolder = runtime::GetPathFolderPart(folder.chopped(1));
+  g.WorksheetPath = path;
+  g.WorksheetFolder = folder;
+  g.AssignmentOpen = 1;
+  if (g.DocumentType >= DocTypes::A4Landscape && g.DocumentType < DocTypes::Script) {
+    BuildSheetMenus();
+  } else if (g.DocumentType == DocTypes::Script) {
+    BuildScriptMenu();
+    for (const int bar : kScriptHiddenToolBars) {
+      runtime::SetControlHidden(bar, true);
+    }
+  }
+}
+
+// What every reading ends with, whatever the format was.
+void FinishOpening() {
+  auto &g = shell::Globals;
+  runtime::SetWindowCaption(Windows::ScaleCalculator,
+                            QStringLiteral("Umrechner ") + runtime::GetControlText(ScaleCombo));
+  if (g.DocumentType == DocTypes::Script) {
+    runtime::SetStatusFieldText(StatusBar, kStatusTextField, QStringLiteral("Arbeitsauftrag-Script"));
+    runtime::SetControlHidden(WorksheetControls::MarkerBar, false);
+    runtime::SetControlAttribute(BoardArea, runtime::ScrollAreaY, kScriptScrollY);
+    if (g.PageCount > 1) {
+      runtime::SetControlHidden(PageNavigator, false);
+    }
+  } else {
+    runtime::SetStatusFieldText(StatusBar, kStatusTextField,
+                                g.LayerCount > 0 ? QStringLiteral("Das Arbeitsblatt enthält ") +
+                                                       QString::number(g.LayerCount) +
+                                                       QStringLiteral(" Transparentfolien.")
+                                                 : QString());
+  }
+  shell::SetStatusSheetIcon(g.PaperStyle);
+  if (shell::IsThreeViewSheet(g.DocumentType)) {
+    if (auto *ruler =
+            shell::SelectBoardSprite(shell::BoardSprites, shell::BoardItemNames::HorizontalPageRuler)) {
+      ruler->HomeY = shell::StoredToCanvas(g.ViewDividerY) - kRulerAboveDividerCells * g.CellPixels;
+    }
+    runtime::SetControlText(WorksheetControls::HorizontalRulerField, QStringLiteral("0.0"));
+  }
+  FillObjectTreeAssignment();
+  CloseProgressWindow();
+}
+
+bool OpenRequested(OpenRequest request);
+
+// The distribution copy at `path` is read: it becomes a new assignment at `target`.
+bool FinishImport(const QString &path, const QString &target) {
+  auto &g = shell::Globals;
+  runtime::DuplicateFile(path, target);
+  g.WorksheetPath = target;
+  g.DistributionImported = 1;
+  g.TemplateFlag = 0;
+  g.DistributionFlag = 0;
+  g.AssignmentOpen = 1;
+  SaveWorksheet(SaveModes::WriteOnly);
+  runtime::EmptyList(shell::ObjectList);
+  g.AssignmentFileState = 1;
+  CloseProgressWindow();
+  const bool opened = OpenRequested({OpenModes::Direct, target, {}});
+  runtime::ClearControlItems(Tree);
+  FillObjectTreeAssignment();
+  return opened;
+}
+
+bool OpenRequested(OpenRequest request) {
+  auto &g = shell::Globals;
+  QString path = request.Path;
+  g.PageCount = 0;
+  g.LayerCount = 0;
+
+  const QString store = StorageText();
+  if (path.isEmpty() && request.Mode < OpenModes::Direct) {
+    path = runtime::AskForOpenFile(QStringLiteral("Ö F F N E N  Brettolo-Arbeitsblätter"),
+                                   store.isEmpty() ? QString()
+                                                   : AssignmentsFolder(store) + QStringLiteral("?.smzp"),
+                                   QStringLiteral("Arbeitsauftrag *.smzp|*.smzp|Verteiler *.smv|*.smv|"
+                                                  "Arbeitsauftrag (alt)*.smz|*.smz"),
+                                   0);
+  }
+  if (path.isEmpty()) {
+    CloseProgressWindow();
+    return false;
+  }
+  ShowProgressWindow();
+
+  if (request.Mode == OpenModes::Direct) {
+    const QString archive =
+        AssignmentFile(runtime::GetPathFolderPart(path), runtime::GetPathFileStem(path), ArchiveExtension);
+    if (runtime::FileExists(path)) {
+      MakeAssignmentFolders(path);
+    } else if (runtime::FileExists(archive)) {
+      path = archive;
+    }
+  }
+  const QString folder = runtime::GetPathFolderPart(path);
+  const QString name = runtime::GetPathFileStem(path);
+
+  if (HasExtension(path, ArchiveExtension)) {
+    // Unpacking keeps an unpacked worksheet that is newer than the archive.
+    ExtractWorksheetPackage(path);
+    const QString worksheetFile = AssignmentFile(folder, name, WorksheetExtension);
+    const QString distributionFile = AssignmentFile(folder, name, DistributionExtension);
+    if (runtime::FileExists(worksheetFile)) {
+      path = worksheetFile;
+    } else if (runtime::FileExists(distributionFile)) {
+      path = distributionFile;
+    } else {
+      runtime::ShowMessageBox(QString(), QStringLiteral("Kann keine Datei einladen"));
+      return AbandonOpening();
+    }
+  }
+
+  ConvertLegacyPilcrowFile(path);
+
+  const bool import = HasExtension(path, DistributionExtension);
+  QString importTarget;
+  if (import) {
+    const QString targetFolder = ChooseImportFolder(store);
+    if (targetFolder.isEmpty()) {
+      return AbandonOpening();
+    }
+    OpenAssignmentEditor(AssignmentEditorModes::NewAssignment);
+    runtime::SetWindowHidden(Windows::AssignmentData, true);
+    g.WorksheetFolder = targetFolder;
+    g.TaskFolder = targetFolder.chopped(1);
+    g.LastAssignmentFolder = store.isEmpty() ? targetFolder : AssignmentsFolder(store);
+    QString title =
+        runtime::MakeSafeFileName(runtime::GetControlText(shell::ControlNumbers::AssignmentTitle));
+    if (title.isEmpty()) {
+      title = kNewAssignmentPrefix + QString::number(runtime::GetCurrentDateTime());
+    }
+    importTarget = AssignmentFile(targetFolder, title, WorksheetExtension);
+  }
+
+  if (!runtime::OpenFileForReading(WorksheetFileNumber, path)) {
+    runtime::ShowMessageBox(
+        QStringLiteral("Problem"),
+        QStringLiteral("Arbeitsauftrag kann nicht geladen werden!\n"
+                       "Es wird versucht den Eintrag zu entfernen!\n\n"
+                       "Probieren sie es im Menü [Arbeitsauftrag] [Arbeitsauftrag öffnen]!"));
+    const QString preview = AssignmentFile(folder, name, PreviewExtension);
+    for (auto &entry : shell::MyWorksheetPaths) {
+      if (entry == preview) {
+        entry.clear();
+      }
+    }
+    EnterStartMode(0);
+    CloseProgressWindow();
+    return false;
+  }
+  if (!import) {
+    OpenAssignmentEditor(AssignmentEditorModes::OpenedAssignment);
+    runtime::SetWindowHidden(Windows::AssignmentData, true);
+  }
+  runtime::EmptyList(shell::ObjectList);
+  runtime::ClearControlItems(Tree);
+  sheets::OpenSheetPropertiesWindow(kHiddenPropertiesWindow);
+  runtime::SetWindowHidden(Windows::SheetProperties, true);
+  runtime::SetWindowDisabled(Windows::Main, false);
+  const bool readAsTemplate = g.TemplateFlag != 0;
+  const WorksheetFormat format = ReadWorksheetData();
+  runtime::CloseOpenedFile(WorksheetFileNumber);
+
+  if (import) {
+    return FinishImport(path, importTarget);
+  }
+  bool opened = false;
+  if (format == WorksheetFormat::LegacySemicolon) {
+    g.StorageFolder = runtime::GetPathFolderPart(folder.chopped(1));
+    g.WorksheetPath = path;
+    g.WorksheetFolder = folder;
+    // Saving the converted worksheet in the current format opens it again.
+    return SaveWorksheet(SaveModes::ConvertedLegacy) && g.AssignmentOpen != 0;
+  } else if (format == WorksheetFormat::Current || format == WorksheetFormat::Distribution) {
+    if (name.compare(kRestoreStem, Qt::CaseInsensitive) == 0 && !readAsTemplate) {
+      path = MoveRestoredWorksheet(path, request.RestoreSource);
+      if (path.isEmpty()) {
+        runtime::EmptyList(shell::ObjectList);
+        EnterStartMode(0);
+        return AbandonOpening();
+      }
+    }
+    if (g.DocumentType > DocTypes::NoSheet) {
+      ShowWorksheetArea();
+    }
+    SetUpOpenedWorksheet(path);
+    opened = true;
+  }
+  FinishOpening();
+  return opened;
+}
+
+} // namespace
+
+QString AssignmentsFolder(const QString &store) {
+  return runtime::JoinPath(store, kAssignmentsSubfolder.toString()) + u'/';
+}
+
+bool OpenWorksheet(std::uint8_t mode, const QString &path) {
+  return OpenRequested({mode, path, {}});
+}
+
+bool OpenRestoredBackup(const QString &restoreFile, const QString &backupSource) {
+  return OpenRequested({OpenModes::Normal, restoreFile, backupSource});
+}
+
+} // namespace worksheet

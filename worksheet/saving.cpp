@@ -1,0 +1,155 @@
+#include "worksheet/saving.h"
+
+#include "runtime/controls.h"
+#include "runtime/dialogs.h"
+#include "runtime/files.h"
+#include "runtime/paths.h"
+#include "shell/global_state.h"
+#include "worksheet/assignment_archive.h"
+#include "worksheet/assignment_paths.h"
+#include "worksheet/closing.h"
+#include "worksheet/opening.h"
+#include "worksheet/worksheet_file.h"
+#include "worksheet/worksheet_ui.h"
+
+#include <QFileInfo>
+
+namespace worksheet {
+
+namespace {
+
+const QString kInformationTitle = QStringLiteral("Information");
+const QString kSaveFailed = QStringLiteral("Speichern fehlgeschlagen!");
+
+// The safety copy of a worksheet file lies beside it, hidden: ".<name>.smz.sicherung".
+QString SafetyCopyPath(const QString &worksheetPath) {
+  return runtime::JoinPath(runtime::GetPathFolderPart(worksheetPath),
+                           u'.' + runtime::GetPathFileName(worksheetPath) + QStringLiteral(".sicherung"));
+}
+
+void ReportSaveFailure(const QString &reason) {
+  runtime::ShowMessageBox(kInformationTitle, kSaveFailed + u'\n' + reason);
+}
+
+QString SaveAsFailedText(const QString &path) {
+  return QStringLiteral("Speichern unter  von ( ") + path + QStringLiteral(" ) fehlgeschlagen!");
+}
+
+// Copies every file (not the sub-folders) of `from` into the existing folder `to`;
+// reports each file that could not be copied and goes on.
+void CopyPictureFiles(const QString &from, const QString &to) {
+  const auto listing = runtime::BeginFolderListing(runtime::kAnyNumber, from);
+  if (!listing) {
+    return;
+  }
+  while (runtime::ReadNextFolderEntry(*listing)) {
+    if (runtime::GetFolderEntryType(*listing) != runtime::FolderEntryType::File) {
+      continue;
+    }
+    const QString name = runtime::GetFolderEntryName(*listing);
+    const QString target = runtime::JoinPath(to, name);
+    if (!runtime::DuplicateFile(runtime::JoinPath(from, name), target)) {
+      runtime::ShowMessageBox(kInformationTitle, SaveAsFailedText(target));
+    }
+  }
+  runtime::EndFolderListing(*listing);
+}
+
+} // namespace
+
+bool SaveWorksheet(std::uint8_t mode) {
+  auto &g = shell::Globals;
+  if (g.TemplateFlag != 0) {
+    return true;
+  }
+  if (g.WorksheetPath.isEmpty()) {
+    runtime::ShowMessageBox(kInformationTitle, kSaveFailed);
+    return false;
+  }
+  const QString path = WithExtension(g.WorksheetPath, WorksheetExtension);
+
+  // The old file is copied aside first; a file that cannot be copied (for example one
+  // that does not exist) is not written at all.
+  const QString safetyCopy = SafetyCopyPath(path);
+  if (!runtime::DuplicateFile(path, safetyCopy)) {
+    ReportSaveFailure(QStringLiteral("Es konnte keine Sicherheitskopie von ( ") + path +
+                      QStringLiteral(" ) angelegt werden!"));
+    return false;
+  }
+  const bool written = WriteWorksheetFile(path);
+  runtime::RemoveFile(safetyCopy);
+  if (!written) {
+    ReportSaveFailure(QStringLiteral("( ") + path + QStringLiteral(" ) konnte nicht erstellt werden!"));
+    return false;
+  }
+  if (mode == SaveModes::WriteAndPack && PackWorksheetPackage(path)) {
+    runtime::RemoveFolder(g.PictureFolder);
+  }
+  if (mode == SaveModes::ConvertedLegacy) {
+    OpenWorksheet(OpenModes::Normal, path);
+  }
+  return true;
+}
+
+void SaveWorksheetAs() {
+  auto &g = shell::Globals;
+  SaveWorksheet(SaveModes::WriteOnly);
+  const QString answer = runtime::AskForSaveFile(QStringLiteral("Bitte Datei zum Speichern auswählen"),
+                                                 runtime::GetPathFileStem(g.WorksheetPath),
+                                                 QStringLiteral("Brettolo (*.smz)|*.smz"), 0);
+  if (answer.isEmpty()) {
+    runtime::ShowMessageBox(kInformationTitle, QStringLiteral("speichern unter... wurde abgebrochen."));
+    return;
+  }
+  const QString newPath = WithExtension(answer, WorksheetExtension);
+  const QString oldPath = WithExtension(g.WorksheetPath, WorksheetExtension);
+  const QString newFolder = runtime::GetPathFolderPart(newPath);
+  const QString newName = runtime::GetPathFileStem(newPath);
+  const bool samePlace = QFileInfo(newPath).absoluteFilePath() == QFileInfo(oldPath).absoluteFilePath();
+
+  // The file dialog has asked about an existing worksheet file; an existing archive of
+  // another assignment under the new name is replaced only when the user agrees.
+  if (!samePlace && runtime::FileExists(AssignmentFile(newFolder, newName, ArchiveExtension)) &&
+      runtime::ShowMessageBox(QStringLiteral("Datei schon vorhanden!"),
+                              QStringLiteral("Soll die Datei überschrieben werden?"),
+                              runtime::MessageYesNo) != runtime::ResultYes) {
+    runtime::ShowMessageBox(kInformationTitle, QStringLiteral("speichern unter... wurde abgebrochen."));
+    return;
+  }
+  if (!samePlace && !runtime::DuplicateFile(oldPath, newPath)) {
+    runtime::ShowMessageBox(kInformationTitle, SaveAsFailedText(answer));
+    return;
+  }
+  const QString newPictures = AssignmentPictureFolder(newFolder, newName);
+  runtime::MakeFolder(runtime::JoinPath(newFolder, PictureFoldersName));
+  runtime::MakeFolder(newPictures);
+  if (!samePlace) {
+    CopyPictureFiles(g.PictureFolder, newPictures);
+  }
+  g.WorksheetPath = newPath;
+  g.PictureFolder = newPictures;
+  if (!SaveAndCloseWorksheet(CloseModes::KeepAssignmentWindow)) {
+    return;
+  }
+  OpenWorksheet(OpenModes::Direct, newPath);
+}
+
+void SaveDistributionCopyAs() {
+  auto &g = shell::Globals;
+  const QString title =
+      runtime::MakeSafeFileName(runtime::GetControlText(shell::ControlNumbers::AssignmentTitle));
+  const QString defaultFile = AssignmentFile(g.WorksheetFolder, title, DistributionExtension);
+  const QString answer =
+      runtime::AskForSaveFile(QStringLiteral("Brettolo-Verteiler speichern unter ..."), defaultFile,
+                              QStringLiteral("Brettolo-Verteiler (*.smv)|*.smv"), 0);
+  if (answer.isEmpty()) {
+    runtime::ShowMessageBox(kInformationTitle, QStringLiteral("speichern wurde abgebrochen!"));
+    return;
+  }
+  const QString path = WithExtension(answer, DistributionExtension);
+  if (!WriteWorksheetFile(path)) {
+    ReportSaveFailure(QStringLiteral("( ") + path + QStringLiteral(" ) konnte nicht erstellt werden!"));
+  }
+}
+
+} // namespace worksheet

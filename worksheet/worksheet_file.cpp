@@ -1,0 +1,18 @@
+#include "worksheet/worksheet_file.h"
+
+#include "runtime/textfile.h"
+#include "worksheet/assignment_paths.h"
+#include "worksheet/worksheet_data.h"
+
+namespace worksheet {
+
+bool WriteWorksheetFile(const QString &path) {
+  if (!runtime::OpenFileForReplacing(WorksheetFileNumber, path)) {
+    return false;
+  }
+  const bool written = WriteWorksheetData();
+  // Closing renames the new content over the file only when every write succeeded.
+  return runtime::CloseOpenedFile(WorksheetFileNumber) && written;
+}
+
+} // namespace worksheet

@@ -1,0 +1,14 @@
+#pragma once
+// Writing the open worksheet to a file so that the file is never half written: the lines
+// go to a temporary file in the same folder, which replaces the file only once it has
+// been written, flushed and closed without error.
+#include <QString>
+
+namespace worksheet {
+
+// Writes the worksheet (WriteWorksheetData) as the whole new content of `path`. False
+// when the file could not be created or any write failed; `path` then keeps its old
+// content, or stays missing.
+bool WriteWorksheetFile(const QString &path);
+
+} // namespace worksheet
