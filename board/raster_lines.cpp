@@ -199,6 +199,29 @@ void WalkLine(int x1, int y1, int x2, int y2, int width, Colour colour, const St
   qint64 b = b1 + sb * k;
   qint64 error = static_cast<qint64>(static_cast<__int128>(2) * minor * (from + 1) - major -
                                      static_cast<__int128>(2) * major * k);
+  if (pattern.solid() && !xMajor && r <= 1 && stamp.gathers()) {
+    // Steep lines of radius 0 or 1 stamp once per row, and a stamp's neighbours add
+    // nothing to its row beyond [x - r, x + r]: every row is written once. Only the two
+    // end stamps reach the rows beyond.
+    put(a, b);
+    for (qint64 j = from + 1; j < to; ++j) {
+      if (error >= 0) {
+        b += sb;
+        error -= 2 * major;
+      }
+      a += sa;
+      error += 2 * minor;
+      stamp.FillRow(static_cast<int>(a), static_cast<int>(b - r), static_cast<int>(b + r));
+    }
+    if (to > from) {
+      if (error >= 0) {
+        b += sb;
+      }
+      a += sa;
+      put(a, b);
+    }
+    return;
+  }
   if (pattern.solid()) {
     // Every step is stamped: the stamps come in runs along the major axis, one run per
     // position on the minor axis, and each run is stamped at once.
