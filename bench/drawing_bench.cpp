@@ -5,7 +5,8 @@
 //   2-pixel pen;
 // - a full DrawArc circle of radius 300 (3600 chords) against QPainter's drawEllipse
 //   outline with the same pen.
-// At the end the ratios (our time / QPainter's time) are printed.
+// At the end the ratios (our time / QPainter's time) are printed; run with
+// --benchmark_repetitions=5 on a busy machine, the ratios then compare the medians.
 #include "board/raster_lines.h"
 #include "runtime/draw_target.h"
 #include "runtime/images.h"
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -124,9 +126,17 @@ BENCHMARK(BM_QPainterEllipse)->Unit(benchmark::kMicrosecond);
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
   void ReportRuns(const std::vector<Run> &runs) override {
+    // With repetitions the median counts; a single run counts as it is.
     for (const Run &run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-        seconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      const std::string &name = run.run_name.function_name;
+      if (run.error_occurred) {
+        continue;
+      }
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        seconds_[name] = run.GetAdjustedRealTime();
+        medians_.insert(name);
+      } else if (run.run_type == Run::RT_Iteration && !medians_.count(name)) {
+        seconds_[name] = run.GetAdjustedRealTime();
       }
     }
     ConsoleReporter::ReportRuns(runs);
@@ -145,6 +155,7 @@ public:
 
 private:
   std::map<std::string, double> seconds_;
+  std::set<std::string> medians_;
 };
 
 } // namespace

@@ -199,6 +199,29 @@ void WalkLine(int x1, int y1, int x2, int y2, int width, Colour colour, const St
   qint64 b = b1 + sb * k;
   qint64 error = static_cast<qint64>(static_cast<__int128>(2) * minor * (from + 1) - major -
                                      static_cast<__int128>(2) * major * k);
+  if (pattern.solid() && !xMajor && r <= 1 && stamp.gathers()) {
+    // Steep lines of radius 0 or 1 stamp once per row, and a stamp's neighbours add
+    // nothing to its row beyond [x - r, x + r]: every row is written once. Only the two
+    // end stamps reach the rows beyond.
+    put(a, b);
+    for (qint64 j = from + 1; j < to; ++j) {
+      if (error >= 0) {
+        b += sb;
+        error -= 2 * major;
+      }
+      a += sa;
+      error += 2 * minor;
+      stamp.FillRow(static_cast<int>(a), static_cast<int>(b - r), static_cast<int>(b + r));
+    }
+    if (to > from) {
+      if (error >= 0) {
+        b += sb;
+      }
+      a += sa;
+      put(a, b);
+    }
+    return;
+  }
   if (pattern.solid()) {
     // Every step is stamped: the stamps come in runs along the major axis, one run per
     // position on the minor axis, and each run is stamped at once.
@@ -247,15 +270,19 @@ int SegmentStampRadius(float width, float scale) {
 }
 
 // The stamps of DrawThickSegment: an explicit line equation walked in increasing x or y.
-void StampSegment(runtime::CircleStamp &stamp, float x1, float y1, float x2, float y2, float scale,
-                  int mirrorY) {
+// A point of a segment in pixels of the output: scaled, rounded and mirrored.
+struct SegmentEnd {
+  int x, y;
+};
+SegmentEnd ScaledEnd(float x, float y, float scale, int mirrorY) {
+  return {RoundAway(x * scale), mirrorY - RoundAway(y * scale)};
+}
+
+void StampSegmentEnds(runtime::CircleStamp &stamp, SegmentEnd from, SegmentEnd to) {
   if (!stamp.active()) {
     return;
   }
-  const int X1 = RoundAway(x1 * scale);
-  const int X2 = RoundAway(x2 * scale);
-  const int Y1 = mirrorY - RoundAway(y1 * scale);
-  const int Y2 = mirrorY - RoundAway(y2 * scale);
+  const int X1 = from.x, Y1 = from.y, X2 = to.x, Y2 = to.y;
   if (std::abs(X1 - X2) <= 1 && std::abs(Y1 - Y2) <= 1) {
     // At most one step (the chords of an arc): the walk stamps exactly the two ends.
     stamp.StampAt(X1, Y1);
@@ -295,6 +322,11 @@ void StampSegment(runtime::CircleStamp &stamp, float x1, float y1, float x2, flo
   }
 }
 
+void StampSegment(runtime::CircleStamp &stamp, float x1, float y1, float x2, float y2, float scale,
+                  int mirrorY) {
+  StampSegmentEnds(stamp, ScaledEnd(x1, y1, scale, mirrorY), ScaledEnd(x2, y2, scale, mirrorY));
+}
+
 // The arc walk of DrawArc and DrawDashedArc: chords of `step` degrees; `drawChord()` is
 // asked for every chord.
 template <typename Pattern>
@@ -308,14 +340,16 @@ void WalkArc(float centreX, float centreY, float pointX, float pointY, float wid
   runtime::CircleStamp stamp(SegmentStampRadius(width, scale), colour);
   const float radius =
       std::sqrt((pointX - centreX) * (pointX - centreX) + (pointY - centreY) * (pointY - centreY));
+  // Each point ends one chord and starts the next; it is scaled and rounded once.
   auto pointAt = [&](float angle) {
     const float radians = angle * kRadiansPerDegree;
-    return FloatPoint{centreX + radius * std::cos(radians), centreY + radius * std::sin(radians)};
+    return ScaledEnd(centreX + radius * std::cos(radians), centreY + radius * std::sin(radians), scale,
+                     mirrorY);
   };
   float angle = static_cast<float>(startAngle);
   const bool wraps = endAngle < startAngle;
   float limit = wraps ? kFullCircleDegrees : static_cast<float>(endAngle);
-  FloatPoint previous = pointAt(angle);
+  SegmentEnd previous = pointAt(angle);
   auto pass = [&] {
     while (limit > angle + step) {
       const float next = angle + step;
@@ -323,9 +357,9 @@ void WalkArc(float centreX, float centreY, float pointX, float pointY, float wid
         return; // angles too large for the step to count
       }
       angle = next;
-      const FloatPoint point = pointAt(angle);
+      const SegmentEnd point = pointAt(angle);
       if (drawChord()) {
-        StampSegment(stamp, previous.x, previous.y, point.x, point.y, scale, mirrorY);
+        StampSegmentEnds(stamp, previous, point);
       }
       previous = point;
     }

@@ -35,6 +35,21 @@ public:
   // The pixels a stamp may write (the output within its clip).
   const QRect &area() const { return area_; }
   int radius() const { return radius_; }
+  // True when stamps are gathered into row spans (pixels may be written more than once).
+  bool gathers() const { return gather_; }
+
+  // Writes pixels [first, last] of row y within the area, as part of stamps whose row
+  // span the caller knows; only while gathering.
+  void FillRow(int y, int first, int last) {
+    if (y < area_.top() || y > area_.bottom()) {
+      return;
+    }
+    first = std::max(first, area_.left());
+    last = std::min(last, area_.right());
+    if (first <= last) {
+      writer_.fill(bits_ + static_cast<qsizetype>(y) * stride_, first, last);
+    }
+  }
 
   void StampAt(int x, int y) {
     if (!bits_) {

@@ -63,7 +63,9 @@ double GetScreenDpi() {
 }
 
 int PointsToPixels(double points) {
-  return static_cast<int>(std::nearbyint(points * GetScreenDpi() / kPointsPerInch));
+  const double pixels = std::nearbyint(points * GetScreenDpi() / kPointsPerInch);
+  // Sizes no glyph can have (and not-a-number) give 0.
+  return pixels > 0 && pixels <= kMaxFontPixels ? static_cast<int>(pixels) : 0;
 }
 
 void InstallFontSubstitutions() {

@@ -22,6 +22,8 @@ constexpr int kAnyFontNumber = -1;
 constexpr int kFirstFreeFontNumber = 100000;
 constexpr double kPointsPerInch = 72.0;
 constexpr double kFallbackDpi = 96.0;
+// Larger fonts are not made (MakeFont gives 0).
+constexpr int kMaxFontPixels = 4096;
 
 // Makes font `number` (-1 for a free number, which is returned); the size in points
 // becomes round(points x dpi / 72) pixels with the screen's DPI (96 without a screen), on
@@ -35,6 +37,7 @@ QFont *GetFontHandle(int number);
 
 // The screen's logical DPI (96 when there is no screen).
 double GetScreenDpi();
+// round(points x dpi / 72); 0 for sizes of 0 or less, above kMaxFontPixels or not a number.
 int PointsToPixels(double points);
 
 // Installs the family substitutions (done by MakeFont on first use as well).

@@ -4,6 +4,7 @@
 
 #include <QPen>
 #include <algorithm>
+#include <cmath>
 
 namespace runtime {
 
@@ -133,7 +134,17 @@ void StrokePathDashed(double width, const std::vector<double> &pattern, int flag
   if (count > 0 && pixels[0] <= 0) {
     offset = (lengths[0] / 2) / unit;
   }
-  if (dashes.isEmpty()) {
+  // A pattern without length (nothing but zeros, or negative values) cannot be walked:
+  // the line is stroked solid.
+  double period = 0;
+  for (const double length : pattern) {
+    if (!(length >= 0)) {
+      period = 0;
+      break;
+    }
+    period += length;
+  }
+  if (dashes.isEmpty() || !(period > 0)) {
     StrokeWith(*output, pen);
     return;
   }

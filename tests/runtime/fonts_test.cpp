@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QStringList>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,7 +28,9 @@ TEST_F(FontsTest, PointsBecomePixelsWithTheScreensDpi) {
     ASSERT_EQ(runtime::MakeFont(kFont, "Courier New", c.points), kFont) << c.points;
     EXPECT_EQ(runtime::GetFontHandle(kFont)->pixelSize(), c.pixels) << c.points;
   }
-  EXPECT_EQ(runtime::MakeFont(kFont, "Arial", 0), 0);
+  for (const double points : {0.0, -3.0, 1e12, std::nan("")}) {
+    EXPECT_EQ(runtime::MakeFont(kFont, "Arial", points), 0) << points;
+  }
   EXPECT_EQ(runtime::MakeFont(-7, "Arial", 10), 0);
 }
 

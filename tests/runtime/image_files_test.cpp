@@ -72,6 +72,41 @@ TEST_F(ImageFilesTest, PngKeepsEveryPixelAndTheAlphaOfTransparentPixels) {
   EXPECT_EQ(PixelOf(kLoaded, 2, 2), 0x003264C8u); // colour kept under alpha 0
 }
 
+TEST_F(ImageFilesTest, PngOfEveryColourTypeLoads) {
+  QImage grey(3, 2, QImage::Format_Grayscale8);
+  grey.fill(77);
+  QImage grey16(3, 2, QImage::Format_Grayscale16);
+  grey16.fill(QColor(77, 77, 77));
+  QImage deep(3, 2, QImage::Format_RGBA64);
+  deep.fill(QColor(10, 200, 30, 128));
+  QImage palette(3, 2, QImage::Format_Indexed8);
+  palette.setColorTable({qRgba(10, 200, 30, 255), qRgba(0, 0, 0, 0)});
+  palette.fill(0);
+  palette.setPixel(2, 1, 1);
+  struct Case {
+    const char *name;
+    QImage image;
+    int depth;
+    Colour pixel; // at (1, 1)
+  };
+  const Case cases[] = {
+      {"grey", grey, 24, 0xFF4D4D4Du},
+      {"grey16", grey16, 24, 0xFF4D4D4Du},
+      {"deep", deep, 32, 0x801EC80Au},
+      {"palette", palette, 32, 0xFF1EC80Au},
+  };
+  for (const Case &c : cases) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QImageWriter(&buffer, "png").write(c.image)) << c.name;
+    const QString path = folder_.write(QString::fromLatin1(c.name) + ".png", buffer.data());
+    ASSERT_EQ(runtime::LoadImageFile(kLoaded, path), kLoaded) << c.name;
+    EXPECT_EQ(runtime::GetImageDepth(kLoaded), c.depth) << c.name;
+    EXPECT_EQ(PixelOf(kLoaded, 1, 1), c.pixel) << c.name;
+  }
+  EXPECT_EQ(PixelOf(kLoaded, 2, 1) >> 24, 0u); // the palette's transparent entry
+}
+
 TEST_F(ImageFilesTest, JpegIsCloseAndItsQualityCounts) {
   MakeSample(runtime::kImageDepth32);
   const QString low = folder_.file("niedrig.jpg");

@@ -85,6 +85,17 @@ TEST_F(VectorDrawingTest, ZeroDashIsAVisibleDot) {
   EXPECT_EQ(row.mid(25, 10), "##########");
 }
 
+TEST_F(VectorDrawingTest, PatternsWithoutLengthStrokeSolid) {
+  for (const std::vector<double> &pattern :
+       {std::vector<double>{0, 0}, std::vector<double>{10, -5}, std::vector<double>{}}) {
+    runtime::GetImageHandle(kPicture)->fill(Qt::white);
+    runtime::MovePathPen(0, 20.5);
+    runtime::AppendPathLine(60, 20.5);
+    runtime::StrokePathDashed(1, pattern);
+    EXPECT_EQ(Columns(20, 0, 60), QString(60, '#')) << pattern.size();
+  }
+}
+
 TEST_F(VectorDrawingTest, FillsRectanglesAndCirclesAndAStrokeUsesThePathUp) {
   runtime::SetVectorColour(255, 0, 0, 255);
   runtime::AppendPathRectangle(10, 10, 20, 10);
