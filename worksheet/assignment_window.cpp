@@ -330,7 +330,9 @@ bool WriteNewWorksheetFile(const QString &path) {
   return false;
 }
 
+// A chosen folder other than the storage folder's has no picture folders yet.
 void MakePictureFolder(const QString &title) {
+  runtime::MakeFolder(runtime::JoinPath(Globals.WorksheetFolder, kShotsFolder));
   Globals.PictureFolder = PictureFolderOf(title);
   const bool existed = runtime::FolderExists(Globals.PictureFolder);
   if (existed || !runtime::MakeFolder(Globals.PictureFolder)) {

@@ -212,9 +212,10 @@ TEST_F(AssignmentWindowTest, ExistingPictureFolderIsReportedAndKept) {
 }
 
 TEST_F(AssignmentWindowTest, WithoutAStoragePathAFolderIsAskedFor) {
-  // No storage path file: the folder dialog, then the question when it is cancelled.
+  // No storage path file: the folder dialog, then the question when it is cancelled. The
+  // chosen folder gets its picture folders.
   const QString chosen = storage() + QStringLiteral("/Eigene");
-  QDir().mkpath(chosen + QStringLiteral("/Brettolo-Shots"));
+  QDir().mkpath(chosen);
   runtime::QueueCancelAnswer();
   runtime::QueueButtonAnswer(runtime::ResultNo);
   runtime::QueueTextAnswer(chosen + u'/');
@@ -223,6 +224,7 @@ TEST_F(AssignmentWindowTest, WithoutAStoragePathAFolderIsAskedFor) {
   EXPECT_EQ(messages()[1], QStringLiteral("Kein Ordner ausgewählt!/Möchtest du wirklich abbrechen?"));
   EXPECT_EQ(runtime::DialogLog()[0].kind, QStringLiteral("folder"));
   EXPECT_TRUE(QFile::exists(chosen + QStringLiteral("/Plan.smz")));
+  EXPECT_TRUE(QDir(chosen + QStringLiteral("/Brettolo-Shots/Plan")).exists());
   EXPECT_EQ(Globals.LastAssignmentFolder, chosen + u'/');
   EXPECT_EQ(Globals.AssignmentFileState, 1);
 
