@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 #include <zlib.h>
@@ -177,13 +178,22 @@ BENCHMARK(BM_PackZlib)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnpackBriefLz)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UnpackZlib)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// Keeps the time per iteration of every run to print the ratios at the end.
+// Keeps the CPU time per iteration of every run (steadier than wall time on a busy
+// machine) to print the ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
   void ReportRuns(const std::vector<Run> &runs) override {
+    // With --benchmark_repetitions the median counts, else the single run.
     for (const Run &run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-        seconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if (run.error_occurred) {
+        continue;
+      }
+      const std::string name = run.run_name.str();
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        seconds_[name] = run.GetAdjustedCPUTime();
+        medians_.insert(name);
+      } else if (run.run_type == Run::RT_Iteration && !medians_.contains(name)) {
+        seconds_[name] = run.GetAdjustedCPUTime();
       }
     }
     ConsoleReporter::ReportRuns(runs);
@@ -211,6 +221,7 @@ public:
 
 private:
   std::map<std::string, double> seconds_;
+  std::set<std::string> medians_;
 };
 
 } // namespace

@@ -663,7 +663,10 @@ std::optional<std::size_t> BriefLzUnpack(std::span<const std::uint8_t> packed,
       at += run;
       in.tag <<= zeros;
       in.bitsLeft -= zeros;
-      continue;
+      if (in.bitsLeft == 0 || at == end) {
+        continue;
+      }
+      // The run ended inside the tag, so a match follows.
     }
     in.tag <<= 1; // the match bit
     --in.bitsLeft;

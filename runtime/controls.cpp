@@ -26,6 +26,14 @@ struct ControlSpace {
   std::map<int, std::unique_ptr<Control>> controls;
   CreationTarget target;
   bool focusWatched = false;
+  ControlSpace() = default;
+  ControlSpace(const ControlSpace &) = delete;
+  ControlSpace &operator=(const ControlSpace &) = delete;
+  ~ControlSpace() {
+    for (auto &[number, control] : controls) {
+      AbandonIfApplicationGone(control);
+    }
+  }
 };
 
 ControlSpace &Space() {

@@ -1,5 +1,7 @@
 #include "runtime/dialogs.h"
 
+#include "runtime/scenario.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <deque>
@@ -13,6 +15,7 @@ struct DialogScript {
   std::deque<DialogAnswer> answers;
   QList<DialogRecord> log;
   std::function<void(const DialogRecord &)> unanswered;
+  std::function<void()> readAhead;
 };
 
 DialogScript &Script() {
@@ -87,8 +90,13 @@ void SetUnansweredDialogHandler(std::function<void(const DialogRecord &)> handle
 }
 
 bool TakeDialogAnswer(const DialogRecord &dialog, DialogAnswer &answer) {
+  // A dialog of the start-up can come before the first wait for an event.
+  StartScenarioFromEnvironment();
   DialogScript &script = Script();
   script.log.append(dialog);
+  if (script.answers.empty() && script.readAhead) {
+    script.readAhead();
+  }
   if (!script.answers.empty()) {
     answer = script.answers.front();
     script.answers.pop_front();
@@ -106,6 +114,10 @@ bool TakeDialogAnswer(const DialogRecord &dialog, DialogAnswer &answer) {
     script.unanswered(dialog);
   }
   return false;
+}
+
+void SetDialogAnswerReader(std::function<void()> reader) {
+  Script().readAhead = std::move(reader);
 }
 
 const QList<DialogRecord> &DialogLog() {

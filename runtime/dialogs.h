@@ -114,6 +114,10 @@ void SetDialogScriptMode(bool scripted);
 bool IsDialogScriptMode();
 void SetUnansweredDialogHandler(std::function<void(const DialogRecord &)> handler);
 
+// Asked for more answers when a dialog finds the queue empty (the scenario reads the
+// answers that follow in its script). An empty function removes it.
+void SetDialogAnswerReader(std::function<void()> reader);
+
 // Takes the next queued answer for a dialog of the given kind; false when none is
 // queued (the unanswered handler has then been called in scripted mode). Used by every
 // dialog of the runtime.

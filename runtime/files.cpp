@@ -252,6 +252,18 @@ bool RemoveFolder(const QString &path) {
   return QDir(folder).removeRecursively();
 }
 
+bool RemoveEmptyFolder(const QString &path) {
+  const QString folder = NormaliseSeparators(path);
+  if (folder.isEmpty()) {
+    return false;
+  }
+  const QFileInfo info(folder);
+  if (!info.exists() && !info.isSymLink()) {
+    return true;
+  }
+  return info.isDir() && !info.isSymLink() && QDir().rmdir(folder);
+}
+
 bool CopyFolder(const QString &from, const QString &to) {
   const QFileInfo source(NormaliseSeparators(from));
   if (!source.isDir() || to.isEmpty()) {

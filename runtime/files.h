@@ -60,6 +60,9 @@ bool MakeFolder(const QString &path);
 // false for an empty path, a path naming a file, or when something could not be removed.
 bool RemoveFolder(const QString &path);
 
+// Deletes a folder only when it is empty. True when no folder of that name remains.
+bool RemoveEmptyFolder(const QString &path);
+
 // Copies the contents of folder `from`, sub-folders included, into folder `to`, which is
 // created when missing; files of the same names in `to` are replaced. False when `from`
 // is no folder, `to` lies inside `from`, or any file or folder could not be copied (the

@@ -3,5 +3,7 @@
 namespace runtime {
 
 void ForgetMenusOfWindow(int window);
+// Disposes of every menu bar and popup menu and removes every shortcut.
+void DisposeAllMenus();
 
 } // namespace runtime

@@ -36,6 +36,14 @@ struct MenuSpace {
   std::vector<QPointer<QMenu>> open; // menus being filled, innermost last
   int titleDepth = 0;                // entries of `open` up to the current title
   std::vector<ShortcutRecord> shortcuts;
+  MenuSpace() = default;
+  MenuSpace(const MenuSpace &) = delete;
+  MenuSpace &operator=(const MenuSpace &) = delete;
+  ~MenuSpace() {
+    for (auto &[number, menu] : menus) {
+      AbandonIfApplicationGone(menu.popup);
+    }
+  }
 };
 
 MenuSpace &Space() {
@@ -374,6 +382,15 @@ bool TriggerMenuItem(int item) {
     }
   }
   return false;
+}
+
+void DisposeAllMenus() {
+  while (!Space().menus.empty()) {
+    DisposeMenu(Space().menus.begin()->first);
+  }
+  for (const ShortcutRecord &shortcut : std::vector<ShortcutRecord>(Space().shortcuts)) {
+    RemoveWindowShortcut(shortcut.window, shortcut.key);
+  }
 }
 
 void ForgetMenusOfWindow(int window) {

@@ -4,7 +4,9 @@
 // The program chooses the number of every object; -1 asks the runtime for a free one.
 // Free numbers start far above every fixed number the program uses, so a free number
 // never collides with an object the program creates later under a number of its own.
+#include <QCoreApplication>
 #include <map>
+#include <memory>
 
 namespace runtime {
 
@@ -20,6 +22,15 @@ template <typename Value> int NextFreeNumber(const std::map<int, Value> &space) 
     ++number;
   }
   return number;
+}
+
+// Qt objects still held when the program ends without the end routine (runtime_end.h)
+// are left to the operating system: deleting a widget after the QApplication has gone is
+// not allowed. Registries call this for each object they hold from their destructors.
+template <typename Object> void AbandonIfApplicationGone(std::unique_ptr<Object> &object) {
+  if (QCoreApplication::instance() == nullptr) {
+    static_cast<void>(object.release());
+  }
 }
 
 } // namespace runtime

@@ -2,6 +2,7 @@
 
 #include "runtime/dialogs.h"
 #include "runtime/draw_target.h"
+#include "runtime/numbers.h"
 #include "runtime/paths.h"
 
 #include <QFile>
@@ -39,6 +40,13 @@ struct PrintState {
   QImage page;
   int pageNumber = 0;
   std::function<void(int, const QImage &)> recorder;
+  PrintState() = default;
+  PrintState(const PrintState &) = delete;
+  PrintState &operator=(const PrintState &) = delete;
+  ~PrintState() {
+    AbandonIfApplicationGone(painter);
+    AbandonIfApplicationGone(printer);
+  }
 };
 
 PrintState &State() {

@@ -396,6 +396,34 @@ bool FeedNextLines() {
   return false;
 }
 
+// A dialog found no answer: the answer lines that come next in the script are read now,
+// so that a script may answer a dialog right after the line that opens it (or answer the
+// dialogs of the start-up before any event).
+void ReadAheadAnswers() {
+  Scenario &scenario = State();
+  while (scenario.running && scenario.next < scenario.lines.size()) {
+    const QString trimmed = scenario.lines[scenario.next].trimmed();
+    const bool skipped = trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#'));
+    if (!skipped && !trimmed.startsWith(QLatin1String("answer "))) {
+      return;
+    }
+    const int number = scenario.next++;
+    if (skipped) {
+      continue;
+    }
+    Line line(trimmed);
+    RunAnswer(line);
+    if (!line.ok()) {
+      Fail(kScenarioScriptError,
+           QStringLiteral("scenario line %1 \"%2\": %3").arg(number + 1).arg(trimmed, line.error()));
+      return;
+    }
+    if (PendingDialogAnswers() > 0) {
+      return;
+    }
+  }
+}
+
 void EndProcess(int code, const QString &message) {
   std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
   std::fflush(stdout);
@@ -427,6 +455,7 @@ void StartScenario(const QStringList &lines,
     State().launches.append(parts.join(QLatin1Char(' ')));
     return true;
   });
+  SetDialogAnswerReader(ReadAheadAnswers);
   SetEventFeeder(FeedNextLines);
 }
 
@@ -435,6 +464,7 @@ void StopScenario() {
   SetEventFeeder(nullptr);
   SetExternalLaunchRecorder(nullptr);
   SetUnansweredDialogHandler(nullptr);
+  SetDialogAnswerReader(nullptr);
   ResetDialogScript();
 }
 

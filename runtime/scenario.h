@@ -7,9 +7,10 @@
 // The script is read one line at a time whenever the event queue runs empty: a line that
 // raises events (a click, a menu item, typed text, a canvas gesture, a close request)
 // hands them to the program, which handles them before the next line is read; dialog
-// answers wait in the scripted queue for the dialog they answer; snapshots and dumps are
-// taken at once. While a scenario runs, dialogs never open a window, external programs
-// are not started (they are logged), and WaitForEvent never blocks.
+// answers wait in the scripted queue for the dialog they answer (a dialog that finds none
+// reads the answer lines that follow at once); snapshots and dumps are taken at once. While a scenario runs,
+// dialogs never open a window, external programs are not started (they are logged), and WaitForEvent never
+// blocks.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -26,7 +27,8 @@ constexpr int kScenarioNotEnded = 5;
 // The canvas that "canvas" lines address when they name none (the board canvas).
 constexpr int kScenarioDefaultCanvas = 124;
 
-// Starts the script named by BRETTOLO_SCENARIO once; does nothing without it. A script
+// Starts the script named by BRETTOLO_SCENARIO once (at the first wait for an event or the
+// first dialog, whichever comes first); does nothing without it. A script
 // that goes wrong ends the process with one of the exit codes above and a message on
 // the error output.
 void StartScenarioFromEnvironment();

@@ -1,6 +1,7 @@
 #pragma once
 // Internal: the window records behind runtime/windows.h.
 #include <QMainWindow>
+#include <vector>
 
 namespace runtime {
 
@@ -26,6 +27,8 @@ private:
 };
 
 AppWindow *FindAppWindow(int window);
+// The numbers of all open windows, ascending.
+std::vector<int> AppWindowNumbers();
 // The number of the program window that holds the widget, or -1.
 int WindowNumberOfWidget(const QWidget *widget);
 // The property that marks a program window's widget with its number.

@@ -19,9 +19,21 @@ struct WindowRecord {
   std::unique_ptr<AppWindow> window;
 };
 
+struct WindowSpace {
+  std::map<int, WindowRecord> windows;
+  WindowSpace() = default;
+  WindowSpace(const WindowSpace &) = delete;
+  WindowSpace &operator=(const WindowSpace &) = delete;
+  ~WindowSpace() {
+    for (auto &[number, record] : windows) {
+      AbandonIfApplicationGone(record.window);
+    }
+  }
+};
+
 std::map<int, WindowRecord> &Windows() {
-  static std::map<int, WindowRecord> windows;
-  return windows;
+  static WindowSpace space;
+  return space.windows;
 }
 
 Qt::WindowFlags QtFlagsOf(int flags) {
@@ -74,6 +86,14 @@ void AppWindow::resizeEvent(QResizeEvent *event) {
   if (event->oldSize().isValid() && event->oldSize() != event->size()) {
     PostWidgetEvent({.code = EventResized, .window = number_});
   }
+}
+
+std::vector<int> AppWindowNumbers() {
+  std::vector<int> numbers;
+  for (const auto &[number, record] : Windows()) {
+    numbers.push_back(number);
+  }
+  return numbers;
 }
 
 AppWindow *FindAppWindow(int window) {

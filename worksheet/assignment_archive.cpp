@@ -4,6 +4,7 @@
 #include "runtime/files.h"
 #include "runtime/paths.h"
 #include "shell/global_state.h"
+#include "worksheet/assignment_paths.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -16,9 +17,6 @@ namespace worksheet {
 namespace {
 
 constexpr int kPackageLevel = 6;
-const QString kArchiveExtension = QStringLiteral("smzp");
-const QString kPictureFoldersName = QStringLiteral("Brettolo-Shots");
-const QStringList kWorksheetExtensions = {QStringLiteral("smz"), QStringLiteral("smv")};
 const QString kAllFiles = QStringLiteral("*.*");
 const QString kTemporarySuffix = QStringLiteral(".XXXXXX");
 constexpr QChar kHiddenPrefix = u'.';
@@ -31,7 +29,7 @@ QString FolderOf(const QString &path) {
 }
 
 QString ArchivePathFor(const QString &path) {
-  return runtime::JoinPath(FolderOf(path), runtime::GetPathFileStem(path) + u'.' + kArchiveExtension);
+  return AssignmentFile(FolderOf(path), runtime::GetPathFileStem(path), ArchiveExtension);
 }
 
 // The files of the picture folder (sub-folders are not packed). False when the folder
@@ -88,7 +86,8 @@ std::optional<UnpackPlace> PlaceFor(const QString &name, const QString &folder,
   if (!runtime::IsSafeFileName(name)) {
     return std::nullopt;
   }
-  const bool isPicture = !kWorksheetExtensions.contains(runtime::GetPathExtension(name), Qt::CaseInsensitive);
+  const bool isPicture =
+      !HasExtension(name, WorksheetExtension) && !HasExtension(name, DistributionExtension);
   const QString targetFolder = isPicture ? pictureFolder : folder;
   const QString target = runtime::JoinPath(targetFolder, name);
   if (!runtime::IsPathInsideFolder(targetFolder, target)) {
@@ -143,8 +142,8 @@ bool PackWorksheetPackage(const QString &path) {
 
 void ExtractWorksheetPackage(const QString &path) {
   const QString folder = FolderOf(path);
-  const QString picturesRoot = runtime::JoinPath(folder, kPictureFoldersName);
-  const QString pictureFolder = runtime::JoinPath(picturesRoot, runtime::GetPathFileStem(path));
+  const QString picturesRoot = runtime::JoinPath(folder, PictureFoldersName);
+  const QString pictureFolder = AssignmentPictureFolder(folder, runtime::GetPathFileStem(path));
   runtime::MakeFolder(picturesRoot);
   runtime::MakeFolder(pictureFolder);
   const QDateTime archiveTime = runtime::GetFileModificationTime(path);

@@ -71,6 +71,7 @@ struct RenamePlan {
   bool MovedPreview = false;
   bool NewPicturesExisted = false;
   bool CopiedPictures = false;
+  bool RemovingOldPictures = false;
 
   QString Old(const QString &extension) const { return AssignmentFile(Folder, OldName, extension); }
   QString New(const QString &extension) const { return AssignmentFile(Folder, NewName, extension); }
@@ -217,7 +218,11 @@ std::vector<RenameStep> MoveSteps(RenamePlan &plan) {
        },
        plan.OldPictures + QStringLiteral(" kann nicht nach ") + plan.NewPictures +
            QStringLiteral(" kopiert werden")},
-      {RenameSteps::RemoveOldPictures, [&plan] { return runtime::RemoveFolder(plan.OldPictures); },
+      {RenameSteps::RemoveOldPictures,
+       [&plan] {
+         plan.RemovingOldPictures = true;
+         return runtime::RemoveFolder(plan.OldPictures);
+       },
        plan.OldPictures + QStringLiteral(" kann nicht gelöscht werden! ")},
   };
 }
@@ -235,7 +240,8 @@ void PutOldStateBack(const RenamePlan &plan) {
   if (plan.CopiedPictures && !plan.NewPicturesExisted) {
     runtime::RemoveFolder(plan.NewPictures);
   }
-  if (plan.SavedPictures) {
+  // The pictures come back from their safety copy only when their folder was being removed.
+  if (plan.SavedPictures && plan.RemovingOldPictures) {
     runtime::CopyFolder(plan.PictureCopy(), plan.OldPictures);
   }
   if (plan.MovedPreview) {

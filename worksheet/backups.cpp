@@ -60,8 +60,10 @@ QString BackupFileName(qint64 seconds) {
 }
 
 void BackupWorksheet() {
-  const QString path = FreeBackupPath(shell::Globals.BackupFolder, runtime::GetCurrentDateTime());
-  if (!WriteWorksheetFile(path)) {
+  const QString &folder = shell::Globals.BackupFolder;
+  const QString path = FreeBackupPath(folder, runtime::GetCurrentDateTime());
+  // Without a backup folder (no worksheet open) nothing is written anywhere else.
+  if (folder.isEmpty() || !WriteWorksheetFile(path)) {
     runtime::ShowMessageBox(QStringLiteral("Information"),
                             QStringLiteral("( ") + path + QStringLiteral(" ) konnte nicht erstellt werden!"));
   }

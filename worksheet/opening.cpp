@@ -26,8 +26,6 @@
 #include "worksheet/worksheet_data.h"
 #include "worksheet/worksheet_ui.h"
 
-#include <cmath>
-
 namespace worksheet {
 
 namespace {
@@ -46,9 +44,10 @@ constexpr int kHiddenPropertiesWindow = 1;
 constexpr float kRulerAboveDividerCells = 2;
 constexpr int kMinimalMenuGrade = 0;
 constexpr int kReducedMenuGrade = 1;
-constexpr QStringView kAssignmentsSubfolder = u"Brettolo/Arbeitsblaetter";
 constexpr QStringView kRestoreStem = u"Wiederherstellung";
 const QString kNewAssignmentPrefix = QStringLiteral("Arbeitsauftrag");
+// The title a restored worksheet gets when its own title cannot name a file.
+const QString kRestoredTitle = QStringLiteral("Wiederhergestellt");
 
 struct OpenRequest {
   std::uint8_t Mode = OpenModes::Normal;
@@ -81,15 +80,20 @@ bool AbandonOpening() {
   return false;
 }
 
+// Makes the picture folder of the worksheet at `path`.
+void MakePictureFolder(const QString &path) {
+  auto &g = shell::Globals;
+  const QString folder = runtime::GetPathFolderPart(path);
+  g.PictureFolder = AssignmentPictureFolder(folder, runtime::GetPathFileStem(path));
+  runtime::MakeFolder(runtime::JoinPath(folder, PictureFoldersName));
+  runtime::MakeFolder(g.PictureFolder);
+}
+
 // Makes the picture folder and the backup folder of the worksheet at `path`.
 void MakeAssignmentFolders(const QString &path) {
   auto &g = shell::Globals;
-  const QString folder = runtime::GetPathFolderPart(path);
-  const QString name = runtime::GetPathFileStem(path);
-  g.PictureFolder = AssignmentPictureFolder(folder, name);
-  g.BackupFolder = AssignmentBackupFolder(folder, name);
-  runtime::MakeFolder(runtime::JoinPath(folder, PictureFoldersName));
-  runtime::MakeFolder(g.PictureFolder);
+  MakePictureFolder(path);
+  g.BackupFolder = AssignmentBackupFolder(runtime::GetPathFolderPart(path), runtime::GetPathFileStem(path));
   runtime::MakeFolder(g.BackupFolder);
 }
 
@@ -103,7 +107,7 @@ QString ChooseImportFolder(const QString &store) {
   for (;;) {
     const QString choice = runtime::AskForFolder(
         QStringLiteral("Bitte einen Ordner auswählen in dem der Arbeitsauftrag gespeichert werden soll."),
-        AssignmentsFolder(store));
+        QString());
     g.StorageFolder = choice;
     if (!choice.isEmpty()) {
       return choice.endsWith(u'/') ? choice : choice + u'/';
@@ -131,9 +135,11 @@ bool ComesFromBackupFolderOf(const QString &backupSource, const QString &title) 
 QString MoveRestoredWorksheet(const QString &path, const QString &backupSource) {
   QString title = runtime::MakeSafeFileName(runtime::GetControlText(shell::ControlNumbers::AssignmentTitle));
   if (title.isEmpty() || title.compare(kRestoreStem, Qt::CaseInsensitive) == 0) {
-    title = QStringLiteral("Wiederhergestellt");
+    title = kRestoredTitle;
   }
-  const QString folder = AssignmentsFolder(StorageText());
+  // Without a storage folder the worksheet stays in the folder it was opened from.
+  const QString store = StorageText();
+  const QString folder = store.isEmpty() ? runtime::GetPathFolderPart(path) : AssignmentsFolder(store);
   const QString target = AssignmentFile(folder, title, WorksheetExtension);
   const bool taken =
       runtime::FileExists(target) || runtime::FileExists(AssignmentFile(folder, title, ArchiveExtension));
@@ -295,7 +301,7 @@ bool OpenRequested(OpenRequest request) {
     const QString archive =
         AssignmentFile(runtime::GetPathFolderPart(path), runtime::GetPathFileStem(path), ArchiveExtension);
     if (runtime::FileExists(path)) {
-      MakeAssignmentFolders(path);
+      MakePictureFolder(path);
     } else if (runtime::FileExists(archive)) {
       path = archive;
     }
@@ -401,7 +407,7 @@ bool OpenRequested(OpenRequest request) {
 } // namespace
 
 QString AssignmentsFolder(const QString &store) {
-  return runtime::JoinPath(store, kAssignmentsSubfolder.toString()) + u'/';
+  return runtime::JoinPath(store, QString::fromLatin1(shell::kStorageWorksheetFolder)) + u'/';
 }
 
 bool OpenWorksheet(std::uint8_t mode, const QString &path) {

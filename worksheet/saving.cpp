@@ -83,7 +83,9 @@ bool SaveWorksheet(std::uint8_t mode) {
     return false;
   }
   if (mode == SaveModes::WriteAndPack && PackWorksheetPackage(path)) {
-    runtime::RemoveFolder(g.PictureFolder);
+    // Packing took the folder's files; a sub-folder is not packed, so it and the folder
+    // holding it stay.
+    runtime::RemoveEmptyFolder(g.PictureFolder);
   }
   if (mode == SaveModes::ConvertedLegacy) {
     OpenWorksheet(OpenModes::Normal, path);

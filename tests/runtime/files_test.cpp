@@ -183,6 +183,15 @@ TEST(Folders, MakeAndRemove) {
   EXPECT_TRUE(runtime::FileExists(temp.file("file")));
   EXPECT_FALSE(runtime::RemoveFolder(""));
   EXPECT_TRUE(runtime::FolderExists(QDir::currentPath()));
+
+  temp.write("full/x.png", "1");
+  EXPECT_FALSE(runtime::RemoveEmptyFolder(temp.file("full")));
+  EXPECT_EQ(temp.read("full/x.png"), "1");
+  QDir(temp.path()).mkdir("empty");
+  EXPECT_TRUE(runtime::RemoveEmptyFolder(temp.file("empty")));
+  EXPECT_FALSE(runtime::FolderExists(temp.file("empty")));
+  EXPECT_TRUE(runtime::RemoveEmptyFolder(temp.file("empty"))) << "a missing folder is no error";
+  EXPECT_FALSE(runtime::RemoveEmptyFolder(temp.file("file")));
 }
 
 TEST(Folders, CopyWithSubFoldersReplacingFiles) {

@@ -1,5 +1,8 @@
 #include "runtime/controls.h"
+#include "runtime/event_injection.h"
 #include "runtime/events.h"
+#include "runtime/menus.h"
+#include "runtime/runtime_end.h"
 #include "runtime/windows.h"
 #include "tests/runtime/window_fixture.h"
 
@@ -95,6 +98,25 @@ TEST_F(WindowTest, FlagsGiveHiddenBorderlessToolAndCentredWindows) {
       1);
   EXPECT_EQ(runtime::GetWindowHandle(kTool)->windowType(), Qt::Tool);
   runtime::CloseAppWindow(kTool);
+}
+
+TEST_F(WindowTest, TheEndRoutineClosesEveryWindowWithWhatItHolds) {
+  ASSERT_EQ(
+      runtime::OpenAppWindow(10, 0, 0, 100, 100, QStringLiteral("Objektsteuerung"), runtime::WindowHidden),
+      1);
+  ASSERT_EQ(runtime::CreateButtonControl(68, 0, 0, 80, 24, QStringLiteral("Übernehmen")), 1);
+  ASSERT_EQ(runtime::CreateMenuBar(412, kWindow), 1);
+  ASSERT_EQ(runtime::CreateContextMenu(461), 1);
+  runtime::AddWindowShortcut(kWindow, runtime::KeyDelete, 105);
+  runtime::InjectMenuEvent(kWindow, 1);
+  runtime::EndRuntime();
+  EXPECT_FALSE(runtime::IsWindowValid(kWindow));
+  EXPECT_FALSE(runtime::IsWindowValid(10));
+  EXPECT_FALSE(runtime::IsControlValid(68));
+  EXPECT_FALSE(runtime::IsMenuValid(412));
+  EXPECT_FALSE(runtime::IsMenuValid(461));
+  EXPECT_FALSE(runtime::TriggerMenuItem(105));
+  EXPECT_EQ(runtime::CountQueuedEvents(), 0);
 }
 
 TEST(Monitors, PrimaryMonitorIsDescribed) {

@@ -12,6 +12,7 @@
 #include "runtime/events.h"
 #include "runtime/menus.h"
 #include "runtime/raster_drawing.h"
+#include "runtime/runtime_end.h"
 #include "runtime/scenario.h"
 #include "runtime/windows.h"
 
@@ -123,7 +124,7 @@ bool HandleMenu(int item) {
 }
 
 int Quit() {
-  runtime::CloseAppWindow(kWindow);
+  runtime::EndRuntime();
   return 0;
 }
 

@@ -5,6 +5,8 @@
 #include "worksheet/opening.h"
 
 #include <QDir>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace worksheettest {
 namespace {
@@ -132,6 +134,22 @@ TEST_F(AssignmentFiles, RenameOntoAnotherAssignmentWithYesKeepsItInTheBackupFold
   EXPECT_EQ(store.read("Brettolo/Arbeitsblaetter/Backup-Mathe/Physik.smzp"), "anderer Arbeitsauftrag");
   EXPECT_EQ(store.read("Brettolo/Arbeitsblaetter/Physik.png"), "preview");
   EXPECT_EQ(Globals.WorksheetPath, InFolder("Physik.smz"));
+}
+
+TEST_F(AssignmentFiles, AFolderThatCannotBeListedIsNeverOverwritten) {
+  if (geteuid() == 0) {
+    GTEST_SKIP() << "folder permissions do not bind the superuser";
+  }
+  OpenPackedMathe();
+  const QByteArray folder = Folder().toLocal8Bit();
+  ASSERT_EQ(chmod(folder.constData(), S_IWUSR | S_IXUSR), 0);
+  runtime::QueueButtonAnswer(runtime::ResultOk);
+  RenameTo(QStringLiteral("Physik"));
+  chmod(folder.constData(), S_IRWXU);
+  const QStringList messages = TakeMessages();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].startsWith("Fehler: Fehler: 7\n")) << messages[0].toStdString();
+  EXPECT_EQ(Files(), QStringList({"Mathe.png", "Mathe.smz", "Mathe.smzp"}));
 }
 
 TEST_F(AssignmentFiles, AFailedRenameStepPutsTheOldStateBack) {

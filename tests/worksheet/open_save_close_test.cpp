@@ -1,4 +1,5 @@
 // Opening, saving and closing work assignments against real files.
+#include "runtime/system.h"
 #include "tests/runtime/file_size_limit.h"
 #include "tests/worksheet/assignment_fixture.h"
 #include "worksheet/closing.h"
@@ -6,6 +7,10 @@
 #include "worksheet/saving.h"
 
 #include <QDir>
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace worksheettest {
 namespace {
@@ -14,6 +19,11 @@ using namespace worksheet;
 
 constexpr rlim_t kSmallFileLimit = 4096;
 constexpr int kManyObjects = 400;
+
+QString FirstLine(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readLine()) : QString();
+}
 
 class OpenSaveClose : public AssignmentFolder {
 protected:
@@ -57,6 +67,17 @@ TEST_F(OpenSaveClose, OpenChangeSaveCloseAndOpenAgainGivesTheSameObjectsAndPictu
   EXPECT_EQ(Globals.WorksheetPath, InFolder("Mathe.smz"));
   EXPECT_TRUE(runtime::FileExists(InFolder("Brettolo-Shots/Mathe/bild1.png")));
   EXPECT_EQ(TakeMessages(), QStringList({"Backup: Soll der Backup-Ordner gelöscht werden?"}));
+}
+
+TEST_F(OpenSaveClose, PackingKeepsASubFolderOfThePictureFolderItCouldNotPack) {
+  OpenMathe();
+  const QString sub = runtime::JoinPath(Globals.PictureFolder, "Seite 1");
+  ASSERT_TRUE(runtime::MakeFolder(sub));
+  ASSERT_TRUE(runtime::ReplaceFileAtomically(runtime::JoinPath(sub, "0_Bild.png"), "PNG"));
+  ASSERT_TRUE(SaveWorksheet(SaveModes::WriteAndPack));
+  EXPECT_TRUE(runtime::FileExists(InFolder("Mathe.smzp")));
+  EXPECT_FALSE(runtime::FileExists(InFolder("Brettolo-Shots/Mathe/bild1.png"))) << "packed";
+  EXPECT_TRUE(runtime::FileExists(InFolder("Brettolo-Shots/Mathe/Seite 1/0_Bild.png")));
 }
 
 TEST_F(OpenSaveClose, YesToTheBackupQuestionRemovesTheBackupFolderAfterTheSave) {
@@ -239,6 +260,25 @@ TEST_F(OpenSaveClose, ADistributionCopyBecomesANewAssignmentAndStaysUntouched) {
   EXPECT_EQ(RecogniseWorksheetFormat(QString::fromUtf8(saved.readLine())), WorksheetFormat::Current);
 }
 
+TEST_F(OpenSaveClose, AGalleryTemplateGivesANewAssignmentWithItsObjectsOnly) {
+  testsupport::TempFolder examples;
+  const QString sheet =
+      MakeWorksheet(QStringLiteral("Vorlage"), {7, 8}, DistributionExtension, examples.path());
+  const QByteArray sheetBytes = examples.read("Vorlage.smv");
+  runtime::CloseAppWindow(shell::WindowNumbers::AssignmentData);
+  Globals.TemplateFlag = 2;
+
+  ASSERT_TRUE(OpenWorksheet(OpenModes::Direct, sheet)); // builds the new-assignment window
+  EXPECT_EQ(Globals.TemplateFlag, 0);
+  EXPECT_EQ(Summary(), (ObjectSummary{{1, 7.f}, {2, 8.f}}));
+  EXPECT_EQ(runtime::GetPathFolderPart(Globals.WorksheetPath), Folder());
+  const QString title = runtime::GetControlText(shell::ControlNumbers::AssignmentTitle);
+  EXPECT_TRUE(title.startsWith("Arbeitsauftrag")) << "the new-assignment default, not the template's title";
+  EXPECT_EQ(Globals.WorksheetPath, InFolder(title + ".smz"));
+  EXPECT_EQ(examples.read("Vorlage.smv"), sheetBytes);
+  EXPECT_FALSE(runtime::FolderExists(examples.file("Backup-Vorlage")));
+}
+
 TEST_F(OpenSaveClose, ImportWithoutStorageFolderAsksForOneAndCanBeGivenUp) {
   testsupport::TempFolder elsewhere, chosen;
   const QString copy = MakeWorksheet(QStringLiteral("Vorlage"), {7}, DistributionExtension, elsewhere.path());
@@ -256,19 +296,6 @@ TEST_F(OpenSaveClose, ImportWithoutStorageFolderAsksForOneAndCanBeGivenUp) {
   runtime::QueueTextAnswer(chosen.path());
   ASSERT_TRUE(Open(OpenModes::Normal, copy));
   EXPECT_EQ(runtime::GetPathFolderPart(Globals.WorksheetPath), chosen.path() + u'/');
-}
-
-} // namespace
-} // namespace worksheettest
-
-namespace worksheettest {
-namespace {
-
-using namespace worksheet;
-
-QString FirstLine(const QString &path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readLine()) : QString();
 }
 
 TEST_F(AssignmentFolder, AnOldSemicolonWorksheetIsRewrittenInPlaceAndOpened) {
@@ -302,6 +329,63 @@ TEST_F(AssignmentFolder, ADistributionCopyIsWrittenWithItsMarkerAndAFailureIsRep
   EXPECT_EQ(TakeMessages(),
             QStringList({"Information: Speichern fehlgeschlagen!\n( " + InFolder("fehlt/Verteiler.smv") +
                          " ) konnte nicht erstellt werden!"}));
+}
+
+constexpr int kCrashWaitSteps = 200;
+constexpr int kCrashWaitStepMs = 50;
+
+class SaveCrashes : public AssignmentFolder {
+protected:
+  // Opens "Mathe" with two lines and adds many more, unsaved; returns the saved bytes.
+  QByteArray OpenMatheWithUnsavedWork() {
+    MakeWorksheet(QStringLiteral("Mathe"), {11, 22});
+    EXPECT_TRUE(Open(OpenModes::Direct, InFolder("Mathe.smz")));
+    for (int id = 3; id < kManyObjects; ++id) {
+      AddLine(id, static_cast<float>(id));
+    }
+    return store.read("Brettolo/Arbeitsblaetter/Mathe.smz");
+  }
+};
+
+TEST_F(SaveCrashes, AProgramKilledWhileSavingLeavesTheOldFile) {
+  const QByteArray before = OpenMatheWithUnsavedWork();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The child dies of the file-size signal in the middle of writing the new content.
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit limit{kSmallFileLimit, kSmallFileLimit};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    WriteWorksheetFile(InFolder("Mathe.smz"));
+    _exit(0);
+  }
+  int status = 0;
+  for (int step = 0; step < kCrashWaitSteps && waitpid(child, &status, WNOHANG) == 0; ++step) {
+    runtime::PauseMilliseconds(kCrashWaitStepMs);
+  }
+  if (waitpid(child, &status, WNOHANG) == 0) {
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    FAIL() << "the saving child did not end";
+  }
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the save was to be cut off";
+  EXPECT_EQ(store.read("Brettolo/Arbeitsblaetter/Mathe.smz"), before);
+  EXPECT_EQ(ReadBack(InFolder("Mathe.smz")), (ObjectSummary{{1, 11.f}, {2, 22.f}}));
+}
+
+TEST_F(SaveCrashes, AReadOnlyFolderKeepsTheOldFile) {
+  if (geteuid() == 0) {
+    GTEST_SKIP() << "folder permissions do not bind the superuser";
+  }
+  const QByteArray before = OpenMatheWithUnsavedWork();
+  ASSERT_EQ(chmod(Folder().toLocal8Bit().constData(), S_IRUSR | S_IXUSR), 0);
+  runtime::QueueButtonAnswer(runtime::ResultOk);
+  EXPECT_FALSE(SaveWorksheet(SaveModes::WriteOnly));
+  chmod(Folder().toLocal8Bit().constData(), S_IRWXU);
+  const QStringList messages = TakeMessages();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].startsWith("Information: Speichern fehlgeschlagen!\n"));
+  EXPECT_EQ(store.read("Brettolo/Arbeitsblaetter/Mathe.smz"), before);
 }
 
 } // namespace

@@ -1,0 +1,26 @@
+// The BriefLZ packer on any input, at a level chosen by the first byte: what it packs
+// must decode to exactly the input, consuming exactly the packed stream.
+#include "runtime/brieflz.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+  if (size == 0) {
+    return 0;
+  }
+  const std::span<const std::uint8_t> input(data, size);
+  runtime::BriefLzPacker packer(data[0] % runtime::kBriefLzBestLevel + 1);
+  std::vector<std::uint8_t> packed(runtime::BriefLzMaxPackedSize(size));
+  const auto packedSize = packer.Pack(input, packed);
+  if (!packedSize) {
+    std::abort();
+  }
+  std::vector<std::uint8_t> back(size);
+  const auto consumed = runtime::BriefLzUnpack(std::span(packed).first(*packedSize), back);
+  if (!consumed || *consumed != *packedSize || !std::equal(back.begin(), back.end(), input.begin())) {
+    std::abort();
+  }
+  return 0;
+}
