@@ -54,6 +54,10 @@ QByteArray EncodeWindows1252(const QString &text) {
   return bytes;
 }
 
+bool FitsWindows1252(const QString &text) {
+  return DecodeWindows1252(EncodeWindows1252(text)) == text;
+}
+
 QString DecodeWindows1252(const QByteArray &bytes) {
   QString text(bytes.size(), Qt::Uninitialized);
   for (qsizetype i = 0; i < bytes.size(); ++i) {

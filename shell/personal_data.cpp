@@ -1,5 +1,6 @@
 #include "shell/personal_data.h"
 
+#include "runtime/codepage.h"
 #include "runtime/controls.h"
 #include "runtime/dialogs.h"
 #include "runtime/text.h"
@@ -55,7 +56,8 @@ QString JoinFields(const QStringList &fields) {
 
 bool CanBeReadBack(const QString &entry) {
   return !entry.isEmpty() && !entry.contains(QChar(kPersonalFieldSeparator)) &&
-         !entry.contains(QLatin1Char('\r')) && !entry.contains(QLatin1Char('\n'));
+         !entry.contains(QLatin1Char('\r')) && !entry.contains(QLatin1Char('\n')) &&
+         runtime::FitsWindows1252(entry);
 }
 
 QString PersonalDataPath() {

@@ -45,7 +45,7 @@ PersonalData ParsePersonalData(const QStringList &lines, const PersonalSettings 
 
 // The file's lines for the values, without line ends. A "¶" in a personal text is
 // replaced; a worksheet entry that could not be read back as written (empty, or holding
-// a "¶" or a line break) is left out.
+// a "¶", a line break or a character that Windows-1252 lacks) is left out.
 QStringList FormatPersonalData(const PersonalData &data);
 
 // The values window 5 holds now, and the values put into window 5.

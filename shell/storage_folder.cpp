@@ -1,5 +1,6 @@
 #include "shell/storage_folder.h"
 
+#include "runtime/codepage.h"
 #include "runtime/dialogs.h"
 #include "runtime/files.h"
 #include "runtime/paths.h"
@@ -34,6 +35,20 @@ bool HasControlCharacter(const QString &text) {
   return false;
 }
 
+// A folder text the storage path file can hold and ReadStoragePath gives back.
+bool IsRecordableFolder(const QString &folder) {
+  return !folder.isEmpty() && !HasControlCharacter(folder) && QDir::isAbsolutePath(folder) &&
+         runtime::FitsWindows1252(folder);
+}
+
+void ReportNotRecorded() {
+  runtime::ShowMessageBox(kStorageMessageTitle,
+                          QStringLiteral("Der Speicherort konnte nicht in ( ") +
+                              ProgramFile(QString::fromLatin1(kStoragePathFile)) +
+                              QStringLiteral(" ) eingetragen werden!"),
+                          runtime::MessageOk | runtime::MessageIconError);
+}
+
 } // namespace
 
 QStringList StorageTreeFolders(StorageTree tree) {
@@ -53,7 +68,7 @@ std::optional<QString> ReadStoragePath() {
     return std::nullopt;
   }
   const QString folder = runtime::NormaliseSeparators(lines->last());
-  if (folder.isEmpty() || HasControlCharacter(folder) || !QDir::isAbsolutePath(folder)) {
+  if (!IsRecordableFolder(folder)) {
     return std::nullopt;
   }
   return WithTrailingSeparator(folder);
@@ -77,7 +92,7 @@ bool CopyLanguageFileToStorage(const QString &storageFolder, const QString &prog
 }
 
 bool WriteStoragePath(const QString &storageFolder) {
-  if (!EnsureSystemFolder()) {
+  if (!IsRecordableFolder(WithTrailingSeparator(storageFolder)) || !EnsureSystemFolder()) {
     return false;
   }
   if (!runtime::OpenFileForReplacing(kPathFileNumber, ProgramFile(QString::fromLatin1(kStoragePathFile)))) {
@@ -90,6 +105,10 @@ bool WriteStoragePath(const QString &storageFolder) {
 
 bool SetUpStorageFolderAt(const QString &storageFolder) {
   const QString folder = WithTrailingSeparator(storageFolder);
+  if (!IsRecordableFolder(folder)) {
+    ReportNotRecorded(); // before anything is made there
+    return false;
+  }
   const QStringList failed = CreateStorageFolders(folder, StorageTree::SetUp);
   if (!failed.isEmpty()) {
     runtime::ShowMessageBox(kStorageMessageTitle,
@@ -103,11 +122,7 @@ bool SetUpStorageFolderAt(const QString &storageFolder) {
   CopyLanguageFileToStorage(folder, runtime::JoinPath(QString::fromLatin1(kLanguageFolderName),
                                                       QString::fromLatin1(kDefaultLanguageFile)));
   if (!WriteStoragePath(folder)) {
-    runtime::ShowMessageBox(kStorageMessageTitle,
-                            QStringLiteral("Der Speicherort konnte nicht in ( ") +
-                                ProgramFile(QString::fromLatin1(kStoragePathFile)) +
-                                QStringLiteral(" ) eingetragen werden!"),
-                            runtime::MessageOk | runtime::MessageIconError);
+    ReportNotRecorded();
     return false;
   }
   return true;

@@ -44,12 +44,14 @@ bool CopyLanguageFileToStorage(const QString &storageFolder, const QString &prog
 
 // Writes the storage path file anew, creating the program folder's "system" folder when
 // it is missing; the old file is replaced only when the new one is complete. False on
-// any failure.
+// any failure, and without writing for a folder that would not read back as written
+// (not absolute, or with a character that Windows-1252 lacks).
 bool WriteStoragePath(const QString &storageFolder);
 
 // The set-up with the folder chosen: creates the folder tree, copies the default language
 // file and records the folder in the storage path file. A folder that cannot be made or
-// recorded is reported (message box) and not recorded; true when the folder is recorded.
+// recorded is reported (message box) and not recorded; a folder the path file cannot hold
+// is refused before anything is made in it. True when the folder is recorded.
 bool SetUpStorageFolderAt(const QString &storageFolder);
 
 // Lets the user choose the storage folder (kept in Globals.StorageFolder, empty when the

@@ -234,11 +234,27 @@ QString BackupFolderOf(const QString &title) {
   return runtime::JoinPath(Globals.WorksheetFolder, kBackupPrefix + title);
 }
 
-// Renames the files of an assignment made in this run. The paths in use change only with
-// the files they name: a rename that cannot be done leaves every path as it was.
-bool RenameAssignmentFiles(const QString &oldTitle, const QString &newTitle) {
+// True when any file or folder of an assignment of that title is in the folder.
+bool AssignmentExists(const QString &title) {
+  const QString folder = Globals.WorksheetFolder;
+  for (const QString &extension : {kWorksheetExtension, kArchiveExtension, kPreviewExtension}) {
+    if (runtime::FileExists(runtime::JoinPath(folder, title + extension))) {
+      return true;
+    }
+  }
+  return runtime::FolderExists(PictureFolderOf(title)) || runtime::FolderExists(BackupFolderOf(title));
+}
+
+// Renames the files of the open assignment (those its paths name, whatever title the
+// window showed before) to the new title. An assignment of the new title is never
+// touched: when any of its files is there, nothing is renamed. The paths in use change
+// only with the files they name: a rename that cannot be done leaves every path as it was.
+bool RenameAssignmentFiles(const QString &newTitle) {
+  if (AssignmentExists(newTitle)) {
+    return false;
+  }
   const QString newFile = WorksheetFileOf(newTitle);
-  if (!runtime::RenameOrMoveFile(WorksheetFileOf(oldTitle), newFile)) {
+  if (!runtime::RenameOrMoveFile(Globals.WorksheetPath, newFile)) {
     return false;
   }
   const QString newBackup = BackupFolderOf(newTitle);
@@ -247,10 +263,9 @@ bool RenameAssignmentFiles(const QString &oldTitle, const QString &newTitle) {
     Globals.BackupFolder = newBackup;
   }
   Globals.WorksheetPath = newFile;
-  const QString oldPictures = PictureFolderOf(oldTitle);
   const QString newPictures = PictureFolderOf(newTitle);
-  if (runtime::CopyFolder(oldPictures, newPictures)) {
-    runtime::RemoveFolder(oldPictures);
+  if (runtime::CopyFolder(Globals.PictureFolder, newPictures)) {
+    runtime::RemoveFolder(Globals.PictureFolder);
     Globals.PictureFolder = newPictures;
   }
   return true;
@@ -258,7 +273,7 @@ bool RenameAssignmentFiles(const QString &oldTitle, const QString &newTitle) {
 
 void RenameChangedAssignment(const QString &newTitle) {
   const QString oldTitle = Globals.PreviousAssignmentTitle;
-  if (!RenameAssignmentFiles(oldTitle, newTitle)) {
+  if (!RenameAssignmentFiles(newTitle)) {
     runtime::ShowMessageBox(kErrorTitle,
                             QStringLiteral("Der Arbeitsauftrag konnte nicht umbenannt werden!\n") +
                                 WorksheetFileOf(newTitle));
@@ -294,17 +309,6 @@ std::optional<QString> ChooseAssignmentFolder() {
   }
 }
 
-// True when any file or folder of an assignment of that title is in the folder.
-bool AssignmentExists(const QString &title) {
-  const QString folder = Globals.WorksheetFolder;
-  for (const QString &extension : {kWorksheetExtension, kArchiveExtension, kPreviewExtension}) {
-    if (runtime::FileExists(runtime::JoinPath(folder, title + extension))) {
-      return true;
-    }
-  }
-  return runtime::FolderExists(PictureFolderOf(title)) || runtime::FolderExists(BackupFolderOf(title));
-}
-
 // Deletes the worksheet file of that title, also a read-only one.
 void RemoveWorksheetFile(const QString &path) {
   if (!runtime::FileExists(path)) {
@@ -326,7 +330,9 @@ bool WriteNewWorksheetFile(const QString &path) {
   return false;
 }
 
+// A chosen folder other than the storage folder's has no picture folders yet.
 void MakePictureFolder(const QString &title) {
+  runtime::MakeFolder(runtime::JoinPath(Globals.WorksheetFolder, kShotsFolder));
   Globals.PictureFolder = PictureFolderOf(title);
   const bool existed = runtime::FolderExists(Globals.PictureFolder);
   if (existed || !runtime::MakeFolder(Globals.PictureFolder)) {

@@ -33,6 +33,11 @@ TEST(CodePage, MissingCharactersBecomeQuestionMarks) {
   EXPECT_EQ(runtime::EncodeWindows1252(QString::fromUtf8("a😀b")), "a?b") << "one mark per character";
   EXPECT_EQ(runtime::EncodeWindows1252(QString(QChar(0xD800)) + "x"), "?x") << "a lone surrogate";
   EXPECT_EQ(runtime::EncodeWindows1252(QString(QChar(0x0080))), "?") << "C1 control without a byte";
+
+  EXPECT_TRUE(runtime::FitsWindows1252(QString::fromUtf8("Größe € ¶ ?")));
+  for (const char *lacking : {"Ayşe", "a😀b", "π"}) {
+    EXPECT_FALSE(runtime::FitsWindows1252(QString::fromUtf8(lacking))) << lacking;
+  }
 }
 
 TEST(CodePage, EveryByteSurvivesARoundTrip) {

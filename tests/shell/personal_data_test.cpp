@@ -93,7 +93,8 @@ TEST(PersonalDataLines, WorksheetsAreKeptAsTheyAreUpToFifty) {
 }
 
 TEST(PersonalDataLines, WritingReplacesTypedSeparatorsAndLeavesOutUnreadableEntries) {
-  shell::PersonalData data{Defaults(), {"/w/a.png", "", "/w/b¶c.png", "/w/d\n.png", "/w/e.png"}};
+  shell::PersonalData data{Defaults(),
+                           {"/w/a.png", "", "/w/b¶c.png", "/w/d\n.png", "/w/Ayşe.png", "/w/e.png"}};
   data.settings.texts[2] = QStringLiteral("Schule ¶ am See");
   EXPECT_EQ(shell::FormatPersonalData(data),
             (QStringList{"anna¶Schule:¶Schule   am See¶Klasse:¶¶", "1¶1¶1¶1¶1¶0¶", "Deutsch_Brettolo.txt¶3¶",

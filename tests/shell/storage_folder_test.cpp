@@ -4,6 +4,7 @@
 #include "shell/storage_folder.h"
 #include "tests/shell/program_folder_fixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <optional>
 
@@ -89,6 +90,22 @@ TEST_F(StorageFolder, FolderThatCannotBeMadeIsReportedAndNotRecorded) {
   EXPECT_EQ(runtime::DialogLog()[0].title, QStringLiteral("Speicherpfad"));
   EXPECT_TRUE(runtime::DialogLog()[0].text.contains(storage() + QStringLiteral("/Brettolo")));
   EXPECT_FALSE(QFile::exists(program() + QStringLiteral("/system/USB_pfad.txt")));
+}
+
+// The path file is Windows-1252: a folder named with a character it lacks would be
+// recorded as another folder ("?" in its place), where nothing could ever be saved.
+TEST_F(StorageFolder, FolderThePathFileCannotHoldIsRefusedBeforeAnythingIsMade) {
+  const QString folder = storage() + QStringLiteral("/Ayşe");
+  QDir().mkpath(folder);
+  EXPECT_FALSE(shell::WriteStoragePath(folder));
+  EXPECT_FALSE(QFile::exists(program() + QStringLiteral("/system/USB_pfad.txt")));
+
+  runtime::QueueButtonAnswer(runtime::ResultOk);
+  EXPECT_FALSE(shell::SetUpStorageFolderAt(folder));
+  ASSERT_EQ(runtime::DialogLog().size(), 1);
+  EXPECT_TRUE(runtime::DialogLog()[0].text.contains(QStringLiteral("system/USB_pfad.txt")));
+  EXPECT_FALSE(runtime::FolderExists(folder + QStringLiteral("/Brettolo")));
+  EXPECT_EQ(shell::ReadStoragePath(), std::nullopt);
 }
 
 TEST_F(StorageFolder, PathFileThatCannotBeWrittenIsReported) {

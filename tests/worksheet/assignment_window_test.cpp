@@ -212,9 +212,10 @@ TEST_F(AssignmentWindowTest, ExistingPictureFolderIsReportedAndKept) {
 }
 
 TEST_F(AssignmentWindowTest, WithoutAStoragePathAFolderIsAskedFor) {
-  // No storage path file: the folder dialog, then the question when it is cancelled.
+  // No storage path file: the folder dialog, then the question when it is cancelled. The
+  // chosen folder gets its picture folders.
   const QString chosen = storage() + QStringLiteral("/Eigene");
-  QDir().mkpath(chosen + QStringLiteral("/Brettolo-Shots"));
+  QDir().mkpath(chosen);
   runtime::QueueCancelAnswer();
   runtime::QueueButtonAnswer(runtime::ResultNo);
   runtime::QueueTextAnswer(chosen + u'/');
@@ -223,6 +224,7 @@ TEST_F(AssignmentWindowTest, WithoutAStoragePathAFolderIsAskedFor) {
   EXPECT_EQ(messages()[1], QStringLiteral("Kein Ordner ausgewählt!/Möchtest du wirklich abbrechen?"));
   EXPECT_EQ(runtime::DialogLog()[0].kind, QStringLiteral("folder"));
   EXPECT_TRUE(QFile::exists(chosen + QStringLiteral("/Plan.smz")));
+  EXPECT_TRUE(QDir(chosen + QStringLiteral("/Brettolo-Shots/Plan")).exists());
   EXPECT_EQ(Globals.LastAssignmentFolder, chosen + u'/');
   EXPECT_EQ(Globals.AssignmentFileState, 1);
 
@@ -286,6 +288,46 @@ TEST_F(AssignmentWindowTest, ChangedTitleRenamesTheAssignmentsFiles) {
   EXPECT_EQ(Globals.BackupFolder, inWorksheets(QStringLiteral("Backup-Garten")));
   EXPECT_EQ(Text(C::AssignmentTitle), QStringLiteral("Garten"));
   EXPECT_EQ(messages().size(), 1);
+
+  // An assignment of that name that is packed (archive and pictures, no ".smz"): its
+  // pictures are not replaced and the next save cannot reach its archive.
+  temp_.write(QStringLiteral("Ablage/Brettolo/Arbeitsblaetter/Archiv.smzp"), "archiv");
+  temp_.write(QStringLiteral("Ablage/Brettolo/Arbeitsblaetter/Brettolo-Shots/Archiv/foto.png"), "fremd");
+  worksheet::OpenAssignmentEditor(2);
+  runtime::SetControlText(C::AssignmentTitle, QStringLiteral("Archiv"));
+  runtime::QueueButtonAnswer(runtime::ResultOk);
+  worksheet::ApplyAssignmentData();
+  EXPECT_EQ(temp_.read(QStringLiteral("Ablage/Brettolo/Arbeitsblaetter/Brettolo-Shots/Archiv/foto.png")),
+            QByteArray("fremd"));
+  EXPECT_TRUE(QFile::exists(inWorksheets(QStringLiteral("Garten.smz"))));
+  EXPECT_TRUE(QFile::exists(inWorksheets(QStringLiteral("Brettolo-Shots/Garten/foto.png"))));
+  EXPECT_EQ(Globals.WorksheetPath, inWorksheets(QStringLiteral("Garten.smz")));
+  EXPECT_EQ(Globals.PictureFolder, inWorksheets(QStringLiteral("Brettolo-Shots/Garten")));
+  EXPECT_EQ(messages().size(), 2);
+}
+
+// The open worksheet's file need not be named after the title it holds (a copy made
+// outside the program): renaming moves that file, never the file named after the title.
+TEST_F(AssignmentWindowTest, RenameMovesTheOpenWorksheetsFilesNotThoseOfItsTitle) {
+  setUpStorage();
+  makeAssignment(QStringLiteral("Kopie"));
+  temp_.write(QStringLiteral("Ablage/Brettolo/Arbeitsblaetter/Brettolo-Shots/Kopie/foto.png"), "eigen");
+  temp_.write(QStringLiteral("Ablage/Brettolo/Arbeitsblaetter/Plan.smz"), "fremd");
+  temp_.write(QStringLiteral("Ablage/Brettolo/Arbeitsblaetter/Brettolo-Shots/Plan/foto.png"), "fremd");
+  runtime::SetControlText(C::AssignmentTitle, QStringLiteral("Plan")); // as read from the file
+  worksheet::OpenAssignmentEditor(2);
+  runtime::SetControlText(C::AssignmentTitle, QStringLiteral("Garten"));
+  worksheet::ApplyAssignmentData();
+  EXPECT_EQ(temp_.read(QStringLiteral("Ablage/Brettolo/Arbeitsblaetter/Plan.smz")), QByteArray("fremd"));
+  EXPECT_EQ(temp_.read(QStringLiteral("Ablage/Brettolo/Arbeitsblaetter/Brettolo-Shots/Plan/foto.png")),
+            QByteArray("fremd"));
+  EXPECT_FALSE(QFile::exists(inWorksheets(QStringLiteral("Kopie.smz"))));
+  EXPECT_TRUE(temp_.read(QStringLiteral("Ablage/Brettolo/Arbeitsblaetter/Garten.smz")).contains("|Kopie|"));
+  EXPECT_EQ(temp_.read(QStringLiteral("Ablage/Brettolo/Arbeitsblaetter/Brettolo-Shots/Garten/foto.png")),
+            QByteArray("eigen"));
+  EXPECT_EQ(Globals.WorksheetPath, inWorksheets(QStringLiteral("Garten.smz")));
+  EXPECT_EQ(Globals.PictureFolder, inWorksheets(QStringLiteral("Brettolo-Shots/Garten")));
+  EXPECT_EQ(Globals.BackupFolder, inWorksheets(QStringLiteral("Backup-Garten")));
 }
 
 TEST_F(AssignmentWindowTest, SheetOnTheBoardBecomesAnAssignment) {
