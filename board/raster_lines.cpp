@@ -6,11 +6,14 @@
 #include "shell/global_state.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
+#include <mutex>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace board {
 
@@ -327,6 +330,45 @@ void StampSegment(runtime::CircleStamp &stamp, float x1, float y1, float x2, flo
   StampSegmentEnds(stamp, ScaledEnd(x1, y1, scale, mirrorY), ScaledEnd(x2, y2, scale, mirrorY));
 }
 
+// The direction of a point of an arc at `angle` degrees: cosine and sine.
+struct ArcDirection {
+  float cos, sin;
+};
+ArcDirection DirectionAt(float angle) {
+  const float radians = angle * kRadiansPerDegree;
+  return {std::cos(radians), std::sin(radians)};
+}
+
+// The directions of the chord ends of DrawArc's walk from a whole start angle in
+// [0, 360) up to 360 degrees, worked out once per start angle with the very same float
+// steps and functions as the walk itself (identical values, hence identical pixels).
+class ArcDirections {
+public:
+  static constexpr int kStarts = static_cast<int>(kFullCircleDegrees);
+  // Null when the walk from `startAngle` is not tabled.
+  static const std::vector<ArcDirection> *From(int startAngle) {
+    if (startAngle < 0 || startAngle >= kStarts) {
+      return nullptr;
+    }
+    static ArcDirections directions;
+    const auto index = static_cast<size_t>(startAngle);
+    std::call_once(directions.built_[index], [&] {
+      std::vector<ArcDirection> &table = directions.tables_[index];
+      float angle = static_cast<float>(startAngle);
+      table.push_back(DirectionAt(angle));
+      while (kFullCircleDegrees > angle + kArcStepDegrees) {
+        angle += kArcStepDegrees;
+        table.push_back(DirectionAt(angle));
+      }
+    });
+    return &directions.tables_[index];
+  }
+
+private:
+  std::array<std::once_flag, kStarts> built_;
+  std::array<std::vector<ArcDirection>, kStarts> tables_;
+};
+
 // The arc walk of DrawArc and DrawDashedArc: chords of `step` degrees; `drawChord()` is
 // asked for every chord.
 template <typename Pattern>
@@ -341,15 +383,25 @@ void WalkArc(float centreX, float centreY, float pointX, float pointY, float wid
   const float radius =
       std::sqrt((pointX - centreX) * (pointX - centreX) + (pointY - centreY) * (pointY - centreY));
   // Each point ends one chord and starts the next; it is scaled and rounded once.
+  // The walk's directions come from the table of its start angle where there is one;
+  // `index` counts the points of the current pass.
+  const std::vector<ArcDirection> *directions = nullptr;
+  size_t index = 0;
   auto pointAt = [&](float angle) {
-    const float radians = angle * kRadiansPerDegree;
-    return ScaledEnd(centreX + radius * std::cos(radians), centreY + radius * std::sin(radians), scale,
-                     mirrorY);
+    const ArcDirection direction =
+        directions && index < directions->size() ? (*directions)[index] : DirectionAt(angle);
+    return ScaledEnd(centreX + radius * direction.cos, centreY + radius * direction.sin, scale, mirrorY);
+  };
+  auto startPass = [&](int start) {
+    directions = step == kArcStepDegrees ? ArcDirections::From(start) : nullptr;
+    index = 0;
   };
   float angle = static_cast<float>(startAngle);
   const bool wraps = endAngle < startAngle;
   float limit = wraps ? kFullCircleDegrees : static_cast<float>(endAngle);
+  startPass(startAngle);
   SegmentEnd previous = pointAt(angle);
+  bool previousDrawn = false;
   auto pass = [&] {
     while (limit > angle + step) {
       const float next = angle + step;
@@ -357,8 +409,14 @@ void WalkArc(float centreX, float centreY, float pointX, float pointY, float wid
         return; // angles too large for the step to count
       }
       angle = next;
+      ++index;
       const SegmentEnd point = pointAt(angle);
-      if (drawChord()) {
+      // Gathered stamps write each pixel once whatever their order, so a chord that
+      // stays on the point the previous drawn chord ended on adds nothing (about every
+      // other chord of a large circle).
+      const bool repeats = stamp.gathers() && previousDrawn && point.x == previous.x && point.y == previous.y;
+      previousDrawn = drawChord();
+      if (previousDrawn && !repeats) {
         StampSegmentEnds(stamp, previous, point);
       }
       previous = point;
@@ -368,6 +426,7 @@ void WalkArc(float centreX, float centreY, float pointX, float pointY, float wid
   if (wraps) {
     angle = 0;
     limit = static_cast<float>(endAngle);
+    startPass(0);
     pass();
   }
 }
