@@ -253,9 +253,15 @@ public:
     const std::size_t nearest = pos > settings_.maxOffset ? pos - settings_.maxOffset : 0;
     for (int depth = settings_.maxChain; candidate != kNoPosition && candidate >= nearest && depth > 0;
          --depth) {
+      // The next candidate's link and bytes are fetched while this one is compared.
+      const std::uint32_t following = previous_[candidate & ringMask_];
+      __builtin_prefetch(&previous_[following & ringMask_]);
+      __builtin_prefetch(in_ + std::min<std::size_t>(following, pos) + best.length);
       const std::uint8_t *there = in_ + candidate;
-      if (there[std::min(best.length, limit - 1)] == here[std::min(best.length, limit - 1)] &&
-          Read32(there) == first) {
+      // Only a candidate that also matches the four bytes up to the best length's end can
+      // be longer (best.length < limit holds here: a match of the whole rest ends the walk).
+      const std::size_t tail = best.length + 1 - kMinMatch;
+      if (Read32(there + tail) == Read32(here + tail) && Read32(there) == first) {
         const std::size_t length =
             kMinMatch + CommonLength(there + kMinMatch, here + kMinMatch, limit - kMinMatch);
         if (length > best.length) {
@@ -269,7 +275,7 @@ public:
           }
         }
       }
-      candidate = previous_[candidate & ringMask_];
+      candidate = following;
     }
     Insert(pos);
     nextInsert_ = pos + 1;
