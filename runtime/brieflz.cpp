@@ -602,6 +602,22 @@ void CopyMatch(std::uint8_t *to, std::size_t length, std::size_t offset, std::si
   }
 }
 
+// Copies the match that the two gamma codes and the offset's low byte describe and moves
+// `at` past it; false when it reaches before the start of the output or past its end.
+bool PlaceMatch(std::uint64_t lengthCode, std::uint64_t high, std::uint8_t low, std::uint8_t *start,
+                std::uint8_t *end, std::uint8_t *&at) {
+  const std::uint64_t offset = ((high - kOffsetHighBias) << kOffsetLowBits) + low + 1;
+  const std::uint64_t length = lengthCode + kMatchLengthBias;
+  const auto written = static_cast<std::uint64_t>(at - start);
+  const auto room = static_cast<std::size_t>(end - at);
+  if (offset > written || length > room) {
+    return false;
+  }
+  CopyMatch(at, static_cast<std::size_t>(length), static_cast<std::size_t>(offset), room);
+  at += length;
+  return true;
+}
+
 // ---- Fast reading -------------------------------------------------------------------
 //
 // Far from the ends of the stream and the output, tokens are read without a bounds check
@@ -697,15 +713,9 @@ FastResult FastUnpack(ReadState &in, std::uint8_t *const start, std::uint8_t *co
     in.bitsLeft = static_cast<int>(left + tags * kTagBits - used);
     in.tag = static_cast<std::uint32_t>((window << used) >> kBufferBits) &
              ~(std::numeric_limits<std::uint32_t>::max() >> in.bitsLeft);
-    const std::uint64_t offset = ((high - kOffsetHighBias) << kOffsetLowBits) + *in.next++ + 1;
-    length += kMatchLengthBias;
-    const auto written = static_cast<std::uint64_t>(at - start);
-    const auto room = static_cast<std::size_t>(end - at);
-    if (offset > written || length > room) {
+    if (!PlaceMatch(length, high, *in.next++, start, end, at)) {
       return FastResult::Damaged;
     }
-    CopyMatch(at, static_cast<std::size_t>(length), static_cast<std::size_t>(offset), room);
-    at += length;
   }
   return FastResult::Continue;
 }
@@ -800,15 +810,9 @@ std::optional<std::size_t> BriefLzUnpack(std::span<const std::uint8_t> packed,
     if (!in.GammaPair(length, high) || in.Remaining() < 1) {
       return std::nullopt;
     }
-    const std::uint64_t offset = ((high - kOffsetHighBias) << kOffsetLowBits) + *in.next++ + 1;
-    length += kMatchLengthBias;
-    const auto written = static_cast<std::uint64_t>(at - start);
-    const auto room = static_cast<std::size_t>(end - at);
-    if (offset > written || length > room) {
+    if (!PlaceMatch(length, high, *in.next++, start, end, at)) {
       return std::nullopt;
     }
-    CopyMatch(at, static_cast<std::size_t>(length), static_cast<std::size_t>(offset), room);
-    at += length;
   }
   return static_cast<std::size_t>(in.next - packed.data());
 }
