@@ -253,9 +253,15 @@ public:
     const std::size_t nearest = pos > settings_.maxOffset ? pos - settings_.maxOffset : 0;
     for (int depth = settings_.maxChain; candidate != kNoPosition && candidate >= nearest && depth > 0;
          --depth) {
+      // The next candidate's link and bytes are fetched while this one is compared.
+      const std::uint32_t following = previous_[candidate & ringMask_];
+      __builtin_prefetch(&previous_[following & ringMask_]);
+      __builtin_prefetch(in_ + std::min<std::size_t>(following, pos) + best.length);
       const std::uint8_t *there = in_ + candidate;
-      if (there[std::min(best.length, limit - 1)] == here[std::min(best.length, limit - 1)] &&
-          Read32(there) == first) {
+      // Only a candidate that also matches the four bytes up to the best length's end can
+      // be longer (best.length < limit holds here: a match of the whole rest ends the walk).
+      const std::size_t tail = best.length + 1 - kMinMatch;
+      if (Read32(there + tail) == Read32(here + tail) && Read32(there) == first) {
         const std::size_t length =
             kMinMatch + CommonLength(there + kMinMatch, here + kMinMatch, limit - kMinMatch);
         if (length > best.length) {
@@ -269,7 +275,7 @@ public:
           }
         }
       }
-      candidate = previous_[candidate & ringMask_];
+      candidate = following;
     }
     Insert(pos);
     nextInsert_ = pos + 1;
@@ -577,6 +583,11 @@ void CopyMatch(std::uint8_t *to, std::size_t length, std::size_t offset, std::si
   const std::uint8_t *from = to - offset;
   if (offset >= kShortCopy && length <= kShortCopy && room >= kShortCopy) {
     std::memcpy(to, from, kShortCopy);
+  } else if (offset >= kShortCopy && length + kShortCopy <= room) {
+    // Whole blocks may write up to fifteen bytes past the match, still inside the output.
+    for (std::size_t i = 0; i < length; i += kShortCopy) {
+      std::memcpy(to + i, from + i, kShortCopy);
+    }
   } else if (offset == 1) {
     std::memset(to, *from, length);
   } else if (offset >= kWordBytes && length + kWordBytes <= room) {
@@ -589,6 +600,124 @@ void CopyMatch(std::uint8_t *to, std::size_t length, std::size_t offset, std::si
       to[i] = from[i];
     }
   }
+}
+
+// Copies the match that the two gamma codes and the offset's low byte describe and moves
+// `at` past it; false when it reaches before the start of the output or past its end.
+bool PlaceMatch(std::uint64_t lengthCode, std::uint64_t high, std::uint8_t low, std::uint8_t *start,
+                std::uint8_t *end, std::uint8_t *&at) {
+  const std::uint64_t offset = ((high - kOffsetHighBias) << kOffsetLowBits) + low + 1;
+  const std::uint64_t length = lengthCode + kMatchLengthBias;
+  const auto written = static_cast<std::uint64_t>(at - start);
+  const auto room = static_cast<std::size_t>(end - at);
+  if (offset > written || length > room) {
+    return false;
+  }
+  CopyMatch(at, static_cast<std::size_t>(length), static_cast<std::size_t>(offset), room);
+  at += length;
+  return true;
+}
+
+// ---- Fast reading -------------------------------------------------------------------
+//
+// Far from the ends of the stream and the output, tokens are read without a bounds check
+// per bit: the margin covers one tag, a literal run copied as one block, and a match's
+// codes read as one 64-bit window of tags. Near the ends the checked reader takes over.
+
+constexpr std::size_t kFastMargin = 32;
+// The tags a window holds after the current one; a match whose codes reach further is
+// left to the checked reader.
+constexpr unsigned kWindowTagBits = 3 * kTagBits;
+constexpr std::uint64_t kEvenBits = 0x5555555555555555; // a gamma code's continuation bits
+constexpr std::uint64_t kLowByteOfEachTag = 0x00FF00FF00FF00FF;
+
+// The four tags at `at` as one window, the first bit on top.
+std::uint64_t LoadTagWindow(const std::uint8_t *at) {
+  std::uint64_t bytes = 0;
+  std::memcpy(&bytes, at, sizeof bytes);
+  if constexpr (std::endian::native == std::endian::big) {
+    bytes = __builtin_bswap64(bytes);
+  }
+  // The first byte on top; then each tag's second byte comes before its first.
+  const std::uint64_t swapped = __builtin_bswap64(bytes);
+  return ((swapped & kLowByteOfEachTag) << kByteBits) | ((swapped >> kByteBits) & kLowByteOfEachTag);
+}
+
+// The bits at the even places of `bits`, packed together (bit 2i goes to bit i).
+constexpr std::uint64_t CompactEvenBits(std::uint64_t bits) {
+  bits &= kEvenBits;
+  bits = (bits | (bits >> 1)) & 0x3333333333333333;
+  bits = (bits | (bits >> 2)) & 0x0F0F0F0F0F0F0F0F;
+  bits = (bits | (bits >> 4)) & 0x00FF00FF00FF00FF;
+  bits = (bits | (bits >> 8)) & 0x0000FFFF0000FFFF;
+  bits = (bits | (bits >> 16)) & 0x00000000FFFFFFFF;
+  return bits;
+}
+
+// One gamma code at bit `used` of `window` (first bit on top), found without a loop: its
+// end is the first continuation bit that is 0. False when it does not end in the window.
+bool WideGamma(std::uint64_t window, unsigned &used, std::uint64_t &value) {
+  if (used >= kWindowBits) {
+    return false;
+  }
+  const std::uint64_t code = window << used;
+  const std::uint64_t ends = ~code & kEvenBits;
+  if (ends == 0) {
+    return false;
+  }
+  const auto bits = static_cast<unsigned>(std::countl_zero(ends)) + 1;
+  if (bits > kWindowBits - used) {
+    return false;
+  }
+  // The digits sit at the odd places of the code, which occupies the top `bits` bits.
+  value = (std::uint64_t{1} << (bits / 2)) | CompactEvenBits(code >> (kWindowBits - bits + 1));
+  used += bits;
+  return true;
+}
+
+enum class FastResult { Continue, Damaged };
+
+// Decodes tokens while both margins hold; leaves a match whose codes are too long to the
+// checked reader. `at` and `in` always describe a token boundary or a pending match bit.
+FastResult FastUnpack(ReadState &in, std::uint8_t *const start, std::uint8_t *const end, std::uint8_t *&at) {
+  while (in.Remaining() >= kFastMargin && static_cast<std::size_t>(end - at) >= kFastMargin) {
+    if (in.bitsLeft == 0) {
+      in.tag = LoadTag(in.next);
+      in.next += kTagBytes;
+      in.bitsLeft = kTagBits;
+    }
+    // The literal run before the match (perhaps empty), copied as one block.
+    const int zeros = std::min(std::countl_zero(in.tag), in.bitsLeft);
+    std::memcpy(at, in.next, kShortCopy);
+    at += zeros;
+    in.next += zeros;
+    in.tag <<= zeros;
+    in.bitsLeft -= zeros;
+    if (in.bitsLeft == 0) {
+      continue;
+    }
+    // The match bit and both gamma codes, read from the current tag and the next ones.
+    const auto left = static_cast<unsigned>(in.bitsLeft);
+    const std::uint64_t window =
+        (static_cast<std::uint64_t>(in.tag) << kBufferBits) | (LoadTagWindow(in.next) >> left);
+    unsigned used = 1;
+    std::uint64_t length = 0;
+    std::uint64_t high = 0;
+    if (!WideGamma(window, used, length) || !WideGamma(window, used, high) || used > left + kWindowTagBits ||
+        used >= kWindowBits) {
+      return FastResult::Continue;
+    }
+    // The tags whose bits the codes used up (none when they all came from the current one).
+    const unsigned tags = (used + kTagBits - 1 - left) / kTagBits;
+    in.next += tags * kTagBytes;
+    in.bitsLeft = static_cast<int>(left + tags * kTagBits - used);
+    in.tag = static_cast<std::uint32_t>((window << used) >> kBufferBits) &
+             ~(std::numeric_limits<std::uint32_t>::max() >> in.bitsLeft);
+    if (!PlaceMatch(length, high, *in.next++, start, end, at)) {
+      return FastResult::Damaged;
+    }
+  }
+  return FastResult::Continue;
 }
 
 } // namespace
@@ -638,6 +767,12 @@ std::optional<std::size_t> BriefLzUnpack(std::span<const std::uint8_t> packed,
   *at++ = packed[0];
   ReadState in{packed.data() + 1, packed.data() + packed.size()};
   while (at < end) {
+    if (FastUnpack(in, start, end, at) == FastResult::Damaged) {
+      return std::nullopt;
+    }
+    if (at == end) {
+      break;
+    }
     if (in.bitsLeft == 0) {
       if (in.Remaining() < kTagBytes) {
         return std::nullopt;
@@ -675,15 +810,9 @@ std::optional<std::size_t> BriefLzUnpack(std::span<const std::uint8_t> packed,
     if (!in.GammaPair(length, high) || in.Remaining() < 1) {
       return std::nullopt;
     }
-    const std::uint64_t offset = ((high - kOffsetHighBias) << kOffsetLowBits) + *in.next++ + 1;
-    length += kMatchLengthBias;
-    const auto written = static_cast<std::uint64_t>(at - start);
-    const auto room = static_cast<std::size_t>(end - at);
-    if (offset > written || length > room) {
+    if (!PlaceMatch(length, high, *in.next++, start, end, at)) {
       return std::nullopt;
     }
-    CopyMatch(at, static_cast<std::size_t>(length), static_cast<std::size_t>(offset), room);
-    at += length;
   }
   return static_cast<std::size_t>(in.next - packed.data());
 }
