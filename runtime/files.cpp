@@ -373,4 +373,38 @@ bool SetWorkingFolder(const QString &path) {
   return !folder.isEmpty() && QDir::setCurrent(folder);
 }
 
+std::optional<QStringList> ListFolderFiles(const QString &folder) {
+  const std::optional<int> listing = BeginFolderListing(kAnyNumber, folder);
+  if (!listing) {
+    return std::nullopt;
+  }
+  QStringList files;
+  while (ReadNextFolderEntry(*listing)) {
+    if (GetFolderEntryType(*listing) == FolderEntryType::File) {
+      files.append(GetFolderEntryName(*listing));
+    }
+  }
+  EndFolderListing(*listing);
+  return files;
+}
+
+bool CopyFolderFiles(const QString &from, const QString &to,
+                     const std::function<void(const QString &target)> &failed) {
+  const std::optional<QStringList> files = ListFolderFiles(from);
+  if (!files || !MakeFolder(to)) {
+    return false;
+  }
+  bool copied = true;
+  for (const QString &name : *files) {
+    const QString target = JoinPath(to, name);
+    if (!DuplicateFile(JoinPath(from, name), target)) {
+      copied = false;
+      if (failed) {
+        failed(target);
+      }
+    }
+  }
+  return copied;
+}
+
 } // namespace runtime

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace runtime {
@@ -91,6 +93,18 @@ FolderEntryType GetFolderEntryType(int number);
 QString GetFolderEntryName(int number);
 // Ends the listing and frees its number.
 void EndFolderListing(int number);
+
+// The bare names of the files (not the sub-folders) of `folder`, in name order; nothing
+// when the folder cannot be read.
+std::optional<QStringList> ListFolderFiles(const QString &folder);
+
+// Copies the files (not the sub-folders) of `from` into `to`, which is made when missing;
+// files of the same names are replaced. The copy goes on past a file that cannot be
+// copied, and `failed` (when given) hears the target path of each. True when every file
+// was copied; false too when `from` cannot be read (nothing is made then) or `to` cannot
+// be made.
+bool CopyFolderFiles(const QString &from, const QString &to,
+                     const std::function<void(const QString &target)> &failed = {});
 
 // ---- Path parts ---------------------------------------------------------------------
 // All accept "\" as separator and return "/" separators.

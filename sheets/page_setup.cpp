@@ -79,27 +79,6 @@ void AppendSetupRecords() {
   Globals.StoredPageTitle = title.Text;
 }
 
-// Copies the files (not the sub-folders) of `from` into `to`, which is made; true when
-// every file was copied.
-bool CopyFolderFiles(const QString &from, const QString &to) {
-  const std::optional<int> listing = runtime::BeginFolderListing(runtime::kAnyNumber, from);
-  if (!listing || !runtime::MakeFolder(to)) {
-    if (listing) {
-      runtime::EndFolderListing(*listing);
-    }
-    return false;
-  }
-  bool copied = true;
-  while (runtime::ReadNextFolderEntry(*listing)) {
-    if (runtime::GetFolderEntryType(*listing) == runtime::FolderEntryType::File) {
-      const QString name = runtime::GetFolderEntryName(*listing);
-      copied = runtime::DuplicateFile(runtime::JoinPath(from, name), runtime::JoinPath(to, name)) && copied;
-    }
-  }
-  runtime::EndFolderListing(*listing);
-  return copied;
-}
-
 // Removes the files of a folder, then the folder once nothing is left in it.
 void RemoveFolderFiles(const QString &folder) {
   const std::optional<int> listing = runtime::BeginFolderListing(runtime::kAnyNumber, folder);
@@ -137,7 +116,7 @@ void MovePagePictures(const QString &oldTitle, const QString &newTitle) {
     Globals.StoredPageTitle = newTitle;
     return;
   }
-  if (!runtime::FolderExists(from) || !CopyFolderFiles(from, to)) {
+  if (!runtime::FolderExists(from) || !runtime::CopyFolderFiles(from, to)) {
     return;
   }
   RemoveFolderFiles(from);

@@ -17,7 +17,6 @@ namespace worksheet {
 namespace {
 
 constexpr int kPackageLevel = 6;
-const QString kAllFiles = QStringLiteral("*.*");
 const QString kTemporarySuffix = QStringLiteral(".XXXXXX");
 constexpr QChar kHiddenPrefix = u'.';
 constexpr QCryptographicHash::Algorithm kCheckHash = QCryptographicHash::Sha256;
@@ -38,16 +37,13 @@ bool ListPictureFiles(const QString &folder, QStringList &files) {
   if (folder.isEmpty() || !runtime::FolderExists(folder)) {
     return true;
   }
-  const std::optional<int> listing = runtime::BeginFolderListing(runtime::kAnyNumber, folder, kAllFiles);
-  if (!listing) {
+  const std::optional<QStringList> names = runtime::ListFolderFiles(folder);
+  if (!names) {
     return false;
   }
-  while (runtime::ReadNextFolderEntry(*listing)) {
-    if (runtime::GetFolderEntryType(*listing) == runtime::FolderEntryType::File) {
-      files.append(runtime::JoinPath(folder, runtime::GetFolderEntryName(*listing)));
-    }
+  for (const QString &name : *names) {
+    files.append(runtime::JoinPath(folder, name));
   }
-  runtime::EndFolderListing(*listing);
   return true;
 }
 

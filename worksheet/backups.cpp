@@ -37,22 +37,6 @@ QString FreeBackupPath(const QString &folder, qint64 seconds) {
   return first;
 }
 
-// Copies every file (not the sub-folders) of `from` into `to`, creating it.
-void CopyFolderFiles(const QString &from, const QString &to) {
-  const auto listing = runtime::BeginFolderListing(runtime::kAnyNumber, from);
-  if (!listing) {
-    return;
-  }
-  runtime::MakeFolder(to);
-  while (runtime::ReadNextFolderEntry(*listing)) {
-    if (runtime::GetFolderEntryType(*listing) == runtime::FolderEntryType::File) {
-      const QString name = runtime::GetFolderEntryName(*listing);
-      runtime::DuplicateFile(runtime::JoinPath(from, name), runtime::JoinPath(to, name));
-    }
-  }
-  runtime::EndFolderListing(*listing);
-}
-
 } // namespace
 
 QString BackupFileName(qint64 seconds) {
@@ -106,7 +90,8 @@ void RestoreFromBackup() {
   }
   g.PictureFolder = AssignmentPictureFolder(folder, title);
   // A picture copy saved beside the backup file (when the assignment was renamed).
-  CopyFolderFiles(runtime::JoinPath(runtime::GetPathFolderPart(chosen), PictureFoldersName), g.PictureFolder);
+  runtime::CopyFolderFiles(runtime::JoinPath(runtime::GetPathFolderPart(chosen), PictureFoldersName),
+                           g.PictureFolder);
   if (!SaveAndCloseWorksheet(CloseModes::WithoutPreview)) {
     return;
   }

@@ -35,26 +35,6 @@ QString SaveAsFailedText(const QString &path) {
   return QStringLiteral("Speichern unter  von ( ") + path + QStringLiteral(" ) fehlgeschlagen!");
 }
 
-// Copies every file (not the sub-folders) of `from` into the existing folder `to`;
-// reports each file that could not be copied and goes on.
-void CopyPictureFiles(const QString &from, const QString &to) {
-  const auto listing = runtime::BeginFolderListing(runtime::kAnyNumber, from);
-  if (!listing) {
-    return;
-  }
-  while (runtime::ReadNextFolderEntry(*listing)) {
-    if (runtime::GetFolderEntryType(*listing) != runtime::FolderEntryType::File) {
-      continue;
-    }
-    const QString name = runtime::GetFolderEntryName(*listing);
-    const QString target = runtime::JoinPath(to, name);
-    if (!runtime::DuplicateFile(runtime::JoinPath(from, name), target)) {
-      runtime::ShowMessageBox(kInformationTitle, SaveAsFailedText(target));
-    }
-  }
-  runtime::EndFolderListing(*listing);
-}
-
 } // namespace
 
 bool SaveWorksheet(std::uint8_t mode) {
@@ -126,7 +106,9 @@ void SaveWorksheetAs() {
   runtime::MakeFolder(runtime::JoinPath(newFolder, PictureFoldersName));
   runtime::MakeFolder(newPictures);
   if (!samePlace) {
-    CopyPictureFiles(g.PictureFolder, newPictures);
+    runtime::CopyFolderFiles(g.PictureFolder, newPictures, [](const QString &target) {
+      runtime::ShowMessageBox(kInformationTitle, SaveAsFailedText(target));
+    });
   }
   g.WorksheetPath = newPath;
   g.PictureFolder = newPictures;

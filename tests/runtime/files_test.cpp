@@ -1,4 +1,5 @@
 #include "runtime/files.h"
+#include "runtime/paths.h"
 #include "tests/runtime/file_size_limit.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/temp_folder.h"
@@ -212,6 +213,29 @@ TEST(Folders, CopyWithSubFoldersReplacingFiles) {
   EXPECT_FALSE(runtime::CopyFolder(temp.file("from"), temp.file("from/sub/inner"))) << "into itself";
   EXPECT_FALSE(runtime::CopyFolder(temp.file("from"), temp.file("from")));
   EXPECT_FALSE(runtime::FolderExists(temp.file("from/sub/inner")));
+}
+
+TEST(Folders, FilesOnlyAreListedAndCopiedAndEachFailureIsHeard) {
+  testsupport::TempFolder temp;
+  temp.write("from/b.png", "B");
+  temp.write("from/a.png", "A");
+  temp.write("from/sub/c.png", "C");
+  EXPECT_EQ(runtime::ListFolderFiles(temp.file("from")), QStringList({"a.png", "b.png"}));
+  EXPECT_FALSE(runtime::ListFolderFiles(temp.file("missing")).has_value());
+
+  QStringList failed;
+  const auto hear = [&failed](const QString &target) { failed.append(target); };
+  EXPECT_TRUE(runtime::CopyFolderFiles(temp.file("from"), temp.file("to"), hear));
+  EXPECT_EQ(temp.read("to/a.png"), "A");
+  EXPECT_FALSE(runtime::FolderExists(temp.file("to/sub"))) << "sub-folders are not copied";
+
+  temp.write("blocked/b.png/inside", "a folder where a file should go");
+  EXPECT_FALSE(runtime::CopyFolderFiles(temp.file("from"), temp.file("blocked"), hear));
+  EXPECT_EQ(temp.read("blocked/a.png"), "A") << "the copy goes on past a failure";
+  EXPECT_EQ(failed, QStringList({runtime::JoinPath(temp.file("blocked"), "b.png")}));
+
+  EXPECT_FALSE(runtime::CopyFolderFiles(temp.file("missing"), temp.file("made")));
+  EXPECT_FALSE(runtime::FolderExists(temp.file("made"))) << "nothing is made for an unreadable source";
 }
 
 struct Listed {
