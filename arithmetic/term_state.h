@@ -3,7 +3,7 @@
 // One evaluation runs at a time in the GUI thread; every field keeps its value between
 // evaluations until the next one sets it.
 #include "arithmetic/exact_decimal.h"
-#include "runtime/list.h"
+#include "runtime/core/list.h"
 
 #include <QString>
 

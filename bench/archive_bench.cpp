@@ -2,8 +2,8 @@
 // level 6, uncompress) on the same inputs, in the same run: a worksheet text of 1 MB and
 // a PNG picture of about 1 MB. Both codecs work in memory, BriefLZ in the archive's
 // 524288-byte blocks. At the end the ratios (BriefLZ speed / zlib speed) are printed.
-#include "runtime/brieflz.h"
-#include "runtime/packed_block_stream.h"
+#include "runtime/core/brieflz.h"
+#include "runtime/core/packed_block_stream.h"
 
 #include <QBuffer>
 #include <QByteArray>

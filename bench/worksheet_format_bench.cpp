@@ -3,9 +3,9 @@
 // Compare the bytes_per_second of BM_ReadWorksheet and BM_WriteWorksheet with
 // BM_PlainFileRead. BM_LinesOnly (the text file's lines, nothing parsed) and BM_ParseOnly
 // (the object lines parsed from memory) show where the reader's time goes.
-#include "runtime/files.h"
-#include "runtime/list.h"
-#include "runtime/textfile.h"
+#include "runtime/core/files.h"
+#include "runtime/core/list.h"
+#include "runtime/core/textfile.h"
 #include "shell/data_model.h"
 #include "worksheet/worksheet_data.h"
 

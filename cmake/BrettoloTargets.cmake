@@ -10,10 +10,11 @@ function(brettolo_target_name name out)
 endfunction()
 
 # brettolo_library(NAME DEPS...): the static library of one source folder.
-# Every .cpp below the folder belongs to it, so adding a file needs no list edit.
+# Every .cpp and .h directly in the folder belongs to it, so adding a file needs no list edit;
+# a sub-folder with a CMakeLists.txt of its own is a library of its own.
 function(brettolo_library name)
   brettolo_target_name(${name} target)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+  file(GLOB sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})

@@ -4,8 +4,8 @@
 #include "help/page_lines.h"
 #include "help/page_table.h"
 #include "runtime/dialogs.h"
-#include "runtime/files.h"
-#include "runtime/paths.h"
+#include "runtime/core/files.h"
+#include "runtime/core/paths.h"
 
 #include <QDir>
 

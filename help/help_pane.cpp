@@ -2,7 +2,7 @@
 
 #include "help/help_pages.h"
 #include "runtime/controls.h"
-#include "runtime/files.h"
+#include "runtime/core/files.h"
 
 #include <initializer_list>
 

@@ -2,7 +2,7 @@
 
 #include "help/help_pages.h"
 #include "help/html_text.h"
-#include "runtime/paths.h"
+#include "runtime/core/paths.h"
 
 #include <QUrl>
 

@@ -1,7 +1,7 @@
 #include "iconextract/file_type_icons.h"
 
 #include "iconextract/icon_bitmap.h"
-#include "runtime/paths.h"
+#include "runtime/core/paths.h"
 
 #include <QApplication>
 #include <QFileInfo>

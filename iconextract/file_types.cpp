@@ -1,6 +1,6 @@
 #include "iconextract/file_types.h"
 
-#include "runtime/paths.h"
+#include "runtime/core/paths.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "iconextract/file_types.h"
 #include "iconextract/icon_bitmap.h"
 #include "runtime/dialogs.h"
-#include "runtime/paths.h"
+#include "runtime/core/paths.h"
 
 #include <QDir>
 #include <QFileInfo>

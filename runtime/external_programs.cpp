@@ -1,7 +1,7 @@
 #include "runtime/external_programs.h"
 
 #include "runtime/dialogs.h"
-#include "runtime/paths.h"
+#include "runtime/core/paths.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,6 +1,6 @@
 // The open, save and folder dialogs.
 #include "runtime/dialogs.h"
-#include "runtime/paths.h"
+#include "runtime/core/paths.h"
 
 #include <QDir>
 #include <QFileDialog>

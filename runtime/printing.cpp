@@ -3,7 +3,7 @@
 #include "runtime/dialogs.h"
 #include "runtime/draw_target.h"
 #include "runtime/numbers.h"
-#include "runtime/paths.h"
+#include "runtime/core/paths.h"
 
 #include <QFile>
 #include <QPageSize>

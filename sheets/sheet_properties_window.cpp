@@ -2,8 +2,8 @@
 
 #include "board/board_redraw.h"
 #include "runtime/controls.h"
-#include "runtime/datetime.h"
-#include "runtime/text.h"
+#include "runtime/core/datetime.h"
+#include "runtime/core/text.h"
 #include "runtime/windows.h"
 #include "sheets/page_setup.h"
 #include "shell/data_model.h"

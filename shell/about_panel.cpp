@@ -1,8 +1,8 @@
 #include "shell/about_panel.h"
 
 #include "runtime/controls.h"
-#include "runtime/system.h"
-#include "runtime/text.h"
+#include "runtime/core/system.h"
+#include "runtime/core/text.h"
 #include "runtime/windows.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"

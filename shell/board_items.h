@@ -1,7 +1,7 @@
 #pragma once
 // Board items ("sprites"): the pictures of instruments, markers, handles and boxes that
 // lie on the board and are moved with the mouse, but are not part of the worksheet.
-#include "runtime/list.h"
+#include "runtime/core/list.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,8 +1,8 @@
 #include "shell/language_texts.h"
 
-#include "runtime/paths.h"
-#include "runtime/text.h"
-#include "runtime/textfile.h"
+#include "runtime/core/paths.h"
+#include "runtime/core/text.h"
+#include "runtime/core/textfile.h"
 #include "shell/program_folder.h"
 #include "shell/storage_folder.h"
 

@@ -5,7 +5,7 @@
 // Every list has one current element shared by all users (see runtime/list.h). The
 // helpers here that only read use range loops and leave it where it was; the ones that
 // delete walk with the list operations and leave the list unpositioned.
-#include "runtime/list.h"
+#include "runtime/core/list.h"
 #include "shell/drawing_object.h"
 
 #include <functional>

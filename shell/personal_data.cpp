@@ -1,10 +1,10 @@
 #include "shell/personal_data.h"
 
-#include "runtime/codepage.h"
+#include "runtime/core/codepage.h"
 #include "runtime/controls.h"
 #include "runtime/dialogs.h"
-#include "runtime/text.h"
-#include "runtime/textfile.h"
+#include "runtime/core/text.h"
+#include "runtime/core/textfile.h"
 #include "runtime/windows.h"
 #include "shell/global_tables.h"
 #include "shell/language_texts.h"

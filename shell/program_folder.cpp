@@ -1,7 +1,7 @@
 #include "shell/program_folder.h"
 
-#include "runtime/files.h"
-#include "runtime/paths.h"
+#include "runtime/core/files.h"
+#include "runtime/core/paths.h"
 
 namespace shell {
 

@@ -2,7 +2,7 @@
 
 #include "runtime/controls.h"
 #include "runtime/fonts.h"
-#include "runtime/system.h"
+#include "runtime/core/system.h"
 #include "runtime/windows.h"
 #include "shell/personal_data.h"
 #include "shell/program_folder.h"

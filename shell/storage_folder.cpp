@@ -1,10 +1,10 @@
 #include "shell/storage_folder.h"
 
-#include "runtime/codepage.h"
+#include "runtime/core/codepage.h"
 #include "runtime/dialogs.h"
-#include "runtime/files.h"
-#include "runtime/paths.h"
-#include "runtime/textfile.h"
+#include "runtime/core/files.h"
+#include "runtime/core/paths.h"
+#include "runtime/core/textfile.h"
 #include "shell/global_state.h"
 #include "shell/program_folder.h"
 

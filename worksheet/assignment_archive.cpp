@@ -1,8 +1,8 @@
 #include "worksheet/assignment_archive.h"
 
-#include "runtime/archive.h"
-#include "runtime/files.h"
-#include "runtime/paths.h"
+#include "runtime/core/archive.h"
+#include "runtime/core/files.h"
+#include "runtime/core/paths.h"
 #include "shell/global_state.h"
 #include "worksheet/assignment_paths.h"
 

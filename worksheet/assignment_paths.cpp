@@ -1,6 +1,6 @@
 #include "worksheet/assignment_paths.h"
 
-#include "runtime/paths.h"
+#include "runtime/core/paths.h"
 
 namespace worksheet {
 

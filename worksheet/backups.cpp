@@ -1,9 +1,9 @@
 #include "worksheet/backups.h"
 
-#include "runtime/datetime.h"
+#include "runtime/core/datetime.h"
 #include "runtime/dialogs.h"
-#include "runtime/files.h"
-#include "runtime/paths.h"
+#include "runtime/core/files.h"
+#include "runtime/core/paths.h"
 #include "shell/global_state.h"
 #include "shell/storage_folder.h"
 #include "worksheet/assignment_archive.h"

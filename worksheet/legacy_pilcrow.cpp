@@ -1,10 +1,10 @@
 // The rewriting of worksheet files of the oldest format ("¶" separators, Windows-1252).
 #include "runtime/dialogs.h"
-#include "runtime/files.h"
-#include "runtime/numbered.h"
-#include "runtime/paths.h"
-#include "runtime/text.h"
-#include "runtime/textfile.h"
+#include "runtime/core/files.h"
+#include "runtime/core/numbered.h"
+#include "runtime/core/paths.h"
+#include "runtime/core/text.h"
+#include "runtime/core/textfile.h"
 #include "worksheet/worksheet_data.h"
 
 namespace worksheet {

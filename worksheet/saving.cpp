@@ -2,8 +2,8 @@
 
 #include "runtime/controls.h"
 #include "runtime/dialogs.h"
-#include "runtime/files.h"
-#include "runtime/paths.h"
+#include "runtime/core/files.h"
+#include "runtime/core/paths.h"
 #include "shell/global_state.h"
 #include "worksheet/assignment_archive.h"
 #include "worksheet/assignment_paths.h"

@@ -1,6 +1,6 @@
 #include "worksheet/worksheet_file.h"
 
-#include "runtime/textfile.h"
+#include "runtime/core/textfile.h"
 #include "worksheet/assignment_paths.h"
 #include "worksheet/worksheet_data.h"
 

@@ -1,6 +1,6 @@
 #include "worksheet/worksheet_format.h"
 
-#include "runtime/text.h"
+#include "runtime/core/text.h"
 
 #include <array>
 #include <charconv>

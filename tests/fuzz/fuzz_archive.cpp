@@ -1,5 +1,5 @@
 // The archive reader on any file: opening, walking the entries and decoding each one.
-#include "runtime/archive.h"
+#include "runtime/core/archive.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // The BriefLZ decoder on any stream and any declared size: it must neither read nor write
 // outside its buffers, and a stream it accepts lies within what it was given.
-#include "runtime/brieflz.h"
+#include "runtime/core/brieflz.h"
 
 #include <cstdlib>
 #include <vector>

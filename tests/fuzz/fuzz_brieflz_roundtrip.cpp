@@ -1,6 +1,6 @@
 // The BriefLZ packer on any input, at a level chosen by the first byte: what it packs
 // must decode to exactly the input, consuming exactly the packed stream.
-#include "runtime/brieflz.h"
+#include "runtime/core/brieflz.h"
 
 #include <algorithm>
 #include <cstdlib>

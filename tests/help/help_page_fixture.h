@@ -1,6 +1,6 @@
 #pragma once
 // A program folder with the help pages' folder, made the working folder for one test.
-#include "runtime/files.h"
+#include "runtime/core/files.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/temp_folder.h"
 

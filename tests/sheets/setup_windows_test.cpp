@@ -1,6 +1,6 @@
 // The sheet properties window (8) and the three-view set-up window (15).
 #include "runtime/images.h"
-#include "runtime/list.h"
+#include "runtime/core/list.h"
 #include "sheets/page_setup.h"
 #include "tests/worksheet/worksheet_fixture.h"
 

@@ -1,6 +1,6 @@
 #include "runtime/controls.h"
 #include "runtime/events.h"
-#include "runtime/system.h"
+#include "runtime/core/system.h"
 #include "runtime/windows.h"
 #include "shell/about_panel.h"
 #include "shell/board_scale.h"

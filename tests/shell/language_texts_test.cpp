@@ -1,5 +1,5 @@
-#include "runtime/files.h"
-#include "runtime/textfile.h"
+#include "runtime/core/files.h"
+#include "runtime/core/textfile.h"
 #include "shell/language_texts.h"
 #include "shell/program_folder.h"
 #include "tests/shell/program_folder_fixture.h"

@@ -1,6 +1,6 @@
 #include "runtime/controls.h"
 #include "runtime/dialogs.h"
-#include "runtime/system.h"
+#include "runtime/core/system.h"
 #include "runtime/windows.h"
 #include "shell/language_texts.h"
 #include "shell/personal_data.h"

@@ -1,8 +1,8 @@
 #pragma once
 // A program folder made the working folder for one test, beside a storage folder, with
 // the data model reset, window 5 closed and every dialog answered from the script.
-#include "runtime/codepage.h"
-#include "runtime/files.h"
+#include "runtime/core/codepage.h"
+#include "runtime/core/files.h"
 #include "runtime/windows.h"
 #include "shell/data_model.h"
 #include "shell/numbers.h"

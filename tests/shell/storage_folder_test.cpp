@@ -1,5 +1,5 @@
 #include "runtime/dialogs.h"
-#include "runtime/files.h"
+#include "runtime/core/files.h"
 #include "shell/global_state.h"
 #include "shell/storage_folder.h"
 #include "tests/shell/program_folder_fixture.h"

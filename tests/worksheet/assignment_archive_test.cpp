@@ -1,4 +1,4 @@
-#include "runtime/archive.h"
+#include "runtime/core/archive.h"
 #include "shell/global_state.h"
 #include "tests/support/temp_folder.h"
 #include "worksheet/assignment_archive.h"

@@ -1,5 +1,5 @@
 // Opening, saving and closing work assignments against real files.
-#include "runtime/system.h"
+#include "runtime/core/system.h"
 #include "tests/runtime/file_size_limit.h"
 #include "tests/worksheet/assignment_fixture.h"
 #include "worksheet/closing.h"

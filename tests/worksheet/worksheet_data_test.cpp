@@ -1,7 +1,7 @@
 // Writing the open worksheet to its text file and reading it back into the windows,
 // globals and the ObjectList; the older formats and their conversion.
-#include "runtime/list.h"
-#include "runtime/system.h"
+#include "runtime/core/list.h"
+#include "runtime/core/system.h"
 #include "tests/worksheet/worksheet_fixture.h"
 
 #include <QFile>

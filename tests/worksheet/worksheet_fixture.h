@@ -2,11 +2,11 @@
 // A worksheet being worked on in a test: a program folder made the working folder beside
 // a storage folder, the data model reset, the windows whose fields the worksheet file
 // carries built hidden, and every dialog answered from the script.
-#include "runtime/codepage.h"
+#include "runtime/core/codepage.h"
 #include "runtime/controls.h"
-#include "runtime/files.h"
-#include "runtime/text.h"
-#include "runtime/textfile.h"
+#include "runtime/core/files.h"
+#include "runtime/core/text.h"
+#include "runtime/core/textfile.h"
 #include "runtime/windows.h"
 #include "sheets/sheet_properties_window.h"
 #include "sheets/three_view_window.h"

@@ -1,5 +1,5 @@
 // The worksheet text format's lines: numbers, fields and records to text and back.
-#include "runtime/text.h"
+#include "runtime/core/text.h"
 #include "shell/object_kinds.h"
 #include "tests/support/qt_printers.h"
 #include "worksheet/worksheet_format.h"

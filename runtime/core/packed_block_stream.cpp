@@ -1,6 +1,6 @@
-#include "runtime/packed_block_stream.h"
+#include "runtime/core/packed_block_stream.h"
 
-#include "runtime/brieflz.h"
+#include "runtime/core/brieflz.h"
 
 #include <QtEndian>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "runtime/textfile.h"
+#include "runtime/core/textfile.h"
 #include "tests/runtime/file_size_limit.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/temp_folder.h"

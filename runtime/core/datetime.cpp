@@ -1,4 +1,4 @@
-#include "runtime/datetime.h"
+#include "runtime/core/datetime.h"
 
 #include <QDateTime>
 #include <array>

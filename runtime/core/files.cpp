@@ -1,6 +1,6 @@
-#include "runtime/files.h"
+#include "runtime/core/files.h"
 
-#include "runtime/paths.h"
+#include "runtime/core/paths.h"
 
 #include <QDir>
 #include <QFile>

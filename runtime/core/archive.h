@@ -4,7 +4,7 @@
 // entry by entry. Every operation reports failure by its result and never throws;
 // entry names read from an archive are the archive's text, not yet checked for use as
 // file names.
-#include "runtime/numbered.h"
+#include "runtime/core/numbered.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,5 +1,5 @@
-#include "runtime/files.h"
-#include "runtime/paths.h"
+#include "runtime/core/files.h"
+#include "runtime/core/paths.h"
 #include "tests/runtime/file_size_limit.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/temp_folder.h"

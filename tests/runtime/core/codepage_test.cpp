@@ -1,4 +1,4 @@
-#include "runtime/codepage.h"
+#include "runtime/core/codepage.h"
 #include "tests/support/qt_printers.h"
 
 #include <gtest/gtest.h>

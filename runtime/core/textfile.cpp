@@ -1,7 +1,7 @@
-#include "runtime/textfile.h"
+#include "runtime/core/textfile.h"
 
-#include "runtime/codepage.h"
-#include "runtime/paths.h"
+#include "runtime/core/codepage.h"
+#include "runtime/core/paths.h"
 
 #include <QFile>
 #include <QFileInfo>

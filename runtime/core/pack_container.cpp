@@ -1,4 +1,4 @@
-#include "runtime/pack_container.h"
+#include "runtime/core/pack_container.h"
 
 #include <QtEndian>
 #include <array>

@@ -1,4 +1,4 @@
-#include "runtime/brieflz.h"
+#include "runtime/core/brieflz.h"
 #include "tests/support/temp_folder.h"
 
 #include <QByteArray>

@@ -1,10 +1,10 @@
-#include "runtime/archive.h"
+#include "runtime/core/archive.h"
 
-#include "runtime/brieflz.h"
-#include "runtime/files.h"
-#include "runtime/pack_container.h"
-#include "runtime/packed_block_stream.h"
-#include "runtime/paths.h"
+#include "runtime/core/brieflz.h"
+#include "runtime/core/files.h"
+#include "runtime/core/pack_container.h"
+#include "runtime/core/packed_block_stream.h"
+#include "runtime/core/paths.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,4 +1,4 @@
-#include "runtime/brieflz.h"
+#include "runtime/core/brieflz.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "runtime/archive.h"
-#include "runtime/pack_container.h"
-#include "runtime/packed_block_stream.h"
+#include "runtime/core/archive.h"
+#include "runtime/core/pack_container.h"
+#include "runtime/core/packed_block_stream.h"
 #include "tests/support/temp_folder.h"
 
 #include <QFile>

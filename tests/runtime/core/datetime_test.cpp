@@ -1,5 +1,5 @@
-#include "runtime/datetime.h"
-#include "runtime/system.h"
+#include "runtime/core/datetime.h"
+#include "runtime/core/system.h"
 #include "tests/support/qt_printers.h"
 
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "runtime/array.h"
+#include "runtime/core/array.h"
 
 #include <QString>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "runtime/list.h"
+#include "runtime/core/list.h"
 
 #include <gtest/gtest.h>
 #include <vector>

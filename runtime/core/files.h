@@ -2,7 +2,7 @@
 // Files and folders: copying, moving, removing, folder listings by number, path parts
 // and the working folder. Paths use "/" internally; a "\" in a path is taken as a
 // separator too. Every operation reports failure by its result and never throws.
-#include "runtime/numbered.h"
+#include "runtime/core/numbered.h"
 
 #include <QByteArray>
 #include <QDateTime>

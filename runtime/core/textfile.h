@@ -14,7 +14,7 @@
 // fails. WriteTextLine returns false once the flag is set, and CloseOpenedFile returns
 // false when any write, the final flush or the close failed, so no failure is lost
 // (writes are buffered: a full disk may only show at the close).
-#include "runtime/numbered.h"
+#include "runtime/core/numbered.h"
 
 #include <QString>
 #include <QStringList>

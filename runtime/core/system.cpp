@@ -1,4 +1,4 @@
-#include "runtime/system.h"
+#include "runtime/core/system.h"
 
 #include <QFile>
 #include <QSysInfo>
