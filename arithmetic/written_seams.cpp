@@ -1,0 +1,45 @@
+#include "arithmetic/written_seams.h"
+
+namespace arithmetic {
+
+void SetUpWrittenSubtraction(int /*width*/) {
+  // not yet built
+}
+
+void SetUpWrittenMultiplication(int /*width*/) {
+  // not yet built
+}
+
+void SetUpWrittenDivision(int /*width*/) {
+  // not yet built
+}
+
+void AskProductWithComma(bool /*lastOperation*/) {
+  // not yet built
+}
+
+void DrawSubtractionEntries() {
+  // not yet built
+}
+
+void DrawSubtractionEntriesIfChanged() {
+  // not yet built
+}
+
+void SubmitColumnEntry() {
+  // not yet built
+}
+
+void CheckMultiplicationAnswer() {
+  // not yet built
+}
+
+void CheckColumnAnswer(int /*required*/) {
+  // not yet built
+}
+
+void CheckDivisionAnswer() {
+  // not yet built
+}
+
+} // namespace arithmetic

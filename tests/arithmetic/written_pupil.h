@@ -1,0 +1,106 @@
+#pragma once
+// A pupil working a written calculation through the recording host: the task is typed and
+// solved by the term engine, the calculation starts, and every step reads what it asks,
+// types the answer and presses Return. Each step is logged.
+#include "arithmetic/term_state.h"
+#include "arithmetic/term_syntax.h"
+#include "arithmetic/written_answers.h"
+#include "arithmetic/written_dispatch.h"
+#include "arithmetic/written_state.h"
+#include "tests/arithmetic/written_host_double.h"
+#include "tests/support/dialog_script.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace writtentest {
+
+// What a step asked and what the pupil typed.
+struct PupilStep {
+  std::string Prompt;     // status field 1 when the step was asked
+  std::string Label;      // label 537
+  std::string Answer;     // typed into 504
+  bool SplitAsked = false; // fields 503 and 501 were shown after the first Return
+  std::string Written;    // typed into 503
+  std::string Noted;      // typed into 501
+};
+
+class Pupil {
+public:
+  explicit Pupil(RecordingHost &host) : host_(host) {}
+
+  // Solves the task with the term engine and starts its written calculation in a fresh
+  // Actionbox, as the tool does after "=": the close of whatever ran before, then the reset.
+  void Start(const std::string &task) {
+    arithmetic::ResetTermState();
+    arithmetic::WrittenGlobals().ActionBoxCells.clear();
+    {
+      testsupport::ScriptedDialogs dialogs;
+      ASSERT_EQ(arithmetic::CheckTermSyntax(QString::fromStdString(task)), 0) << task;
+    }
+    host_.CloseArithmeticInput();
+    arithmetic::ClearWrittenCalcState();
+    arithmetic::ResetWrittenCalculation();
+  }
+
+  // Reads the step, types the answer into 504 and presses Return; when that shows the
+  // fields of the written digit and the noted carry, types them and presses Return again.
+  PupilStep Answer(const std::string &answer, const std::string &written = {}, const std::string &noted = {}) {
+    using namespace arithmetic;
+    PupilStep step;
+    step.Prompt = host_.StatusText;
+    step.Label = host_.Control(ControlCaption).Text;
+    step.Answer = answer;
+    host_.Type(ControlAnswer, answer);
+    HandleCalcReturnKey();
+    if (host_.Shown(ControlSplitGroup) && host_.Control(ControlWrittenDigit).Text.empty()) {
+      step.SplitAsked = true;
+      step.Written = written;
+      step.Noted = noted;
+      host_.Type(ControlWrittenDigit, written);
+      host_.Type(ControlNotedCarry, noted);
+      HandleCalcReturnKey();
+    }
+    Log.push_back(step);
+    return step;
+  }
+
+  std::vector<PupilStep> Log;
+
+private:
+  RecordingHost &host_;
+};
+
+// A fresh engine, host and term state for every test.
+class WrittenCalcTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    arithmetic::ResetTermState();
+    arithmetic::ResetWrittenState();
+    arithmetic::SetWrittenCalcHost(&host);
+  }
+  void TearDown() override {
+    arithmetic::SetWrittenCalcHost(nullptr);
+    arithmetic::ResetWrittenState();
+    arithmetic::ResetTermState();
+  }
+
+  arithmetic::WrittenCalcState &State() { return arithmetic::WrittenGlobals(); }
+
+  // Cells of the Actionbox as "x,y,size:text".
+  std::vector<std::string> Cells() const {
+    std::vector<std::string> cells;
+    for (const auto &cell : arithmetic::WrittenGlobals().ActionBoxCells) {
+      cells.push_back(std::to_string(cell.X) + "," + std::to_string(cell.Y) + "," + std::to_string(cell.FontSize) +
+                      ":" + cell.Text);
+    }
+    return cells;
+  }
+
+  RecordingHost host;
+  Pupil pupil{host};
+};
+
+} // namespace writtentest
