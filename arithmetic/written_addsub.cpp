@@ -47,7 +47,8 @@ void NormaliseOperationResult(WrittenCalcState &s) {
 // worked as 2,5 - 1,2 = 1,3).
 void AlignDecimals(WrittenCalcState &s) {
   const int resultDecimals = s.ProductDecimals;
-  int decimals = std::max({resultDecimals, DecimalsOf(s.WrittenCalcOperandA), DecimalsOf(s.WrittenCalcOperandB)});
+  int decimals =
+      std::max({resultDecimals, DecimalsOf(s.WrittenCalcOperandA), DecimalsOf(s.WrittenCalcOperandB)});
   int appended = 0;
   s.WrittenCalcResult = AppendDecimalZeros(s.WrittenCalcResult, decimals, appended);
   const std::string &a = s.WrittenCalcOperandA;
@@ -59,8 +60,9 @@ void AlignDecimals(WrittenCalcState &s) {
     for (int k = 1; k <= resultDecimals; ++k) {
       std::string &first = s.WrittenCalcOperandA;
       std::string &second = s.WrittenCalcOperandB;
-      const bool commonZero = DecimalsOf(first) > 0 && DecimalsOf(second) > 0 && DecimalsOf(s.WrittenCalcResult) > 0 &&
-                              first.back() == '0' && second.back() == '0';
+      const bool commonZero = DecimalsOf(first) > 0 && DecimalsOf(second) > 0 &&
+                              DecimalsOf(s.WrittenCalcResult) > 0 && first.back() == '0' &&
+                              second.back() == '0';
       if (!commonZero) {
         break;
       }
@@ -112,8 +114,8 @@ void LayOutWrittenAddition(WrittenCalcState &s, int width) {
     s.WrittenCalcStage = StageOneDigitResult;
     PlaceAnswerRow(host.ControlText(ControlCaption), s.WrittenCalcResult);
     s.WrittenDigitAsked = 1;
-    AddActionBoxCell(s.CalcOriginX, s.CalcOriginY,
-                     kDigitFontSize, s.WrittenCalcOperandA + s.WrittenCalcOperator + s.WrittenCalcOperandB + "=");
+    AddActionBoxCell(s.CalcOriginX, s.CalcOriginY, kDigitFontSize,
+                     s.WrittenCalcOperandA + s.WrittenCalcOperator + s.WrittenCalcOperandB + "=");
     host.RebuildActionBoxImage(0);
     host.FocusControl(ControlAnswer);
     return;
@@ -151,12 +153,15 @@ void LayOutWrittenAddition(WrittenCalcState &s, int width) {
   // The carry row with its rule, then the result row under a double rule.
   s.CalcCellY = Round(s.CalcCellY + cell);
   const bool resultHasComma = s.WrittenCalcResult.find(',') != std::string::npos;
-  s.UnderlineText = std::string(static_cast<std::size_t>(std::max(width - (resultHasComma ? 1 : 0), 0)), kRule);
+  s.UnderlineText =
+      std::string(static_cast<std::size_t>(std::max(width - (resultHasComma ? 1 : 0), 0)), kRule);
   s.CalcCellX = s.CalcOriginX;
   AddActionBoxCell(s.CalcOriginX, s.CalcCellY, kDigitFontSize, s.UnderlineText);
   s.CalcCellY = Round(s.CalcCellY + cell);
-  AddActionBoxCell(s.CalcOriginX, Round(s.CalcCellY + cell * kUpperRuleFraction), kDigitFontSize, s.UnderlineText);
-  AddActionBoxCell(s.CalcOriginX, Round(s.CalcCellY + cell * kLowerRuleFraction), kDigitFontSize, s.UnderlineText);
+  AddActionBoxCell(s.CalcOriginX, Round(s.CalcCellY + cell * kUpperRuleFraction), kDigitFontSize,
+                   s.UnderlineText);
+  AddActionBoxCell(s.CalcOriginX, Round(s.CalcCellY + cell * kLowerRuleFraction), kDigitFontSize,
+                   s.UnderlineText);
   host.RebuildActionBoxImage(0);
   // The columns.
   s.WrittenCalcResult = PadDecimals(s.WrittenCalcResult);
@@ -181,7 +186,8 @@ void ContinueWrittenAddition(WrittenCalcState &s) {
 // The one-digit result was typed right: the task line with its result, then the close.
 void FinishOneDigitTask(WrittenCalcState &s) {
   AddActionBoxCell(s.CalcOriginX, s.CalcOriginY, kDigitFontSize,
-                   s.WrittenCalcOperandA + s.WrittenCalcOperator + s.WrittenCalcOperandB + "=" + s.ExpectedAnswer);
+                   s.WrittenCalcOperandA + s.WrittenCalcOperator + s.WrittenCalcOperandB + "=" +
+                       s.ExpectedAnswer);
   WrittenHost().RebuildActionBoxImage(0);
   CloseWrittenCalculation();
   BuildProgressMark();
@@ -196,7 +202,9 @@ std::string PadDecimals(const std::string &text) {
   auto &s = WrittenGlobals();
   int appended = 0;
   std::string padded = AppendDecimalZeros(text, s.ProductDecimals, appended);
-  s.EntryExplanation = appended == 0 ? std::string() : appended == 1 ? kOneZeroAddedNote : ManyZerosAddedNote(appended);
+  s.EntryExplanation = appended == 0   ? std::string()
+                       : appended == 1 ? kOneZeroAddedNote
+                                       : ManyZerosAddedNote(appended);
   return padded;
 }
 

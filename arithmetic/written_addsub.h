@@ -10,7 +10,8 @@
 namespace arithmetic {
 
 // Text of the explanation PadDecimals leaves when it appended zeros.
-inline constexpr const char *kOneZeroAddedNote = "{ Es wurde eine Stelle hinter dem Komma mit einer Null ergänzt }\n";
+inline constexpr const char *kOneZeroAddedNote =
+    "{ Es wurde eine Stelle hinter dem Komma mit einer Null ergänzt }\n";
 std::string ManyZerosAddedNote(int zeros);
 
 // The text with zeros (and a comma when it has none) appended up to ProductDecimals

@@ -54,10 +54,10 @@ void PlaceAnswerRowWithCarry(const std::string &caption, const std::string & /*u
   host.SetControlBounds(ControlAnswer, RightEdge(host, ControlCaption), kKeepBound,
                         2 * (expectedChars + 1) * kAnswerRowCharPixels, kKeepBound);
   host.SetControlMaxLength(ControlAnswer, LargerOf(expectedChars, kMinAnswerMaxLength));
-  host.SetControlBounds(ControlCarryGroup, RightEdge(host, ControlAnswer) + kCarryGroupGap, kKeepBound, kKeepBound,
-                        kKeepBound);
-  host.SetControlBounds(ControlSplitGroup, RightEdge(host, ControlCarryGroup) + kAnswerRowCharPixels, kKeepBound,
+  host.SetControlBounds(ControlCarryGroup, RightEdge(host, ControlAnswer) + kCarryGroupGap, kKeepBound,
                         kKeepBound, kKeepBound);
+  host.SetControlBounds(ControlSplitGroup, RightEdge(host, ControlCarryGroup) + kAnswerRowCharPixels,
+                        kKeepBound, kKeepBound, kKeepBound);
   host.SetControlTextColour(ControlNotedCarry, kFieldGreen);
 }
 

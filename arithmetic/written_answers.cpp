@@ -15,7 +15,7 @@ constexpr std::array kAnswerFields{ControlPartialDividend, ControlQuotientDigit,
                                    ControlCarryToAdd,      ControlWrittenDigit,  ControlNotedCarry,
                                    ControlBorrowNew,       ControlBorrowLend,    ControlBorrowThird};
 constexpr std::array kBlueFields{ControlAnswer, ControlCarryToAdd, ControlWrittenDigit, ControlNotedCarry};
-constexpr std::array kHiddenAfterAnswer{ControlCarryGroup, ControlSplitGroup, ControlBorrowGroup,
+constexpr std::array kHiddenAfterAnswer{ControlCarryGroup,    ControlSplitGroup,       ControlBorrowGroup,
                                         ControlDivisionGroup, ControlTimesTableButton, ControlRodsButton};
 constexpr int kSplitFieldsRequired = 3;
 constexpr int kWholeFieldRequired = 1;
@@ -87,8 +87,8 @@ void CheckAdditionEntries() {
   auto &s = WrittenGlobals();
   auto &host = WrittenHost();
   s.InputErrorFlag = 0;
-  const bool splitColumn = s.WrittenCalcStage == StageAdditionRunning && std::to_string(s.ColumnSum).size() >= 2 &&
-                           s.CarryAsked == 0;
+  const bool splitColumn = s.WrittenCalcStage == StageAdditionRunning &&
+                           std::to_string(s.ColumnSum).size() >= 2 && s.CarryAsked == 0;
   if (!splitColumn) {
     if (!IsRed(ControlAnswer)) {
       CheckAdditionDigit(kWholeFieldRequired);

@@ -13,14 +13,14 @@
 namespace arithmetic {
 
 namespace {
-constexpr double kNudgeFraction = 0.1;     // k = C x 0.1 x (100 + scale) / 100
+constexpr double kNudgeFraction = 0.1; // k = C x 0.1 x (100 + scale) / 100
 constexpr double kFullPercent = 100;
-constexpr double kMarkInsetFraction = 1.0 / 5;    // the column mark starts C / 5 lower
-constexpr double kMarkTrimFraction = 2.0 / 15;    // and is 2 C / 15 shorter than the rows
-constexpr double kZoomWithLeadingBlank = 5;       // the carry row starts with a blank at zoom 5
-constexpr int kLastColumnWidth = 1;               // w of the caption: ColumnTaskText + 1
-constexpr int kFirstOnlyCaptionExtra = 7;         // d1 + " + 0 = "
-constexpr int kSecondOnlyCaptionExtra = 3;        // d2 + " ="
+constexpr double kMarkInsetFraction = 1.0 / 5; // the column mark starts C / 5 lower
+constexpr double kMarkTrimFraction = 2.0 / 15; // and is 2 C / 15 shorter than the rows
+constexpr double kZoomWithLeadingBlank = 5;    // the carry row starts with a blank at zoom 5
+constexpr int kLastColumnWidth = 1;            // w of the caption: ColumnTaskText + 1
+constexpr int kFirstOnlyCaptionExtra = 7;      // d1 + " + 0 = "
+constexpr int kSecondOnlyCaptionExtra = 3;     // d2 + " ="
 constexpr int kTwoDigits = 10;
 
 int Round(double value) {
@@ -38,7 +38,8 @@ std::string CharAt(const std::string &text, int pos) {
     return {};
   }
   const int at = std::max(pos, 1);
-  return at > static_cast<int>(text.size()) ? std::string() : text.substr(static_cast<std::size_t>(at - 1), 1);
+  return at > static_cast<int>(text.size()) ? std::string()
+                                            : text.substr(static_cast<std::size_t>(at - 1), 1);
 }
 
 // Value of one figure of an addition row at position p: a digit its value, a "-" before
@@ -56,17 +57,18 @@ std::string SentenceFigure(const std::string &figure) {
 
 struct ColumnWork {
   int Column = 0;
-  int Sum = 0;               // s, the column sum with the carry brought in
-  int Whole = 0;             // W, the leftmost sum typed at once
-  std::string CarryDigits;   // all digits of s but the last
-  std::string CarryRow;      // blanks, then the carry digits
+  int Sum = 0;             // s, the column sum with the carry brought in
+  int Whole = 0;           // W, the leftmost sum typed at once
+  std::string CarryDigits; // all digits of s but the last
+  std::string CarryRow;    // blanks, then the carry digits
   bool Product = false;
   int TargetLength = 0;
 };
 
 // The carry row: a blank at zoom 5, two blanks per column up to this one (two more at the
 // column left of the comma), then the carry digits.
-std::string BuildCarryRow(const WrittenCalcState &s, int column, const std::string &carryDigits, double zoom) {
+std::string BuildCarryRow(const WrittenCalcState &s, int column, const std::string &carryDigits,
+                          double zoom) {
   std::string row = zoom == kZoomWithLeadingBlank ? " " : "";
   row.append(static_cast<std::size_t>(2 * (column + 1)), ' ');
   if (column == s.ProductDecimals - 1) {
@@ -131,7 +133,8 @@ int AskProductColumn(WrittenCalcState &s, int column) {
   auto &host = WrittenHost();
   int sum = 0;
   std::string sentence;
-  for (int row = 0; row <= s.WrittenCalcLineCount && row < static_cast<int>(s.WrittenCalcLines.size()); ++row) {
+  for (int row = 0; row <= s.WrittenCalcLineCount && row < static_cast<int>(s.WrittenCalcLines.size());
+       ++row) {
     const std::string &line = s.WrittenCalcLines[static_cast<std::size_t>(row)];
     if (static_cast<int>(line.size()) < column) {
       continue;
@@ -281,7 +284,8 @@ void TwoDigitStep(WrittenCalcState &s, const std::string &target, const ColumnWo
   }
   const double markHeight = ColumnMarkHeight(s, cell);
   if (work.Product) {
-    host.HighlightActionBoxCell(s.CalcCellX, s.CalcOriginY + cell + cell * kMarkInsetFraction, cell, markHeight, 0);
+    host.HighlightActionBoxCell(s.CalcCellX, s.CalcOriginY + cell + cell * kMarkInsetFraction, cell,
+                                markHeight, 0);
     AddActionBoxCell(s.CalcCellX, Round(s.CalcCellY + nudge), kDigitFontSize, s.ExpectedAnswer);
   } else {
     s.ArithCellTable[kParkedDigitRow] = {std::to_string(s.CalcCellX), std::to_string(s.CalcCellY),
@@ -343,7 +347,8 @@ void StepColumnAddition(const std::string &targetText) {
     sum = AskProductColumn(s, c);
   } else {
     const int p = static_cast<int>(s.WrittenCalcOperandA.size()) - c;
-    for (int row = 0; row <= s.WrittenCalcLineCount && row < static_cast<int>(s.WrittenCalcLines.size()); ++row) {
+    for (int row = 0; row <= s.WrittenCalcLineCount && row < static_cast<int>(s.WrittenCalcLines.size());
+         ++row) {
       sum += RowFigureValue(s.WrittenCalcLines[static_cast<std::size_t>(row)], p);
     }
   }

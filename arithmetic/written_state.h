@@ -44,10 +44,10 @@ inline constexpr int kCellBackColour = 0x00FFFFFF;
 // Values of WrittenCalcStage. The set-up or engine that stores a value defines its meaning;
 // the same number may mean different steps in different operations.
 enum WrittenCalcStageCodes : int {
-  StageIdle = 0,              // no calculation running
-  StageOperandsRead = 1,      // operands read, the set-up of the operation is to run
-  StageMinuendAsked = 2,      // decimal subtraction: the minuend is asked
-  StageOperatorAsked = 3,     // decimal subtraction: the operator is asked
+  StageIdle = 0,          // no calculation running
+  StageOperandsRead = 1,  // operands read, the set-up of the operation is to run
+  StageMinuendAsked = 2,  // decimal subtraction: the minuend is asked
+  StageOperatorAsked = 3, // decimal subtraction: the operator is asked
   StageSubtractionRunning = 7,
   StageLastEntry = 8,         // subtraction: the last entry; multiplication: the product's comma step
   StageProductMoreParts = 10, // the product with its comma is asked, a further operation follows
@@ -59,9 +59,9 @@ enum WrittenCalcStageCodes : int {
 struct WrittenCalcState {
   // Task and operation.
   int WrittenCalcStage = StageIdle;
-  std::string WrittenCalcOperator; // "+", "-", "·" or ":"
-  std::string WrittenCalcOperandA; // first operand, decimal comma ","
-  std::string WrittenCalcOperandB; // second operand without "=" and blanks
+  std::string WrittenCalcOperator;    // "+", "-", "·" or ":"
+  std::string WrittenCalcOperandA;    // first operand, decimal comma ","
+  std::string WrittenCalcOperandB;    // second operand without "=" and blanks
   std::string WrittenCalcOperandBRaw; // second operand without "=", blanks kept
   std::string WrittenCalcResult;      // result as the term solver gave it; the set-ups normalise and pad it
   int WrittenCalcWidth = 0;           // work width in grid cells

@@ -4,8 +4,10 @@
 
 namespace arithmetic {
 
-static_assert(int{RecordTaskTerm} == int{StepTypeTaskTerm} && int{RecordFinalResult} == int{StepTypeFinalResult} &&
-              int{RecordFirstOperand} == int{StepTypeFirstOperand} && int{RecordOperator} == int{StepTypeOperator} &&
+static_assert(int{RecordTaskTerm} == int{StepTypeTaskTerm} &&
+              int{RecordFinalResult} == int{StepTypeFinalResult} &&
+              int{RecordFirstOperand} == int{StepTypeFirstOperand} &&
+              int{RecordOperator} == int{StepTypeOperator} &&
               int{RecordSecondOperand} == int{StepTypeSecondOperand} &&
               int{RecordOperationResult} == int{StepTypeOperationResult});
 

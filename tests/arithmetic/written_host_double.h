@@ -120,9 +120,9 @@ public:
 
   void RebuildActionBoxImage(int /*mode*/) override { ++Rebuilds; }
   void HighlightActionBoxCell(double x, double y, double width, double height, int mode) override {
-    Highlights.push_back(std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y)) + " " +
-                         std::to_string(static_cast<int>(width)) + " " + std::to_string(static_cast<int>(height)) +
-                         " " + std::to_string(mode));
+    Highlights.push_back(std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y)) +
+                         " " + std::to_string(static_cast<int>(width)) + " " +
+                         std::to_string(static_cast<int>(height)) + " " + std::to_string(mode));
   }
   void DrawTextIntoActionBox(int x, int y, int fontSize, const std::string &text) override {
     Drawn.push_back({x, y, fontSize, text});
@@ -142,14 +142,15 @@ public:
     StatusPicture = 259;
     StatusText = "Aufgabe gelöst";
     OpenWindows.clear();
-    for (const int hidden : {ControlAnswer, ControlCaption, ControlHintButton, ControlSplitGroup, ControlRodsButton,
-                             ControlCarryGroup, ControlBorrowGroup, ControlDivisionGroup, ControlTimesTableButton}) {
+    for (const int hidden :
+         {ControlAnswer, ControlCaption, ControlHintButton, ControlSplitGroup, ControlRodsButton,
+          ControlCarryGroup, ControlBorrowGroup, ControlDivisionGroup, ControlTimesTableButton}) {
       Controls[hidden].Hidden = true;
     }
     Controls[ControlCaption].Text.clear();
-    for (const int field : {ControlPartialDividend, ControlQuotientDigit, ControlAnswer, ControlCarryToAdd,
-                            ControlWrittenDigit, ControlNotedCarry, ControlBorrowNew, ControlBorrowLend,
-                            ControlBorrowThird}) {
+    for (const int field :
+         {ControlPartialDividend, ControlQuotientDigit, ControlAnswer, ControlCarryToAdd, ControlWrittenDigit,
+          ControlNotedCarry, ControlBorrowNew, ControlBorrowLend, ControlBorrowThird}) {
       Controls[field].Text.clear();
       Controls[field].UserData = 0;
     }

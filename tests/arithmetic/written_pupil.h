@@ -19,12 +19,12 @@ namespace writtentest {
 
 // What a step asked and what the pupil typed.
 struct PupilStep {
-  std::string Prompt;     // status field 1 when the step was asked
-  std::string Label;      // label 537
-  std::string Answer;     // typed into 504
+  std::string Prompt;      // status field 1 when the step was asked
+  std::string Label;       // label 537
+  std::string Answer;      // typed into 504
   bool SplitAsked = false; // fields 503 and 501 were shown after the first Return
-  std::string Written;    // typed into 503
-  std::string Noted;      // typed into 501
+  std::string Written;     // typed into 503
+  std::string Noted;       // typed into 501
 };
 
 class Pupil {
@@ -47,7 +47,8 @@ public:
 
   // Reads the step, types the answer into 504 and presses Return; when that shows the
   // fields of the written digit and the noted carry, types them and presses Return again.
-  PupilStep Answer(const std::string &answer, const std::string &written = {}, const std::string &noted = {}) {
+  PupilStep Answer(const std::string &answer, const std::string &written = {},
+                   const std::string &noted = {}) {
     using namespace arithmetic;
     PupilStep step;
     step.Prompt = host_.StatusText;
@@ -93,8 +94,8 @@ protected:
   std::vector<std::string> Cells() const {
     std::vector<std::string> cells;
     for (const auto &cell : arithmetic::WrittenGlobals().ActionBoxCells) {
-      cells.push_back(std::to_string(cell.X) + "," + std::to_string(cell.Y) + "," + std::to_string(cell.FontSize) +
-                      ":" + cell.Text);
+      cells.push_back(std::to_string(cell.X) + "," + std::to_string(cell.Y) + "," +
+                      std::to_string(cell.FontSize) + ":" + cell.Text);
     }
     return cells;
   }
