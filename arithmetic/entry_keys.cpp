@@ -1,6 +1,6 @@
 #include "arithmetic/entry_keys.h"
 
-#include "arithmetic/shell_links.h"
+#include "arithmetic/work_modes.h"
 
 #include <string_view>
 

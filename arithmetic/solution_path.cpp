@@ -53,7 +53,7 @@ QString BuildSolutionPathText(int lastGroup) {
         break;
       }
       case StepTypeFinalResult:
-        text += Indent(width) + FinalResultSign(step) + Squeezed(step.StepText);
+        text += Indent(width) + u'=' + Squeezed(step.StepText);
         evaluationEnded = true;
         break;
       default:

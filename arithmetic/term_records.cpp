@@ -52,11 +52,6 @@ QString FinalResultSentence(const QString &result, bool approximate) {
   return kFinalResultOpening + (approximate ? kApproximateWord : QString()) + result + u'.';
 }
 
-QString FinalResultSign(const TermStep &finalStep) {
-  const QString approximateOpening = u'À' + kFinalResultOpening + kApproximateWord;
-  return finalStep.StepNote.startsWith(approximateOpening) ? QStringLiteral("≈") : QStringLiteral("=");
-}
-
 void TrimTermSteps(int count) {
   auto &steps = TermGlobals().TermSteps;
   while (runtime::CountListElements(steps) > count) {

@@ -29,9 +29,6 @@ void AddOperationSteps();
 // was rounded on the way, "Das Endergebnis lautet ungefähr 0,67.".
 QString FinalResultSentence(const QString &result, bool approximate);
 
-// "≈" when a final-result record holds a rounded result, else "=".
-QString FinalResultSign(const TermStep &finalStep);
-
 // Removes the records appended after the list held `count` of them.
 void TrimTermSteps(int count);
 

@@ -1,6 +1,5 @@
 #include "arithmetic/term_solver.h"
 
-#include "arithmetic/shell_links.h"
 #include "arithmetic/term_records.h"
 #include "arithmetic/term_texts.h"
 
@@ -160,15 +159,18 @@ SolverNext FinishEvaluation() {
   AddFinalResultStep();
   s.BracketPrefix.clear();
   s.BracketSuffix.clear();
-  const QString sign = s.EvaluationApproximate ? QStringLiteral("≈") : QStringLiteral("=");
-  TermText() = FormatTermSpacing(s.SolverTaskTerm + sign + (s.SolverStepMode == 1 ? QString() : result));
+  // "=" also for a rounded result: the box text is checked again when the pupil types "="
+  // once more, and the check takes "=" only. The explanations say what was rounded.
+  s.SolvedTermText =
+      FormatTermSpacing(s.SolverTaskTerm + u'=' + (s.SolverStepMode == 1 ? QString() : result));
   return SolverNext::Done;
 }
 
 } // namespace
 
-SolverFailure SolveCheckedTerm(const QString &term, int bracketCount) {
+TermEvaluation SolveCheckedTerm(const QString &term, int bracketCount) {
   auto &s = TermGlobals();
+  s.SolvedTermText.clear();
   s.SolverTaskTerm = term;
   s.WorkTerm = term;
   s.TermBracketCount = bracketCount;
@@ -189,7 +191,12 @@ SolverFailure SolveCheckedTerm(const QString &term, int bracketCount) {
     }
     next = next == SolverNext::InnermostBracket ? SolveInnermostBracket() : SolveTermStep();
   }
-  return s.Failure;
+  TermEvaluation evaluation;
+  evaluation.Failure = s.Failure;
+  if (s.Failure == SolverFailure::None) {
+    evaluation.TermText = s.SolvedTermText;
+  }
+  return evaluation;
 }
 
 SolverNext SolveInnermostBracket() {

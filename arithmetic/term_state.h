@@ -6,6 +6,7 @@
 #include "runtime/core/list.h"
 
 #include <QString>
+#include <optional>
 
 namespace arithmetic {
 
@@ -32,7 +33,24 @@ enum TermStepTypeCodes : int {
 // Why an accepted term could not be solved.
 enum class SolverFailure { None, ZeroDivisor, TooBig, Malformed };
 
+// What an evaluation leaves for its caller to store into the program's state; the engine
+// itself writes nothing outside its own state.
+struct TermEvaluation {
+  SolverFailure Failure = SolverFailure::None;
+  // The box text once the final result is reached: the spaced task term, "=" and the final
+  // result (the result left out while a written calculation runs). Empty when the solver
+  // did not run or did not reach a final result; the box text then stays as it is.
+  std::optional<QString> TermText;
+  // The term exactly as InsertImpliedProducts received it, before any implied "·"; the
+  // written arithmetic reads it. Empty when InsertImpliedProducts did not run.
+  QString WrittenCalcOperandBRaw;
+};
+
 struct TermState {
+  // The working mode of the box being worked, as the program numbers it (work_modes.h).
+  // The caller sets it before it starts the engine; the spacing of terms reads it.
+  int WorkMode = 0;
+
   // Records of every evaluation since the list was last emptied (at every tool start).
   runtime::List<TermStep> TermSteps;
   int StepCounter = 0; // step group of new records
@@ -59,13 +77,15 @@ struct TermState {
   ExactDecimal LeftValue;
   ExactDecimal RightValue;
   ExactDecimal SolverValue;
-  QString SolverResult;               // result text of the operation, decimal comma
-  int ResultDecimals = 0;             // decimals of the operation's operands (their sum for a product)
-  int SingleOperation = 0;            // 1 when the working term is exactly the chosen operation
-  bool StepApproximate = false;       // the last division was rounded
+  QString SolverResult;         // result text of the operation, decimal comma
+  int ResultDecimals = 0;       // decimals of the operation's operands (their sum for a product); with 0
+                                // the spacing drops every "," outside the term boxes
+  int SingleOperation = 0;      // 1 when the working term is exactly the chosen operation
+  bool StepApproximate = false; // the last division was rounded
   bool EvaluationApproximate = false; // some division of this evaluation was rounded
   SolverFailure Failure = SolverFailure::None;
   int SolverStepMode = 0;      // 1 while a written calculation runs: the box line leaves out the result
+  QString SolvedTermText;      // the box text of the last final result (TermEvaluation::TermText)
   QString WrittenCalcOperator; // operator of the operation just solved
 
   // Texts of the records.

@@ -3,7 +3,6 @@
 #include "arithmetic/term_records.h"
 #include "arithmetic/term_state.h"
 #include "arithmetic/term_texts.h"
-#include "runtime/dialogs.h"
 
 #include <array>
 #include <utility>
@@ -23,11 +22,11 @@ const std::array<std::pair<int, const char *>, 13> kCheckMessages = {{
     {TermEmptyBrackets, "leere Klammern"},
     {TermClosedBeforeOpened, "Klammer geschlossen, bevor sie geöffnet wurde"},
     {TermForeignCharacter, "unerlaubtes Zeichen"},
-    {TermTooLong, "zu langer Term (höchstens 60 Zeichen)"},
+    {TermTooLong, "zu langer Term (höchstens 127 Zeichen)"},
     {TermZeroDivisor, "Durch 0 kann man nicht teilen!"},
     {TermNumbersTooBig, "Die Zahlen werden zu groß! Mit so vielen Stellen kann nicht gerechnet werden."},
 }};
-static_assert(kMaxTermLength == 60, "the message of TermTooLong names the limit");
+static_assert(kMaxTermLength == 127, "the message of TermTooLong names the limit");
 
 const QString kNumberNextToBracketNote =
     QStringLiteral("Wenn eine Zahl direkt vor oder nach einer Klammer steht, bedeutet dies, dass "
@@ -235,16 +234,16 @@ void InsertNumberBracketProducts() {
   }
 }
 
-int RejectTerm(const QString &term, int code) {
+TermCheckResult RejectTerm(const QString &term, int code) {
   auto &s = TermGlobals();
   s.TermCheckCode = code;
   s.InputErrorFlag = 1;
   s.WorkTerm = term;
-  const QString message = TermCheckMessage(code);
-  if (!message.isEmpty()) {
-    runtime::ShowMessageBox(kTermCheckTitle, message);
-  }
-  return 1;
+  TermCheckResult result;
+  result.Rejected = 1;
+  result.Code = code;
+  result.Message = TermCheckMessage(code);
+  return result;
 }
 
 int FailureCode(SolverFailure failure) {
@@ -272,7 +271,7 @@ QString TermCheckMessage(int code) {
   return {};
 }
 
-int CheckTermSyntax(const QString &term) {
+TermCheckResult CheckTermSyntax(const QString &term) {
   auto &s = TermGlobals();
   s.WorkTerm = term;
   s.TermCheckCode = TermAccepted;
@@ -300,12 +299,13 @@ int CheckTermSyntax(const QString &term) {
 
   const int recordsBefore = runtime::CountListElements(s.TermSteps);
   InsertNumberBracketProducts();
-  const SolverFailure failure = InsertImpliedProducts(s.WorkTerm, 1, tally.Opening);
-  if (failure != SolverFailure::None) {
+  TermCheckResult result;
+  result.Evaluation = InsertImpliedProducts(s.WorkTerm, 1, tally.Opening);
+  if (result.Evaluation.Failure != SolverFailure::None) {
     TrimTermSteps(recordsBefore);
-    return RejectTerm(term, FailureCode(failure));
+    return RejectTerm(term, FailureCode(result.Evaluation.Failure));
   }
-  return 0;
+  return result;
 }
 
 } // namespace arithmetic

@@ -2,6 +2,7 @@
 
 #include "arithmetic/term_records.h"
 #include "arithmetic/term_solver.h"
+#include "arithmetic/work_modes.h"
 
 namespace arithmetic {
 
@@ -11,38 +12,52 @@ const QString kClosedBeforeOpenedNote =
     QStringLiteral("Wenn auf eine schließende Klammer direkt eine öffnende Klammer folgt, bedeutet "
                    "dies, dass multipliziert wird. Das Malzeichen kann also weggelassen werden.");
 
-bool IsSpacedOperator(QChar c) {
-  return c == u'·' || c == u'+' || c == u':' || c == u'=' || c == u'≈';
+// "·" spaced alone; "+", ":" and "=" spaced and making a following "-" a sign.
+bool IsSignMakingOperator(QChar c) {
+  return c == u'+' || c == u':' || c == u'=';
+}
+
+// The term boxes, where a decimal comma stays whatever the decimals of the step.
+bool IsTermBoxMode(int workMode) {
+  return workMode == kWorkModeSolutionBox || workMode == kWorkModeActionBoxTask ||
+         workMode == kWorkModeResultBox;
 }
 
 } // namespace
 
 QString FormatTermSpacing(const QString &text) {
   QString spaced;
-  bool signAllowed = true; // at the start, after "(" and after an operator
-  for (const QChar c : text) {
-    if (c == u' ') {
-      continue;
-    }
-    if (c == u'-') {
-      if (signAllowed) {
-        spaced += u'-';
-        signAllowed = false;
-      } else {
-        spaced += QStringLiteral(" - ");
-        signAllowed = true;
+  int lastOpening = 0;        // 1-based position of the last "(", or of the blanks after it
+  bool afterOperator = false; // after "+", ":" or "=" with no digit since
+  for (int i = 1; i <= text.size(); ++i) {
+    const QChar c = text[i - 1];
+    if (c == u'(') {
+      lastOpening = i;
+      spaced += c;
+    } else if (c == u')' || c == u',') {
+      spaced += c;
+    } else if (c == u' ') {
+      if (lastOpening == i - 1) {
+        lastOpening = i;
       }
-    } else if (IsSpacedOperator(c)) {
+    } else if (c == u'·') {
+      spaced += QStringLiteral(" · ");
+    } else if (IsSignMakingOperator(c)) {
       spaced += u' ';
       spaced += c;
       spaced += u' ';
-      signAllowed = true;
+      afterOperator = true;
+    } else if (c == u'-') {
+      spaced += lastOpening == i - 1 || afterOperator ? QStringLiteral("-") : QStringLiteral(" - ");
     } else {
       spaced += c;
-      signAllowed = c == u'(';
+      afterOperator = false;
     }
   }
   auto &s = TermGlobals();
+  if (s.ResultDecimals == 0 && !IsTermBoxMode(s.WorkMode)) {
+    spaced.remove(u',');
+  }
   s.SpacedTerm = spaced;
   s.LastSpacedTerm = spaced;
   return spaced;
@@ -95,7 +110,6 @@ void FormatStepDecimal() {
 QString BuildTermResultText(int lastStep) {
   QString term;
   QString result;
-  QString sign = QStringLiteral("=");
   for (int group = 0; group <= lastStep; ++group) {
     for (const TermStep &step : TermGlobals().TermSteps) {
       if (step.StepNo != group) {
@@ -105,18 +119,19 @@ QString BuildTermResultText(int lastStep) {
         term = step.StepText;
       } else if (step.StepType == StepTypeFinalResult) {
         result = step.StepText;
-        sign = FinalResultSign(step);
       }
     }
   }
   if (term.isEmpty()) {
     return {};
   }
-  return QString(term + sign + result).remove(u' ');
+  return QString(term + u'=' + result).remove(u' ');
 }
 
-SolverFailure InsertImpliedProducts(const QString &term, int flag, int bracketCount) {
+TermEvaluation InsertImpliedProducts(const QString &term, int flag, int bracketCount) {
   auto &s = TermGlobals();
+  TermEvaluation evaluation;
+  evaluation.WrittenCalcOperandBRaw = term; // a copy: the term may be WorkTerm, which the solver rewrites
   QString working = term;
   if (flag > 0) {
     for (int i = 0; i + 1 < working.size(); ++i) {
@@ -131,9 +146,12 @@ SolverFailure InsertImpliedProducts(const QString &term, int flag, int bracketCo
   AppendFormattedTermStep(bracketCount, flag);
   if (flag <= 0) {
     s.WorkTerm = working;
-    return SolverFailure::None;
+    return evaluation;
   }
-  return SolveCheckedTerm(working, bracketCount);
+  const TermEvaluation solved = SolveCheckedTerm(working, bracketCount);
+  evaluation.Failure = solved.Failure;
+  evaluation.TermText = solved.TermText;
+  return evaluation;
 }
 
 } // namespace arithmetic

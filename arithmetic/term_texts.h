@@ -8,10 +8,12 @@
 
 namespace arithmetic {
 
-// Sets SpacedTerm and LastSpacedTerm to the display form of a term and returns it: one
-// blank on each side of "·", "+", ":", "=", "≈" and of a "-" that subtracts; a "-" that
-// is a sign (at the start, after "(" or after another operator) is copied bare; blanks
-// are dropped, everything else is copied. Keeps no state between calls.
+// Sets SpacedTerm and LastSpacedTerm to the display form of a term and returns it: blanks
+// are dropped; "·", "+", ":" and "=" get one blank on each side; a "-" is a sign, copied
+// bare, at the start, right after "(" (blanks between them do not count) and after "+",
+// ":" or "=" with no digit since; any other "-" subtracts and gets its blanks (so 3·-2
+// reads "3 ·  - 2"). When ResultDecimals is 0 and WorkMode is none of the term boxes
+// (41, 42, 43), every "," is dropped. Each call starts afresh at the start of its text.
 QString FormatTermSpacing(const QString &text);
 
 // The "+" and "-" steps of the solver: SolverValue and SolverResult from LeftValue and
@@ -30,15 +32,16 @@ void AppendFormattedTermStep(int level, int flag);
 // SolverResult := SolverValue with a decimal comma and without trailing zeros.
 void FormatStepDecimal();
 
-// The result line of the result box: the task term, "=" ("≈" for a rounded result) and
-// the final result of the last evaluation in the step groups 0 to lastStep, without
-// blanks. Empty when no evaluation is recorded.
+// The result line of the result box: the task term, "=" and the final result of the last
+// evaluation in the step groups 0 to lastStep, without blanks. Empty when no evaluation
+// is recorded.
 QString BuildTermResultText(int lastStep);
 
-// Starts the evaluation of a checked term: puts "·" between every ")" and a directly
-// following "(" (recording each insertion when flag is 1), appends the task record and,
-// when flag is 1, solves the term with `bracketCount` brackets. Returns why the term
-// could not be solved, or SolverFailure::None.
-SolverFailure InsertImpliedProducts(const QString &term, int flag, int bracketCount);
+// Starts the evaluation of a checked term: keeps the term as it came in the result's
+// WrittenCalcOperandBRaw, puts "·" between every ")" and a directly following "("
+// (recording each insertion when flag is 1), appends the task record and, when flag is
+// 1, solves the term with `bracketCount` brackets. The result says why the term could not
+// be solved, and carries the box text once it was.
+TermEvaluation InsertImpliedProducts(const QString &term, int flag, int bracketCount);
 
 } // namespace arithmetic

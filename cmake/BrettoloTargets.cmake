@@ -21,16 +21,35 @@ function(brettolo_library name)
   target_link_libraries(${target} PUBLIC ${ARGN})
 endfunction()
 
-# brettolo_test(FOLDER DEPS...): one GoogleTest executable for tests/FOLDER, registered
-# with CTest twice: under the C locale and under de_DE.UTF-8, headless.
+# brettolo_test(FOLDER [CORE] DEPS...): one GoogleTest executable for tests/FOLDER, registered
+# with CTest twice: under the C locale and under de_DE.UTF-8, headless. FOLDER may be a
+# sub-folder ("arithmetic/host" gives test_arithmetic_host, label arithmetic_host); a
+# sub-folder registered before its parent is left out of the parent's executable. With CORE
+# the executable runs under a QCoreApplication and links no GUI library: the tests of an
+# engine that links runtime_core only.
 function(brettolo_test folder)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "CORE" "" "")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  get_property(registered GLOBAL PROPERTY BRETTOLO_TEST_FOLDERS)
+  foreach(other IN LISTS registered)
+    string(FIND "${other}" "${folder}/" at)
+    if(at EQUAL 0)
+      list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${other}/")
+    endif()
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY BRETTOLO_TEST_FOLDERS ${folder})
   if(NOT sources)
     return()
   endif()
-  set(target test_${folder})
+  string(REPLACE "/" "_" name ${folder})
+  set(target test_${name})
+  if(arg_CORE)
+    set(support brettolo_test_support_core)
+  else()
+    set(support brettolo_test_support)
+  endif()
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE brettolo_test_support ${ARGN})
+  target_link_libraries(${target} PRIVATE ${support} ${arg_UNPARSED_ARGUMENTS})
   target_compile_definitions(${target} PRIVATE BRETTOLO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   foreach(locale IN ITEMS C de_DE.UTF-8)
     gtest_discover_tests(${target}
@@ -38,7 +57,7 @@ function(brettolo_test folder)
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "LC_ALL=${locale};LANG=${locale};QT_QPA_PLATFORM=offscreen"
-                 LABELS ${folder}
+                 LABELS ${name}
                  TIMEOUT 300)
   endforeach()
 endfunction()

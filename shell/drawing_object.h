@@ -32,8 +32,8 @@ struct DrawingObject {
   std::int32_t Layer = 0;   // 0 = the sheet itself
   float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, X3 = 0, Y3 = 0, X4 = 0, Y4 = 0; // board pixels at zoom level 5
   std::int32_t IntParam = 0;        // series segment line kind, text rotation, cell font size, divider x
-  float AngleMarkStart = 0;         // angle mark of a set-square line, degrees; not stored in files
-  float AngleMarkEnd = 0;           // not stored in files
+  float LabelX = 0;                 // start angle (degrees) of a set-square line's angle mark; not in files
+  float LabelY = 0;                 // end angle (degrees) of that angle mark; not stored in files
   float AngleOffset = 0;            // rotation added to both angles of an arc
   Colour32 Colour = 0;              // 0xAABBGGRR
   Colour32 FillColour = 0;          // second colour of a series; not stored in files

@@ -1,5 +1,5 @@
 #include "arithmetic/entry_keys.h"
-#include "arithmetic/shell_links.h"
+#include "arithmetic/work_modes.h"
 
 #include <gtest/gtest.h>
 

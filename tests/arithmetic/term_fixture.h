@@ -1,13 +1,13 @@
 #pragma once
-// Helpers of the term engine's tests: a fresh engine state per test, the records of the
-// last evaluation as short texts, and a check run whose message boxes are collected.
-#include "arithmetic/shell_links.h"
+// Helpers of the term engine's tests: a fresh engine state per test (in the result box),
+// the records of the last evaluation as short texts, and a check run with its outcome.
 #include "arithmetic/term_state.h"
 #include "arithmetic/term_syntax.h"
-#include "runtime/dialogs.h"
+#include "arithmetic/work_modes.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace termtest {
 
@@ -57,34 +57,37 @@ inline arithmetic::TermStep LastRecordOfType(int type) {
   return found;
 }
 
-// Runs the check with dialogs answered by collecting them; gives the message texts.
+// The outcome of one check, with its message (if any) as a list.
 struct CheckRun {
   int Result = -1;
   int Code = -1;
   QStringList Messages;
+  std::optional<QString> TermText;
 };
 
 inline CheckRun RunCheck(const QString &term) {
-  runtime::ResetDialogScript();
-  runtime::SetDialogScriptMode(true);
+  const arithmetic::TermCheckResult result = arithmetic::CheckTermSyntax(term);
+  EXPECT_EQ(arithmetic::TermGlobals().TermCheckCode, result.Code);
+  EXPECT_EQ(arithmetic::TermGlobals().InputErrorFlag, result.Rejected);
   CheckRun run;
-  runtime::SetUnansweredDialogHandler([&run](const runtime::DialogRecord &dialog) {
-    EXPECT_EQ(dialog.title, arithmetic::kTermCheckTitle);
-    run.Messages << dialog.text;
-  });
-  run.Result = arithmetic::CheckTermSyntax(term);
-  run.Code = arithmetic::TermGlobals().TermCheckCode;
-  runtime::SetUnansweredDialogHandler(nullptr);
-  runtime::ResetDialogScript();
+  run.Result = result.Rejected;
+  run.Code = result.Code;
+  if (!result.Message.isEmpty()) {
+    run.Messages << result.Message;
+  }
+  run.TermText = result.Evaluation.TermText;
   return run;
+}
+
+// A fresh engine in the result box, where typed terms are checked.
+inline void StartInResultBox() {
+  arithmetic::ResetTermState();
+  arithmetic::TermGlobals().WorkMode = arithmetic::kWorkModeResultBox;
 }
 
 class TermEngineTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    arithmetic::ResetTermState();
-    arithmetic::TermText().clear();
-  }
+  void SetUp() override { StartInResultBox(); }
   void TearDown() override { arithmetic::ResetTermState(); }
 };
 

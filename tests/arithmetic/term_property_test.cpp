@@ -290,7 +290,7 @@ TEST(TermProperty, RandomTermsGiveTheExactResultOfAReferenceEvaluation) {
     Reference reference(term);
     const Value expected = reference.Evaluate(verdict);
 
-    ResetTermState();
+    termtest::StartInResultBox();
     const termtest::CheckRun run = termtest::RunCheck(term);
     const bool exactPath = !verdict.NonTerminating;
 

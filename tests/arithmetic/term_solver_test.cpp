@@ -1,8 +1,6 @@
-#include "arithmetic/shell_links.h"
 #include "arithmetic/term_syntax.h"
 #include "arithmetic/term_texts.h"
 #include "tests/arithmetic/term_fixture.h"
-#include "tests/support/dialog_script.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +11,16 @@ using termtest::ExplainedSteps;
 using termtest::LastRecordOfType;
 using termtest::TermEngineTest;
 
-void Solve(const QString &term) {
-  testsupport::ScriptedDialogs dialogs;
-  ASSERT_EQ(CheckTermSyntax(term), 0) << term.toStdString();
+// Checks and solves an accepted term; gives the box text the solver leaves.
+QString Solve(const QString &term) {
+  const TermCheckResult result = CheckTermSyntax(term);
+  EXPECT_EQ(result.Rejected, 0) << term.toStdString();
+  EXPECT_TRUE(result.Evaluation.TermText.has_value()) << term.toStdString();
+  return result.Evaluation.TermText.value_or(QString());
 }
 
 TEST_F(TermEngineTest, BracketPointAndLineStepsAreExplainedInOrder) {
-  Solve(QString::fromUtf8("2·(3+4·5)-1"));
+  const QString boxText = Solve(QString::fromUtf8("2·(3+4·5)-1"));
   const QStringList expected = {
       QString::fromUtf8("(3 + 4 · 5) | Klammerinhalt auflösen"),
       QString::fromUtf8("4 · 5 | [Punkt vor Strich] 4·5"),
@@ -39,7 +40,7 @@ TEST_F(TermEngineTest, BracketPointAndLineStepsAreExplainedInOrder) {
   const TermStep final = LastRecordOfType(StepTypeFinalResult);
   EXPECT_EQ(final.StepText, "45");
   EXPECT_EQ(final.StepNote, QString::fromUtf8("ÀDas Endergebnis lautet 45.Á"));
-  EXPECT_EQ(TermText(), QString::fromUtf8("2 · (3 + 4 · 5) - 1 = 45"));
+  EXPECT_EQ(boxText, QString::fromUtf8("2 · (3 + 4 · 5) - 1 = 45"));
   EXPECT_EQ(TermGlobals().WorkTerm, "45");
 }
 
@@ -101,13 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Negative intermediate results.
         SolveCase{"(2-5)·4", "-12", "-3 · 4 | [Plus mal Minus ergibt Minus] -3·4"},
         SolveCase{"(-3)·4", "-12", "-3 · 4 | [Plus mal Minus ergibt Minus] -3·4"},
-        SolveCase{"2·(-3)", "-6", "2 · -3 | [Plus mal Minus ergibt Minus] 2·-3"},
+        SolveCase{"2·(-3)", "-6", "2 ·  - 3 | [Plus mal Minus ergibt Minus] 2·-3"},
         SolveCase{"3+(1-5)", "-1", "3 + -4 | Addiere 3 und -4"},
-        SolveCase{"3-(1-5)", "7", "3 - -4 | Subtrahiere -4 von 3"},
-        SolveCase{"2·(3-5)", "-4", "2 · -2 | [Plus mal Minus ergibt Minus] 2·-2"},
+        SolveCase{"3-(1-5)", "7", "3 -  - 4 | Subtrahiere -4 von 3"},
+        SolveCase{"2·(3-5)", "-4", "2 ·  - 2 | [Plus mal Minus ergibt Minus] 2·-2"},
         SolveCase{"8:(1-3)", "-4", "8 : -2 | Dividiere 8 durch -2."},
-        SolveCase{"(1-5)·(2-7)", "20", "-4 · -5 | [Minus mal Minus ergibt Plus] -4·-5"},
-        SolveCase{"1+(2-5)·(1-3)", "7", "-3 · -2 | [Minus mal Minus ergibt Plus] -3·-2"},
+        SolveCase{"(1-5)·(2-7)", "20", "-4 ·  - 5 | [Minus mal Minus ergibt Plus] -4·-5"},
+        SolveCase{"1+(2-5)·(1-3)", "7", "-3 ·  - 2 | [Minus mal Minus ergibt Plus] -3·-2"},
         SolveCase{"2-7·3", "-19", "2 - 21 | Subtrahiere 21 von 2"},
         SolveCase{"1-5+10", "6", "-4 + 10 | Addiere -4 und 10"},
         // Brackets: single numbers, several, nested up to three deep.
@@ -140,9 +141,9 @@ void PrintTo(const RoundedCase &c, std::ostream *out) {
 
 class RoundedQuotientTable : public TermEngineTest, public ::testing::WithParamInterface<RoundedCase> {};
 
-TEST_P(RoundedQuotientTable, IsShownRoundedAndMarkedApproximate) {
+TEST_P(RoundedQuotientTable, IsSaidToBeRoundedAndKeepsTheEqualsSign) {
   const RoundedCase &c = GetParam();
-  Solve(QString::fromUtf8(c.term));
+  const QString boxText = Solve(QString::fromUtf8(c.term));
   EXPECT_TRUE(ExplainedSteps().contains(QString::fromUtf8(c.stepResult) +
                                         QString::fromUtf8(" | Das Ergebnis lautet ungefähr ") +
                                         QString::fromUtf8(c.stepResult)))
@@ -151,9 +152,11 @@ TEST_P(RoundedQuotientTable, IsShownRoundedAndMarkedApproximate) {
   EXPECT_EQ(final.StepText, QString::fromUtf8(c.result));
   EXPECT_EQ(termtest::Unframed(final.StepNote),
             QString::fromUtf8("Das Endergebnis lautet ungefähr ") + QString::fromUtf8(c.result) + u'.');
-  EXPECT_EQ(BuildTermResultText(0), QString::fromUtf8(c.term) + QString::fromUtf8("≈") + c.result);
-  EXPECT_TRUE(TermText().contains(QString::fromUtf8(" ≈ ")));
-  EXPECT_FALSE(TermText().contains(u'='));
+  // The result line and the box text keep "=": the box text is checked again when "=" is
+  // typed once more, and a "≈" would be refused there as a foreign character.
+  EXPECT_EQ(BuildTermResultText(0), QString::fromUtf8(c.term) + u'=' + c.result);
+  EXPECT_TRUE(boxText.endsWith(QStringLiteral(" = ") + c.result)) << boxText.toStdString();
+  EXPECT_FALSE(boxText.contains(QString::fromUtf8("≈")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -164,8 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TermEngineTest, FinalLineLeavesOutTheResultWhileAWrittenCalculationRuns) {
   TermGlobals().SolverStepMode = 1;
-  Solve("12+3");
-  EXPECT_EQ(TermText(), "12 + 3 = ");
+  EXPECT_EQ(Solve("12+3"), "12 + 3 = ");
   EXPECT_EQ(LastRecordOfType(StepTypeFinalResult).StepText, "15");
 }
 

@@ -1,7 +1,6 @@
 #include "arithmetic/term_syntax.h"
 #include "arithmetic/term_texts.h"
 #include "tests/arithmetic/term_fixture.h"
-#include "tests/support/dialog_script.h"
 
 #include <gtest/gtest.h>
 
@@ -25,22 +24,12 @@ class TermSyntaxTable : public TermEngineTest, public ::testing::WithParamInterf
 
 TEST_P(TermSyntaxTable, GivesCodeAndAtMostOneMessage) {
   const SyntaxCase &c = GetParam();
-  testsupport::ScriptedDialogs dialogs;
-  if (c.message != nullptr) {
-    runtime::QueueButtonAnswer(runtime::ResultOk);
-  }
   const QString term = QString::fromUtf8(c.term);
-  const int result = CheckTermSyntax(term);
-  EXPECT_EQ(TermGlobals().TermCheckCode, c.code);
-  EXPECT_EQ(result, c.code == TermAccepted ? 0 : 1);
-  EXPECT_EQ(TermGlobals().InputErrorFlag, c.code == TermAccepted ? 0 : 1);
-  if (c.message != nullptr) {
-    ASSERT_EQ(runtime::DialogLog().size(), 1);
-    EXPECT_EQ(runtime::DialogLog()[0].title, "Falsche Eingabe");
-    EXPECT_EQ(runtime::DialogLog()[0].text, QString::fromUtf8(c.message));
-  } else {
-    EXPECT_TRUE(runtime::DialogLog().isEmpty());
-  }
+  const termtest::CheckRun run = termtest::RunCheck(term);
+  EXPECT_EQ(run.Code, c.code);
+  EXPECT_EQ(run.Result, c.code == TermAccepted ? 0 : 1);
+  EXPECT_EQ(run.Messages, c.message != nullptr ? QStringList{QString::fromUtf8(c.message)} : QStringList{});
+  EXPECT_EQ(run.TermText.has_value(), c.code == TermAccepted);
   if (c.code != TermAccepted) {
     EXPECT_EQ(TermGlobals().WorkTerm, term);
     EXPECT_TRUE(Records().isEmpty());
@@ -74,8 +63,6 @@ INSTANTIATE_TEST_SUITE_P(
         SyntaxCase{"3+()", 8, "leere Klammern"}, SyntaxCase{"()·2+1", 8, "leere Klammern"},
         SyntaxCase{"3)+(4", 9, "Klammer geschlossen, bevor sie geöffnet wurde"},
         SyntaxCase{"3=+4", 13, "unerlaubtes Zeichen"}, SyntaxCase{"3<4+1", 13, "unerlaubtes Zeichen"},
-        SyntaxCase{"1+2+3+4+5+6+7+8+9+10+11+12+13+14+15+16+17+18+19+20+21+22+23+24", 14,
-                   "zu langer Term (höchstens 60 Zeichen)"},
         // Zero divisors named as such.
         SyntaxCase{"5:0", 15, "Durch 0 kann man nicht teilen!"},
         SyntaxCase{"5:(2-2)", 15, "Durch 0 kann man nicht teilen!"},
@@ -95,9 +82,24 @@ INSTANTIATE_TEST_SUITE_P(
         SyntaxCase{"3·(,5+1)", 4, "unsinniges Zeichen nach ("}, SyntaxCase{"2,(3)+1", 12, nullptr},
         SyntaxCase{"-3+4", 12, nullptr}));
 
+TEST_F(TermEngineTest, TermsUpTo127CharactersAreSolvedLongerOnesRefused) {
+  // 1+1+…: 64 ones and 63 "+" make 127 characters.
+  const QString longest = QStringList(64, "1").join(u'+');
+  ASSERT_EQ(longest.size(), kMaxTermLength);
+  const termtest::CheckRun accepted = termtest::RunCheck(longest);
+  EXPECT_EQ(accepted.Result, 0);
+  EXPECT_EQ(termtest::LastRecordOfType(StepTypeFinalResult).StepText, "64");
+  for (const QString &tooLong : {longest + "+1", QString(200, u'1') + "+1"}) {
+    termtest::StartInResultBox();
+    const termtest::CheckRun refused = termtest::RunCheck(tooLong);
+    EXPECT_EQ(refused.Code, TermTooLong);
+    EXPECT_EQ(refused.Messages, QStringList{QString::fromUtf8("zu langer Term (höchstens 127 Zeichen)")});
+    EXPECT_TRUE(Records().isEmpty());
+  }
+}
+
 TEST_F(TermEngineTest, ImpliedProductsAreInsertedAndRecordedOnePerInsertion) {
-  testsupport::ScriptedDialogs dialogs;
-  ASSERT_EQ(CheckTermSyntax("2(1+1)3(2+2)"), 0);
+  ASSERT_EQ(CheckTermSyntax("2(1+1)3(2+2)").Rejected, 0);
   const auto records = Records();
   ASSERT_GE(records.size(), 4);
   EXPECT_EQ(records[0].StepType, StepTypeEnteredTerm);
@@ -113,8 +115,7 @@ TEST_F(TermEngineTest, ImpliedProductsAreInsertedAndRecordedOnePerInsertion) {
 }
 
 TEST_F(TermEngineTest, TermWithoutImpliedProductStartsWithItsTaskRecord) {
-  testsupport::ScriptedDialogs dialogs;
-  ASSERT_EQ(CheckTermSyntax("3+4"), 0);
+  ASSERT_EQ(CheckTermSyntax("3+4").Rejected, 0);
   EXPECT_EQ(Records().front().StepType, StepTypeTaskTerm);
   EXPECT_EQ(Records().front().StepText, "3 + 4");
   EXPECT_EQ(TermGlobals().SolverTaskTerm, "3+4");
@@ -135,9 +136,8 @@ TEST_F(TermEngineTest, BracketsMeetingAndNumbersAfterBracketsAreProducts) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.term);
-    ResetTermState();
-    testsupport::ScriptedDialogs dialogs;
-    ASSERT_EQ(CheckTermSyntax(QString::fromUtf8(c.term)), 0);
+    termtest::StartInResultBox();
+    ASSERT_EQ(CheckTermSyntax(QString::fromUtf8(c.term)).Rejected, 0);
     QStringList entered;
     for (const auto &step : Records()) {
       if (step.StepType == StepTypeEnteredTerm) {
@@ -152,21 +152,23 @@ TEST_F(TermEngineTest, BracketsMeetingAndNumbersAfterBracketsAreProducts) {
 }
 
 TEST_F(TermEngineTest, RejectionLeavesEarlierEvaluationsAndCounterAlone) {
-  testsupport::ScriptedDialogs dialogs;
-  ASSERT_EQ(CheckTermSyntax("1+1"), 0);
+  ASSERT_EQ(CheckTermSyntax("1+1").Rejected, 0);
   const QString before = termtest::TypeSequence();
-  const QString boxText = TermText();
-  runtime::QueueButtonAnswer(runtime::ResultOk);
-  EXPECT_EQ(CheckTermSyntax("8:(3-3)"), 1); // fails inside the solver
-  EXPECT_EQ(CheckTermSyntax("5+0"), 1);     // fails silently in the check
+  const auto inSolver = termtest::RunCheck("8:(3-3)"); // fails inside the solver
+  EXPECT_EQ(inSolver.Result, 1);
+  EXPECT_EQ(inSolver.Messages, QStringList{"Durch 0 kann man nicht teilen!"});
+  EXPECT_FALSE(inSolver.TermText.has_value());   // the box keeps its text
+  const auto silent = termtest::RunCheck("5+0"); // fails silently in the check
+  EXPECT_EQ(silent.Result, 1);
+  EXPECT_TRUE(silent.Messages.isEmpty());
   EXPECT_EQ(termtest::TypeSequence(), before);
-  EXPECT_EQ(TermText(), boxText);
   EXPECT_EQ(TermGlobals().StepCounter, 0);
   // The next accepted term is solved as if nothing had happened; its records follow.
-  ASSERT_EQ(CheckTermSyntax("2·3"), 0);
+  const auto next = termtest::RunCheck(QString::fromUtf8("2·3"));
+  ASSERT_EQ(next.Result, 0);
   EXPECT_EQ(termtest::LastRecordOfType(StepTypeFinalResult).StepText, "6");
   EXPECT_EQ(TermGlobals().InputErrorFlag, 0);
-  EXPECT_EQ(TermText(), QString::fromUtf8("2 · 3 = 6"));
+  EXPECT_EQ(next.TermText, QString::fromUtf8("2 · 3 = 6"));
 }
 
 TEST_F(TermEngineTest, ArbitraryTextNeverHangsAndAcceptedTermsAlwaysReachAResult) {
@@ -184,7 +186,7 @@ TEST_F(TermEngineTest, ArbitraryTextNeverHangsAndAcceptedTermsAlwaysReachAResult
     for (int i = 0; i < length; ++i) {
       term += alphabet[static_cast<int>(next() % alphabet.size())];
     }
-    ResetTermState();
+    termtest::StartInResultBox();
     const auto run = termtest::RunCheck(term);
     ASSERT_LE(run.Messages.size(), 1) << term.toStdString();
     if (run.Result == 0) {

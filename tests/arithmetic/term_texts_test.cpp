@@ -1,7 +1,6 @@
 #include "arithmetic/term_records.h"
 #include "arithmetic/term_texts.h"
 #include "tests/arithmetic/term_fixture.h"
-#include "tests/support/dialog_script.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +13,21 @@ TEST_F(TermEngineTest, TermSpacingFramesOperatorsAndKeepsSignsBare) {
   const std::pair<const char *, const char *> cases[] = {
       {"(2+3)·(4-1)", "(2 + 3) · (4 - 1)"},
       {"3+-2", "3 + -2"},
+      {"8:-2", "8 : -2"},
+      {"2=-1", "2 = -1"},
       {"(-2)", "(-2)"},
       {"( -2)", "(-2)"},
+      {"3+( -1)", "3 + (-1)"},
       {"-3·4", "-3 · 4"},
-      {"3·-2", "3 · -2"},
-      {"3--4", "3 - -4"},
-      {"8:-2", "8 : -2"},
-      {"2,5+1", "2,5 + 1"}, // the comma stays, whatever the decimals of the step
+      // Only "+", ":" and "=" make a following "-" a sign; after "·" or "-" it subtracts.
+      {"3·-2", "3 ·  - 2"},
+      {"3--4", "3 -  - 4"},
+      {"-4·-5", "-4 ·  - 5"},
+      // A digit ends the operator's reach, a bracket does not.
+      {"3+(2-1)", "3 + (2 - 1)"},
+      {"(2+1)-3", "(2 + 1) - 3"},
+      {"2,5+1", "2,5 + 1"}, // in a term box the comma stays, whatever the decimals
       {"12,75:0,5=25,5", "12,75 : 0,5 = 25,5"},
-      {"2:3≈0,67", "2 : 3 ≈ 0,67"},
       {"1 + 2", "1 + 2"},
       {"", ""},
   };
@@ -31,11 +36,38 @@ TEST_F(TermEngineTest, TermSpacingFramesOperatorsAndKeepsSignsBare) {
     EXPECT_EQ(TermGlobals().SpacedTerm, QString::fromUtf8(spaced));
     EXPECT_EQ(TermGlobals().LastSpacedTerm, QString::fromUtf8(spaced));
   }
-  // No state carries over: a leading "-" is a sign after any earlier call.
+  // Each call starts afresh: a leading "-" is a sign after any earlier call.
   FormatTermSpacing("3-");
   EXPECT_EQ(FormatTermSpacing("-5+1"), "-5 + 1");
-  FormatTermSpacing("(");
+  FormatTermSpacing("(2");
+  EXPECT_EQ(FormatTermSpacing("-5-1"), "-5 - 1");
+  FormatTermSpacing("3+");
   EXPECT_EQ(FormatTermSpacing("5-1"), "5 - 1");
+}
+
+TEST_F(TermEngineTest, TermSpacingDropsCommasOfWholeNumberStepsOutsideTheTermBoxes) {
+  constexpr int kNoTool = 0;
+  constexpr int kWrittenCalculation = 45;
+  struct Case {
+    int workMode;
+    int resultDecimals;
+    const char *spaced; // of 2,5+1
+  };
+  const Case cases[] = {
+      {kWrittenCalculation, 0, "25 + 1"},
+      {kWorkModeTaskBox, 0, "25 + 1"},
+      {kNoTool, 0, "25 + 1"},
+      {kWrittenCalculation, 1, "2,5 + 1"},
+      {kWorkModeSolutionBox, 0, "2,5 + 1"},
+      {kWorkModeActionBoxTask, 0, "2,5 + 1"},
+      {kWorkModeResultBox, 0, "2,5 + 1"},
+  };
+  for (const Case &c : cases) {
+    TermGlobals().WorkMode = c.workMode;
+    TermGlobals().ResultDecimals = c.resultDecimals;
+    EXPECT_EQ(FormatTermSpacing("2,5+1"), c.spaced) << "mode " << c.workMode;
+    EXPECT_EQ(TermGlobals().LastSpacedTerm, c.spaced);
+  }
 }
 
 TEST_F(TermEngineTest, AdditionAndSubtractionKeepTheLargerDecimals) {
@@ -51,7 +83,7 @@ TEST_F(TermEngineTest, AdditionAndSubtractionKeepTheLargerDecimals) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.left + std::string(c.subtract ? " - " : " + ") + c.right);
-    ResetTermState();
+    termtest::StartInResultBox();
     auto &s = TermGlobals();
     s.SolverLeftOperand = c.left;
     s.SolverRightOperand = c.right;
@@ -93,23 +125,38 @@ TEST_F(TermEngineTest, StepDecimalDropsTrailingZeros) {
 
 TEST_F(TermEngineTest, ResultTextShowsTheLastEvaluationAndLeavesTaskStepNoAlone) {
   EXPECT_EQ(BuildTermResultText(0), "");
-  testsupport::ScriptedDialogs dialogs;
   TermGlobals().TaskStepNo = 7;
-  ASSERT_EQ(CheckTermSyntax("3+4·5"), 0);
+  ASSERT_EQ(CheckTermSyntax("3+4·5").Rejected, 0);
   EXPECT_EQ(BuildTermResultText(0), QString::fromUtf8("3+4·5=23"));
-  ASSERT_EQ(CheckTermSyntax("2(3+4)"), 0);
+  ASSERT_EQ(CheckTermSyntax("2(3+4)").Rejected, 0);
   EXPECT_EQ(BuildTermResultText(0), QString::fromUtf8("2·(3+4)=14"));
   EXPECT_EQ(TermGlobals().TaskStepNo, 7);
 }
 
+TEST_F(TermEngineTest, ImpliedProductsHandTheTermAsReceivedToTheWrittenArithmetic) {
+  // With flag 0 nothing is recorded or solved, but the term still comes back as it was.
+  const TermEvaluation unsolved = InsertImpliedProducts("(1+2)(3+4)", 0, 2);
+  EXPECT_EQ(unsolved.WrittenCalcOperandBRaw, "(1+2)(3+4)");
+  EXPECT_FALSE(unsolved.TermText.has_value());
+  EXPECT_EQ(unsolved.Failure, SolverFailure::None);
+  EXPECT_TRUE(termtest::Records().isEmpty());
+  // With flag 1 it is solved; the raw term is still the one passed in.
+  const TermEvaluation solved = InsertImpliedProducts("(1+2)(3+4)", 1, 2);
+  EXPECT_EQ(solved.WrittenCalcOperandBRaw, "(1+2)(3+4)");
+  EXPECT_EQ(solved.TermText, QString::fromUtf8("(1 + 2) · (3 + 4) = 21"));
+  // Through the check: the term after the check's own insertions next to numbers.
+  const TermCheckResult checked = CheckTermSyntax("2(3+4)(1+1)");
+  EXPECT_EQ(checked.Evaluation.WrittenCalcOperandBRaw, QString::fromUtf8("2·(3+4)(1+1)"));
+  EXPECT_TRUE(CheckTermSyntax("5:(2-2)").Evaluation.WrittenCalcOperandBRaw.isEmpty());
+}
+
 TEST_F(TermEngineTest, ResetEmptiesTheRecordsAndTheState) {
-  testsupport::ScriptedDialogs dialogs;
-  ASSERT_EQ(CheckTermSyntax("1+2"), 0);
+  ASSERT_EQ(CheckTermSyntax("1+2").Rejected, 0);
   ResetTermState();
   EXPECT_TRUE(termtest::Records().isEmpty());
   EXPECT_TRUE(TermGlobals().WorkTerm.isEmpty());
   // Appending after a reset starts a fresh list.
-  ASSERT_EQ(CheckTermSyntax("1+3"), 0);
+  ASSERT_EQ(CheckTermSyntax("1+3").Rejected, 0);
   EXPECT_EQ(termtest::Records().front().StepText, "1 + 3");
 }
 

@@ -223,14 +223,14 @@ TEST(WorksheetFormatTest, EveryKindFamilyRoundTripsFieldByField) {
 TEST(WorksheetFormatTest, FieldsTheFormatDoesNotCarryReadBackZero) {
   DrawingObject record;
   record.Id = 4;
-  record.AngleMarkStart = 30;
-  record.AngleMarkEnd = 60;
+  record.LabelX = 30;
+  record.LabelY = 60;
   record.FillColour = 0x1234;
   record.ViewHidden = 1;
   const DrawingObject read = ReadBack(FormatObjectLine(record));
   EXPECT_EQ(read.Id, 4);
-  EXPECT_EQ(read.AngleMarkStart, 0);
-  EXPECT_EQ(read.AngleMarkEnd, 0);
+  EXPECT_EQ(read.LabelX, 0);
+  EXPECT_EQ(read.LabelY, 0);
   EXPECT_EQ(read.FillColour, 0);
   EXPECT_EQ(read.ViewHidden, 0);
   EXPECT_EQ(read.Suppressed, 0);
