@@ -8,6 +8,7 @@ constexpr int kWorkModeTaskBox = 8;
 constexpr int kWorkModeSolutionBox = 41;
 constexpr int kWorkModeActionBoxTask = 42;
 constexpr int kWorkModeResultBox = 43;
+constexpr int kWorkModeWrittenArithmetic = 45;
 constexpr int kCalcBoxFieldFractionBars = 9;
 
 } // namespace arithmetic

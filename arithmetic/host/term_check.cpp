@@ -12,6 +12,7 @@ static_assert(kWorkModeTaskBox == shell::WorkModeCodes::TaskBoxEntry);
 static_assert(kWorkModeSolutionBox == shell::WorkModeCodes::SolutionPathDrawing);
 static_assert(kWorkModeActionBoxTask == shell::WorkModeCodes::ActionBoxTaskEntry);
 static_assert(kWorkModeResultBox == shell::WorkModeCodes::ResultBoxEntry);
+static_assert(kWorkModeWrittenArithmetic == shell::WorkModeCodes::WrittenArithmetic);
 
 TermCheckResult CheckTermSyntax(const QString &term) {
   TermGlobals().WorkMode = shell::Globals.WorkMode;

@@ -4,11 +4,11 @@
 // types the answer and presses Return. Each step is logged.
 #include "arithmetic/term_state.h"
 #include "arithmetic/term_syntax.h"
+#include "arithmetic/work_modes.h"
 #include "arithmetic/written_answers.h"
 #include "arithmetic/written_dispatch.h"
 #include "arithmetic/written_state.h"
 #include "tests/arithmetic/written_host_double.h"
-#include "tests/support/dialog_script.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -35,11 +35,11 @@ public:
   // Actionbox, as the tool does after "=": the close of whatever ran before, then the reset.
   void Start(const std::string &task) {
     arithmetic::ResetTermState();
+    arithmetic::TermGlobals().WorkMode = arithmetic::kWorkModeWrittenArithmetic;
     arithmetic::WrittenGlobals().ActionBoxCells.clear();
-    {
-      testsupport::ScriptedDialogs dialogs;
-      ASSERT_EQ(arithmetic::CheckTermSyntax(QString::fromStdString(task)), 0) << task;
-    }
+    const arithmetic::TermCheckResult check =
+        arithmetic::CheckTermSyntax(QString::fromStdString(task));
+    ASSERT_EQ(check.Rejected, 0) << task << ": " << check.Message.toStdString();
     host_.CloseArithmeticInput();
     arithmetic::ClearWrittenCalcState();
     arithmetic::ResetWrittenCalculation();
