@@ -2,12 +2,16 @@
 #include "runtime/control_registry.h"
 #include "runtime/controls.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleFactory>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QToolButton>
@@ -28,6 +32,8 @@ public:
       align = Qt::AlignVCenter | Qt::AlignRight;
     }
     label_->setAlignment(align);
+    // As a static text: lines wrap at word boundaries within the label's width.
+    label_->setWordWrap(true);
     if (flags & LabelBorder) {
       label_->setFrameShape(QFrame::Box);
     }
@@ -105,11 +111,36 @@ private:
   int pressed_;
 };
 
+// Check and option boxes set their text as close to the box as the desktop's own boxes
+// do: the windows give the text only that much room.
+class BoxStyle : public QProxyStyle {
+public:
+  using QProxyStyle::QProxyStyle;
+  int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override {
+    constexpr int kBoxTextSpacing = 3;
+    if (metric == PM_CheckBoxLabelSpacing || metric == PM_RadioButtonLabelSpacing) {
+      return kBoxTextSpacing;
+    }
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+// One box style for every box, ending with the application.
+QStyle *TheBoxStyle() {
+  static QPointer<BoxStyle> style;
+  if (style == nullptr) {
+    style = new BoxStyle(QStyleFactory::create(QApplication::style()->name()));
+    style->setParent(qApp);
+  }
+  return style;
+}
+
 class CheckBoxControl : public Control {
 public:
   CheckBoxControl(int number, int window, QWidget *parent, const QString &text)
       : Control(number, window, ControlKind::CheckBox), box_(new QCheckBox(text, parent)) {
     adopt(box_);
+    box_->setStyle(TheBoxStyle());
     QObject::connect(box_, &QCheckBox::clicked, context(), [this] { raise(ControlLeftClick); });
   }
   QString text() const override { return box_->text(); }
@@ -128,6 +159,7 @@ public:
   OptionControl(int number, int window, QWidget *parent, const QString &text, int group)
       : Control(number, window, ControlKind::Option), option_(new QRadioButton(text, parent)) {
     adopt(option_);
+    option_->setStyle(TheBoxStyle());
     optionGroup = group;
     option_->setAutoExclusive(false);
     QObject::connect(option_, &QRadioButton::clicked, context(), [this] {

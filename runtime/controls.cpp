@@ -1,6 +1,7 @@
 #include "runtime/controls.h"
 
 #include "runtime/control_registry.h"
+#include "runtime/fonts.h"
 #include "runtime/window_registry.h"
 
 #include <QApplication>
@@ -90,6 +91,17 @@ int ResolveNumber(int control) {
   return control;
 }
 
+// The font a new control starts with: the control font, except for the help view, which
+// shows its pages in the desktop's own font whatever font the control around it has.
+QFont StartingFont(const Control &control) {
+  if (control.kind() != ControlKind::HelpView) {
+    return DefaultControlFont();
+  }
+  QFont page = QApplication::font();
+  page.setResolveMask(QFont::AllPropertiesResolved);
+  return page;
+}
+
 // Places a new control and files it under its number.
 int Register(int requested, int number, ControlPtr control, int x, int y, int w, int h) {
   if (control == nullptr || control->widget() == nullptr) {
@@ -97,6 +109,7 @@ int Register(int requested, int number, ControlPtr control, int x, int y, int w,
   }
   WatchFocus();
   QWidget *widget = control->widget();
+  widget->setFont(StartingFont(*control));
   widget->setGeometry(x, y, w, h);
   control->placed();
   widget->show();
@@ -552,7 +565,7 @@ int GetControlColour(int control, int kind) {
 void SetControlFont(int control, const QFont &font) {
   if (QWidget *widget = GetControlHandle(control)) {
     ProgramChangeScope quiet;
-    widget->setFont(font);
+    widget->setFont(ControlFontOf(font));
   }
 }
 

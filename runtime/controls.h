@@ -7,6 +7,9 @@
 // area or tab panel opened with BeginChildControls. Coordinates are pixels relative to the
 // parent. Setting a control's text, state or items from the program raises no event.
 //
+// Every control starts with the control font (DefaultControlFont in fonts.h), the metrics
+// the windows are laid out for; the help view keeps the desktop's font for its pages.
+//
 // Create... operations return the new number when `control` is -1, else 1; 0 when no
 // window or container can take the control.
 #include "runtime/numbers.h"
@@ -102,6 +105,7 @@ enum EditorCommand : int {
 // Icons of a tool tip's title; a larger value names a picture.
 enum ToolTipIcon : int { ToolTipNoIcon = 0, ToolTipInfo = 1, ToolTipWarning = 2, ToolTipError = 3 };
 
+// A label wraps its text at word boundaries within its width, as a static text does.
 int CreateLabelControl(int control, int x, int y, int w, int h, const QString &text, int flags = 0);
 int CreateButtonControl(int control, int x, int y, int w, int h, const QString &text, int flags = 0);
 int CreateImageButtonControl(int control, int x, int y, int w, int h, int picture, int flags = 0);
@@ -157,6 +161,7 @@ int GetControlHeight(int control);
 void SetControlColour(int control, int kind, int colour);
 // The colour set last, or the control's current colour of that kind.
 int GetControlColour(int control, int kind);
+// The control shows the font anti-aliased, whatever its high-quality flag says.
 void SetControlFont(int control, const QFont &font);
 void SetControlToolTip(int control, const QString &text);
 // A tool tip with a bold title line and an icon (ToolTipIcon or a picture number).

@@ -26,6 +26,8 @@ constexpr Substitution kSubstitutions[] = {
 
 constexpr const char *kDefaultFamily = "Liberation Sans";
 constexpr int kDefaultPixelSize = 16; // the height of the stock system font
+// The metric twin of the dialog fonts the windows were laid out for.
+constexpr const char *kControlFamily = "Liberation Sans";
 
 std::map<int, std::unique_ptr<QFont>> &Fonts() {
   static std::map<int, std::unique_ptr<QFont>> fonts;
@@ -85,6 +87,19 @@ QFont DefaultDrawingFont() {
   font.setPixelSize(kDefaultPixelSize);
   font.setStyleStrategy(QFont::NoAntialias);
   return font;
+}
+
+QFont DefaultControlFont() {
+  QFont font(QString::fromLatin1(kControlFamily));
+  font.setPixelSize(PointsToPixels(kControlFontPoints));
+  return ControlFontOf(font);
+}
+
+QFont ControlFontOf(const QFont &font) {
+  QFont shown(font);
+  shown.setStyleStrategy(static_cast<QFont::StyleStrategy>((font.styleStrategy() & ~QFont::NoAntialias) |
+                                                           QFont::PreferAntialias));
+  return shown;
 }
 
 int MakeFont(int number, const QString &family, double points, int flags) {

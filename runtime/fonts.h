@@ -52,4 +52,13 @@ void UnregisterFontFile(const QString &path);
 // The font a target starts with.
 QFont DefaultDrawingFont();
 
+// The windows place their controls in pixels for the desktop's 8-point dialog font with its
+// metrics, so every control starts with Liberation Sans at 8 points (with the screen's DPI),
+// anti-aliased like the desktop's own text.
+constexpr double kControlFontPoints = 8;
+QFont DefaultControlFont();
+// A font as a control shows it: anti-aliased whatever its high-quality flag says (the flag
+// governs drawing on pictures only).
+QFont ControlFontOf(const QFont &font);
+
 } // namespace runtime

@@ -4,6 +4,7 @@
 #include "runtime/draw_target.h"
 #include "runtime/event_injection.h"
 #include "runtime/events.h"
+#include "runtime/fonts.h"
 #include "runtime/images.h"
 #include "runtime/raster_drawing.h"
 #include "tests/runtime/window_fixture.h"
@@ -14,6 +15,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFontInfo>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -411,6 +414,72 @@ TEST_F(ControlsTest, BoundsColoursFontsToolTipsAndFocus) {
                                                        {kField, runtime::ControlFocusLost},
                                                        {kEditor, runtime::ControlFocusGot}};
     EXPECT_EQ(focus, expected);
+  }
+}
+
+// The number of text lines a control shows: bands of rows with dark pixels.
+int InkedLines(int control) {
+  constexpr int kInk = 128;
+  const QImage image = runtime::GetControlHandle(control)->grab().toImage();
+  int lines = 0;
+  bool previous = false;
+  for (int y = 0; y < image.height(); ++y) {
+    bool inked = false;
+    for (int x = 0; x < image.width() && !inked; ++x) {
+      inked = qGray(image.pixel(x, y)) < kInk;
+    }
+    lines += inked && !previous ? 1 : 0;
+    previous = inked;
+  }
+  return lines;
+}
+
+TEST_F(ControlsTest, ControlsStartWithTheDialogFontAndShowSetFontsSmooth) {
+  ASSERT_DOUBLE_EQ(runtime::GetScreenDpi(), 96.0); // the offscreen screen: 8 points are 11 pixels
+  for (const int control :
+       {kLabel, kButton, kCheck, kOptionA, kField, kEditor, kCombo, kSpin, kTabs, kTree, kDate}) {
+    const QFont font = runtime::GetControlHandle(control)->font();
+    EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Liberation Sans")) << control;
+    EXPECT_EQ(font.pixelSize(), 11) << control;
+    EXPECT_FALSE(font.styleStrategy() & QFont::NoAntialias) << control;
+  }
+  // A help view shows its pages in the desktop's font, also inside a control with the
+  // control font.
+  ASSERT_EQ(runtime::CreateContainerControl(30, 0, 0, 200, 100), 1);
+  runtime::BeginChildControls(30);
+  ASSERT_EQ(runtime::CreateHelpViewControl(31, 0, 0, 200, 100, QStringLiteral("<p>Hilfe</p>")), 1);
+  runtime::EndChildControls();
+  for (const int help : {static_cast<int>(kHelp), 31}) {
+    const QFont font = runtime::GetControlHandle(help)->font();
+    EXPECT_EQ(font.family(), QApplication::font().family()) << help;
+    EXPECT_EQ(font.pointSizeF(), QApplication::font().pointSizeF()) << help;
+  }
+
+  // A font without the high-quality flag draws hard-edged on pictures but smooth on a control.
+  constexpr int kFont = 230;
+  ASSERT_NE(runtime::MakeFont(kFont, QStringLiteral("Comic Sans MS"), 10, runtime::FontBold), 0);
+  runtime::SetControlFont(kLabel, *runtime::GetFontHandle(kFont));
+  const QFont shown = runtime::GetControlHandle(kLabel)->font();
+  EXPECT_FALSE(shown.styleStrategy() & QFont::NoAntialias);
+  EXPECT_TRUE(shown.bold());
+  EXPECT_EQ(shown.pixelSize(), 13);
+  EXPECT_TRUE(runtime::GetFontHandle(kFont)->styleStrategy() & QFont::NoAntialias);
+  runtime::DisposeFont(kFont);
+}
+
+TEST_F(ControlsTest, LabelsWrapAtWordBoundaries) {
+  struct Case {
+    const char *text;
+    int width;
+    int lines;
+  };
+  // Each word fits the width, two do not; a word wider than the label stays whole.
+  for (const Case c :
+       {Case{"Titel Name Datum", 45, 3}, Case{"Titel Name Datum", 200, 1}, Case{"Zeichenobjektes", 30, 1}}) {
+    runtime::SetControlText(kLabel, QString::fromUtf8(c.text));
+    runtime::SetControlBounds(kLabel, runtime::kKeepCoordinate, runtime::kKeepCoordinate, c.width, 60);
+    runtime::SetControlColour(kLabel, runtime::ColourBackground, 0xFFFFFF);
+    EXPECT_EQ(InkedLines(kLabel), c.lines) << c.text << " in " << c.width;
   }
 }
 

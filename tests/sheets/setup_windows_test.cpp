@@ -1,7 +1,9 @@
 // The sheet properties window (8) and the three-view set-up window (15).
-#include "runtime/images.h"
 #include "runtime/core/list.h"
+#include "runtime/fonts.h"
+#include "runtime/images.h"
 #include "sheets/page_setup.h"
+#include "tests/support/cut_texts.h"
 #include "tests/worksheet/worksheet_fixture.h"
 
 #include <QWidget>
@@ -165,6 +167,28 @@ TEST_F(SetupWindowsTest, ThreeViewWindowIsBuiltHiddenWithItsDefaults) {
   sheets::ShowThreeViewFormatHints(sheets::ThreeViewFormat::A3Landscape);
   EXPECT_TRUE(Text(C::ThreeViewLimits).startsWith(QStringLiteral("DIN A 3\n")));
   EXPECT_EQ(runtime::GetControlState(C::ThreeViewHintPicture), shell::ImageNumbers::ThreeViewHintA3);
+}
+
+TEST_F(SetupWindowsTest, EveryTextFitsItsControl) {
+  // The placement hint takes the board's small typewriter font, as after start-up.
+  ASSERT_NE(runtime::MakeFont(shell::FontNumbers::ScriptElement, QStringLiteral("Courier New"), 8), 0);
+  sheets::OpenThreeViewSetupWindow();
+  for (const auto format : {sheets::ThreeViewFormat::A4Portrait, sheets::ThreeViewFormat::A4Landscape,
+                            sheets::ThreeViewFormat::A3Landscape}) {
+    sheets::ShowThreeViewFormatHints(format);
+    for (const int unit : {C::UnitMetre, C::UnitMillimetre}) {
+      sheets::SelectThreeViewUnit(unit);
+      EXPECT_EQ(testsupport::CutTexts(runtime::GetWindowHandle(kThreeViewWindow)), "")
+          << static_cast<int>(format) << " " << unit;
+    }
+  }
+  runtime::DisposeFont(shell::FontNumbers::ScriptElement);
+
+  for (const int mode : {0, 1}) {
+    runtime::CloseAppWindow(kSheetWindow);
+    sheets::OpenSheetPropertiesWindow(mode);
+    EXPECT_EQ(testsupport::CutTexts(runtime::GetWindowHandle(kSheetWindow)), "") << mode;
+  }
 }
 
 TEST_F(SetupWindowsTest, HintPicturesShowTheViewsInTheirColours) {

@@ -2,6 +2,7 @@
 #include "runtime/windows.h"
 #include "shell/settings_window.h"
 #include "tests/shell/program_folder_fixture.h"
+#include "tests/support/cut_texts.h"
 
 #include <QFont>
 #include <QWidget>
@@ -41,6 +42,11 @@ TEST_F(SettingsWindow, EveryNumberedControlSitsAtItsPlace) {
               (std::array{p.x, p.y, p.w, p.h}))
         << p.control;
   }
+}
+
+TEST_F(SettingsWindow, EveryTextFitsItsControl) {
+  shell::OpenPersonalSettingsWindow();
+  EXPECT_EQ(testsupport::CutTexts(runtime::GetWindowHandle(kWindow)), "");
 }
 
 TEST_F(SettingsWindow, ControlsStartWithTheirDefaults) {

@@ -1,6 +1,7 @@
 // The assignment window: its two layouts, new assignments with their files and folders,
 // and renaming an assignment made in this run.
 #include "shell/settings_window.h"
+#include "tests/support/cut_texts.h"
 #include "tests/worksheet/worksheet_fixture.h"
 
 #include <QFile>
@@ -105,6 +106,15 @@ TEST_F(AssignmentWindowTest, OpenedAssignmentWindowIsEmptyAndHidden) {
   EXPECT_TRUE(Globals.PreviousAssignmentTitle.isEmpty());
   EXPECT_EQ(Text(C::RenameAssignmentButton), QStringLiteral("Arbeitsauftrag Ä N D E R N"));
   EXPECT_FALSE(runtime::IsControlValid(C::ApplyAssignmentButton));
+}
+
+TEST_F(AssignmentWindowTest, EveryTextFitsItsControl) {
+  shell::OpenPersonalSettingsWindow();
+  for (const int mode : {NewAssignment, OpenedAssignment}) {
+    runtime::CloseAppWindow(kWindow);
+    worksheet::OpenAssignmentEditor(mode);
+    EXPECT_EQ(testsupport::CutTexts(runtime::GetWindowHandle(kWindow)), "") << mode;
+  }
 }
 
 TEST_F(AssignmentWindowTest, ShowingAWindowThatDoesNotExistChangesNothing) {
