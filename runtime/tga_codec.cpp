@@ -38,9 +38,10 @@ constexpr int kAlphaColourBits = 32;
 
 // The footer of version 2 of the format: extension and developer area offsets, signature.
 // Qt reads TGA files only with it; the many files written without one get an empty one.
-const QByteArray kSignature("TRUEVISION-XFILE.\0", 18);
+constexpr int kSignatureBytes = 18;
+const QByteArray kSignature("TRUEVISION-XFILE.\0", kSignatureBytes);
 constexpr int kFooterOffsetBytes = 8;
-constexpr int kFooterBytes = kFooterOffsetBytes + 18;
+constexpr int kFooterBytes = kFooterOffsetBytes + kSignatureBytes;
 
 constexpr int kRgbaChannels = 4;
 constexpr int kGreyAlphaChannels = 2;
