@@ -12,6 +12,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-image-formats-plugins libgl-dev
   libpng-dev libjpeg-dev libtiff-dev zlib1g-dev
+  libstb-dev
   libgtest-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core fonts-comic-neue fonts-sil-andika
   locales

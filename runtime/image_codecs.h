@@ -16,6 +16,11 @@ struct DecodedPicture {
 std::optional<DecodedPicture> DecodePng(const QByteArray &bytes);
 std::optional<DecodedPicture> DecodeJpeg(const QByteArray &bytes);
 std::optional<DecodedPicture> DecodeTiff(const QByteArray &bytes);
+std::optional<DecodedPicture> DecodeTga(const QByteArray &bytes);
+
+// Through Qt's image reader for `format` ("bmp", "ico", "tga"). The picture has alpha when
+// Qt's image has an alpha channel.
+std::optional<DecodedPicture> DecodeWithQt(const QByteArray &bytes, const char *format);
 
 // `image` is Format_RGB32 (written as RGB) or Format_ARGB32 (written as RGBA).
 std::optional<QByteArray> EncodePng(const QImage &image);

@@ -20,18 +20,6 @@ constexpr int kQtReaderAllocationLimitMb = 256;
 
 enum class FileKind { Unknown, Png, Jpeg, Tiff, Bmp, Ico, Tga };
 
-// Qt reads TGA files only with the footer of version 2 of the format; the many files
-// written without one get an empty footer (no extension or developer area) added.
-const QByteArray kTgaSignature("TRUEVISION-XFILE.\0", 18);
-constexpr int kTgaFooterOffsets = 8; // extension and developer area offsets, both 0
-
-QByteArray WithTgaFooter(const QByteArray &bytes) {
-  if (bytes.endsWith(kTgaSignature)) {
-    return bytes;
-  }
-  return bytes + QByteArray(kTgaFooterOffsets, '\0') + kTgaSignature;
-}
-
 FileKind KindOf(const QByteArray &bytes, const QString &path) {
   if (bytes.startsWith("\x89PNG\r\n\x1a\n")) {
     return FileKind::Png;
@@ -56,29 +44,6 @@ FileKind KindOf(const QByteArray &bytes, const QString &path) {
   return FileKind::Unknown;
 }
 
-std::optional<detail::DecodedPicture> DecodeWithQt(const QByteArray &bytes, const char *format) {
-  QByteArray data = bytes;
-  QBuffer buffer(&data);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer, format);
-  reader.setAllocationLimit(kQtReaderAllocationLimitMb);
-  const QSize size = reader.size();
-  if (!size.isValid() || !IsImageSizeAllowed(size.width(), size.height())) {
-    return std::nullopt;
-  }
-  QImage image;
-  if (!reader.read(&image) || image.isNull() || !IsImageSizeAllowed(image.width(), image.height())) {
-    return std::nullopt;
-  }
-  detail::DecodedPicture picture;
-  picture.alpha = image.hasAlphaChannel();
-  picture.image = image.convertToFormat(picture.alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-  if (picture.image.isNull()) {
-    return std::nullopt;
-  }
-  return picture;
-}
-
 std::optional<detail::DecodedPicture> Decode(const QByteArray &bytes, FileKind kind) {
   switch (kind) {
   case FileKind::Png:
@@ -88,11 +53,11 @@ std::optional<detail::DecodedPicture> Decode(const QByteArray &bytes, FileKind k
   case FileKind::Tiff:
     return detail::DecodeTiff(bytes);
   case FileKind::Bmp:
-    return DecodeWithQt(bytes, "bmp");
+    return detail::DecodeWithQt(bytes, "bmp");
   case FileKind::Ico:
-    return DecodeWithQt(bytes, "ico");
+    return detail::DecodeWithQt(bytes, "ico");
   case FileKind::Tga:
-    return DecodeWithQt(WithTgaFooter(bytes), "tga");
+    return detail::DecodeTga(bytes);
   case FileKind::Unknown:
     break;
   }
@@ -132,6 +97,33 @@ std::optional<QByteArray> Encode(const QImage &picture, int format, int quality)
 }
 
 } // namespace
+
+namespace detail {
+
+std::optional<DecodedPicture> DecodeWithQt(const QByteArray &bytes, const char *format) {
+  QByteArray data = bytes;
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, format);
+  reader.setAllocationLimit(kQtReaderAllocationLimitMb);
+  const QSize size = reader.size();
+  if (!size.isValid() || !IsImageSizeAllowed(size.width(), size.height())) {
+    return std::nullopt;
+  }
+  QImage image;
+  if (!reader.read(&image) || image.isNull() || !IsImageSizeAllowed(image.width(), image.height())) {
+    return std::nullopt;
+  }
+  DecodedPicture picture;
+  picture.alpha = image.hasAlphaChannel();
+  picture.image = image.convertToFormat(picture.alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  if (picture.image.isNull()) {
+    return std::nullopt;
+  }
+  return picture;
+}
+
+} // namespace detail
 
 int LoadImageFile(int number, const QString &path) {
   QFile file(path);

@@ -1,7 +1,8 @@
 #pragma once
 // Picture files. PNG, JPEG and TIFF go through libpng, libjpeg and libtiff; BMP, ICO and
-// TGA through Qt's image readers and writers. The kind of a file is recognised by its
-// first bytes (TGA, which has none, by the name's extension).
+// TGA through Qt's image readers and writers, the TGA kinds Qt does not read (run-length
+// encoded, grey, colour-mapped, 16-bit) through the stb image library. The kind of a file is
+// recognised by its first bytes (TGA, which has none, by the name's extension).
 //
 // Files may come from anywhere: a damaged or hostile file gives result 0, never a crash,
 // and no picture is allocated before its size has been checked (see images.h).

@@ -177,23 +177,174 @@ TEST_F(ImageFilesTest, TiffWithAndWithoutAlphaLoads) {
   }
 }
 
-TEST_F(ImageFilesTest, TgaIsReadByItsName) {
-  // Uncompressed true-colour TGA, 2 x 2, bottom-up rows of blue, green, red.
+// --- TGA files of the kinds common programs write -----------------------------------
+
+// The 3 x 2 TGA test picture, top row first, as indices into its four colours. Stored
+// bottom-up and top-down, it gives both run and raw packets when run-length encoded.
+constexpr int kTgaWidth = 3;
+constexpr int kTgaHeight = 2;
+constexpr int kTgaIndices[kTgaHeight][kTgaWidth] = {{0, 1, 1}, {2, 2, 3}};
+constexpr QRgb kTgaColours[] = {qRgba(255, 0, 0, 255), qRgba(0, 255, 0, 0x80), qRgba(0, 0, 255, 0),
+                                qRgba(255, 255, 255, 0x40)};
+constexpr int kTgaGreys[] = {200, 100, 50, 255};
+constexpr int kTgaIdByte = 'B';
+
+enum class TgaKind { Colour24, Colour32, Colour16, Grey, Mapped24, Mapped32 };
+
+struct TgaFile {
+  const char *name;
+  TgaKind kind;
+  bool runLength = false;
+  bool topDown = false;
+  bool footer = false;
+  int idLength = 0;
+};
+
+bool TgaHasAlpha(TgaKind kind) {
+  return kind == TgaKind::Colour32 || kind == TgaKind::Mapped32;
+}
+
+QRgb TgaExpected(TgaKind kind, int index) {
+  if (kind == TgaKind::Grey) {
+    return qRgb(kTgaGreys[index], kTgaGreys[index], kTgaGreys[index]);
+  }
+  return TgaHasAlpha(kind) ? kTgaColours[index] : kTgaColours[index] | 0xFF000000u;
+}
+
+// One colour as stored: blue, green, red (and alpha), little-endian 1-5-5-5 in 16 bits.
+QByteArray TgaColourBytes(QRgb colour, bool alpha) {
+  QByteArray bytes;
+  bytes.append(char(qBlue(colour))).append(char(qGreen(colour))).append(char(qRed(colour)));
+  if (alpha) {
+    bytes.append(char(qAlpha(colour)));
+  }
+  return bytes;
+}
+
+QByteArray TgaPixelBytes(TgaKind kind, int index) {
+  const QRgb colour = kTgaColours[index];
+  switch (kind) {
+  case TgaKind::Colour24:
+  case TgaKind::Colour32:
+    return TgaColourBytes(colour, kind == TgaKind::Colour32);
+  case TgaKind::Colour16: {
+    const int packed = 0x8000 | (qRed(colour) >> 3) << 10 | (qGreen(colour) >> 3) << 5 | qBlue(colour) >> 3;
+    return QByteArray(1, char(packed & 0xFF)).append(char(packed >> 8));
+  }
+  case TgaKind::Grey:
+    return QByteArray(1, char(kTgaGreys[index]));
+  case TgaKind::Mapped24:
+  case TgaKind::Mapped32:
+    return QByteArray(1, char(index));
+  }
+  return {};
+}
+
+// Runs of equal pixels become run packets, everything else raw packets.
+QByteArray TgaRunLength(const QList<QByteArray> &pixels) {
+  QByteArray out;
+  for (qsizetype i = 0; i < pixels.size();) {
+    qsizetype count = 1;
+    while (i + count < pixels.size() && pixels[i + count] == pixels[i]) {
+      ++count;
+    }
+    if (count > 1) {
+      out.append(char(0x80 | (count - 1))).append(pixels[i]);
+      i += count;
+      continue;
+    }
+    while (i + count < pixels.size() &&
+           !(i + count + 1 < pixels.size() && pixels[i + count] == pixels[i + count + 1])) {
+      ++count;
+    }
+    out.append(char(count - 1));
+    for (qsizetype k = i; k < i + count; ++k) {
+      out.append(pixels[k]);
+    }
+    i += count;
+  }
+  return out;
+}
+
+QByteArray MakeTga(const TgaFile &file) {
+  const bool mapped = file.kind == TgaKind::Mapped24 || file.kind == TgaKind::Mapped32;
+  const int type = mapped ? 1 : file.kind == TgaKind::Grey ? 3 : 2;
+  int bits = 8;
+  if (file.kind == TgaKind::Colour24 || file.kind == TgaKind::Colour32 || file.kind == TgaKind::Colour16) {
+    bits = static_cast<int>(TgaPixelBytes(file.kind, 0).size()) * 8;
+  }
   QByteArray tga(18, '\0');
-  tga[2] = 2;
-  tga[12] = 2;
-  tga[14] = 2;
-  tga[16] = 24;
-  tga.append(QByteArray::fromHex("0000ff"
-                                 "00ff00"
-                                 "ff0000"
-                                 "ffffff"));
-  const QString path = folder_.write("Muster.TGA", tga);
-  ASSERT_EQ(runtime::LoadImageFile(kLoaded, path), kLoaded);
-  EXPECT_EQ(PixelOf(kLoaded, 0, 1), 0xFF0000FFu); // first stored row is the bottom one
-  EXPECT_EQ(PixelOf(kLoaded, 1, 1), 0xFF00FF00u);
-  EXPECT_EQ(PixelOf(kLoaded, 0, 0), 0xFFFF0000u);
-  EXPECT_EQ(PixelOf(kLoaded, 1, 0), 0xFFFFFFFFu);
+  tga[0] = char(file.idLength);
+  tga[1] = char(mapped ? 1 : 0);
+  tga[2] = char(type + (file.runLength ? 8 : 0));
+  if (mapped) {
+    tga[5] = char(std::size(kTgaColours));
+    tga[7] = char(file.kind == TgaKind::Mapped32 ? 32 : 24);
+  }
+  tga[12] = char(kTgaWidth);
+  tga[14] = char(kTgaHeight);
+  tga[16] = char(bits);
+  tga[17] = char((TgaHasAlpha(file.kind) ? 8 : 0) | (file.topDown ? 0x20 : 0));
+  tga.append(QByteArray(file.idLength, char(kTgaIdByte)));
+  if (mapped) {
+    for (const QRgb colour : kTgaColours) {
+      tga.append(TgaColourBytes(colour, file.kind == TgaKind::Mapped32));
+    }
+  }
+  QList<QByteArray> pixels;
+  for (int row = 0; row < kTgaHeight; ++row) {
+    const int y = file.topDown ? row : kTgaHeight - 1 - row;
+    for (int x = 0; x < kTgaWidth; ++x) {
+      pixels.append(TgaPixelBytes(file.kind, kTgaIndices[y][x]));
+    }
+  }
+  if (file.runLength) {
+    tga.append(TgaRunLength(pixels));
+  } else {
+    for (const QByteArray &pixel : pixels) {
+      tga.append(pixel);
+    }
+  }
+  if (file.footer) {
+    tga.append(QByteArray(8, '\0')).append(QByteArray("TRUEVISION-XFILE.\0", 18));
+  }
+  return tga;
+}
+
+TEST_F(ImageFilesTest, TgaOfEveryCommonKindLoadsPixelForPixel) {
+  using enum TgaKind;
+  const TgaFile files[] = {
+      {"Muster.TGA", Colour24}, // the extension decides, in any case
+      {"oben24.tga", Colour24, false, true, true},
+      {"alpha32.tga", Colour32, false, false, true},
+      {"oben32.tga", Colour32, false, true, false, 3},
+      {"rle24.tga", Colour24, true},
+      {"rle24_oben.tga", Colour24, true, true, true},
+      {"rle32.tga", Colour32, true, false, true},
+      {"rle32_oben.tga", Colour32, true, true, false, 5},
+      {"farben16.tga", Colour16},
+      {"rle16_oben.tga", Colour16, true, true, true},
+      {"grau.tga", Grey, false, false, true},
+      {"rle_grau_oben.tga", Grey, true, true},
+      {"palette.tga", Mapped24, false, false, false, 2},
+      {"rle_palette_oben.tga", Mapped24, true, true, true},
+      {"palette_alpha.tga", Mapped32, false, true},
+      {"rle_palette_alpha.tga", Mapped32, true, false, true},
+  };
+  for (const TgaFile &file : files) {
+    const QString path = folder_.write(QString::fromLatin1(file.name), MakeTga(file));
+    ASSERT_EQ(runtime::LoadImageFile(kLoaded, path), kLoaded) << file.name;
+    EXPECT_EQ(runtime::GetImageDepth(kLoaded), TgaHasAlpha(file.kind) ? 32 : 24) << file.name;
+    ASSERT_EQ(runtime::GetImageWidth(kLoaded), kTgaWidth) << file.name;
+    ASSERT_EQ(runtime::GetImageHeight(kLoaded), kTgaHeight) << file.name;
+    const QImage &image = *runtime::GetImageHandle(kLoaded);
+    for (int y = 0; y < kTgaHeight; ++y) {
+      for (int x = 0; x < kTgaWidth; ++x) {
+        EXPECT_EQ(image.pixel(x, y), TgaExpected(file.kind, kTgaIndices[y][x]))
+            << file.name << " at " << x << "," << y;
+      }
+    }
+  }
 }
 
 TEST_F(ImageFilesTest, ContentDecidesTheFormatAndAnyNumberGivesAFreeOne) {
@@ -303,6 +454,15 @@ QByteArray BmpClaiming(qint32 width, qint32 height) {
   return bmp;
 }
 
+// A TGA file with header bytes changed (offset, value).
+QByteArray TgaPatched(const TgaFile &file, std::initializer_list<std::pair<int, int>> changes) {
+  QByteArray tga = MakeTga(file);
+  for (const auto &[at, value] : changes) {
+    tga[at] = char(value);
+  }
+  return tga;
+}
+
 TEST_F(ImageFilesTest, DamagedAndHostileFilesFailCleanly) {
   struct Case {
     const char *name;
@@ -331,6 +491,15 @@ TEST_F(ImageFilesTest, DamagedAndHostileFilesFailCleanly) {
       {"kurz.bmp", BmpClaiming(2, 2).left(40)},
       {"kopf.ico", QByteArray("\0\0\1\0\1\0", 6)},
       {"rauschen.tga", QByteArray(40, '\xEE')},
+      {"halb.tga", MakeTga({"", TgaKind::Colour24}).chopped(4)},
+      {"halb_rle.tga", MakeTga({"", TgaKind::Colour32, true}).chopped(2)},
+      {"halb_palette.tga", MakeTga({"", TgaKind::Mapped24}).left(18 + 5)},
+      {"riesig.tga", TgaPatched({"", TgaKind::Colour24}, {{12, 0xFF}, {13, 0xFF}, {14, 0xFF}, {15, 0xFF}})},
+      {"riesig_rle.tga",
+       TgaPatched({"", TgaKind::Grey, true}, {{12, 0x40}, {13, 0x1F}, {14, 0x40}, {15, 0x1F}})},
+      {"ohne_palette.tga", TgaPatched({"", TgaKind::Mapped24}, {{5, 0}})},
+      {"huffman.tga", TgaPatched({"", TgaKind::Colour24}, {{2, 32}})},
+      {"tiefe12.tga", TgaPatched({"", TgaKind::Colour24, true}, {{16, 12}})},
   };
   MakeSample(runtime::kImageDepth24);
   ASSERT_NE(runtime::DuplicateImage(kPicture, kLoaded), 0);
