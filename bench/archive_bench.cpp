@@ -1,7 +1,12 @@
 // Packing and unpacking speed of the archive's BriefLZ codec against zlib (compress2 at
-// level 6, uncompress) on the same inputs, in the same run: a worksheet text of 1 MB and
-// a PNG picture of about 1 MB. Both codecs work in memory, BriefLZ in the archive's
-// 524288-byte blocks. At the end the ratios (BriefLZ speed / zlib speed) are printed.
+// level 6, uncompress) on the same inputs, in the same run:
+// - text: a worksheet text of 1 MB and png: a PNG picture of about 1 MB, packed as the
+//   archive does, in its 524288-byte blocks;
+// - realistic: the realistic 1 MiB worksheet text of the test data as one block, as the
+//   reference BriefLZ packer's level-6 stream beside it was made.
+// At the end the speed ratios (BriefLZ speed / zlib speed) are printed, with the packed
+// sizes of realistic.smz and worksheet.smz against the reference packer's streams.
+#include "bench/ratio_reporter.h"
 #include "runtime/core/brieflz.h"
 #include "runtime/core/packed_block_stream.h"
 
@@ -10,11 +15,11 @@
 #include <QFile>
 #include <QImage>
 #include <algorithm>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
+#include <cstdlib>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 #include <zlib.h>
@@ -26,7 +31,8 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr std::size_t kTargetSize = 1 << 20;
 constexpr int kArchiveLevel = 6;
 constexpr int kZlibLevel = 6;
-constexpr std::size_t kReferenceWorksheetPackedSize = 33335;
+constexpr int kInputCount = 3;
+constexpr int kRealistic = 2; // packed as one block
 constexpr unsigned kSeed = 20261214;
 constexpr int kPictureWidth = 840;
 constexpr int kPictureHeight = 520;
@@ -36,7 +42,8 @@ constexpr int kChannelMax = 255;
 Bytes ReadTestFile(const char *name) {
   QFile file(QStringLiteral(BRETTOLO_TESTDATA_DIR "/") + QString::fromUtf8(name));
   if (!file.open(QIODevice::ReadOnly)) {
-    return {};
+    std::fprintf(stderr, "missing test file: %s\n", qPrintable(file.fileName()));
+    std::exit(EXIT_FAILURE);
   }
   const QByteArray bytes = file.readAll();
   return Bytes(bytes.begin(), bytes.end());
@@ -88,16 +95,42 @@ const Bytes &PictureFile() {
   return png;
 }
 
+const Bytes &RealisticText() {
+  static const Bytes text = ReadTestFile("brieflz/realistic.smz");
+  return text;
+}
+
+constexpr std::array<const char *, kInputCount> kInputNames = {"text", "png", "realistic"};
+
 const Bytes &Input(int which) {
-  return which == 0 ? WorksheetText() : PictureFile();
+  switch (which) {
+  case 0:
+    return WorksheetText();
+  case 1:
+    return PictureFile();
+  default:
+    return RealisticText();
+  }
 }
 
-const char *InputName(int which) {
-  return which == 0 ? "text" : "png";
-}
+// The input's BriefLZ stream: one raw block for the realistic text, else the archive's
+// block stream with its header.
+struct BriefLzStream {
+  Bytes bytes;
+  std::size_t firstBlock = 0;
+  std::size_t blockSize = 0;
+};
 
-std::span<const std::uint8_t> AsSpan(const QByteArray &bytes) {
-  return {reinterpret_cast<const std::uint8_t *>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
+BriefLzStream PackBriefLz(int which, runtime::BriefLzPacker &packer) {
+  const Bytes &input = Input(which);
+  if (which == kRealistic) {
+    Bytes packed(runtime::BriefLzMaxPackedSize(input.size()));
+    packed.resize(packer.Pack(input, packed).value_or(0));
+    return {std::move(packed), 0, std::max<std::size_t>(input.size(), 1)};
+  }
+  const QByteArray stream = runtime::PackBlockStream(input, kArchiveLevel, packer);
+  return {Bytes(stream.begin(), stream.end()), runtime::kBlockStreamHeaderBytes,
+          static_cast<std::size_t>(runtime::PackedBlockSize(kArchiveLevel))};
 }
 
 Bytes ZlibPack(const Bytes &input) {
@@ -115,15 +148,15 @@ void Finish(benchmark::State &state, const Bytes &input, std::size_t packedSize)
 }
 
 void BM_PackBriefLz(benchmark::State &state) {
-  const Bytes &input = Input(static_cast<int>(state.range(0)));
+  const int which = static_cast<int>(state.range(0));
   runtime::BriefLzPacker packer(runtime::BriefLzLevelForArchiveLevel(kArchiveLevel));
   std::size_t packedSize = 0;
   for (auto _ : state) {
-    const QByteArray stream = runtime::PackBlockStream(input, kArchiveLevel, packer);
-    packedSize = static_cast<std::size_t>(stream.size());
-    benchmark::DoNotOptimize(stream.constData());
+    const BriefLzStream stream = PackBriefLz(which, packer);
+    packedSize = stream.bytes.size();
+    benchmark::DoNotOptimize(stream.bytes.data());
   }
-  Finish(state, input, packedSize);
+  Finish(state, Input(which), packedSize);
 }
 
 void BM_PackZlib(benchmark::State &state) {
@@ -138,24 +171,24 @@ void BM_PackZlib(benchmark::State &state) {
 }
 
 void BM_UnpackBriefLz(benchmark::State &state) {
-  const Bytes &input = Input(static_cast<int>(state.range(0)));
+  const int which = static_cast<int>(state.range(0));
+  const Bytes &input = Input(which);
   runtime::BriefLzPacker packer(runtime::BriefLzLevelForArchiveLevel(kArchiveLevel));
-  const QByteArray stream = runtime::PackBlockStream(input, kArchiveLevel, packer);
-  const auto blockSize = static_cast<std::size_t>(runtime::PackedBlockSize(kArchiveLevel));
+  const BriefLzStream stream = PackBriefLz(which, packer);
   Bytes output(input.size());
   for (auto _ : state) {
     // The blocks decoded straight into the output, as the block-stream reader does.
-    std::size_t at = runtime::kBlockStreamHeaderBytes;
-    for (std::size_t done = 0; done < output.size(); done += blockSize) {
-      const auto block = std::span(output).subspan(done, std::min(blockSize, output.size() - done));
-      at += runtime::BriefLzUnpack(AsSpan(stream).subspan(at), block).value_or(0);
+    std::size_t at = stream.firstBlock;
+    for (std::size_t done = 0; done < output.size(); done += stream.blockSize) {
+      const auto block = std::span(output).subspan(done, std::min(stream.blockSize, output.size() - done));
+      at += runtime::BriefLzUnpack(std::span(stream.bytes).subspan(at), block).value_or(0);
     }
     benchmark::DoNotOptimize(output.data());
   }
   if (output != input) {
     state.SkipWithError("BriefLZ round trip failed");
   }
-  Finish(state, input, static_cast<std::size_t>(stream.size()));
+  Finish(state, input, stream.bytes.size());
 }
 
 void BM_UnpackZlib(benchmark::State &state) {
@@ -173,64 +206,46 @@ void BM_UnpackZlib(benchmark::State &state) {
   Finish(state, input, packed.size());
 }
 
-BENCHMARK(BM_PackBriefLz)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PackZlib)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UnpackBriefLz)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_UnpackZlib)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PackBriefLz)->DenseRange(0, kInputCount - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PackZlib)->DenseRange(0, kInputCount - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnpackBriefLz)->DenseRange(0, kInputCount - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UnpackZlib)->DenseRange(0, kInputCount - 1)->Unit(benchmark::kMicrosecond);
 
-// Keeps the CPU time per iteration of every run (steadier than wall time on a busy
-// machine) to print the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-  void ReportRuns(const std::vector<Run> &runs) override {
-    // With --benchmark_repetitions the median counts, else the single run.
-    for (const Run &run : runs) {
-      if (run.error_occurred) {
-        continue;
-      }
-      const std::string name = run.run_name.str();
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        seconds_[name] = run.GetAdjustedCPUTime();
-        medians_.insert(name);
-      } else if (run.run_type == Run::RT_Iteration && !medians_.contains(name)) {
-        seconds_[name] = run.GetAdjustedCPUTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
+// The packed size of a test file at the default level against the reference packer's
+// stream of it.
+void PrintPackedSize(const std::string &name) {
+  std::string path = "brieflz/";
+  path += name;
+  const Bytes input = ReadTestFile(path.c_str());
+  path += ".l6.blz";
+  const Bytes reference = ReadTestFile(path.c_str());
+  runtime::BriefLzPacker packer(runtime::BriefLzLevelForArchiveLevel(kArchiveLevel));
+  Bytes packed(runtime::BriefLzMaxPackedSize(input.size()));
+  std::printf("%s (%zu bytes) packed at level %d: %zu bytes (reference packer: %zu)\n", name.c_str(),
+              input.size(), kArchiveLevel, packer.Pack(input, packed).value_or(0), reference.size());
+}
+
+// A benchmark's name with its input, as printed ("BM_PackZlib/2").
+std::string RunName(const char *function, int which) {
+  std::string name = function;
+  name += '/';
+  name += std::to_string(which);
+  return name;
+}
+
+void PrintSummary(const benchsupport::RatioReporter &reporter) {
+  for (int which = 0; which < kInputCount; ++which) {
+    std::printf(
+        "%-9s pack speed BriefLZ/zlib-6: %s   unpack speed BriefLZ/zlib: %s\n", kInputNames[which],
+        reporter.SpeedRatioText(RunName("BM_PackBriefLz", which), RunName("BM_PackZlib", which)).c_str(),
+        reporter.SpeedRatioText(RunName("BM_UnpackBriefLz", which), RunName("BM_UnpackZlib", which)).c_str());
   }
-
-  void PrintRatios() const {
-    for (int which = 0; which < 2; ++which) {
-      std::string suffix = "/";
-      suffix += std::to_string(which);
-      const auto ratio = [&](const char *ours, const char *theirs) {
-        const auto a = seconds_.find(std::string(ours) + suffix);
-        const auto b = seconds_.find(std::string(theirs) + suffix);
-        return a == seconds_.end() || b == seconds_.end() ? 0.0 : b->second / a->second;
-      };
-      std::printf("%-5s pack speed BriefLZ/zlib-6: %.2f   unpack speed BriefLZ/zlib: %.2f\n",
-                  InputName(which), ratio("BM_PackBriefLz", "BM_PackZlib"),
-                  ratio("BM_UnpackBriefLz", "BM_UnpackZlib"));
-    }
-    const Bytes worksheet = ReadTestFile("brieflz/worksheet.smz");
-    runtime::BriefLzPacker packer(runtime::BriefLzLevelForArchiveLevel(kArchiveLevel));
-    Bytes packed(runtime::BriefLzMaxPackedSize(worksheet.size()));
-    std::printf("worksheet.smz (%zu bytes) packed: %zu bytes (reference packer: %zu)\n", worksheet.size(),
-                packer.Pack(worksheet, packed).value_or(0), kReferenceWorksheetPackedSize);
-  }
-
-private:
-  std::map<std::string, double> seconds_;
-  std::set<std::string> medians_;
-};
+  PrintPackedSize("realistic.smz");
+  PrintPackedSize("worksheet.smz");
+}
 
 } // namespace
 
 int main(int argc, char **argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios();
-  benchmark::Shutdown();
-  return 0;
+  return benchsupport::RunBenchmarks(argc, argv, PrintSummary);
 }

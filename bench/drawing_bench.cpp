@@ -5,8 +5,8 @@
 //   2-pixel pen;
 // - a full DrawArc circle of radius 300 (3600 chords) against QPainter's drawEllipse
 //   outline with the same pen.
-// At the end the ratios (our time / QPainter's time) are printed; run with
-// --benchmark_repetitions=5 on a busy machine, the ratios then compare the medians.
+// At the end the ratios (our time / QPainter's time) are printed.
+#include "bench/ratio_reporter.h"
 #include "board/raster_lines.h"
 #include "runtime/draw_target.h"
 #include "runtime/images.h"
@@ -16,10 +16,7 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
 #include <random>
-#include <set>
-#include <string>
 #include <vector>
 
 namespace {
@@ -122,51 +119,16 @@ BENCHMARK(BM_QPainterLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawArcCircle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QPainterEllipse)->Unit(benchmark::kMicrosecond);
 
-// Keeps the time per iteration of every run to print the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-  void ReportRuns(const std::vector<Run> &runs) override {
-    // With repetitions the median counts; a single run counts as it is.
-    for (const Run &run : runs) {
-      const std::string &name = run.run_name.function_name;
-      if (run.error_occurred) {
-        continue;
-      }
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-        seconds_[name] = run.GetAdjustedRealTime();
-        medians_.insert(name);
-      } else if (run.run_type == Run::RT_Iteration && !medians_.count(name)) {
-        seconds_[name] = run.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  void PrintRatios() const {
-    const auto ratio = [&](const char *ours, const char *theirs) {
-      const auto a = seconds_.find(ours);
-      const auto b = seconds_.find(theirs);
-      return a == seconds_.end() || b == seconds_.end() || b->second <= 0 ? 0.0 : a->second / b->second;
-    };
-    std::printf("time ours / QPainter: thick lines %.2f (target <= 1.5), arc circle %.2f (target < 2)\n",
-                ratio("BM_DrawThickLines", "BM_QPainterLines"),
-                ratio("BM_DrawArcCircle", "BM_QPainterEllipse"));
-  }
-
-private:
-  std::map<std::string, double> seconds_;
-  std::set<std::string> medians_;
-};
+void PrintSummary(const benchsupport::RatioReporter &reporter) {
+  std::printf("time ours / QPainter: thick lines %s (target <= 1.5), arc circle %s (target < 2)\n",
+              reporter.TimeRatioText("BM_DrawThickLines", "BM_QPainterLines").c_str(),
+              reporter.TimeRatioText("BM_DrawArcCircle", "BM_QPainterEllipse").c_str());
+}
 
 } // namespace
 
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios();
-  benchmark::Shutdown();
-  return 0;
+  return benchsupport::RunBenchmarks(argc, argv, PrintSummary);
 }

@@ -1,8 +1,9 @@
 // Writing and reading a worksheet of 100,000 objects in the worksheet text format, beside
-// a plain read of the same file into memory (the limit the reader can approach).
-// Compare the bytes_per_second of BM_ReadWorksheet and BM_WriteWorksheet with
-// BM_PlainFileRead. BM_LinesOnly (the text file's lines, nothing parsed) and BM_ParseOnly
-// (the object lines parsed from memory) show where the reader's time goes.
+// a plain read of the same file into memory (the limit the reader can approach). At the
+// end the speeds of reading and writing are printed as ratios to the plain read.
+// BM_LinesOnly (the text file's lines, nothing parsed) and BM_ParseOnly (the object lines
+// parsed from memory) show where the reader's time goes.
+#include "bench/ratio_reporter.h"
 #include "runtime/core/files.h"
 #include "runtime/core/list.h"
 #include "runtime/core/textfile.h"
@@ -11,6 +12,7 @@
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 
 namespace {
 
@@ -148,4 +150,16 @@ void BM_ParseOnly(benchmark::State &state) {
 BENCHMARK(BM_LinesOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond);
 
+// Reading and writing move the same bytes as the plain read, so the ratio of their times
+// is the ratio of their speeds.
+void PrintSummary(const benchsupport::RatioReporter &reporter) {
+  std::printf("speed / plain file read: read worksheet %s, write worksheet %s\n",
+              reporter.SpeedRatioText("BM_ReadWorksheet", "BM_PlainFileRead").c_str(),
+              reporter.SpeedRatioText("BM_WriteWorksheet", "BM_PlainFileRead").c_str());
+}
+
 } // namespace
+
+int main(int argc, char **argv) {
+  return benchsupport::RunBenchmarks(argc, argv, PrintSummary);
+}

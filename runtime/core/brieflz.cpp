@@ -108,6 +108,11 @@ private:
 
 // ---- Levels -------------------------------------------------------------------------
 
+enum class Finder {
+  Chains, // hash chains: cheap to enter every position, walked link by link
+  Trees,  // binary trees: the longest matches in few steps, for the deepest searches
+};
+
 enum class Parser {
   Greedy,  // the longest match at each position
   Lazy,    // a match is put off by one byte when the next position offers a better one
@@ -116,6 +121,7 @@ enum class Parser {
 
 struct LevelSettings {
   Parser parser;
+  Finder finder;
   int maxChain;           // candidates looked at per position
   std::size_t niceLength; // a match this long is taken at once
   std::size_t goodLength; // after a match this long, the chain walk soon stops
@@ -134,16 +140,16 @@ constexpr int kPatientMissShift = 7;
 constexpr int kNoMissSkip = 0;
 
 constexpr std::array<LevelSettings, kBriefLzBestLevel> kLevels = {{
-    {Parser::Greedy, 2, 16, 8, kNearWindow, kNoMissSkip},
-    {Parser::Greedy, 8, 32, 16, kNearWindow, kNoMissSkip},
-    {Parser::Lazy, 8, 32, 16, kWideWindow, kNoMissSkip},
-    {Parser::Lazy, 16, 64, 32, kWideWindow, kNoMissSkip},
-    {Parser::Lazy, 32, 128, 64, kWholeBlock, kNoMissSkip},
-    {Parser::Optimal, 8, 64, 16, kNearWindow, kPatientMissShift},
-    {Parser::Optimal, 32, 128, 64, kWideWindow, kQuickMissShift},
-    {Parser::Optimal, 64, 256, 128, kWholeBlock, kQuickMissShift},
-    {Parser::Optimal, 256, 1024, 1024, kWholeBlock, kNoMissSkip},
-    {Parser::Optimal, 4096, 4096, 4096, kWholeBlock, kNoMissSkip},
+    {Parser::Greedy, Finder::Chains, 2, 16, 8, kNearWindow, kNoMissSkip},
+    {Parser::Greedy, Finder::Chains, 8, 32, 16, kNearWindow, kNoMissSkip},
+    {Parser::Lazy, Finder::Chains, 8, 32, 16, kWideWindow, kNoMissSkip},
+    {Parser::Lazy, Finder::Chains, 16, 64, 32, kWideWindow, kNoMissSkip},
+    {Parser::Lazy, Finder::Chains, 32, 128, 64, kWholeBlock, kNoMissSkip},
+    {Parser::Optimal, Finder::Chains, 8, 64, 16, kNearWindow, kPatientMissShift},
+    {Parser::Optimal, Finder::Chains, 32, 128, 64, kWideWindow, kQuickMissShift},
+    {Parser::Optimal, Finder::Chains, 64, 256, 128, kWholeBlock, kQuickMissShift},
+    {Parser::Optimal, Finder::Trees, 256, 1024, 1024, kWholeBlock, kNoMissSkip},
+    {Parser::Optimal, Finder::Trees, 4096, 4096, 4096, kWholeBlock, kNoMissSkip},
 }};
 
 constexpr int kMinHashBits = 10;
@@ -195,6 +201,8 @@ struct Candidate {
 struct BriefLzPacker::Tables {
   std::vector<std::uint32_t> head;
   std::vector<std::uint32_t> previous;
+  // Optimal parsing: the two subtrees of each position of the window.
+  std::vector<std::uint32_t> children;
   // Optimal parsing: cheapest cost in bits to reach each position and the last step there.
   struct Arrival {
     std::uint32_t price;
@@ -305,6 +313,104 @@ private:
   std::size_t nextInsert_ = 0;
 };
 
+// Binary trees for optimal parsing: one tree per hash of four bytes, holding the earlier
+// positions of the window sorted by the bytes that follow them, the newest at the root.
+// Entering a position walks down from the root, which meets the longest matches there
+// are in few steps; the position becomes the new root and the walk splits the old tree
+// into its two subtrees. Positions that are not searched are not entered.
+class TreeMatchFinder {
+public:
+  TreeMatchFinder(std::span<const std::uint8_t> input, const LevelSettings &settings,
+                  std::vector<std::uint32_t> &head, std::vector<std::uint32_t> &children)
+      : in_(input.data()), size_(input.size()), settings_(settings), head_(head), children_(children) {
+    // Offsets stay below the ring's size, so a position never meets its own slot.
+    const std::size_t reach = std::bit_ceil(std::max(std::min(size_, settings.maxOffset), std::size_t{2}));
+    const int bits = std::clamp(static_cast<int>(std::bit_width(reach)) - 1, kMinHashBits, kMaxHashBits);
+    hashShift_ = static_cast<unsigned>(32 - bits);
+    head_.assign(std::size_t{1} << bits, kNoPosition);
+    ringMask_ = reach - 1;
+    if (children_.size() < 2 * reach) {
+      children_.resize(2 * reach);
+    }
+  }
+
+  bool CanMatchAt(std::size_t pos) const { return pos + kMinMatch <= size_; }
+
+  // Enters `pos` (which must allow a match) and calls `found(match)` for each match
+  // longer than every nearer one, up to the nice length. Returns the longest match.
+  template <typename Found> Candidate Search(std::size_t pos, Found &&found) {
+    const std::uint8_t *here = in_ + pos;
+    const std::size_t limit = std::min(settings_.niceLength, size_ - pos);
+    const std::size_t nearest = pos > ringMask_ ? pos - ringMask_ : 0;
+    if (pos + kPrefetchAhead + kMinMatch <= size_) {
+      // The walks of the next positions start with a root most likely not in the cache.
+      const std::uint32_t next = head_[Hash(pos + 1)];
+      if (next != kNoPosition) {
+        __builtin_prefetch(&children_[2 * (next & ringMask_)]);
+        __builtin_prefetch(in_ + next);
+      }
+      __builtin_prefetch(&head_[Hash(pos + kPrefetchAhead)]);
+    }
+    std::uint32_t &root = head_[Hash(pos)];
+    std::uint32_t candidate = root;
+    root = static_cast<std::uint32_t>(pos);
+    // Where the next smaller and the next larger position of the walk are linked in.
+    std::uint32_t *smaller = &children_[2 * (pos & ringMask_)];
+    std::uint32_t *larger = smaller + 1;
+    std::size_t smallerLength = 0; // bytes every position of each side shares with `pos`
+    std::size_t largerLength = 0;
+    Candidate best{kMinMatch - 1, 0};
+    for (int depth = settings_.maxChain; candidate != kNoPosition && candidate >= nearest && depth > 0;
+         --depth) {
+      std::uint32_t *links = &children_[2 * (candidate & ringMask_)];
+      const std::uint8_t *there = in_ + candidate;
+      std::size_t length = std::min(smallerLength, largerLength);
+      if (there[length] == here[length]) {
+        length += 1 + CommonLength(there + length + 1, here + length + 1, limit - length - 1);
+        if (length >= limit) {
+          // Equal as far as the walk compares: `pos` takes over the candidate's subtrees.
+          *smaller = links[0];
+          *larger = links[1];
+          // A match of the nice length is measured to its end.
+          best = {length + CommonLength(there + length, here + length, size_ - pos - length),
+                  pos - candidate};
+          found(best);
+          return best;
+        }
+        if (length > best.length) {
+          best = {length, pos - candidate};
+          found(best);
+        }
+      }
+      if (there[length] < here[length]) {
+        *smaller = candidate;
+        smaller = links + 1;
+        smallerLength = length;
+        candidate = *smaller;
+      } else {
+        *larger = candidate;
+        larger = links;
+        largerLength = length;
+        candidate = *larger;
+      }
+    }
+    *smaller = kNoPosition;
+    *larger = kNoPosition;
+    return best;
+  }
+
+private:
+  std::size_t Hash(std::size_t pos) const { return (Read32(in_ + pos) * kHashMultiplier) >> hashShift_; }
+
+  const std::uint8_t *in_;
+  std::size_t size_;
+  const LevelSettings &settings_;
+  std::vector<std::uint32_t> &head_;
+  std::vector<std::uint32_t> &children_;
+  unsigned hashShift_ = 0;
+  std::size_t ringMask_ = 0;
+};
+
 bool WorthMatching(const Candidate &match) {
   return match.length >= kMinMatch && MatchBits(match.length, match.offset) <= match.length * kLiteralBits;
 }
@@ -346,9 +452,9 @@ bool PackGreedyOrLazy(std::span<const std::uint8_t> in, const LevelSettings &set
   return true;
 }
 
-class OptimalParser {
+template <typename MatchFinderType> class OptimalParser {
 public:
-  OptimalParser(std::span<const std::uint8_t> in, const LevelSettings &settings, MatchFinder &finder,
+  OptimalParser(std::span<const std::uint8_t> in, const LevelSettings &settings, MatchFinderType &finder,
                 BriefLzPacker::Tables &tables, BitWriter &out)
       : in_(in), settings_(settings), finder_(finder), t_(tables), out_(out) {
     const std::size_t entries = in.size() + 1;
@@ -444,7 +550,7 @@ private:
 
   std::span<const std::uint8_t> in_;
   const LevelSettings &settings_;
-  MatchFinder &finder_;
+  MatchFinderType &finder_;
   BriefLzPacker::Tables &t_;
   BitWriter &out_;
   std::size_t segmentStart_ = 0;
@@ -743,10 +849,15 @@ std::optional<std::size_t> BriefLzPacker::Pack(std::span<const std::uint8_t> inp
   BitWriter out(output);
   out.Byte(input[0]);
   const LevelSettings &settings = kLevels[static_cast<std::size_t>(level_ - kBriefLzFastestLevel)];
-  MatchFinder finder(input, settings, tables_->head, tables_->previous);
-  const bool packed = settings.parser == Parser::Optimal
-                          ? OptimalParser(input, settings, finder, *tables_, out).Run()
-                          : PackGreedyOrLazy(input, settings, finder, out);
+  bool packed = false;
+  if (settings.finder == Finder::Trees) {
+    TreeMatchFinder finder(input, settings, tables_->head, tables_->children);
+    packed = OptimalParser(input, settings, finder, *tables_, out).Run();
+  } else {
+    MatchFinder finder(input, settings, tables_->head, tables_->previous);
+    packed = settings.parser == Parser::Optimal ? OptimalParser(input, settings, finder, *tables_, out).Run()
+                                                : PackGreedyOrLazy(input, settings, finder, out);
+  }
   if (!packed) {
     return std::nullopt;
   }

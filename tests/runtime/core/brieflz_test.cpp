@@ -107,6 +107,51 @@ TEST(BriefLz, RoundTripsEveryLevel) {
   }
 }
 
+// Data built from pieces that give every match finder work: bytes from a small alphabet
+// (many short matches), copies of earlier data near and far, overlapping copies and runs,
+// some longer than the nice lengths of every level.
+Bytes GeneratedData(std::size_t size, unsigned seed) {
+  std::mt19937 generator(seed);
+  const auto below = [&](std::size_t bound) { return static_cast<std::size_t>(generator() % bound); };
+  Bytes bytes;
+  while (bytes.size() < size) {
+    const std::size_t piece = 1 + below(below(2) == 0 ? 16 : 6000);
+    switch (below(4)) {
+    case 0:
+      for (std::size_t i = 0; i < piece; ++i) {
+        bytes.push_back(static_cast<std::uint8_t>('a' + below(4)));
+      }
+      break;
+    case 1:
+      bytes.insert(bytes.end(), piece, static_cast<std::uint8_t>(generator()));
+      break;
+    default:
+      if (!bytes.empty()) {
+        // Byte by byte, so a copy may overlap its own output.
+        const std::size_t from = below(bytes.size());
+        for (std::size_t i = 0; i < piece; ++i) {
+          bytes.push_back(bytes[from + i]);
+        }
+      }
+      break;
+    }
+  }
+  bytes.resize(size);
+  return bytes;
+}
+
+TEST(BriefLz, RoundTripsGeneratedDataAtEveryLevel) {
+  constexpr std::size_t kSizes[] = {4, 5, 9, 100, 4097, 70000, 300000};
+  unsigned seed = 1;
+  for (const std::size_t size : kSizes) {
+    const Bytes input = GeneratedData(size, seed++);
+    for (int level = runtime::kBriefLzFastestLevel; level <= runtime::kBriefLzBestLevel; ++level) {
+      const Bytes packed = Pack(input, level);
+      EXPECT_EQ(Unpack(packed, input.size()), input) << "size " << size << " level " << level;
+    }
+  }
+}
+
 TEST(BriefLz, PacksTheWorksheetAtLeastAsWellAsTheReference) {
   const Bytes worksheet = TestData(QStringLiteral("worksheet.smz"));
   EXPECT_LE(Pack(worksheet, runtime::kBriefLzDefaultLevel).size(), kReferenceWorksheetPackedSize);

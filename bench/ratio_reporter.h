@@ -1,0 +1,38 @@
+#pragma once
+// The one way every benchmark program here compares itself with its baseline: the CPU
+// time per iteration of each benchmark (steadier than wall time on a busy machine; every
+// benchmark here runs on one thread), the median when run with --benchmark_repetitions.
+#include <benchmark/benchmark.h>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace benchsupport {
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+  void ReportRuns(const std::vector<Run> &runs) override;
+
+  // How many times as fast `ours` runs as `baseline` (the baseline's time over ours), by
+  // their full names as printed ("BM_Pack/0"); nothing when one of them did not run.
+  std::optional<double> SpeedRatio(const std::string &ours, const std::string &baseline) const;
+
+  // The speed ratio for printing: "1.23", or "n/a".
+  std::string SpeedRatioText(const std::string &ours, const std::string &baseline) const;
+
+  // The inverse for targets given in time: our time over the baseline's, for printing.
+  std::string TimeRatioText(const std::string &ours, const std::string &baseline) const;
+
+private:
+  std::map<std::string, double> seconds_;
+  std::set<std::string> medians_;
+};
+
+// Runs the program's benchmarks with a RatioReporter, then `summary` prints the ratios.
+// Without --benchmark_repetitions on the command line each benchmark runs five times.
+int RunBenchmarks(int argc, char **argv, const std::function<void(const RatioReporter &)> &summary);
+
+} // namespace benchsupport
