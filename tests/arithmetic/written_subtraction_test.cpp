@@ -1,3 +1,4 @@
+#include "arithmetic/written_addsub.h"
 #include "arithmetic/written_column_entry.h"
 #include "arithmetic/written_subtraction.h"
 #include "arithmetic/written_subtraction_column.h"
@@ -141,6 +142,88 @@ TEST_F(WrittenCalcTest, SubtractionsRunColumnByColumnRightAtTheFirstTry) {
     EXPECT_EQ(State().ProgressMark, task.Mark);
     EXPECT_EQ(host.StatusText, "Aufgabe gelöst");
   }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WrittenCalcTest, NegativeDifferencesAreWrittenAsTrueArithmetic) {
+  // A one-digit task keeps its operands.
+  pupil.Start("7-9");
+  EXPECT_EQ(Cells(), (std::vector<std::string>{"38,8,11:7-9="}));
+  pupil.Answer("-2");
+  EXPECT_EQ(Cells(), (std::vector<std::string>{"38,8,11:7-9=", "38,8,11:7-9=-2"}));
+
+  // 12 - 45: 45 - 12 is laid out without a sign, the task line as typed ends it.
+  pupil.Start("12-45");
+  EXPECT_EQ(State().WrittenCalcPrompt, "Achtung! Der Subtrahend [45] hat einen größeren Wert.\n"
+                                       "-------------------------------------------------\n"
+                                       "Der Einfachheit halber werden die Zahlen getauscht.\n"
+                                       "Wir rechnen 45 - 12 und setzen vor das Ergebnis ein Minuszeichen.");
+  EXPECT_EQ(Cells(), (std::vector<std::string>{"68,40,11:45", "38,72,11:___", "38,70,11:-", "68,70,11:12",
+                                               "38,110,11:___", "38,104,11:___"}));
+  pupil.Answer("3");
+  pupil.Answer("3");
+  const std::size_t beforeSign = State().ActionBoxCells.size();
+  pupil.Answer("-");
+  const std::vector<std::string> cells = Cells();
+  ASSERT_EQ(cells.size(), beforeSign + 1);
+  EXPECT_EQ(cells[beforeSign - 2], "98,100,11:3");
+  EXPECT_EQ(cells[beforeSign - 1], "68,100,11:3");
+  EXPECT_EQ(cells.back(), "38,130,11:12-45=-33"); // one row below the result row
+  for (const std::string &cell : cells) {
+    EXPECT_EQ(cell.find(":-45"), std::string::npos) << cell;
+  }
+
+  // Operands of different decimals: the task line at the origin as typed, the minuend
+  // asked without a sign.
+  pupil.Start("1,25-2,5");
+  EXPECT_EQ(Cells(), (std::vector<std::string>{"38,8,11:1,25-2,5"}));
+  EXPECT_EQ(host.StatusText, "Achtung! Der Subtrahend hat einen größeren Wert.\n"
+                             "Wir rechnen 2,50 - 1,25 und setzen vor das Ergebnis ein Minuszeichen.");
+  pupil.Answer("2,50");
+  pupil.Answer("-");
+  pupil.Answer("1,25");
+  pupil.Exchange("10", "4");
+  for (const char *figure : {"5", "2", ",", "1"}) {
+    pupil.Answer(figure);
+  }
+  EXPECT_EQ(host.Control(ControlCaption).Text, "Zeichen = ");
+  pupil.Answer("-");
+  EXPECT_EQ(Cells().back(), "38,190,11:1,25-2,5=-1,25");
+  EXPECT_EQ(State().ProgressMark, "{10/10}");
+}
+
+TEST_F(WrittenCalcTest, TrailingZerosAreAlignedBeforeTheColumns) {
+  // 2,50 - 1,2 = 1,3: the subtrahend and the result are padded to two decimals, then the
+  // zero common to all three is dropped again.
+  pupil.Start("2,50-1,2");
+  EXPECT_EQ(State().ProductDecimals, 1);
+  EXPECT_EQ(State().MinuendDigits, "2,5");
+  EXPECT_EQ(State().SubtrahendDigits, "1,2");
+  EXPECT_EQ(State().DifferenceText, "1,3");
+  // 5,5 - 2,5: the result keeps its decimal zero.
+  pupil.Start("5,5-2,5");
+  EXPECT_EQ(State().DifferenceText, "3,0");
+  EXPECT_EQ(State().ExpectedAnswer, "0");
+  // Operands of different decimals: the minuend is asked padded, its zero named.
+  pupil.Start("2,5-1,25");
+  EXPECT_EQ(State().ExpectedAnswer, "2,50");
+  EXPECT_EQ(State().EntryExplanation, std::string(kOneZeroAddedNote) + "Der Minuend ist 2,50");
+}
+
+TEST_F(WrittenCalcTest, LongDifferencesKeepEveryFigure) {
+  const std::string difference = "123456789012345677";
+  pupil.Start("123456789012345678-1");
+  EXPECT_EQ(State().DifferenceText, difference);
+  for (auto figure = difference.rbegin(); figure != difference.rend(); ++figure) {
+    ASSERT_NE(State().WrittenCalcStage, StageIdle);
+    EXPECT_EQ(State().ExpectedAnswer, std::string(1, *figure));
+    pupil.Answer(std::string(1, *figure));
+  }
+  EXPECT_EQ(State().WrittenCalcStage, StageIdle);
+  EXPECT_EQ(State().ProgressMark, "{36/36}");
 }
 
 } // namespace
