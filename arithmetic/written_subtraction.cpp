@@ -201,6 +201,8 @@ void AskDecimalMinuend(WrittenCalcState &s, int width, bool swapped) {
 // Stage 1: a one-digit task, a layout, or the decimal entry.
 void StartSubtraction(WrittenCalcState &s, int width) {
   WrittenHost().SetStatusPicture(PictureMinus);
+  // A try left over from a task given up half-way does not count against this one.
+  s.AnswerAttempts = 0;
   if (CharCount(s.WrittenCalcOperandA) == 1 && CharCount(s.WrittenCalcOperandB) == 1) {
     AskOneDigitResult(s);
     return;

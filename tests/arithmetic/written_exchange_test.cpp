@@ -300,6 +300,14 @@ TEST_F(WrittenExchangeTest, WrongEntriesAreMarkedAndScored) {
   pupil.Answer("4");
   EXPECT_EQ(State().ProgressMark, "{2/4}");
 
+  // A wrong try of a task given up half-way does not count in the next one.
+  pupil.Start("75-32");
+  host.Type(ControlAnswer, "4");
+  HandleCalcReturnKey();
+  pupil.Start("75-32");
+  pupil.Answer("3");
+  EXPECT_EQ(State().PointsEarned, 2);
+
   // The solution of a two-figure entry names the figure written and the one noted.
   EXPECT_EQ(SolutionText("12"), "Leider nicht richtig!\n---------------------\nSpaltensumme ist 12.\n"
                                 "Geschrieben wird die 2.\nAngemerkt wird die 1.");
