@@ -7,6 +7,7 @@
 #include "arithmetic/written_host.h"
 #include "arithmetic/written_seams.h"
 #include "arithmetic/written_state.h"
+#include "arithmetic/written_subtraction.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,9 @@
 #include "arithmetic/written_answers.h"
 
+#include "arithmetic/written_column_entry.h"
 #include "arithmetic/written_decimal_text.h"
 #include "arithmetic/written_dispatch.h"
+#include "arithmetic/written_exchange_drawing.h"
 #include "arithmetic/written_host.h"
 #include "arithmetic/written_seams.h"
 #include "arithmetic/written_state.h"

@@ -46,6 +46,11 @@ enum AnswerControls : int {
   ControlBorrowGroup = 172,
   ControlDivisionGroup = 160,
   ControlBoardScrollArea = 464,
+  ControlAnswerBar = 193,    // container of the whole answer bar
+  ControlExchangeFrom = 567, // "aus " d " - " s " wird " (container 172)
+  ControlExchangeTo = 568,   // "-" s (container 172)
+  ControlLendFrom = 539,     // " aus " l " - " s " wird " (container 172)
+  ControlLendTo = 540,       // "-" s (container 172)
 };
 
 enum AidWindows : int {

@@ -2,10 +2,6 @@
 
 namespace arithmetic {
 
-void SetUpWrittenSubtraction(int /*width*/) {
-  // not yet built
-}
-
 void SetUpWrittenMultiplication(int /*width*/) {
   // not yet built
 }
@@ -15,18 +11,6 @@ void SetUpWrittenDivision(int /*width*/) {
 }
 
 void AskProductWithComma(bool /*lastOperation*/) {
-  // not yet built
-}
-
-void DrawSubtractionEntries() {
-  // not yet built
-}
-
-void DrawSubtractionEntriesIfChanged() {
-  // not yet built
-}
-
-void SubmitColumnEntry() {
   // not yet built
 }
 

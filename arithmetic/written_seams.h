@@ -3,9 +3,6 @@
 // and the Return handling call. Not yet built: each does nothing so far.
 namespace arithmetic {
 
-// The subtraction branch of SetUpWrittenAddSub: every stage of an operation "-" except
-// the one-digit result (stage 14), including the rebuild at the start of a stage-7 call.
-void SetUpWrittenSubtraction(int width);
 // The written multiplication and division, called with the work width at every dispatch.
 void SetUpWrittenMultiplication(int width);
 void SetUpWrittenDivision(int width);
@@ -13,9 +10,6 @@ void SetUpWrittenDivision(int width);
 void AskProductWithComma(bool lastOperation);
 
 // Answer checks of the other operations.
-void DrawSubtractionEntries();
-void DrawSubtractionEntriesIfChanged();
-void SubmitColumnEntry();
 void CheckMultiplicationAnswer();
 void CheckColumnAnswer(int required);
 void CheckDivisionAnswer();

@@ -5,6 +5,7 @@
 // One written calculation runs at a time, in the GUI thread; every field keeps its value
 // between calculations unless the reset or the close names it. Plain C++: no Qt, no shell.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,8 @@ struct WrittenCalcState {
   int AddSubStartFlag = 1;
 
   // Step flags tested by the answer checks.
+  // 1 while the exchange figures of a written subtraction (fields 518 and 505) are still to
+  // be entered; the column addition also reads it to send the focus to field 518.
   int WrongAnswerShown = 0;
   int WrittenDigitAsked = 0; // 1 when the column's result is asked whole
   int CarryAsked = 0;        // 1 while a whole entry is asked (no split into digit and carry)
@@ -150,7 +153,27 @@ struct WrittenCalcState {
   int CellTableMode = 0;
   // Division answer row.
   std::string AnswerRowDivisorText;
-  int PartialDividend = 0;
+  std::int64_t PartialDividend = 0;
+
+  // The written subtraction (and the partial subtractions of a division): the rows as the
+  // column engine works them, the difference whose figures are asked, and the exchange.
+  std::string MinuendDigits;       // the minuend row; after an exchange its lending figure reduced
+  std::string SubtrahendDigits;    // the subtrahend row, left-filled with "0" to the minuend's length
+  std::string WorkingMinuend;      // the minuend row with the pending exchange applied
+  std::string DifferenceText;      // the difference, one figure per column ("-": the result with
+                                   // its decimals and sign; ":": written by the division)
+  double DifferenceEndX = 0;       // x of the rightmost figure of the difference row
+  double ExchangeX = 0;            // x of the column that the exchange reduces next
+  int ExchangedDigit = 0;          // minuend figure of the exchange column (518 takes "1" + it)
+  int ReducedDigit = 0;            // what field 505 must read
+  int SimpleExchange = 0;          // 1: the figure left of the column lends; 0: a run of zeros lies between
+  int ZeroRunLeft = 0;             // zeros of the run still to be crossed (-1 once the run is done)
+  int ExchangeSteps = 0;           // entries made in the current exchange
+  int RunCommaSkip = 0;            // 1 once the run of zeros has passed the decimal comma
+  int ExchangeLevel = 0;           // 0 none; 1 an exchange; 2 one on the figure the previous exchange reduced
+  int LenderOffset = 1;            // columns from the exchange column to the lender (2 across the comma)
+  std::string AfterExchangePrompt; // status text for the result figure once the exchange is entered
+  std::string LastReducedEntry;    // text of field 505 at the last redraw of the typed exchange figures
 
   // The cells of the calculation in the order of writing, the parked cells, and the rows
   // of the calculation (WrittenCalcLineCount is the index of the last row in use).

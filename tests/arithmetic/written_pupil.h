@@ -25,6 +25,11 @@ struct PupilStep {
   bool SplitAsked = false; // fields 503 and 501 were shown after the first Return
   std::string Written;     // typed into 503
   std::string Noted;       // typed into 501
+  // An exchange: labels 567, 568, 539 and 540 when it was asked, and what was typed into
+  // 518 (empty in the later steps of a run of zeros) and 505.
+  std::vector<std::string> ExchangeLabels;
+  std::string Enlarged;
+  std::string Reduced;
 };
 
 class Pupil {
@@ -64,6 +69,28 @@ public:
       host_.Type(ControlNotedCarry, noted);
       HandleCalcReturnKey();
     }
+    Log.push_back(step);
+    return step;
+  }
+
+  // Reads the exchange row, types the enlarged figure into 518 (unless empty: the later
+  // steps of a run of zeros keep it) and the reduced figure into 505, and presses Return
+  // in 505.
+  PupilStep Exchange(const std::string &enlarged, const std::string &reduced) {
+    using namespace arithmetic;
+    PupilStep step;
+    step.Prompt = host_.StatusText;
+    step.Label = host_.Control(ControlCaption).Text;
+    for (const int label : {ControlExchangeFrom, ControlExchangeTo, ControlLendFrom, ControlLendTo}) {
+      step.ExchangeLabels.push_back(host_.Control(label).Text);
+    }
+    step.Enlarged = enlarged;
+    step.Reduced = reduced;
+    if (!enlarged.empty()) {
+      host_.Type(ControlBorrowNew, enlarged);
+    }
+    host_.Type(ControlBorrowLend, reduced);
+    HandleCalcReturnKey();
     Log.push_back(step);
     return step;
   }
