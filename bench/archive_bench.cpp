@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <set>
@@ -36,7 +37,9 @@ constexpr int kChannelMax = 255;
 Bytes ReadTestFile(const char *name) {
   QFile file(QStringLiteral(BRETTOLO_TESTDATA_DIR "/") + QString::fromUtf8(name));
   if (!file.open(QIODevice::ReadOnly)) {
-    return {};
+    // No figure is worth anything without its input.
+    std::fprintf(stderr, "test fixture missing or unreadable: %s\n", qPrintable(file.fileName()));
+    std::exit(EXIT_FAILURE);
   }
   const QByteArray bytes = file.readAll();
   return Bytes(bytes.begin(), bytes.end());
@@ -148,7 +151,9 @@ void BM_UnpackBriefLz(benchmark::State &state) {
     std::size_t at = runtime::kBlockStreamHeaderBytes;
     for (std::size_t done = 0; done < output.size(); done += blockSize) {
       const auto block = std::span(output).subspan(done, std::min(blockSize, output.size() - done));
-      at += runtime::BriefLzUnpack(AsSpan(stream).subspan(at), block).value_or(0);
+      // Our packer ends each block with the delimiter word when the last one is full.
+      const auto end = runtime::BriefLzUnpackBlock(AsSpan(stream).subspan(at), block);
+      at += end ? end->consumed + (end->controlWordSpent ? runtime::kBriefLzDelimiterWordBytes : 0) : 0;
     }
     benchmark::DoNotOptimize(output.data());
   }
