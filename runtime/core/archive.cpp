@@ -213,8 +213,12 @@ std::optional<std::int64_t> GetArchiveEntrySize(int number) {
 
 bool ArchiveEntryFitsInto(int number, const QString &folder) {
   const std::optional<std::int64_t> size = GetArchiveEntrySize(number);
+  if (!size) {
+    return false;
+  }
+  // A file system that does not tell its free space is not held against the entry.
   const std::optional<std::int64_t> free = GetFreeDiskSpace(folder);
-  return size && free && *size <= *free;
+  return !free || *size <= *free;
 }
 
 bool ExtractArchiveEntry(int number, const QString &target) {

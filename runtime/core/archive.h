@@ -56,7 +56,8 @@ bool IsArchiveEntryComplete(int number);
 // incomplete.
 std::optional<std::int64_t> GetArchiveEntrySize(int number);
 // True when the current entry's declared size fits into the free space of the file
-// system of `folder` (false when either cannot be found out).
+// system of `folder`, or that free space cannot be found out; false without a complete
+// current entry.
 bool ArchiveEntryFitsInto(int number, const QString &folder);
 // Writes the data of the current entry to `target`, replacing it as a whole only when the
 // data was read and decoded completely; a damaged or incomplete entry, or one whose

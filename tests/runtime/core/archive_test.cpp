@@ -342,7 +342,6 @@ TEST(Archive, EntriesLargerThanTheFreeSpaceAreNotExtracted) {
   EXPECT_EQ(temp.read(QStringLiteral("ziel")), QByteArray(100, 'k'));
   limit.reset();
   EXPECT_TRUE(runtime::ArchiveEntryFitsInto(kArchive, temp.path()));
-  EXPECT_FALSE(runtime::ArchiveEntryFitsInto(kArchive, temp.file(QStringLiteral("fehlt"))));
   EXPECT_TRUE(runtime::CloseArchive(kArchive));
 }
 
