@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -42,7 +43,8 @@ constexpr int kChannelMax = 255;
 Bytes ReadTestFile(const char *name) {
   QFile file(QStringLiteral(BRETTOLO_TESTDATA_DIR "/") + QString::fromUtf8(name));
   if (!file.open(QIODevice::ReadOnly)) {
-    std::fprintf(stderr, "missing test file: %s\n", qPrintable(file.fileName()));
+    // No figure is worth anything without its input.
+    std::fprintf(stderr, "test fixture missing or unreadable: %s\n", qPrintable(file.fileName()));
     std::exit(EXIT_FAILURE);
   }
   const QByteArray bytes = file.readAll();
@@ -181,7 +183,9 @@ void BM_UnpackBriefLz(benchmark::State &state) {
     std::size_t at = stream.firstBlock;
     for (std::size_t done = 0; done < output.size(); done += stream.blockSize) {
       const auto block = std::span(output).subspan(done, std::min(stream.blockSize, output.size() - done));
-      at += runtime::BriefLzUnpack(std::span(stream.bytes).subspan(at), block).value_or(0);
+      // Our packer ends each block with the delimiter word when the last one is full.
+      const auto end = runtime::BriefLzUnpackBlock(std::span(stream.bytes).subspan(at), block);
+      at += end ? end->consumed + (end->controlWordSpent ? runtime::kBriefLzDelimiterWordBytes : 0) : 0;
     }
     benchmark::DoNotOptimize(output.data());
   }

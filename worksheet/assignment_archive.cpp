@@ -3,12 +3,14 @@
 #include "runtime/core/archive.h"
 #include "runtime/core/files.h"
 #include "runtime/core/paths.h"
+#include "runtime/dialogs.h"
 #include "shell/global_state.h"
 #include "worksheet/assignment_paths.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <QTemporaryFile>
 
@@ -20,6 +22,8 @@ constexpr int kPackageLevel = 6;
 const QString kTemporarySuffix = QStringLiteral(".XXXXXX");
 constexpr QChar kHiddenPrefix = u'.';
 constexpr QCryptographicHash::Algorithm kCheckHash = QCryptographicHash::Sha256;
+const QString kNoRoomTitle = QStringLiteral("Information");
+const QString kNoRoomText = QStringLiteral("Nicht genug freier Speicherplatz!");
 
 // The folder of a path, the working folder for a bare name.
 QString FolderOf(const QString &path) {
@@ -92,11 +96,34 @@ std::optional<UnpackPlace> PlaceFor(const QString &name, const QString &folder,
   return UnpackPlace{target, isPicture};
 }
 
+// The zero-filled placeholder AddFileToPackage writes before a file of this name.
+QByteArray PlaceholderFor(const QString &name) {
+  return QByteArray(name.size() + 1, '\0');
+}
+
+// True when the current entry of the package archive is the placeholder of its name.
+bool IsPlaceholderEntry(const QString &name) {
+  const QByteArray placeholder = PlaceholderFor(name);
+  if (runtime::GetArchiveEntrySize(PackageArchiveNumber) != placeholder.size()) {
+    return false;
+  }
+  return runtime::ReadArchiveEntry(PackageArchiveNumber) == placeholder;
+}
+
+// Tells the user which files were not unpacked for want of disk space.
+void ReportNoRoom(const QStringList &targets) {
+  QString text = kNoRoomText;
+  for (const QString &target : targets) {
+    text += QStringLiteral("\n( ") + target + QStringLiteral(" ) konnte nicht entpackt werden!");
+  }
+  runtime::ShowMessageBox(kNoRoomTitle, text);
+}
+
 } // namespace
 
 bool AddFileToPackage(const QString &path) {
   const QString name = runtime::GetPathFileName(path);
-  const QByteArray placeholder(name.size() + 1, '\0');
+  const QByteArray placeholder = PlaceholderFor(name);
   runtime::AddBlockToArchive(PackageArchiveNumber,
                              {reinterpret_cast<const std::uint8_t *>(placeholder.constData()),
                               static_cast<std::size_t>(placeholder.size())},
@@ -126,6 +153,7 @@ bool PackWorksheetPackage(const QString &path) {
   }
   if (!runtime::CloseArchive(PackageArchiveNumber) || !complete ||
       !ArchiveHoldsFiles(temporary.fileName(), files) ||
+      !runtime::ApplyReplacedFilePermissions(temporary.fileName(), archivePath) ||
       !runtime::RenameOrMoveFile(temporary.fileName(), archivePath, runtime::ExistingTarget::Replace)) {
     return false;
   }
@@ -146,22 +174,29 @@ void ExtractWorksheetPackage(const QString &path) {
   if (!runtime::OpenArchive(PackageArchiveNumber, path)) {
     return;
   }
-  // Every name appears twice, first as a zero-filled placeholder: only the last entry of
-  // a target is unpacked, so a damaged last entry never leaves the placeholder behind.
+  // Every name appears twice, first as a zero-filled placeholder, which is never unpacked:
+  // only the last entry of a target counts, so a damaged last entry, or one cut off by the
+  // end of the archive, leaves an existing file as it is.
   QHash<QString, int> lastEntry;
+  QSet<QString> seen;
   int index = 0;
   runtime::BeginArchiveListing(PackageArchiveNumber);
   for (; runtime::ReadNextArchiveEntry(PackageArchiveNumber); ++index) {
-    if (const auto place =
-            PlaceFor(runtime::GetArchiveEntryName(PackageArchiveNumber), folder, pictureFolder)) {
-      lastEntry.insert(place->target, index);
+    const QString name = runtime::GetArchiveEntryName(PackageArchiveNumber);
+    if (const auto place = PlaceFor(name, folder, pictureFolder)) {
+      const bool placeholder = !seen.contains(place->target) && IsPlaceholderEntry(name);
+      seen.insert(place->target);
+      if (!placeholder) {
+        lastEntry.insert(place->target, index);
+      }
     }
   }
+  QStringList noRoom;
   index = 0;
   runtime::BeginArchiveListing(PackageArchiveNumber);
   for (; runtime::ReadNextArchiveEntry(PackageArchiveNumber); ++index) {
     const auto place = PlaceFor(runtime::GetArchiveEntryName(PackageArchiveNumber), folder, pictureFolder);
-    if (!place || lastEntry.value(place->target) != index) {
+    if (!place || !lastEntry.contains(place->target) || lastEntry.value(place->target) != index) {
       continue;
     }
     if (place->isPicture) {
@@ -169,12 +204,20 @@ void ExtractWorksheetPackage(const QString &path) {
     }
     // A file changed after the archive was written (quitting without packing) stays.
     const QDateTime existing = runtime::GetFileModificationTime(place->target);
-    if (existing.isValid() && existing > archiveTime) {
+    if ((existing.isValid() && existing > archiveTime) ||
+        !runtime::IsArchiveEntryComplete(PackageArchiveNumber)) {
+      continue;
+    }
+    if (!runtime::ArchiveEntryFitsInto(PackageArchiveNumber, runtime::GetPathFolderPart(place->target))) {
+      noRoom.append(place->target);
       continue;
     }
     runtime::ExtractArchiveEntry(PackageArchiveNumber, place->target);
   }
   runtime::CloseArchive(PackageArchiveNumber);
+  if (!noRoom.isEmpty()) {
+    ReportNoRoom(noRoom);
+  }
 }
 
 } // namespace worksheet

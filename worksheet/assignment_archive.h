@@ -12,7 +12,8 @@ inline constexpr int PackageArchiveNumber = 0;
 // Packs the worksheet file `path` (<folder>/<name>.smz) and every file of
 // shell::Globals.PictureFolder into <folder>/<name>.smzp. The archive is written beside
 // the target under a temporary name, closed, read back and checked, and only then
-// renamed over an existing archive; the packed files are deleted after that. True when
+// renamed over an existing archive, whose permissions it takes (a new archive gets those
+// of a new file under the user's umask); the packed files are deleted after that. True when
 // the archive holds every file; on any failure nothing is deleted, an existing archive
 // stays as it was, and the result is false.
 bool PackWorksheetPackage(const QString &path);
@@ -25,7 +26,10 @@ bool AddFileToPackage(const QString &path);
 // every other file into <folder>/Brettolo-Shots/<name>/, which becomes
 // shell::Globals.PictureFolder. Of entries with one name the last one counts. Entry names
 // that are not a plain file name are skipped, and an existing file newer than the archive
-// (the state that quitting without packing leaves) is kept.
+// (the state that quitting without packing leaves) is kept. The zero-filled placeholder
+// that comes first under each name is never unpacked, nor is an entry cut off by the end
+// of the archive: an existing file stays then. A file larger than the free space of its folder's file system
+// is not unpacked either: the user is told which ones.
 void ExtractWorksheetPackage(const QString &path);
 
 } // namespace worksheet

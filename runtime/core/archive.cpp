@@ -69,7 +69,7 @@ std::span<const std::uint8_t> AsBytes(const QByteArray &bytes) {
 bool DecodeCurrentEntry(ArchiveReader &reader, const BlockSink &sink) {
   const PackEntry *entry = CurrentEntry(reader);
   // The sizes were checked against the file when the list was read.
-  if (entry == nullptr || entry->unpackedSize >= kMaxArchiveEntryBytes ||
+  if (entry == nullptr || !entry->complete || entry->unpackedSize >= kMaxArchiveEntryBytes ||
       !reader.file->seek(entry->dataOffset)) {
     return false;
   }
@@ -196,9 +196,35 @@ QString GetArchiveEntryName(int number) {
   return entry == nullptr ? QString() : entry->name;
 }
 
+bool IsArchiveEntryComplete(int number) {
+  const ArchiveReader *reader = FindReader(number);
+  const PackEntry *entry = reader == nullptr ? nullptr : CurrentEntry(*reader);
+  return entry != nullptr && entry->complete;
+}
+
+std::optional<std::int64_t> GetArchiveEntrySize(int number) {
+  const ArchiveReader *reader = FindReader(number);
+  const PackEntry *entry = reader == nullptr ? nullptr : CurrentEntry(*reader);
+  if (entry == nullptr || !entry->complete) {
+    return std::nullopt;
+  }
+  return entry->unpackedSize;
+}
+
+bool ArchiveEntryFitsInto(int number, const QString &folder) {
+  const std::optional<std::int64_t> size = GetArchiveEntrySize(number);
+  if (!size) {
+    return false;
+  }
+  // A file system that does not tell its free space is not held against the entry.
+  const std::optional<std::int64_t> free = GetFreeDiskSpace(folder);
+  return !free || *size <= *free;
+}
+
 bool ExtractArchiveEntry(int number, const QString &target) {
   ArchiveReader *reader = FindReader(number);
-  if (reader == nullptr || CurrentEntry(*reader) == nullptr) {
+  if (reader == nullptr || CurrentEntry(*reader) == nullptr ||
+      !ArchiveEntryFitsInto(number, GetPathFolderPart(NormaliseSeparators(target)))) {
     return false;
   }
   QSaveFile out(NormaliseSeparators(target));

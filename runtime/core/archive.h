@@ -49,8 +49,20 @@ bool BeginArchiveListing(int number);
 bool ReadNextArchiveEntry(int number);
 // The name of the current entry ("" when there is none).
 QString GetArchiveEntryName(int number);
+// False when the archive file ends inside the current entry (its header, name or data is
+// cut off) or there is no current entry. Such an entry cannot be read or extracted.
+bool IsArchiveEntryComplete(int number);
+// The declared unpacked size of the current entry; nothing when there is none or it is
+// incomplete.
+std::optional<std::int64_t> GetArchiveEntrySize(int number);
+// True when the current entry's declared size fits into the free space of the file
+// system of `folder`, or that free space cannot be found out; false without a complete
+// current entry.
+bool ArchiveEntryFitsInto(int number, const QString &folder);
 // Writes the data of the current entry to `target`, replacing it as a whole only when the
-// data was read and decoded completely; a damaged entry leaves `target` as it was.
+// data was read and decoded completely; a damaged or incomplete entry, or one whose
+// declared size does not fit into the free space of the target's folder, leaves `target`
+// as it was.
 bool ExtractArchiveEntry(int number, const QString &target);
 // The data of the current entry; nothing when it is damaged or cannot be read.
 std::optional<QByteArray> ReadArchiveEntry(int number);

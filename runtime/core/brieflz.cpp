@@ -83,7 +83,10 @@ public:
     Byte(static_cast<std::uint8_t>((offset - 1) & kOffsetLowMask));
   }
 
+  // Ends the block as the reference packer does: one delimiter bit, which takes a
+  // control word of its own when the last one is full (a decoder never reads it).
   std::size_t Finish() {
+    Bit(1);
     StoreTag();
     return pos_;
   }
@@ -848,6 +851,9 @@ std::optional<std::size_t> BriefLzPacker::Pack(std::span<const std::uint8_t> inp
   }
   BitWriter out(output);
   out.Byte(input[0]);
+  if (input.size() == 1) {
+    return 1; // no control word and no delimiter, as the reference writes it
+  }
   const LevelSettings &settings = kLevels[static_cast<std::size_t>(level_ - kBriefLzFastestLevel)];
   bool packed = false;
   if (settings.finder == Finder::Trees) {
@@ -866,8 +872,17 @@ std::optional<std::size_t> BriefLzPacker::Pack(std::span<const std::uint8_t> inp
 
 std::optional<std::size_t> BriefLzUnpack(std::span<const std::uint8_t> packed,
                                          std::span<std::uint8_t> output) {
+  const std::optional<BriefLzBlockEnd> decoded = BriefLzUnpackBlock(packed, output);
+  if (!decoded) {
+    return std::nullopt;
+  }
+  return decoded->consumed;
+}
+
+std::optional<BriefLzBlockEnd> BriefLzUnpackBlock(std::span<const std::uint8_t> packed,
+                                                  std::span<std::uint8_t> output) {
   if (output.empty()) {
-    return 0;
+    return BriefLzBlockEnd{};
   }
   if (packed.empty()) {
     return std::nullopt;
@@ -905,10 +920,12 @@ std::optional<std::size_t> BriefLzUnpack(std::span<const std::uint8_t> packed,
       } else {
         std::memcpy(at, in.next, run);
       }
+      // Only the bits of the copied literals count as read: a run cut short by the end of
+      // the output leaves the rest of the tag unread.
       in.next += run;
       at += run;
-      in.tag <<= zeros;
-      in.bitsLeft -= zeros;
+      in.tag <<= run;
+      in.bitsLeft -= static_cast<int>(run);
       if (in.bitsLeft == 0 || at == end) {
         continue;
       }
@@ -925,7 +942,9 @@ std::optional<std::size_t> BriefLzUnpack(std::span<const std::uint8_t> packed,
       return std::nullopt;
     }
   }
-  return static_cast<std::size_t>(in.next - packed.data());
+  // A stream of one byte reads no control word, so none is left to be spent.
+  return BriefLzBlockEnd{static_cast<std::size_t>(in.next - packed.data()),
+                         in.bitsLeft == 0 && output.size() > 1};
 }
 
 } // namespace runtime

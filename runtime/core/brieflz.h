@@ -44,11 +44,25 @@ private:
   std::unique_ptr<Tables> tables_;
 };
 
+// Where a decoded stream ended. BriefLzPacker, like the reference packer, ends every
+// stream of two bytes or more with one delimiter bit; when its last control word was
+// full, that bit takes one more 2-byte control word, which a decoder never reads because
+// the output is complete by then. Streams of packers without the delimiter end at
+// `consumed` whatever the control word says.
+struct BriefLzBlockEnd {
+  std::size_t consumed = 0;      // stream bytes the decoder read
+  bool controlWordSpent = false; // the last control word read has no bits left
+};
+inline constexpr std::size_t kBriefLzDelimiterWordBytes = 2;
+
 // Decodes a stream into exactly output.size() bytes. Returns the number of stream bytes
 // consumed, or nothing when the stream is damaged: it ends early, a match reaches before
 // the start of the output, or a match runs past its end. Never reads or writes outside
 // the two spans.
 std::optional<std::size_t> BriefLzUnpack(std::span<const std::uint8_t> packed,
                                          std::span<std::uint8_t> output);
+// The same, telling also whether the last control word was used up.
+std::optional<BriefLzBlockEnd> BriefLzUnpackBlock(std::span<const std::uint8_t> packed,
+                                                  std::span<std::uint8_t> output);
 
 } // namespace runtime

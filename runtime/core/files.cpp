@@ -7,15 +7,25 @@
 #include <QFileInfo>
 #include <QList>
 #include <QSaveFile>
+#include <QStorageInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 
 namespace runtime {
 
 namespace {
 
 constexpr qint64 kCopyChunkBytes = 1 << 16;
+constexpr mode_t kNewFileMode = 0666; // read and write for all, before the umask
+constexpr mode_t kPermissionBits = 07777;
+
+std::optional<std::int64_t> &FreeDiskSpaceLimit() {
+  static std::optional<std::int64_t> limit;
+  return limit;
+}
 constexpr QChar kSeparator = u'/';
 constexpr QChar kExtensionDot = u'.';
 
@@ -187,6 +197,33 @@ bool RenameOrMoveFile(const QString &from, const QString &to, ExistingTarget exi
     return std::rename(NativePath(source).constData(), NativePath(target).constData()) == 0;
   }
   return false;
+}
+
+bool ApplyReplacedFilePermissions(const QString &path, const QString &replaced) {
+  struct stat existing {};
+  mode_t mode = 0;
+  if (::stat(NativePath(replaced).constData(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+    mode = existing.st_mode & kPermissionBits;
+  } else {
+    // The umask can only be read by setting it; it is set straight back.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = kNewFileMode & ~mask;
+  }
+  return ::chmod(NativePath(path).constData(), mode) == 0;
+}
+
+std::optional<std::int64_t> GetFreeDiskSpace(const QString &folder) {
+  const QStorageInfo storage(folder.isEmpty() ? GetWorkingFolder() : NormaliseSeparators(folder));
+  if (!storage.isValid() || !storage.isReady() || storage.bytesAvailable() < 0) {
+    return std::nullopt;
+  }
+  const std::int64_t free = storage.bytesAvailable();
+  return FreeDiskSpaceLimit() ? std::min(free, *FreeDiskSpaceLimit()) : free;
+}
+
+void SetFreeDiskSpaceLimit(std::optional<std::int64_t> bytes) {
+  FreeDiskSpaceLimit() = bytes;
 }
 
 std::optional<QByteArray> ReadWholeFile(const QString &path) {

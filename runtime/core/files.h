@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -50,6 +51,20 @@ std::optional<QByteArray> ReadWholeFile(const QString &path);
 // `path`. On any failure `path` keeps its old content (or stays missing) and no temporary
 // file remains. The file's permissions are kept.
 bool ReplaceFileAtomically(const QString &path, const QByteArray &bytes);
+
+// Gives the file `path` the permissions of `replaced`, the file it is about to replace,
+// or when there is no such file those a newly created file gets under the user's umask
+// (read and write as far as the umask allows). For files written under a temporary name,
+// which the system creates readable by the owner only.
+bool ApplyReplacedFilePermissions(const QString &path, const QString &replaced);
+
+// ---- File systems -------------------------------------------------------------------
+
+// The bytes the user may still write on the file system that holds `folder` (the working
+// folder for ""); nothing when it cannot be found out.
+std::optional<std::int64_t> GetFreeDiskSpace(const QString &folder);
+// Tests: reports at most `bytes` as free on every file system (nothing: the real figure).
+void SetFreeDiskSpaceLimit(std::optional<std::int64_t> bytes);
 
 // ---- Folders ------------------------------------------------------------------------
 

@@ -44,10 +44,17 @@ std::optional<QList<PackEntry>> ReadPackEntries(QIODevice &file) {
     return std::nullopt;
   }
   QList<PackEntry> entries;
+  const auto appendCut = [&entries](const QString &name) {
+    PackEntry cut;
+    cut.name = name;
+    cut.complete = false;
+    entries.append(cut);
+  };
   qint64 at = kPackContainerMagicBytes;
-  while (fileSize - at >= headerBytes) {
+  while (at < fileSize) {
     const QByteArray header = file.read(headerBytes);
     if (header.size() != headerBytes) {
+      appendCut({});
       break;
     }
     PackEntry entry;
@@ -56,16 +63,21 @@ std::optional<QList<PackEntry>> ReadPackEntries(QIODevice &file) {
     const qint16 nameBytes = qFromLittleEndian<qint16>(header.constData() + kNameLengthOffset);
     at += headerBytes;
     // Every size is checked against what is left of the file before anything is read.
-    if (nameBytes < 0 || nameBytes > fileSize - at || entry.storedSize < 0 || entry.unpackedSize < 0 ||
-        entry.storedSize > fileSize - at - nameBytes) {
+    if (nameBytes < 0 || nameBytes > fileSize - at) {
+      appendCut({});
       break;
     }
     const QByteArray name = file.read(nameBytes);
     if (name.size() != nameBytes) {
+      appendCut({});
       break;
     }
     entry.name = QString::fromUtf8(name);
     at += nameBytes;
+    if (entry.storedSize < 0 || entry.unpackedSize < 0 || entry.storedSize > fileSize - at) {
+      appendCut(entry.name);
+      break;
+    }
     entry.dataOffset = at;
     at += entry.storedSize;
     entries.append(entry);

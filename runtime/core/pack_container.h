@@ -25,6 +25,9 @@ struct PackEntry {
   std::int64_t unpackedSize = 0;
   std::int64_t storedSize = 0;
   qint64 dataOffset = 0; // where the stored data begins in the file
+  // False for the entry the file ends in (or breaks off at): its header, name or data
+  // is not all there, and its name is empty unless the name itself was read whole.
+  bool complete = true;
   bool IsPacked() const { return storedSize != unpackedSize; }
 };
 
@@ -34,9 +37,10 @@ std::optional<QByteArray> EncodePackEntryHeader(const QByteArray &utf8Name, std:
                                                 std::int64_t storedSize);
 
 // Reads the magic and every entry header of an archive file, checking each against the
-// size of the file. The list ends at the first header that cannot be read completely or
-// whose name or data would reach past the end of the file. Nothing when the magic is
-// wrong or the file cannot be read.
+// size of the file. The list ends at the first header that cannot be read completely, is
+// not sane, or whose name or data would reach past the end of the file: that entry is
+// listed as incomplete, so that a cut archive never looks like a shorter whole one.
+// Nothing when the magic is wrong or the file cannot be read.
 std::optional<QList<PackEntry>> ReadPackEntries(QIODevice &file);
 
 } // namespace runtime

@@ -74,15 +74,27 @@ bool UnpackBlockStream(std::span<const std::uint8_t> stream, std::int64_t unpack
     return false;
   }
   std::vector<std::uint8_t> block(static_cast<std::size_t>(std::min(blockSize, unpackedSize)));
+  // Where the block may begin: right after the bytes the last one consumed, or (tried
+  // first) after the delimiter word of a packer that ends its blocks with one.
   std::size_t at = kBlockStreamHeaderBytes;
+  std::optional<std::size_t> afterDelimiter;
   for (std::int64_t remaining = unpackedSize; remaining > 0;) {
     const auto size = static_cast<std::size_t>(std::min(blockSize, remaining));
-    const std::optional<std::size_t> consumed =
-        BriefLzUnpack(stream.subspan(at), std::span(block).first(size));
-    if (!consumed || !sink(std::span<const std::uint8_t>(block).first(size))) {
+    const auto output = std::span(block).first(size);
+    std::optional<BriefLzBlockEnd> decoded;
+    if (afterDelimiter && *afterDelimiter <= stream.size()) {
+      decoded = BriefLzUnpackBlock(stream.subspan(*afterDelimiter), output);
+      at = decoded ? *afterDelimiter : at;
+    }
+    if (!decoded) {
+      decoded = BriefLzUnpackBlock(stream.subspan(at), output);
+    }
+    if (!decoded || !sink(std::span<const std::uint8_t>(output))) {
       return false;
     }
-    at += *consumed;
+    at += decoded->consumed;
+    afterDelimiter =
+        decoded->controlWordSpent ? std::optional(at + kBriefLzDelimiterWordBytes) : std::nullopt;
     remaining -= static_cast<std::int64_t>(size);
   }
   return true;

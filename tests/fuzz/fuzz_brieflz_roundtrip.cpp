@@ -1,5 +1,6 @@
 // The BriefLZ packer on any input, at a level chosen by the first byte: what it packs
-// must decode to exactly the input, consuming exactly the packed stream.
+// must decode to exactly the input, consuming exactly the packed stream (with its delimiter
+// word when the last control word was full).
 #include "runtime/core/brieflz.h"
 
 #include <algorithm>
@@ -18,8 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::abort();
   }
   std::vector<std::uint8_t> back(size);
-  const auto consumed = runtime::BriefLzUnpack(std::span(packed).first(*packedSize), back);
-  if (!consumed || *consumed != *packedSize || !std::equal(back.begin(), back.end(), input.begin())) {
+  const auto end = runtime::BriefLzUnpackBlock(std::span(packed).first(*packedSize), back);
+  // The stream ends after the delimiter word when the last control word was full.
+  if (!end ||
+      end->consumed + (end->controlWordSpent ? runtime::kBriefLzDelimiterWordBytes : 0) != *packedSize ||
+      !std::equal(back.begin(), back.end(), input.begin())) {
     std::abort();
   }
   return 0;

@@ -32,12 +32,22 @@ QByteArray TempFolder::read(const QString &name) const {
 }
 
 QString TestDataPath(const QString &relativePath) {
-  return QString::fromUtf8(BRETTOLO_TESTDATA_DIR) + "/" + relativePath;
+  const QString path = QString::fromUtf8(BRETTOLO_TESTDATA_DIR) + "/" + relativePath;
+  if (!QFileInfo(path).isFile()) {
+    throw MissingTestData(path);
+  }
+  return path;
 }
 
 QByteArray ReadTestData(const QString &relativePath) {
   QFile in(TestDataPath(relativePath));
-  return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+  if (!in.open(QIODevice::ReadOnly)) {
+    throw MissingTestData(in.fileName());
+  }
+  return in.readAll();
 }
+
+MissingTestData::MissingTestData(const QString &path)
+    : std::runtime_error("test fixture missing or unreadable: " + path.toStdString()) {}
 
 } // namespace testsupport

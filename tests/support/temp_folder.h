@@ -2,6 +2,7 @@
 // A fresh folder for one test, removed with its contents when the test ends.
 #include <QString>
 #include <QTemporaryDir>
+#include <stdexcept>
 
 namespace testsupport {
 
@@ -20,8 +21,16 @@ private:
   QTemporaryDir dir_;
 };
 
-// The bytes of a file of the shared test data, or an empty array when missing.
+// Thrown for a fixture of tests/data that cannot be read; GoogleTest fails the test with
+// the message, which names the file.
+class MissingTestData : public std::runtime_error {
+public:
+  explicit MissingTestData(const QString &path);
+};
+
+// The bytes of a fixture file of tests/data; throws MissingTestData when it cannot be read.
 QByteArray ReadTestData(const QString &relativePath);
+// The path of a fixture file of tests/data; throws MissingTestData when there is none.
 QString TestDataPath(const QString &relativePath);
 
 } // namespace testsupport

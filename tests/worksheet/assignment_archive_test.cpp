@@ -1,5 +1,7 @@
 #include "runtime/core/archive.h"
 #include "shell/global_state.h"
+#include "tests/support/dialog_script.h"
+#include "tests/support/free_space_limit.h"
 #include "tests/support/temp_folder.h"
 #include "worksheet/assignment_archive.h"
 
@@ -8,6 +10,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -84,17 +88,30 @@ protected:
   const QByteArray picture_ = testsupport::ReadTestData(QStringLiteral("archive/Bild_1.png.expected"));
 };
 
-TEST_F(AssignmentArchive, UnpacksTheReferenceArchive) {
-  const QString archive = temp_.write(QStringLiteral("Übung.smzp"),
-                                      testsupport::ReadTestData(QStringLiteral("archive/Übung.smzp")));
-  worksheet::ExtractWorksheetPackage(archive);
-  const QMap<QString, QByteArray> expected = {
-      {QStringLiteral("Übung.smzp"), testsupport::ReadTestData(QStringLiteral("archive/Übung.smzp"))},
-      {QStringLiteral("Übung.smz"), worksheet_},
-      {QStringLiteral("Brettolo-Shots/Übung/Bild_1.png"), picture_},
+TEST_F(AssignmentArchive, UnpacksTheReferenceArchives) {
+  struct Case {
+    QString stem;
+    QString picture;
   };
-  EXPECT_EQ(FilesBelow(temp_.path()), expected);
-  EXPECT_EQ(shell::Globals.PictureFolder, temp_.file(QStringLiteral("Brettolo-Shots/Übung/")));
+  // Trail's picture is packed in two blocks, the first ending on a full control word.
+  const QList<Case> cases = {{QStringLiteral("Übung"), QStringLiteral("Bild_1.png")},
+                             {QStringLiteral("Trail"), QStringLiteral("Bild_trail.bmp")}};
+  for (const Case &c : cases) {
+    testsupport::TempFolder temp;
+    const QByteArray archiveBytes = testsupport::ReadTestData(QStringLiteral("archive/%1.smzp").arg(c.stem));
+    const QString archive = temp.write(c.stem + QStringLiteral(".smzp"), archiveBytes);
+    worksheet::ExtractWorksheetPackage(archive);
+    const QString pictureFolder = QStringLiteral("Brettolo-Shots/%1/").arg(c.stem);
+    const QMap<QString, QByteArray> expected = {
+        {c.stem + QStringLiteral(".smzp"), archiveBytes},
+        {c.stem + QStringLiteral(".smz"),
+         testsupport::ReadTestData(QStringLiteral("archive/%1.smz.expected").arg(c.stem))},
+        {pictureFolder + c.picture,
+         testsupport::ReadTestData(QStringLiteral("archive/%1.expected").arg(c.picture))},
+    };
+    EXPECT_EQ(FilesBelow(temp.path()), expected) << c.stem.toStdString();
+    EXPECT_EQ(shell::Globals.PictureFolder, temp.file(pictureFolder)) << c.stem.toStdString();
+  }
 }
 
 TEST_F(AssignmentArchive, PacksAndUnpacksAnAssignment) {
@@ -224,6 +241,108 @@ TEST_F(AssignmentArchive, PlaceholderNeverSurvivesADamagedEntry) {
   worksheet::ExtractWorksheetPackage(archive);
   EXPECT_FALSE(QFile::exists(temp_.file(QStringLiteral("Übung.smz"))));
   EXPECT_TRUE(QDir(temp_.file(QStringLiteral("Brettolo-Shots/Übung"))).exists());
+}
+
+TEST_F(AssignmentArchive, CutArchiveNeverReplacesAFileWithItsPlaceholder) {
+  // A packed assignment cut off inside the worksheet's entry, at each part of it: the
+  // older copy on disk stays, and no placeholder is written in its place.
+  const QString archive = temp_.file(QStringLiteral("Übung.smzp"));
+  WriteArchive(archive, {{QStringLiteral("Übung.smz"), QByteArray(10, '\0')},
+                         {QStringLiteral("Übung.smz"), worksheet_},
+                         {QStringLiteral("Bild_1.png"), QByteArray(11, '\0')},
+                         {QStringLiteral("Bild_1.png"), picture_}});
+  const QByteArray whole = temp_.read(QStringLiteral("Übung.smzp"));
+  constexpr qint64 kMagic = 4;
+  constexpr qint64 kHeader = 18;
+  const qint64 nameBytes = QStringLiteral("Übung.smz").toUtf8().size();
+  const qint64 realEntry = kMagic + kHeader + nameBytes + 10; // where the worksheet's entry begins
+  struct Case {
+    const char *name;
+    qint64 length;
+    bool worksheetWhole; // the worksheet's entry is all there: it replaces the older copy
+  };
+  const QList<Case> cases = {
+      {"inside the placeholder's data", kMagic + kHeader + nameBytes + 5, false},
+      {"right after the placeholder", realEntry, false},
+      {"inside the header", realEntry + 7, false},
+      {"inside the name", realEntry + kHeader + 3, false},
+      {"inside the data", realEntry + kHeader + nameBytes + 100, false},
+      {"inside the picture's data", whole.size() - 1, true},
+  };
+  const QByteArray oldWorksheet = "older intact worksheet";
+  for (const Case &c : cases) {
+    testsupport::TempFolder temp;
+    const QString cut = temp.write(QStringLiteral("Übung.smzp"), whole.left(c.length));
+    temp.write(QStringLiteral("Übung.smz"), oldWorksheet);
+    SetModified(temp.file(QStringLiteral("Übung.smz")), QDateTime::currentDateTime().addDays(-1));
+    worksheet::ExtractWorksheetPackage(cut);
+    EXPECT_EQ(temp.read(QStringLiteral("Übung.smz")), c.worksheetWhole ? worksheet_ : oldWorksheet) << c.name;
+    EXPECT_FALSE(QFile::exists(temp.file(QStringLiteral("Brettolo-Shots/Übung/Bild_1.png")))) << c.name;
+  }
+  // Without an older copy: no file at all.
+  const QString cut = temp_.write(QStringLiteral("Übung.smzp"), whole.left(realEntry));
+  worksheet::ExtractWorksheetPackage(cut);
+  EXPECT_FALSE(QFile::exists(temp_.file(QStringLiteral("Übung.smz"))));
+}
+
+TEST_F(AssignmentArchive, EntriesLargerThanTheFreeSpaceAreNotUnpacked) {
+  testsupport::ScriptedDialogs dialogs;
+  const QString archive = temp_.file(QStringLiteral("Übung.smzp"));
+  WriteArchive(archive, {{QStringLiteral("Übung.smz"), "small worksheet"},
+                         {QStringLiteral("Bild_1.png"), QByteArray(5000, 'p')},
+                         {QStringLiteral("Bild_2.png"), QByteArray(6000, 'q')}});
+  temp_.write(QStringLiteral("Brettolo-Shots/Übung/Bild_1.png"), "older picture");
+  SetModified(temp_.file(QStringLiteral("Brettolo-Shots/Übung/Bild_1.png")),
+              QDateTime::currentDateTime().addDays(-1));
+  SetModified(archive, QDateTime::currentDateTime().addSecs(-60));
+  runtime::QueueButtonAnswer(runtime::ResultOk);
+  const testsupport::FreeSpaceLimit limit(1000);
+  worksheet::ExtractWorksheetPackage(archive);
+
+  EXPECT_EQ(temp_.read(QStringLiteral("Übung.smz")), "small worksheet");
+  EXPECT_EQ(temp_.read(QStringLiteral("Brettolo-Shots/Übung/Bild_1.png")), "older picture");
+  EXPECT_FALSE(QFile::exists(temp_.file(QStringLiteral("Brettolo-Shots/Übung/Bild_2.png"))));
+  ASSERT_FALSE(runtime::DialogLog().isEmpty());
+  const runtime::DialogRecord &shown = runtime::DialogLog().back();
+  EXPECT_EQ(shown.title, QStringLiteral("Information"));
+  EXPECT_EQ(shown.text, QStringLiteral("Nicht genug freier Speicherplatz!\n( ") +
+                            temp_.file(QStringLiteral("Brettolo-Shots/Übung/Bild_1.png")) +
+                            QStringLiteral(" ) konnte nicht entpackt werden!\n( ") +
+                            temp_.file(QStringLiteral("Brettolo-Shots/Übung/Bild_2.png")) +
+                            QStringLiteral(" ) konnte nicht entpackt werden!"));
+}
+
+TEST_F(AssignmentArchive, PackedArchiveKeepsTheUsualFileMode) {
+  struct Case {
+    const char *name;
+    std::optional<QFile::Permissions> oldArchive; // nothing: there is none
+    mode_t umask;
+    QFile::Permissions expected;
+  };
+  const QFile::Permissions ownerRead = QFile::ReadOwner | QFile::ReadUser;
+  const QFile::Permissions ownerWrite = QFile::WriteOwner | QFile::WriteUser;
+  const QList<Case> cases = {
+      {"new archive, umask 022", std::nullopt, 022,
+       ownerRead | ownerWrite | QFile::ReadGroup | QFile::ReadOther},
+      {"new archive, umask 077", std::nullopt, 077, ownerRead | ownerWrite},
+      {"old archive readable by the group", ownerRead | ownerWrite | QFile::ReadGroup | QFile::WriteGroup,
+       077, ownerRead | ownerWrite | QFile::ReadGroup | QFile::WriteGroup},
+  };
+  for (const Case &c : cases) {
+    testsupport::TempFolder temp;
+    temp.write(QStringLiteral("Übung.smz"), worksheet_);
+    const QString archive = temp.file(QStringLiteral("Übung.smzp"));
+    if (c.oldArchive) {
+      temp.write(QStringLiteral("Übung.smzp"), "old archive");
+      ASSERT_TRUE(QFile::setPermissions(archive, *c.oldArchive));
+    }
+    shell::Globals.PictureFolder.clear();
+    const mode_t saved = ::umask(c.umask);
+    const bool packed = worksheet::PackWorksheetPackage(temp.file(QStringLiteral("Übung.smz")));
+    ::umask(saved);
+    ASSERT_TRUE(packed) << c.name;
+    EXPECT_EQ(QFile::permissions(archive), c.expected) << c.name;
+  }
 }
 
 TEST_F(AssignmentArchive, UnreadableArchiveLeavesOnlyTheFolders) {

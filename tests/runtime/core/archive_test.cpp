@@ -1,6 +1,8 @@
 #include "runtime/core/archive.h"
+#include "runtime/core/brieflz.h"
 #include "runtime/core/pack_container.h"
 #include "runtime/core/packed_block_stream.h"
+#include "tests/support/free_space_limit.h"
 #include "tests/support/temp_folder.h"
 
 #include <QFile>
@@ -102,6 +104,81 @@ TEST(Archive, ReadsTheReferenceArchive) {
   EXPECT_EQ(*entries, expected);
 }
 
+TEST(Archive, ReadsMultiBlockEntriesOfTheReferencePacker) {
+  // Its picture's first block ends on a full control word, followed by the delimiter word.
+  const auto entries = ReadAll(testsupport::TestDataPath(QStringLiteral("archive/Trail.smzp")));
+  ASSERT_TRUE(entries.has_value());
+  const QList<Entry> expected = {
+      {QStringLiteral("Trail.smz"), QByteArray(10, '\0')},
+      {QStringLiteral("Trail.smz"), testsupport::ReadTestData(QStringLiteral("archive/Trail.smz.expected"))},
+      {QStringLiteral("Bild_trail.bmp"), QByteArray(15, '\0')},
+      {QStringLiteral("Bild_trail.bmp"),
+       testsupport::ReadTestData(QStringLiteral("archive/Bild_trail.bmp.expected"))},
+  };
+  EXPECT_EQ(*entries, expected);
+}
+
+TEST(Archive, ReadsBlocksWithAndWithoutTheDelimiterWord) {
+  // Blocks of 17 bytes: the first, 0 to 16, fills its control word with 16 literal bits.
+  // The reference packer writes its delimiter bit into one more word (0x00 0x80); older
+  // packers wrote none, and the next block follows at once.
+  QByteArray first("\0\0\0", 3);
+  for (char byte = 1; byte <= 16; ++byte) {
+    first += byte;
+  }
+  const QByteArray delimiterWord("\x00\x80", 2);
+  struct Case {
+    const char *name;
+    QByteArray blocks;
+  };
+  const QList<Case> cases = {
+      {"with delimiter", first + delimiterWord + QByteArray("x\x00\x20yz", 5)},
+      {"without delimiter", first + QByteArray("x\x00\x00yz", 5)},
+  };
+  QByteArray expected;
+  for (char byte = 0; byte <= 16; ++byte) {
+    expected += byte;
+  }
+  expected += "xyz";
+  testsupport::TempFolder temp;
+  for (const Case &c : cases) {
+    const QByteArray stream = BlockStreamHeader(expected.size(), 17) + c.blocks;
+    const QString path = temp.write(QStringLiteral("b.smzp"),
+                                    "2zlp" + EntryBytes(expected.size(), stream.size(), "b", stream));
+    EXPECT_EQ(ReadAll(path), (QList<Entry>{{QStringLiteral("b"), expected}})) << c.name;
+  }
+}
+
+TEST(Archive, ReadsOurBlocksThatEndOnAFullControlWord) {
+  // Inputs of two blocks at level 0 until the first block's last control word is full
+  // (about one in sixteen): then our packer writes the delimiter word between the blocks.
+  constexpr int kLevel = 0;
+  const auto blockSize = static_cast<qsizetype>(runtime::PackedBlockSize(kLevel));
+  const QByteArray text = testsupport::ReadTestData(QStringLiteral("brieflz/worksheet.smz"));
+  constexpr unsigned kTries = 400;
+  for (unsigned seed = 0; seed < kTries; ++seed) {
+    const QByteArray data =
+        RandomBytes(seed % blockSize, seed) + text.mid(seed * 97 % text.size()).left(blockSize) + "Ende";
+    const QByteArray firstBlock = data.left(blockSize);
+    runtime::BriefLzPacker packer(runtime::BriefLzLevelForArchiveLevel(kLevel));
+    std::vector<std::uint8_t> packed(runtime::BriefLzMaxPackedSize(firstBlock.size()));
+    const auto size = packer.Pack(AsBytes(firstBlock), packed);
+    std::vector<std::uint8_t> output(static_cast<std::size_t>(firstBlock.size()));
+    const auto end = runtime::BriefLzUnpackBlock(std::span(packed).first(size.value_or(0)), output);
+    ASSERT_TRUE(end.has_value());
+    if (!end->controlWordSpent) {
+      continue;
+    }
+    testsupport::TempFolder temp;
+    const QString path = temp.file(QStringLiteral("voll.smzp"));
+    ASSERT_TRUE(WriteArchive(path, {{QStringLiteral("voll"), data}}, kLevel));
+    ASSERT_TRUE(Headers(path).value(0).IsPacked());
+    EXPECT_EQ(ReadAll(path), (QList<Entry>{{QStringLiteral("voll"), data}})) << seed;
+    return;
+  }
+  FAIL() << "no block ending on a full control word in " << kTries << " inputs";
+}
+
 TEST(Archive, RoundTripsEntriesAtEveryLevel) {
   const QByteArray worksheet = testsupport::ReadTestData(QStringLiteral("brieflz/worksheet.smz"));
   QByteArray large; // more than one block, compressible
@@ -170,12 +247,17 @@ TEST(Archive, DamagedArchives) {
       {"bad magic", "3zlp" + good, std::nullopt},
       {"too short for the magic", "2zl", std::nullopt},
       {"no entries", "2zlp", QList<Entry>{}},
-      {"truncated header", "2zlp" + good + good.left(10), QList<Entry>{{"a", "abc"}}},
-      {"truncated data", "2zlp" + good + good.chopped(1), QList<Entry>{{"a", "abc"}}},
-      {"stored size beyond the file", "2zlp" + EntryBytes(3, 1LL << 40, "a", "abc") + good, QList<Entry>{}},
-      {"negative stored size", "2zlp" + EntryBytes(3, -1, "a", "abc"), QList<Entry>{}},
-      {"negative name length", "2zlp" + Int64(3) + Int64(3) + Int16(-5) + "abc", QList<Entry>{}},
-      {"name beyond the file", "2zlp" + Int64(0) + Int64(0) + Int16(30000) + "abc", QList<Entry>{}},
+      // The entry a cut archive ends in is listed, so that it counts as the last of its name.
+      {"truncated header", "2zlp" + good + good.left(10), QList<Entry>{{"a", "abc"}, {"", "<damaged>"}}},
+      {"truncated name", "2zlp" + good + good.left(18), QList<Entry>{{"a", "abc"}, {"", "<damaged>"}}},
+      {"truncated data", "2zlp" + good + good.chopped(1), QList<Entry>{{"a", "abc"}, {"a", "<damaged>"}}},
+      {"stored size beyond the file", "2zlp" + EntryBytes(3, 1LL << 40, "a", "abc") + good,
+       QList<Entry>{{"a", "<damaged>"}}},
+      {"negative stored size", "2zlp" + EntryBytes(3, -1, "a", "abc"), QList<Entry>{{"a", "<damaged>"}}},
+      {"negative name length", "2zlp" + Int64(3) + Int64(3) + Int16(-5) + "abc",
+       QList<Entry>{{"", "<damaged>"}}},
+      {"name beyond the file", "2zlp" + Int64(0) + Int64(0) + Int16(30000) + "abc",
+       QList<Entry>{{"", "<damaged>"}}},
       {"oversize packed entry",
        "2zlp" + EntryBytes(1LL << 40, 24, "a", BlockStreamHeader(1LL << 40, 1024)) + good,
        QList<Entry>{{"a", "<damaged>"}, {"a", "abc"}}},
@@ -219,6 +301,48 @@ TEST(Archive, BlockStreamMustDecodeToExactlyItsSize) {
   QByteArray longer = stream;
   qToLittleEndian<qint64>(1001, longer.data() + 8);
   EXPECT_FALSE(runtime::UnpackBlockStream(AsBytes(longer), 1001, count));
+}
+
+TEST(Archive, IncompleteEntriesAreNeverWritten) {
+  // The data of the second "a" runs past the end of the file.
+  testsupport::TempFolder temp;
+  const QString target = temp.write(QStringLiteral("ziel"), "intakt");
+  const QString path =
+      temp.write(QStringLiteral("cut.smzp"),
+                 "2zlp" + EntryBytes(2, 2, "a", QByteArray(2, '\0')) + EntryBytes(6, 6, "a", "neu"));
+  ASSERT_TRUE(runtime::OpenArchive(kArchive, path));
+  ASSERT_TRUE(runtime::ReadNextArchiveEntry(kArchive));
+  EXPECT_TRUE(runtime::IsArchiveEntryComplete(kArchive));
+  EXPECT_EQ(runtime::GetArchiveEntrySize(kArchive), 2);
+  ASSERT_TRUE(runtime::ReadNextArchiveEntry(kArchive));
+  EXPECT_EQ(runtime::GetArchiveEntryName(kArchive), QStringLiteral("a"));
+  EXPECT_FALSE(runtime::IsArchiveEntryComplete(kArchive));
+  EXPECT_EQ(runtime::GetArchiveEntrySize(kArchive), std::nullopt);
+  EXPECT_FALSE(runtime::ExtractArchiveEntry(kArchive, target));
+  EXPECT_EQ(temp.read(QStringLiteral("ziel")), "intakt");
+  EXPECT_FALSE(runtime::ReadNextArchiveEntry(kArchive));
+  EXPECT_TRUE(runtime::CloseArchive(kArchive));
+}
+
+TEST(Archive, EntriesLargerThanTheFreeSpaceAreNotExtracted) {
+  testsupport::TempFolder temp;
+  const QString path = temp.file(QStringLiteral("gross.smzp"));
+  ASSERT_TRUE(WriteArchive(path, {{QStringLiteral("klein"), QByteArray(100, 'k')},
+                                  {QStringLiteral("gross"), QByteArray(100000, 'g')}}));
+  const QString target = temp.write(QStringLiteral("ziel"), "alt");
+  std::optional<testsupport::FreeSpaceLimit> limit(std::in_place, 1000);
+  ASSERT_TRUE(runtime::OpenArchive(kArchive, path));
+  ASSERT_TRUE(runtime::ReadNextArchiveEntry(kArchive));
+  EXPECT_TRUE(runtime::ArchiveEntryFitsInto(kArchive, temp.path()));
+  EXPECT_TRUE(runtime::ExtractArchiveEntry(kArchive, target));
+  EXPECT_EQ(temp.read(QStringLiteral("ziel")), QByteArray(100, 'k'));
+  ASSERT_TRUE(runtime::ReadNextArchiveEntry(kArchive));
+  EXPECT_FALSE(runtime::ArchiveEntryFitsInto(kArchive, temp.path()));
+  EXPECT_FALSE(runtime::ExtractArchiveEntry(kArchive, target));
+  EXPECT_EQ(temp.read(QStringLiteral("ziel")), QByteArray(100, 'k'));
+  limit.reset();
+  EXPECT_TRUE(runtime::ArchiveEntryFitsInto(kArchive, temp.path()));
+  EXPECT_TRUE(runtime::CloseArchive(kArchive));
 }
 
 TEST(Archive, ExtractingReplacesOnlyWithCompleteData) {

@@ -39,6 +39,12 @@ Bytes Pack(const Bytes &input, int level) {
   return packed;
 }
 
+// The length of a whole stream as the decoder sees it: the bytes it read, and the
+// delimiter word when the last control word was used up.
+std::size_t StreamLength(const runtime::BriefLzBlockEnd &end) {
+  return end.consumed + (end.controlWordSpent ? runtime::kBriefLzDelimiterWordBytes : 0);
+}
+
 // Decodes into exactly `size` bytes; nothing when the decoder refuses the stream.
 std::optional<Bytes> Unpack(const Bytes &packed, std::size_t size) {
   Bytes output(size);
@@ -60,9 +66,9 @@ TEST(BriefLz, DecodesTheReferenceStreams) {
       const Bytes packed = TestData(name);
       ASSERT_FALSE(packed.empty()) << name.toStdString();
       Bytes output(original.size());
-      const auto consumed = runtime::BriefLzUnpack(packed, output);
-      ASSERT_TRUE(consumed.has_value()) << name.toStdString();
-      EXPECT_EQ(*consumed, packed.size()) << name.toStdString();
+      const auto end = runtime::BriefLzUnpackBlock(packed, output);
+      ASSERT_TRUE(end.has_value()) << name.toStdString();
+      EXPECT_EQ(StreamLength(*end), packed.size()) << name.toStdString();
       EXPECT_EQ(output, original) << name.toStdString();
     }
   }
@@ -99,9 +105,9 @@ TEST(BriefLz, RoundTripsEveryLevel) {
       const Bytes packed = Pack(c.input, level);
       EXPECT_LE(packed.size(), runtime::BriefLzMaxPackedSize(c.input.size())) << c.name << " level " << level;
       Bytes output(c.input.size());
-      const auto consumed = runtime::BriefLzUnpack(packed, output);
-      ASSERT_TRUE(consumed.has_value()) << c.name << " level " << level;
-      EXPECT_EQ(*consumed, packed.size()) << c.name << " level " << level;
+      const auto end = runtime::BriefLzUnpackBlock(packed, output);
+      ASSERT_TRUE(end.has_value()) << c.name << " level " << level;
+      EXPECT_EQ(StreamLength(*end), packed.size()) << c.name << " level " << level;
       EXPECT_EQ(output, c.input) << c.name << " level " << level;
     }
   }
@@ -148,6 +154,54 @@ TEST(BriefLz, RoundTripsGeneratedDataAtEveryLevel) {
     for (int level = runtime::kBriefLzFastestLevel; level <= runtime::kBriefLzBestLevel; ++level) {
       const Bytes packed = Pack(input, level);
       EXPECT_EQ(Unpack(packed, input.size()), input) << "size " << size << " level " << level;
+    }
+  }
+}
+
+TEST(BriefLz, EndsStreamsWithTheReferenceDelimiter) {
+  // The bytes 0, 1, 2, ... pack as literals, one control bit each after the first byte.
+  // The delimiter bit follows the last one; when the control word is full, it takes a
+  // word of its own that the decoder does not read.
+  const auto join = [](std::initializer_list<Bytes> parts) {
+    Bytes joined;
+    for (const Bytes &part : parts) {
+      joined.insert(joined.end(), part.begin(), part.end());
+    }
+    return joined;
+  };
+  const auto counting = [](std::uint8_t from, std::uint8_t to) {
+    Bytes bytes;
+    for (unsigned value = from; value <= to; ++value) {
+      bytes.push_back(static_cast<std::uint8_t>(value));
+    }
+    return bytes;
+  };
+  const Bytes delimiterWord = {0x00, 0x80};
+  const Bytes fullWord = {0x00, 0x00};
+  struct Case {
+    std::size_t inputSize;
+    Bytes expected;
+    std::size_t consumed;
+    bool spent;
+  };
+  const std::vector<Case> cases = {
+      {1, {0}, 1, false}, // the byte alone, as the reference writes it
+      {2, {0, 0x00, 0x40, 1}, 4, false},
+      {16, join({{0, 0x01, 0x00}, counting(1, 15)}), 18, false},
+      {17, join({{0}, fullWord, counting(1, 16), delimiterWord}), 19, true},
+      {33, join({{0}, fullWord, counting(1, 16), fullWord, counting(17, 32), delimiterWord}), 37, true},
+  };
+  for (const Case &c : cases) {
+    const Bytes input = counting(0, static_cast<std::uint8_t>(c.inputSize - 1));
+    for (int level = runtime::kBriefLzFastestLevel; level <= runtime::kBriefLzBestLevel; ++level) {
+      const Bytes packed = Pack(input, level);
+      EXPECT_EQ(packed, c.expected) << c.inputSize << " level " << level;
+      Bytes output(input.size());
+      const auto end = runtime::BriefLzUnpackBlock(packed, output);
+      ASSERT_TRUE(end.has_value()) << c.inputSize;
+      EXPECT_EQ(end->consumed, c.consumed) << c.inputSize << " level " << level;
+      EXPECT_EQ(end->controlWordSpent, c.spent) << c.inputSize << " level " << level;
+      EXPECT_EQ(output, input) << c.inputSize;
     }
   }
 }
@@ -215,7 +269,9 @@ TEST(BriefLz, ReportsTheBytesOfOneStreamAmongOthers) {
   const Bytes packedSecond = Pack(second, runtime::kBriefLzDefaultLevel);
   joined.insert(joined.end(), packedSecond.begin(), packedSecond.end());
   Bytes output(first.size());
-  ASSERT_EQ(runtime::BriefLzUnpack(joined, output), firstSize);
+  const auto end = runtime::BriefLzUnpackBlock(joined, output);
+  ASSERT_TRUE(end.has_value());
+  ASSERT_EQ(StreamLength(*end), firstSize);
   EXPECT_EQ(output, first);
   const Bytes rest(joined.begin() + static_cast<std::ptrdiff_t>(firstSize), joined.end());
   EXPECT_EQ(Unpack(rest, second.size()), second);
