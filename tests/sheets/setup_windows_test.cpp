@@ -1,8 +1,8 @@
 // The sheet properties window (8) and the three-view set-up window (15).
-#include "runtime/images.h"
 #include "runtime/core/list.h"
+#include "runtime/images.h"
 #include "sheets/page_setup.h"
-#include "tests/worksheet/worksheet_fixture.h"
+#include "tests/support/worksheet_fixture.h"
 
 #include <QWidget>
 

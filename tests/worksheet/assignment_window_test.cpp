@@ -1,7 +1,7 @@
 // The assignment window: its two layouts, new assignments with their files and folders,
 // and renaming an assignment made in this run.
 #include "shell/settings_window.h"
-#include "tests/worksheet/worksheet_fixture.h"
+#include "tests/support/worksheet_fixture.h"
 
 #include <QFile>
 #include <QRegularExpression>
