@@ -54,6 +54,8 @@ install_missing
 case "$mode" in
   test)
     export QT_QPA_PLATFORM=offscreen
+    # Every library links exactly the libraries its files include from.
+    python3 "$root/cmake/check_includes.py" "$root"
     # The runtime layer's tests once more under address and undefined-behaviour sanitizers.
     build "$root/build-sanitize" -DBRETTOLO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug --target test_runtime
     ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$root/build-sanitize" -j "$jobs" -L runtime \

@@ -88,7 +88,7 @@ void BM_ReadWorksheet(benchmark::State &state) {
     shell::Globals.LayerCount = 0;
     state.ResumeTiming();
     runtime::OpenFileForReading(worksheet::WorksheetFileNumber, file.path);
-    benchmark::DoNotOptimize(worksheet::ReadWorksheetData());
+    benchmark::DoNotOptimize(worksheet::ReadWorksheetData().Format);
     runtime::CloseOpenedFile(worksheet::WorksheetFileNumber);
   }
   if (runtime::CountListElements(shell::ObjectList) != kObjectCount) {
@@ -139,7 +139,7 @@ void BM_ParseOnly(benchmark::State &state) {
   runtime::CloseOpenedFile(worksheet::WorksheetFileNumber);
   for (auto _ : state) {
     for (qsizetype i = 2; i < lines.size(); ++i) {
-      shell::DrawingObject r;
+      worksheet::StoredObject r;
       worksheet::ParseObjectLine(lines[i], r);
       benchmark::DoNotOptimize(r);
     }

@@ -3,9 +3,9 @@
 #include "help/help_pane.h"
 #include "help/page_lines.h"
 #include "help/page_table.h"
-#include "runtime/dialogs.h"
 #include "runtime/core/files.h"
 #include "runtime/core/paths.h"
+#include "runtime/dialogs.h"
 
 #include <QDir>
 
@@ -38,7 +38,7 @@ void ReportUnwrittenPages(const QString &folder, const QStringList &unwritten, q
 } // namespace
 
 QString HelpPageFolder(const QString &programFolder) {
-  return runtime::JoinPath(programFolder, QString::fromLatin1(kHelpPageSubfolder));
+  return runtime::JoinPath(programFolder, QString::fromLatin1(shell::kHelpPageSubfolder));
 }
 
 QString HelpPageAddress(const QString &programFolder, const QString &pageFile) {

@@ -2,6 +2,7 @@
 // The help pages: written into the program folder at every start and shown in the help
 // pane, the help view beside the board.
 #include "shell/numbers.h"
+#include "shell/program_folder.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,8 +16,6 @@ inline constexpr int kInfoEditor = shell::ControlNumbers::InfoEditor;
 inline constexpr int kAssignmentTree = shell::ControlNumbers::Tree;
 inline constexpr int kToolInstructionText = shell::ControlNumbers::InstructionLabel;
 
-// The folder of the pages below the program folder.
-inline constexpr const char *kHelpPageSubfolder = "Gfx/HTML/Homepage";
 // The page shown right after writing.
 inline constexpr const char *kFirstHelpPage = "allgemein.html";
 

@@ -7,9 +7,9 @@
 #include "runtime/core/paths.h"
 #include "runtime/core/text.h"
 #include "shell/data_model.h"
-#include "worksheet/worksheet_data.h"
-#include "worksheet/worksheet_format.h"
+#include "worksheet/format/field_text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace sheets {
@@ -22,13 +22,17 @@ using shell::Globals;
 
 // Set-up fields are read as whole numbers: leading blanks, a sign, digits.
 float WholeNumberOf(int control) {
-  const QString text = runtime::GetControlText(control);
-  qsizetype start = 0;
-  while (start < text.size() && text[start] == u' ') {
-    ++start;
-  }
-  return static_cast<float>(runtime::ParseInteger(text.sliced(start)));
+  return static_cast<float>(runtime::ParseInteger(runtime::GetControlText(control)));
 }
+
+QString RoundedText(float value) {
+  return runtime::FormatInteger(runtime::RoundToInteger(value));
+}
+
+constexpr std::array<int, 3> kBodySizeFields{C::BodyLength, C::BodyWidth, C::BodyHeight};
+constexpr std::array<int, 3> kBodyDecimalFields{C::BodyLengthDecimals, C::BodyWidthDecimals,
+                                                C::BodyHeightDecimals};
+constexpr std::array<int, 3> kUnitOptions{C::UnitMetre, C::UnitCentimetre, C::UnitMillimetre};
 
 QString StateText(int control) {
   return runtime::FormatInteger(runtime::GetControlState(control));
@@ -176,10 +180,69 @@ void StorePageSheetSettings(int update) {
 }
 
 void LoadPageSheetSettings() {
+  worksheet::PageSetup setup;
   for (const shell::DrawingObject &record : shell::ObjectList) {
-    if (record.Page == Globals.CurrentPage && shell::IsSheetSetupKind(record.Kind)) {
-      worksheet::RestorePageSetupRecord(record, false);
+    if (record.Page == Globals.CurrentPage) {
+      TakePageSetupRecord(record, setup);
     }
+  }
+  ShowPageSetup(setup, false);
+}
+
+void TakePageSetupRecord(const shell::DrawingObject &record, worksheet::PageSetup &setup) {
+  switch (record.Kind) {
+  case K::SheetSetupTitle:
+    setup.Title = worksheet::PageSetup::TitlePart{record.Text, runtime::RoundToInteger(record.X3)};
+    break;
+  case K::SheetSetupScale:
+    setup.Body = worksheet::PageSetup::BodyPart{
+        runtime::ParseInteger(record.Text),
+        {RoundedText(record.X1), RoundedText(record.Y1), RoundedText(record.X2)},
+        {RoundedText(record.Y3), RoundedText(record.X4), RoundedText(record.Y4)}};
+    setup.Views =
+        worksheet::PageSetup::ViewMetrics{record.Y2, static_cast<float>(record.IntParam), record.X3};
+    break;
+  case K::SheetSetupUnit:
+    setup.Unit = worksheet::PageSetup::UnitPart{std::max<qint64>(0, runtime::ParseInteger(record.Text)),
+                                                {runtime::RoundToInteger(record.X1),
+                                                 runtime::RoundToInteger(record.Y1),
+                                                 runtime::RoundToInteger(record.X2)}};
+    break;
+  case K::SheetSetupDate:
+    setup.Date = record.Text;
+    break;
+  default:
+    break;
+  }
+}
+
+void ShowPageSetup(const worksheet::PageSetup &setup, bool viewMetricsOnEverySheet) {
+  if (setup.Title) {
+    runtime::SetControlText(C::SheetTitle, setup.Title->Title);
+    runtime::SetControlText(C::PageTitleLabel, runtime::GetControlText(C::SheetTitle));
+    Globals.TaskNumber = setup.Title->TaskNumber;
+    Globals.StoredPageTitle = setup.Title->Title;
+  }
+  if (setup.Body) {
+    runtime::SetControlState(C::ScaleCombo, setup.Body->ScaleIndex);
+    for (std::size_t i = 0; i < kBodySizeFields.size(); ++i) {
+      runtime::SetControlText(kBodySizeFields[i], setup.Body->Sizes[i]);
+      runtime::SetControlText(kBodyDecimalFields[i], setup.Body->Decimals[i]);
+    }
+  }
+  if (setup.Views && (viewMetricsOnEverySheet || shell::IsThreeViewSheet(Globals.DocumentType))) {
+    Globals.ViewDividerY = setup.Views->DividerY;
+    Globals.ViewDividerX = setup.Views->DividerX;
+    Globals.MitreLineExtent = setup.Views->MitreLineExtent;
+  }
+  if (setup.Unit) {
+    runtime::SetControlState(C::UnitCombo, setup.Unit->UnitIndex);
+    for (std::size_t i = 0; i < kUnitOptions.size(); ++i) {
+      runtime::SetControlState(kUnitOptions[i], setup.Unit->Options[i]);
+    }
+  }
+  if (setup.Date) {
+    runtime::SetControlText(C::SheetDate, *setup.Date);
   }
 }
 

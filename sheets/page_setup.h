@@ -1,10 +1,12 @@
 #pragma once
 // The page set-up records: four drawing objects of kinds 40 to 43 that carry a page's
 // sheet set-up (title, scale and three-view body, unit, date) inside the ObjectList, so
-// that it is saved and loaded with the worksheet. The controls of the sheet properties
-// window (window 8) and of the three-view set-up window (window 15) are the live store of
-// the current page's set-up; these procedures move it between them and the records.
+// that it is saved and loaded with the worksheet. The controls of the sheet-properties
+// window and of the three-view set-up window are the live store of the current page's
+// set-up; these procedures move it between them, the plain page set-up record and the
+// set-up records of the object list.
 #include "shell/drawing_object.h"
+#include "worksheet/format/page_setup_record.h"
 
 namespace sheets {
 
@@ -19,10 +21,20 @@ bool IsLinedSheet(int paperStyle);
 // pictures have moved).
 void StorePageSheetSettings(int update);
 
-// Restores window 8 (and the three-view inputs and, on three-view sheets, the view
-// metrics) from the set-up records of the current page; the last of each kind wins. A
-// page without records keeps the current settings.
+// Restores the sheet-properties window (and the three-view inputs and, on three-view
+// sheets, the view metrics) from the set-up records of the current page; the last of each
+// kind wins. A page without records keeps the current settings.
 void LoadPageSheetSettings();
+
+// Takes one set-up record (kinds 40 to 43; other kinds are ignored) into a page set-up;
+// a later record of a kind replaces the part an earlier one gave.
+void TakePageSetupRecord(const shell::DrawingObject &record, worksheet::PageSetup &setup);
+
+// Shows a page set-up in the sheet-properties and three-view set-up windows and takes its
+// task number, stored page title and (on three-view sheets, or on every sheet when
+// `viewMetricsOnEverySheet` is set, as for a worksheet being opened) its view metrics.
+// Missing parts leave their fields as they are.
+void ShowPageSetup(const worksheet::PageSetup &setup, bool viewMetricsOnEverySheet);
 
 // The sheet size and margins of the printer page's orientation, in grid cells times
 // CellPixels: wider than high gives the landscape sheet, anything else the portrait one.

@@ -7,7 +7,8 @@
 #include "runtime/windows.h"
 #include "sheets/page_setup.h"
 #include "shell/data_model.h"
-#include "worksheet/worksheet_format.h"
+#include "shell/form_layout.h"
+#include "worksheet/format/field_text.h"
 
 #include <array>
 
@@ -16,30 +17,23 @@ namespace sheets {
 namespace {
 
 namespace C = shell::ControlNumbers;
+namespace L = shell::FormLayout;
 using shell::Globals;
 
 constexpr int kWindow = shell::WindowNumbers::SheetProperties;
 constexpr int kMainWindow = shell::WindowNumbers::Main;
-constexpr int kWindowLeft = 200;
-constexpr int kWindowTop = 200;
 constexpr int kWindowWidth = 300;
 constexpr int kWindowHeight = 340;
-constexpr int kLabelWidth = 60;
-constexpr int kFieldLeft = 65;
-constexpr int kFieldWidth = 200;
-constexpr int kRowHeight = 20;
 constexpr int kTitleTop = 80;
 constexpr int kScaleTop = 210;
 constexpr int kUnitTop = 240;
 constexpr int kDateTop = 270;
-constexpr int kOpeningFieldColour = 0x97f2fb; // light yellow
 constexpr int kNoSelection = -1;
 constexpr int kUnitNotGiven = 3;
 constexpr int kMetreIndex = 0;
 constexpr int kCentimetreIndex = 1;
 constexpr int kMillimetreIndex = 2;
 
-const QString kDateMask = QStringLiteral("%dd.%mm.%yyyy");
 const QString kNotGiven = QStringLiteral("k.A.");
 
 constexpr std::array<const char *, 11> kScaleItems{"M 1:1",  "M 1:2",  "M 1:5",   "M 1:10",
@@ -66,29 +60,31 @@ void ShowScaleAndUnitForSheet() {
 }
 
 void CreateControls(bool withNotGivenScale) {
-  runtime::CreateLabelControl(shell::NewNumber, 0, kTitleTop, kLabelWidth, kRowHeight,
+  runtime::CreateLabelControl(shell::NewNumber, 0, kTitleTop, L::LabelWidth, L::RowHeight,
                               QStringLiteral("Titel:"), runtime::LabelRight);
-  runtime::CreateTextFieldControl(C::SheetTitle, kFieldLeft, kTitleTop, kFieldWidth, kRowHeight, QString());
-  runtime::CreateLabelControl(C::ScaleLabel, 0, kScaleTop, kLabelWidth, kRowHeight,
+  runtime::CreateTextFieldControl(C::SheetTitle, L::FieldLeft, kTitleTop, L::FieldWidth, L::RowHeight,
+                                  QString());
+  runtime::CreateLabelControl(C::ScaleLabel, 0, kScaleTop, L::LabelWidth, L::RowHeight,
                               QStringLiteral("Maßstab:"), runtime::LabelRight);
-  runtime::CreateComboBoxControl(C::ScaleCombo, kFieldLeft, kScaleTop, kFieldWidth, kRowHeight);
+  runtime::CreateComboBoxControl(C::ScaleCombo, L::FieldLeft, kScaleTop, L::FieldWidth, L::RowHeight);
   for (const char *item : kScaleItems) {
     runtime::AddControlItem(C::ScaleCombo, -1, QString::fromUtf8(item));
   }
   if (withNotGivenScale) {
     runtime::AddControlItem(C::ScaleCombo, -1, kNotGiven);
   }
-  runtime::CreateLabelControl(C::UnitLabel, 0, kUnitTop, kLabelWidth, kRowHeight, QStringLiteral("Eh:"),
+  runtime::CreateLabelControl(C::UnitLabel, 0, kUnitTop, L::LabelWidth, L::RowHeight, QStringLiteral("Eh:"),
                               runtime::LabelRight);
-  runtime::CreateComboBoxControl(C::UnitCombo, kFieldLeft, kUnitTop, kFieldWidth, kRowHeight);
+  runtime::CreateComboBoxControl(C::UnitCombo, L::FieldLeft, kUnitTop, L::FieldWidth, L::RowHeight);
   for (const char *item : kUnitItems) {
     runtime::AddControlItem(C::UnitCombo, -1, QString::fromUtf8(item));
   }
-  runtime::CreateDatePickerControl(C::SheetDate, kFieldLeft, kDateTop, kFieldWidth, kRowHeight, kDateMask);
+  runtime::CreateDatePickerControl(C::SheetDate, L::FieldLeft, kDateTop, L::FieldWidth, L::RowHeight,
+                                   L::DateMask.toString());
 }
 
 bool OpenWindow(const QString &caption) {
-  return runtime::OpenAppWindow(kWindow, kWindowLeft, kWindowTop, kWindowWidth, kWindowHeight, caption,
+  return runtime::OpenAppWindow(kWindow, L::WindowLeft, L::WindowTop, kWindowWidth, kWindowHeight, caption,
                                 runtime::WindowTitleBar | runtime::WindowCloseBox |
                                     runtime::WindowToolWindow) != 0;
 }
@@ -130,7 +126,7 @@ void CreateForOpening() {
     return;
   }
   CreateControls(true);
-  runtime::SetControlColour(C::SheetTitle, runtime::ColourBackground, kOpeningFieldColour);
+  runtime::SetControlColour(C::SheetTitle, runtime::ColourBackground, L::FieldToFillColour);
   runtime::SetControlState(C::ScaleCombo, kNoSelection);
   runtime::SetControlState(C::UnitCombo, kNoSelection);
   Globals.StoredPageTitle.clear();
@@ -201,8 +197,8 @@ void ChangeSheetUnit() {
 }
 
 void ChangeSheetDate() {
-  runtime::SetControlText(C::SheetDate,
-                          runtime::FormatDateTime(kDateMask, runtime::GetControlState(C::SheetDate)));
+  runtime::SetControlText(
+      C::SheetDate, runtime::FormatDateTime(L::DateMask.toString(), runtime::GetControlState(C::SheetDate)));
 }
 
 } // namespace sheets

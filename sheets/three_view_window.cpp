@@ -322,6 +322,38 @@ void SelectThreeViewUnit(int option) {
   }
 }
 
+void ShowLegacySheetSetup(const worksheet::LegacySheetSetup &setup) {
+  struct UnitChoice {
+    int Option;
+    int ComboIndex;
+    const char16_t *Text;
+  };
+  static constexpr UnitChoice kUnitChoices[] = {
+      {C::UnitMetre, 0, u"m"}, {C::UnitCentimetre, 1, u"cm"}, {C::UnitMillimetre, 2, u"mm"}};
+  constexpr int kUnitNotGiven = 3; // "k.A." of the unit combo
+  OpenThreeViewSetupWindow();
+  for (std::size_t i = 0; i < setup.UnitOptions.size(); ++i) {
+    runtime::SetControlState(kUnitChoices[i].Option, setup.UnitOptions[i] ? 1 : 0);
+  }
+  runtime::SetControlText(C::BodyLength, setup.Sizes[0]);
+  runtime::SetControlText(C::BodyWidth, setup.Sizes[1]);
+  runtime::SetControlText(C::BodyHeight, setup.Sizes[2]);
+  runtime::SetControlState(C::ScaleCombo, setup.ScaleIndex);
+  runtime::SetControlText(C::ScaleUnitLabel,
+                          runtime::GetControlText(C::ScaleCombo) + QStringLiteral(" in mm"));
+  Globals.ViewDividerY = setup.ViewDividerY;
+  Globals.ViewDividerX = setup.ViewDividerX;
+  Globals.MitreLineExtent = setup.MitreLineExtent;
+  int unit = kUnitNotGiven;
+  for (std::size_t i = 0; i < setup.UnitOptions.size(); ++i) {
+    if (setup.UnitOptions[i]) {
+      unit = kUnitChoices[i].ComboIndex;
+      Globals.UnitText = QString::fromUtf16(kUnitChoices[i].Text);
+    }
+  }
+  runtime::SetControlState(C::UnitCombo, unit);
+}
+
 int ApplyThreeViewSetup() {
   // not yet built
   return 0;

@@ -3,6 +3,7 @@
 // height of the body and the drawing scale of a three-view sheet. Built hidden at start-up
 // and anew for each new three-view sheet; its fields are the live store of those values,
 // which the page set-up records and the worksheet reader write and read.
+#include "worksheet/format/worksheet_format.h"
 
 namespace sheets {
 
@@ -12,6 +13,11 @@ enum class ThreeViewFormat { A4Portrait, A4Landscape, A3Landscape };
 // Builds window 15 with its controls and defaults (unit "mm", scale "M 1:1", empty sizes),
 // hidden; an existing window 15 is replaced. Also draws the two hint pictures.
 void OpenThreeViewSetupWindow();
+
+// Builds window 15 anew (as OpenThreeViewSetupWindow) and shows the sheet set-up of a
+// worksheet in the semicolon format: unit options, body sizes, scale, view metrics; the
+// sheet-properties window's unit combo and UnitText follow the unit set last.
+void ShowLegacySheetSetup(const worksheet::LegacySheetSetup &setup);
 
 // Draws the hint pictures 345 (A4) and 344 (A3), 120 x 82 pixels each.
 void MakeThreeViewHintPictures();

@@ -13,6 +13,11 @@ QString ProgramFile(const QString &relativePath) {
   return runtime::JoinPath(ProgramFolder(), relativePath);
 }
 
+QString HelpPageAddress(const QString &pageFile) {
+  return QStringLiteral("file://") +
+         ProgramFile(runtime::JoinPath(QString::fromLatin1(kHelpPageSubfolder), pageFile));
+}
+
 QString SystemFolder() {
   return ProgramFile(QString::fromLatin1(kSystemFolderName));
 }

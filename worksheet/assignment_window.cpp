@@ -3,19 +3,20 @@
 #include "board/board_redraw.h"
 #include "board/guide_rulers.h"
 #include "board/zoom.h"
-#include "help/help_pages.h"
 #include "runtime/controls.h"
 #include "runtime/core/datetime.h"
-#include "runtime/dialogs.h"
 #include "runtime/core/files.h"
 #include "runtime/core/paths.h"
 #include "runtime/core/text.h"
 #include "runtime/core/textfile.h"
+#include "runtime/dialogs.h"
 #include "runtime/windows.h"
 #include "sheets/three_view_window.h"
 #include "shell/data_model.h"
 #include "shell/document_menus.h"
+#include "shell/form_layout.h"
 #include "shell/menu_enabling.h"
+#include "shell/program_folder.h"
 #include "shell/settings_window.h"
 #include "shell/storage_folder.h"
 #include "worksheet/new_pages.h"
@@ -30,31 +31,24 @@ namespace worksheet {
 namespace {
 
 namespace C = shell::ControlNumbers;
+namespace L = shell::FormLayout;
 namespace S = shell::SettingsControls;
 using shell::Globals;
 
 constexpr int kWindow = shell::WindowNumbers::AssignmentData;
 constexpr int kMainWindow = shell::WindowNumbers::Main;
-constexpr int kWindowLeft = 200;
-constexpr int kWindowTop = 200;
 constexpr int kWindowWidth = 440;
 constexpr int kWindowHeight = 380;
-constexpr int kLabelWidth = 60;
-constexpr int kFieldLeft = 65;
-constexpr int kFieldWidth = 200;
 constexpr int kScriptTitleWidthNew = 160;   // a new window for a script document
 constexpr int kScriptTitleWidthShown = 140; // re-shown for a script document
-constexpr int kRowHeight = 20;
 constexpr int kCaptionLeft = 5;
 constexpr int kCaptionWidth = 55;
 constexpr int kCaptionHeight = 18;
 constexpr int kWideWidth = 285;
-constexpr int kNewTitleColour = 0x97F2FB;
 constexpr int kCaptionColour = 0xFF0000; // blue (0xBBGGRR)
 constexpr int kCanvasExtraHeight = 30;
 constexpr int kStepReplayControls[] = {53, 52, 86, 85};
 
-const QString kDateMask = QStringLiteral("%dd.%mm.%yyyy");
 const QString kErrorTitle = QStringLiteral("Fehler");
 const QString kWorksheetExtension = QStringLiteral(".smz");
 const QString kArchiveExtension = QStringLiteral(".smzp");
@@ -64,7 +58,7 @@ const QString kBackupPrefix = QStringLiteral("Backup-");
 const QString kBackupStartFile = QStringLiteral("temp.smz");
 
 void CreateRightLabel(int y, const QString &text) {
-  runtime::CreateLabelControl(shell::NewNumber, 0, y, kLabelWidth, kRowHeight, text, runtime::LabelRight);
+  runtime::CreateLabelControl(shell::NewNumber, 0, y, L::LabelWidth, L::RowHeight, text, runtime::LabelRight);
 }
 
 void CreateCaption(int control, int y, const QString &text) {
@@ -98,48 +92,48 @@ void BuildWindow(bool forNewAssignment) {
 
   const int flags = runtime::WindowTitleBar | runtime::WindowToolWindow |
                     (forNewAssignment ? 0 : runtime::WindowCloseBox | runtime::WindowHidden);
-  if (runtime::OpenAppWindow(kWindow, kWindowLeft, kWindowTop, kWindowWidth, kWindowHeight,
+  if (runtime::OpenAppWindow(kWindow, L::WindowLeft, L::WindowTop, kWindowWidth, kWindowHeight,
                              QStringLiteral("Arbeitsauftrag"), flags) == 0) {
     return;
   }
   const auto text = [forNewAssignment](const QString &value) { return forNewAssignment ? value : QString(); };
 
   CreateRightLabel(kDateTop, QStringLiteral("Datum:"));
-  runtime::CreateDatePickerControl(C::AssignmentDate, kFieldLeft, kDateTop, kFieldWidth, kRowHeight,
-                                   kDateMask);
+  runtime::CreateDatePickerControl(C::AssignmentDate, L::FieldLeft, kDateTop, L::FieldWidth, L::RowHeight,
+                                   L::DateMask.toString());
   CreateRightLabel(kTitleTop, QStringLiteral("Titel:"));
   const bool script = Globals.DocumentType == shell::DocumentTypeCodes::Script;
-  runtime::CreateTextFieldControl(C::AssignmentTitle, kFieldLeft, kTitleTop,
-                                  forNewAssignment && script ? kScriptTitleWidthNew : kFieldWidth, kRowHeight,
-                                  text(DefaultTitle()));
+  runtime::CreateTextFieldControl(C::AssignmentTitle, L::FieldLeft, kTitleTop,
+                                  forNewAssignment && script ? kScriptTitleWidthNew : L::FieldWidth,
+                                  L::RowHeight, text(DefaultTitle()));
   if (forNewAssignment) {
-    runtime::SetControlColour(C::AssignmentTitle, runtime::ColourBackground, kNewTitleColour);
+    runtime::SetControlColour(C::AssignmentTitle, runtime::ColourBackground, L::FieldToFillColour);
   }
   Globals.PreviousAssignmentTitle = runtime::GetControlText(C::AssignmentTitle);
   CreateRightLabel(kNameTop, QStringLiteral("Name:"));
-  runtime::CreateTextFieldControl(C::AssignmentName, kFieldLeft, kNameTop, kFieldWidth, kRowHeight,
+  runtime::CreateTextFieldControl(C::AssignmentName, L::FieldLeft, kNameTop, L::FieldWidth, L::RowHeight,
                                   text(PersonalText(S::NameField)));
   CreateCaption(C::FirstCaption, kFirstTop + kCaptionDrop, text(PersonalText(S::FirstCaption)));
-  runtime::CreateTextFieldControl(C::FirstValue, kFieldLeft, kFirstTop, kFieldWidth, kRowHeight,
+  runtime::CreateTextFieldControl(C::FirstValue, L::FieldLeft, kFirstTop, L::FieldWidth, L::RowHeight,
                                   text(PersonalText(S::SchoolField)));
   CreateCaption(C::SecondCaption, kSecondTop + kCaptionDrop, text(PersonalText(S::SecondCaption)));
-  runtime::CreateTextFieldControl(C::SecondValue, kFieldLeft, kSecondTop, kFieldWidth, kRowHeight,
+  runtime::CreateTextFieldControl(C::SecondValue, L::FieldLeft, kSecondTop, L::FieldWidth, L::RowHeight,
                                   text(PersonalText(S::ClassField)));
   CreateRightLabel(kInfoTop, QStringLiteral("Info:"));
-  runtime::CreateEditorControl(C::AssignmentInfoEditor, kFieldLeft, kInfoTop, kWideWidth, kInfoHeight);
+  runtime::CreateEditorControl(C::AssignmentInfoEditor, L::FieldLeft, kInfoTop, kWideWidth, kInfoHeight);
   runtime::SetControlText(
       C::AssignmentInfoEditor,
       text(QStringLiteral("Hier kann eine Info zur Arbeitsaufgabe stehen! Heute so und")));
   if (forNewAssignment) {
-    runtime::CreateButtonControl(C::CancelAssignmentButton, kFieldLeft, kCancelTop, kWideWidth, kRowHeight,
-                                 QStringLiteral("A B B R E C H E N"));
-    runtime::CreateButtonControl(C::ApplyAssignmentButton, kFieldLeft, kApplyTop, kWideWidth, kApplyHeight,
+    runtime::CreateButtonControl(C::CancelAssignmentButton, L::FieldLeft, kCancelTop, kWideWidth,
+                                 L::RowHeight, QStringLiteral("A B B R E C H E N"));
+    runtime::CreateButtonControl(C::ApplyAssignmentButton, L::FieldLeft, kApplyTop, kWideWidth, kApplyHeight,
                                  QStringLiteral("Änderungen ÜBERNEHMEN"));
   } else {
-    runtime::CreateButtonControl(C::RenameAssignmentButton, kFieldLeft, kApplyTop, kWideWidth, kApplyHeight,
+    runtime::CreateButtonControl(C::RenameAssignmentButton, L::FieldLeft, kApplyTop, kWideWidth, kApplyHeight,
                                  QStringLiteral("Arbeitsauftrag Ä N D E R N"));
-    runtime::CreateButtonControl(C::CancelAssignmentButton, kFieldLeft, kCancelTop, kWideWidth, kRowHeight,
-                                 QStringLiteral("A B B R E C H E N"));
+    runtime::CreateButtonControl(C::CancelAssignmentButton, L::FieldLeft, kCancelTop, kWideWidth,
+                                 L::RowHeight, QStringLiteral("A B B R E C H E N"));
   }
 }
 
@@ -155,10 +149,7 @@ QString MainWindowTitle() {
 }
 
 void ShowHomepage(const char *page) {
-  const QString folder =
-      runtime::JoinPath(runtime::GetWorkingFolder(), QString::fromLatin1(help::kHelpPageSubfolder));
-  runtime::SetControlText(C::HelpView,
-                          QStringLiteral("file://") + runtime::JoinPath(folder, QString::fromLatin1(page)));
+  runtime::SetControlText(C::HelpView, shell::HelpPageAddress(QString::fromLatin1(page)));
 }
 
 // The texts of the window's fields as the worksheet format can carry them.
@@ -356,6 +347,43 @@ void MakeBackupFolder(const QString &title) {
 
 } // namespace
 
+void ShowAssignmentRecords(const WorksheetHeader &header, const std::optional<AssignmentInfo> &info) {
+  runtime::SetControlText(C::AssignmentName, header.Name);
+  runtime::SetControlText(C::AssignmentTitle, header.Title);
+  runtime::SetControlText(C::AssignmentDate, header.Date);
+  if (info) {
+    runtime::SetControlText(C::AssignmentInfoEditor, info->InfoLines.join(u'\n'));
+    runtime::SetControlText(C::FirstValue, info->FirstValue);
+    runtime::SetControlText(C::SecondValue, info->SecondValue);
+    runtime::SetControlText(C::FirstCaption, info->FirstCaption);
+    runtime::SetControlText(C::SecondCaption, info->SecondCaption);
+  }
+}
+
+WorksheetHeader ReadAssignmentHeader() {
+  WorksheetHeader header;
+  header.Date = runtime::GetControlText(C::AssignmentDate);
+  header.Name = runtime::GetControlText(C::AssignmentName);
+  header.Title = runtime::GetControlText(C::AssignmentTitle);
+  return header;
+}
+
+AssignmentInfo ReadAssignmentInfo() {
+  AssignmentInfo info;
+  const int count = runtime::CountControlItems(C::AssignmentInfoEditor);
+  for (int i = 0; i < count; ++i) {
+    info.InfoLines.append(runtime::GetControlItemText(C::AssignmentInfoEditor, i));
+  }
+  if (!info.InfoLines.isEmpty() && info.InfoLines.back().isEmpty()) {
+    info.InfoLines.removeLast();
+  }
+  info.FirstValue = runtime::GetControlText(C::FirstValue);
+  info.SecondValue = runtime::GetControlText(C::SecondValue);
+  info.FirstCaption = runtime::GetControlText(C::FirstCaption);
+  info.SecondCaption = runtime::GetControlText(C::SecondCaption);
+  return info;
+}
+
 QString TakeSafeAssignmentTitle() {
   const QString typed = runtime::GetControlText(C::AssignmentTitle);
   QString slashes = typed;
@@ -383,7 +411,7 @@ void OpenAssignmentEditor(int mode) {
     Globals.PreviousAssignmentTitle = runtime::GetControlText(C::AssignmentTitle);
     const bool script = Globals.DocumentType == shell::DocumentTypeCodes::Script;
     runtime::SetControlBounds(C::AssignmentTitle, shell::KeepCoordinate, shell::KeepCoordinate,
-                              script ? kScriptTitleWidthShown : kFieldWidth, shell::KeepCoordinate);
+                              script ? kScriptTitleWidthShown : L::FieldWidth, shell::KeepCoordinate);
   } else if (mode == AssignmentEditorModes::NewAssignment) {
     runtime::SetWindowDisabled(kMainWindow, true);
     BuildWindow(true);
@@ -507,8 +535,9 @@ void CancelAssignmentEditor() {
 }
 
 void ChangeAssignmentDate() {
-  runtime::SetControlText(C::AssignmentDate,
-                          runtime::FormatDateTime(kDateMask, runtime::GetControlState(C::AssignmentDate)));
+  runtime::SetControlText(
+      C::AssignmentDate,
+      runtime::FormatDateTime(L::DateMask.toString(), runtime::GetControlState(C::AssignmentDate)));
 }
 
 } // namespace worksheet

@@ -1,10 +1,13 @@
 #pragma once
 // The assignment window (window 7, "Arbeitsauftrag"): date, title, name, two captioned
 // values and the info text of a work assignment. Its fields are the assignment's data:
-// the worksheet writer takes them from here and the reader puts them back. For a new
-// assignment its button "Änderungen ÜBERNEHMEN" makes the assignment's file and folders.
+// they show the header and info records a worksheet file was read into, and give them
+// back to the writer. For a new assignment its button "Änderungen ÜBERNEHMEN" makes the
+// assignment's file and folders.
+#include "worksheet/format/worksheet_format.h"
 
 #include <QString>
+#include <optional>
 
 namespace worksheet {
 
@@ -34,6 +37,15 @@ void CancelAssignmentEditor();
 
 // A change of the date field: the chosen date is shown as dd.mm.yyyy.
 void ChangeAssignmentDate();
+
+// Shows a worksheet's header (date, title, name) and, when given, its info record (info
+// text, the two values and their captions) in the window's fields.
+void ShowAssignmentRecords(const WorksheetHeader &header, const std::optional<AssignmentInfo> &info);
+// The header fields the window holds (date, name, title) and its info record; the other
+// fields stay empty. A final empty line of the info text (after a last line break) is not
+// a line of the text, so loading and saving never add one.
+WorksheetHeader ReadAssignmentHeader();
+AssignmentInfo ReadAssignmentInfo();
 
 // The title of field 500 made fit for file and folder names: "/" and "\" become "_",
 // then the safe-name rules apply. When that changes more than the slashes, the field gets

@@ -2,17 +2,17 @@
 
 #include "board/board_redraw.h"
 #include "runtime/controls.h"
-#include "runtime/dialogs.h"
 #include "runtime/core/files.h"
+#include "runtime/core/system.h"
+#include "runtime/dialogs.h"
 #include "runtime/menus.h"
 #include "runtime/status_bar.h"
-#include "runtime/core/system.h"
 #include "runtime/windows.h"
 #include "shell/data_model.h"
-#include "shell/splash_window.h"
 #include "worksheet/cover_page.h"
 #include "worksheet/object_tree.h"
 #include "worksheet/pages.h"
+#include "worksheet/progress_window.h"
 #include "worksheet/saving.h"
 #include "worksheet/start_gallery.h"
 #include "worksheet/start_mode.h"
@@ -25,11 +25,8 @@ namespace {
 using namespace shell::ControlNumbers;
 namespace Windows = shell::WindowNumbers;
 
-constexpr int kProgressPauseMs = 200;
 constexpr int kMyWorksheetsTab = 1;
 constexpr int kStartScreenSheetImage = 227; // "Gfx\Zeichenblatt.ico"
-constexpr int kStatusImageField = 0;
-constexpr int kStatusTextField = 1;
 
 // Puts every board item below the sheet, out of the picture the preview is made of.
 void ParkBoardItemsBelowSheet() {
@@ -86,8 +83,8 @@ void TearDownDocument(std::uint8_t mode) {
   BuildStartGallery(kMyWorksheetsTab);
   runtime::SetControlState(StartTabs, kMyWorksheetsTab);
 
-  runtime::SetStatusFieldImage(StatusBar, kStatusImageField, kStartScreenSheetImage);
-  runtime::SetStatusFieldText(StatusBar, kStatusTextField, QString());
+  runtime::SetStatusFieldImage(StatusBar, WorksheetControls::StatusImageField, kStartScreenSheetImage);
+  runtime::SetStatusFieldText(StatusBar, WorksheetControls::StatusTextField, QString());
   g.UnitText = QStringLiteral("mm");
   runtime::SetControlState(ThreeViewScaleCombo, 0);
   for (const int field :
@@ -106,10 +103,7 @@ void TearDownDocument(std::uint8_t mode) {
 
 bool SaveAndCloseWorksheet(std::uint8_t mode) {
   auto &g = shell::Globals;
-  shell::OpenSplashWindow();
-  runtime::SetWindowTopmost(Windows::Splash, true);
-  runtime::PauseMilliseconds(kProgressPauseMs);
-  runtime::SetControlText(ProgressLabel, QStringLiteral("Datei speichern"));
+  ShowProgressWindow(QStringLiteral("Datei speichern"));
 
   bool removeBackups = false;
   if (mode != CloseModes::WithoutPreview) {
@@ -121,9 +115,9 @@ bool SaveAndCloseWorksheet(std::uint8_t mode) {
                                             runtime::MessageYesNo) == runtime::ResultYes;
   }
 
-  runtime::SetControlText(ProgressLabel, QStringLiteral("Daten in Datei schreiben! Bitte etwas Geduld!"));
+  SetProgressText(QStringLiteral("Daten in Datei schreiben! Bitte etwas Geduld!"));
   if (!SaveWorksheet(SaveModes::WriteAndPack)) {
-    runtime::CloseAppWindow(Windows::Splash);
+    CloseProgressWindow();
     runtime::ShowMessageBox(
         QStringLiteral("Information"),
         QStringLiteral("Das Arbeitsblatt konnte nicht gespeichert werden und bleibt geöffnet."));
@@ -134,7 +128,7 @@ bool SaveAndCloseWorksheet(std::uint8_t mode) {
     runtime::RemoveFolder(g.BackupFolder);
   }
   TearDownDocument(mode);
-  runtime::CloseAppWindow(Windows::Splash);
+  CloseProgressWindow();
   return true;
 }
 

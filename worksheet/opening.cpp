@@ -2,24 +2,24 @@
 
 #include "runtime/controls.h"
 #include "runtime/core/datetime.h"
-#include "runtime/dialogs.h"
 #include "runtime/core/files.h"
 #include "runtime/core/list.h"
-#include "runtime/menus.h"
 #include "runtime/core/paths.h"
-#include "runtime/status_bar.h"
 #include "runtime/core/system.h"
 #include "runtime/core/textfile.h"
+#include "runtime/dialogs.h"
+#include "runtime/menus.h"
+#include "runtime/status_bar.h"
 #include "runtime/windows.h"
 #include "sheets/sheet_properties_window.h"
 #include "shell/data_model.h"
 #include "shell/document_menus.h"
-#include "shell/splash_window.h"
 #include "shell/storage_folder.h"
 #include "worksheet/assignment_archive.h"
 #include "worksheet/assignment_paths.h"
 #include "worksheet/assignment_window.h"
 #include "worksheet/object_tree.h"
+#include "worksheet/progress_window.h"
 #include "worksheet/saving.h"
 #include "worksheet/script_menu.h"
 #include "worksheet/start_mode.h"
@@ -34,12 +34,10 @@ using namespace shell::ControlNumbers;
 namespace Windows = shell::WindowNumbers;
 namespace DocTypes = shell::DocumentTypeCodes;
 
-constexpr int kProgressPauseMs = 200;
 constexpr int kScriptScrollY = 75;
 constexpr int kMenuUncheckedItems[] = {102, 108};
 constexpr int kWorksheetToolBars[] = {TextCalcToolBar, ScriptToolBar, PaintToolBar};
 constexpr int kScriptHiddenToolBars[] = {TextCalcToolBar, PaintToolBar};
-constexpr int kStatusTextField = 1;
 constexpr int kHiddenPropertiesWindow = 1;
 constexpr float kRulerAboveDividerCells = 2;
 constexpr int kMinimalMenuGrade = 0;
@@ -59,17 +57,8 @@ QString StorageText() {
   return shell::ReadStoragePath().value_or(QString());
 }
 
-void CloseProgressWindow() {
-  if (runtime::IsWindowValid(Windows::Splash)) {
-    runtime::CloseAppWindow(Windows::Splash);
-  }
-}
-
-void ShowProgressWindow() {
-  shell::OpenSplashWindow();
-  runtime::SetWindowTopmost(Windows::Splash, true);
-  runtime::PauseMilliseconds(kProgressPauseMs);
-  runtime::SetControlText(ProgressLabel, QStringLiteral("Daten werden aufbereitet! Bitte etwas Geduld!"));
+void ShowOpeningProgress() {
+  ShowProgressWindow(QStringLiteral("Daten werden aufbereitet! Bitte etwas Geduld!"));
   runtime::SetControlHidden(GalleryArea, true);
 }
 
@@ -230,14 +219,15 @@ void FinishOpening() {
   runtime::SetWindowCaption(Windows::ScaleCalculator,
                             QStringLiteral("Umrechner ") + runtime::GetControlText(ScaleCombo));
   if (g.DocumentType == DocTypes::Script) {
-    runtime::SetStatusFieldText(StatusBar, kStatusTextField, QStringLiteral("Arbeitsauftrag-Script"));
+    runtime::SetStatusFieldText(StatusBar, WorksheetControls::StatusTextField,
+                                QStringLiteral("Arbeitsauftrag-Script"));
     runtime::SetControlHidden(WorksheetControls::MarkerBar, false);
     runtime::SetControlAttribute(BoardArea, runtime::ScrollAreaY, kScriptScrollY);
     if (g.PageCount > 1) {
       runtime::SetControlHidden(PageNavigator, false);
     }
   } else {
-    runtime::SetStatusFieldText(StatusBar, kStatusTextField,
+    runtime::SetStatusFieldText(StatusBar, WorksheetControls::StatusTextField,
                                 g.LayerCount > 0 ? QStringLiteral("Das Arbeitsblatt enthält ") +
                                                        QString::number(g.LayerCount) +
                                                        QStringLiteral(" Transparentfolien.")
@@ -295,7 +285,7 @@ bool OpenRequested(OpenRequest request) {
     CloseProgressWindow();
     return false;
   }
-  ShowProgressWindow();
+  ShowOpeningProgress();
 
   if (request.Mode == OpenModes::Direct) {
     const QString archive =
@@ -372,8 +362,10 @@ bool OpenRequested(OpenRequest request) {
   runtime::SetWindowHidden(Windows::SheetProperties, true);
   runtime::SetWindowDisabled(Windows::Main, false);
   const bool readAsTemplate = g.TemplateFlag != 0;
-  const WorksheetFormat format = ReadWorksheetData();
+  const WorksheetReading reading = ReadWorksheetData();
   runtime::CloseOpenedFile(WorksheetFileNumber);
+  ApplyWorksheetReading(reading);
+  const WorksheetFormat format = reading.Format;
 
   if (import) {
     return FinishImport(path, importTarget);

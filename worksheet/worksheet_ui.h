@@ -10,5 +10,8 @@ inline constexpr int UndoButton = 123;
 inline constexpr int MarkerBar = 178; // row markers of a script document
 inline constexpr int HorizontalRulerField = 479;
 inline constexpr int StepReplayControls[] = {52, 53, 85, 86};
+// Fields of the main window's status bar.
+inline constexpr int StatusImageField = 0;
+inline constexpr int StatusTextField = 1;
 
 } // namespace worksheet::WorksheetControls

@@ -23,14 +23,18 @@ bool IsDigit(QChar c) {
   return c >= u'0' && c <= u'9';
 }
 
-// Reads the optional sign at the start; returns the index after it.
+// Reads the leading blanks and the optional sign; returns the index after them.
 qsizetype ReadSign(const QString &text, bool &negative) {
   negative = false;
-  if (!text.isEmpty() && (text.front() == u'+' || text.front() == u'-')) {
-    negative = text.front() == u'-';
-    return 1;
+  qsizetype i = 0;
+  while (i < text.size() && text[i] == u' ') {
+    ++i;
   }
-  return 0;
+  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+    negative = text[i] == u'-';
+    ++i;
+  }
+  return i;
 }
 
 template <typename Real> Real ParseReal(const QString &text) {

@@ -35,12 +35,12 @@ qsizetype GetTextLength(const QString &text);
 
 // ---- Numbers ------------------------------------------------------------------------
 
-// Reads an optional "+" or "-" and decimal digits; reading stops at the first other
+// Reads leading blanks, an optional "+" or "-" and decimal digits; reading stops at the first other
 // character. An empty or non-numeric text gives 0; values beyond the 64-bit range are
 // held at its limits.
 qint64 ParseInteger(const QString &text);
 
-// Reads an optional sign, decimal digits and an optional "." with more digits (no
+// Reads leading blanks, an optional sign, decimal digits and an optional "." with more digits (no
 // exponent); reading stops at the first other character. "+Infinity", "-Infinity",
 // "Infinity" and "NaN" are read as such. An empty or non-numeric text gives 0.
 double ParseFloat(const QString &text);

@@ -1,10 +1,10 @@
 // The page set-up records: appending, updating and restoring a page's sheet set-up, and
 // the sheet size taken from the printer's page.
-#include "runtime/images.h"
 #include "runtime/core/list.h"
+#include "runtime/images.h"
 #include "runtime/printing.h"
 #include "sheets/page_setup.h"
-#include "tests/worksheet/worksheet_fixture.h"
+#include "tests/support/worksheet_fixture.h"
 
 #include <QFile>
 

@@ -4,7 +4,7 @@
 #include "runtime/images.h"
 #include "sheets/page_setup.h"
 #include "tests/support/cut_texts.h"
-#include "tests/worksheet/worksheet_fixture.h"
+#include "tests/support/worksheet_fixture.h"
 
 #include <QWidget>
 

@@ -1,6 +1,7 @@
 #include "runtime/controls.h"
-#include "runtime/dialogs.h"
+#include "runtime/core/files.h"
 #include "runtime/core/system.h"
+#include "runtime/dialogs.h"
 #include "runtime/windows.h"
 #include "shell/language_texts.h"
 #include "shell/personal_data.h"

@@ -2,7 +2,7 @@
 // and renaming an assignment made in this run.
 #include "shell/settings_window.h"
 #include "tests/support/cut_texts.h"
-#include "tests/worksheet/worksheet_fixture.h"
+#include "tests/support/worksheet_fixture.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -2,7 +2,7 @@
 // globals and the ObjectList; the older formats and their conversion.
 #include "runtime/core/list.h"
 #include "runtime/core/system.h"
-#include "tests/worksheet/worksheet_fixture.h"
+#include "tests/support/worksheet_fixture.h"
 
 #include <QFile>
 
@@ -233,8 +233,9 @@ TEST_F(WorksheetDataTest, TemplateGivesItsObjectsButNotItsAssignmentData) {
   shell::EmptyAllObjectLists();
   ASSERT_TRUE(
       runtime::OpenFileForReading(worksheet::WorksheetFileNumber, storageFile(QStringLiteral("t.smz"))));
-  worksheet::ReadWorksheetData();
+  const worksheet::WorksheetReading reading = worksheet::ReadWorksheetData();
   runtime::CloseOpenedFile(worksheet::WorksheetFileNumber);
+  worksheet::ApplyWorksheetReading(reading);
   EXPECT_EQ(Text(C::AssignmentTitle), QStringLiteral("Mein Titel"));
   EXPECT_TRUE(Text(C::AssignmentName).isEmpty());
   EXPECT_TRUE(Text(C::AssignmentInfoEditor).isEmpty());
@@ -278,6 +279,35 @@ TEST_F(WorksheetDataTest, FailedWriteIsNotCountedAsWritten) {
 }
 
 // ---- The semicolon format --------------------------------------------------------------
+
+// Reading gives records and objects only: no window is built or filled, nothing is asked,
+// whatever the format; the windows show the records afterwards.
+TEST_F(WorksheetDataTest, ReaderOpensNoWindowAndAsksNothing) {
+  const struct {
+    const char *name;
+    QByteArray bytes;
+  } files[] = {
+      {"neu.smz", "v|01.01.2020|Jana|smz|Titel|1|0|ich|\r\nInfo¶|A|B|0|3|S:|K:|\r\n"
+                  "1|0|1|2|3|4|0|0|0|0|0|255|40|Seite 1|1|1|1|0|5|0|0|0|\r\n"},
+      {"alt.smz", "0.90;12.03.2009;Paul;smz;1;x;0;2;\r\n0;1;0;12;7;3;4;150.5;220;80;\r\n"
+                  "Alter Titel;Schule A;3b;13.03.2009;x;42;;;\r\n1;0;10;20;30;40;0;0;0;0;0;0;20;;0;\r\n"},
+      {"falsch.smz", "<html>\r\n"},
+  };
+  for (const auto &file : files) {
+    CloseWorksheetWindows();
+    shell::EmptyAllObjectLists();
+    const QString path = temp_.write(QStringLiteral("Ablage/") + QString::fromLatin1(file.name), file.bytes);
+    ASSERT_TRUE(runtime::OpenFileForReading(worksheet::WorksheetFileNumber, path));
+    const worksheet::WorksheetReading reading = worksheet::ReadWorksheetData();
+    runtime::CloseOpenedFile(worksheet::WorksheetFileNumber);
+    for (const int window : {shell::WindowNumbers::AssignmentData, shell::WindowNumbers::SheetProperties,
+                             shell::WindowNumbers::ThreeViewSetup}) {
+      EXPECT_FALSE(runtime::IsWindowValid(window)) << file.name << " window " << window;
+    }
+    EXPECT_TRUE(runtime::DialogLog().isEmpty()) << file.name;
+    EXPECT_NE(reading.Format == WorksheetFormat::Wrong, std::string(file.name) != "falsch.smz");
+  }
+}
 
 TEST_F(WorksheetDataTest, SemicolonFormatIsReadAndConverted) {
   temp_.write(QStringLiteral("Ablage/alt.smz"), "0.90;12.03.2009;Paul;smz;1;x;0;2;\r\n"

@@ -2,8 +2,8 @@
 // A worksheet being worked on in a test: a program folder made the working folder beside
 // a storage folder, the data model reset, the windows whose fields the worksheet file
 // carries built hidden, and every dialog answered from the script.
-#include "runtime/core/codepage.h"
 #include "runtime/controls.h"
+#include "runtime/core/codepage.h"
 #include "runtime/core/files.h"
 #include "runtime/core/text.h"
 #include "runtime/core/textfile.h"
@@ -12,30 +12,22 @@
 #include "sheets/three_view_window.h"
 #include "shell/data_model.h"
 #include "tests/support/dialog_script.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/qt_printers.h"
-#include "tests/support/temp_folder.h"
 #include "worksheet/assignment_window.h"
 #include "worksheet/worksheet_data.h"
 
-#include <QDir>
 #include <gtest/gtest.h>
 
 namespace worksheettest {
 
 namespace C = shell::ControlNumbers;
 
-class WorksheetTest : public ::testing::Test {
+class WorksheetTest : public ::testing::Test, public testsupport::ProgramFolder {
 protected:
-  void SetUp() override {
-    shell::ResetDataModel();
-    QDir().mkpath(program());
-    QDir().mkpath(storage());
-    previous_ = runtime::GetWorkingFolder();
-    ASSERT_TRUE(runtime::SetWorkingFolder(program()));
-  }
+  void SetUp() override { shell::ResetDataModel(); }
   void TearDown() override {
     CloseWorksheetWindows();
-    runtime::SetWorkingFolder(previous_);
     shell::ResetDataModel();
   }
 
@@ -72,24 +64,13 @@ protected:
     shell::Globals.LayerCount = 0;
     BuildWindowsForOpening();
     EXPECT_TRUE(runtime::OpenFileForReading(worksheet::WorksheetFileNumber, path));
-    const worksheet::WorksheetFormat format = worksheet::ReadWorksheetData();
+    const worksheet::WorksheetReading reading = worksheet::ReadWorksheetData();
     runtime::CloseOpenedFile(worksheet::WorksheetFileNumber);
-    return format;
-  }
-
-  QString program() const { return temp_.file(QStringLiteral("Programm")); }
-  QString storage() const { return temp_.file(QStringLiteral("Ablage")); }
-  QString storageFile(const QString &name) const { return storage() + u'/' + name; }
-  void recordStorageFolder() const {
-    temp_.write(QStringLiteral("Programm/system/USB_pfad.txt"),
-                runtime::EncodeWindows1252(storage() + QStringLiteral("/\r\n")));
+    worksheet::ApplyWorksheetReading(reading);
+    return reading.Format;
   }
 
   testsupport::ScriptedDialogs dialogs_;
-  testsupport::TempFolder temp_;
-
-private:
-  QString previous_;
 };
 
 inline QString Text(int control) {

@@ -2,7 +2,8 @@
 #include "runtime/core/text.h"
 #include "shell/object_kinds.h"
 #include "tests/support/qt_printers.h"
-#include "worksheet/worksheet_format.h"
+#include "worksheet/format/worksheet_format.h"
+#include "worksheet/worksheet_data.h"
 
 #include <bit>
 #include <cmath>
@@ -11,14 +12,13 @@
 
 namespace {
 
-using shell::DrawingObject;
 using namespace worksheet;
 namespace K = shell::ObjectKindCodes;
 
 constexpr int kX1Field = 3;
 
-DrawingObject ReadBack(const QString &line) {
-  DrawingObject record;
+StoredObject ReadBack(const QString &line) {
+  StoredObject record;
   ParseObjectLine(line, record);
   return record;
 }
@@ -35,7 +35,7 @@ void PrintTo(const FloatCase &c, std::ostream *out) {
 class FloatTextTest : public ::testing::TestWithParam<FloatCase> {};
 
 TEST_P(FloatTextTest, CoordinateIsWrittenAndReadBackExactly) {
-  DrawingObject record;
+  StoredObject record;
   record.X1 = GetParam().value;
   const QString line = FormatObjectLine(record);
   EXPECT_EQ(LineField(line, kX1Field).toString(), QString::fromLatin1(GetParam().text));
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, FloatTextTest,
                                            FloatCase{1.0e-7f, "0.0000001"}));
 
 TEST(WorksheetFormatTest, TinyNegativeValueIsWrittenAsMinusZero) {
-  DrawingObject record;
+  StoredObject record;
   record.X1 = -1e-11f;
   EXPECT_EQ(LineField(FormatObjectLine(record), kX1Field).toString(), QStringLiteral("-0"));
 }
@@ -84,6 +84,10 @@ TEST(WorksheetFormatTest, NumberReadersAgreeWithTheProgramsNumberTexts) {
       ".5",
       "1.2.3",
       " 4",
+      "   -12.75x",
+      " +Infinity",
+      "- 3",
+      "\t5",
       "-12.75|",
       "123456789012345678901234567890.5",
       "0.000000000000000000000000000000000000000000001",
@@ -100,18 +104,30 @@ TEST(WorksheetFormatTest, NumberReadersAgreeWithTheProgramsNumberTexts) {
     }
     EXPECT_EQ(ReadIntegerField(field), static_cast<std::int32_t>(runtime::ParseInteger(field))) << text;
   }
+  // A hand-edited file may put blanks before a number.
+  EXPECT_EQ(ReadIntegerField(u"  42|"), 42);
+  EXPECT_EQ(ReadFloatField(u" -2.5"), -2.5f);
+  EXPECT_EQ(ReadBack(QStringLiteral(" 7| 3|  1.5|")).X1, 1.5f);
   // A colour written unsigned reads back as the same 32 bits.
   EXPECT_EQ(ReadIntegerField(u"4278190080"), static_cast<std::int32_t>(0xFF000000u));
   EXPECT_EQ(ReadIntegerField(u"-2147483648"), std::numeric_limits<std::int32_t>::min());
 }
 
+// A drawing object through its object line and back into a fresh one.
+shell::DrawingObject ThroughTheFile(const shell::DrawingObject &record) {
+  shell::DrawingObject read;
+  TakeStoredObject(ReadBack(FormatObjectLine(ToStoredObject(record))), read);
+  return read;
+}
+
 TEST(WorksheetFormatTest, ColourZeroReadsAsOpaqueBlackAndIsWrittenSo) {
-  DrawingObject record;
-  const QString line = FormatObjectLine(record);
+  shell::DrawingObject record;
+  const QString line = FormatObjectLine(ToStoredObject(record));
   EXPECT_EQ(LineField(line, 12).toString(), QStringLiteral("0"));
-  const DrawingObject read = ReadBack(line);
+  EXPECT_EQ(ReadBack(line).Colour, 0);
+  const shell::DrawingObject read = ThroughTheFile(record);
   EXPECT_EQ(read.Colour, shell::OpaqueBlack);
-  EXPECT_EQ(LineField(FormatObjectLine(read), 12).toString(), QStringLiteral("-16777216"));
+  EXPECT_EQ(LineField(FormatObjectLine(ToStoredObject(read)), 12).toString(), QStringLiteral("-16777216"));
 }
 
 TEST(WorksheetFormatTest, WholeNumberFieldsRoundHalfToEven) {
@@ -121,7 +137,7 @@ TEST(WorksheetFormatTest, WholeNumberFieldsRoundHalfToEven) {
   };
   for (const Case c :
        {Case{2.5f, "2"}, Case{3.5f, "4"}, Case{-2.5f, "-2"}, Case{7.49f, "7"}, Case{-0.6f, "-1"}}) {
-    DrawingObject record;
+    StoredObject record;
     record.Value = c.value;
     record.AngleOffset = c.value;
     record.Radius = c.value;
@@ -133,7 +149,7 @@ TEST(WorksheetFormatTest, WholeNumberFieldsRoundHalfToEven) {
 }
 
 TEST(WorksheetFormatTest, IntParamTravelsAsSinglePrecision) {
-  DrawingObject record;
+  StoredObject record;
   record.IntParam = 16777216;
   EXPECT_EQ(ReadBack(FormatObjectLine(record)).IntParam, 16777216);
   record.IntParam = 16777217; // not a single-precision value: the nearest even one comes back
@@ -145,7 +161,7 @@ TEST(WorksheetFormatTest, IntParamTravelsAsSinglePrecision) {
 // One record of each kind family, with its typical fields, read back field by field.
 TEST(WorksheetFormatTest, EveryKindFamilyRoundTripsFieldByField) {
   const auto make = [](std::int32_t id, std::uint8_t kind, const QString &text) {
-    DrawingObject r;
+    StoredObject r;
     r.Id = id;
     r.GroupId = id > 3 ? 3 : 0;
     r.Kind = kind;
@@ -168,10 +184,9 @@ TEST(WorksheetFormatTest, EveryKindFamilyRoundTripsFieldByField) {
     r.PageRulingClass = 5;
     r.AngleOffset = 90;
     r.Radius = 17;
-    r.Suppressed = 0;
     return r;
   };
-  const DrawingObject records[] = {
+  const StoredObject records[] = {
       make(1, K::WideSolidLine, {}),
       make(2, K::ThinArc, {}),
       make(3, K::LineSeriesSegment, {}),
@@ -188,11 +203,11 @@ TEST(WorksheetFormatTest, EveryKindFamilyRoundTripsFieldByField) {
       make(14, K::ColourFill, {}),
       make(15, 255, {}),
   };
-  for (const DrawingObject &written : records) {
+  for (const StoredObject &written : records) {
     const QString line = FormatObjectLine(written);
     EXPECT_EQ(line.count(FieldSeparator), 22) << line.toStdString();
     EXPECT_TRUE(line.endsWith(FieldSeparator));
-    const DrawingObject read = ReadBack(line);
+    const StoredObject read = ReadBack(line);
     EXPECT_EQ(read.Id, written.Id);
     EXPECT_EQ(read.GroupId, written.GroupId);
     EXPECT_EQ(read.X1, written.X1);
@@ -221,13 +236,14 @@ TEST(WorksheetFormatTest, EveryKindFamilyRoundTripsFieldByField) {
 }
 
 TEST(WorksheetFormatTest, FieldsTheFormatDoesNotCarryReadBackZero) {
-  DrawingObject record;
+  shell::DrawingObject record;
   record.Id = 4;
   record.LabelX = 30;
   record.LabelY = 60;
   record.FillColour = 0x1234;
   record.ViewHidden = 1;
-  const DrawingObject read = ReadBack(FormatObjectLine(record));
+  record.Suppressed = 1;
+  const shell::DrawingObject read = ThroughTheFile(record);
   EXPECT_EQ(read.Id, 4);
   EXPECT_EQ(read.LabelX, 0);
   EXPECT_EQ(read.LabelY, 0);
@@ -236,12 +252,12 @@ TEST(WorksheetFormatTest, FieldsTheFormatDoesNotCarryReadBackZero) {
   EXPECT_EQ(read.Suppressed, 0);
 }
 
-TEST(WorksheetFormatTest, ShortAndEmptyLinesReadAsZeroWithOpaqueBlack) {
-  const DrawingObject empty = ReadBack(QString());
+TEST(WorksheetFormatTest, ShortAndEmptyLinesReadAsZero) {
+  const StoredObject empty = ReadBack(QString());
   EXPECT_EQ(empty.Id, 0);
-  EXPECT_EQ(empty.Colour, shell::OpaqueBlack);
+  EXPECT_EQ(empty.Colour, 0);
   EXPECT_TRUE(empty.Text.isEmpty());
-  const DrawingObject shortLine = ReadBack(QStringLiteral("7|3|1.5|"));
+  const StoredObject shortLine = ReadBack(QStringLiteral("7|3|1.5|"));
   EXPECT_EQ(shortLine.Id, 7);
   EXPECT_EQ(shortLine.GroupId, 3);
   EXPECT_EQ(shortLine.X1, 1.5f);
@@ -249,11 +265,11 @@ TEST(WorksheetFormatTest, ShortAndEmptyLinesReadAsZeroWithOpaqueBlack) {
 }
 
 TEST(WorksheetFormatTest, SeparatorsAndLineBreaksNeverReachAField) {
-  DrawingObject record;
+  StoredObject record;
   record.Text = QStringLiteral("a|b\r\nc\nd");
   record.Page = 3;
   const QString line = FormatObjectLine(record);
-  const DrawingObject read = ReadBack(line);
+  const StoredObject read = ReadBack(line);
   EXPECT_EQ(read.Text, QStringLiteral("a/b  c d"));
   EXPECT_EQ(read.Page, 3); // the later fields keep their places
 
@@ -345,19 +361,47 @@ TEST(WorksheetFormatTest, PilcrowLinesAreRecognisedByTheirEighthCharacter) {
 }
 
 TEST(WorksheetFormatTest, LegacyObjectLinesCarryFifteenFields) {
-  DrawingObject record;
+  StoredObject record;
   ParseLegacyObjectLine(u"5;2;1.5;2.5;3;4;5;6;7;8;9.6;0;20;Text ä;3;9;9;9;", record);
   EXPECT_EQ(record.Id, 5);
   EXPECT_EQ(record.GroupId, 2);
   EXPECT_EQ(record.X1, 1.5f);
   EXPECT_EQ(record.Y4, 8.0f);
   EXPECT_EQ(record.IntParam, 10);
-  EXPECT_EQ(record.Colour, shell::OpaqueBlack);
+  EXPECT_EQ(record.Colour, 0);
   EXPECT_EQ(record.Kind, K::HorizontalGuideLine);
   EXPECT_EQ(record.Text, QStringLiteral("Text ä"));
   EXPECT_EQ(record.Value, 3.0f);
   EXPECT_EQ(record.Page, 0);
   EXPECT_EQ(record.PageDocType, 0);
+}
+
+TEST(WorksheetFormatTest, LegacyLinesBeforeTheObjectsReadIntoTheirRecords) {
+  const LegacyHeader header = ParseLegacyHeaderLine(u"0.97;01.02.2010;Jana;smz; 3;x;0;14;");
+  EXPECT_EQ(header.Date, QStringLiteral("01.02.2010"));
+  EXPECT_EQ(header.Name, QStringLiteral("Jana"));
+  EXPECT_EQ(header.DocumentType, 3);
+  EXPECT_TRUE(header.OwnerIsName);
+  EXPECT_EQ(header.PaperStyle, 14);
+  EXPECT_FALSE(ParseLegacyHeaderLine(u"a;b;c;smz;1;0;;2;").OwnerIsName); // an empty owner stays empty
+
+  const LegacySheetSetup setup = ParseLegacySheetSetupLine(u"0;1;0;12.5;8;x;3;400.5;300;20;");
+  EXPECT_EQ(setup.UnitOptions, (std::array<bool, 3>{false, true, false}));
+  EXPECT_EQ(setup.Sizes,
+            (std::array<QString, 3>{QStringLiteral("12.5"), QStringLiteral("8"), QStringLiteral("x")}));
+  EXPECT_EQ(setup.ScaleIndex, 3);
+  EXPECT_EQ(setup.ViewDividerY, 400.5f);
+  EXPECT_EQ(setup.ViewDividerX, 300.0f);
+  EXPECT_EQ(setup.MitreLineExtent, 20.0f);
+
+  const LegacyAssignment line = ParseLegacyAssignmentLine(u"Haus;Süd;4b;02.03.2010;0;7;;Gruppe;");
+  EXPECT_EQ(line.Title, QStringLiteral("Haus"));
+  EXPECT_EQ(line.FirstValue, QStringLiteral("Süd"));
+  EXPECT_EQ(line.SecondValue, QStringLiteral("4b"));
+  EXPECT_EQ(line.Date, QStringLiteral("02.03.2010"));
+  EXPECT_EQ(line.TaskNumber, 7);
+  EXPECT_EQ(line.FirstCaption, QStringLiteral("Schule")); // none in the file
+  EXPECT_EQ(line.SecondCaption, QStringLiteral("Gruppe"));
 }
 
 } // namespace

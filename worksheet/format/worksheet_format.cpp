@@ -1,4 +1,4 @@
-#include "worksheet/worksheet_format.h"
+#include "worksheet/format/worksheet_format.h"
 
 #include "runtime/core/text.h"
 
@@ -19,9 +19,21 @@ constexpr int kLegacyObjectFieldCount = 15;
 constexpr std::size_t kFastNumberLength = 48;
 constexpr int kFastIntegerDigits = 18;
 constexpr std::int64_t kDecimalBase = 10;
+constexpr QStringView kLegacyNoOwner = u"0";
+const QString kDefaultFirstCaption = QStringLiteral("Schule");
+const QString kDefaultSecondCaption = QStringLiteral("Klasse");
 
 bool IsAsciiDigit(QChar c) {
   return c >= u'0' && c <= u'9';
+}
+
+// Number texts may start with blanks, as everywhere in the program.
+QStringView SkipLeadingBlanks(QStringView field) {
+  qsizetype start = 0;
+  while (start < field.size() && field[start] == u' ') {
+    ++start;
+  }
+  return field.sliced(start);
 }
 
 // Splits a line at every separator into at most N views; fields beyond the end stay empty.
@@ -66,15 +78,8 @@ std::uint8_t LowByte(std::int32_t value) {
   return static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) & 0xFFu);
 }
 
-QString ReplaceLineBreaks(QString text) {
-  text.replace(u'\r', LineBreakSubstitute);
-  text.replace(u'\n', LineBreakSubstitute);
-  return text;
-}
-
 // Fields 1 to 15, shared by both object line formats.
-template <std::size_t N>
-void FillCommonFields(const std::array<QStringView, N> &f, shell::DrawingObject &record) {
+template <std::size_t N> void FillCommonFields(const std::array<QStringView, N> &f, StoredObject &record) {
   record.Id = ReadIntegerField(f[0]);
   record.GroupId = ReadIntegerField(f[1]);
   record.X1 = ReadFloatField(f[2]);
@@ -86,7 +91,7 @@ void FillCommonFields(const std::array<QStringView, N> &f, shell::DrawingObject 
   record.X4 = ReadFloatField(f[8]);
   record.Y4 = ReadFloatField(f[9]);
   record.IntParam = runtime::RoundToInteger(ReadFloatField(f[10]));
-  record.Colour = shell::LoadedColour(ReadIntegerField(f[11]));
+  record.Colour = ReadIntegerField(f[11]);
   record.Kind = LowByte(ReadIntegerField(f[12]));
   record.Text = f[13].toString();
   record.Value = static_cast<float>(ReadIntegerField(f[14]));
@@ -110,7 +115,8 @@ QStringView LineField(QStringView line, int index, QChar separator) {
   return end < 0 ? line.sliced(start) : line.sliced(start, end - start);
 }
 
-std::int32_t ReadIntegerField(QStringView field) {
+std::int32_t ReadIntegerField(QStringView text) {
+  const QStringView field = SkipLeadingBlanks(text);
   qsizetype i = 0;
   bool negative = false;
   if (!field.isEmpty() && (field[0] == u'+' || field[0] == u'-')) {
@@ -130,7 +136,8 @@ std::int32_t ReadIntegerField(QStringView field) {
   return static_cast<std::int32_t>(bits);
 }
 
-float ReadFloatField(QStringView field) {
+float ReadFloatField(QStringView text) {
+  const QStringView field = SkipLeadingBlanks(text);
   qsizetype i = 0;
   bool negative = false;
   if (!field.isEmpty() && (field[0] == u'+' || field[0] == u'-')) {
@@ -178,18 +185,6 @@ bool IsLegacyPilcrowFirstLine(QStringView firstLineInCodePage) {
          firstLineInCodePage[kLegacyPilcrowPosition] == InfoLineEnd;
 }
 
-QString MakeFieldTextSafe(const QString &text) {
-  QString safe = ReplaceLineBreaks(text);
-  safe.replace(FieldSeparator, FieldSeparatorSubstitute);
-  return safe;
-}
-
-QString MakeInfoLineSafe(const QString &text) {
-  QString safe = MakeFieldTextSafe(text);
-  safe.replace(InfoLineEnd, InfoLineEndSubstitute);
-  return safe;
-}
-
 QString FormatHeaderLine(const WorksheetHeader &header) {
   QString line;
   AppendField(line, MakeFieldTextSafe(header.Version));
@@ -219,7 +214,7 @@ QString FormatInfoLine(const AssignmentInfo &info) {
   return line;
 }
 
-QString FormatObjectLine(const shell::DrawingObject &record) {
+QString FormatObjectLine(const StoredObject &record) {
   constexpr qsizetype kTypicalLineLength = 160;
   QString line;
   line.reserve(kTypicalLineLength + record.Text.size());
@@ -275,7 +270,7 @@ AssignmentInfo ParseInfoLine(QStringView line) {
   return info;
 }
 
-void ParseObjectLine(QStringView line, shell::DrawingObject &record) {
+void ParseObjectLine(QStringView line, StoredObject &record) {
   const auto f = SplitFields<kObjectFieldCount>(line, FieldSeparator);
   FillCommonFields(f, record);
   record.Page = ReadIntegerField(f[15]);
@@ -287,8 +282,47 @@ void ParseObjectLine(QStringView line, shell::DrawingObject &record) {
   record.Radius = static_cast<float>(ReadIntegerField(f[21]));
 }
 
-void ParseLegacyObjectLine(QStringView line, shell::DrawingObject &record) {
+void ParseLegacyObjectLine(QStringView line, StoredObject &record) {
   FillCommonFields(SplitFields<kLegacyObjectFieldCount>(line, LegacyFieldSeparator), record);
+}
+
+LegacyHeader ParseLegacyHeaderLine(QStringView line) {
+  const auto f = SplitFields<8>(line, LegacyFieldSeparator);
+  LegacyHeader header;
+  header.Date = f[1].toString();
+  header.Name = f[2].toString();
+  header.DocumentType = ReadIntegerField(f[4]);
+  header.OwnerIsName = f[6] == kLegacyNoOwner;
+  header.Owner = header.OwnerIsName ? QString() : f[6].toString();
+  header.PaperStyle = ReadIntegerField(f[7]);
+  return header;
+}
+
+LegacySheetSetup ParseLegacySheetSetupLine(QStringView line) {
+  const auto f = SplitFields<10>(line, LegacyFieldSeparator);
+  LegacySheetSetup setup;
+  for (std::size_t i = 0; i < setup.UnitOptions.size(); ++i) {
+    setup.UnitOptions[i] = ReadIntegerField(f[i]) != 0;
+    setup.Sizes[i] = f[i + setup.UnitOptions.size()].toString();
+  }
+  setup.ScaleIndex = ReadIntegerField(f[6]);
+  setup.ViewDividerY = ReadFloatField(f[7]);
+  setup.ViewDividerX = ReadFloatField(f[8]);
+  setup.MitreLineExtent = ReadFloatField(f[9]);
+  return setup;
+}
+
+LegacyAssignment ParseLegacyAssignmentLine(QStringView line) {
+  const auto f = SplitFields<8>(line, LegacyFieldSeparator);
+  LegacyAssignment assignment;
+  assignment.Title = f[0].toString();
+  assignment.FirstValue = f[1].toString();
+  assignment.SecondValue = f[2].toString();
+  assignment.Date = f[3].toString();
+  assignment.TaskNumber = ReadIntegerField(f[5]);
+  assignment.FirstCaption = f[6].isEmpty() ? kDefaultFirstCaption : f[6].toString();
+  assignment.SecondCaption = f[7].isEmpty() ? kDefaultSecondCaption : f[7].toString();
+  return assignment;
 }
 
 } // namespace worksheet

@@ -1,0 +1,118 @@
+#!/usr/bin/env python3
+"""Checks the include graph against the libraries' declared links.
+
+Every folder whose CMakeLists.txt makes a library (brettolo_library, add_library) or a
+program (add_executable) is that target's folder; a sub-folder with a CMakeLists.txt of its
+own is a folder of its own (runtime/core, worksheet/format). The targets' links come from
+the same files (the arguments of brettolo_library after the name, and every
+target_link_libraries). A file of folder X that includes "Y/..." of another folder Y must
+belong to a target that links Y's target itself; a target that links a project library it
+never includes from declares too much. Both are reported with the file and the include.
+
+Usage: check_includes.py [source root]   (exit status 1 when anything is wrong)
+"""
+import os
+import re
+import sys
+
+SKIPPED_TOP_FOLDERS = {"tests", "bench", "cmake", "assets", ".git"}
+SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
+CALL = re.compile(r"\b(brettolo_library|add_library|add_executable|target_link_libraries)\s*\(([^)]*)\)", re.S)
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+LINK_KEYWORDS = {"PUBLIC", "PRIVATE", "INTERFACE", "STATIC", "SHARED", "OBJECT"}
+# brettolo_library prefixes names the build tools reserve (cmake/BrettoloTargets.cmake).
+TARGET_PREFIX = "brettolo_"
+
+
+def strip_comments(text):
+    return "\n".join(line.split("#", 1)[0] for line in text.splitlines())
+
+
+def read_targets(root):
+    """folder -> target name, and target -> set of linked names."""
+    folder_target, links = {}, {}
+    for directory, subdirs, files in os.walk(root):
+        relative = os.path.relpath(directory, root).replace(os.sep, "/")
+        top = relative.split("/")[0]
+        if top in SKIPPED_TOP_FOLDERS or top.startswith("build"):
+            subdirs[:] = []
+            continue
+        if "CMakeLists.txt" not in files or relative == ".":
+            continue
+        with open(os.path.join(directory, "CMakeLists.txt"), encoding="utf-8") as f:
+            text = strip_comments(f.read())
+        for kind, arguments in CALL.findall(text):
+            words = arguments.split()
+            if not words or words[0].startswith("$"):
+                continue
+            name, rest = words[0], [w for w in words[1:] if w not in LINK_KEYWORDS]
+            if kind == "target_link_libraries":
+                links.setdefault(name, set()).update(rest)
+                continue
+            folder_target.setdefault(relative, name)
+            links.setdefault(name, set())
+            if kind == "brettolo_library":
+                links[name].update(rest)
+    return folder_target, links
+
+
+def resolve(name, targets):
+    """The project target a linked name stands for, or None."""
+    if name in targets:
+        return name
+    if name.startswith(TARGET_PREFIX) and name[len(TARGET_PREFIX):] in targets:
+        return name[len(TARGET_PREFIX):]
+    return None
+
+
+def folder_of(path, folders):
+    """The deepest target folder that holds `path` (a path from the root), or None."""
+    best = None
+    for folder in folders:
+        if path.startswith(folder + "/") and (best is None or len(folder) > len(best)):
+            best = folder
+    return best
+
+
+def main():
+    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
+    folder_target, links = read_targets(root)
+    targets = set(folder_target.values())
+    declared = {t: {resolve(n, targets) for n in links.get(t, ())} - {None} for t in targets}
+    used = {t: set() for t in targets}
+    problems = []
+    for folder, target in sorted(folder_target.items()):
+        directory = os.path.join(root, folder)
+        for name in sorted(os.listdir(directory)):
+            if not name.endswith(SOURCE_SUFFIXES):
+                continue
+            relative = f"{folder}/{name}"
+            with open(os.path.join(directory, name), encoding="utf-8") as f:
+                for line_number, match in ((m.string.count("\n", 0, m.start()) + 1, m)
+                                           for m in INCLUDE.finditer(f.read())):
+                    included = match.group(1)
+                    other_folder = folder_of(included, folder_target)
+                    if other_folder is None or other_folder == folder:
+                        continue
+                    other = folder_target[other_folder]
+                    used[target].add(other)
+                    if other not in declared[target]:
+                        problems.append(f'{relative}:{line_number}: includes "{included}", but {target} '
+                                        f"(folder {folder}/) does not link {other} (folder {other_folder}/)")
+    for target in sorted(targets):
+        for extra in sorted(declared[target] - used[target]):
+            folder = next(f for f, t in folder_target.items() if t == target)
+            problems.append(f"{folder}/CMakeLists.txt: {target} links {extra}, but no file of {folder}/ "
+                            f"includes from it")
+    if problems:
+        print("Include check failed: every library links exactly the libraries its files include from.",
+              file=sys.stderr)
+        for problem in problems:
+            print("  " + problem, file=sys.stderr)
+        return 1
+    print(f"Include check: {len(targets)} libraries and programs include only from what they link.")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,34 @@
+#include "worksheet/progress_window.h"
+
+#include "runtime/controls.h"
+#include "runtime/core/system.h"
+#include "runtime/windows.h"
+#include "shell/numbers.h"
+#include "shell/splash_window.h"
+
+namespace worksheet {
+
+namespace {
+
+constexpr int kProgressPauseMs = 200;
+
+} // namespace
+
+void ShowProgressWindow(const QString &text) {
+  shell::OpenSplashWindow();
+  runtime::SetWindowTopmost(shell::WindowNumbers::Splash, true);
+  runtime::PauseMilliseconds(kProgressPauseMs);
+  SetProgressText(text);
+}
+
+void SetProgressText(const QString &text) {
+  runtime::SetControlText(shell::ControlNumbers::ProgressLabel, text);
+}
+
+void CloseProgressWindow() {
+  if (runtime::IsWindowValid(shell::WindowNumbers::Splash)) {
+    runtime::CloseAppWindow(shell::WindowNumbers::Splash);
+  }
+}
+
+} // namespace worksheet
