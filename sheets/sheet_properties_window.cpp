@@ -66,7 +66,7 @@ void ShowScaleAndUnitForSheet() {
 }
 
 void CreateControls(bool withNotGivenScale) {
-  runtime::CreateLabelControl(shell::NewNumber, 0, kTitleTop, kLabelWidth, kRowHeight,
+  runtime::CreateLabelControl(runtime::kAnyNumber, 0, kTitleTop, kLabelWidth, kRowHeight,
                               QStringLiteral("Titel:"), runtime::LabelRight);
   runtime::CreateTextFieldControl(C::SheetTitle, kFieldLeft, kTitleTop, kFieldWidth, kRowHeight, QString());
   runtime::CreateLabelControl(C::ScaleLabel, 0, kScaleTop, kLabelWidth, kRowHeight,

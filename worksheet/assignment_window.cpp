@@ -6,11 +6,11 @@
 #include "help/help_pages.h"
 #include "runtime/controls.h"
 #include "runtime/core/datetime.h"
-#include "runtime/dialogs.h"
 #include "runtime/core/files.h"
 #include "runtime/core/paths.h"
 #include "runtime/core/text.h"
 #include "runtime/core/textfile.h"
+#include "runtime/dialogs.h"
 #include "runtime/windows.h"
 #include "sheets/three_view_window.h"
 #include "shell/data_model.h"
@@ -64,7 +64,7 @@ const QString kBackupPrefix = QStringLiteral("Backup-");
 const QString kBackupStartFile = QStringLiteral("temp.smz");
 
 void CreateRightLabel(int y, const QString &text) {
-  runtime::CreateLabelControl(shell::NewNumber, 0, y, kLabelWidth, kRowHeight, text, runtime::LabelRight);
+  runtime::CreateLabelControl(runtime::kAnyNumber, 0, y, kLabelWidth, kRowHeight, text, runtime::LabelRight);
 }
 
 void CreateCaption(int control, int y, const QString &text) {
@@ -382,8 +382,8 @@ void OpenAssignmentEditor(int mode) {
     runtime::ActivateAppWindow(kWindow);
     Globals.PreviousAssignmentTitle = runtime::GetControlText(C::AssignmentTitle);
     const bool script = Globals.DocumentType == shell::DocumentTypeCodes::Script;
-    runtime::SetControlBounds(C::AssignmentTitle, shell::KeepCoordinate, shell::KeepCoordinate,
-                              script ? kScriptTitleWidthShown : kFieldWidth, shell::KeepCoordinate);
+    runtime::SetControlBounds(C::AssignmentTitle, runtime::kKeepCoordinate, runtime::kKeepCoordinate,
+                              script ? kScriptTitleWidthShown : kFieldWidth, runtime::kKeepCoordinate);
   } else if (mode == AssignmentEditorModes::NewAssignment) {
     runtime::SetWindowDisabled(kMainWindow, true);
     BuildWindow(true);
@@ -474,7 +474,7 @@ void CreateSheetAssignment() {
   board::ParkGuideRulersAndTapes();
   sheets::ApplyThreeViewSetup();
   const float halfBorder = Globals.SheetBorder / 2;
-  runtime::SetControlBounds(C::BoardCanvas, shell::KeepCoordinate, shell::KeepCoordinate,
+  runtime::SetControlBounds(C::BoardCanvas, runtime::kKeepCoordinate, runtime::kKeepCoordinate,
                             runtime::RoundToInteger(Globals.SheetWidth + halfBorder),
                             runtime::RoundToInteger(Globals.SheetHeight + halfBorder));
   runtime::SetControlAttribute(
