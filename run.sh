@@ -56,17 +56,29 @@ case "$mode" in
     export QT_QPA_PLATFORM=offscreen
     # Every library links exactly the libraries its files include from.
     python3 "$root/cmake/check_includes.py" "$root"
-    # The runtime layer's tests once more under address and undefined-behaviour sanitizers.
-    build "$root/build-sanitize" -DBRETTOLO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug --target test_runtime
-    ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$root/build-sanitize" -j "$jobs" -L runtime \
+    ci=(-DBRETTOLO_WERROR=ON)
+    # Every test once more under address and undefined-behaviour sanitizers (one locale).
+    build "$root/build-sanitize" "${ci[@]}" -DBRETTOLO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+    ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$root/build-sanitize" -j "$jobs" -R '^C/' \
       --output-on-failure >"$root/build-sanitize/ctest.log" 2>&1 || {
       cat "$root/build-sanitize/ctest.log"
-      echo "Sanitizer run of the runtime tests failed."
+      echo "Sanitizer run of the tests failed."
       exit 1
     }
-    echo "Sanitizer run of the runtime tests: $(grep 'tests passed' "$root/build-sanitize/ctest.log")"
-    build "$root/build"
+    echo "Sanitizer run of the tests: $(grep 'tests passed' "$root/build-sanitize/ctest.log")"
+    build "$root/build" "${ci[@]}"
     ctest --test-dir "$root/build" -j "$jobs" --output-on-failure --no-label-summary
+    # Each test program once more as a whole, in shuffled order (no test may lean on another).
+    runs=()
+    for t in "$root"/build/tests/test_* "$root"/build/tests/*/test_*; do
+      [ -f "$t" ] && [ -x "$t" ] || continue
+      "$t" --gtest_shuffle --gtest_brief=1 >"$t.shuffled.log" 2>&1 &
+      runs+=("$!:$t")
+    done
+    for r in "${runs[@]}"; do
+      wait "${r%%:*}" || { cat "${r#*:}.shuffled.log"; echo "Shuffled run of ${r##*/} failed."; exit 1; }
+    done
+    echo "Shuffled runs of every test program passed."
     ;;
   run)
     build "$root/build"

@@ -1,17 +1,18 @@
 #pragma once
 // The board redraw and the full render of the current page.
+#include "runtime/core/seams.h"
 #include "shell/board_items.h"
 
 namespace board {
 
 // Composes the canvas from the page picture and the board items.
 inline void RedrawBoard(int /*canvas*/, shell::BoardSpriteList & /*sprites*/) {
-  // not yet built
+  runtime::NotBuilt("RedrawBoard");
 }
 
 // Renders every object of the current page again into the page picture.
 inline void RefreshBoardFull() {
-  // not yet built
+  runtime::NotBuilt("RefreshBoardFull");
 }
 
 } // namespace board

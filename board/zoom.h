@@ -1,11 +1,12 @@
 #pragma once
 // The board's zoom.
+#include "runtime/core/seams.h"
 namespace board {
 
 // Puts a zoom level into force: ZoomFactor, CellPixels, the sheet extent, the board fonts
 // and the board items.
 inline void ApplyZoomLevel(int /*zoomLevel*/) {
-  // not yet built
+  runtime::NotBuilt("ApplyZoomLevel");
 }
 
 } // namespace board

@@ -2,6 +2,7 @@
 
 #include "runtime/drawing_state.h"
 #include "runtime/images.h"
+#include "runtime/numbers.h"
 
 #include <algorithm>
 #include <map>
@@ -21,6 +22,7 @@ struct Backing {
 };
 
 std::map<int, Backing> &Backings() {
+  RequireGuiThread();
   static std::map<int, Backing> backings;
   return backings;
 }

@@ -11,6 +11,7 @@ namespace runtime {
 namespace {
 
 constexpr int kColourMask = 0xFFFFFF;
+constexpr int kColourCancelled = -1;
 constexpr int kHexBase = 16;
 
 struct StyleWord {
@@ -117,31 +118,23 @@ void QueueFontAnswer(const FontChoice &font) {
 
 int AskForColour(int colour) {
   const QString title = QStringLiteral("Farbe");
-  QString answer;
-  switch (TakeTextAnswer({QStringLiteral("colour"), title, ColourText(colour)}, answer)) {
-  case ScriptedText::Answered: {
-    int chosen = -1;
-    return ParseColourAnswer(answer, chosen) ? chosen : -1;
-  }
-  case ScriptedText::Cancelled:
-    return -1;
-  case ScriptedText::NotScripted:
-    break;
+  if (const auto scripted = ScriptedResult(
+          {QStringLiteral("colour"), title, ColourText(colour)}, kColourCancelled, [](const QString &answer) {
+            int chosen = kColourCancelled;
+            return ParseColourAnswer(answer, chosen) ? chosen : kColourCancelled;
+          })) {
+    return *scripted;
   }
   const QColor chosen = QColorDialog::getColor(QtColourOfControl(colour), nullptr, title);
-  return chosen.isValid() ? ControlColourOf(chosen) : -1;
+  return chosen.isValid() ? ControlColourOf(chosen) : kColourCancelled;
 }
 
 bool AskForFont(FontChoice &font) {
   const QString title = QStringLiteral("Schriftart");
-  QString answer;
-  switch (TakeTextAnswer({QStringLiteral("font"), title, FontChoiceText(font)}, answer)) {
-  case ScriptedText::Answered:
-    return ParseFontChoice(answer, font);
-  case ScriptedText::Cancelled:
-    return false;
-  case ScriptedText::NotScripted:
-    break;
+  if (const auto scripted =
+          ScriptedResult({QStringLiteral("font"), title, FontChoiceText(font)}, false,
+                         [&font](const QString &answer) { return ParseFontChoice(answer, font); })) {
+    return *scripted;
   }
   bool ok = false;
   const QFont chosen = QFontDialog::getFont(&ok, QtFontOf(font), nullptr, title);

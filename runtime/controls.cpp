@@ -38,6 +38,7 @@ struct ControlSpace {
 };
 
 ControlSpace &Space() {
+  RequireGuiThread();
   static ControlSpace space;
   return space;
 }
@@ -84,7 +85,7 @@ void WatchFocus() {
 }
 
 int ResolveNumber(int control) {
-  if (control == kFreeNumber) {
+  if (control == kAnyNumber) {
     return NextFreeNumber(Space().controls);
   }
   DisposeControl(control);
@@ -115,18 +116,32 @@ int Register(int requested, int number, ControlPtr control, int x, int y, int w,
   widget->show();
   Space().target.lastControl = number;
   Space().controls[number] = std::move(control);
-  return requested == kFreeNumber ? number : 1;
+  return CreationResult(requested, number);
 }
 
 // Makes a control through its factory in the current parent.
 template <typename Factory> int Create(int control, int x, int y, int w, int h, Factory &&make) {
   QWidget *parent = CurrentParent();
-  if (parent == nullptr) {
+  if (parent == nullptr || !IsCreatableNumber(control)) {
     return 0;
   }
   const int number = ResolveNumber(control);
   ProgramChangeScope quiet;
   return Register(control, number, make(number, Space().target.window, parent), x, y, w, h);
+}
+
+// The control an operation names; an unknown number goes to the unknown-number handler.
+Control *KnownControl(int control, std::source_location where = std::source_location::current()) {
+  Control *found = FindControl(control);
+  if (found == nullptr) {
+    ReportUnknownNumber("control", control, where);
+  }
+  return found;
+}
+
+QWidget *KnownWidget(int control, std::source_location where = std::source_location::current()) {
+  const Control *found = KnownControl(control, where);
+  return found != nullptr ? found->widget() : nullptr;
 }
 
 QString PictureHtml(int picture) {
@@ -374,7 +389,7 @@ int CreateScrollAreaControl(int control, int x, int y, int w, int h, int innerWi
 }
 
 int CreateSplitterControl(int control, int x, int y, int w, int h, int first, int second, int flags) {
-  if (control != kFreeNumber && (control == first || control == second)) {
+  if (control != kAnyNumber && (control == first || control == second)) {
     return 0;
   }
   return Create(control, x, y, w, h, [&](int n, int win, QWidget *p) {
@@ -412,7 +427,7 @@ int CreateHelpViewControl(int control, int x, int y, int w, int h, const QString
 }
 
 void BeginChildControls(int control) {
-  const Control *found = FindControl(control);
+  const Control *found = KnownControl(control);
   if (found != nullptr && found->childArea() != nullptr) {
     Space().target.nested.emplace_back(found->childArea());
     Space().target.lastControl = -1;
@@ -455,70 +470,70 @@ QWidget *GetControlHandle(int control) {
 }
 
 int GetControlWindow(int control) {
-  const Control *found = FindControl(control);
+  const Control *found = KnownControl(control);
   return found != nullptr ? found->window() : -1;
 }
 
 void SetControlText(int control, const QString &text) {
-  if (Control *found = FindControl(control)) {
+  if (Control *found = KnownControl(control)) {
     ProgramChangeScope quiet;
     found->setText(text);
   }
 }
 
 QString GetControlText(int control) {
-  const Control *found = FindControl(control);
+  const Control *found = KnownControl(control);
   return found != nullptr ? found->text() : QString();
 }
 
 void SetControlState(int control, qint64 state) {
-  if (Control *found = FindControl(control)) {
+  if (Control *found = KnownControl(control)) {
     ProgramChangeScope quiet;
     found->setState(state);
   }
 }
 
 qint64 GetControlState(int control) {
-  const Control *found = FindControl(control);
+  const Control *found = KnownControl(control);
   return found != nullptr ? found->state() : 0;
 }
 
 void SetControlAttribute(int control, int attribute, qint64 value) {
-  if (Control *found = FindControl(control)) {
+  if (Control *found = KnownControl(control)) {
     ProgramChangeScope quiet;
     found->setAttribute(attribute, value);
   }
 }
 
 qint64 GetControlAttribute(int control, int attribute) {
-  const Control *found = FindControl(control);
+  const Control *found = KnownControl(control);
   return found != nullptr ? found->attribute(attribute) : 0;
 }
 
 void SetControlHidden(int control, bool hidden) {
-  if (Control *found = FindControl(control)) {
+  if (Control *found = KnownControl(control)) {
     found->widget()->setHidden(hidden);
   }
 }
 
 bool IsControlHidden(int control) {
-  const Control *found = FindControl(control);
+  const Control *found = KnownControl(control);
   return found == nullptr || found->widget()->isHidden();
 }
 
 void SetControlDisabled(int control, bool disabled) {
-  if (Control *found = FindControl(control)) {
+  if (Control *found = KnownControl(control)) {
     found->widget()->setDisabled(disabled);
   }
 }
 
 bool IsControlDisabled(int control) {
-  const Control *found = FindControl(control);
+  const Control *found = KnownControl(control);
   return found == nullptr || !found->widget()->isEnabled();
 }
 
 void SetControlBounds(int control, int x, int y, int w, int h) {
-  Control *found = FindControl(control);
+  Control *found = KnownControl(control);
   if (found == nullptr) {
     return;
   }
@@ -531,52 +546,52 @@ void SetControlBounds(int control, int x, int y, int w, int h) {
 }
 
 int GetControlLeft(int control) {
-  const QWidget *widget = GetControlHandle(control);
+  const QWidget *widget = KnownWidget(control);
   return widget != nullptr ? widget->x() : 0;
 }
 
 int GetControlTop(int control) {
-  const QWidget *widget = GetControlHandle(control);
+  const QWidget *widget = KnownWidget(control);
   return widget != nullptr ? widget->y() : 0;
 }
 
 int GetControlWidth(int control) {
-  const QWidget *widget = GetControlHandle(control);
+  const QWidget *widget = KnownWidget(control);
   return widget != nullptr ? widget->width() : 0;
 }
 
 int GetControlHeight(int control) {
-  const QWidget *widget = GetControlHandle(control);
+  const QWidget *widget = KnownWidget(control);
   return widget != nullptr ? widget->height() : 0;
 }
 
 void SetControlColour(int control, int kind, int colour) {
-  if (Control *found = FindControl(control)) {
+  if (Control *found = KnownControl(control)) {
     ProgramChangeScope quiet;
     found->setColour(kind, colour);
   }
 }
 
 int GetControlColour(int control, int kind) {
-  const Control *found = FindControl(control);
+  const Control *found = KnownControl(control);
   return found != nullptr ? found->colour(kind) : 0;
 }
 
 void SetControlFont(int control, const QFont &font) {
-  if (QWidget *widget = GetControlHandle(control)) {
+  if (QWidget *widget = KnownWidget(control)) {
     ProgramChangeScope quiet;
     widget->setFont(ControlFontOf(font));
   }
 }
 
 void SetControlToolTip(int control, const QString &text) {
-  if (QWidget *widget = GetControlHandle(control)) {
+  if (QWidget *widget = KnownWidget(control)) {
     widget->setToolTip(text);
   }
 }
 
 void SetControlToolTipWithTitle(int control, const QString &text, const QString &title, int icon) {
-  QWidget *widget = GetControlHandle(control);
+  QWidget *widget = KnownWidget(control);
   if (widget == nullptr) {
     return;
   }
@@ -590,7 +605,7 @@ void SetControlToolTipWithTitle(int control, const QString &text, const QString 
 }
 
 void FocusControl(int control) {
-  if (QWidget *widget = GetControlHandle(control)) {
+  if (QWidget *widget = KnownWidget(control)) {
     widget->setFocus(Qt::OtherFocusReason);
   }
 }
@@ -603,7 +618,7 @@ int GetFocusedControl() {
 // ---- items ----
 
 void AddControlItem(int control, int position, const QString &text, int picture, int level) {
-  Control *found = FindControl(control);
+  Control *found = KnownControl(control);
   if (found == nullptr) {
     return;
   }
@@ -618,7 +633,7 @@ void AddControlItem(int control, int position, const QString &text, int picture,
 }
 
 void RemoveControlItem(int control, int position) {
-  Control *found = FindControl(control);
+  Control *found = KnownControl(control);
   if (found == nullptr || position < 0 || position >= found->countItems()) {
     return;
   }
@@ -630,7 +645,7 @@ void RemoveControlItem(int control, int position) {
 }
 
 void ClearControlItems(int control) {
-  if (Control *found = FindControl(control)) {
+  if (Control *found = KnownControl(control)) {
     ProgramChangeScope quiet;
     found->clearItems();
     found->itemData.clear();
@@ -638,18 +653,18 @@ void ClearControlItems(int control) {
 }
 
 int CountControlItems(int control) {
-  const Control *found = FindControl(control);
+  const Control *found = KnownControl(control);
   return found != nullptr ? found->countItems() : 0;
 }
 
 QString GetControlItemText(int control, int position) {
-  const Control *found = FindControl(control);
+  const Control *found = KnownControl(control);
   return found != nullptr && position >= 0 && position < found->countItems() ? found->itemText(position)
                                                                              : QString();
 }
 
 void SetControlItemText(int control, int position, const QString &text) {
-  Control *found = FindControl(control);
+  Control *found = KnownControl(control);
   if (found != nullptr && position >= 0 && position < found->countItems()) {
     ProgramChangeScope quiet;
     found->setItemText(position, text);
@@ -657,7 +672,7 @@ void SetControlItemText(int control, int position, const QString &text) {
 }
 
 void SetControlItemData(int control, int position, qint64 data) {
-  Control *found = FindControl(control);
+  Control *found = KnownControl(control);
   if (found != nullptr && position >= 0 && position < found->countItems()) {
     if (position >= static_cast<int>(found->itemData.size())) {
       found->itemData.resize(position + 1);
@@ -667,37 +682,37 @@ void SetControlItemData(int control, int position, qint64 data) {
 }
 
 qint64 GetControlItemData(int control, int position) {
-  const Control *found = FindControl(control);
+  const Control *found = KnownControl(control);
   return found != nullptr && position >= 0 && position < static_cast<int>(found->itemData.size())
              ? found->itemData[position]
              : 0;
 }
 
 void SetControlUserData(int control, qint64 data) {
-  if (Control *found = FindControl(control)) {
+  if (Control *found = KnownControl(control)) {
     found->userData = data;
   }
 }
 
 qint64 GetControlUserData(int control) {
-  const Control *found = FindControl(control);
+  const Control *found = KnownControl(control);
   return found != nullptr ? found->userData : 0;
 }
 
 void SendEditorCommand(int control, int command) {
-  if (Control *found = FindControl(control)) {
+  if (Control *found = KnownControl(control)) {
     found->editorCommand(command);
   }
 }
 
 void SetEditorSelection(int control, int from, int to) {
-  if (Control *found = FindControl(control)) {
+  if (Control *found = KnownControl(control)) {
     found->setSelection(from, to);
   }
 }
 
 QString GetEditorSelectedText(int control) {
-  const Control *found = FindControl(control);
+  const Control *found = KnownControl(control);
   return found != nullptr ? found->selectedText() : QString();
 }
 

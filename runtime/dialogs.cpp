@@ -1,5 +1,6 @@
 #include "runtime/dialogs.h"
 
+#include "runtime/core/system.h"
 #include "runtime/scenario.h"
 
 #include <QApplication>
@@ -62,7 +63,7 @@ bool AnswerFits(const DialogAnswer &answer, const QString &kind) {
 
 void QueueDialogAnswer(const DialogAnswer &answer) {
   Script().answers.push_back(answer);
-  Script().scripted = true;
+  SetDialogScriptMode(true);
 }
 
 void QueueButtonAnswer(int result) {
@@ -79,6 +80,8 @@ void QueueCancelAnswer() {
 
 void SetDialogScriptMode(bool scripted) {
   Script().scripted = scripted;
+  // While the script answers the dialogs, nobody watches the program's pauses.
+  SetPausesSkipped(scripted);
 }
 
 bool IsDialogScriptMode() {
@@ -131,7 +134,7 @@ void ClearDialogLog() {
 void ResetDialogScript() {
   Script().answers.clear();
   Script().log.clear();
-  Script().scripted = false;
+  SetDialogScriptMode(false);
 }
 
 ScriptedText TakeTextAnswer(const DialogRecord &dialog, QString &text) {

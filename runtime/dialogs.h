@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace runtime {
 
@@ -107,9 +108,9 @@ void QueueCancelAnswer();
 void QueueColourAnswer(int colour);
 void QueueFontAnswer(const FontChoice &font);
 
-// Scripted mode: dialogs never open a window. A dialog without a queued answer calls
-// the unanswered-dialog handler (tests make it fail the test) and then returns the
-// cancelling result of its kind.
+// Scripted mode: dialogs never open a window, and PauseMilliseconds does not wait. A dialog without a queued
+// answer calls the unanswered-dialog handler (tests make it fail the test) and then returns the cancelling
+// result of its kind.
 void SetDialogScriptMode(bool scripted);
 bool IsDialogScriptMode();
 void SetUnansweredDialogHandler(std::function<void(const DialogRecord &)> handler);
@@ -133,6 +134,22 @@ enum class ScriptedText { NotScripted, Cancelled, Answered };
 // NotScripted when the dialog must open its window. In scripted mode a missing answer
 // or a button answer counts as a cancel (the unanswered handler is told of either).
 ScriptedText TakeTextAnswer(const DialogRecord &dialog, QString &text);
+
+// What a dialog that returns a text gives when the script answers it: `answered` of the
+// answer's text, or `cancelled`; nothing when the dialog must open its window.
+template <typename Result, typename Answered>
+std::optional<Result> ScriptedResult(const DialogRecord &dialog, Result cancelled, Answered &&answered) {
+  QString text;
+  switch (TakeTextAnswer(dialog, text)) {
+  case ScriptedText::Answered:
+    return answered(text);
+  case ScriptedText::Cancelled:
+    return cancelled;
+  case ScriptedText::NotScripted:
+    break;
+  }
+  return std::nullopt;
+}
 
 // Every dialog shown since the last ClearDialogLog, oldest first.
 const QList<DialogRecord> &DialogLog();

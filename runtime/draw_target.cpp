@@ -4,6 +4,7 @@
 #include "runtime/drawing_state.h"
 #include "runtime/fonts.h"
 #include "runtime/images.h"
+#include "runtime/numbers.h"
 
 #include <map>
 #include <utility>
@@ -21,6 +22,7 @@ TargetKey KeyOf(const DrawTarget &target) {
 }
 
 std::map<TargetKey, TargetState> &TargetStates() {
+  RequireGuiThread();
   static std::map<TargetKey, TargetState> states;
   return states;
 }
@@ -31,7 +33,8 @@ QImage *&PrinterPage() {
 }
 
 std::unique_ptr<Output> &Current() {
-  thread_local std::unique_ptr<Output> output;
+  RequireGuiThread();
+  static std::unique_ptr<Output> output;
   return output;
 }
 

@@ -84,6 +84,10 @@ void InjectWindowResize(int window, int clientWidth, int clientHeight) {
   }
 }
 
+void ReleaseInjectedButtons() {
+  HeldButtons().clear();
+}
+
 void InjectCanvasEvent(int control, int type, int x, int y, int wheel, int buttons, int modifiers) {
   const int held = ButtonsAfter(control, type);
   PostEvent({.code = EventControl,

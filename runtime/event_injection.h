@@ -29,6 +29,8 @@ constexpr int kCanvasButtonsFromPress = -1;
 // the wheel steps of a wheel event.
 void InjectCanvasEvent(int control, int type, int x, int y, int wheel = 0,
                        int buttons = kCanvasButtonsFromPress, int modifiers = 0);
+// Releases every button held by injected presses.
+void ReleaseInjectedButtons();
 
 // Clicks a button, check box, option box, image button or image control as the user
 // would (check boxes and toggles change their state first).

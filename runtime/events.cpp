@@ -1,5 +1,6 @@
 #include "runtime/events.h"
 
+#include "runtime/numbers.h"
 #include "runtime/scenario.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,7 @@ struct EventQueue {
 };
 
 EventQueue &Queue() {
+  RequireGuiThread();
   static EventQueue queue;
   return queue;
 }

@@ -1,6 +1,6 @@
 // The open, save and folder dialogs.
-#include "runtime/dialogs.h"
 #include "runtime/core/paths.h"
+#include "runtime/dialogs.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -15,14 +15,10 @@ QString WithTrailingSeparator(const QString &folder) {
 
 QString AskForFile(const QString &kind, QFileDialog::AcceptMode mode, const QString &title,
                    const QString &defaultPath, const QString &patterns, int pattern) {
-  QString answer;
-  switch (TakeTextAnswer({kind, title, defaultPath}, answer)) {
-  case ScriptedText::Answered:
-    return answer.isEmpty() ? QString() : ScriptedAnswerPath(answer);
-  case ScriptedText::Cancelled:
-    return {};
-  case ScriptedText::NotScripted:
-    break;
+  if (const auto scripted = ScriptedResult({kind, title, defaultPath}, QString(), [](const QString &answer) {
+        return answer.isEmpty() ? QString() : ScriptedAnswerPath(answer);
+      })) {
+    return *scripted;
   }
   QFileDialog dialog(nullptr, title);
   dialog.setAcceptMode(mode);
@@ -81,14 +77,11 @@ QString AskForSaveFile(const QString &title, const QString &defaultPath, const Q
 }
 
 QString AskForFolder(const QString &title, const QString &startFolder) {
-  QString answer;
-  switch (TakeTextAnswer({QStringLiteral("folder"), title, startFolder}, answer)) {
-  case ScriptedText::Answered:
-    return answer.isEmpty() ? QString() : WithTrailingSeparator(ScriptedAnswerPath(answer));
-  case ScriptedText::Cancelled:
-    return {};
-  case ScriptedText::NotScripted:
-    break;
+  if (const auto scripted = ScriptedResult(
+          {QStringLiteral("folder"), title, startFolder}, QString(), [](const QString &answer) {
+            return answer.isEmpty() ? QString() : WithTrailingSeparator(ScriptedAnswerPath(answer));
+          })) {
+    return *scripted;
   }
   const QString chosen = QFileDialog::getExistingDirectory(nullptr, title, NormaliseSeparators(startFolder),
                                                            QFileDialog::ShowDirsOnly);

@@ -1,5 +1,7 @@
 #include "runtime/fonts.h"
 
+#include "runtime/numbers.h"
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
@@ -30,6 +32,7 @@ constexpr int kDefaultPixelSize = 16; // the height of the stock system font
 constexpr const char *kControlFamily = "Liberation Sans";
 
 std::map<int, std::unique_ptr<QFont>> &Fonts() {
+  RequireGuiThread();
   static std::map<int, std::unique_ptr<QFont>> fonts;
   return fonts;
 }
@@ -42,15 +45,6 @@ struct RegisteredFile {
 std::map<QString, RegisteredFile> &RegisteredFiles() {
   static std::map<QString, RegisteredFile> files;
   return files;
-}
-
-int FreeNumber() {
-  int number = kFirstFreeFontNumber;
-  const auto &fonts = Fonts();
-  for (auto it = fonts.lower_bound(number); it != fonts.end() && it->first == number; ++it) {
-    ++number;
-  }
-  return number;
 }
 
 } // namespace
@@ -102,13 +96,12 @@ QFont ControlFontOf(const QFont &font) {
   return shown;
 }
 
-int MakeFont(int number, const QString &family, double points, int flags) {
+int MakeFont(int requested, const QString &family, double points, int flags) {
   InstallFontSubstitutions();
-  if (number == kAnyFontNumber) {
-    number = FreeNumber();
-  } else if (number < 0) {
+  if (requested < 0 && requested != kAnyNumber) {
     return 0;
   }
+  const int number = requested == kAnyNumber ? NextFreeNumber(Fonts()) : requested;
   const int pixels = PointsToPixels(points);
   if (pixels <= 0) {
     return 0;
@@ -121,7 +114,7 @@ int MakeFont(int number, const QString &family, double points, int flags) {
   font->setStrikeOut(flags & FontStrikeOut);
   font->setStyleStrategy((flags & FontHighQuality) ? QFont::PreferAntialias : QFont::NoAntialias);
   Fonts()[number] = std::move(font);
-  return number > 0 ? number : 1;
+  return CreationResult(requested, number);
 }
 
 void DisposeFont(int number) {
@@ -134,7 +127,11 @@ bool IsFontValid(int number) {
 
 QFont *GetFontHandle(int number) {
   const auto found = Fonts().find(number);
-  return found == Fonts().end() ? nullptr : found->second.get();
+  if (found == Fonts().end()) {
+    ReportUnknownNumber("font", number);
+    return nullptr;
+  }
+  return found->second.get();
 }
 
 bool RegisterFontFile(const QString &path, const QString &alias) {

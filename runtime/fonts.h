@@ -5,6 +5,8 @@
 // "Courier New" -> Liberation Mono, "Arial" -> Liberation Sans, "Verdana" -> DejaVu Sans,
 // "Comic Sans MS" -> Comic Neue. A registered font file adds its families and an alias
 // (the program's family name, e.g. "Brettolo" for the staged Andika file).
+#include "runtime/core/numbered.h"
+
 #include <QFont>
 #include <QString>
 
@@ -18,16 +20,14 @@ enum FontFlag : int {
   FontBold = 0x100,
   FontItalic = 0x200,
 };
-constexpr int kAnyFontNumber = -1;
-constexpr int kFirstFreeFontNumber = 100000;
 constexpr double kPointsPerInch = 72.0;
 constexpr double kFallbackDpi = 96.0;
 // Larger fonts are not made (MakeFont gives 0).
 constexpr int kMaxFontPixels = 4096;
 
-// Makes font `number` (-1 for a free number, which is returned); the size in points
-// becomes round(points x dpi / 72) pixels with the screen's DPI (96 without a screen), on
-// every target. Returns 0 on failure, otherwise the font's number (1 for number 0).
+// Makes font `number` (kAnyNumber for a free one; results as for every numbered object);
+// the size in points becomes round(points x dpi / 72) pixels with the screen's DPI (96
+// without a screen), on every target.
 int MakeFont(int number, const QString &family, double points, int flags = 0);
 void DisposeFont(int number);
 bool IsFontValid(int number);

@@ -141,7 +141,11 @@ int LoadImageFile(int number, const QString &path) {
 
 bool SaveImageFile(int number, const QString &path, int format, int quality) {
   const QImage *picture = GetImageHandle(number);
-  if (!picture || picture->isNull()) {
+  if (picture == nullptr) {
+    ReportUnknownNumber("picture", number);
+    return false;
+  }
+  if (picture->isNull()) {
     return false;
   }
   const std::optional<QByteArray> bytes = Encode(*picture, format, quality);

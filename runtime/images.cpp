@@ -1,6 +1,7 @@
 #include "runtime/images.h"
 
 #include "runtime/drawing_state.h"
+#include "runtime/numbers.h"
 
 #include <map>
 #include <memory>
@@ -10,6 +11,7 @@ namespace runtime {
 namespace {
 
 std::map<int, std::unique_ptr<QImage>> &Pictures() {
+  RequireGuiThread();
   static std::map<int, std::unique_ptr<QImage>> pictures;
   return pictures;
 }
@@ -20,31 +22,30 @@ QImage::Format FormatOfDepth(int depth) {
   return depth == kImageDepth32 ? QImage::Format_ARGB32 : QImage::Format_RGB32;
 }
 
-int FreeNumber() {
-  int number = kFirstFreeImageNumber;
-  const auto &pictures = Pictures();
-  for (auto it = pictures.lower_bound(number); it != pictures.end() && it->first == number; ++it) {
-    ++number;
-  }
-  return number;
-}
-
 // Puts a picture under a number; the result as the making operations return it.
-int Place(int number, QImage image) {
-  if (number == kAnyImageNumber) {
-    number = FreeNumber();
-  } else if (number < 0) {
+int Place(int requested, QImage image) {
+  if (requested < 0 && requested != kAnyNumber) {
     return 0;
   }
+  const int number = requested == kAnyNumber ? NextFreeNumber(Pictures()) : requested;
   detail::ForgetTarget(DrawTarget{DrawTarget::Kind::Image, number});
   Pictures()[number] = std::make_unique<QImage>(std::move(image));
-  return number > 0 ? number : 1;
+  return CreationResult(requested, number);
 }
 
 const QImage *Find(int number) {
   const auto &pictures = Pictures();
   const auto found = pictures.find(number);
   return found == pictures.end() ? nullptr : found->second.get();
+}
+
+// The picture an operation names; an unknown number goes to the unknown-number handler.
+const QImage *Known(int number, std::source_location where = std::source_location::current()) {
+  const QImage *picture = Find(number);
+  if (picture == nullptr) {
+    ReportUnknownNumber("picture", number, where);
+  }
+  return picture;
 }
 
 } // namespace
@@ -90,7 +91,7 @@ bool IsImageValid(int number) {
 }
 
 int DuplicateImage(int source, int number) {
-  const QImage *picture = Find(source);
+  const QImage *picture = Known(source);
   if (!picture) {
     return 0;
   }
@@ -99,7 +100,7 @@ int DuplicateImage(int source, int number) {
 }
 
 int CopyImageRegion(int source, int number, int x, int y, int width, int height) {
-  const QImage *picture = Find(source);
+  const QImage *picture = Known(source);
   if (!picture || !IsImageSizeAllowed(width, height)) {
     return 0;
   }
@@ -119,7 +120,7 @@ int CopyImageRegion(int source, int number, int x, int y, int width, int height)
 }
 
 bool ScaleImage(int number, int width, int height, bool smooth) {
-  const QImage *picture = Find(number);
+  const QImage *picture = Known(number);
   if (!picture || !IsImageSizeAllowed(width, height)) {
     return false;
   }
@@ -135,17 +136,17 @@ bool ScaleImage(int number, int width, int height, bool smooth) {
 }
 
 int GetImageWidth(int number) {
-  const QImage *picture = Find(number);
+  const QImage *picture = Known(number);
   return picture ? picture->width() : 0;
 }
 
 int GetImageHeight(int number) {
-  const QImage *picture = Find(number);
+  const QImage *picture = Known(number);
   return picture ? picture->height() : 0;
 }
 
 int GetImageDepth(int number) {
-  const QImage *picture = Find(number);
+  const QImage *picture = Known(number);
   if (!picture) {
     return 0;
   }

@@ -1,24 +1,18 @@
 #pragma once
 // Numbered pictures.
 //
-// A picture is addressed by a number the program chooses (see the number spaces of the
-// shell). Making a picture under a number in use replaces the old one; -1 asks for a free
-// number, which the making operation returns. Pictures are 24-bit (QImage::Format_RGB32)
-// or 32-bit (QImage::Format_ARGB32, not premultiplied: drawing in mode 0 keeps the alpha
-// of every pixel, also of fully transparent ones).
-//
-// Results: an operation that makes a picture returns 0 when it failed; otherwise the new
-// number when -1 was passed, else a non-zero value.
+// A picture is addressed by a number the program chooses; the rules for numbers, free
+// numbers and results are those of every numbered object (runtime/core/numbered.h). Pictures are 24-bit
+// (QImage::Format_RGB32) or 32-bit (QImage::Format_ARGB32, not premultiplied: drawing in mode 0 keeps the
+// alpha of every pixel, also of fully transparent ones).
 #include "runtime/colours.h"
+#include "runtime/core/numbered.h"
 
 #include <QImage>
 #include <QString>
 
 namespace runtime {
 
-constexpr int kAnyImageNumber = -1;
-// Numbers handed out for -1 start here, far above every fixed number of the program.
-constexpr int kFirstFreeImageNumber = 100000;
 constexpr int kImageDepth24 = 24;
 constexpr int kImageDepth32 = 32;
 // No picture is made larger than this (each side, and all pixels together).

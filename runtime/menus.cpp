@@ -3,6 +3,7 @@
 #include "runtime/control_registry.h"
 #include "runtime/events.h"
 #include "runtime/menu_registry.h"
+#include "runtime/numbers.h"
 #include "runtime/window_registry.h"
 
 #include <QCursor>
@@ -47,6 +48,7 @@ struct MenuSpace {
 };
 
 MenuSpace &Space() {
+  RequireGuiThread();
   static MenuSpace space;
   return space;
 }
@@ -54,6 +56,22 @@ MenuSpace &Space() {
 MenuRecord *FindMenu(int menu) {
   const auto found = Space().menus.find(menu);
   return found == Space().menus.end() ? nullptr : &found->second;
+}
+
+// The item of a menu that an operation names; an unknown menu or item goes to the
+// unknown-number handler.
+QAction *KnownItem(int menu, int item, std::source_location where = std::source_location::current()) {
+  MenuRecord *record = FindMenu(menu);
+  if (record == nullptr) {
+    ReportUnknownNumber("menu", menu, where);
+    return nullptr;
+  }
+  const auto found = record->items.find(item);
+  if (found == record->items.end() || found->second == nullptr) {
+    ReportUnknownNumber("menu item", item, where);
+    return nullptr;
+  }
+  return found->second;
 }
 
 // The window's holder of menu bars: the bars lie one above the other, only unhidden ones
@@ -115,7 +133,7 @@ void StartBuilding(int menu) {
 }
 
 int ResolveNumber(int menu) {
-  if (menu == kFreeNumber) {
+  if (menu == kAnyNumber) {
     return NextFreeNumber(Space().menus);
   }
   DisposeMenu(menu);
@@ -159,6 +177,10 @@ QKeySequence SequenceOf(int key) {
 int CreateMenuBar(int menu, int window) {
   AppWindow *win = FindAppWindow(window);
   if (win == nullptr) {
+    ReportUnknownNumber("window", window);
+    return 0;
+  }
+  if (!IsCreatableNumber(menu)) {
     return 0;
   }
   const int number = ResolveNumber(menu);
@@ -171,15 +193,18 @@ int CreateMenuBar(int menu, int window) {
   record.bar = bar;
   UpdateHolder(window);
   StartBuilding(number);
-  return menu == kFreeNumber ? number : 1;
+  return CreationResult(menu, number);
 }
 
 int CreateContextMenu(int menu) {
+  if (!IsCreatableNumber(menu)) {
+    return 0;
+  }
   const int number = ResolveNumber(menu);
   MenuRecord &record = Space().menus[number];
   record.popup = std::make_unique<QMenu>();
   StartBuilding(number);
-  return menu == kFreeNumber ? number : 1;
+  return CreationResult(menu, number);
 }
 
 void AddMenuTitle(const QString &title) {
@@ -306,29 +331,19 @@ void ClearMenuItemChecks(int menu) {
 }
 
 void SetMenuItemDisabled(int menu, int item, bool disabled) {
-  if (MenuRecord *record = FindMenu(menu)) {
-    if (const auto found = record->items.find(item); found != record->items.end() && found->second) {
-      found->second->setEnabled(!disabled);
-    }
+  if (QAction *action = KnownItem(menu, item)) {
+    action->setEnabled(!disabled);
   }
 }
 
 bool IsMenuItemDisabled(int menu, int item) {
-  if (MenuRecord *record = FindMenu(menu)) {
-    if (const auto found = record->items.find(item); found != record->items.end() && found->second) {
-      return !found->second->isEnabled();
-    }
-  }
-  return false;
+  const QAction *action = KnownItem(menu, item);
+  return action != nullptr && !action->isEnabled();
 }
 
 QString GetMenuItemText(int menu, int item) {
-  if (MenuRecord *record = FindMenu(menu)) {
-    if (const auto found = record->items.find(item); found != record->items.end() && found->second) {
-      return found->second->text();
-    }
-  }
-  return {};
+  const QAction *action = KnownItem(menu, item);
+  return action != nullptr ? action->text() : QString();
 }
 
 void AddWindowShortcut(int window, int key, int item) {

@@ -1,27 +1,26 @@
 #pragma once
-// Number spaces of windows, controls, menus and status bars.
-//
-// The program chooses the number of every object; -1 asks the runtime for a free one.
-// Free numbers start far above every fixed number the program uses, so a free number
-// never collides with an object the program creates later under a number of its own.
+// Number spaces of windows, controls, menus and status bars (the rules are those of
+// every numbered object, runtime/core/numbered.h), and what the registries share.
+#include "runtime/core/numbered.h"
+
 #include <QCoreApplication>
-#include <map>
+#include <QThread>
 #include <memory>
 
 namespace runtime {
 
-constexpr int kFreeNumber = -1;
-constexpr int kFirstFreeNumber = 1000000;
 // Passed as a coordinate or size, keeps the current value.
 constexpr int kKeepCoordinate = -65535;
 
-// The first unused number from kFirstFreeNumber on.
-template <typename Value> int NextFreeNumber(const std::map<int, Value> &space) {
-  int number = kFirstFreeNumber;
-  for (auto it = space.lower_bound(number); it != space.end() && it->first == number; ++it) {
-    ++number;
+// The runtime's registries (windows, controls, menus, status bars, pictures, fonts,
+// canvases, drawing targets, the event queue) are plain globals for the GUI thread only,
+// like the widgets they hold. Their accessors call this, which stops the program when
+// another thread reaches them.
+inline void RequireGuiThread() {
+  const QCoreApplication *application = QCoreApplication::instance();
+  if (application != nullptr && QThread::currentThread() != application->thread()) {
+    qFatal("Brettolo: a runtime registry was used outside the GUI thread");
   }
-  return number;
 }
 
 // Qt objects still held when the program ends without the end routine (runtime_end.h)

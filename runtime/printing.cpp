@@ -1,9 +1,9 @@
 #include "runtime/printing.h"
 
+#include "runtime/core/paths.h"
 #include "runtime/dialogs.h"
 #include "runtime/draw_target.h"
 #include "runtime/numbers.h"
-#include "runtime/core/paths.h"
 
 #include <QFile>
 #include <QPageSize>
@@ -149,20 +149,16 @@ int UseDefaultPrinter() {
 int AskForPrinter() {
   AbortPrintJob();
   PrintState &state = State();
-  QString answer;
-  switch (TakeTextAnswer({QStringLiteral("printer"), kPrintTitle, GetPrinterName()}, answer)) {
-  case ScriptedText::Answered: {
-    std::unique_ptr<QPrinter> printer = PrinterOfAnswer(answer);
-    if (printer == nullptr) {
-      return 0;
-    }
-    state.printer = std::move(printer);
-    return 1;
-  }
-  case ScriptedText::Cancelled:
-    return 0;
-  case ScriptedText::NotScripted:
-    break;
+  if (const auto scripted = ScriptedResult({QStringLiteral("printer"), kPrintTitle, GetPrinterName()}, 0,
+                                           [&state](const QString &answer) {
+                                             std::unique_ptr<QPrinter> printer = PrinterOfAnswer(answer);
+                                             if (printer == nullptr) {
+                                               return 0;
+                                             }
+                                             state.printer = std::move(printer);
+                                             return 1;
+                                           })) {
+    return *scripted;
   }
   std::unique_ptr<QPrinter> printer =
       state.printer != nullptr ? std::move(state.printer) : MakeDefaultPrinter();

@@ -1,8 +1,14 @@
 #include "runtime/runtime_end.h"
 
+#include "runtime/core/numbered.h"
+#include "runtime/core/seams.h"
+#include "runtime/dialogs.h"
+#include "runtime/draw_target.h"
+#include "runtime/event_injection.h"
 #include "runtime/events.h"
 #include "runtime/menu_registry.h"
 #include "runtime/printing.h"
+#include "runtime/scenario.h"
 #include "runtime/window_registry.h"
 #include "runtime/windows.h"
 
@@ -20,6 +26,20 @@ void EndRuntime() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   ClearEventQueue();
+}
+
+void ResetRuntimeForTests() {
+  StopScenario();
+  SetScenarioDefaults({});
+  if (IsDrawing()) {
+    EndDrawing();
+  }
+  EndRuntime();
+  ReleaseInjectedButtons();
+  ResetDialogScript();
+  SetUnansweredDialogHandler(nullptr);
+  SetUnknownNumberHandler(nullptr);
+  ClearSeamsHit();
 }
 
 } // namespace runtime

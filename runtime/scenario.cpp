@@ -3,6 +3,7 @@
 #include "runtime/canvas_backing.h"
 #include "runtime/control_registry.h"
 #include "runtime/controls.h"
+#include "runtime/core/seams.h"
 #include "runtime/dialogs.h"
 #include "runtime/event_injection.h"
 #include "runtime/events.h"
@@ -22,9 +23,8 @@ namespace runtime {
 
 namespace {
 
-constexpr int kMainWindow = 0;
-
 struct Scenario {
+  ScenarioDefaults defaults;
   QStringList lines;
   int next = 0;
   bool running = false;
@@ -129,6 +129,19 @@ private:
   QString error_;
 };
 
+// The window and canvas of lines that name none, as the program set them.
+int DefaultWindow(Line &line) {
+  const int window = State().defaults.window;
+  line.require(window >= 0, QStringLiteral("the program set no default window; name one"));
+  return window;
+}
+
+int DefaultCanvas(Line &line) {
+  const int canvas = State().defaults.canvas;
+  line.require(canvas >= 0, QStringLiteral("the program set no default canvas; name one"));
+  return canvas;
+}
+
 bool WriteFile(Line &line, const QString &path, const QByteArray &bytes) {
   QFile file(path);
   return line.require(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
@@ -178,7 +191,7 @@ void RunCanvas(Line &line) {
       {QStringLiteral("rightup"), CanvasRightButtonUp}, {QStringLiteral("wheel"), CanvasWheel},
   };
   int at = 1;
-  int canvas = kScenarioDefaultCanvas;
+  int canvas = DefaultCanvas(line);
   if (!kGestures.contains(line.word(at))) {
     canvas = line.number(at++);
   }
@@ -235,7 +248,7 @@ void RunAnswer(Line &line) {
 void RunSnap(Line &line) {
   const QString what = line.word(1);
   if (what == QLatin1String("canvas")) {
-    const int canvas = line.size() > 3 ? line.number(2) : kScenarioDefaultCanvas;
+    const int canvas = line.size() > 3 ? line.number(2) : DefaultCanvas(line);
     line.require(line.size() == 3 || line.size() == 4, QStringLiteral("expected 3 or 4 words"));
     if (line.ok()) {
       SavePicture(line, CanvasBackingImage(canvas), QStringLiteral("canvas %1").arg(canvas), line.last());
@@ -267,6 +280,11 @@ void RunDump(Line &line) {
          const QStringList &launches = State().launches;
          return launches.isEmpty() ? QString() : launches.join(QLatin1Char('\n')) + QLatin1Char('\n');
        }},
+      {QStringLiteral("seams"),
+       [] {
+         const QStringList seams = SeamsHit();
+         return seams.isEmpty() ? QString() : seams.join(QLatin1Char('\n')) + QLatin1Char('\n');
+       }},
   };
   line.expectWords(3);
   const QString name = line.word(1);
@@ -283,7 +301,7 @@ void RunDump(Line &line) {
 }
 
 void RunWindowEvent(Line &line, bool right) {
-  const int window = line.size() > 1 ? line.number(1) : kMainWindow;
+  const int window = line.size() > 1 ? line.number(1) : DefaultWindow(line);
   line.require(line.size() <= 2, QStringLiteral("expected at most 2 words"));
   if (line.require(IsWindowValid(window), QStringLiteral("window %1 does not exist").arg(window)) &&
       line.ok()) {
@@ -331,7 +349,7 @@ void RunLine(Line &line) {
   } else if (command == QLatin1String("type")) {
     const QString text = line.restAfter(1);
     if (line.ok()) {
-      InjectTypedText(kMainWindow, Unescaped(text));
+      InjectTypedText(DefaultWindow(line), Unescaped(text));
     }
   } else if (command == QLatin1String("typeto")) {
     const int window = line.number(1);
@@ -361,7 +379,7 @@ void RunLine(Line &line) {
   } else if (command == QLatin1String("quit")) {
     line.expectWords(1);
     if (line.ok()) {
-      InjectCloseRequest(kMainWindow);
+      InjectCloseRequest(DefaultWindow(line));
     }
   } else {
     line.require(false, QStringLiteral("unknown command"));
@@ -455,8 +473,16 @@ void StartScenario(const QStringList &lines,
     State().launches.append(parts.join(QLatin1Char(' ')));
     return true;
   });
+  SetUnknownNumberHandler([](const UnknownNumber &unknown) {
+    Fail(kScenarioUnknownNumber,
+         QStringLiteral("%1: %2 %3 does not exist").arg(unknown.operation, unknown.kind).arg(unknown.number));
+  });
   SetDialogAnswerReader(ReadAheadAnswers);
   SetEventFeeder(FeedNextLines);
+}
+
+void SetScenarioDefaults(const ScenarioDefaults &defaults) {
+  State().defaults = defaults;
 }
 
 void StopScenario() {
@@ -464,6 +490,7 @@ void StopScenario() {
   SetEventFeeder(nullptr);
   SetExternalLaunchRecorder(nullptr);
   SetUnansweredDialogHandler(nullptr);
+  SetUnknownNumberHandler(nullptr);
   SetDialogAnswerReader(nullptr);
   ResetDialogScript();
 }

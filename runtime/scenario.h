@@ -23,9 +23,16 @@ inline constexpr char kScenarioVariable[] = "BRETTOLO_SCENARIO";
 constexpr int kScenarioScriptError = 3;
 constexpr int kScenarioUnansweredDialog = 4;
 constexpr int kScenarioNotEnded = 5;
+constexpr int kScenarioUnknownNumber = 6;
 
-// The canvas that "canvas" lines address when they name none (the board canvas).
-constexpr int kScenarioDefaultCanvas = 124;
+// The window and the canvas that lines naming none address ("type", "right", "close",
+// "quit", "canvas", "snap canvas"). The program sets them (its main window and its
+// drawing canvas) before its first wait for an event; without them such lines fail.
+struct ScenarioDefaults {
+  int window = -1;
+  int canvas = -1;
+};
+void SetScenarioDefaults(const ScenarioDefaults &defaults);
 
 // Starts the script named by BRETTOLO_SCENARIO once (at the first wait for an event or the
 // first dialog, whichever comes first); does nothing without it. A script
@@ -35,6 +42,8 @@ void StartScenarioFromEnvironment();
 // Runs the script lines as the queue asks for them (tests call this directly). Instead of
 // ending the process, a failure calls the end handler with the exit code and a message;
 // the scenario then stops and WaitForEvent returns EventNone whenever the queue is empty.
+// While a scenario runs, an operation on a number that holds no object ends it with
+// kScenarioUnknownNumber (runtime/core/numbered.h).
 void StartScenario(const QStringList &lines, std::function<void(int code, const QString &message)> onFailure);
 // Stops a scenario started in-process and gives WaitForEvent back its blocking wait.
 void StopScenario();
@@ -43,7 +52,8 @@ bool IsScenarioRunning();
 // "dump NAME FILE" writes what the hook of that name returns into FILE. The program
 // registers the hooks of its data (for example "objects"); built in are "controls" (every
 // control with its kind, window, text, state, hidden and disabled flags), "dialogs" (the
-// dialogs shown so far) and "launches" (the external programs asked for).
+// dialogs shown so far), "launches" (the external programs asked for) and "seams" (the
+// procedures not built yet that the program called, runtime/core/seams.h).
 void RegisterScenarioDump(const QString &name, std::function<QString()> dump);
 
 } // namespace runtime

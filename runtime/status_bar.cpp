@@ -1,6 +1,7 @@
 #include "runtime/status_bar.h"
 
 #include "runtime/control_registry.h"
+#include "runtime/numbers.h"
 #include "runtime/window_registry.h"
 
 #include <QLabel>
@@ -24,6 +25,7 @@ struct StatusBarRecord {
 };
 
 std::map<int, StatusBarRecord> &Bars() {
+  RequireGuiThread();
   static std::map<int, StatusBarRecord> bars;
   return bars;
 }
@@ -53,16 +55,20 @@ QLabel *FieldLabel(int bar, int field) {
 int CreateStatusBar(int bar, int window) {
   AppWindow *win = FindAppWindow(window);
   if (win == nullptr) {
+    ReportUnknownNumber("window", window);
     return 0;
   }
-  const int number = bar == kFreeNumber ? NextFreeNumber(Bars()) : bar;
+  if (!IsCreatableNumber(bar)) {
+    return 0;
+  }
+  const int number = bar == kAnyNumber ? NextFreeNumber(Bars()) : bar;
   DisposeStatusBar(number);
   std::erase_if(Bars(), [window](const auto &entry) { return entry.second.window == window; });
   auto *statusBar = new QStatusBar(win);
   statusBar->setSizeGripEnabled(false);
   win->setStatusBar(statusBar); // replaces (and deletes) a status bar the window had
   Bars()[number] = StatusBarRecord{window, statusBar, {}};
-  return bar == kFreeNumber ? number : 1;
+  return CreationResult(bar, number);
 }
 
 void AddStatusBarField(int bar, int width) {

@@ -32,6 +32,7 @@ struct WindowSpace {
 };
 
 std::map<int, WindowRecord> &Windows() {
+  RequireGuiThread();
   static WindowSpace space;
   return space.windows;
 }
@@ -101,6 +102,19 @@ AppWindow *FindAppWindow(int window) {
   return found == Windows().end() ? nullptr : found->second.window.get();
 }
 
+namespace {
+
+// The window an operation names; an unknown number goes to the unknown-number handler.
+AppWindow *KnownWindow(int window, std::source_location where = std::source_location::current()) {
+  AppWindow *found = FindAppWindow(window);
+  if (found == nullptr) {
+    ReportUnknownNumber("window", window, where);
+  }
+  return found;
+}
+
+} // namespace
+
 int WindowNumberOfWidget(const QWidget *widget) {
   if (widget == nullptr) {
     return -1;
@@ -111,10 +125,10 @@ int WindowNumberOfWidget(const QWidget *widget) {
 
 int OpenAppWindow(int window, int x, int y, int clientWidth, int clientHeight, const QString &title,
                   int flags) {
-  if (QApplication::instance() == nullptr) {
+  if (QApplication::instance() == nullptr || !IsCreatableNumber(window)) {
     return 0;
   }
-  const int number = window == kFreeNumber ? NextFreeNumber(Windows()) : window;
+  const int number = window == kAnyNumber ? NextFreeNumber(Windows()) : window;
   if (IsWindowValid(number)) {
     CloseAppWindow(number);
   }
@@ -142,7 +156,7 @@ int OpenAppWindow(int window, int x, int y, int clientWidth, int clientHeight, c
   if (!(flags & WindowHidden)) {
     win->show();
   }
-  return window == kFreeNumber ? number : 1;
+  return CreationResult(window, number);
 }
 
 void CloseAppWindow(int window) {
@@ -163,35 +177,35 @@ bool IsWindowValid(int window) {
 }
 
 void SetWindowCaption(int window, const QString &title) {
-  if (AppWindow *win = FindAppWindow(window)) {
+  if (AppWindow *win = KnownWindow(window)) {
     win->setWindowTitle(title);
   }
 }
 
 QString GetWindowCaption(int window) {
-  const AppWindow *win = FindAppWindow(window);
+  const AppWindow *win = KnownWindow(window);
   return win != nullptr ? win->windowTitle() : QString();
 }
 
 void SetWindowHidden(int window, bool hidden) {
-  if (AppWindow *win = FindAppWindow(window)) {
+  if (AppWindow *win = KnownWindow(window)) {
     win->setVisible(!hidden);
   }
 }
 
 bool IsWindowHidden(int window) {
-  const AppWindow *win = FindAppWindow(window);
+  const AppWindow *win = KnownWindow(window);
   return win == nullptr || !win->isVisible();
 }
 
 void SetWindowDisabled(int window, bool disabled) {
-  if (AppWindow *win = FindAppWindow(window)) {
+  if (AppWindow *win = KnownWindow(window)) {
     win->setEnabled(!disabled);
   }
 }
 
 void SetWindowTopmost(int window, bool topmost) {
-  AppWindow *win = FindAppWindow(window);
+  AppWindow *win = KnownWindow(window);
   if (win == nullptr || win->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == topmost) {
     return;
   }
@@ -203,41 +217,41 @@ void SetWindowTopmost(int window, bool topmost) {
 }
 
 void SetWindowMaximised(int window, bool maximised) {
-  if (AppWindow *win = FindAppWindow(window)) {
+  if (AppWindow *win = KnownWindow(window)) {
     win->setWindowState(maximised ? (win->windowState() | Qt::WindowMaximized)
                                   : (win->windowState() & ~Qt::WindowMaximized));
   }
 }
 
 void ActivateAppWindow(int window) {
-  if (AppWindow *win = FindAppWindow(window)) {
+  if (AppWindow *win = KnownWindow(window)) {
     win->raise();
     win->activateWindow();
   }
 }
 
 int GetWindowClientWidth(int window) {
-  const AppWindow *win = FindAppWindow(window);
+  const AppWindow *win = KnownWindow(window);
   return win != nullptr ? win->width() : 0;
 }
 
 int GetWindowClientHeight(int window) {
-  const AppWindow *win = FindAppWindow(window);
+  const AppWindow *win = KnownWindow(window);
   return win != nullptr ? win->height() - win->frameExtraHeight() : 0;
 }
 
 int GetWindowLeft(int window) {
-  const AppWindow *win = FindAppWindow(window);
+  const AppWindow *win = KnownWindow(window);
   return win != nullptr ? win->x() : 0;
 }
 
 int GetWindowTop(int window) {
-  const AppWindow *win = FindAppWindow(window);
+  const AppWindow *win = KnownWindow(window);
   return win != nullptr ? win->y() : 0;
 }
 
 void SetWindowBounds(int window, int x, int y, int clientWidth, int clientHeight) {
-  AppWindow *win = FindAppWindow(window);
+  AppWindow *win = KnownWindow(window);
   if (win == nullptr) {
     return;
   }
@@ -264,7 +278,7 @@ int GetMenuBarHeight() {
 }
 
 void UseWindowForControls(int window) {
-  if (AppWindow *win = FindAppWindow(window)) {
+  if (AppWindow *win = KnownWindow(window)) {
     SetControlCreationTarget(window, win->clientArea());
   }
 }

@@ -60,7 +60,7 @@ void ShowScaleAndUnitForSheet() {
 }
 
 void CreateControls(bool withNotGivenScale) {
-  runtime::CreateLabelControl(shell::NewNumber, 0, kTitleTop, L::LabelWidth, L::RowHeight,
+  runtime::CreateLabelControl(runtime::kAnyNumber, 0, kTitleTop, L::LabelWidth, L::RowHeight,
                               QStringLiteral("Titel:"), runtime::LabelRight);
   runtime::CreateTextFieldControl(C::SheetTitle, L::FieldLeft, kTitleTop, L::FieldWidth, L::RowHeight,
                                   QString());

@@ -1,6 +1,7 @@
 #include "sheets/three_view_window.h"
 
 #include "runtime/controls.h"
+#include "runtime/core/seams.h"
 #include "runtime/draw_target.h"
 #include "runtime/fonts.h"
 #include "runtime/images.h"
@@ -196,35 +197,35 @@ void CreateInputs() {
   runtime::CreateContainerControl(C::ThreeViewInputs, kInputsLeft, 0, kPanelWidth - kInputsLeft,
                                   kInputsHeight);
   runtime::BeginChildControls(C::ThreeViewInputs);
-  runtime::CreateLabelControl(shell::NewNumber, 0, 0, kPanelWidth, 30,
+  runtime::CreateLabelControl(runtime::kAnyNumber, 0, 0, kPanelWidth, 30,
                               QStringLiteral("Eigenschaft/Zeichenblatt!"), runtime::LabelCentred);
   runtime::CreateLabelControl(C::ThreeViewInstruction, 0, 30, kPanelWidth, 110,
                               QString::fromUtf8(kInstruction));
-  runtime::CreateLabelControl(shell::NewNumber, 0, 140, kUnitWidth, kLabelHeight,
+  runtime::CreateLabelControl(runtime::kAnyNumber, 0, 140, kUnitWidth, kLabelHeight,
                               QStringLiteral("Maßeinheit:"));
   runtime::CreateOptionControl(C::UnitMetre, 0, 160, kUnitWidth, kLabelHeight, QStringLiteral("m"));
   runtime::CreateOptionControl(C::UnitCentimetre, 0, 180, kUnitWidth, kLabelHeight, QStringLiteral("cm"));
   runtime::CreateOptionControl(C::UnitMillimetre, 0, 200, kUnitWidth, kLabelHeight, QStringLiteral("mm"));
   runtime::SetControlState(C::UnitMillimetre, 1);
 
-  runtime::CreateLabelControl(shell::NewNumber, 0, kLengthTop, kNameWidth, kLabelHeight,
+  runtime::CreateLabelControl(runtime::kAnyNumber, 0, kLengthTop, kNameWidth, kLabelHeight,
                               QStringLiteral("Länge: "));
-  runtime::CreateLabelControl(shell::NewNumber, 0, kWidthTop, kNameWidth, kLabelHeight,
+  runtime::CreateLabelControl(runtime::kAnyNumber, 0, kWidthTop, kNameWidth, kLabelHeight,
                               QStringLiteral("Breite:"));
   CreateSizeField(C::BodyLength, kWholeLeft, kLengthTop, kWholeWidth, kLengthColour);
   CreateSizeField(C::BodyWidth, kWholeLeft, kWidthTop, kWholeWidth, kWidthColour);
-  runtime::CreateLabelControl(shell::NewNumber, kCommaLeft, kLengthTop + kCommaDrop, kCommaWidth,
+  runtime::CreateLabelControl(runtime::kAnyNumber, kCommaLeft, kLengthTop + kCommaDrop, kCommaWidth,
                               kLabelHeight, QStringLiteral(","));
-  runtime::CreateLabelControl(shell::NewNumber, kCommaLeft, kWidthTop + kCommaDrop, kCommaWidth, kLabelHeight,
-                              QStringLiteral(","));
+  runtime::CreateLabelControl(runtime::kAnyNumber, kCommaLeft, kWidthTop + kCommaDrop, kCommaWidth,
+                              kLabelHeight, QStringLiteral(","));
   CreateDecimalField(C::BodyLengthDecimals, kDecimalLeft, kLengthTop, kLengthColour);
   CreateDecimalField(C::BodyWidthDecimals, kDecimalLeft, kWidthTop, kWidthColour);
 
   runtime::CreateContainerControl(C::ThreeViewHeightRow, 0, kHeightRowTop, kHeightRowWidth, kHeightRowHeight);
   runtime::BeginChildControls(C::ThreeViewHeightRow);
-  runtime::CreateLabelControl(shell::NewNumber, 0, 0, kNameWidth, kLabelHeight, QStringLiteral("Höhe:"));
+  runtime::CreateLabelControl(runtime::kAnyNumber, 0, 0, kNameWidth, kLabelHeight, QStringLiteral("Höhe:"));
   CreateSizeField(C::BodyHeight, kWholeLeft, 0, kWholeWidth, kHeightColour);
-  runtime::CreateLabelControl(shell::NewNumber, kCommaLeft, kCommaDrop, kCommaWidth, kLabelHeight,
+  runtime::CreateLabelControl(runtime::kAnyNumber, kCommaLeft, kCommaDrop, kCommaWidth, kLabelHeight,
                               QStringLiteral(","));
   CreateDecimalField(C::BodyHeightDecimals, kDecimalLeft, 0, kHeightColour);
   runtime::EndChildControls();
@@ -355,7 +356,7 @@ void ShowLegacySheetSetup(const worksheet::LegacySheetSetup &setup) {
 }
 
 int ApplyThreeViewSetup() {
-  // not yet built
+  runtime::NotBuilt("ApplyThreeViewSetup");
   return 0;
 }
 

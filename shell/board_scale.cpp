@@ -1,9 +1,8 @@
 #include "shell/board_scale.h"
 
+#include "runtime/fonts.h"
 #include "shell/global_state.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <array>
 #include <cmath>
 
@@ -25,11 +24,7 @@ constexpr std::array<ZoomStep, 3> ZoomSteps{{{5.0f, 1}, {10.0f, 2}, {20.0f, 4}}}
 } // namespace
 
 int ReadScreenDpi() {
-  const QScreen *screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) {
-    return ReferenceScreenDpi;
-  }
-  return static_cast<int>(std::lround(screen->logicalDotsPerInchX()));
+  return static_cast<int>(std::lround(runtime::GetScreenDpi()));
 }
 
 DisplayScale ComputeDisplayScale(int screenDpi) {

@@ -7,7 +7,7 @@ namespace shell {
 
 // Zoom and sheet extent at start.
 inline constexpr float StartZoomLevel = 5.0f;
-inline constexpr int ReferenceScreenDpi = 96; // what the screen gives when it gives nothing else
+inline constexpr int ReferenceScreenDpi = 96; // the DPI of 100 % display scaling
 inline constexpr float SheetLongSideCells = 59.4f;
 inline constexpr float SheetShortSideCells = 42.0f;
 inline constexpr float WorksheetBorderCells = 4.0f;  // border once a worksheet is shown
@@ -20,8 +20,7 @@ struct SheetMarginCells {
 inline constexpr SheetMarginCells PortraitMarginCells{4, 2, 2, 2};
 inline constexpr SheetMarginCells LandscapeMarginCells{2, 2, 4, 2};
 
-// The screen's horizontal dots per inch (the primary screen's logical DPI), or
-// ReferenceScreenDpi when there is no screen.
+// The screen's dots per inch as the runtime reads them (runtime::GetScreenDpi), rounded.
 int ReadScreenDpi();
 
 // Display scale of a screen, in single precision as the program has always stored it:

@@ -1,25 +1,27 @@
 #include "shell/document_menus.h"
 
+#include "runtime/core/seams.h"
+
 namespace shell {
 
 void EnableDocumentMenuItems() {
-  // not yet built
+  runtime::NotBuilt("EnableDocumentMenuItems");
 }
 
 void BuildMinimalMenu() {
-  // not yet built
+  runtime::NotBuilt("BuildMinimalMenu");
 }
 
 void BuildReducedWorksheetMenu() {
-  // not yet built
+  runtime::NotBuilt("BuildReducedWorksheetMenu");
 }
 
 void BuildFullWorksheetMenu() {
-  // not yet built
+  runtime::NotBuilt("BuildFullWorksheetMenu");
 }
 
 void SetStatusSheetIcon(int /*paperStyle*/) {
-  // not yet built
+  runtime::NotBuilt("SetStatusSheetIcon");
 }
 
 } // namespace shell

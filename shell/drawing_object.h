@@ -1,6 +1,8 @@
 #pragma once
 // One drawn element of a worksheet. Every line, arc, box, text line, picture and page
 // set-up record is one of these; a worksheet is nothing but the list of them.
+#include "runtime/core/colour.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -13,10 +15,8 @@ using Colour32 = std::int32_t;
 inline constexpr Colour32 OpaqueBlack = static_cast<Colour32>(0xFF000000u);
 
 // 0xAABBGGRR from its channels.
-constexpr Colour32 MakeColour(int red, int green, int blue, int alpha = 255) {
-  const auto channel = [](int v) { return static_cast<std::uint32_t>(v) & 0xFFu; };
-  return static_cast<Colour32>(channel(alpha) << 24 | channel(blue) << 16 | channel(green) << 8 |
-                               channel(red));
+constexpr Colour32 MakeColour(int red, int green, int blue, int alpha = runtime::kColourChannelMax) {
+  return static_cast<Colour32>(runtime::MakeRgba(red, green, blue, alpha));
 }
 
 // A colour read from a worksheet file: 0 stands for opaque black.

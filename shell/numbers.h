@@ -7,11 +7,6 @@
 
 namespace shell {
 
-// Asks the runtime for a free number, which the create operation returns.
-inline constexpr int NewNumber = -1;
-// Keeps a coordinate when a window or control is moved.
-inline constexpr int KeepCoordinate = -65535;
-
 namespace WindowNumbers {
 inline constexpr int Main = 0;
 inline constexpr int Splash = 4; // also the progress window, title "Über..."

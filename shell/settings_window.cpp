@@ -1,8 +1,8 @@
 #include "shell/settings_window.h"
 
 #include "runtime/controls.h"
-#include "runtime/fonts.h"
 #include "runtime/core/system.h"
+#include "runtime/fonts.h"
 #include "runtime/windows.h"
 #include "shell/personal_data.h"
 #include "shell/program_folder.h"
@@ -41,14 +41,14 @@ constexpr int kDefaultClass = 1;
 
 // A free control number with a font of its own.
 void SetOwnFont(int control, const QString &family, int flags) {
-  const int font = runtime::MakeFont(runtime::kAnyFontNumber, family, kLabelPoints, flags);
+  const int font = runtime::MakeFont(runtime::kAnyNumber, family, kLabelPoints, flags);
   if (const QFont *handle = runtime::GetFontHandle(font)) {
     runtime::SetControlFont(control, *handle);
   }
 }
 
 void CreateHeading(int x, int y, int w, int h, const QString &text) {
-  const int label = runtime::CreateLabelControl(NewNumber, x, y, w, h, text);
+  const int label = runtime::CreateLabelControl(runtime::kAnyNumber, x, y, w, h, text);
   SetOwnFont(label, kHeadingFamily, runtime::FontBold);
 }
 
@@ -89,7 +89,8 @@ void BuildWindow() {
   runtime::SetControlHidden(HiddenCheck, true);
 
   CreateHeading(5, 30, 290, 20, QStringLiteral("Gib deine Daten ein."));
-  runtime::CreateLabelControl(NewNumber, 0, 60, 60, 20, QStringLiteral("Name:"), runtime::LabelRight);
+  runtime::CreateLabelControl(runtime::kAnyNumber, 0, 60, 60, 20, QStringLiteral("Name:"),
+                              runtime::LabelRight);
   CreateValueField(NameField, 65, 60, 200, 20, runtime::GetLoginUserName());
   CreateCaptionField(FirstCaption, 5, 91, 55, 18, QStringLiteral("Schule:"));
   CreateValueField(SchoolField, 65, 90, 200, 20, QStringLiteral("Grundschule Auental"));
@@ -113,8 +114,8 @@ void BuildWindow() {
   CreateWorksheetCheck(BlankSheetCheck, 5, 330, QStringLiteral("Leeres Blatt:"));
 
   const int note = runtime::CreateLabelControl(
-      NewNumber, 0, 355, 320, 40, QStringLiteral("Die Einstellungen können jederzeit geändert werden!"),
-      runtime::LabelCentred);
+      runtime::kAnyNumber, 0, 355, 320, 40,
+      QStringLiteral("Die Einstellungen können jederzeit geändert werden!"), runtime::LabelCentred);
   SetOwnFont(note, kNoteFamily, 0);
   runtime::SetControlColour(note, runtime::ColourText, kYellow);
   runtime::SetControlColour(note, runtime::ColourBackground, kGrey);

@@ -1,9 +1,11 @@
 #include "shell/splash_window.h"
 
+#include "runtime/core/seams.h"
+
 namespace shell {
 
 void OpenSplashWindow() {
-  // not yet built
+  runtime::NotBuilt("OpenSplashWindow");
 }
 
 } // namespace shell

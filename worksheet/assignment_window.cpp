@@ -58,7 +58,7 @@ const QString kBackupPrefix = QStringLiteral("Backup-");
 const QString kBackupStartFile = QStringLiteral("temp.smz");
 
 void CreateRightLabel(int y, const QString &text) {
-  runtime::CreateLabelControl(shell::NewNumber, 0, y, L::LabelWidth, L::RowHeight, text, runtime::LabelRight);
+  runtime::CreateLabelControl(runtime::kAnyNumber, 0, y, L::LabelWidth, L::RowHeight, text, runtime::LabelRight);
 }
 
 void CreateCaption(int control, int y, const QString &text) {
@@ -410,8 +410,8 @@ void OpenAssignmentEditor(int mode) {
     runtime::ActivateAppWindow(kWindow);
     Globals.PreviousAssignmentTitle = runtime::GetControlText(C::AssignmentTitle);
     const bool script = Globals.DocumentType == shell::DocumentTypeCodes::Script;
-    runtime::SetControlBounds(C::AssignmentTitle, shell::KeepCoordinate, shell::KeepCoordinate,
-                              script ? kScriptTitleWidthShown : L::FieldWidth, shell::KeepCoordinate);
+    runtime::SetControlBounds(C::AssignmentTitle, runtime::kKeepCoordinate, runtime::kKeepCoordinate,
+                              script ? kScriptTitleWidthShown : L::FieldWidth, runtime::kKeepCoordinate);
   } else if (mode == AssignmentEditorModes::NewAssignment) {
     runtime::SetWindowDisabled(kMainWindow, true);
     BuildWindow(true);
@@ -502,7 +502,7 @@ void CreateSheetAssignment() {
   board::ParkGuideRulersAndTapes();
   sheets::ApplyThreeViewSetup();
   const float halfBorder = Globals.SheetBorder / 2;
-  runtime::SetControlBounds(C::BoardCanvas, shell::KeepCoordinate, shell::KeepCoordinate,
+  runtime::SetControlBounds(C::BoardCanvas, runtime::kKeepCoordinate, runtime::kKeepCoordinate,
                             runtime::RoundToInteger(Globals.SheetWidth + halfBorder),
                             runtime::RoundToInteger(Globals.SheetHeight + halfBorder));
   runtime::SetControlAttribute(

@@ -1,9 +1,11 @@
 #include "worksheet/cover_page.h"
 
+#include "runtime/core/seams.h"
+
 namespace worksheet {
 
 void RenderCoverPage() {
-  // not yet built
+  runtime::NotBuilt("RenderCoverPage");
 }
 
 } // namespace worksheet

@@ -1,9 +1,11 @@
 #include "worksheet/object_tree.h"
 
+#include "runtime/core/seams.h"
+
 namespace worksheet {
 
 void FillObjectTreeAssignment() {
-  // not yet built
+  runtime::NotBuilt("FillObjectTreeAssignment");
 }
 
 } // namespace worksheet

@@ -1,9 +1,11 @@
 #include "worksheet/pages.h"
 
+#include "runtime/core/seams.h"
+
 namespace worksheet {
 
 void GoToFirstPage() {
-  // not yet built
+  runtime::NotBuilt("GoToFirstPage");
 }
 
 } // namespace worksheet

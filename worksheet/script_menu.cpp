@@ -1,9 +1,11 @@
 #include "worksheet/script_menu.h"
 
+#include "runtime/core/seams.h"
+
 namespace worksheet {
 
 void BuildScriptMenu() {
-  // not yet built
+  runtime::NotBuilt("BuildScriptMenu");
 }
 
 } // namespace worksheet

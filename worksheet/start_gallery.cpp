@@ -1,17 +1,19 @@
 #include "worksheet/start_gallery.h"
 
+#include "runtime/core/seams.h"
+
 namespace worksheet {
 
 void BuildStartGallery(int /*tab*/) {
-  // not yet built
+  runtime::NotBuilt("BuildStartGallery");
 }
 
 void SaveWorksheetThumbnail() {
-  // not yet built
+  runtime::NotBuilt("SaveWorksheetThumbnail");
 }
 
 void RemoveRecentFileEntry(int /*control*/, int /*mode*/) {
-  // not yet built
+  runtime::NotBuilt("RemoveRecentFileEntry");
 }
 
 } // namespace worksheet

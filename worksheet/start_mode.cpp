@@ -1,9 +1,11 @@
 #include "worksheet/start_mode.h"
 
+#include "runtime/core/seams.h"
+
 namespace worksheet {
 
 void EnterStartMode(std::uint8_t /*mode*/) {
-  // not yet built
+  runtime::NotBuilt("EnterStartMode");
 }
 
 } // namespace worksheet

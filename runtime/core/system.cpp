@@ -14,10 +14,19 @@ namespace {
 constexpr std::size_t kPasswordBufferFallback = 16384;
 constexpr const char *kCpuInfoFile = "/proc/cpuinfo";
 constexpr const char *kCpuModelKey = "model name";
+bool &PausesSkipped() {
+  static bool skipped = false;
+  return skipped;
+}
+
 } // namespace
 
+void SetPausesSkipped(bool skipped) {
+  PausesSkipped() = skipped;
+}
+
 void PauseMilliseconds(int milliseconds) {
-  if (milliseconds > 0) {
+  if (milliseconds > 0 && !PausesSkipped()) {
     QThread::msleep(static_cast<unsigned long>(milliseconds));
   }
 }

@@ -4,8 +4,12 @@
 
 namespace runtime {
 
-// Waits the given time without handling events (nothing for 0 or less).
+// Waits the given time without handling events (nothing for 0 or less, and nothing while
+// pauses are skipped).
 void PauseMilliseconds(int milliseconds);
+// Skips every pause while true: tests and scenarios (the dialog script) run the program's
+// progress pauses without waiting.
+void SetPausesSkipped(bool skipped);
 
 // The login name of the user the program runs as, from the password database (not from
 // environment variables); an empty text when the database has no entry.

@@ -23,7 +23,7 @@ class VectorStrokesTest : public ::testing::Test {
 protected:
   void SetUp() override {
     runtime::ResizeCanvasBacking(kCanvas, QSize(120, 60));
-    picture_ = runtime::MakeImage(runtime::kAnyImageNumber, 10, 10);
+    picture_ = runtime::MakeImage(runtime::kAnyNumber, 10, 10);
     // The caller is drawing somewhere else when it strokes.
     runtime::BeginDrawing(runtime::GetImageDrawTarget(picture_));
   }

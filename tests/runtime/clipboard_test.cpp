@@ -34,8 +34,8 @@ TEST(Clipboard, PictureRoundTripAtTheDepthAskedFor) {
   EXPECT_EQ(pasted->size(), QSize(30, 20));
   EXPECT_EQ(pasted->pixel(6, 6), qRgb(0, 255, 0));
   EXPECT_EQ(pasted->pixel(20, 10), qRgb(255, 255, 255));
-  const int free = runtime::GetClipboardImage(runtime::kAnyImageNumber, runtime::kImageDepth24);
-  EXPECT_GE(free, runtime::kFirstFreeImageNumber);
+  const int free = runtime::GetClipboardImage(runtime::kAnyNumber, runtime::kImageDepth24);
+  EXPECT_GE(free, runtime::kFirstFreeNumber);
   EXPECT_EQ(runtime::GetImageDepth(free), runtime::kImageDepth24);
 
   runtime::ClearClipboard();

@@ -366,10 +366,10 @@ TEST_F(ControlsTest, ANumberInUseIsReplacedAndMinusOneAsksForAFreeNumber) {
   ASSERT_EQ(runtime::CreateButtonControl(kLabel, 0, 0, 60, 20, QStringLiteral("neu")), 1);
   EXPECT_NE(runtime::GetControlHandle(kLabel), old);
   EXPECT_EQ(runtime::ControlKindName(runtime::FindControl(kLabel)->kind()), "button");
-  const int free = runtime::CreateLabelControl(runtime::kFreeNumber, 0, 0, 60, 20, QStringLiteral("frei"));
+  const int free = runtime::CreateLabelControl(runtime::kAnyNumber, 0, 0, 60, 20, QStringLiteral("frei"));
   EXPECT_GE(free, runtime::kFirstFreeNumber);
   EXPECT_EQ(runtime::GetControlText(free), "frei");
-  EXPECT_NE(runtime::CreateLabelControl(runtime::kFreeNumber, 0, 0, 60, 20, QString()), free);
+  EXPECT_NE(runtime::CreateLabelControl(runtime::kAnyNumber, 0, 0, 60, 20, QString()), free);
 }
 
 TEST_F(ControlsTest, BoundsColoursFontsToolTipsAndFocus) {

@@ -70,7 +70,7 @@ TEST_F(DrawTargetTest, TargetsWithoutPictureGiveNoOutput) {
 }
 
 TEST_F(DrawTargetTest, ModeFontAndClipSurviveOnOneTargetAndANewTargetStartsPlain) {
-  const int font = runtime::MakeFont(runtime::kAnyFontNumber, "Arial", 30);
+  const int font = runtime::MakeFont(runtime::kAnyNumber, "Arial", 30);
   ASSERT_TRUE(runtime::BeginDrawing(runtime::GetImageDrawTarget(kPicture)));
   const int plainHeight = runtime::MeasureTextHeight("A");
   runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);

@@ -59,7 +59,7 @@ public:
   static constexpr runtime::Colour kWhite = 0xFFFFFFFFu;
 
   PictureOnTarget(int width, int height, int depth = runtime::kImageDepth32, runtime::Colour fill = kWhite) {
-    number_ = runtime::MakeImage(runtime::kAnyImageNumber, width, height, depth);
+    number_ = runtime::MakeImage(runtime::kAnyNumber, width, height, depth);
     runtime::GetImageHandle(number_)->fill(runtime::ColourToQRgb(fill));
     EXPECT_TRUE(runtime::BeginDrawing(runtime::GetImageDrawTarget(number_)));
   }

@@ -108,7 +108,7 @@ std::vector<QPoint> InkOfLetter(int font) {
 }
 
 TEST(DrawingModesTest, TextWritesTheChannelsTheModeSays) {
-  const int font = runtime::MakeFont(runtime::kAnyFontNumber, "Arial", 18);
+  const int font = runtime::MakeFont(runtime::kAnyNumber, "Arial", 18);
   const std::vector<QPoint> ink = InkOfLetter(font);
   ASSERT_GT(ink.size(), 10u);
   for (const ModeCase &mode : kModeCases) {
@@ -123,7 +123,7 @@ TEST(DrawingModesTest, TextWritesTheChannelsTheModeSays) {
 }
 
 TEST(DrawingModesTest, TextBackColourOnlyInModeZero) {
-  const int font = runtime::MakeFont(runtime::kAnyFontNumber, "Arial", 18);
+  const int font = runtime::MakeFont(runtime::kAnyNumber, "Arial", 18);
   for (const int mode : {runtime::DrawingModeDefault, runtime::DrawingModeTransparent}) {
     PictureOnTarget picture(40, 40);
     runtime::SetDrawingFont(runtime::GetFontHandle(font));
@@ -140,7 +140,7 @@ TEST(DrawingModesTest, TextBackColourOnlyInModeZero) {
 }
 
 TEST(DrawingModesTest, PicturesCopyOpaqueBlendByTheirAlphaOrCopyChannels) {
-  const int source = runtime::MakeImage(runtime::kAnyImageNumber, 2, 1, runtime::kImageDepth32);
+  const int source = runtime::MakeImage(runtime::kAnyNumber, 2, 1, runtime::kImageDepth32);
   QImage &pixels = *runtime::GetImageHandle(source);
   pixels.setPixel(0, 0, runtime::ColourToQRgb(kSource));
   pixels.setPixel(1, 0, runtime::ColourToQRgb(0x00FF0000u)); // fully transparent blue

@@ -1,6 +1,7 @@
 // Fonts: sizes in points on the screen's DPI, style flags, the family substitutions and
 // registered font files with their alias.
 #include "runtime/fonts.h"
+#include "tests/support/unknown_numbers.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -25,7 +26,7 @@ TEST_F(FontsTest, PointsBecomePixelsWithTheScreensDpi) {
     int pixels;
   };
   for (const Case c : {Case{8, 11}, Case{12, 16}, Case{16, 21}, Case{32, 43}, Case{7.5, 10}}) {
-    ASSERT_EQ(runtime::MakeFont(kFont, "Courier New", c.points), kFont) << c.points;
+    ASSERT_EQ(runtime::MakeFont(kFont, "Courier New", c.points), 1) << c.points;
     EXPECT_EQ(runtime::GetFontHandle(kFont)->pixelSize(), c.pixels) << c.points;
   }
   for (const double points : {0.0, -3.0, 1e12, std::nan("")}) {
@@ -50,12 +51,14 @@ TEST_F(FontsTest, StyleFlagsAndFreeNumbers) {
   EXPECT_FALSE(font->bold());
   EXPECT_TRUE(font->styleStrategy() & QFont::NoAntialias);
 
-  const int free = runtime::MakeFont(runtime::kAnyFontNumber, "Arial", 10);
-  EXPECT_GE(free, runtime::kFirstFreeFontNumber);
+  const int free = runtime::MakeFont(runtime::kAnyNumber, "Arial", 10);
+  EXPECT_GE(free, runtime::kFirstFreeNumber);
   EXPECT_TRUE(runtime::IsFontValid(free));
   runtime::DisposeFont(free);
   EXPECT_FALSE(runtime::IsFontValid(free));
+  testsupport::ExpectUnknownNumbers unknown;
   EXPECT_EQ(runtime::GetFontHandle(free), nullptr);
+  EXPECT_EQ(unknown.take(), QStringList{QStringLiteral("GetFontHandle font %1").arg(free)});
 }
 
 TEST_F(FontsTest, WindowsFamiliesMapToTheInstalledFreeFonts) {

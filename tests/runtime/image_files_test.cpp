@@ -3,6 +3,7 @@
 #include "runtime/image_files.h"
 #include "tests/runtime/drawing_fixture.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/unknown_numbers.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -65,7 +66,7 @@ TEST_F(ImageFilesTest, PngKeepsEveryPixelAndTheAlphaOfTransparentPixels) {
     const QString path = folder_.file("bild.png");
     ASSERT_TRUE(runtime::SaveImageFile(kPicture, path, runtime::ImageFormatPng));
     EXPECT_TRUE(folder_.read("bild.png").startsWith("\x89PNG"));
-    ASSERT_EQ(runtime::LoadImageFile(kLoaded, path), kLoaded);
+    ASSERT_EQ(runtime::LoadImageFile(kLoaded, path), 1);
     EXPECT_EQ(runtime::GetImageDepth(kLoaded), depth);
     ExpectSamePixels(0, depth == runtime::kImageDepth32);
   }
@@ -100,7 +101,7 @@ TEST_F(ImageFilesTest, PngOfEveryColourTypeLoads) {
     buffer.open(QIODevice::WriteOnly);
     ASSERT_TRUE(QImageWriter(&buffer, "png").write(c.image)) << c.name;
     const QString path = folder_.write(QString::fromLatin1(c.name) + ".png", buffer.data());
-    ASSERT_EQ(runtime::LoadImageFile(kLoaded, path), kLoaded) << c.name;
+    ASSERT_EQ(runtime::LoadImageFile(kLoaded, path), 1) << c.name;
     EXPECT_EQ(runtime::GetImageDepth(kLoaded), c.depth) << c.name;
     EXPECT_EQ(PixelOf(kLoaded, 1, 1), c.pixel) << c.name;
   }
@@ -114,13 +115,13 @@ TEST_F(ImageFilesTest, JpegIsCloseAndItsQualityCounts) {
   ASSERT_TRUE(runtime::SaveImageFile(kPicture, low, runtime::ImageFormatJpeg, 5));
   ASSERT_TRUE(runtime::SaveImageFile(kPicture, high, runtime::ImageFormatJpeg, 100));
   EXPECT_LT(folder_.read("niedrig.jpg").size(), folder_.read("hoch.jpg").size());
-  ASSERT_EQ(runtime::LoadImageFile(kLoaded, high), kLoaded);
+  ASSERT_EQ(runtime::LoadImageFile(kLoaded, high), 1);
   EXPECT_EQ(runtime::GetImageDepth(kLoaded), 24);
   EXPECT_EQ(runtime::GetImageWidth(kLoaded), 4);
   // A flat picture survives almost unchanged.
   runtime::GetImageHandle(kPicture)->fill(qRgb(40, 120, 200));
   ASSERT_TRUE(runtime::SaveImageFile(kPicture, high, runtime::ImageFormatJpeg, 100));
-  ASSERT_EQ(runtime::LoadImageFile(kLoaded, high), kLoaded);
+  ASSERT_EQ(runtime::LoadImageFile(kLoaded, high), 1);
   ExpectSamePixels(2, false);
 }
 
@@ -131,7 +132,7 @@ TEST_F(ImageFilesTest, GreyJpegLoadsAsColourPicture) {
   buffer.open(QIODevice::WriteOnly);
   ASSERT_TRUE(QImageWriter(&buffer, "jpeg").write(grey));
   const QString path = folder_.write("grau.jpg", buffer.data());
-  ASSERT_EQ(runtime::LoadImageFile(kLoaded, path), kLoaded);
+  ASSERT_EQ(runtime::LoadImageFile(kLoaded, path), 1);
   EXPECT_NEAR(runtime::GetRedPart(PixelOf(kLoaded, 1, 1)), 90, 2);
   EXPECT_EQ(PixelOf(kLoaded, 1, 1) >> 24, 0xFFu);
 }
@@ -144,7 +145,7 @@ TEST_F(ImageFilesTest, BmpIsWrittenWith24BitsAndReadBack) {
   ASSERT_GT(bytes.size(), 30);
   EXPECT_TRUE(bytes.startsWith("BM"));
   EXPECT_EQ(qFromLittleEndian<quint16>(bytes.constData() + 28), 24); // bits per pixel
-  ASSERT_EQ(runtime::LoadImageFile(kLoaded, path), kLoaded);
+  ASSERT_EQ(runtime::LoadImageFile(kLoaded, path), 1);
   EXPECT_EQ(runtime::GetImageDepth(kLoaded), 24);
   ExpectSamePixels(0, false);
 }
@@ -154,7 +155,7 @@ TEST_F(ImageFilesTest, IcoRoundTrip) {
   const QString path = folder_.file("symbol.ico");
   ASSERT_TRUE(runtime::SaveImageFile(kPicture, path, runtime::ImageFormatIco));
   EXPECT_TRUE(folder_.read("symbol.ico").startsWith(QByteArray("\0\0\1\0", 4)));
-  ASSERT_EQ(runtime::LoadImageFile(kLoaded, path), kLoaded);
+  ASSERT_EQ(runtime::LoadImageFile(kLoaded, path), 1);
   ExpectSamePixels(0, false);
 }
 
@@ -165,7 +166,7 @@ TEST_F(ImageFilesTest, TiffWithAndWithoutAlphaLoads) {
     buffer.open(QIODevice::WriteOnly);
     ASSERT_TRUE(QImageWriter(&buffer, "tiff").write(*runtime::GetImageHandle(kPicture)));
     const QString path = folder_.write("scan.tif", buffer.data());
-    ASSERT_EQ(runtime::LoadImageFile(kLoaded, path), kLoaded) << depth;
+    ASSERT_EQ(runtime::LoadImageFile(kLoaded, path), 1) << depth;
     EXPECT_EQ(runtime::GetImageDepth(kLoaded), depth);
     // Alpha travels premultiplied through libtiff: colours of translucent pixels may
     // move by a step; the fully transparent one has no colour left.
@@ -333,7 +334,7 @@ TEST_F(ImageFilesTest, TgaOfEveryCommonKindLoadsPixelForPixel) {
   };
   for (const TgaFile &file : files) {
     const QString path = folder_.write(QString::fromLatin1(file.name), MakeTga(file));
-    ASSERT_EQ(runtime::LoadImageFile(kLoaded, path), kLoaded) << file.name;
+    ASSERT_EQ(runtime::LoadImageFile(kLoaded, path), 1) << file.name;
     EXPECT_EQ(runtime::GetImageDepth(kLoaded), TgaHasAlpha(file.kind) ? 32 : 24) << file.name;
     ASSERT_EQ(runtime::GetImageWidth(kLoaded), kTgaWidth) << file.name;
     ASSERT_EQ(runtime::GetImageHeight(kLoaded), kTgaHeight) << file.name;
@@ -351,15 +352,17 @@ TEST_F(ImageFilesTest, ContentDecidesTheFormatAndAnyNumberGivesAFreeOne) {
   MakeSample(runtime::kImageDepth24);
   const QString path = folder_.file("eigentlich_png.jpg");
   ASSERT_TRUE(runtime::SaveImageFile(kPicture, path, runtime::ImageFormatPng));
-  const int number = runtime::LoadImageFile(runtime::kAnyImageNumber, path);
-  ASSERT_GE(number, runtime::kFirstFreeImageNumber);
+  const int number = runtime::LoadImageFile(runtime::kAnyNumber, path);
+  ASSERT_GE(number, runtime::kFirstFreeNumber);
   EXPECT_EQ(PixelOf(number, 3, 2), PixelOf(kPicture, 3, 2));
   runtime::DisposeImage(number);
 }
 
 TEST_F(ImageFilesTest, SavingFailsCleanly) {
   MakeSample(runtime::kImageDepth24);
+  testsupport::ExpectUnknownNumbers unknown;
   EXPECT_FALSE(runtime::SaveImageFile(9999, folder_.file("nichts.png"), runtime::ImageFormatPng));
+  EXPECT_EQ(unknown.take(), QStringList{"SaveImageFile picture 9999"});
   EXPECT_FALSE(runtime::SaveImageFile(kPicture, folder_.file("x.gif"), 42));
   EXPECT_FALSE(runtime::SaveImageFile(kPicture, folder_.file("fehlt/bild.png"), runtime::ImageFormatPng));
   EXPECT_FALSE(QFile::exists(folder_.file("x.gif")));
@@ -506,7 +509,7 @@ TEST_F(ImageFilesTest, DamagedAndHostileFilesFailCleanly) {
   for (const Case &c : cases) {
     const QString path = folder_.write(QString::fromLatin1(c.name), c.bytes);
     EXPECT_EQ(runtime::LoadImageFile(kLoaded, path), 0) << c.name;
-    EXPECT_EQ(runtime::LoadImageFile(runtime::kAnyImageNumber, path), 0) << c.name;
+    EXPECT_EQ(runtime::LoadImageFile(runtime::kAnyNumber, path), 0) << c.name;
     // The picture under the number stays as it was.
     EXPECT_EQ(runtime::GetImageWidth(kLoaded), 4) << c.name;
   }

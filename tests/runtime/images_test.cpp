@@ -1,6 +1,7 @@
 // Numbered pictures: making, replacing, copying, scaling and reading them.
 #include "runtime/images.h"
 #include "tests/runtime/drawing_fixture.h"
+#include "tests/support/unknown_numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -34,9 +35,9 @@ TEST_F(ImagesTest, NewPicturesAreOpaqueBlackInEitherDepth) {
 }
 
 TEST_F(ImagesTest, AnyNumberHandsOutFreeNumbersAndAFixedNumberIsReplaced) {
-  const int first = runtime::MakeImage(runtime::kAnyImageNumber, 2, 2);
-  const int second = runtime::MakeImage(runtime::kAnyImageNumber, 2, 2);
-  EXPECT_GE(first, runtime::kFirstFreeImageNumber);
+  const int first = runtime::MakeImage(runtime::kAnyNumber, 2, 2);
+  const int second = runtime::MakeImage(runtime::kAnyNumber, 2, 2);
+  EXPECT_GE(first, runtime::kFirstFreeNumber);
   EXPECT_NE(first, second);
   runtime::DisposeImage(first);
   runtime::DisposeImage(second);
@@ -48,8 +49,10 @@ TEST_F(ImagesTest, AnyNumberHandsOutFreeNumbersAndAFixedNumberIsReplaced) {
   runtime::DisposeImage(kPicture);
   EXPECT_FALSE(runtime::IsImageValid(kPicture));
   EXPECT_EQ(runtime::GetImageHandle(kPicture), nullptr);
+  testsupport::ExpectUnknownNumbers unknown;
   EXPECT_EQ(runtime::GetImageWidth(kPicture), 0);
   EXPECT_EQ(runtime::GetImageDepth(kPicture), 0);
+  EXPECT_EQ(unknown.take(), QStringList({"GetImageWidth picture 4711", "GetImageDepth picture 4711"}));
 }
 
 TEST_F(ImagesTest, RefusesSizesDepthsAndNumbersItCannotMake) {
@@ -92,8 +95,10 @@ TEST_F(ImagesTest, DuplicateAndRegionCopyKeepPixelsAndDepth) {
   EXPECT_EQ(PixelOf(kOther, 2, 3), 0x80123456u);
   EXPECT_EQ(PixelOf(kOther, 0, 0), kOpaqueBlack);
 
+  testsupport::ExpectUnknownNumbers unknown;
   EXPECT_EQ(runtime::DuplicateImage(9999, kOther), 0);
   EXPECT_EQ(runtime::CopyImageRegion(9999, kOther, 0, 0, 1, 1), 0);
+  EXPECT_EQ(unknown.take(), QStringList({"DuplicateImage picture 9999", "CopyImageRegion picture 9999"}));
 }
 
 TEST_F(ImagesTest, ScaleImageSmoothOrRaw) {
@@ -118,7 +123,9 @@ TEST_F(ImagesTest, ScaleImageSmoothOrRaw) {
   }
   EXPECT_TRUE(between);
   EXPECT_FALSE(runtime::ScaleImage(kOther, 0, 2));
+  testsupport::ExpectUnknownNumbers unknown;
   EXPECT_FALSE(runtime::ScaleImage(9999, 2, 2));
+  EXPECT_EQ(unknown.take(), QStringList{"ScaleImage picture 9999"});
 }
 
 TEST_F(ImagesTest, ColourHelpersUseRedInTheLowByte) {

@@ -5,6 +5,7 @@
 #include "runtime/windows.h"
 #include "tests/runtime/window_fixture.h"
 #include "tests/support/qt_printers.h"
+#include "tests/support/unknown_numbers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -118,8 +119,11 @@ TEST_F(MenusTest, CheckMarksAreKeptPerItemNumberAcrossRebuilds) {
   BuildMainMenu(false);
   EXPECT_TRUE(runtime::GetMenuItemChecked(kMainMenu, kHideKindsItem));
   runtime::SetMenuItemChecked(kMainMenu, kHideKindsItem, false);
+  testsupport::ExpectUnknownNumbers unknown;
   runtime::SetMenuItemDisabled(kMainMenu, kHideKindsItem, true); // not shown: no effect
   EXPECT_FALSE(runtime::IsMenuItemDisabled(kMainMenu, kHideKindsItem));
+  EXPECT_EQ(unknown.take(),
+            QStringList({"SetMenuItemDisabled menu item 13", "IsMenuItemDisabled menu item 13"}));
   runtime::SetMenuItemChecked(kMainMenu, kHideKindsItem, true);
 
   // Built again under the same number, the full variant shows the kept mark.
@@ -147,7 +151,9 @@ TEST_F(MenusTest, ABarHiddenInFavourOfAnotherAndDisposed) {
   EXPECT_FALSE(window->menuWidget()->isHidden());
   runtime::DisposeMenu(kMainMenu);
   EXPECT_FALSE(runtime::IsMenuValid(kMainMenu));
+  testsupport::ExpectUnknownNumbers unknown;
   EXPECT_TRUE(runtime::GetMenuItemText(kMainMenu, kSaveItem).isEmpty());
+  EXPECT_EQ(unknown.take(), QStringList{"GetMenuItemText menu 412"});
   EXPECT_FALSE(runtime::TriggerMenuItem(kSaveItem));
 }
 
@@ -207,7 +213,9 @@ TEST_F(MenusTest, StatusBarFieldsShowTextsAndPictures) {
   EXPECT_TRUE(runtime::GetStatusFieldText(kStatusBar, 1).isEmpty());
   runtime::DisposeStatusBar(kStatusBar);
   EXPECT_FALSE(runtime::IsStatusBarValid(kStatusBar));
+  testsupport::ExpectUnknownNumbers unknown;
   EXPECT_EQ(runtime::CreateStatusBar(kStatusBar, 77), 0) << "no such window";
+  EXPECT_EQ(unknown.take(), QStringList{"CreateStatusBar window 77"});
   runtime::DisposeImage(kPicture);
 }
 

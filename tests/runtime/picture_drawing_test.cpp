@@ -15,7 +15,7 @@ constexpr Colour kRed = 0xFF0000FFu;
 class PictureDrawingTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    source_ = runtime::MakeImage(runtime::kAnyImageNumber, 2, 2, runtime::kImageDepth24);
+    source_ = runtime::MakeImage(runtime::kAnyNumber, 2, 2, runtime::kImageDepth24);
     runtime::GetImageHandle(source_)->fill(runtime::ColourToQRgb(kRed));
   }
   void TearDown() override { runtime::DisposeImage(source_); }

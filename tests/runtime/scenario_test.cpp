@@ -35,6 +35,7 @@ protected:
     runtime::CreateMenuBar(kMenu, kWindow);
     runtime::AddMenuTitle(QStringLiteral("Extras"));
     runtime::AddMenuItem(47, QStringLiteral("Taschenrechner"));
+    runtime::SetScenarioDefaults({.window = kWindow, .canvas = kCanvas});
     Settle();
   }
   void TearDown() override {
@@ -138,6 +139,19 @@ TEST_F(ScenarioTest, AnUnansweredDialogStopsTheScenario) {
   EXPECT_EQ(failure_.code, runtime::kScenarioUnansweredDialog);
   EXPECT_EQ(failure_.message, "unanswered colour dialog \"Farbe\": #000000");
   EXPECT_EQ(runtime::WaitForEvent(), runtime::EventNone);
+}
+
+// The runtime knows no window or canvas of its own: lines that name none need the
+// program's defaults.
+TEST_F(ScenarioTest, LinesNamingNoWindowOrCanvasNeedTheProgramsDefaults) {
+  runtime::SetScenarioDefaults({});
+  for (const char *line : {"canvas down 1 1", "type a", "quit"}) {
+    failure_ = {};
+    Play({QString::fromLatin1(line)});
+    EXPECT_EQ(failure_.code, runtime::kScenarioScriptError) << line;
+    EXPECT_TRUE(failure_.message.contains(QStringLiteral("the program set no default"))) << line;
+    runtime::StopScenario();
+  }
 }
 
 } // namespace

@@ -24,7 +24,7 @@ QRect InkBounds(const QImage &image) {
 
 class TextDrawingTest : public ::testing::Test {
 protected:
-  void SetUp() override { font_ = runtime::MakeFont(runtime::kAnyFontNumber, "Arial", 24); }
+  void SetUp() override { font_ = runtime::MakeFont(runtime::kAnyNumber, "Arial", 24); }
   void TearDown() override { runtime::DisposeFont(font_); }
   int font_ = 0;
 };
@@ -88,7 +88,7 @@ TEST_F(TextDrawingTest, TextHonoursTheClipAndNeedsAnOutput) {
 
 TEST_F(TextDrawingTest, HighQualityFontsDrawAntialiasedGlyphs) {
   auto greys = [](int flags) {
-    const int font = runtime::MakeFont(runtime::kAnyFontNumber, "Arial", 24, flags);
+    const int font = runtime::MakeFont(runtime::kAnyNumber, "Arial", 24, flags);
     PictureOnTarget picture(80, 40);
     runtime::SetDrawingFont(runtime::GetFontHandle(font));
     runtime::DrawTextAt(2, 2, "Ow", kBlack);

@@ -5,6 +5,7 @@
 #include "runtime/runtime_end.h"
 #include "runtime/windows.h"
 #include "tests/runtime/window_fixture.h"
+#include "tests/support/unknown_numbers.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -39,8 +40,10 @@ TEST_F(WindowTest, WindowIsAddressedByItsNumber) {
   runtime::CloseAppWindow(kWindow);
   EXPECT_FALSE(runtime::IsWindowValid(kWindow));
   EXPECT_EQ(runtime::GetWindowHandle(kWindow), nullptr);
+  testsupport::ExpectUnknownNumbers unknown;
   EXPECT_EQ(runtime::GetWindowClientWidth(kWindow), 0);
   runtime::SetWindowCaption(kWindow, QStringLiteral("x")); // no window: nothing happens
+  EXPECT_EQ(unknown.take(), QStringList({"GetWindowClientWidth window 3", "SetWindowCaption window 3"}));
 }
 
 TEST_F(WindowTest, BoundsKeepWhatIsPassedAsKeepCoordinate) {
@@ -67,8 +70,8 @@ TEST_F(WindowTest, OpeningUnderANumberInUseReplacesTheWindowAndItsControls) {
 }
 
 TEST_F(WindowTest, FreeNumbersAreHandedOutAndReturned) {
-  const int first = runtime::OpenAppWindow(runtime::kFreeNumber, 0, 0, 100, 100, QStringLiteral("A"));
-  const int second = runtime::OpenAppWindow(runtime::kFreeNumber, 0, 0, 100, 100, QStringLiteral("B"));
+  const int first = runtime::OpenAppWindow(runtime::kAnyNumber, 0, 0, 100, 100, QStringLiteral("A"));
+  const int second = runtime::OpenAppWindow(runtime::kAnyNumber, 0, 0, 100, 100, QStringLiteral("B"));
   EXPECT_GE(first, runtime::kFirstFreeNumber);
   EXPECT_NE(first, second);
   EXPECT_EQ(runtime::GetWindowCaption(first), "A");

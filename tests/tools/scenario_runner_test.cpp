@@ -13,6 +13,7 @@ constexpr int kRunnerTimeoutSeconds = 60;
 constexpr int kScriptError = 3;
 constexpr int kUnansweredDialog = 4;
 constexpr int kNotEnded = 5;
+constexpr int kUnknownNumber = 6;
 
 struct RunResult {
   int exitCode = -1;
@@ -113,8 +114,24 @@ INSTANTIATE_TEST_SUITE_P(
                       "scenario line 2 \"jump 3\""},
         FailingScript{"MissingControl", "button 99\nquit\n", kScriptError, "control 99 cannot be clicked"},
         FailingScript{"NoCanvas", "canvas 2 down 1 1\nquit\n", kScriptError, "control 2 is no canvas"},
-        FailingScript{"MenuItemNotOffered", "menu 77\nquit\n", kScriptError, "menu item 77 is not offered"}),
+        FailingScript{"MenuItemNotOffered", "menu 77\nquit\n", kScriptError, "menu item 77 is not offered"},
+        FailingScript{"UnknownNumber", "menu 16\nquit\n", kUnknownNumber,
+                      "SetControlText: control 99 does not exist"}),
     [](const testing::TestParamInfo<FailingScript> &info) { return std::string(info.param.name); });
+
+// A seam logs itself once on the error output; the dump lists each seam hit once.
+TEST(ScenarioRunner, ListsAndLogsTheSeamsTheProgramWentThrough) {
+  testsupport::TempFolder folder;
+  const RunResult run = RunScenario(folder, QStringLiteral("dump seams none.txt\n"
+                                                           "menu 15\n"
+                                                           "menu 15\n"
+                                                           "dump seams hit.txt\n"
+                                                           "quit\n"));
+  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  EXPECT_EQ(folder.read(QStringLiteral("none.txt")), QByteArray());
+  EXPECT_EQ(folder.read(QStringLiteral("hit.txt")), QByteArray("ShowPreview\n"));
+  EXPECT_EQ(run.errors.count(QStringLiteral("ShowPreview is not built yet")), 1) << run.errors.toStdString();
+}
 
 TEST(ScenarioRunner, ShortcutAndMenuItemEndTheProgramLikeTheCloseBox) {
   testsupport::TempFolder folder;

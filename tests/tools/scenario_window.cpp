@@ -5,8 +5,11 @@
 // check box 5, label 7 that collects typed characters, and canvas 124 on which the left
 // button draws. Menu 10: item 11 asks a Yes/No question (answer into label 4), item 12
 // asks for a file (path into label 4), item 13 toggles its check mark, item 14 (also
-// Ctrl+Q) ends the program. The close box ends it too. A dump "state" lists the labels.
+// Ctrl+Q) ends the program, item 15 calls the seam "ShowPreview" (not built), item 16 writes
+// into control 99, which does not exist. The close box ends the program too. A dump "state"
+// lists the labels. Lines that name no window or canvas address window 0 and canvas 124.
 #include "runtime/controls.h"
+#include "runtime/core/seams.h"
 #include "runtime/dialogs.h"
 #include "runtime/draw_target.h"
 #include "runtime/events.h"
@@ -33,6 +36,9 @@ constexpr int kAskItem = 11;
 constexpr int kOpenItem = 12;
 constexpr int kGridItem = 13;
 constexpr int kQuitItem = 14;
+constexpr int kPreviewItem = 15;
+constexpr int kWrongItem = 16;
+constexpr int kMissingControl = 99;
 constexpr runtime::Colour kInk = 0xFF0000FFu; // red
 
 struct Pen {
@@ -55,8 +61,11 @@ void Build() {
   runtime::AddMenuItem(kAskItem, QStringLiteral("Fragen"));
   runtime::AddMenuItem(kOpenItem, QStringLiteral("Öffnen..."));
   runtime::AddMenuItem(kGridItem, QStringLiteral("Gitter"));
+  runtime::AddMenuItem(kPreviewItem, QStringLiteral("Vorschau"));
+  runtime::AddMenuItem(kWrongItem, QStringLiteral("Falsche Nummer"));
   runtime::AddMenuSeparator();
   runtime::AddMenuItem(kQuitItem, QStringLiteral("Beenden"));
+  runtime::SetScenarioDefaults({.window = kWindow, .canvas = kCanvas});
   runtime::AddWindowShortcut(kWindow, runtime::KeyControl | 'Q', kQuitItem);
   runtime::RegisterScenarioDump(QStringLiteral("state"), [] {
     return QStringLiteral("counter %1\nmirror %2\ntyped %3\ngrid %4\n")
@@ -114,6 +123,12 @@ bool HandleMenu(int item) {
     break;
   case kGridItem:
     runtime::SetMenuItemChecked(kMenu, kGridItem, !runtime::GetMenuItemChecked(kMenu, kGridItem));
+    break;
+  case kPreviewItem:
+    runtime::NotBuilt("ShowPreview");
+    break;
+  case kWrongItem:
+    runtime::SetControlText(kMissingControl, QStringLiteral("?"));
     break;
   case kQuitItem:
     return false;

@@ -7,6 +7,7 @@
 #include "worksheet/saving.h"
 
 #include <QDir>
+#include <QThread>
 #include <csignal>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -361,7 +362,7 @@ TEST_F(SaveCrashes, AProgramKilledWhileSavingLeavesTheOldFile) {
   }
   int status = 0;
   for (int step = 0; step < kCrashWaitSteps && waitpid(child, &status, WNOHANG) == 0; ++step) {
-    runtime::PauseMilliseconds(kCrashWaitStepMs);
+    QThread::msleep(kCrashWaitStepMs); // a real wait: PauseMilliseconds skips it under the dialog script
   }
   if (waitpid(child, &status, WNOHANG) == 0) {
     kill(child, SIGKILL);

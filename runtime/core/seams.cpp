@@ -1,0 +1,36 @@
+#include "runtime/core/seams.h"
+
+#include <QSet>
+#include <cstdio>
+
+namespace runtime {
+
+namespace {
+
+QSet<QString> &Hit() {
+  static QSet<QString> hit;
+  return hit;
+}
+
+} // namespace
+
+void NotBuilt(const char *name) {
+  const QString seam = QString::fromLatin1(name);
+  if (Hit().contains(seam)) {
+    return;
+  }
+  Hit().insert(seam);
+  std::fprintf(stderr, "Brettolo: %s is not built yet\n", name);
+}
+
+QStringList SeamsHit() {
+  QStringList seams = Hit().values();
+  seams.sort();
+  return seams;
+}
+
+void ClearSeamsHit() {
+  Hit().clear();
+}
+
+} // namespace runtime

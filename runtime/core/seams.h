@@ -1,0 +1,18 @@
+#pragma once
+// Seams: procedures whose body is not built yet. Each such body calls NotBuilt with the
+// procedure's name, so a run that passes through behaviour that does not exist says so:
+// the program logs each seam once (to stderr), the scenario runner's `seams` dump lists
+// the seams hit, and tests can ask which seams a case went through.
+#include <QString>
+#include <QStringList>
+
+namespace runtime {
+
+// Records that the seam `name` was called; logs it on its first call.
+void NotBuilt(const char *name);
+
+// The seams called since the start or the last ClearSeamsHit, sorted by name.
+QStringList SeamsHit();
+void ClearSeamsHit();
+
+} // namespace runtime
