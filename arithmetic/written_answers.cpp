@@ -3,6 +3,7 @@
 #include "arithmetic/written_decimal_text.h"
 #include "arithmetic/written_dispatch.h"
 #include "arithmetic/written_host.h"
+#include "arithmetic/written_multiplication_checks.h"
 #include "arithmetic/written_seams.h"
 #include "arithmetic/written_state.h"
 

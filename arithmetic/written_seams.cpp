@@ -6,15 +6,7 @@ void SetUpWrittenSubtraction(int /*width*/) {
   // not yet built
 }
 
-void SetUpWrittenMultiplication(int /*width*/) {
-  // not yet built
-}
-
 void SetUpWrittenDivision(int /*width*/) {
-  // not yet built
-}
-
-void AskProductWithComma(bool /*lastOperation*/) {
   // not yet built
 }
 
@@ -27,14 +19,6 @@ void DrawSubtractionEntriesIfChanged() {
 }
 
 void SubmitColumnEntry() {
-  // not yet built
-}
-
-void CheckMultiplicationAnswer() {
-  // not yet built
-}
-
-void CheckColumnAnswer(int /*required*/) {
   // not yet built
 }
 
