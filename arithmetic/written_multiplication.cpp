@@ -26,8 +26,9 @@ constexpr int kPartialAnswerLeft = 110;
 constexpr int kFirstRuleDivisor = 3;  // after a one-digit multiplier: rules BoxCharAdvance / 3
 constexpr int kSecondRuleDivisor = 6; // and BoxCharAdvance / 3 + BoxCharAdvance / 6 below the row
 constexpr char kRule = '_';
-constexpr const char *kFillZerosNote = "\n(Wenn das Ergebnis weniger Ziffern enthält als Ziffern hinter dem Komma "
-                                       "stehen,\ndann fülle die fehlenden Stellen mit Nullern auf!)";
+constexpr const char *kFillZerosNote =
+    "\n(Wenn das Ergebnis weniger Ziffern enthält als Ziffern hinter dem Komma "
+    "stehen,\ndann fülle die fehlenden Stellen mit Nullern auf!)";
 
 struct ZoomPixels {
   double Zoom;
@@ -248,11 +249,16 @@ void WriteParkedProductCells(WrittenCalcState &s) {
   const std::pair<int, int> rows[] = {{kParkedDigitRow, kDigitFontSize}, {kParkedCarryRow, kCarryFontSize}};
   for (const auto &[row, fontSize] : rows) {
     ArithCellRow &parked = s.ArithCellTable[static_cast<std::size_t>(row)];
-    const ActionBoxCell cell{IntegerValueOf(parked[kCellColumnX]), IntegerValueOf(parked[kCellColumnY]), fontSize,
-                             kCellTextColour, kCellBackColour, parked[kCellColumnText]};
-    const bool standing = std::any_of(s.ActionBoxCells.begin(), s.ActionBoxCells.end(), [&](const ActionBoxCell &c) {
-      return c.X == cell.X && c.Y == cell.Y && c.FontSize == cell.FontSize && c.Text == cell.Text;
-    });
+    const ActionBoxCell cell{IntegerValueOf(parked[kCellColumnX]),
+                             IntegerValueOf(parked[kCellColumnY]),
+                             fontSize,
+                             kCellTextColour,
+                             kCellBackColour,
+                             parked[kCellColumnText]};
+    const bool standing =
+        std::any_of(s.ActionBoxCells.begin(), s.ActionBoxCells.end(), [&](const ActionBoxCell &c) {
+          return c.X == cell.X && c.Y == cell.Y && c.FontSize == cell.FontSize && c.Text == cell.Text;
+        });
     if (!cell.Text.empty() && !standing) {
       AddActionBoxCell(cell.X, cell.Y, cell.FontSize, cell.Text);
     }

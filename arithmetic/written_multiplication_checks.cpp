@@ -23,7 +23,8 @@ constexpr int kPointsAtSecondTry = 1;
 constexpr int kLastAttempt = 2;
 // The fields of a step in the order of their marks and their focus.
 constexpr std::array kStepFields{ControlAnswer, ControlCarryToAdd, ControlWrittenDigit, ControlNotedCarry};
-constexpr std::array kMarkTakeBackOrder{ControlNotedCarry, ControlWrittenDigit, ControlCarryToAdd, ControlAnswer};
+constexpr std::array kMarkTakeBackOrder{ControlNotedCarry, ControlWrittenDigit, ControlCarryToAdd,
+                                        ControlAnswer};
 
 struct JudgedField {
   int Control;
@@ -72,9 +73,9 @@ void ShowSolution(const WrittenCalcState &s) {
   const std::string figure = SolutionFigure(s);
   const std::string last = figure.empty() ? std::string() : figure.substr(figure.size() - 1);
   const std::string before = figure.empty() ? std::string() : figure.substr(0, figure.size() - 1);
-  WrittenHost().ShowMessage("Lösung", "Leider nicht richtig!\n---------------------\nSpaltensumme ist " + figure +
-                                          ".\nGeschrieben wird die " + last + ".\nAngemerkt wird die " + before +
-                                          ".");
+  WrittenHost().ShowMessage("Lösung", "Leider nicht richtig!\n---------------------\nSpaltensumme ist " +
+                                          figure + ".\nGeschrieben wird die " + last +
+                                          ".\nAngemerkt wird die " + before + ".");
 }
 
 // The text field 504 must hold.

@@ -163,8 +163,8 @@ void HandOverToColumns(WrittenCalcState &s, const std::string &line) {
   s.CalcCellY = Round(s.CalcCellY + cell + PixelsAtZoom(host.ZoomLevel()));
   s.WrittenCalcRow += 1;
   AddActionBoxCell(s.CalcOriginX,
-                   Round(s.CalcCellY + cell * kRuleNudgeFraction * (kFullPercent + host.DisplayScalePercent()) /
-                                           kFullPercent),
+                   Round(s.CalcCellY + cell * kRuleNudgeFraction *
+                                           (kFullPercent + host.DisplayScalePercent()) / kFullPercent),
                    kDigitFontSize, s.UnderlineText);
   s.WrittenCalcRow += 1;
   s.CalcCellY = Round(s.CalcCellY + cell);
@@ -233,8 +233,8 @@ void StepPartialProducts() {
   const std::string &b = s.SecondOperandDigits;
   while (s.ResultDigitPos >= 1 && s.ResultDigitPos <= Length(b)) {
     const int d = b[static_cast<std::size_t>(s.ResultDigitPos - 1)] - '0';
-    const std::string p = MultiplyDigitStrings(s.FirstOperandDigits, std::string(1, b[static_cast<std::size_t>(
-                                                                                         s.ResultDigitPos - 1)]));
+    const std::string p = MultiplyDigitStrings(
+        s.FirstOperandDigits, std::string(1, b[static_cast<std::size_t>(s.ResultDigitPos - 1)]));
     const int k = s.ProductDigitNo;
     if (k <= Length(p)) {
       AskDigitStep(s, d, p, k);
