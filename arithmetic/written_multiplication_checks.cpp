@@ -7,7 +7,6 @@
 #include "arithmetic/written_multiplication.h"
 #include "arithmetic/written_state.h"
 
-#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <vector>
