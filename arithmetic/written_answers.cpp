@@ -5,6 +5,7 @@
 #include "arithmetic/written_dispatch.h"
 #include "arithmetic/written_exchange_drawing.h"
 #include "arithmetic/written_host.h"
+#include "arithmetic/written_multiplication_checks.h"
 #include "arithmetic/written_seams.h"
 #include "arithmetic/written_state.h"
 

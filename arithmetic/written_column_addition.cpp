@@ -4,7 +4,7 @@
 #include "arithmetic/written_decimal_text.h"
 #include "arithmetic/written_dispatch.h"
 #include "arithmetic/written_host.h"
-#include "arithmetic/written_seams.h"
+#include "arithmetic/written_multiplication.h"
 #include "arithmetic/written_state.h"
 
 #include <algorithm>
@@ -389,13 +389,14 @@ void StepColumnAddition(const std::string &targetText) {
 
 void EndColumnOperation() {
   auto &s = WrittenGlobals();
-  // One operation per task: the operation that ends is the task's last.
-  BuildProgressMark();
+  // One operation per task: the operation that ends is the task's last. A product's
+  // points are committed once, when its task ends (after the comma step when it has one).
   if (IsProduct(s)) {
     s.WrittenCalcStage = StageLastEntry;
     s.WrittenDigitAsked = 1;
-    AskProductWithComma(true);
+    AskProductWithComma();
   } else {
+    BuildProgressMark();
     s.WrittenCalcStage = StageIdle;
     CloseWrittenCalculation();
   }

@@ -94,6 +94,7 @@ public:
   virtual int ControlTextColour(int /*control*/) const { return 0; }
   virtual void SetControlBackColour(int /*control*/, int /*colour*/) {}
   virtual void SetControlUserData(int /*control*/, int /*value*/) {}
+  virtual int ControlUserData(int /*control*/) const { return 0; }
   virtual void FocusControl(int /*control*/) {}
   virtual int FocusedControl() const { return 0; }
   // Position and size inside container 193; kKeepBound leaves a value as it is.

@@ -1,29 +1,17 @@
 #include "arithmetic/written_seams.h"
 
+#include "runtime/core/seams.h"
+
 namespace arithmetic {
 
-void SetUpWrittenMultiplication(int /*width*/) {
-  // not yet built
-}
-
 void SetUpWrittenDivision(int /*width*/) {
-  // not yet built
-}
-
-void AskProductWithComma(bool /*lastOperation*/) {
-  // not yet built
-}
-
-void CheckMultiplicationAnswer() {
-  // not yet built
-}
-
-void CheckColumnAnswer(int /*required*/) {
-  // not yet built
+  // not yet built: lays out the division and asks its steps
+  runtime::NotBuilt("SetUpWrittenDivision");
 }
 
 void CheckDivisionAnswer() {
-  // not yet built
+  // not yet built: checks the pupil's entry for the current division step
+  runtime::NotBuilt("CheckDivisionAnswer");
 }
 
 } // namespace arithmetic

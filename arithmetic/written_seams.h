@@ -1,17 +1,12 @@
 #pragma once
-// Engines of the written subtraction, multiplication and division that the dispatcher
-// and the Return handling call. Not yet built: each does nothing so far.
+// The written division, which the dispatcher and the Return handling call. Not yet built:
+// each records that it was reached and does nothing else.
 namespace arithmetic {
 
-// The written multiplication and division, called with the work width at every dispatch.
-void SetUpWrittenMultiplication(int width);
+// The written division, called with the work width at every dispatch.
 void SetUpWrittenDivision(int width);
-// The comma step of a product after its last column (lastOperation: the task ends with it).
-void AskProductWithComma(bool lastOperation);
 
-// Answer checks of the other operations.
-void CheckMultiplicationAnswer();
-void CheckColumnAnswer(int required);
+// The answer check of the division.
 void CheckDivisionAnswer();
 
 } // namespace arithmetic

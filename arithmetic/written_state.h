@@ -124,6 +124,17 @@ struct WrittenCalcState {
   int PartialProductFlag = 0;
   int AddSubStartFlag = 1;
 
+  // The written multiplication: the digits of the two factors without their commas (the
+  // multiplicand first; a one-digit multiplicand is swapped into the multiplier), their
+  // product as digits, the position from the right of the next digit asked in the current
+  // partial product, and the times-table entry of the step (factor and highlighted row).
+  std::string FirstOperandDigits;
+  std::string SecondOperandDigits;
+  std::string ProductDigits;
+  int ProductDigitNo = 0;
+  int TimesTableFactor = 0;
+  int TimesTableRow = 0;
+
   // Step flags tested by the answer checks.
   // 1 while the exchange figures of a written subtraction (fields 518 and 505) are still to
   // be entered; the column addition also reads it to send the focus to field 518.

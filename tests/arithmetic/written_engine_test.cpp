@@ -100,12 +100,11 @@ TEST_F(WrittenCalcTest, MultiplicationFormWalksThePartialProducts) {
   EXPECT_EQ(s.ActionBoxCells[1].FontSize, kCarryFontSize);
   EXPECT_EQ(s.ActionBoxCells[1].X, s.ActionBoxCells[0].X - 30 + 3);
   EXPECT_EQ(s.ActionBoxCells[1].Y, s.ActionBoxCells[0].Y - 30);
-  // The call for column 4 ends the operation: the comma step of the product follows.
+  // The call for column 4 ends the operation: without a comma in a factor the task closes.
   StepColumnAddition("408");
-  EXPECT_EQ(s.WrittenCalcStage, StageLastEntry);
-  EXPECT_EQ(s.WrittenDigitAsked, 1);
+  EXPECT_EQ(s.WrittenCalcStage, StageIdle);
   EXPECT_EQ(s.ProgressMark, "{0/0}");
-  EXPECT_EQ(host.Closes, 0);
+  EXPECT_EQ(host.Closes, 1);
 
   // A column only row 0 reaches, without a carry.
   ResetWrittenState();
@@ -304,10 +303,12 @@ TEST_F(WrittenCalcTest, ReturnIsRoutedByOperator) {
   host.Focus = ControlAnswer;
   HandleCalcReturnKey();
   EXPECT_EQ(host.Focus, ControlAnswer);
+  // "·" goes to the multiplication check, which asks for the empty answer field.
   s.WrittenCalcOperator = kOperatorTimes;
   host.Focus = ControlBorrowLend;
   HandleCalcReturnKey();
-  EXPECT_EQ(host.Focus, ControlBorrowLend);
+  EXPECT_EQ(host.Focus, ControlAnswer);
+  EXPECT_EQ(host.Control(ControlAnswer).BackColour, kFieldLightYellow);
   EXPECT_TRUE(host.Drawn.empty());
 }
 

@@ -97,6 +97,7 @@ public:
   int ControlTextColour(int control) const override { return Control(control).TextColour; }
   void SetControlBackColour(int control, int colour) override { Controls[control].BackColour = colour; }
   void SetControlUserData(int control, int value) override { Controls[control].UserData = value; }
+  int ControlUserData(int control) const override { return Control(control).UserData; }
   void FocusControl(int control) override { Focus = control; }
   int FocusedControl() const override { return Focus; }
   void SetControlBounds(int control, int x, int y, int width, int height) override {

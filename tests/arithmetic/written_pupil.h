@@ -30,6 +30,8 @@ struct PupilStep {
   std::vector<std::string> ExchangeLabels;
   std::string Enlarged;
   std::string Reduced;
+  bool CarryAsked = false; // field 517 was shown after the first Return (multiplication)
+  std::string Carried;     // typed into 517
 };
 
 class Pupil {
@@ -50,10 +52,12 @@ public:
     arithmetic::ResetWrittenCalculation();
   }
 
-  // Reads the step, types the answer into 504 and presses Return; when that shows the
-  // fields of the written digit and the noted carry, types them and presses Return again.
-  PupilStep Answer(const std::string &answer, const std::string &written = {},
-                   const std::string &noted = {}) {
+  // Reads the step, types the answer into 504 and presses Return; when that shows field
+  // 517 (a multiplication's product plus the noted carry), types it and presses Return
+  // again; when the fields of the written digit and the noted carry show, types them and
+  // presses Return again.
+  PupilStep Answer(const std::string &answer, const std::string &written = {}, const std::string &noted = {},
+                   const std::string &carried = {}) {
     using namespace arithmetic;
     PupilStep step;
     step.Prompt = host_.StatusText;
@@ -61,6 +65,12 @@ public:
     step.Answer = answer;
     host_.Type(ControlAnswer, answer);
     HandleCalcReturnKey();
+    if (host_.Shown(ControlCarryGroup) && host_.Control(ControlCarryToAdd).Text.empty()) {
+      step.CarryAsked = true;
+      step.Carried = carried;
+      host_.Type(ControlCarryToAdd, carried);
+      HandleCalcReturnKey();
+    }
     if (host_.Shown(ControlSplitGroup) && host_.Control(ControlWrittenDigit).Text.empty()) {
       step.SplitAsked = true;
       step.Written = written;

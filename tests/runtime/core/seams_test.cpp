@@ -11,12 +11,29 @@
 namespace {
 
 const QStringList kSeamsToday = {
-    "AddPortraitPage",    "ApplyThreeViewSetup",       "ApplyZoomLevel",          "BuildFullWorksheetMenu",
-    "BuildMinimalMenu",   "BuildReducedWorksheetMenu", "BuildScriptMenu",         "BuildStartGallery",
-    "EnableAllMenuItems", "EnableDocumentMenuItems",   "EnterStartMode",          "FillObjectTreeAssignment",
-    "GoToFirstPage",      "OpenSplashWindow",          "ParkGuideRulersAndTapes", "RedrawBoard",
-    "RefreshBoardFull",   "RemoveRecentFileEntry",     "RenderCoverPage",         "SaveWorksheetThumbnail",
+    "AddPortraitPage",
+    "ApplyThreeViewSetup",
+    "ApplyZoomLevel",
+    "BuildFullWorksheetMenu",
+    "BuildMinimalMenu",
+    "BuildReducedWorksheetMenu",
+    "BuildScriptMenu",
+    "BuildStartGallery",
+    "CheckDivisionAnswer",
+    "EnableAllMenuItems",
+    "EnableDocumentMenuItems",
+    "EnterStartMode",
+    "FillObjectTreeAssignment",
+    "GoToFirstPage",
+    "OpenSplashWindow",
+    "ParkGuideRulersAndTapes",
+    "RedrawBoard",
+    "RefreshBoardFull",
+    "RemoveRecentFileEntry",
+    "RenderCoverPage",
+    "SaveWorksheetThumbnail",
     "SetStatusSheetIcon",
+    "SetUpWrittenDivision",
 };
 
 // The program's source folders (the tests, tools and build folders are not searched).
