@@ -14,6 +14,7 @@
 #include "runtime/fonts.h"
 #include "runtime/menus.h"
 #include "runtime/runtime_end.h"
+#include "runtime/scenario.h"
 #include "runtime/windows.h"
 #include "sheets/sheet_properties_window.h"
 #include "sheets/three_view_window.h"
@@ -167,6 +168,8 @@ bool Open(int item) {
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
   Build();
+  // Lines that name no window (e.g. "quit") address the gallery's main window.
+  runtime::SetScenarioDefaults({.window = W::Main});
   for (;;) {
     const int event = runtime::WaitForEvent();
     const bool quit = (event == runtime::EventMenu && !Open(runtime::GetEventMenuItem())) ||
