@@ -117,9 +117,10 @@ enum class Finder {
 };
 
 enum class Parser {
-  Greedy,  // the longest match at each position
-  Lazy,    // a match is put off by one byte when the next position offers a better one
-  Optimal, // the cheapest path in bits through all matches found
+  Greedy,   // the longest match at each position
+  Lazy,     // a match is put off by one byte when the next position offers a better one
+  Optimal,  // the cheapest path in bits through all matches found
+  Backward, // the cheapest path to the block's end, priced from the end towards the start
 };
 
 struct LevelSettings {
@@ -135,6 +136,8 @@ struct LevelSettings {
 };
 
 constexpr std::size_t kWholeBlock = std::numeric_limits<std::size_t>::max();
+// Backward parsing: the positions of each hash a position is compared with.
+constexpr std::size_t kBucketWays = 4;
 constexpr std::size_t kNearWindow = std::size_t{1} << 16;
 constexpr std::size_t kWideWindow = std::size_t{1} << 18;
 constexpr int kGoodMatchDepth = 1;
@@ -148,7 +151,7 @@ constexpr std::array<LevelSettings, kBriefLzBestLevel> kLevels = {{
     {Parser::Lazy, Finder::Chains, 8, 32, 16, kWideWindow, kNoMissSkip},
     {Parser::Lazy, Finder::Chains, 16, 64, 32, kWideWindow, kNoMissSkip},
     {Parser::Lazy, Finder::Chains, 32, 128, 64, kWholeBlock, kNoMissSkip},
-    {Parser::Optimal, Finder::Chains, 8, 64, 16, kNearWindow, kPatientMissShift},
+    {Parser::Backward, Finder::Chains, static_cast<int>(kBucketWays), 24, 24, kWholeBlock, kNoMissSkip},
     {Parser::Optimal, Finder::Chains, 32, 128, 64, kWideWindow, kQuickMissShift},
     {Parser::Optimal, Finder::Chains, 64, 256, 128, kWholeBlock, kQuickMissShift},
     {Parser::Optimal, Finder::Trees, 256, 1024, 1024, kWholeBlock, kNoMissSkip},
@@ -164,6 +167,20 @@ constexpr std::uint32_t kUnreached = std::numeric_limits<std::uint32_t>::max();
 constexpr std::size_t kWordBytes = sizeof(std::uint64_t);
 // Short literal runs and matches are copied as one block of this size when there is room.
 constexpr std::size_t kShortCopy = 16;
+// Backward parsing: the hash table has one bucket per 2^shrink positions of the block (at
+// least 2^kMinBucketBits buckets); the bucket of the position this many steps on is fetched
+// ahead.
+constexpr std::array<std::uint32_t, kBucketWays> EmptyBucketPositions() {
+  std::array<std::uint32_t, kBucketWays> positions{};
+  positions.fill(std::numeric_limits<std::uint32_t>::max());
+  return positions;
+}
+constexpr int kBucketShrink = 4;
+constexpr int kMinBucketBits = 16;
+constexpr std::size_t kBucketPrefetch = 8;
+// Backward parsing: the flag in a position's match count that says its longest match also
+// starts one byte earlier.
+constexpr std::size_t kExtendsLeft = 0x80;
 
 std::uint32_t Read32(const std::uint8_t *at) {
   std::uint32_t value = 0;
@@ -213,6 +230,26 @@ struct BriefLzPacker::Tables {
     std::uint32_t offset; // 0 for a literal
   };
   std::vector<Arrival> arrivals;
+  // Backward parsing: the cheapest cost in bits from each position to the block's end,
+  // and the first step of that path.
+  std::vector<std::uint32_t> costs;
+  struct Step {
+    std::uint32_t length; // 1 for a literal
+    std::uint32_t offset; // 0 for a literal
+  };
+  std::vector<Step> steps;
+  // Backward parsing: the matches found at each position, one after the other, and how
+  // many there are at each position.
+  std::vector<Step> matches;
+  std::vector<std::uint8_t> counts;
+  std::size_t matchCount = 0;
+  // Backward parsing: the most recent positions of each hash, the newest first, with the
+  // bytes at each of them.
+  struct alignas(64) Bucket {
+    std::array<std::uint32_t, kBucketWays> positions = EmptyBucketPositions();
+    std::array<std::uint64_t, kBucketWays> heads{};
+  };
+  std::vector<Bucket> buckets;
 };
 
 namespace {
@@ -560,6 +597,218 @@ private:
   std::size_t reach_ = 0;
 };
 
+// Backward parsing. A forward pass finds, for every position, the matches of the candidates
+// in its hash bucket (the most recent positions of the same hash) that are longer than every
+// nearer one. Then the cheapest path from each position to the end of the block is priced
+// from the end towards the start: the rest of the block is priced already, so weighing a
+// literal or a match at one length is one sum.
+class BackwardParser {
+  using Step = BriefLzPacker::Tables::Step; // a match, or a literal when its offset is 0
+  using Bucket = BriefLzPacker::Tables::Bucket;
+
+public:
+  BackwardParser(std::span<const std::uint8_t> in, const LevelSettings &settings,
+                 BriefLzPacker::Tables &tables, BitWriter &out)
+      : in_(in), settings_(settings), t_(tables), out_(out) {
+    const std::size_t entries = in.size() + 1;
+    if (t_.costs.size() < entries) {
+      t_.costs.resize(entries);
+      t_.steps.resize(entries);
+      t_.counts.resize(entries);
+    }
+  }
+
+  bool Run() {
+    const std::size_t size = in_.size();
+    t_.costs[size] = 0;
+    // The last bytes cannot start a match.
+    const std::size_t matchEnd = size >= kMinMatch ? size - kMinMatch + 1 : 0;
+    for (std::size_t pos = size; pos-- > std::max<std::size_t>(matchEnd, 1);) {
+      t_.costs[pos] = t_.costs[pos + 1] + kLiteralBits;
+      t_.steps[pos] = {1, 0};
+    }
+    if (matchEnd > 1) {
+      FindMatches(matchEnd);
+      PriceMatches(matchEnd);
+    }
+    return Emit();
+  }
+
+private:
+  void FindMatches(std::size_t matchEnd) {
+    const int bits =
+        std::clamp(static_cast<int>(std::bit_width(matchEnd)) - kBucketShrink, kMinBucketBits, kMaxHashBits);
+    hashShift_ = static_cast<unsigned>(32 - bits);
+    t_.buckets.assign(std::size_t{1} << bits, Bucket{});
+    if (t_.matches.size() < matchEnd * kBucketWays) {
+      t_.matches.resize(matchEnd * kBucketWays);
+    }
+    const std::uint8_t *in = in_.data();
+    Bucket *buckets = t_.buckets.data();
+    std::uint8_t *counts = t_.counts.data();
+    Step *stored = t_.matches.data();
+    const std::size_t size = in_.size();
+    const std::size_t nice = settings_.niceLength;
+    Step last{0, 0}; // the longest match of the position before
+    for (std::size_t pos = 0; pos < matchEnd; ++pos) {
+      if (pos + kBucketPrefetch < matchEnd) {
+        __builtin_prefetch(buckets + Hash(in + pos + kBucketPrefetch));
+      }
+      Bucket &bucket = buckets[Hash(in + pos)];
+      const std::uint64_t head = Head(pos);
+      std::size_t found = 0;
+      if (last.length > nice) {
+        // Inside a long match: the rest of it is the only match needed.
+        --last.length;
+        *stored++ = last;
+        found = 1;
+      } else if (pos > 0) {
+        last = {0, 0};
+        const std::size_t limit = size - pos;
+        std::size_t longest = kMinMatch - 1;
+        for (std::size_t way = 0; way < kBucketWays; ++way) {
+          const std::uint32_t candidate = bucket.positions[way];
+          // The newest first: the rest of the bucket is empty or further away.
+          if (candidate == kNoPosition || pos - candidate > settings_.maxOffset) {
+            break;
+          }
+          // The first bytes are compared in the bucket; the input is read only past them.
+          const std::uint64_t difference = bucket.heads[way] ^ head;
+          std::size_t length = static_cast<std::size_t>(std::countr_zero(difference)) / kByteBits;
+          if (length < kMinMatch) {
+            continue;
+          }
+          if (length >= kWordBytes) {
+            length = kWordBytes + CommonLength(in + candidate + kWordBytes, in + pos + kWordBytes,
+                                               std::max(limit, kWordBytes) - kWordBytes);
+          }
+          length = std::min(length, limit);
+          if (length > longest) {
+            last = {static_cast<std::uint32_t>(length), static_cast<std::uint32_t>(pos - candidate)};
+            *stored++ = last;
+            ++found;
+            longest = length;
+            if (length >= nice || length == limit) {
+              break;
+            }
+          }
+        }
+      }
+      // Whether the longest match also starts one byte earlier.
+      if (found > 0 && last.offset < pos && in[pos - 1] == in[pos - 1 - last.offset]) {
+        found |= kExtendsLeft;
+      }
+      counts[pos] = static_cast<std::uint8_t>(found);
+      for (std::size_t way = kBucketWays - 1; way > 0; --way) {
+        bucket.positions[way] = bucket.positions[way - 1];
+        bucket.heads[way] = bucket.heads[way - 1];
+      }
+      bucket.positions[0] = static_cast<std::uint32_t>(pos);
+      bucket.heads[0] = head;
+    }
+    t_.matchCount = static_cast<std::size_t>(stored - t_.matches.data());
+  }
+
+  // The first eight bytes at `pos` as one word (the first byte lowest), bytes past the end
+  // of the block as zero.
+  std::uint64_t Head(std::size_t pos) const {
+    if (pos + kWordBytes <= in_.size()) {
+      return Read64(in_.data() + pos);
+    }
+    std::uint64_t head = 0;
+    for (std::size_t i = in_.size(); i-- > pos;) {
+      head = (head << kByteBits) | in_[i];
+    }
+    return head;
+  }
+
+  void PriceMatches(std::size_t matchEnd) {
+    const std::uint8_t *in = in_.data();
+    const std::uint8_t *counts = t_.counts.data();
+    std::uint32_t *costs = t_.costs.data();
+    const std::size_t nice = settings_.niceLength;
+    const Step *next = t_.matches.data() + t_.matchCount;
+    // The longest match of the position after this one: one byte longer here when the byte
+    // before it repeats too, which reaches matches the bucket here may not hold.
+    Step carried{0, 0};
+    bool carriedExtends = false;
+    for (std::size_t pos = matchEnd; pos-- > 1;) {
+      std::uint32_t best = costs[pos + 1] + kLiteralBits;
+      Step step{1, 0};
+      std::size_t longest = kMinMatch - 1;
+      // Weighs a match at the lengths after the longest so far up to the nice length, and
+      // at its whole length.
+      const auto weigh = [&](const Step &match) {
+        const std::uint32_t offsetBits = OffsetBits(match.offset);
+        const auto one = [&](std::size_t length) {
+          const std::uint32_t price = offsetBits + GammaBits(length - kMatchLengthBias) + costs[pos + length];
+          // Without a branch: which length wins is hard to guess.
+          const bool better = price < best;
+          best = better ? price : best;
+          step.length = better ? static_cast<std::uint32_t>(length) : step.length;
+          step.offset = better ? match.offset : step.offset;
+        };
+        const std::size_t top = std::min<std::size_t>(match.length, nice);
+        for (std::size_t length = longest + 1; length <= top; ++length) {
+          one(length);
+        }
+        if (match.length > nice) {
+          one(match.length);
+        }
+        longest = match.length;
+      };
+      const std::size_t count = counts[pos] & ~kExtendsLeft;
+      next -= count;
+      for (std::size_t i = 0; i < count; ++i) {
+        weigh(next[i]);
+      }
+      if (carriedExtends) {
+        ++carried.length;
+        carriedExtends = carried.offset < pos && in[pos - 1] == in[pos - 1 - carried.offset];
+      } else {
+        carried = {0, 0};
+      }
+      if (carried.length > longest) {
+        weigh(carried);
+      } else if (count > 0) {
+        carried = next[count - 1];
+        carriedExtends = (counts[pos] & kExtendsLeft) != 0;
+      }
+      costs[pos] = best;
+      t_.steps[pos] = step;
+    }
+  }
+
+  // The bits of a match apart from its length's gamma code.
+  static std::uint32_t OffsetBits(std::size_t offset) {
+    return 1U + GammaBits(((offset - 1) >> kOffsetLowBits) + kOffsetHighBias) + kByteBits;
+  }
+
+  // Writes the cheapest path from the second byte to the end.
+  bool Emit() {
+    for (std::size_t pos = 1; pos < in_.size(); pos += t_.steps[pos].length) {
+      if (!out_.HasRoomForToken()) {
+        return false;
+      }
+      const auto step = t_.steps[pos];
+      if (step.offset == 0) {
+        out_.Literal(in_[pos]);
+      } else {
+        out_.Match(step.length, step.offset);
+      }
+    }
+    return out_.HasRoomForToken();
+  }
+
+  std::size_t Hash(const std::uint8_t *at) const { return (Read32(at) * kHashMultiplier) >> hashShift_; }
+
+  std::span<const std::uint8_t> in_;
+  const LevelSettings &settings_;
+  BriefLzPacker::Tables &t_;
+  BitWriter &out_;
+  unsigned hashShift_ = 0;
+};
+
 // ---- Reading ------------------------------------------------------------------------
 
 // Gamma codes decoded from the next eight control bits: the value and the bits it takes,
@@ -856,7 +1105,9 @@ std::optional<std::size_t> BriefLzPacker::Pack(std::span<const std::uint8_t> inp
   }
   const LevelSettings &settings = kLevels[static_cast<std::size_t>(level_ - kBriefLzFastestLevel)];
   bool packed = false;
-  if (settings.finder == Finder::Trees) {
+  if (settings.parser == Parser::Backward) {
+    packed = BackwardParser(input, settings, *tables_, out).Run();
+  } else if (settings.finder == Finder::Trees) {
     TreeMatchFinder finder(input, settings, tables_->head, tables_->children);
     packed = OptimalParser(input, settings, finder, *tables_, out).Run();
   } else {
