@@ -85,20 +85,20 @@ void AppendSetupRecords() {
 
 // Removes the files of a folder, then the folder once nothing is left in it.
 void RemoveFolderFiles(const QString &folder) {
-  const std::optional<int> listing = runtime::BeginFolderListing(runtime::kAnyNumber, folder);
-  if (!listing) {
+  const int listing = runtime::BeginFolderListing(runtime::kAnyNumber, folder);
+  if (listing == 0) {
     return;
   }
   bool emptied = true;
-  while (runtime::ReadNextFolderEntry(*listing)) {
-    const QString name = runtime::GetFolderEntryName(*listing);
-    if (runtime::GetFolderEntryType(*listing) == runtime::FolderEntryType::File) {
+  while (runtime::ReadNextFolderEntry(listing)) {
+    const QString name = runtime::GetFolderEntryName(listing);
+    if (runtime::GetFolderEntryType(listing) == runtime::FolderEntryType::File) {
       emptied = runtime::RemoveFile(runtime::JoinPath(folder, name)) && emptied;
     } else {
       emptied = false; // sub-folders are not the page's pictures: they stay
     }
   }
-  runtime::EndFolderListing(*listing);
+  runtime::EndFolderListing(listing);
   if (emptied) {
     runtime::RemoveFolder(folder);
   }

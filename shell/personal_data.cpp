@@ -206,7 +206,7 @@ void SavePersonalData() {
     Inform(QStringLiteral("( ") + path + QStringLiteral(" ) nicht vorhanden"));
     return;
   }
-  if (!runtime::OpenFileForReplacing(kPersonalFile, path)) {
+  if (runtime::OpenFileForReplacing(kPersonalFile, path) == 0) {
     Inform(QStringLiteral("( ") + path + QStringLiteral(" ) konnte nicht erstellt werden!"));
     return;
   }

@@ -95,7 +95,8 @@ bool WriteStoragePath(const QString &storageFolder) {
   if (!IsRecordableFolder(WithTrailingSeparator(storageFolder)) || !EnsureSystemFolder()) {
     return false;
   }
-  if (!runtime::OpenFileForReplacing(kPathFileNumber, ProgramFile(QString::fromLatin1(kStoragePathFile)))) {
+  const QString pathFile = ProgramFile(QString::fromLatin1(kStoragePathFile));
+  if (runtime::OpenFileForReplacing(kPathFileNumber, pathFile) == 0) {
     return false;
   }
   runtime::WriteTextLine(kPathFileNumber, WithTrailingSeparator(storageFolder),

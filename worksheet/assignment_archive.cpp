@@ -54,7 +54,7 @@ bool ListPictureFiles(const QString &folder, QStringList &files) {
 // True when the archive reads back and the last entry of each file's name holds exactly
 // the file's content.
 bool ArchiveHoldsFiles(const QString &archive, const QStringList &files) {
-  if (!runtime::OpenArchive(PackageArchiveNumber, archive)) {
+  if (runtime::OpenArchive(PackageArchiveNumber, archive) == 0) {
     return false;
   }
   QHash<QString, QByteArray> lastEntryHash; // by name; an unreadable entry maps to ""
@@ -142,8 +142,8 @@ bool PackWorksheetPackage(const QString &path) {
     return false;
   }
   temporary.close();
-  if (!runtime::CreateArchive(PackageArchiveNumber, temporary.fileName(), runtime::kBriefLzArchivePacker,
-                              kPackageLevel)) {
+  if (runtime::CreateArchive(PackageArchiveNumber, temporary.fileName(), runtime::kBriefLzArchivePacker,
+                             kPackageLevel) == 0) {
     return false;
   }
   QStringList files = {path};
@@ -171,7 +171,7 @@ void ExtractWorksheetPackage(const QString &path) {
   runtime::MakeFolder(picturesRoot);
   runtime::MakeFolder(pictureFolder);
   const QDateTime archiveTime = runtime::GetFileModificationTime(path);
-  if (!runtime::OpenArchive(PackageArchiveNumber, path)) {
+  if (runtime::OpenArchive(PackageArchiveNumber, path) == 0) {
     return;
   }
   // Every name appears twice, first as a zero-filled placeholder, which is never unpacked:

@@ -111,19 +111,19 @@ bool MoveIfPresent(const QString &from, const QString &to, bool replace, bool &m
 // Asks whether an assignment that has the new name already may be replaced. A folder
 // that cannot be listed counts as "No".
 void AskAboutTakenName(RenamePlan &plan) {
-  const auto listing = runtime::BeginFolderListing(runtime::kAnyNumber, plan.Folder);
-  if (!listing) {
+  const int listing = runtime::BeginFolderListing(runtime::kAnyNumber, plan.Folder);
+  if (listing == 0) {
     plan.KeepTaken = true;
     return;
   }
   const QString worksheetName = runtime::GetPathFileName(plan.New(WorksheetExtension));
   const QString archiveName = runtime::GetPathFileName(plan.New(ArchiveExtension));
   bool taken = false;
-  while (runtime::ReadNextFolderEntry(*listing)) {
-    const QString name = runtime::GetFolderEntryName(*listing);
+  while (runtime::ReadNextFolderEntry(listing)) {
+    const QString name = runtime::GetFolderEntryName(listing);
     taken = taken || name == worksheetName || name == archiveName;
   }
-  runtime::EndFolderListing(*listing);
+  runtime::EndFolderListing(listing);
   if (!taken) {
     return;
   }

@@ -310,7 +310,7 @@ void RemoveWorksheetFile(const QString &path) {
 }
 
 bool WriteNewWorksheetFile(const QString &path) {
-  if (!runtime::OpenFileForWriting(WorksheetFileNumber, path)) {
+  if (runtime::OpenFileForWriting(WorksheetFileNumber, path) == 0) {
     return false;
   }
   const bool written = WriteWorksheetData();
@@ -338,9 +338,9 @@ void MakeBackupFolder(const QString &title) {
     runtime::ShowMessageBox(kErrorTitle, QStringLiteral("Backup_Verzeichnis konnte nicht erstellt werden!"));
     return;
   }
-  const std::optional<int> file = runtime::OpenFileForUpdate(
-      runtime::kAnyNumber, runtime::JoinPath(Globals.BackupFolder, kBackupStartFile));
-  if (!file || !runtime::CloseOpenedFile(*file)) {
+  const int file = runtime::OpenFileForUpdate(runtime::kAnyNumber,
+                                              runtime::JoinPath(Globals.BackupFolder, kBackupStartFile));
+  if (file == 0 || !runtime::CloseOpenedFile(file)) {
     runtime::ShowMessageBox(kErrorTitle, QStringLiteral("Backup_Datei konnte nicht erstellt werden!"));
   }
 }

@@ -36,17 +36,17 @@ QString FreeCopyPath(const QString &path) {
 }
 
 bool WriteConvertedLines(const QString &target, const QStringList &lines) {
-  const std::optional<int> file = runtime::OpenFileForWriting(runtime::kAnyNumber, target);
-  if (!file) {
+  const int file = runtime::OpenFileForWriting(runtime::kAnyNumber, target);
+  if (file == 0) {
     return false;
   }
   bool written = true;
   for (const QString &line : lines) {
     QString converted = line;
     converted.replace(InfoLineEnd, FieldSeparator);
-    written = runtime::WriteTextLine(*file, converted, runtime::TextEncoding::Utf8) && written;
+    written = runtime::WriteTextLine(file, converted, runtime::TextEncoding::Utf8) && written;
   }
-  return runtime::CloseOpenedFile(*file) && written;
+  return runtime::CloseOpenedFile(file) && written;
 }
 
 } // namespace

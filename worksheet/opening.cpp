@@ -336,7 +336,7 @@ bool OpenRequested(OpenRequest request) {
     importTarget = AssignmentFile(targetFolder, title, WorksheetExtension);
   }
 
-  if (!runtime::OpenFileForReading(WorksheetFileNumber, path)) {
+  if (runtime::OpenFileForReading(WorksheetFileNumber, path) == 0) {
     runtime::ShowMessageBox(
         QStringLiteral("Problem"),
         QStringLiteral("Arbeitsauftrag kann nicht geladen werden!\n"

@@ -7,7 +7,7 @@
 namespace worksheet {
 
 bool WriteWorksheetFile(const QString &path) {
-  if (!runtime::OpenFileForReplacing(WorksheetFileNumber, path)) {
+  if (runtime::OpenFileForReplacing(WorksheetFileNumber, path) == 0) {
     return false;
   }
   const bool written = WriteWorksheetData();

@@ -85,22 +85,22 @@ bool DecodeCurrentEntry(ArchiveReader &reader, const BlockSink &sink) {
 
 } // namespace
 
-std::optional<int> CreateArchive(int number, const QString &path, int packer, int level) {
+int CreateArchive(int number, const QString &path, int packer, int level) {
   const std::optional<int> chosen = Archives().Choose(number);
   if (!chosen || packer != kBriefLzArchivePacker || level < kLowestLevel || level > kHighestLevel) {
-    return std::nullopt;
+    return 0;
   }
   auto file = std::make_unique<QFile>(NormaliseSeparators(path));
   if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate) ||
       !WriteAll(*file, QByteArray(kPackContainerMagic))) {
-    return std::nullopt;
+    return 0;
   }
   ArchiveWriter writer;
   writer.file = std::move(file);
   writer.level = level;
   writer.packer = std::make_unique<BriefLzPacker>(BriefLzLevelForArchiveLevel(level));
   Archives().Put(*chosen, std::move(writer));
-  return chosen;
+  return CreationResult(number, *chosen);
 }
 
 bool AddBlockToArchive(int number, std::span<const std::uint8_t> data, const QString &entryName) {
@@ -152,24 +152,24 @@ bool CloseArchive(int number) {
   return complete;
 }
 
-std::optional<int> OpenArchive(int number, const QString &path) {
+int OpenArchive(int number, const QString &path) {
   const std::optional<int> chosen = Archives().Choose(number);
   if (!chosen || !FileExists(path)) {
-    return std::nullopt;
+    return 0;
   }
   auto file = std::make_unique<QFile>(NormaliseSeparators(path));
   if (!file->open(QIODevice::ReadOnly)) {
-    return std::nullopt;
+    return 0;
   }
   std::optional<QList<PackEntry>> entries = ReadPackEntries(*file);
   if (!entries) {
-    return std::nullopt;
+    return 0;
   }
   ArchiveReader reader;
   reader.file = std::move(file);
   reader.entries = std::move(*entries);
   Archives().Put(*chosen, std::move(reader));
-  return chosen;
+  return CreationResult(number, *chosen);
 }
 
 bool BeginArchiveListing(int number) {

@@ -22,9 +22,10 @@ inline constexpr int kDefaultArchiveLevel = 6;
 
 // Creates the archive file (an existing file is emptied) under a number, or kAnyNumber
 // for a free one; `level` (0 to 10) sets the block size and the packing effort. Returns
-// the number; nothing when the file cannot be created or the packer is unknown.
-std::optional<int> CreateArchive(int number, const QString &path, int packer = kBriefLzArchivePacker,
-                                 int level = kDefaultArchiveLevel);
+// 0 when the file cannot be created or the packer is unknown, else the number it chose
+// for kAnyNumber and 1 for a given number (runtime/core/numbered.h).
+int CreateArchive(int number, const QString &path, int packer = kBriefLzArchivePacker,
+                  int level = kDefaultArchiveLevel);
 // Appends an entry with the bytes under `entryName`, packed when that makes it smaller.
 // False when the number is no archive being written, the data or name is too large for
 // the format, or the write failed.
@@ -40,9 +41,10 @@ bool CloseArchive(int number);
 
 // ---- Reading ------------------------------------------------------------------------
 
-// Opens an archive for reading and reads the list of its entries. Nothing when the file
-// cannot be read or does not begin with an archive's magic.
-std::optional<int> OpenArchive(int number, const QString &path);
+// Opens an archive for reading and reads the list of its entries. Returns as
+// CreateArchive does: 0 when the file cannot be read or does not begin with an archive's
+// magic.
+int OpenArchive(int number, const QString &path);
 // Goes back to before the first entry.
 bool BeginArchiveListing(int number);
 // Steps to the next entry in file order; false when there is none.

@@ -331,12 +331,12 @@ bool CopyFolder(const QString &from, const QString &to) {
   return complete;
 }
 
-std::optional<int> BeginFolderListing(int number, const QString &folder, const QString &pattern) {
+int BeginFolderListing(int number, const QString &folder, const QString &pattern) {
   const std::optional<int> chosen = FolderListings().Choose(number);
   const QString path = NormaliseSeparators(folder);
   const QFileInfo info(path);
   if (!chosen || path.isEmpty() || !info.isDir() || !info.isReadable() || !info.isExecutable()) {
-    return std::nullopt;
+    return 0;
   }
   QDir dir(path);
   if (!ListsEverything(pattern)) {
@@ -350,7 +350,7 @@ std::optional<int> BeginFolderListing(int number, const QString &folder, const Q
         {entry.fileName(), entry.isDir() ? FolderEntryType::Folder : FolderEntryType::File});
   }
   FolderListings().Put(*chosen, std::move(listing));
-  return chosen;
+  return CreationResult(number, *chosen);
 }
 
 bool ReadNextFolderEntry(int number) {
@@ -411,17 +411,17 @@ bool SetWorkingFolder(const QString &path) {
 }
 
 std::optional<QStringList> ListFolderFiles(const QString &folder) {
-  const std::optional<int> listing = BeginFolderListing(kAnyNumber, folder);
-  if (!listing) {
+  const int listing = BeginFolderListing(kAnyNumber, folder);
+  if (listing == 0) {
     return std::nullopt;
   }
   QStringList files;
-  while (ReadNextFolderEntry(*listing)) {
-    if (GetFolderEntryType(*listing) == FolderEntryType::File) {
-      files.append(GetFolderEntryName(*listing));
+  while (ReadNextFolderEntry(listing)) {
+    if (GetFolderEntryType(listing) == FolderEntryType::File) {
+      files.append(GetFolderEntryName(listing));
     }
   }
-  EndFolderListing(*listing);
+  EndFolderListing(listing);
   return files;
 }
 

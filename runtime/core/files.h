@@ -97,10 +97,10 @@ enum class FolderEntryType {
 // Starts a listing of `folder` (files and sub-folders, hidden ones too, "." and ".."
 // never) under a listing number, or kAnyNumber for a free one. `pattern` selects names
 // as a wildcard ("*", "?"), matched without regard to case; "*.*", "*" and an empty
-// pattern list every entry. Entries come in name order. Returns the listing's number,
-// nothing when the folder cannot be read. A listing under a number in use replaces it.
-std::optional<int> BeginFolderListing(int number, const QString &folder,
-                                      const QString &pattern = QStringLiteral("*.*"));
+// pattern list every entry. Entries come in name order. Returns 0 when the folder cannot
+// be read, else the listing's number for kAnyNumber and 1 for a given number (as every
+// creating operation, runtime/core/numbered.h). A listing under a number in use replaces it.
+int BeginFolderListing(int number, const QString &folder, const QString &pattern = QStringLiteral("*.*"));
 // Steps to the next entry; false when there is none (or no such listing).
 bool ReadNextFolderEntry(int number);
 // Type and bare name of the current entry (None and "" before the first or after the last).

@@ -62,17 +62,17 @@ QByteArray Encode(const QString &text, TextEncoding encoding) {
   return encoding == TextEncoding::Utf8 ? text.toUtf8() : EncodeWindows1252(text);
 }
 
-std::optional<int> Register(int number, OpenTextFile file) {
+int Register(int number, OpenTextFile file) {
   const std::optional<int> chosen = OpenFiles().Choose(number);
   if (!chosen) {
-    return std::nullopt;
+    return 0;
   }
   if (OpenFiles().Find(*chosen) != nullptr) {
     CloseOpenedFile(*chosen);
   }
   file.position = StartAfterByteOrderMark(file.content);
   OpenFiles().Put(*chosen, std::move(file));
-  return chosen;
+  return CreationResult(number, *chosen);
 }
 
 bool IsUsablePath(const QString &path) {
@@ -81,62 +81,62 @@ bool IsUsablePath(const QString &path) {
 
 } // namespace
 
-std::optional<int> OpenFileForReading(int number, const QString &path) {
+int OpenFileForReading(int number, const QString &path) {
   const QString file = NormaliseSeparators(path);
   if (!IsUsablePath(file) || !OpenFiles().Choose(number)) {
-    return std::nullopt;
+    return 0;
   }
   QFile in(file);
   if (!in.open(QIODevice::ReadOnly)) {
-    return std::nullopt;
+    return 0;
   }
   OpenTextFile opened;
   opened.content = in.readAll();
   if (in.error() != QFileDevice::NoError) {
-    return std::nullopt;
+    return 0;
   }
   return Register(number, std::move(opened));
 }
 
-std::optional<int> OpenFileForWriting(int number, const QString &path) {
+int OpenFileForWriting(int number, const QString &path) {
   const QString file = NormaliseSeparators(path);
   if (!IsUsablePath(file) || !OpenFiles().Choose(number)) {
-    return std::nullopt;
+    return 0;
   }
   OpenTextFile opened;
   opened.file = std::make_unique<QFile>(file);
   if (!opened.file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    return std::nullopt;
+    return 0;
   }
   return Register(number, std::move(opened));
 }
 
-std::optional<int> OpenFileForUpdate(int number, const QString &path) {
+int OpenFileForUpdate(int number, const QString &path) {
   const QString file = NormaliseSeparators(path);
   if (!IsUsablePath(file) || !OpenFiles().Choose(number)) {
-    return std::nullopt;
+    return 0;
   }
   OpenTextFile opened;
   opened.file = std::make_unique<QFile>(file);
   if (!opened.file->open(QIODevice::ReadWrite)) {
-    return std::nullopt;
+    return 0;
   }
   opened.content = opened.file->readAll(); // leaves the file positioned at its end
   if (opened.file->error() != QFileDevice::NoError) {
-    return std::nullopt;
+    return 0;
   }
   return Register(number, std::move(opened));
 }
 
-std::optional<int> OpenFileForReplacing(int number, const QString &path) {
+int OpenFileForReplacing(int number, const QString &path) {
   const QString file = NormaliseSeparators(path);
   if (!IsUsablePath(file) || !OpenFiles().Choose(number)) {
-    return std::nullopt;
+    return 0;
   }
   OpenTextFile opened;
   opened.saveFile = std::make_unique<QSaveFile>(file);
   if (!opened.saveFile->open(QIODevice::WriteOnly)) {
-    return std::nullopt;
+    return 0;
   }
   return Register(number, std::move(opened));
 }

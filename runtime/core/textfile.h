@@ -6,9 +6,10 @@
 // byte-order mark. The encoding is chosen per line read or written: UTF-8 (the default)
 // or the system's 8-bit code page, Windows-1252.
 //
-// Opening returns the file's number (the given one, or a free one for kAnyNumber) and
-// nothing on failure, so `if (!OpenFileForWriting(2, path))` tests for failure. Opening
-// under a number in use closes the file open there first.
+// Opening returns as every creating operation does (runtime/core/numbered.h): 0 on
+// failure, the free number it chose for kAnyNumber, else 1, so
+// `if (OpenFileForWriting(2, path) == 0)` tests for failure. Opening under a number in
+// use closes the file open there first.
 //
 // Writes are checked: every open file keeps an error flag, set by the first write that
 // fails. WriteTextLine returns false once the flag is set, and CloseOpenedFile returns
@@ -28,17 +29,17 @@ enum class TextEncoding {
 };
 
 // Opens an existing file for reading lines.
-std::optional<int> OpenFileForReading(int number, const QString &path);
+int OpenFileForReading(int number, const QString &path);
 // Creates the file, or empties an existing one, for writing lines.
-std::optional<int> OpenFileForWriting(int number, const QString &path);
+int OpenFileForWriting(int number, const QString &path);
 // Opens the file keeping its content, creating it when missing; lines are read from the
 // start and written at the end.
-std::optional<int> OpenFileForUpdate(int number, const QString &path);
+int OpenFileForUpdate(int number, const QString &path);
 // Opens a new content for the file that replaces it as a whole when it is closed: the
 // lines go to a temporary file in the same folder, and CloseOpenedFile renames it over
 // the file only when every write succeeded. Until then, and after any failure, the old
 // file stays as it was.
-std::optional<int> OpenFileForReplacing(int number, const QString &path);
+int OpenFileForReplacing(int number, const QString &path);
 
 // The next line without its line end; an empty text at the end of the file or for a file
 // that is not open for reading.

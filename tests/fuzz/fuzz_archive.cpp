@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     return 0;
   }
   file.close();
-  if (!runtime::OpenArchive(kArchive, ScratchFile())) {
+  if (runtime::OpenArchive(kArchive, ScratchFile()) == 0) {
     return 0;
   }
   while (runtime::ReadNextArchiveEntry(kArchive)) {

@@ -50,7 +50,7 @@ protected:
   // Writes the open worksheet as file 2 into the storage folder; true when all of it
   // reached the file.
   bool WriteWorksheet(const QString &path) {
-    if (!runtime::OpenFileForWriting(worksheet::WorksheetFileNumber, path)) {
+    if (runtime::OpenFileForWriting(worksheet::WorksheetFileNumber, path) == 0) {
       return false;
     }
     const bool written = worksheet::WriteWorksheetData();
@@ -63,7 +63,7 @@ protected:
     shell::Globals.PageCount = 0;
     shell::Globals.LayerCount = 0;
     BuildWindowsForOpening();
-    EXPECT_TRUE(runtime::OpenFileForReading(worksheet::WorksheetFileNumber, path));
+    EXPECT_EQ(runtime::OpenFileForReading(worksheet::WorksheetFileNumber, path), 1);
     const worksheet::WorksheetReading reading = worksheet::ReadWorksheetData();
     runtime::CloseOpenedFile(worksheet::WorksheetFileNumber);
     worksheet::ApplyWorksheetReading(reading);

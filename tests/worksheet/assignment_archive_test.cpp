@@ -27,7 +27,7 @@ struct Entry {
 
 QList<Entry> ArchiveEntries(const QString &path) {
   QList<Entry> entries;
-  if (!runtime::OpenArchive(kArchive, path)) {
+  if (runtime::OpenArchive(kArchive, path) == 0) {
     return entries;
   }
   while (runtime::ReadNextArchiveEntry(kArchive)) {
@@ -39,7 +39,7 @@ QList<Entry> ArchiveEntries(const QString &path) {
 }
 
 void WriteArchive(const QString &path, const QList<Entry> &entries) {
-  ASSERT_TRUE(runtime::CreateArchive(kArchive, path));
+  ASSERT_EQ(runtime::CreateArchive(kArchive, path), 1);
   for (const Entry &entry : entries) {
     runtime::AddBlockToArchive(kArchive,
                                {reinterpret_cast<const std::uint8_t *>(entry.data.constData()),

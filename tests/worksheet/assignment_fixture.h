@@ -120,7 +120,7 @@ protected:
   ObjectSummary ReadBack(const QString &path) {
     const auto saved = shell::ObjectList;
     runtime::EmptyList(shell::ObjectList);
-    EXPECT_TRUE(runtime::OpenFileForReading(worksheet::WorksheetFileNumber, path)) << path.toStdString();
+    EXPECT_EQ(runtime::OpenFileForReading(worksheet::WorksheetFileNumber, path), 1) << path.toStdString();
     worksheet::ReadWorksheetData();
     runtime::CloseOpenedFile(worksheet::WorksheetFileNumber);
     const ObjectSummary summary = Summary();

@@ -231,8 +231,8 @@ TEST_F(WorksheetDataTest, TemplateGivesItsObjectsButNotItsAssignmentData) {
   Globals.OwnerName = QStringLiteral("ich");
   Globals.TemplateFlag = 2;
   shell::EmptyAllObjectLists();
-  ASSERT_TRUE(
-      runtime::OpenFileForReading(worksheet::WorksheetFileNumber, storageFile(QStringLiteral("t.smz"))));
+  ASSERT_EQ(runtime::OpenFileForReading(worksheet::WorksheetFileNumber, storageFile(QStringLiteral("t.smz"))),
+            1);
   const worksheet::WorksheetReading reading = worksheet::ReadWorksheetData();
   runtime::CloseOpenedFile(worksheet::WorksheetFileNumber);
   worksheet::ApplyWorksheetReading(reading);
@@ -297,7 +297,7 @@ TEST_F(WorksheetDataTest, ReaderOpensNoWindowAndAsksNothing) {
     CloseWorksheetWindows();
     shell::EmptyAllObjectLists();
     const QString path = temp_.write(QStringLiteral("Ablage/") + QString::fromLatin1(file.name), file.bytes);
-    ASSERT_TRUE(runtime::OpenFileForReading(worksheet::WorksheetFileNumber, path));
+    ASSERT_EQ(runtime::OpenFileForReading(worksheet::WorksheetFileNumber, path), 1);
     const worksheet::WorksheetReading reading = worksheet::ReadWorksheetData();
     runtime::CloseOpenedFile(worksheet::WorksheetFileNumber);
     for (const int window : {shell::WindowNumbers::AssignmentData, shell::WindowNumbers::SheetProperties,

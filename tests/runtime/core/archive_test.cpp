@@ -36,7 +36,7 @@ struct Entry {
 
 // Every entry of an archive in file order, with its data (empty data for a damaged entry).
 std::optional<QList<Entry>> ReadAll(const QString &path) {
-  if (!runtime::OpenArchive(kArchive, path)) {
+  if (runtime::OpenArchive(kArchive, path) == 0) {
     return std::nullopt;
   }
   QList<Entry> entries;
@@ -51,7 +51,7 @@ std::optional<QList<Entry>> ReadAll(const QString &path) {
 
 bool WriteArchive(const QString &path, const QList<Entry> &entries,
                   int level = runtime::kDefaultArchiveLevel) {
-  if (!runtime::CreateArchive(kArchive, path, runtime::kBriefLzArchivePacker, level)) {
+  if (runtime::CreateArchive(kArchive, path, runtime::kBriefLzArchivePacker, level) == 0) {
     return false;
   }
   bool added = true;
@@ -310,7 +310,7 @@ TEST(Archive, IncompleteEntriesAreNeverWritten) {
   const QString path =
       temp.write(QStringLiteral("cut.smzp"),
                  "2zlp" + EntryBytes(2, 2, "a", QByteArray(2, '\0')) + EntryBytes(6, 6, "a", "neu"));
-  ASSERT_TRUE(runtime::OpenArchive(kArchive, path));
+  ASSERT_EQ(runtime::OpenArchive(kArchive, path), 1);
   ASSERT_TRUE(runtime::ReadNextArchiveEntry(kArchive));
   EXPECT_TRUE(runtime::IsArchiveEntryComplete(kArchive));
   EXPECT_EQ(runtime::GetArchiveEntrySize(kArchive), 2);
@@ -331,7 +331,7 @@ TEST(Archive, EntriesLargerThanTheFreeSpaceAreNotExtracted) {
                                   {QStringLiteral("gross"), QByteArray(100000, 'g')}}));
   const QString target = temp.write(QStringLiteral("ziel"), "alt");
   std::optional<testsupport::FreeSpaceLimit> limit(std::in_place, 1000);
-  ASSERT_TRUE(runtime::OpenArchive(kArchive, path));
+  ASSERT_EQ(runtime::OpenArchive(kArchive, path), 1);
   ASSERT_TRUE(runtime::ReadNextArchiveEntry(kArchive));
   EXPECT_TRUE(runtime::ArchiveEntryFitsInto(kArchive, temp.path()));
   EXPECT_TRUE(runtime::ExtractArchiveEntry(kArchive, target));
@@ -349,7 +349,7 @@ TEST(Archive, ExtractingReplacesOnlyWithCompleteData) {
   testsupport::TempFolder temp;
   const QString target = temp.write(QStringLiteral("ziel.smz"), "alt");
   const QByteArray broken = "2zlp" + EntryBytes(40, 25, "a", BlockStreamHeader(40, 1024, "1zla") + "z");
-  ASSERT_TRUE(runtime::OpenArchive(kArchive, temp.write(QStringLiteral("b.smzp"), broken)));
+  ASSERT_EQ(runtime::OpenArchive(kArchive, temp.write(QStringLiteral("b.smzp"), broken)), 1);
   ASSERT_TRUE(runtime::ReadNextArchiveEntry(kArchive));
   EXPECT_FALSE(runtime::ExtractArchiveEntry(kArchive, target));
   EXPECT_EQ(temp.read(QStringLiteral("ziel.smz")), "alt");
@@ -357,7 +357,7 @@ TEST(Archive, ExtractingReplacesOnlyWithCompleteData) {
 
   const QString good = temp.file(QStringLiteral("g.smzp"));
   ASSERT_TRUE(WriteArchive(good, {{QStringLiteral("a"), "neu"}}));
-  ASSERT_TRUE(runtime::OpenArchive(kArchive, good));
+  ASSERT_EQ(runtime::OpenArchive(kArchive, good), 1);
   EXPECT_FALSE(runtime::ExtractArchiveEntry(kArchive, target)); // before the first entry
   ASSERT_TRUE(runtime::ReadNextArchiveEntry(kArchive));
   EXPECT_TRUE(runtime::ExtractArchiveEntry(kArchive, target));
@@ -368,13 +368,13 @@ TEST(Archive, ExtractingReplacesOnlyWithCompleteData) {
 
 TEST(Archive, FailuresAreReported) {
   testsupport::TempFolder temp;
-  EXPECT_FALSE(runtime::CreateArchive(kArchive, temp.file(QStringLiteral("fehlt/a.smzp"))));
-  EXPECT_FALSE(runtime::CreateArchive(kArchive, temp.file(QStringLiteral("a.smzp")), 1)); // unknown packer
-  EXPECT_FALSE(runtime::OpenArchive(kArchive, temp.file(QStringLiteral("fehlt.smzp"))));
+  EXPECT_EQ(runtime::CreateArchive(kArchive, temp.file(QStringLiteral("fehlt/a.smzp"))), 0);
+  EXPECT_EQ(runtime::CreateArchive(kArchive, temp.file(QStringLiteral("a.smzp")), 1), 0); // unknown packer
+  EXPECT_EQ(runtime::OpenArchive(kArchive, temp.file(QStringLiteral("fehlt.smzp"))), 0);
   EXPECT_FALSE(runtime::CloseArchive(kArchive));
   EXPECT_FALSE(runtime::AddBlockToArchive(kArchive, {}, QStringLiteral("a")));
 
-  ASSERT_TRUE(runtime::CreateArchive(kArchive, temp.file(QStringLiteral("a.smzp"))));
+  ASSERT_EQ(runtime::CreateArchive(kArchive, temp.file(QStringLiteral("a.smzp"))), 1);
   EXPECT_FALSE(
       runtime::AddFileToArchive(kArchive, temp.file(QStringLiteral("fehlt")), QStringLiteral("fehlt")));
   EXPECT_FALSE(runtime::AddBlockToArchive(kArchive, {}, QString(40000, u'n'))); // name too long
@@ -386,7 +386,7 @@ TEST(Archive, FailuresAreReported) {
 
   // A full disk shows at the latest when the archive is closed.
   if (QFile::exists(QStringLiteral("/dev/full"))) {
-    ASSERT_TRUE(runtime::CreateArchive(kArchive, QStringLiteral("/dev/full")));
+    ASSERT_EQ(runtime::CreateArchive(kArchive, QStringLiteral("/dev/full")), 1);
     runtime::AddBlockToArchive(kArchive, AsBytes(RandomBytes(1000, 2)), QStringLiteral("x"));
     EXPECT_FALSE(runtime::CloseArchive(kArchive));
   }

@@ -264,7 +264,7 @@ TEST(FolderListing, ListsFilesAndFoldersByPattern) {
                                    {"b.png", FolderEntryType::File},
                                    {"noext", FolderEntryType::File},
                                    {"sub", FolderEntryType::Folder}};
-  ASSERT_EQ(runtime::BeginFolderListing(3, temp.file("pics") + "/", "*.*"), 3);
+  ASSERT_EQ(runtime::BeginFolderListing(3, temp.file("pics") + "/", "*.*"), 1);
   EXPECT_EQ(runtime::GetFolderEntryType(3), FolderEntryType::None) << "before the first entry";
   EXPECT_EQ(ListAll(3), all);
   EXPECT_EQ(runtime::GetFolderEntryName(3), QString()) << "after the last entry";
@@ -272,26 +272,24 @@ TEST(FolderListing, ListsFilesAndFoldersByPattern) {
   runtime::EndFolderListing(3);
   EXPECT_FALSE(runtime::ReadNextFolderEntry(3));
 
-  const std::optional<int> free =
-      runtime::BeginFolderListing(runtime::kAnyNumber, temp.file("pics"), "*.png");
-  ASSERT_TRUE(free.has_value());
-  EXPECT_GE(*free, 0);
+  const int free = runtime::BeginFolderListing(runtime::kAnyNumber, temp.file("pics"), "*.png");
+  ASSERT_NE(free, 0);
   const std::vector<Listed> pngs = {{"a.PNG", FolderEntryType::File}, {"b.png", FolderEntryType::File}};
-  EXPECT_EQ(ListAll(*free), pngs);
-  const std::optional<int> second = runtime::BeginFolderListing(runtime::kAnyNumber, temp.file("pics"));
-  ASSERT_TRUE(second.has_value());
-  EXPECT_NE(*second, *free) << "a free number is not one in use";
-  runtime::EndFolderListing(*free);
-  runtime::EndFolderListing(*second);
+  EXPECT_EQ(ListAll(free), pngs);
+  const int second = runtime::BeginFolderListing(runtime::kAnyNumber, temp.file("pics"));
+  ASSERT_NE(second, 0);
+  EXPECT_NE(second, free) << "a free number is not one in use";
+  runtime::EndFolderListing(free);
+  runtime::EndFolderListing(second);
 
-  ASSERT_TRUE(runtime::BeginFolderListing(0, temp.file("pics/sub")).has_value());
-  ASSERT_TRUE(runtime::BeginFolderListing(0, temp.file("pics"), "no*")) << "a number in use is replaced";
+  ASSERT_EQ(runtime::BeginFolderListing(0, temp.file("pics/sub")), 1);
+  ASSERT_EQ(runtime::BeginFolderListing(0, temp.file("pics"), "no*"), 1) << "a number in use is replaced";
   EXPECT_EQ(ListAll(0), std::vector<Listed>({{"noext", FolderEntryType::File}}));
   runtime::EndFolderListing(0);
 
-  EXPECT_FALSE(runtime::BeginFolderListing(1, temp.file("missing")).has_value());
-  EXPECT_FALSE(runtime::BeginFolderListing(1, temp.file("pics/b.png")).has_value());
-  EXPECT_FALSE(runtime::BeginFolderListing(1, "").has_value());
+  EXPECT_EQ(runtime::BeginFolderListing(1, temp.file("missing")), 0);
+  EXPECT_EQ(runtime::BeginFolderListing(1, temp.file("pics/b.png")), 0);
+  EXPECT_EQ(runtime::BeginFolderListing(1, ""), 0);
   EXPECT_FALSE(runtime::ReadNextFolderEntry(1));
 }
 

@@ -42,7 +42,7 @@ TEST(TextFile, AcceptsEveryLineEnd) {
   testsupport::TempFolder temp;
   for (const Case &c : cases) {
     const QString path = temp.write("lines.txt", c.bytes);
-    ASSERT_EQ(runtime::OpenFileForReading(kFile, path), kFile);
+    ASSERT_EQ(runtime::OpenFileForReading(kFile, path), 1);
     EXPECT_EQ(ReadAllLines(kFile), c.lines) << c.bytes.toStdString();
     EXPECT_EQ(runtime::ReadTextLine(kFile), QString()) << "past the end";
     EXPECT_TRUE(runtime::CloseOpenedFile(kFile));
@@ -53,7 +53,7 @@ TEST(TextFile, AcceptsEveryLineEnd) {
 TEST(TextFile, WritesCrLfInBothEncodingsWithoutMark) {
   testsupport::TempFolder temp;
   const QString path = temp.file("persdat.txt");
-  ASSERT_EQ(runtime::OpenFileForWriting(kFile, path), kFile);
+  ASSERT_EQ(runtime::OpenFileForWriting(kFile, path), 1);
   EXPECT_TRUE(runtime::WriteTextLine(kFile, QString::fromUtf8("Jörg¶Schule:¶€¶")));
   EXPECT_TRUE(
       runtime::WriteTextLine(kFile, QString::fromUtf8("Jörg¶Schule:¶€¶π"), TextEncoding::Windows1252));
@@ -63,7 +63,7 @@ TEST(TextFile, WritesCrLfInBothEncodingsWithoutMark) {
                                       "J\xF6rg\xB6Schule:\xB6\x80\xB6?\r\n"
                                       "\r\n");
 
-  ASSERT_TRUE(runtime::OpenFileForReading(kFile, path));
+  ASSERT_EQ(runtime::OpenFileForReading(kFile, path), 1);
   EXPECT_EQ(runtime::ReadTextLine(kFile), QString::fromUtf8("Jörg¶Schule:¶€¶"));
   EXPECT_EQ(runtime::ReadTextLine(kFile, TextEncoding::Windows1252), QString::fromUtf8("Jörg¶Schule:¶€¶?"));
   EXPECT_EQ(runtime::ReadTextLine(kFile), "");
@@ -76,19 +76,19 @@ TEST(TextFile, WritesCrLfInBothEncodingsWithoutMark) {
 TEST(TextFile, WritingEmptiesUpdateKeeps) {
   testsupport::TempFolder temp;
   const QString path = temp.write("a.txt", "old line one\r\nold line two\r\n");
-  ASSERT_TRUE(runtime::OpenFileForWriting(kFile, path));
+  ASSERT_EQ(runtime::OpenFileForWriting(kFile, path), 1);
   EXPECT_TRUE(runtime::WriteTextLine(kFile, "new"));
   EXPECT_TRUE(runtime::CloseOpenedFile(kFile));
   EXPECT_EQ(temp.read("a.txt"), "new\r\n");
 
-  ASSERT_TRUE(runtime::OpenFileForUpdate(kFile, path));
+  ASSERT_EQ(runtime::OpenFileForUpdate(kFile, path), 1);
   EXPECT_EQ(runtime::ReadTextLine(kFile), "new");
   EXPECT_TRUE(runtime::WriteTextLine(kFile, "appended"));
   EXPECT_TRUE(runtime::CloseOpenedFile(kFile));
   EXPECT_EQ(temp.read("a.txt"), "new\r\nappended\r\n");
 
   const QString created = temp.file("Backup-x.temp.smz");
-  ASSERT_TRUE(runtime::OpenFileForUpdate(kFile, created)) << "update creates a missing file";
+  ASSERT_EQ(runtime::OpenFileForUpdate(kFile, created), 1) << "update creates a missing file";
   EXPECT_TRUE(runtime::IsEndOfFile(kFile));
   EXPECT_TRUE(runtime::CloseOpenedFile(kFile));
   EXPECT_EQ(temp.read("Backup-x.temp.smz"), "");
@@ -98,34 +98,35 @@ TEST(TextFile, FreeNumbersAndReplacedNumbers) {
   testsupport::TempFolder temp;
   const QString a = temp.write("a.txt", "A\n");
   const QString b = temp.write("b.txt", "B\n");
-  const std::optional<int> first = runtime::OpenFileForReading(runtime::kAnyNumber, a);
-  const std::optional<int> second = runtime::OpenFileForReading(runtime::kAnyNumber, b);
-  ASSERT_TRUE(first && second);
-  EXPECT_NE(*first, *second);
-  EXPECT_EQ(runtime::ReadTextLine(*second), "B");
-  EXPECT_EQ(runtime::ReadTextLine(*first), "A");
-  EXPECT_TRUE(runtime::CloseOpenedFile(*first));
-  EXPECT_TRUE(runtime::CloseOpenedFile(*second));
+  const int first = runtime::OpenFileForReading(runtime::kAnyNumber, a);
+  const int second = runtime::OpenFileForReading(runtime::kAnyNumber, b);
+  ASSERT_NE(first, 0);
+  ASSERT_NE(second, 0);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(runtime::ReadTextLine(second), "B");
+  EXPECT_EQ(runtime::ReadTextLine(first), "A");
+  EXPECT_TRUE(runtime::CloseOpenedFile(first));
+  EXPECT_TRUE(runtime::CloseOpenedFile(second));
 
-  ASSERT_TRUE(runtime::OpenFileForWriting(kFile, temp.file("c.txt")));
+  ASSERT_EQ(runtime::OpenFileForWriting(kFile, temp.file("c.txt")), 1);
   EXPECT_TRUE(runtime::WriteTextLine(kFile, "written before the number was reused"));
-  ASSERT_TRUE(runtime::OpenFileForReading(kFile, a)) << "closes the file open under that number";
+  ASSERT_EQ(runtime::OpenFileForReading(kFile, a), 1) << "closes the file open under that number";
   EXPECT_EQ(runtime::ReadTextLine(kFile), "A");
   EXPECT_TRUE(runtime::CloseOpenedFile(kFile));
   EXPECT_EQ(temp.read("c.txt"), "written before the number was reused\r\n");
-  EXPECT_FALSE(runtime::OpenFileForReading(-5, a));
+  EXPECT_EQ(runtime::OpenFileForReading(-5, a), 0);
 }
 
 TEST(TextFile, OpenFailures) {
   testsupport::TempFolder temp;
   const QString file = temp.write("file", "x");
-  EXPECT_FALSE(runtime::OpenFileForReading(kFile, temp.file("missing")));
-  EXPECT_FALSE(runtime::OpenFileForReading(kFile, temp.path()));
-  EXPECT_FALSE(runtime::OpenFileForReading(kFile, ""));
-  EXPECT_FALSE(runtime::OpenFileForWriting(kFile, temp.file("file/below")));
-  EXPECT_FALSE(runtime::OpenFileForWriting(kFile, temp.path()));
-  EXPECT_FALSE(runtime::OpenFileForUpdate(kFile, temp.file("missing/x.txt")));
-  EXPECT_FALSE(runtime::OpenFileForReplacing(kFile, temp.file("file/below")));
+  EXPECT_EQ(runtime::OpenFileForReading(kFile, temp.file("missing")), 0);
+  EXPECT_EQ(runtime::OpenFileForReading(kFile, temp.path()), 0);
+  EXPECT_EQ(runtime::OpenFileForReading(kFile, ""), 0);
+  EXPECT_EQ(runtime::OpenFileForWriting(kFile, temp.file("file/below")), 0);
+  EXPECT_EQ(runtime::OpenFileForWriting(kFile, temp.path()), 0);
+  EXPECT_EQ(runtime::OpenFileForUpdate(kFile, temp.file("missing/x.txt")), 0);
+  EXPECT_EQ(runtime::OpenFileForReplacing(kFile, temp.file("file/below")), 0);
   EXPECT_FALSE(runtime::ReadTextFileLines(temp.file("missing")).has_value());
   EXPECT_TRUE(runtime::IsEndOfFile(kFile));
   EXPECT_FALSE(runtime::WriteTextLine(kFile, "nothing open"));
@@ -133,11 +134,11 @@ TEST(TextFile, OpenFailures) {
 
 TEST(TextFile, FailedWritesAreReported) {
   // A full device: the buffered line fails at the close, a long line at once.
-  ASSERT_TRUE(runtime::OpenFileForWriting(kFile, "/dev/full"));
+  ASSERT_EQ(runtime::OpenFileForWriting(kFile, "/dev/full"), 1);
   EXPECT_TRUE(runtime::WriteTextLine(kFile, "short, still in the buffer"));
   EXPECT_FALSE(runtime::CloseOpenedFile(kFile));
 
-  ASSERT_TRUE(runtime::OpenFileForWriting(kFile, "/dev/full"));
+  ASSERT_EQ(runtime::OpenFileForWriting(kFile, "/dev/full"), 1);
   EXPECT_FALSE(runtime::WriteTextLine(kFile, QString(1 << 20, u'x')));
   EXPECT_FALSE(runtime::WriteTextLine(kFile, "later lines fail too"));
   EXPECT_FALSE(runtime::CloseOpenedFile(kFile));
@@ -146,13 +147,13 @@ TEST(TextFile, FailedWritesAreReported) {
 TEST(TextFile, ReplacingKeepsTheOldFileUntilAllIsWritten) {
   testsupport::TempFolder temp;
   const QString path = temp.write("Arbeit.smz", "old\r\n");
-  ASSERT_TRUE(runtime::OpenFileForReplacing(kFile, path));
+  ASSERT_EQ(runtime::OpenFileForReplacing(kFile, path), 1);
   EXPECT_TRUE(runtime::WriteTextLine(kFile, "new"));
   EXPECT_EQ(temp.read("Arbeit.smz"), "old\r\n") << "not yet closed";
   EXPECT_TRUE(runtime::CloseOpenedFile(kFile));
   EXPECT_EQ(temp.read("Arbeit.smz"), "new\r\n");
 
-  ASSERT_TRUE(runtime::OpenFileForReplacing(kFile, path));
+  ASSERT_EQ(runtime::OpenFileForReplacing(kFile, path), 1);
   {
     testsupport::FileSizeLimit limit(kSmallFileLimit);
     for (int line = 0; line < 100; ++line) {
