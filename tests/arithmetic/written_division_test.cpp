@@ -166,3 +166,176 @@ TEST_F(WrittenDivisionTest, TasksRunToTheirQuotientRightAtTheFirstTry) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WrittenDivisionTest, WrongEntriesAreMarkedScoredAndSolved) {
+  pupil.Start("156:12");
+  // 502 right, 508 wrong: 508 red and focused, no points; right at the second Return.
+  host.Type(ControlPartialDividend, "15");
+  host.Type(ControlQuotientDigit, "2");
+  HandleCalcReturnKey();
+  EXPECT_EQ(host.Control(ControlQuotientDigit).TextColour, kFieldRed);
+  EXPECT_EQ(host.Control(ControlPartialDividend).TextColour, kFieldBlue);
+  EXPECT_EQ(host.Focus, ControlQuotientDigit);
+  EXPECT_EQ(State().PointsPossible, 0);
+  host.Type(ControlQuotientDigit, "1");
+  HandleCalcReturnKey();
+  EXPECT_EQ(State().PointsEarned, 1);
+  EXPECT_EQ(State().PointsPossible, 2);
+  EXPECT_EQ(State().DivisionStep, 2);
+  // A column with a noted carry is wrong when 504 is, even with 517 right.
+  pupil.Answer("2");
+  pupil.Answer("1");
+  pupil.Answer("3");
+  // The bring-down wrong twice: the solution names the figure, the division goes on.
+  pupil.Answer("5");
+  pupil.Answer("7");
+  ASSERT_EQ(host.Messages.size(), 1u);
+  EXPECT_EQ(host.Messages.back(), "Lösung|Leider nicht richtig!\n---------------------\nDivisor ist 6");
+  EXPECT_EQ(host.StatusText, kNextDigitPrompt);
+  // Both quotient fields wrong twice (502 is given here, so only 508 is typed).
+  pupil.Quotient("", "4");
+  pupil.Quotient("", "5");
+  ASSERT_EQ(host.Messages.size(), 2u);
+  EXPECT_EQ(host.Messages.back(),
+            "Lösung|Leider nicht richtig!\n---------------------\nDivident ist 36.\nOuotient ist 3.");
+  // The quotient row takes the quotient digit, not the figure brought down before it.
+  bool written = false;
+  for (const ActionBoxCell &cell : WrittenGlobals().ActionBoxCells) {
+    written = written || (cell.Y == State().CalcOriginY && cell.Text == "3");
+  }
+  EXPECT_TRUE(written);
+  EXPECT_EQ(State().DivisionStep, 2);
+  pupil.Answer("6");
+  pupil.Answer("3");
+  pupil.Answer("0");
+  EXPECT_EQ(State().WrittenCalcStage, StageIdle);
+}
+
+TEST_F(WrittenDivisionTest, CarryColumnNeedsEveryField) {
+  pupil.Start("1,5:0,25");
+  pupil.Quotient("", "6");
+  pupil.Answer("30", "0", "3");
+  // Column two: 6·2 = 12, plus the noted 3 is 15. A wrong 504 with a right 517 is wrong.
+  host.Type(ControlAnswer, "13");
+  HandleCalcReturnKey();
+  host.Type(ControlCarryToAdd, "15");
+  HandleCalcReturnKey();
+  EXPECT_EQ(host.Control(ControlAnswer).TextColour, kFieldRed);
+  EXPECT_EQ(State().DivisionStep, 2);
+}
+
+struct CommaRuleCase {
+  const char *Dividend;
+  const char *Divisor;
+  const char *WorkingDividend;
+  const char *WorkingDivisor;
+  const char *Hint;
+};
+
+TEST(WrittenDivisionOperands, CommaRulesMakeTheDivisorWhole) {
+  const CommaRuleCase cases[] = {
+      {"1,25", "0,5", "12,5", "5",
+       "\nWeil das Komma am Divisor entfernt werden muß,\nwird das Komma am Divident um die eine "
+       "Dezimalstelle des "
+       "Divisor nach rechts versetzt."},
+      {"0,125", "0,25", "12,5", "25",
+       "\nWeil das Komma am Divisor entfernt werden muß,\nwird das Komma am Divident um die 2 Dezimalstellen "
+       "des "
+       "Divisor nach rechts versetzt."},
+      {"1,5", "0,12", "150", "12",
+       "\nWeil das Komma am Divisor entfernt werden muß(2 Stellen)\nwird am Divident die fehlende Anzahl von "
+       "Stellen "
+       "durch 1-maliges anfügen einer Null ergänzt.\nKomma entfällt!"},
+      {"0,5", "0,04", "050", "04",
+       "\nWeil das Komma am Divisor entfernt werden muß(2 Stellen)\nwird am Divident die fehlende Anzahl von "
+       "Stellen "
+       "durch 1-maliges anfügen einer Null ergänzt.\nKomma entfällt!"},
+      {"3", "0,4", "30", "04",
+       "\nWeil das Komma am Divisor entfernt werden muß (1 Stellen)\nwird am Divident die fehlende Anzahl "
+       "von Stellen "
+       "durch 1-maliges anfügen einer Null ergänzt.\nKomma entfällt!"},
+      {"5,5", "2,50", "55", "25",
+       "\nDa Divident und Divisor gleich viele Dezimalstellen haben, werden diese an beiden entfernt."},
+      {"5,5", "2,500", "55", "25",
+       "\nAm Divisor 2 Nullen am Ende des Dezimalbereichs entfernen. \nDa Divident und Divisor gleich viele "
+       "Dezimalstellen haben, werden diese an beiden entfernt."},
+      {"1,5", "0,25", "150", "25",
+       "\nWeil das Komma am Divisor entfernt werden muß(2 Stellen)\nwird am Divident die fehlende Anzahl von "
+       "Stellen "
+       "durch 1-maliges anfügen einer Null ergänzt.\nKomma entfällt!"},
+      {"7,25", "3", "7,25", "3", ""},
+  };
+  for (const CommaRuleCase &c : cases) {
+    SCOPED_TRACE(std::string(c.Dividend) + ":" + c.Divisor);
+    const DivisionOperands ops = MakeDivisorWhole(c.Dividend, c.Divisor);
+    EXPECT_EQ(ops.Dividend, c.WorkingDividend);
+    EXPECT_EQ(ops.Divisor, c.WorkingDivisor);
+    EXPECT_EQ(ops.Hint, c.Hint);
+  }
+  EXPECT_TRUE(MakeDivisorWhole("0,125", "0,25").LeadingZeroDropped);
+}
+
+TEST(WrittenDivisionOperands, QuotientIsCutNeverRounded) {
+  const struct {
+    const char *Dividend;
+    const char *Divisor;
+    int Decimals;
+    const char *Quotient;
+  } cases[] = {{"1999", "2000", 1, "0,9"}, {"2", "3", 1, "0,6"},     {"7,25", "3", 3, "2,416"},
+               {"100", "5", 1, "20"},      {"050", "04", 3, "12,5"}, {"1", "30", 1, "0"},
+               {"1000", "8", 1, "125"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.Dividend) + ":" + c.Divisor);
+    EXPECT_EQ(WalkedQuotient(c.Dividend, c.Divisor, c.Decimals), c.Quotient);
+  }
+}
+
+TEST_F(WrittenDivisionTest, HelpTextsOfTheFirstPartialDividend) {
+  pupil.Start("12:5");
+  EXPECT_EQ(State().WrittenCalcPrompt, std::string(kDividendHint) + kCheckHeading +
+                                           "Weil der Divisor ( 5 ) aus einer Ziffer besteht,\naber die erste "
+                                           "Ziffer des Dividenten einen kleineren "
+                                           "Wert besitzt ( 1 ),\nnehmen wir eine Ziffer mehr, also zwei "
+                                           "Ziffern ( 12 ).\n\nWIR RECHNEN\n\n12 : 5 = ");
+  EXPECT_EQ(host.Control(ControlDivisionSpare).Text, "12");
+  EXPECT_EQ(host.Control(ControlDivisionCaption).Text, " : 5 = ");
+  pupil.Start("8:4");
+  EXPECT_EQ(
+      State().WrittenCalcPrompt,
+      "WIR PRÜFEN\n\nWeil der Divisor ( 4 ) aus einer Ziffer besteht\nund der Wert kleiner als der Wert der "
+      "ersten Ziffer des Dividenten ( 8 ) ist,\nnehmen wir auch nur die erste Ziffer des Dividenten ( 8 ).\n"
+      "\nWIR RECHNEN\n\n8 : 4 = ");
+  pupil.Start("36:12");
+  EXPECT_EQ(
+      State().WrittenCalcPrompt,
+      "WIR PRÜFEN\n\nWeil der Divisor ( 12 ) aus 2 Ziffern besteht\nund der Wert kleiner als der Wert der "
+      "ersten 2 Ziffern des Dividenten ( 36 ) ist,\nnehmen wir auch nur die ersten 2 Ziffern des Dividenten "
+      "( 36 ).\n\nWIR RECHNEN\n\n36 : 12 = ");
+  EXPECT_EQ(host.Control(ControlPartialDividend).BackColour, kFieldLightYellow);
+  pupil.Start("3,6:4");
+  EXPECT_EQ(State().WrittenCalcPrompt, "Als Teildivident kommt nur der Teil vor dem Komma in Frage.");
+  EXPECT_EQ(State().PartialDividend, 3);
+}
+
+TEST_F(WrittenDivisionTest, QuotientFiguresStandSideBySide) {
+  pupil.Start("156:12");
+  for (const char *entry : {"1"}) {
+    pupil.Quotient("15", entry);
+  }
+  for (const char *entry : {"2", "1", "3", "6"}) {
+    pupil.Answer(entry);
+  }
+  pupil.Quotient("", "3");
+  std::vector<int> quotientX;
+  for (const ActionBoxCell &cell : WrittenGlobals().ActionBoxCells) {
+    if (cell.Y == State().CalcOriginY && (cell.Text == "1" || cell.Text == "3")) {
+      quotientX.push_back(cell.X);
+    }
+  }
+  ASSERT_EQ(quotientX.size(), 2u);
+  EXPECT_EQ(quotientX[1] - quotientX[0], static_cast<int>(host.CellPixels()));
+}
+
+} // namespace
