@@ -110,6 +110,23 @@ const std::vector<DivisionCase> &DivisionTable() {
         Q(kNextDigitPrompt, "", "4"), Split("Mach die Probe und multipliziere 4 mit 5", "20", "0", "2"),
         Split("Multipliziere 4 mit 2", "8", "", "", "10"), E("Subtrahiere 0 von 0", "0")},
        false},
+      {"7,25:3",
+       "2,416",
+       {Q(kFind, "7", "2"), E("Mach die Probe und multipliziere 2 mit 3", "6"), E("Subtrahiere 6 von 7", "1"),
+        E(kQuotientCommaPrompt, ","), E(kBringDownPrompt, "2"), Q(kNextDigitPrompt, "", "4"),
+        E("Mach die Probe und multipliziere 4 mit 3", "12"), E("Subtrahiere 2 von 2", "0"),
+        E(kBringDownPrompt, "5"), Q(kNextDigitPrompt, "", "1"),
+        E("Mach die Probe und multipliziere 1 mit 3", "3"), E("Subtrahiere 3 von 5", "2"),
+        E(kAppendZeroPrompt, "0"), Q(kNextDigitPrompt, "", "6"),
+        E("Mach die Probe und multipliziere 6 mit 3", "18"), X("10", "1"), E("", "2")},
+       true},
+      {"1999:2000",
+       "0,9",
+       {Q(kFirstDigitPrompt, "", "0"), E("Mach die Probe und multipliziere 0 mit 0", "0"), E("", "9"),
+        E("", "9"), E("", "9"), E("", "1"), E(kQuotientCommaPrompt, ","), E(kAppendZeroPrompt, "0"),
+        Q(kNextDigitPrompt, "", "9"), E("", "0"), E("", "0"), E("", "0"), E("Multipliziere 9 mit 2", "18"),
+        E("", "0"), E("", "9"), E("", "9"), E("", "1")},
+       true},
   };
   return table;
 }
@@ -224,6 +241,52 @@ TEST_F(WrittenDivisionTest, CarryColumnNeedsEveryField) {
   HandleCalcReturnKey();
   EXPECT_EQ(host.Control(ControlAnswer).TextColour, kFieldRed);
   EXPECT_EQ(State().DivisionStep, 2);
+}
+
+TEST_F(WrittenDivisionTest, DifferenceRowStaysUnderItsProduct) {
+  for (const char *task : {"35:25", "225:125"}) {
+    SCOPED_TRACE(task);
+    pupil.Start(task);
+    pupil.Quotient(std::string(task).substr(0, std::string(task).find(':')), "1");
+    const std::string divisor = State().SecondOperandDigits;
+    for (auto it = divisor.rbegin(); it != divisor.rend(); ++it) {
+      pupil.Answer(std::string(1, *it));
+    }
+    const ArithCellRow first = State().ArithCellTable[kDivisionDifferenceRow];
+    EXPECT_EQ(first[kCellColumnText].find(std::to_string(State().DifferenceValue)),
+              first[kCellColumnText].size() - std::to_string(State().DifferenceValue).size());
+    pupil.Answer("0");
+    EXPECT_EQ(State().ArithCellTable[kDivisionDifferenceRow], first);
+  }
+}
+
+TEST(WrittenDivisionMarks, TableOfTheCheckMultiplication) {
+  // d = 4, v = 2, m = 3, k = 1, comma set: the cells (column, row) of quotient and divisor digit.
+  const struct {
+    DivisionColumnKind Kind;
+    bool Comma;
+    int Shown;
+    DivisionColumnMarks Marks;
+  } cases[] = {
+      {DivisionColumnKind::TwoDigitFinal, false, 1, {10, 0, 6, 0}},
+      {DivisionColumnKind::TwoDigitFinal, true, 1, {8, 0, 5, 0}},
+      {DivisionColumnKind::Ordinary, false, 1, {10, 2, 6, 2}},
+      {DivisionColumnKind::Ordinary, false, 0, {9, 0, 6, 0}},
+      {DivisionColumnKind::Ordinary, true, 1, {8, 2, 5, 0}},
+      {DivisionColumnKind::Ordinary, true, 0, {8, 0, 5, 0}},
+      {DivisionColumnKind::OneDigitFinal, false, 1, {9, 2, 6, 2}},
+      {DivisionColumnKind::OneDigitFinal, false, 0, {9, 0, 6, 0}},
+      {DivisionColumnKind::OneDigitFinal, true, 1, {8, 2, 5, 0}},
+      {DivisionColumnKind::OneDigitFinal, true, 0, {8, 0, 5, 0}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.Kind) * 100 + c.Comma * 10 + c.Shown);
+    const DivisionColumnMarks marks = MarksOfColumn(c.Kind, c.Comma, c.Shown, 4, 2, 3, 1, 1);
+    EXPECT_EQ(marks.QuotientColumn, c.Marks.QuotientColumn);
+    EXPECT_EQ(marks.QuotientRow, c.Marks.QuotientRow);
+    EXPECT_EQ(marks.DivisorColumn, c.Marks.DivisorColumn);
+    EXPECT_EQ(marks.DivisorRow, c.Marks.DivisorRow);
+  }
 }
 
 struct CommaRuleCase {
