@@ -402,3 +402,21 @@ TEST_F(WrittenDivisionTest, QuotientFiguresStandSideBySide) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WrittenDivisionTest, AnswerRowFollowsPartialDividendAndDivisor) {
+  pupil.Start("1999:2000");
+  // 502 and 554 take the four figures of 1999 plus two, 534 its measured text, 508 one
+  // figure plus two; each control starts where the one before it ends.
+  EXPECT_EQ(host.Control(ControlPartialDividend).Width, 60);
+  EXPECT_EQ(host.Control(ControlDivisionSpare).Width, 60);
+  EXPECT_EQ(host.Control(ControlDivisionCaption).Text, " : 2000 = ");
+  EXPECT_EQ(host.Control(ControlDivisionCaption).X, host.Control(ControlPartialDividend).X + 60);
+  EXPECT_EQ(host.Control(ControlDivisionCaption).Width, 7 * 10 + 2);
+  EXPECT_EQ(host.Control(ControlQuotientDigit).X,
+            host.Control(ControlDivisionCaption).X + host.Control(ControlDivisionCaption).Width);
+  EXPECT_EQ(host.Control(ControlQuotientDigit).Width, 30);
+}
+
+} // namespace
