@@ -5,7 +5,6 @@
 #include "arithmetic/written_decimal_text.h"
 #include "arithmetic/written_dispatch.h"
 #include "arithmetic/written_host.h"
-#include "arithmetic/written_seams.h"
 #include "arithmetic/written_state.h"
 #include "arithmetic/written_subtraction.h"
 

@@ -6,7 +6,7 @@
 #include "arithmetic/written_exchange_drawing.h"
 #include "arithmetic/written_host.h"
 #include "arithmetic/written_multiplication_checks.h"
-#include "arithmetic/written_seams.h"
+#include "arithmetic/written_division_checks.h"
 #include "arithmetic/written_state.h"
 
 #include <array>

@@ -4,7 +4,7 @@
 #include "arithmetic/written_decimal_text.h"
 #include "arithmetic/written_host.h"
 #include "arithmetic/written_multiplication.h"
-#include "arithmetic/written_seams.h"
+#include "arithmetic/written_division.h"
 #include "arithmetic/written_task_records.h"
 
 #include <cmath>

@@ -63,6 +63,8 @@ enum StatusPictures : int {
   PictureProduct = 318,
   PictureMinus = 319,
   PicturePlus = 320,
+  PictureDivision = 321,
+  PictureCheckProduct = 355, // the division's check multiplication
 };
 
 // Control colours (0xBBGGRR).

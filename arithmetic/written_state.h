@@ -24,12 +24,17 @@ struct ActionBoxCell {
 // ArithCellTable: cells parked until the pupil's next right entry, each row as
 // (x as decimal text, y as decimal text, cell text). Row 0 takes the digit of a column
 // (large font), row 1 its noted carry (carry font); further rows by engine.
-inline constexpr int kArithCellRows = 7;
+inline constexpr int kArithCellRows = 8;
 inline constexpr int kArithCellColumns = 3;
 using ArithCellRow = std::array<std::string, kArithCellColumns>;
 using ArithCellTableType = std::array<ArithCellRow, kArithCellRows>;
 inline constexpr int kParkedDigitRow = 0;
 inline constexpr int kParkedCarryRow = 1;
+// The written division parks the minus sign, the underline and the difference text of a
+// cycle in rows of their own, apart from the exchange rows of its partial subtraction.
+inline constexpr int kDivisionMinusRow = 5;
+inline constexpr int kDivisionUnderlineRow = 6;
+inline constexpr int kDivisionDifferenceRow = 7;
 inline constexpr int kCellColumnX = 0;
 inline constexpr int kCellColumnY = 1;
 inline constexpr int kCellColumnText = 2;
@@ -165,6 +170,28 @@ struct WrittenCalcState {
   // Division answer row.
   std::string AnswerRowDivisorText;
   std::int64_t PartialDividend = 0;
+
+  // The written division: the step the pupil is in (0 set-up, 1 quotient digit, 2 check
+  // multiplication, 3 partial subtraction, 4 bring-down or comma), the quotient's comma,
+  // the product figures entered in the cycle, the cells of the quotient row and of the
+  // product, and the values of the cycle as exact whole numbers.
+  int DivisionStep = 0;
+  int ResultDecimals = 0;
+  int QuotientCommaSet = 0;
+  int MultiplyDigitCount = 0;
+  int QuotientIndent = 0;
+  int DividendCharsUsed = 0;
+  int ReducedMinuendDigit = 0;
+  double QuotientCellX = 0;
+  double QuotientCellY = 0;
+  double SavedCursorX = 0;
+  double SavedCursorY = 0;
+  double DividendCommaX = 0;
+  double ProductStartX = 0;
+  double ProductBaseY = 0;
+  std::string QuotientDigitText;
+  std::int64_t ProductValue = 0;
+  std::int64_t DifferenceValue = 0;
 
   // The written subtraction (and the partial subtractions of a division): the rows as the
   // column engine works them, the difference whose figures are asked, and the exchange.

@@ -44,8 +44,7 @@ public:
     arithmetic::ResetTermState();
     arithmetic::TermGlobals().WorkMode = arithmetic::kWorkModeWrittenArithmetic;
     arithmetic::WrittenGlobals().ActionBoxCells.clear();
-    const arithmetic::TermCheckResult check =
-        arithmetic::CheckTermSyntax(QString::fromStdString(task));
+    const arithmetic::TermCheckResult check = arithmetic::CheckTermSyntax(QString::fromStdString(task));
     ASSERT_EQ(check.Rejected, 0) << task << ": " << check.Message.toStdString();
     host_.CloseArithmeticInput();
     arithmetic::ClearWrittenCalcState();
@@ -100,6 +99,25 @@ public:
       host_.Type(ControlBorrowNew, enlarged);
     }
     host_.Type(ControlBorrowLend, reduced);
+    HandleCalcReturnKey();
+    Log.push_back(step);
+    return step;
+  }
+
+  // A division's quotient step: types the partial dividend into 502 when the field is
+  // shown (when the step gives it, label 554 shows it instead), the quotient digit into 508,
+  // and presses Return.
+  PupilStep Quotient(const std::string &partial, const std::string &digit) {
+    using namespace arithmetic;
+    PupilStep step;
+    step.Prompt = host_.StatusText;
+    step.Label =
+        host_.Shown(ControlPartialDividend) ? std::string() : host_.Control(ControlDivisionSpare).Text;
+    step.Answer = digit;
+    if (host_.Shown(ControlPartialDividend)) {
+      host_.Type(ControlPartialDividend, partial);
+    }
+    host_.Type(ControlQuotientDigit, digit);
     HandleCalcReturnKey();
     Log.push_back(step);
     return step;

@@ -19,7 +19,6 @@ const QStringList kSeamsToday = {
     "BuildReducedWorksheetMenu",
     "BuildScriptMenu",
     "BuildStartGallery",
-    "CheckDivisionAnswer",
     "EnableAllMenuItems",
     "EnableDocumentMenuItems",
     "EnterStartMode",
@@ -33,7 +32,6 @@ const QStringList kSeamsToday = {
     "RenderCoverPage",
     "SaveWorksheetThumbnail",
     "SetStatusSheetIcon",
-    "SetUpWrittenDivision",
 };
 
 // The program's source folders (the tests, tools and build folders are not searched).
