@@ -491,7 +491,7 @@ void DrawDashedArc(float centreX, float centreY, float pointX, float pointY, flo
 void DrawCubicBezier(const FloatPoint &p0, const FloatPoint &p1, const FloatPoint &p2, const FloatPoint &p3,
                      int width, Colour colour) {
   auto lerp = [](const FloatPoint &a, const FloatPoint &b, float t) {
-    return FloatPoint{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+    return FloatPoint{a.X + (b.X - a.X) * t, a.Y + (b.Y - a.Y) * t};
   };
   FloatPoint previous = p0;
   for (int i = 1; i <= kBezierChords; ++i) {
@@ -499,7 +499,7 @@ void DrawCubicBezier(const FloatPoint &p0, const FloatPoint &p1, const FloatPoin
     const FloatPoint a = lerp(p0, p1, t), b = lerp(p1, p2, t), c = lerp(p2, p3, t);
     const FloatPoint d = lerp(a, b, t), e = lerp(b, c, t);
     const FloatPoint point = lerp(d, e, t);
-    DrawThickLine(RoundEven(previous.x), RoundEven(previous.y), RoundEven(point.x), RoundEven(point.y), width,
+    DrawThickLine(RoundEven(previous.X), RoundEven(previous.Y), RoundEven(point.X), RoundEven(point.Y), width,
                   colour);
     previous = point;
   }

@@ -11,8 +11,8 @@ namespace board {
 using runtime::Colour;
 
 struct FloatPoint {
-  float x = 0;
-  float y = 0;
+  float X = 0;
+  float Y = 0;
 };
 
 // Solid line: integer Bresenham walk with a circle of radius width div 2 stamped at every

@@ -53,11 +53,11 @@ void WriteHelpPages() {
   const std::vector<HelpPage> &pages = HelpPageTable();
   QStringList unwritten;
   for (const HelpPage &page : pages) {
-    const bool written = runtime::ReplaceFileAtomically(runtime::JoinPath(pageFolder, page.file),
+    const bool written = runtime::ReplaceFileAtomically(runtime::JoinPath(pageFolder, page.File),
                                                         PageBytes(RenderHelpPage(page, folder)));
     if (!written) {
-      unwritten << page.file;
-    } else if (page.file == firstPage) {
+      unwritten << page.File;
+    } else if (page.File == firstPage) {
       ShowHelpPage(firstPage);
     }
   }

@@ -61,8 +61,8 @@ std::span<const HelpPagePlace> HelpPagePlaces() {
 
 QString HelpPageOf(HelpPlace place) {
   for (const HelpPagePlace &row : kPlaces) {
-    if (row.place == place) {
-      return QString::fromLatin1(row.page);
+    if (row.Place == place) {
+      return QString::fromLatin1(row.Page);
     }
   }
   return QString();

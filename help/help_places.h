@@ -53,8 +53,8 @@ enum class HelpPlace {
 };
 
 struct HelpPagePlace {
-  HelpPlace place;
-  const char *page;
+  HelpPlace Place;
+  const char *Page;
 };
 
 // The table of places, one row per place.

@@ -233,18 +233,18 @@ QString FileAddress(const QString &path) {
 QString RenderPageLine(const PageLine &line, const QString &programFolder) {
   QString out;
   for (const LinePiece &piece : line) {
-    switch (piece.kind) {
+    switch (piece.Kind) {
     case LinePiece::Kind::Markup:
-      out += piece.value;
+      out += piece.Value;
       break;
     case LinePiece::Kind::Text:
-      out += HtmlPageText(piece.value);
+      out += HtmlPageText(piece.Value);
       break;
     case LinePiece::Kind::Picture:
-      out += EscapeHtml(FileAddress(runtime::JoinPath(programFolder, piece.value)));
+      out += EscapeHtml(FileAddress(runtime::JoinPath(programFolder, piece.Value)));
       break;
     case LinePiece::Kind::PageLink:
-      out += EscapeHtml(FileAddress(runtime::JoinPath(HelpPageFolder(programFolder), piece.value)));
+      out += EscapeHtml(FileAddress(runtime::JoinPath(HelpPageFolder(programFolder), piece.Value)));
       break;
     }
   }
@@ -258,11 +258,11 @@ QStringList RenderHelpPage(const HelpPage &page, const QString &programFolder) {
       QStringLiteral("<html>"),
       QStringLiteral("<head>"),
       QStringLiteral("<meta http-equiv=\"content-type\" content=\"text/html; charset=UTF-8\">"),
-      QStringLiteral("<title>") + HtmlPageText(page.title) + QStringLiteral("</title>"),
+      QStringLiteral("<title>") + HtmlPageText(page.Title) + QStringLiteral("</title>"),
       QStringLiteral("</head>"),
       QStringLiteral("<body>"),
   };
-  for (const PageLine &line : page.body) {
+  for (const PageLine &line : page.Body) {
     out << RenderPageLine(line, programFolder);
   }
   out << QStringLiteral("</body>") << QStringLiteral("</html>");

@@ -17,16 +17,16 @@ struct LinePiece {
     Picture,  // path of a picture below the program folder ("Gfx/HTML/Reiter.png")
     PageLink, // file name of another help page
   };
-  Kind kind = Kind::Markup;
-  QString value;
+  Kind Kind = Kind::Markup;
+  QString Value;
 };
 
 using PageLine = std::vector<LinePiece>;
 
 struct HelpPage {
-  QString file;
-  QString title;
-  std::vector<PageLine> body;
+  QString File;
+  QString Title;
+  std::vector<PageLine> Body;
 };
 
 // Font sizes of the pages' font elements.

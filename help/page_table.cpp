@@ -62,7 +62,7 @@ std::vector<HelpPage> BuildTable() {
   QHash<QString, HelpPage> byFile;
   for (auto group : {MenuHelpPages, ToolbarHelpPages, DrawingHelpPages, BoxHelpPages, ArithmeticHelpPages}) {
     for (HelpPage &page : group()) {
-      byFile.insert(page.file, std::move(page));
+      byFile.insert(page.File, std::move(page));
     }
   }
   std::vector<HelpPage> table;

@@ -41,7 +41,7 @@ void UseDesktopIconTheme(const QStringList &dataFolders) {
 }
 
 QIcon FindFileTypeIcon(const FileType &type) {
-  QStringList candidates{type.iconName, type.genericIconName};
+  QStringList candidates{type.IconName, type.GenericIconName};
   candidates.append(kGenericFileIconNames);
   for (const QString &name : candidates) {
     if (!name.isEmpty() && QIcon::hasThemeIcon(name)) {

@@ -8,10 +8,10 @@
 namespace iconextract {
 
 struct FileType {
-  QString extension;       // with its leading dot, e.g. ".txt"
-  QString mimeType;        // e.g. "text/plain"
-  QString iconName;        // the type's own icon, e.g. "text-plain"
-  QString genericIconName; // the icon of its kind, e.g. "text-x-generic"
+  QString Extension;       // with its leading dot, e.g. ".txt"
+  QString MimeType;        // e.g. "text/plain"
+  QString IconName;        // the type's own icon, e.g. "text-plain"
+  QString GenericIconName; // the icon of its kind, e.g. "text-x-generic"
 };
 
 // The desktop's data folders, most important first: $XDG_DATA_HOME (default

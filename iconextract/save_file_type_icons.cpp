@@ -31,8 +31,8 @@ bool WriteIconFile(const QString &path, const QByteArray &bytes) {
 }
 
 void ShowClosingMessage(const IconRunReport &report) {
-  const QString counts = kCountText.arg(report.written).arg(report.failed);
-  if (report.failed == 0) {
+  const QString counts = kCountText.arg(report.Written).arg(report.Failed);
+  if (report.Failed == 0) {
     runtime::ShowMessageBox(kDoneTitle, kSuccessText + u'\n' + counts, runtime::MessageOk);
   } else {
     runtime::ShowMessageBox(kDoneTitle, kPartialText + u'\n' + counts,
@@ -46,7 +46,7 @@ IconRunReport SaveFileTypeIcons(const QString &workFolder, const IconShownHandle
   IconRunReport report;
   const QString iconFolder = runtime::JoinPath(workFolder, kIconFolderName);
   if (!QFileInfo(iconFolder).isDir()) {
-    report.folderMissing = true;
+    report.FolderMissing = true;
     runtime::ShowMessageBox(kErrorTitle,
                             kMissingFolderText.arg(kIconFolderName, QDir::toNativeSeparators(workFolder)),
                             runtime::MessageOk | runtime::MessageIconError);
@@ -56,14 +56,14 @@ IconRunReport SaveFileTypeIcons(const QString &workFolder, const IconShownHandle
   const QStringList dataFolders = XdgDataFolders();
   UseDesktopIconTheme(dataFolders);
   for (const FileType &type : ReadFileTypes(dataFolders)) {
-    if (type.extension == kSkippedExtension) {
+    if (type.Extension == kSkippedExtension) {
       continue;
     }
     // Extension names come from files anyone may install: reduce them to one name
     // inside the icon folder.
-    const QString fileName = runtime::MakeSafeFileName(type.extension + kIconFileSuffix);
+    const QString fileName = runtime::MakeSafeFileName(type.Extension + kIconFileSuffix);
     if (fileName.isEmpty() || fileName == kIconFileSuffix) {
-      ++report.failed;
+      ++report.Failed;
       continue;
     }
     const QImage picture = RenderIconOnWhite(FindFileTypeIcon(type));
@@ -71,9 +71,9 @@ IconRunReport SaveFileTypeIcons(const QString &workFolder, const IconShownHandle
       onIconShown(picture);
     }
     if (WriteIconFile(runtime::JoinPath(iconFolder, fileName), EncodeIconBitmap(picture))) {
-      ++report.written;
+      ++report.Written;
     } else {
-      ++report.failed;
+      ++report.Failed;
     }
   }
   ShowClosingMessage(report);

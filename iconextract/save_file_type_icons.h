@@ -17,9 +17,9 @@ inline const QString kIconFileSuffix = QStringLiteral(".ico");
 inline const QString kSkippedExtension = QStringLiteral(".cdf");
 
 struct IconRunReport {
-  bool folderMissing = false;
-  int written = 0;
-  int failed = 0;
+  bool FolderMissing = false;
+  int Written = 0;
+  int Failed = 0;
 };
 
 // Called with each icon picture just before it is saved (the tool's window shows it).

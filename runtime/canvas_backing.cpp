@@ -16,9 +16,9 @@ constexpr QRgb kCanvasBackground = 0xFFFFFFFFu;
 
 struct Backing {
   // Held by pointer: the drawing layer keeps the address while an output is open.
-  std::unique_ptr<QImage> image;
-  std::function<void()> repaint;
-  quint64 changes = 0;
+  std::unique_ptr<QImage> Image;
+  std::function<void()> Repaint;
+  quint64 Changes = 0;
 };
 
 std::map<int, Backing> &Backings() {
@@ -35,15 +35,15 @@ DrawTarget CanvasTarget(int control) {
 
 QImage *CanvasBackingImage(int control) {
   const auto found = Backings().find(control);
-  return found == Backings().end() ? nullptr : found->second.image.get();
+  return found == Backings().end() ? nullptr : found->second.Image.get();
 }
 
 void ResizeCanvasBacking(int control, QSize size) {
   if (size.isEmpty()) {
     const auto found = Backings().find(control);
-    if (found != Backings().end() && found->second.image) {
+    if (found != Backings().end() && found->second.Image) {
       detail::ForgetTarget(CanvasTarget(control));
-      found->second.image.reset();
+      found->second.Image.reset();
     }
     return;
   }
@@ -51,7 +51,7 @@ void ResizeCanvasBacking(int control, QSize size) {
     return;
   }
   Backing &backing = Backings()[control];
-  if (backing.image && backing.image->size() == size) {
+  if (backing.Image && backing.Image->size() == size) {
     return;
   }
   auto resized = std::make_unique<QImage>(size, QImage::Format_RGB32);
@@ -59,20 +59,20 @@ void ResizeCanvasBacking(int control, QSize size) {
     return;
   }
   resized->fill(kCanvasBackground);
-  if (backing.image) {
+  if (backing.Image) {
     // The output open on the old picture ends before the picture goes; the canvas keeps
     // its drawing mode, font and clip.
     if (CurrentDrawTarget() == CanvasTarget(control)) {
       detail::CloseOutput();
     }
-    const int rows = std::min(size.height(), backing.image->height());
-    const int columns = std::min(size.width(), backing.image->width());
+    const int rows = std::min(size.height(), backing.Image->height());
+    const int columns = std::min(size.width(), backing.Image->width());
     for (int y = 0; y < rows; ++y) {
-      std::copy_n(reinterpret_cast<const QRgb *>(backing.image->constScanLine(y)), columns,
+      std::copy_n(reinterpret_cast<const QRgb *>(backing.Image->constScanLine(y)), columns,
                   reinterpret_cast<QRgb *>(resized->scanLine(y)));
     }
   }
-  backing.image = std::move(resized);
+  backing.Image = std::move(resized);
 }
 
 void ReleaseCanvasBacking(int control) {
@@ -83,7 +83,7 @@ void ReleaseCanvasBacking(int control) {
 }
 
 void SetCanvasRepaintHandler(int control, std::function<void()> repaint) {
-  Backings()[control].repaint = std::move(repaint);
+  Backings()[control].Repaint = std::move(repaint);
 }
 
 void RepaintCanvas(int control) {
@@ -91,15 +91,15 @@ void RepaintCanvas(int control) {
   if (found == Backings().end()) {
     return;
   }
-  ++found->second.changes;
-  if (found->second.repaint) {
-    found->second.repaint();
+  ++found->second.Changes;
+  if (found->second.Repaint) {
+    found->second.Repaint();
   }
 }
 
 quint64 GetCanvasChangeCount(int control) {
   const auto found = Backings().find(control);
-  return found == Backings().end() ? 0 : found->second.changes;
+  return found == Backings().end() ? 0 : found->second.Changes;
 }
 
 } // namespace runtime

@@ -105,15 +105,15 @@ private:
     if (control < 0) {
       return;
     }
-    PostWidgetEvent({.code = EventControl,
-                     .window = window,
-                     .control = control,
-                     .type = type,
-                     .mouseX = x,
-                     .mouseY = y,
-                     .buttons = buttons,
-                     .modifiers = modifiers,
-                     .wheel = wheel});
+    PostWidgetEvent({.Code = EventControl,
+                     .Window = window,
+                     .Control = control,
+                     .Type = type,
+                     .MouseX = x,
+                     .MouseY = y,
+                     .Buttons = buttons,
+                     .Modifiers = modifiers,
+                     .Wheel = wheel});
   }
 
   int number_;
@@ -156,20 +156,20 @@ public:
       return CanvasBackingImage(number()) != nullptr ? number() : 0;
     }
     const Event &event = CurrentEvent();
-    if (event.code != EventControl || event.control != number() || !IsCanvasEventType(event.type)) {
+    if (event.Code != EventControl || event.Control != number() || !IsCanvasEventType(event.Type)) {
       return 0;
     }
     switch (attribute) {
     case CanvasMouseX:
-      return event.mouseX;
+      return event.MouseX;
     case CanvasMouseY:
-      return event.mouseY;
+      return event.MouseY;
     case CanvasButtons:
-      return event.buttons;
+      return event.Buttons;
     case CanvasModifiers:
-      return event.modifiers;
+      return event.Modifiers;
     case CanvasWheelDelta:
-      return event.wheel;
+      return event.Wheel;
     default:
       return 0;
     }

@@ -15,8 +15,8 @@ constexpr int kColourCancelled = -1;
 constexpr int kHexBase = 16;
 
 struct StyleWord {
-  const char *word;
-  int flag;
+  const char *Word;
+  int Flag;
 };
 constexpr StyleWord kStyleWords[] = {
     {"bold", FontBold},
@@ -31,22 +31,22 @@ QString ColourText(int colour) {
 }
 
 QFont QtFontOf(const FontChoice &font) {
-  QFont qt(font.family);
-  if (font.size > 0) {
-    qt.setPointSize(font.size);
+  QFont qt(font.Family);
+  if (font.Size > 0) {
+    qt.setPointSize(font.Size);
   }
-  qt.setBold((font.style & FontBold) != 0);
-  qt.setItalic((font.style & FontItalic) != 0);
-  qt.setUnderline((font.style & FontUnderline) != 0);
-  qt.setStrikeOut((font.style & FontStrikeOut) != 0);
+  qt.setBold((font.Style & FontBold) != 0);
+  qt.setItalic((font.Style & FontItalic) != 0);
+  qt.setUnderline((font.Style & FontUnderline) != 0);
+  qt.setStrikeOut((font.Style & FontStrikeOut) != 0);
   return qt;
 }
 
 FontChoice ChoiceOf(const QFont &qt) {
   FontChoice font;
-  font.family = qt.family();
-  font.size = qt.pointSize();
-  font.style = (qt.bold() ? FontBold : 0) | (qt.italic() ? FontItalic : 0) |
+  font.Family = qt.family();
+  font.Size = qt.pointSize();
+  font.Style = (qt.bold() ? FontBold : 0) | (qt.italic() ? FontItalic : 0) |
                (qt.underline() ? FontUnderline : 0) | (qt.strikeOut() ? FontStrikeOut : 0);
   return font;
 }
@@ -73,10 +73,10 @@ bool ParseColourAnswer(const QString &text, int &colour) {
 }
 
 QString FontChoiceText(const FontChoice &font) {
-  QStringList parts{font.family, QString::number(font.size)};
+  QStringList parts{font.Family, QString::number(font.Size)};
   for (const StyleWord &style : kStyleWords) {
-    if (font.style & style.flag) {
-      parts.append(QLatin1String(style.word));
+    if (font.Style & style.Flag) {
+      parts.append(QLatin1String(style.Word));
     }
   }
   return parts.join(QLatin1Char(','));
@@ -89,20 +89,20 @@ bool ParseFontChoice(const QString &text, FontChoice &font) {
   }
   bool ok = false;
   FontChoice parsed;
-  parsed.family = parts[0].trimmed();
-  parsed.size = parts[1].trimmed().toInt(&ok);
-  if (!ok || parsed.size <= 0) {
+  parsed.Family = parts[0].trimmed();
+  parsed.Size = parts[1].trimmed().toInt(&ok);
+  if (!ok || parsed.Size <= 0) {
     return false;
   }
   for (int i = 2; i < parts.size(); ++i) {
     const QString word = parts[i].trimmed().toLower();
     const auto *found =
         std::find_if(std::begin(kStyleWords), std::end(kStyleWords),
-                     [&](const StyleWord &style) { return word == QLatin1String(style.word); });
+                     [&](const StyleWord &style) { return word == QLatin1String(style.Word); });
     if (found == std::end(kStyleWords)) {
       return false;
     }
-    parsed.style |= found->flag;
+    parsed.Style |= found->Flag;
   }
   font = parsed;
   return true;
@@ -142,7 +142,7 @@ bool AskForFont(FontChoice &font) {
     return false;
   }
   font = ChoiceOf(chosen);
-  font.style &= kFontStyleMask;
+  font.Style &= kFontStyleMask;
   return true;
 }
 

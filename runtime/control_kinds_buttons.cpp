@@ -160,7 +160,7 @@ public:
       : Control(number, window, ControlKind::Option), option_(new QRadioButton(text, parent)) {
     adopt(option_);
     option_->setStyle(TheBoxStyle());
-    optionGroup = group;
+    OptionGroup = group;
     option_->setAutoExclusive(false);
     QObject::connect(option_, &QRadioButton::clicked, context(), [this] {
       if (!option_->isChecked()) {

@@ -194,7 +194,7 @@ public:
   }
   QString text() const override {
     const int index = static_cast<int>(state());
-    return index >= 0 ? items_[index].text : QString();
+    return index >= 0 ? items_[index].Text : QString();
   }
   qint64 state() const override {
     const auto found = std::find(shown_.begin(), shown_.end(), tree_->currentItem());
@@ -216,17 +216,17 @@ public:
     rebuild();
   }
   int countItems() const override { return static_cast<int>(items_.size()); }
-  QString itemText(int position) const override { return items_[position].text; }
+  QString itemText(int position) const override { return items_[position].Text; }
   void setItemText(int position, const QString &text) override {
-    items_[position].text = text;
+    items_[position].Text = text;
     shown_[position]->setText(0, text);
   }
 
 private:
   struct Item {
-    QString text;
-    int picture;
-    int level;
+    QString Text;
+    int Picture;
+    int Level;
   };
 
   void rebuild() {
@@ -235,10 +235,10 @@ private:
     shown_.clear();
     std::vector<QTreeWidgetItem *> parents; // the last item of each level
     for (const Item &item : items_) {
-      const int level = std::min(item.level, static_cast<int>(parents.size()));
+      const int level = std::min(item.Level, static_cast<int>(parents.size()));
       auto *node = level == 0 ? new QTreeWidgetItem(tree_) : new QTreeWidgetItem(parents[level - 1]);
-      node->setText(0, item.text);
-      node->setIcon(0, QIcon(PictureOf(item.picture)));
+      node->setText(0, item.Text);
+      node->setIcon(0, QIcon(PictureOf(item.Picture)));
       parents.resize(level);
       parents.push_back(node);
       shown_.push_back(node);

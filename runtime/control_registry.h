@@ -68,9 +68,9 @@ public:
   virtual void placed() {}
 
   int colour(int kind) const;
-  qint64 userData = 0;
-  int optionGroup = 0;
-  std::vector<qint64> itemData;
+  qint64 UserData = 0;
+  int OptionGroup = 0;
+  std::vector<qint64> ItemData;
 
 protected:
   // The receiver of the widget's signal connections: they end with the control.

@@ -14,24 +14,24 @@ namespace runtime {
 namespace {
 
 struct CreationTarget {
-  int window = -1;
-  QPointer<QWidget> parent;
+  int Window = -1;
+  QPointer<QWidget> Parent;
   // Parents opened with BeginChildControls, innermost last.
-  std::vector<QPointer<QWidget>> nested;
+  std::vector<QPointer<QWidget>> Nested;
   // The last control made in the current parent, for grouping option boxes.
-  int lastControl = -1;
-  int nextOptionGroup = 1;
+  int LastControl = -1;
+  int NextOptionGroup = 1;
 };
 
 struct ControlSpace {
-  std::map<int, std::unique_ptr<Control>> controls;
-  CreationTarget target;
-  bool focusWatched = false;
+  std::map<int, std::unique_ptr<Control>> Controls;
+  CreationTarget Target;
+  bool FocusWatched = false;
   ControlSpace() = default;
   ControlSpace(const ControlSpace &) = delete;
   ControlSpace &operator=(const ControlSpace &) = delete;
   ~ControlSpace() {
-    for (auto &[number, control] : controls) {
+    for (auto &[number, control] : Controls) {
       AbandonIfApplicationGone(control);
     }
   }
@@ -44,11 +44,11 @@ ControlSpace &Space() {
 }
 
 QWidget *CurrentParent() {
-  CreationTarget &target = Space().target;
-  while (!target.nested.empty() && target.nested.back() == nullptr) {
-    target.nested.pop_back();
+  CreationTarget &target = Space().Target;
+  while (!target.Nested.empty() && target.Nested.back() == nullptr) {
+    target.Nested.pop_back();
   }
-  return target.nested.empty() ? target.parent.data() : target.nested.back().data();
+  return target.Nested.empty() ? target.Parent.data() : target.Nested.back().data();
 }
 
 // Only the kinds that take typing report focus changes; buttons and boxes do not, since
@@ -61,10 +61,10 @@ bool ReportsFocus(const Control *control) {
 }
 
 void WatchFocus() {
-  if (Space().focusWatched || QApplication::instance() == nullptr) {
+  if (Space().FocusWatched || QApplication::instance() == nullptr) {
     return;
   }
-  Space().focusWatched = true;
+  Space().FocusWatched = true;
   QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget *old, QWidget *now) {
     const Control *lost = ControlOfWidget(old);
     const Control *got = ControlOfWidget(now);
@@ -72,21 +72,21 @@ void WatchFocus() {
       return;
     }
     if (ReportsFocus(lost)) {
-      PostWidgetEvent({.code = EventControl,
-                       .window = lost->window(),
-                       .control = lost->number(),
-                       .type = ControlFocusLost});
+      PostWidgetEvent({.Code = EventControl,
+                       .Window = lost->window(),
+                       .Control = lost->number(),
+                       .Type = ControlFocusLost});
     }
     if (ReportsFocus(got)) {
       PostWidgetEvent(
-          {.code = EventControl, .window = got->window(), .control = got->number(), .type = ControlFocusGot});
+          {.Code = EventControl, .Window = got->window(), .Control = got->number(), .Type = ControlFocusGot});
     }
   });
 }
 
 int ResolveNumber(int control) {
   if (control == kAnyNumber) {
-    return NextFreeNumber(Space().controls);
+    return NextFreeNumber(Space().Controls);
   }
   DisposeControl(control);
   return control;
@@ -114,8 +114,8 @@ int Register(int requested, int number, ControlPtr control, int x, int y, int w,
   widget->setGeometry(x, y, w, h);
   control->placed();
   widget->show();
-  Space().target.lastControl = number;
-  Space().controls[number] = std::move(control);
+  Space().Target.LastControl = number;
+  Space().Controls[number] = std::move(control);
   return CreationResult(requested, number);
 }
 
@@ -127,7 +127,7 @@ template <typename Factory> int Create(int control, int x, int y, int w, int h, 
   }
   const int number = ResolveNumber(control);
   ProgramChangeScope quiet;
-  return Register(control, number, make(number, Space().target.window, parent), x, y, w, h);
+  return Register(control, number, make(number, Space().Target.Window, parent), x, y, w, h);
 }
 
 // The control an operation names; an unknown number goes to the unknown-number handler.
@@ -192,7 +192,7 @@ void Control::adopt(QWidget *widget) {
 }
 
 void Control::raise(int type) const {
-  PostWidgetEvent({.code = EventControl, .window = window_, .control = number_, .type = type});
+  PostWidgetEvent({.Code = EventControl, .Window = window_, .Control = number_, .Type = type});
 }
 
 void Control::addItem(int, const QString &, int, int) {}
@@ -230,13 +230,13 @@ int Control::colour(int kind) const {
 }
 
 Control *FindControl(int control) {
-  const auto found = Space().controls.find(control);
-  if (found == Space().controls.end()) {
+  const auto found = Space().Controls.find(control);
+  if (found == Space().Controls.end()) {
     return nullptr;
   }
   if (found->second->widget() == nullptr) {
     // Its widget went with a parent that was disposed.
-    Space().controls.erase(found);
+    Space().Controls.erase(found);
     return nullptr;
   }
   return found->second.get();
@@ -244,7 +244,7 @@ Control *FindControl(int control) {
 
 std::vector<int> ControlNumbers() {
   std::vector<int> numbers;
-  for (const auto &[number, control] : Space().controls) {
+  for (const auto &[number, control] : Space().Controls) {
     if (control->widget() != nullptr) {
       numbers.push_back(number);
     }
@@ -291,25 +291,25 @@ Control *ControlOfWidget(const QWidget *widget) {
 }
 
 void SetControlCreationTarget(int window, QWidget *parent) {
-  CreationTarget &target = Space().target;
-  target.window = window;
-  target.parent = parent;
-  target.nested.clear();
-  target.lastControl = -1;
+  CreationTarget &target = Space().Target;
+  target.Window = window;
+  target.Parent = parent;
+  target.Nested.clear();
+  target.LastControl = -1;
 }
 
 void ForgetControlsOfWindow(int window) {
-  auto &controls = Space().controls;
+  auto &controls = Space().Controls;
   for (auto it = controls.begin(); it != controls.end();) {
     it = it->second->window() == window ? controls.erase(it) : std::next(it);
   }
-  if (Space().target.window == window) {
+  if (Space().Target.Window == window) {
     SetControlCreationTarget(-1, nullptr);
   }
 }
 
 int OptionGroupOf(const Control &control) {
-  return control.optionGroup;
+  return control.OptionGroup;
 }
 
 // ---- creation ----
@@ -336,18 +336,18 @@ int CreateCheckBoxControl(int control, int x, int y, int w, int h, const QString
 }
 
 int CreateOptionControl(int control, int x, int y, int w, int h, const QString &text) {
-  CreationTarget &target = Space().target;
-  const Control *previous = FindControl(target.lastControl);
+  CreationTarget &target = Space().Target;
+  const Control *previous = FindControl(target.LastControl);
   const bool continues = previous != nullptr && previous->kind() == ControlKind::Option &&
                          previous->widget()->parentWidget() == CurrentParent();
-  const int group = continues ? OptionGroupOf(*previous) : target.nextOptionGroup++;
+  const int group = continues ? OptionGroupOf(*previous) : target.NextOptionGroup++;
   return Create(control, x, y, w, h,
                 [&](int n, int win, QWidget *p) { return MakeOptionControl(n, win, p, text, group); });
 }
 
 void ReleaseOtherOptions(const Control &checked) {
   ProgramChangeScope quiet;
-  for (auto &[number, control] : Space().controls) {
+  for (auto &[number, control] : Space().Controls) {
     if (control.get() != &checked && control->kind() == ControlKind::Option &&
         OptionGroupOf(*control) == OptionGroupOf(checked)) {
       control->setState(0);
@@ -429,22 +429,22 @@ int CreateHelpViewControl(int control, int x, int y, int w, int h, const QString
 void BeginChildControls(int control) {
   const Control *found = KnownControl(control);
   if (found != nullptr && found->childArea() != nullptr) {
-    Space().target.nested.emplace_back(found->childArea());
-    Space().target.lastControl = -1;
+    Space().Target.Nested.emplace_back(found->childArea());
+    Space().Target.LastControl = -1;
   }
 }
 
 void EndChildControls() {
-  if (!Space().target.nested.empty()) {
-    Space().target.nested.pop_back();
-    Space().target.lastControl = -1;
+  if (!Space().Target.Nested.empty()) {
+    Space().Target.Nested.pop_back();
+    Space().Target.LastControl = -1;
   }
 }
 
 // ---- operations on every kind ----
 
 void DisposeControl(int control) {
-  auto &controls = Space().controls;
+  auto &controls = Space().Controls;
   const auto found = controls.find(control);
   if (found == controls.end()) {
     return;
@@ -627,8 +627,8 @@ void AddControlItem(int control, int position, const QString &text, int picture,
   ProgramChangeScope quiet;
   found->addItem(at, text, picture, level);
   if (found->countItems() > count) {
-    found->itemData.resize(count);
-    found->itemData.insert(found->itemData.begin() + at, 0);
+    found->ItemData.resize(count);
+    found->ItemData.insert(found->ItemData.begin() + at, 0);
   }
 }
 
@@ -639,8 +639,8 @@ void RemoveControlItem(int control, int position) {
   }
   ProgramChangeScope quiet;
   found->removeItem(position);
-  if (position < static_cast<int>(found->itemData.size())) {
-    found->itemData.erase(found->itemData.begin() + position);
+  if (position < static_cast<int>(found->ItemData.size())) {
+    found->ItemData.erase(found->ItemData.begin() + position);
   }
 }
 
@@ -648,7 +648,7 @@ void ClearControlItems(int control) {
   if (Control *found = KnownControl(control)) {
     ProgramChangeScope quiet;
     found->clearItems();
-    found->itemData.clear();
+    found->ItemData.clear();
   }
 }
 
@@ -674,29 +674,29 @@ void SetControlItemText(int control, int position, const QString &text) {
 void SetControlItemData(int control, int position, qint64 data) {
   Control *found = KnownControl(control);
   if (found != nullptr && position >= 0 && position < found->countItems()) {
-    if (position >= static_cast<int>(found->itemData.size())) {
-      found->itemData.resize(position + 1);
+    if (position >= static_cast<int>(found->ItemData.size())) {
+      found->ItemData.resize(position + 1);
     }
-    found->itemData[position] = data;
+    found->ItemData[position] = data;
   }
 }
 
 qint64 GetControlItemData(int control, int position) {
   const Control *found = KnownControl(control);
-  return found != nullptr && position >= 0 && position < static_cast<int>(found->itemData.size())
-             ? found->itemData[position]
+  return found != nullptr && position >= 0 && position < static_cast<int>(found->ItemData.size())
+             ? found->ItemData[position]
              : 0;
 }
 
 void SetControlUserData(int control, qint64 data) {
   if (Control *found = KnownControl(control)) {
-    found->userData = data;
+    found->UserData = data;
   }
 }
 
 qint64 GetControlUserData(int control) {
   const Control *found = KnownControl(control);
-  return found != nullptr ? found->userData : 0;
+  return found != nullptr ? found->UserData : 0;
 }
 
 void SendEditorCommand(int control, int command) {

@@ -12,11 +12,11 @@ namespace runtime {
 namespace {
 
 struct DialogScript {
-  bool scripted = false;
-  std::deque<DialogAnswer> answers;
-  QList<DialogRecord> log;
-  std::function<void(const DialogRecord &)> unanswered;
-  std::function<void()> readAhead;
+  bool Scripted = false;
+  std::deque<DialogAnswer> Answers;
+  QList<DialogRecord> Log;
+  std::function<void(const DialogRecord &)> Unanswered;
+  std::function<void()> ReadAhead;
 };
 
 DialogScript &Script() {
@@ -52,17 +52,17 @@ int DismissResult(int flags) {
 }
 
 bool AnswerFits(const DialogAnswer &answer, const QString &kind) {
-  if (answer.dialog.isEmpty() || answer.dialog == kind) {
+  if (answer.Dialog.isEmpty() || answer.Dialog == kind) {
     return true;
   }
-  return answer.dialog == QLatin1String("file") &&
+  return answer.Dialog == QLatin1String("file") &&
          (kind == QLatin1String("open") || kind == QLatin1String("save"));
 }
 
 } // namespace
 
 void QueueDialogAnswer(const DialogAnswer &answer) {
-  Script().answers.push_back(answer);
+  Script().Answers.push_back(answer);
   SetDialogScriptMode(true);
 }
 
@@ -79,75 +79,75 @@ void QueueCancelAnswer() {
 }
 
 void SetDialogScriptMode(bool scripted) {
-  Script().scripted = scripted;
+  Script().Scripted = scripted;
   // While the script answers the dialogs, nobody watches the program's pauses.
   SetPausesSkipped(scripted);
 }
 
 bool IsDialogScriptMode() {
-  return Script().scripted;
+  return Script().Scripted;
 }
 
 void SetUnansweredDialogHandler(std::function<void(const DialogRecord &)> handler) {
-  Script().unanswered = std::move(handler);
+  Script().Unanswered = std::move(handler);
 }
 
 bool TakeDialogAnswer(const DialogRecord &dialog, DialogAnswer &answer) {
   // A dialog of the start-up can come before the first wait for an event.
   StartScenarioFromEnvironment();
   DialogScript &script = Script();
-  script.log.append(dialog);
-  if (script.answers.empty() && script.readAhead) {
-    script.readAhead();
+  script.Log.append(dialog);
+  if (script.Answers.empty() && script.ReadAhead) {
+    script.ReadAhead();
   }
-  if (!script.answers.empty()) {
-    answer = script.answers.front();
-    script.answers.pop_front();
-    if (!AnswerFits(answer, dialog.kind)) {
-      if (script.unanswered) {
+  if (!script.Answers.empty()) {
+    answer = script.Answers.front();
+    script.Answers.pop_front();
+    if (!AnswerFits(answer, dialog.Kind)) {
+      if (script.Unanswered) {
         DialogRecord wrong = dialog;
-        wrong.text += QStringLiteral(" (the next answer was meant for a %1 dialog)").arg(answer.dialog);
-        script.unanswered(wrong);
+        wrong.Text += QStringLiteral(" (the next answer was meant for a %1 dialog)").arg(answer.Dialog);
+        script.Unanswered(wrong);
       }
       answer = DialogAnswer{DialogAnswer::Kind::Cancel, ResultCancel, {}, {}};
     }
     return true;
   }
-  if (script.scripted && script.unanswered) {
-    script.unanswered(dialog);
+  if (script.Scripted && script.Unanswered) {
+    script.Unanswered(dialog);
   }
   return false;
 }
 
 void SetDialogAnswerReader(std::function<void()> reader) {
-  Script().readAhead = std::move(reader);
+  Script().ReadAhead = std::move(reader);
 }
 
 const QList<DialogRecord> &DialogLog() {
-  return Script().log;
+  return Script().Log;
 }
 
 void ClearDialogLog() {
-  Script().log.clear();
+  Script().Log.clear();
 }
 
 void ResetDialogScript() {
-  Script().answers.clear();
-  Script().log.clear();
+  Script().Answers.clear();
+  Script().Log.clear();
   SetDialogScriptMode(false);
 }
 
 ScriptedText TakeTextAnswer(const DialogRecord &dialog, QString &text) {
   DialogAnswer answer;
   if (TakeDialogAnswer(dialog, answer)) {
-    if (answer.kind == DialogAnswer::Kind::Text) {
-      text = answer.text;
+    if (answer.Kind == DialogAnswer::Kind::Text) {
+      text = answer.Text;
       return ScriptedText::Answered;
     }
-    if (answer.kind == DialogAnswer::Kind::Button && Script().unanswered) {
+    if (answer.Kind == DialogAnswer::Kind::Button && Script().Unanswered) {
       DialogRecord wrong = dialog;
-      wrong.text += QStringLiteral(" (answered with a button instead of a text)");
-      Script().unanswered(wrong);
+      wrong.Text += QStringLiteral(" (answered with a button instead of a text)");
+      Script().Unanswered(wrong);
     }
     return ScriptedText::Cancelled;
   }
@@ -156,17 +156,17 @@ ScriptedText TakeTextAnswer(const DialogRecord &dialog, QString &text) {
 }
 
 int PendingDialogAnswers() {
-  return static_cast<int>(Script().answers.size());
+  return static_cast<int>(Script().Answers.size());
 }
 
 int ShowMessageBox(const QString &title, const QString &text, int flags) {
   DialogAnswer answer;
   if (TakeDialogAnswer({QStringLiteral("message"), title, text}, answer)) {
-    if (answer.kind == DialogAnswer::Kind::Text && Script().unanswered) {
-      Script().unanswered(
+    if (answer.Kind == DialogAnswer::Kind::Text && Script().Unanswered) {
+      Script().Unanswered(
           {QStringLiteral("message"), title, text + QStringLiteral(" (answered with a text)")});
     }
-    return answer.kind == DialogAnswer::Kind::Button ? answer.result : DismissResult(flags);
+    return answer.Kind == DialogAnswer::Kind::Button ? answer.Result : DismissResult(flags);
   }
   if (IsDialogScriptMode() || QApplication::instance() == nullptr) {
     return DismissResult(flags);

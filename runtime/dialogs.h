@@ -62,9 +62,9 @@ int AskForColour(int colour);
 // A font as the font dialog shows and returns it; style holds the FontFlag bits
 // (fonts.h) for bold, italic, underline and strike-out.
 struct FontChoice {
-  QString family;
-  int size = 0; // points
-  int style = 0;
+  QString Family;
+  int Size = 0; // points
+  int Style = 0;
 };
 // The font dialog, starting at `font`; true and the choice in `font` when confirmed,
 // false (and `font` unchanged) when cancelled.
@@ -83,20 +83,20 @@ bool ParseColourAnswer(const QString &text, int &colour);
 // choice for the dialog kinds that return one; `result` carries a button result.
 struct DialogAnswer {
   enum class Kind { Button, Text, Cancel };
-  Kind kind = Kind::Button;
-  int result = ResultOk;
-  QString text;
+  Kind Kind = Kind::Button;
+  int Result = ResultOk;
+  QString Text;
   // The dialog kind the answer is meant for (a DialogRecord kind, or "file" for open and
   // save); empty for any. An answer that meets another kind of dialog cancels it and is
   // reported like a missing answer.
-  QString dialog;
+  QString Dialog;
 };
 
 // A dialog that was shown (or answered from the script), for tests to inspect.
 struct DialogRecord {
-  QString kind; // "message", "open", "save", "folder", "colour", "font", "printer"
-  QString title;
-  QString text;
+  QString Kind; // "message", "open", "save", "folder", "colour", "font", "printer"
+  QString Title;
+  QString Text;
 };
 
 // Appends an answer to the scripted queue and turns scripted mode on.

@@ -18,7 +18,7 @@ namespace {
 using TargetKey = std::pair<int, int>;
 
 TargetKey KeyOf(const DrawTarget &target) {
-  return {static_cast<int>(target.kind), target.number};
+  return {static_cast<int>(target.Kind), target.Number};
 }
 
 std::map<TargetKey, TargetState> &TargetStates() {
@@ -43,7 +43,7 @@ TargetState &StateOf(const DrawTarget &target) {
   auto found = states.find(KeyOf(target));
   if (found == states.end()) {
     TargetState fresh;
-    fresh.font = DefaultDrawingFont();
+    fresh.Font = DefaultDrawingFont();
     found = states.emplace(KeyOf(target), std::move(fresh)).first;
   }
   return found->second;
@@ -53,20 +53,20 @@ TargetState &StateOf(const DrawTarget &target) {
 
 Output *RasterOutput() {
   Output *output = Current().get();
-  return output && !output->vector ? output : nullptr;
+  return output && !output->Vector ? output : nullptr;
 }
 
 Output *VectorOutput() {
   Output *output = Current().get();
-  return output && output->vector ? output : nullptr;
+  return output && output->Vector ? output : nullptr;
 }
 
 QImage *TargetImage(const DrawTarget &target) {
-  switch (target.kind) {
+  switch (target.Kind) {
   case DrawTarget::Kind::Image:
-    return GetImageHandle(target.number);
+    return GetImageHandle(target.Number);
   case DrawTarget::Kind::Canvas:
-    return CanvasBackingImage(target.number);
+    return CanvasBackingImage(target.Number);
   case DrawTarget::Kind::Printer:
     return PrinterPage();
   case DrawTarget::Kind::None:
@@ -80,12 +80,12 @@ void CloseOutput() {
   if (!output) {
     return;
   }
-  if (output->painter) {
-    output->painter->end();
-    output->painter.reset();
+  if (output->Painter) {
+    output->Painter->end();
+    output->Painter.reset();
   }
-  if (output->target.kind == DrawTarget::Kind::Canvas) {
-    RepaintCanvas(output->target.number);
+  if (output->Target.Kind == DrawTarget::Kind::Canvas) {
+    RepaintCanvas(output->Target.Number);
   }
 }
 
@@ -96,16 +96,16 @@ bool OpenOutput(const DrawTarget &target, bool vector) {
     return false;
   }
   auto output = std::make_unique<Output>();
-  output->target = target;
-  output->image = image;
-  output->state = &StateOf(target);
-  output->vector = vector;
+  output->Target = target;
+  output->Image = image;
+  output->State = &StateOf(target);
+  output->Vector = vector;
   if (vector) {
-    output->painter = std::make_unique<QPainter>();
-    if (!output->painter->begin(image)) {
+    output->Painter = std::make_unique<QPainter>();
+    if (!output->Painter->begin(image)) {
       return false;
     }
-    output->painter->setRenderHint(QPainter::Antialiasing, true);
+    output->Painter->setRenderHint(QPainter::Antialiasing, true);
   }
   Current() = std::move(output);
   return true;
@@ -113,16 +113,16 @@ bool OpenOutput(const DrawTarget &target, bool vector) {
 
 void ForgetTarget(const DrawTarget &target) {
   const Output *output = Current().get();
-  if (output && output->target == target) {
+  if (output && output->Target == target) {
     CloseOutput();
   }
   TargetStates().erase(KeyOf(target));
 }
 
 QRect WritableRect(const Output &output) {
-  QRect rect = output.image->rect();
-  if (output.state->clip) {
-    rect &= *output.state->clip;
+  QRect rect = output.Image->rect();
+  if (output.State->Clip) {
+    rect &= *output.State->Clip;
   }
   return rect;
 }
@@ -228,18 +228,18 @@ bool IsDrawing() {
 
 DrawTarget CurrentDrawTarget() {
   const detail::Output *output = detail::Current().get();
-  return output ? output->target : DrawTarget{};
+  return output ? output->Target : DrawTarget{};
 }
 
 void SetDrawingMode(int mode) {
   if (detail::Output *output = detail::RasterOutput()) {
-    output->state->mode = mode;
+    output->State->Mode = mode;
   }
 }
 
 int GetDrawingMode() {
   const detail::Output *output = detail::RasterOutput();
-  return output ? output->state->mode : DrawingModeDefault;
+  return output ? output->State->Mode : DrawingModeDefault;
 }
 
 void ClipDrawing(int x, int y, int width, int height) {
@@ -252,29 +252,29 @@ void ClipDrawing(int x, int y, int width, int height) {
       y += height;
       height = -height;
     }
-    output->state->clip = QRect(x, y, width, height); // an empty clip lets nothing through
+    output->State->Clip = QRect(x, y, width, height); // an empty clip lets nothing through
   }
 }
 
 void UnclipDrawing() {
   if (detail::Output *output = detail::RasterOutput()) {
-    output->state->clip.reset();
+    output->State->Clip.reset();
   }
 }
 
 std::optional<QRect> GetDrawingClip() {
   const detail::Output *output = detail::RasterOutput();
-  return output ? output->state->clip : std::nullopt;
+  return output ? output->State->Clip : std::nullopt;
 }
 
 int GetOutputWidth() {
   const detail::Output *output = detail::Current().get();
-  return output ? output->image->width() : 0;
+  return output ? output->Image->width() : 0;
 }
 
 int GetOutputHeight() {
   const detail::Output *output = detail::Current().get();
-  return output ? output->image->height() : 0;
+  return output ? output->Image->height() : 0;
 }
 
 } // namespace runtime

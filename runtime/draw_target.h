@@ -24,10 +24,10 @@ namespace runtime {
 
 struct DrawTarget {
   enum class Kind { None, Image, Canvas, Printer };
-  Kind kind = Kind::None;
-  int number = 0; // picture or control number
+  Kind Kind = Kind::None;
+  int Number = 0; // picture or control number
 
-  bool isValid() const { return kind != Kind::None; }
+  bool isValid() const { return Kind != Kind::None; }
   friend bool operator==(const DrawTarget &, const DrawTarget &) = default;
 };
 

@@ -17,20 +17,20 @@ namespace runtime::detail {
 
 // What a target keeps between two drawings on it.
 struct TargetState {
-  int mode = DrawingModeDefault;
-  QFont font;
-  std::optional<QRect> clip; // none: no clip
+  int Mode = DrawingModeDefault;
+  QFont Font;
+  std::optional<QRect> Clip; // none: no clip
 };
 
 struct Output {
-  DrawTarget target;
-  QImage *image = nullptr;
-  TargetState *state = nullptr;
-  bool vector = false;
+  DrawTarget Target;
+  QImage *Image = nullptr;
+  TargetState *State = nullptr;
+  bool Vector = false;
   // Vector drawing only.
-  std::unique_ptr<QPainter> painter;
-  QPainterPath path;
-  QColor vectorColour{Qt::black};
+  std::unique_ptr<QPainter> Painter;
+  QPainterPath Path;
+  QColor VectorColour{Qt::black};
 };
 
 // The open raster output of this thread, or null.

@@ -55,32 +55,32 @@ Control *UsableControl(int control) {
 } // namespace
 
 void InjectControlEvent(int control, int type) {
-  PostEvent({.code = EventControl, .window = GetControlWindow(control), .control = control, .type = type});
+  PostEvent({.Code = EventControl, .Window = GetControlWindow(control), .Control = control, .Type = type});
 }
 
 void InjectMenuEvent(int window, int item) {
-  PostEvent({.code = EventMenu, .window = window, .menuItem = item});
+  PostEvent({.Code = EventMenu, .Window = window, .MenuItem = item});
 }
 
 void InjectTypedText(int window, const QString &text) {
   for (const QChar c : text) {
-    PostEvent({.code = EventTypedCharacter, .window = window, .wParam = c.unicode()});
+    PostEvent({.Code = EventTypedCharacter, .Window = window, .WParam = c.unicode()});
   }
 }
 
 void InjectRightButtonDown(int window) {
-  PostEvent({.code = EventRightButtonDown, .window = window});
+  PostEvent({.Code = EventRightButtonDown, .Window = window});
 }
 
 void InjectCloseRequest(int window) {
-  PostEvent({.code = EventCloseRequest, .window = window});
+  PostEvent({.Code = EventCloseRequest, .Window = window});
 }
 
 void InjectWindowResize(int window, int clientWidth, int clientHeight) {
   const int queued = CountQueuedEvents();
   SetWindowBounds(window, kKeepCoordinate, kKeepCoordinate, clientWidth, clientHeight);
   if (CountQueuedEvents() == queued) {
-    PostEvent({.code = EventResized, .window = window});
+    PostEvent({.Code = EventResized, .Window = window});
   }
 }
 
@@ -90,15 +90,15 @@ void ReleaseInjectedButtons() {
 
 void InjectCanvasEvent(int control, int type, int x, int y, int wheel, int buttons, int modifiers) {
   const int held = ButtonsAfter(control, type);
-  PostEvent({.code = EventControl,
-             .window = GetControlWindow(control),
-             .control = control,
-             .type = type,
-             .mouseX = x,
-             .mouseY = y,
-             .buttons = buttons == kCanvasButtonsFromPress ? held : buttons,
-             .modifiers = modifiers,
-             .wheel = wheel});
+  PostEvent({.Code = EventControl,
+             .Window = GetControlWindow(control),
+             .Control = control,
+             .Type = type,
+             .MouseX = x,
+             .MouseY = y,
+             .Buttons = buttons == kCanvasButtonsFromPress ? held : buttons,
+             .Modifiers = modifiers,
+             .Wheel = wheel});
 }
 
 bool ClickControl(int control) {

@@ -12,10 +12,10 @@ namespace runtime {
 namespace {
 
 struct EventQueue {
-  std::deque<Event> queued;
-  Event current;
-  int programChangeDepth = 0;
-  std::function<bool()> feeder;
+  std::deque<Event> Queued;
+  Event Current;
+  int ProgramChangeDepth = 0;
+  std::function<bool()> Feeder;
 };
 
 EventQueue &Queue() {
@@ -26,9 +26,9 @@ EventQueue &Queue() {
 
 int TakeFront() {
   EventQueue &queue = Queue();
-  queue.current = queue.queued.front();
-  queue.queued.pop_front();
-  return queue.current.code;
+  queue.Current = queue.Queued.front();
+  queue.Queued.pop_front();
+  return queue.Current.Code;
 }
 
 void ProcessPendingQtWork() {
@@ -44,23 +44,23 @@ int WaitForEvent() {
   StartScenarioFromEnvironment();
   EventQueue &queue = Queue();
   for (;;) {
-    if (!queue.queued.empty()) {
+    if (!queue.Queued.empty()) {
       return TakeFront();
     }
     ProcessPendingQtWork();
-    if (!queue.queued.empty()) {
+    if (!queue.Queued.empty()) {
       continue;
     }
-    if (queue.feeder) {
+    if (queue.Feeder) {
       // A scenario feeds the queue; when it has nothing more, nothing else will come.
-      if (queue.feeder()) {
+      if (queue.Feeder()) {
         continue;
       }
-      queue.current = Event{};
+      queue.Current = Event{};
       return EventNone;
     }
     if (QCoreApplication::instance() == nullptr) {
-      queue.current = Event{};
+      queue.Current = Event{};
       return EventNone;
     }
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -69,67 +69,67 @@ int WaitForEvent() {
 
 int PollEvent() {
   ProcessPendingQtWork();
-  if (Queue().queued.empty()) {
-    Queue().current = Event{};
+  if (Queue().Queued.empty()) {
+    Queue().Current = Event{};
     return EventNone;
   }
   return TakeFront();
 }
 
 int GetEventWindow() {
-  return Queue().current.window;
+  return Queue().Current.Window;
 }
 
 int GetEventControl() {
-  return Queue().current.control;
+  return Queue().Current.Control;
 }
 
 int GetEventMenuItem() {
-  return Queue().current.menuItem;
+  return Queue().Current.MenuItem;
 }
 
 int GetEventType() {
-  return Queue().current.type;
+  return Queue().Current.Type;
 }
 
 qint64 GetEventWParam() {
-  return Queue().current.wParam;
+  return Queue().Current.WParam;
 }
 
 const Event &CurrentEvent() {
-  return Queue().current;
+  return Queue().Current;
 }
 
 void PostEvent(const Event &event) {
-  Queue().queued.push_back(event);
+  Queue().Queued.push_back(event);
 }
 
 void PostWidgetEvent(const Event &event) {
-  if (event.code == EventControl && Queue().programChangeDepth > 0) {
+  if (event.Code == EventControl && Queue().ProgramChangeDepth > 0) {
     return;
   }
   PostEvent(event);
 }
 
 int CountQueuedEvents() {
-  return static_cast<int>(Queue().queued.size());
+  return static_cast<int>(Queue().Queued.size());
 }
 
 void ClearEventQueue() {
-  Queue().queued.clear();
-  Queue().current = Event{};
+  Queue().Queued.clear();
+  Queue().Current = Event{};
 }
 
 ProgramChangeScope::ProgramChangeScope() {
-  ++Queue().programChangeDepth;
+  ++Queue().ProgramChangeDepth;
 }
 
 ProgramChangeScope::~ProgramChangeScope() {
-  --Queue().programChangeDepth;
+  --Queue().ProgramChangeDepth;
 }
 
 void SetEventFeeder(std::function<bool()> feeder) {
-  Queue().feeder = std::move(feeder);
+  Queue().Feeder = std::move(feeder);
 }
 
 } // namespace runtime

@@ -42,17 +42,17 @@ enum ControlEventType : int {
 // One event as the queue holds it. Canvas events carry the mouse state at the moment of
 // the event; the canvas reports it through its attributes while the event is current.
 struct Event {
-  int code = EventNone;
-  int window = -1;
-  int control = -1;
-  int menuItem = -1;
-  int type = 0;
-  qint64 wParam = 0;
-  int mouseX = 0;
-  int mouseY = 0;
-  int buttons = 0;   // canvas: 1 left, 2 right, 4 middle
-  int modifiers = 0; // canvas: 1 Shift, 2 Ctrl, 4 Alt
-  int wheel = 0;     // canvas: wheel steps, positive away from the user
+  int Code = EventNone;
+  int Window = -1;
+  int Control = -1;
+  int MenuItem = -1;
+  int Type = 0;
+  qint64 WParam = 0;
+  int MouseX = 0;
+  int MouseY = 0;
+  int Buttons = 0;   // canvas: 1 left, 2 right, 4 middle
+  int Modifiers = 0; // canvas: 1 Shift, 2 Ctrl, 4 Alt
+  int Wheel = 0;     // canvas: wheel steps, positive away from the user
 };
 
 // Blocks until an event of any window is queued, removes it and returns its code.

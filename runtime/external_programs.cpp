@@ -28,10 +28,10 @@ bool Launch(const ExternalLaunch &launch) {
   if (Recorder()) {
     return Recorder()(launch);
   }
-  if (launch.kind == ExternalLaunch::Kind::OpenUrl) {
-    return QDesktopServices::openUrl(QUrl(launch.target));
+  if (launch.Kind == ExternalLaunch::Kind::OpenUrl) {
+    return QDesktopServices::openUrl(QUrl(launch.Target));
   }
-  return QProcess::startDetached(launch.target, launch.arguments);
+  return QProcess::startDetached(launch.Target, launch.Arguments);
 }
 
 bool IsWebAddress(const QString &target) {

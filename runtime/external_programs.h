@@ -25,9 +25,9 @@ int RunExternalProgram(const QString &target);
 // program file with its arguments.
 struct ExternalLaunch {
   enum class Kind { OpenUrl, StartProgram };
-  Kind kind = Kind::OpenUrl;
-  QString target; // the URL (file:// for files) or the program's path
-  QStringList arguments;
+  Kind Kind = Kind::OpenUrl;
+  QString Target; // the URL (file:// for files) or the program's path
+  QStringList Arguments;
 };
 
 // Tests and scenarios: launches go to the recorder instead of the system; its result is

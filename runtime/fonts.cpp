@@ -14,8 +14,8 @@ namespace runtime {
 namespace {
 
 struct Substitution {
-  const char *family;
-  const char *installed;
+  const char *Family;
+  const char *Installed;
 };
 
 // The Windows families the program names and the free fonts that stand in for them.
@@ -38,8 +38,8 @@ std::map<int, std::unique_ptr<QFont>> &Fonts() {
 }
 
 struct RegisteredFile {
-  int id = -1;
-  QString alias;
+  int Id = -1;
+  QString Alias;
 };
 
 std::map<QString, RegisteredFile> &RegisteredFiles() {
@@ -71,7 +71,7 @@ void InstallFontSubstitutions() {
   }
   installed = true;
   for (const Substitution &s : kSubstitutions) {
-    QFont::insertSubstitution(QString::fromLatin1(s.family), QString::fromLatin1(s.installed));
+    QFont::insertSubstitution(QString::fromLatin1(s.Family), QString::fromLatin1(s.Installed));
   }
 }
 
@@ -149,7 +149,7 @@ bool RegisterFontFile(const QString &path, const QString &alias) {
   RegisteredFile file{id, QString()};
   if (!alias.isEmpty() && !families.contains(alias)) {
     QFont::insertSubstitution(alias, families.first());
-    file.alias = alias;
+    file.Alias = alias;
   }
   RegisteredFiles()[path] = file;
   return true;
@@ -160,9 +160,9 @@ void UnregisterFontFile(const QString &path) {
   if (found == RegisteredFiles().end()) {
     return;
   }
-  QFontDatabase::removeApplicationFont(found->second.id);
-  if (!found->second.alias.isEmpty()) {
-    QFont::removeSubstitutions(found->second.alias);
+  QFontDatabase::removeApplicationFont(found->second.Id);
+  if (!found->second.Alias.isEmpty()) {
+    QFont::removeSubstitutions(found->second.Alias);
   }
   RegisteredFiles().erase(found);
 }

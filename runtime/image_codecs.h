@@ -9,8 +9,8 @@
 namespace runtime::detail {
 
 struct DecodedPicture {
-  QImage image; // Format_RGB32 or Format_ARGB32
-  bool alpha = false;
+  QImage Image; // Format_RGB32 or Format_ARGB32
+  bool Alpha = false;
 };
 
 std::optional<DecodedPicture> DecodePng(const QByteArray &bytes);

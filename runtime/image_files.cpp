@@ -115,9 +115,9 @@ std::optional<DecodedPicture> DecodeWithQt(const QByteArray &bytes, const char *
     return std::nullopt;
   }
   DecodedPicture picture;
-  picture.alpha = image.hasAlphaChannel();
-  picture.image = image.convertToFormat(picture.alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-  if (picture.image.isNull()) {
+  picture.Alpha = image.hasAlphaChannel();
+  picture.Image = image.convertToFormat(picture.Alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  if (picture.Image.isNull()) {
     return std::nullopt;
   }
   return picture;
@@ -136,7 +136,7 @@ int LoadImageFile(int number, const QString &path) {
   if (!picture) {
     return 0;
   }
-  return StoreImage(number, std::move(picture->image), picture->alpha ? kImageDepth32 : kImageDepth24);
+  return StoreImage(number, std::move(picture->Image), picture->Alpha ? kImageDepth32 : kImageDepth24);
 }
 
 bool SaveImageFile(int number, const QString &path, int format, int quality) {

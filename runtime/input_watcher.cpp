@@ -16,11 +16,11 @@ namespace {
 // widgets (mouse presses as copies), so the same press can pass the filter again for an
 // ancestor of the widget that saw it first.
 struct PressSignature {
-  QEvent::Type type = QEvent::None;
-  quint64 timestamp = 0;
-  QPointF globalPosition;
-  int keyOrButton = 0;
-  QString text;
+  QEvent::Type Type = QEvent::None;
+  quint64 Timestamp = 0;
+  QPointF GlobalPosition;
+  int KeyOrButton = 0;
+  QString Text;
   friend bool operator==(const PressSignature &, const PressSignature &) = default;
 };
 
@@ -57,10 +57,10 @@ public:
     }
     if (type == QEvent::KeyPress) {
       for (const QChar c : static_cast<QKeyEvent *>(event)->text()) {
-        PostEvent({.code = EventTypedCharacter, .window = window, .wParam = c.unicode()});
+        PostEvent({.Code = EventTypedCharacter, .Window = window, .WParam = c.unicode()});
       }
     } else if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
-      PostEvent({.code = EventRightButtonDown, .window = window});
+      PostEvent({.Code = EventRightButtonDown, .Window = window});
     }
     return false;
   }

@@ -20,25 +20,25 @@ constexpr int kMinQuality = 0;
 constexpr int kMaxQuality = 100;
 
 struct ErrorManager {
-  jpeg_error_mgr base;
-  std::jmp_buf jump;
-  bool truncated;
+  jpeg_error_mgr Base;
+  std::jmp_buf Jump;
+  bool Truncated;
 };
 
 void OnError(j_common_ptr info) {
   auto *errors = reinterpret_cast<ErrorManager *>(info->err);
-  std::longjmp(errors->jump, 1);
+  std::longjmp(errors->Jump, 1);
 }
 
 void OnMessage(j_common_ptr info, int level) {
   auto *errors = reinterpret_cast<ErrorManager *>(info->err);
-  if (level < 0 && errors->base.msg_code == JWRN_JPEG_EOF) {
-    errors->truncated = true;
+  if (level < 0 && errors->Base.msg_code == JWRN_JPEG_EOF) {
+    errors->Truncated = true;
   }
 }
 
 bool Decompress(jpeg_decompress_struct &info, ErrorManager &errors, const QByteArray &bytes, QImage &image) {
-  if (setjmp(errors.jump)) {
+  if (setjmp(errors.Jump)) {
     return false;
   }
   jpeg_create_decompress(&info);
@@ -78,12 +78,12 @@ bool Decompress(jpeg_decompress_struct &info, ErrorManager &errors, const QByteA
     }
   }
   jpeg_finish_decompress(&info);
-  return !errors.truncated;
+  return !errors.Truncated;
 }
 
 bool Compress(jpeg_compress_struct &info, ErrorManager &errors, const QImage &image, int quality,
               unsigned char *&buffer, unsigned long &size) {
-  if (setjmp(errors.jump)) {
+  if (setjmp(errors.Jump)) {
     return false;
   }
   jpeg_create_compress(&info);
@@ -108,11 +108,11 @@ bool Compress(jpeg_compress_struct &info, ErrorManager &errors, const QImage &im
 std::optional<DecodedPicture> DecodeJpeg(const QByteArray &bytes) {
   jpeg_decompress_struct info{};
   ErrorManager errors{};
-  info.err = jpeg_std_error(&errors.base);
-  errors.base.error_exit = OnError;
-  errors.base.emit_message = OnMessage;
+  info.err = jpeg_std_error(&errors.Base);
+  errors.Base.error_exit = OnError;
+  errors.Base.emit_message = OnMessage;
   DecodedPicture picture;
-  const bool ok = Decompress(info, errors, bytes, picture.image);
+  const bool ok = Decompress(info, errors, bytes, picture.Image);
   jpeg_destroy_decompress(&info);
   if (!ok) {
     return std::nullopt;
@@ -123,9 +123,9 @@ std::optional<DecodedPicture> DecodeJpeg(const QByteArray &bytes) {
 std::optional<QByteArray> EncodeJpeg(const QImage &image, int quality) {
   jpeg_compress_struct info{};
   ErrorManager errors{};
-  info.err = jpeg_std_error(&errors.base);
-  errors.base.error_exit = OnError;
-  errors.base.emit_message = OnMessage;
+  info.err = jpeg_std_error(&errors.Base);
+  errors.Base.error_exit = OnError;
+  errors.Base.emit_message = OnMessage;
   unsigned char *buffer = nullptr;
   unsigned long size = 0;
   const QImage rgb = image.convertToFormat(QImage::Format_RGB32);

@@ -17,32 +17,32 @@ namespace runtime {
 namespace {
 
 struct MenuRecord {
-  int window = -1; // the window of a bar; the window of the last popping up of a popup
-  QPointer<QMenuBar> bar;
-  std::unique_ptr<QMenu> popup;
-  std::map<int, QPointer<QAction>> items;
+  int Window = -1; // the window of a bar; the window of the last popping up of a popup
+  QPointer<QMenuBar> Bar;
+  std::unique_ptr<QMenu> Popup;
+  std::map<int, QPointer<QAction>> Items;
 };
 
 struct ShortcutRecord {
-  int window;
-  int key;
-  int item;
-  QPointer<QShortcut> shortcut;
+  int Window;
+  int Key;
+  int Item;
+  QPointer<QShortcut> Shortcut;
 };
 
 struct MenuSpace {
-  std::map<int, MenuRecord> menus;
-  std::map<int, std::map<int, bool>> checks; // per menu number: item -> mark
-  int building = -1;
-  std::vector<QPointer<QMenu>> open; // menus being filled, innermost last
-  int titleDepth = 0;                // entries of `open` up to the current title
-  std::vector<ShortcutRecord> shortcuts;
+  std::map<int, MenuRecord> Menus;
+  std::map<int, std::map<int, bool>> Checks; // per menu number: item -> mark
+  int Building = -1;
+  std::vector<QPointer<QMenu>> Open; // menus being filled, innermost last
+  int TitleDepth = 0;                // entries of `open` up to the current title
+  std::vector<ShortcutRecord> Shortcuts;
   MenuSpace() = default;
   MenuSpace(const MenuSpace &) = delete;
   MenuSpace &operator=(const MenuSpace &) = delete;
   ~MenuSpace() {
-    for (auto &[number, menu] : menus) {
-      AbandonIfApplicationGone(menu.popup);
+    for (auto &[number, menu] : Menus) {
+      AbandonIfApplicationGone(menu.Popup);
     }
   }
 };
@@ -54,8 +54,8 @@ MenuSpace &Space() {
 }
 
 MenuRecord *FindMenu(int menu) {
-  const auto found = Space().menus.find(menu);
-  return found == Space().menus.end() ? nullptr : &found->second;
+  const auto found = Space().Menus.find(menu);
+  return found == Space().Menus.end() ? nullptr : &found->second;
 }
 
 // The item of a menu that an operation names; an unknown menu or item goes to the
@@ -66,8 +66,8 @@ QAction *KnownItem(int menu, int item, std::source_location where = std::source_
     ReportUnknownNumber("menu", menu, where);
     return nullptr;
   }
-  const auto found = record->items.find(item);
-  if (found == record->items.end() || found->second == nullptr) {
+  const auto found = record->Items.find(item);
+  if (found == record->Items.end() || found->second == nullptr) {
     ReportUnknownNumber("menu item", item, where);
     return nullptr;
   }
@@ -103,17 +103,17 @@ void UpdateHolder(int window) {
 // Where a new item goes: the innermost open menu, or the bar itself.
 QWidget *FillTarget() {
   MenuSpace &space = Space();
-  while (!space.open.empty() && space.open.back() == nullptr) {
-    space.open.pop_back();
+  while (!space.Open.empty() && space.Open.back() == nullptr) {
+    space.Open.pop_back();
   }
-  if (!space.open.empty()) {
-    return space.open.back();
+  if (!space.Open.empty()) {
+    return space.Open.back();
   }
-  MenuRecord *menu = FindMenu(space.building);
+  MenuRecord *menu = FindMenu(space.Building);
   if (menu == nullptr) {
     return nullptr;
   }
-  return menu->bar != nullptr ? static_cast<QWidget *>(menu->bar.data()) : menu->popup.get();
+  return menu->Bar != nullptr ? static_cast<QWidget *>(menu->Bar.data()) : menu->Popup.get();
 }
 
 QMenu *AddSubMenuTo(QWidget *target, const QString &title) {
@@ -127,21 +127,21 @@ QMenu *AddSubMenuTo(QWidget *target, const QString &title) {
 }
 
 void StartBuilding(int menu) {
-  Space().building = menu;
-  Space().open.clear();
-  Space().titleDepth = 0;
+  Space().Building = menu;
+  Space().Open.clear();
+  Space().TitleDepth = 0;
 }
 
 int ResolveNumber(int menu) {
   if (menu == kAnyNumber) {
-    return NextFreeNumber(Space().menus);
+    return NextFreeNumber(Space().Menus);
   }
   DisposeMenu(menu);
   return menu;
 }
 
 void PostMenuEvent(int window, int item) {
-  PostWidgetEvent({.code = EventMenu, .window = window, .menuItem = item});
+  PostWidgetEvent({.Code = EventMenu, .Window = window, .MenuItem = item});
 }
 
 QKeySequence SequenceOf(int key) {
@@ -188,9 +188,9 @@ int CreateMenuBar(int menu, int window) {
   auto *bar = new QMenuBar(holder);
   bar->setNativeMenuBar(false);
   holder->layout()->addWidget(bar);
-  MenuRecord &record = Space().menus[number];
-  record.window = window;
-  record.bar = bar;
+  MenuRecord &record = Space().Menus[number];
+  record.Window = window;
+  record.Bar = bar;
   UpdateHolder(window);
   StartBuilding(number);
   return CreationResult(menu, number);
@@ -201,44 +201,44 @@ int CreateContextMenu(int menu) {
     return 0;
   }
   const int number = ResolveNumber(menu);
-  MenuRecord &record = Space().menus[number];
-  record.popup = std::make_unique<QMenu>();
+  MenuRecord &record = Space().Menus[number];
+  record.Popup = std::make_unique<QMenu>();
   StartBuilding(number);
   return CreationResult(menu, number);
 }
 
 void AddMenuTitle(const QString &title) {
   MenuSpace &space = Space();
-  space.open.resize(0);
+  space.Open.resize(0);
   if (QMenu *menu = AddSubMenuTo(FillTarget(), title)) {
-    space.open.emplace_back(menu);
-    space.titleDepth = 1;
+    space.Open.emplace_back(menu);
+    space.TitleDepth = 1;
   }
 }
 
 void BeginSubMenu(const QString &title) {
   if (QMenu *menu = AddSubMenuTo(FillTarget(), title)) {
-    Space().open.emplace_back(menu);
+    Space().Open.emplace_back(menu);
   }
 }
 
 void EndSubMenu() {
   MenuSpace &space = Space();
-  if (static_cast<int>(space.open.size()) > space.titleDepth) {
-    space.open.pop_back();
+  if (static_cast<int>(space.Open.size()) > space.TitleDepth) {
+    space.Open.pop_back();
   }
 }
 
 void AddMenuItem(int item, const QString &text, int picture) {
   QWidget *target = FillTarget();
-  MenuRecord *menu = FindMenu(Space().building);
+  MenuRecord *menu = FindMenu(Space().Building);
   if (target == nullptr || menu == nullptr) {
     return;
   }
   auto *action = new QAction(QIcon(PictureOf(picture)), text, target);
   target->addAction(action);
-  const int number = Space().building;
-  const auto &checks = Space().checks[number];
+  const int number = Space().Building;
+  const auto &checks = Space().Checks[number];
   if (const auto mark = checks.find(item); mark != checks.end()) {
     action->setCheckable(true);
     action->setChecked(mark->second);
@@ -249,9 +249,9 @@ void AddMenuItem(int item, const QString &text, int picture) {
     if (action->isCheckable()) {
       action->setChecked(GetMenuItemChecked(number, item));
     }
-    PostMenuEvent(record != nullptr ? record->window : -1, item);
+    PostMenuEvent(record != nullptr ? record->Window : -1, item);
   });
-  menu->items[item] = action;
+  menu->Items[item] = action;
 }
 
 void AddMenuSeparator() {
@@ -263,18 +263,18 @@ void AddMenuSeparator() {
 }
 
 void DisposeMenu(int menu) {
-  const auto found = Space().menus.find(menu);
-  if (found == Space().menus.end()) {
+  const auto found = Space().Menus.find(menu);
+  if (found == Space().Menus.end()) {
     return;
   }
-  const int window = found->second.window;
-  if (found->second.bar != nullptr) {
-    found->second.bar->hide();
-    found->second.bar->deleteLater();
-    found->second.bar->setParent(nullptr);
+  const int window = found->second.Window;
+  if (found->second.Bar != nullptr) {
+    found->second.Bar->hide();
+    found->second.Bar->deleteLater();
+    found->second.Bar->setParent(nullptr);
   }
-  Space().menus.erase(found);
-  if (Space().building == menu) {
+  Space().Menus.erase(found);
+  if (Space().Building == menu) {
     StartBuilding(-1);
   }
   UpdateHolder(window);
@@ -286,24 +286,24 @@ bool IsMenuValid(int menu) {
 
 void SetMenuBarHidden(int menu, bool hidden) {
   MenuRecord *record = FindMenu(menu);
-  if (record != nullptr && record->bar != nullptr) {
-    record->bar->setHidden(hidden);
-    UpdateHolder(record->window);
+  if (record != nullptr && record->Bar != nullptr) {
+    record->Bar->setHidden(hidden);
+    UpdateHolder(record->Window);
   }
 }
 
 void PopUpMenuAtMouse(int menu, int window) {
   MenuRecord *record = FindMenu(menu);
-  if (record != nullptr && record->popup != nullptr) {
-    record->window = window;
-    record->popup->popup(QCursor::pos());
+  if (record != nullptr && record->Popup != nullptr) {
+    record->Window = window;
+    record->Popup->popup(QCursor::pos());
   }
 }
 
 void SetMenuItemChecked(int menu, int item, bool checked) {
-  Space().checks[menu][item] = checked;
+  Space().Checks[menu][item] = checked;
   if (MenuRecord *record = FindMenu(menu)) {
-    if (const auto found = record->items.find(item); found != record->items.end() && found->second) {
+    if (const auto found = record->Items.find(item); found != record->Items.end() && found->second) {
       found->second->setCheckable(true);
       found->second->setChecked(checked);
     }
@@ -311,8 +311,8 @@ void SetMenuItemChecked(int menu, int item, bool checked) {
 }
 
 bool GetMenuItemChecked(int menu, int item) {
-  const auto menuChecks = Space().checks.find(menu);
-  if (menuChecks == Space().checks.end()) {
+  const auto menuChecks = Space().Checks.find(menu);
+  if (menuChecks == Space().Checks.end()) {
     return false;
   }
   const auto found = menuChecks->second.find(item);
@@ -320,9 +320,9 @@ bool GetMenuItemChecked(int menu, int item) {
 }
 
 void ClearMenuItemChecks(int menu) {
-  Space().checks.erase(menu);
+  Space().Checks.erase(menu);
   if (MenuRecord *record = FindMenu(menu)) {
-    for (auto &[item, action] : record->items) {
+    for (auto &[item, action] : record->Items) {
       if (action != nullptr && action->isCheckable()) {
         action->setChecked(false);
       }
@@ -360,16 +360,16 @@ void AddWindowShortcut(int window, int key, int item) {
                    [window, item] { PostMenuEvent(window, item); });
   QObject::connect(shortcut, &QShortcut::activatedAmbiguously, shortcut,
                    [window, item] { PostMenuEvent(window, item); });
-  Space().shortcuts.push_back({window, key, item, shortcut});
+  Space().Shortcuts.push_back({window, key, item, shortcut});
 }
 
 void RemoveWindowShortcut(int window, int key) {
-  auto &shortcuts = Space().shortcuts;
+  auto &shortcuts = Space().Shortcuts;
   for (auto it = shortcuts.begin(); it != shortcuts.end();) {
-    if (it->window == window && it->key == key) {
-      if (it->shortcut != nullptr) {
-        it->shortcut->setEnabled(false);
-        it->shortcut->deleteLater();
+    if (it->Window == window && it->Key == key) {
+      if (it->Shortcut != nullptr) {
+        it->Shortcut->setEnabled(false);
+        it->Shortcut->deleteLater();
       }
       it = shortcuts.erase(it);
     } else {
@@ -379,9 +379,9 @@ void RemoveWindowShortcut(int window, int key) {
 }
 
 bool TriggerMenuItem(int item) {
-  for (auto &[number, record] : Space().menus) {
-    const auto found = record.items.find(item);
-    if (found == record.items.end() || found->second == nullptr) {
+  for (auto &[number, record] : Space().Menus) {
+    const auto found = record.Items.find(item);
+    if (found == record.Items.end() || found->second == nullptr) {
       continue;
     }
     if (!found->second->isEnabled()) {
@@ -390,9 +390,9 @@ bool TriggerMenuItem(int item) {
     found->second->trigger();
     return true;
   }
-  for (const ShortcutRecord &shortcut : Space().shortcuts) {
-    if (shortcut.item == item && shortcut.shortcut != nullptr && shortcut.shortcut->isEnabled()) {
-      PostMenuEvent(shortcut.window, item);
+  for (const ShortcutRecord &shortcut : Space().Shortcuts) {
+    if (shortcut.Item == item && shortcut.Shortcut != nullptr && shortcut.Shortcut->isEnabled()) {
+      PostMenuEvent(shortcut.Window, item);
       return true;
     }
   }
@@ -400,20 +400,20 @@ bool TriggerMenuItem(int item) {
 }
 
 void DisposeAllMenus() {
-  while (!Space().menus.empty()) {
-    DisposeMenu(Space().menus.begin()->first);
+  while (!Space().Menus.empty()) {
+    DisposeMenu(Space().Menus.begin()->first);
   }
-  for (const ShortcutRecord &shortcut : std::vector<ShortcutRecord>(Space().shortcuts)) {
-    RemoveWindowShortcut(shortcut.window, shortcut.key);
+  for (const ShortcutRecord &shortcut : std::vector<ShortcutRecord>(Space().Shortcuts)) {
+    RemoveWindowShortcut(shortcut.Window, shortcut.Key);
   }
 }
 
 void ForgetMenusOfWindow(int window) {
   MenuSpace &space = Space();
-  for (auto it = space.menus.begin(); it != space.menus.end();) {
-    it = it->second.bar != nullptr && it->second.window == window ? space.menus.erase(it) : std::next(it);
+  for (auto it = space.Menus.begin(); it != space.Menus.end();) {
+    it = it->second.Bar != nullptr && it->second.Window == window ? space.Menus.erase(it) : std::next(it);
   }
-  std::erase_if(space.shortcuts, [window](const ShortcutRecord &s) { return s.window == window; });
+  std::erase_if(space.Shortcuts, [window](const ShortcutRecord &s) { return s.Window == window; });
 }
 
 } // namespace runtime

@@ -20,7 +20,7 @@ void Composite(const QImage &source, int x, int y, Copy copy, int opacity) {
   if (target.isEmpty()) {
     return;
   }
-  QImage &image = *output->image;
+  QImage &image = *output->Image;
   const bool targetAlpha = detail::HasAlpha(image);
   for (int row = target.top(); row <= target.bottom(); ++row) {
     const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(row - y)) - x;
@@ -81,7 +81,7 @@ void DrawImageAt(const QImage *picture, int x, int y, int width, int height) {
   if (source.isNull()) {
     return;
   }
-  const int mode = output->state->mode;
+  const int mode = output->State->Mode;
   Copy copy = Copy::Colour;
   if (mode & DrawingModeAlphaChannel) {
     copy = Copy::Alpha;

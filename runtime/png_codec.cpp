@@ -17,18 +17,18 @@ constexpr int kBytesPerPixel = 4;
 constexpr png_byte kOpaqueFiller = 0xFF;
 
 struct ReadSource {
-  const png_byte *data;
-  size_t size;
-  size_t position;
+  const png_byte *Data;
+  size_t Size;
+  size_t Position;
 };
 
 void ReadFromMemory(png_structp png, png_bytep out, png_size_t length) {
   auto *source = static_cast<ReadSource *>(png_get_io_ptr(png));
-  if (length > source->size - source->position) {
+  if (length > source->Size - source->Position) {
     png_error(png, "unexpected end of data");
   }
-  std::memcpy(out, source->data + source->position, length);
-  source->position += length;
+  std::memcpy(out, source->Data + source->Position, length);
+  source->Position += length;
 }
 
 void WriteToMemory(png_structp png, png_bytep data, png_size_t length) {
@@ -128,7 +128,7 @@ std::optional<DecodedPicture> DecodePng(const QByteArray &bytes) {
                     0};
   DecodedPicture picture;
   std::vector<png_bytep> rows;
-  const bool ok = ReadPicture(png, info, source, picture.image, picture.alpha, rows);
+  const bool ok = ReadPicture(png, info, source, picture.Image, picture.Alpha, rows);
   png_destroy_read_struct(&png, &info, nullptr);
   if (!ok) {
     return std::nullopt;

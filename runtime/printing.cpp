@@ -26,8 +26,8 @@ const QString kPdfPatterns = QStringLiteral("PDF-Datei (*.pdf)|*.pdf");
 const QString kDefaultJobName = QStringLiteral("Brettolo");
 
 struct PageSizeName {
-  const char *name;
-  QPageSize::PageSizeId id;
+  const char *Name;
+  QPageSize::PageSizeId Id;
 };
 constexpr PageSizeName kPageSizes[] = {
     {"a3", QPageSize::A3},         {"a4", QPageSize::A4},       {"a5", QPageSize::A5},
@@ -35,17 +35,17 @@ constexpr PageSizeName kPageSizes[] = {
 };
 
 struct PrintState {
-  std::unique_ptr<QPrinter> printer;
-  std::unique_ptr<QPainter> painter;
-  QImage page;
-  int pageNumber = 0;
-  std::function<void(int, const QImage &)> recorder;
+  std::unique_ptr<QPrinter> Printer;
+  std::unique_ptr<QPainter> Painter;
+  QImage Page;
+  int PageNumber = 0;
+  std::function<void(int, const QImage &)> Recorder;
   PrintState() = default;
   PrintState(const PrintState &) = delete;
   PrintState &operator=(const PrintState &) = delete;
   ~PrintState() {
-    AbandonIfApplicationGone(painter);
-    AbandonIfApplicationGone(printer);
+    AbandonIfApplicationGone(Painter);
+    AbandonIfApplicationGone(Printer);
   }
 };
 
@@ -95,11 +95,11 @@ bool ApplyAnswerOptions(QPrinter &printer, const QStringList &options) {
     }
     const auto *size =
         std::find_if(std::begin(kPageSizes), std::end(kPageSizes),
-                     [&](const PageSizeName &known) { return word == QLatin1String(known.name); });
+                     [&](const PageSizeName &known) { return word == QLatin1String(known.Name); });
     if (size == std::end(kPageSizes)) {
       return false;
     }
-    printer.setPageSize(QPageSize(size->id));
+    printer.setPageSize(QPageSize(size->Id));
   }
   return true;
 }
@@ -123,26 +123,26 @@ std::unique_ptr<QPrinter> PrinterOfAnswer(const QString &answer) {
 
 void SendPage() {
   PrintState &state = State();
-  ++state.pageNumber;
-  state.painter->drawImage(QPoint(0, 0), state.page);
-  if (state.recorder) {
-    state.recorder(state.pageNumber, state.page);
+  ++state.PageNumber;
+  state.Painter->drawImage(QPoint(0, 0), state.Page);
+  if (state.Recorder) {
+    state.Recorder(state.PageNumber, state.Page);
   }
 }
 
 void CloseJob() {
   PrintState &state = State();
   SetPrinterPageImage(nullptr);
-  state.painter.reset();
-  state.page = QImage();
-  state.pageNumber = 0;
+  state.Painter.reset();
+  state.Page = QImage();
+  state.PageNumber = 0;
 }
 
 } // namespace
 
 int UseDefaultPrinter() {
   AbortPrintJob();
-  State().printer = MakeDefaultPrinter();
+  State().Printer = MakeDefaultPrinter();
   return 1;
 }
 
@@ -155,35 +155,35 @@ int AskForPrinter() {
                                              if (printer == nullptr) {
                                                return 0;
                                              }
-                                             state.printer = std::move(printer);
+                                             state.Printer = std::move(printer);
                                              return 1;
                                            })) {
     return *scripted;
   }
   std::unique_ptr<QPrinter> printer =
-      state.printer != nullptr ? std::move(state.printer) : MakeDefaultPrinter();
+      state.Printer != nullptr ? std::move(state.Printer) : MakeDefaultPrinter();
   QPrintDialog dialog(printer.get());
   dialog.setWindowTitle(kPrintTitle);
   const bool chosen = dialog.exec() == QDialog::Accepted;
   if (!IsPdf(*printer)) {
     printer->setResolution(kPrintResolution);
   }
-  state.printer = std::move(printer);
+  state.Printer = std::move(printer);
   return chosen ? 1 : 0;
 }
 
 int GetPrinterPageWidth() {
-  const QPrinter *printer = State().printer.get();
+  const QPrinter *printer = State().Printer.get();
   return printer != nullptr ? PrintableArea(*printer).width() : 0;
 }
 
 int GetPrinterPageHeight() {
-  const QPrinter *printer = State().printer.get();
+  const QPrinter *printer = State().Printer.get();
   return printer != nullptr ? PrintableArea(*printer).height() : 0;
 }
 
 QString GetPrinterName() {
-  const QPrinter *printer = State().printer.get();
+  const QPrinter *printer = State().Printer.get();
   if (printer == nullptr) {
     return {};
   }
@@ -191,16 +191,16 @@ QString GetPrinterName() {
 }
 
 bool IsPrintingToPdf() {
-  return State().printer != nullptr && IsPdf(*State().printer);
+  return State().Printer != nullptr && IsPdf(*State().Printer);
 }
 
 int BeginPrintJob(const QString &jobName) {
   AbortPrintJob();
   PrintState &state = State();
-  if (state.printer == nullptr) {
+  if (state.Printer == nullptr) {
     UseDefaultPrinter();
   }
-  QPrinter &printer = *state.printer;
+  QPrinter &printer = *state.Printer;
   const QString name = jobName.isEmpty() ? kDefaultJobName : jobName;
   if (IsPdf(printer) && printer.outputFileName().isEmpty()) {
     // The job name comes from a text the user typed: it only proposes a file name.
@@ -218,63 +218,63 @@ int BeginPrintJob(const QString &jobName) {
   if (area.isEmpty()) {
     return 0;
   }
-  state.page = QImage(area.size(), QImage::Format_RGB32);
-  if (state.page.isNull()) {
+  state.Page = QImage(area.size(), QImage::Format_RGB32);
+  if (state.Page.isNull()) {
     return 0;
   }
-  state.page.fill(kBlankPage);
-  state.painter = std::make_unique<QPainter>();
-  if (!state.painter->begin(&printer)) {
+  state.Page.fill(kBlankPage);
+  state.Painter = std::make_unique<QPainter>();
+  if (!state.Painter->begin(&printer)) {
     CloseJob();
     return 0;
   }
-  state.painter->setRenderHint(QPainter::LosslessImageRendering, true);
-  SetPrinterPageImage(&state.page);
+  state.Painter->setRenderHint(QPainter::LosslessImageRendering, true);
+  SetPrinterPageImage(&state.Page);
   return 1;
 }
 
 int StartNewPrintPage() {
   PrintState &state = State();
-  if (state.painter == nullptr) {
+  if (state.Painter == nullptr) {
     return 0;
   }
   SendPage();
-  if (!state.printer->newPage()) {
+  if (!state.Printer->newPage()) {
     return 0;
   }
-  state.page.fill(kBlankPage);
+  state.Page.fill(kBlankPage);
   return 1;
 }
 
 void EndPrintJob() {
   PrintState &state = State();
-  if (state.painter == nullptr) {
+  if (state.Painter == nullptr) {
     return;
   }
   SendPage();
-  state.painter->end();
+  state.Painter->end();
   CloseJob();
 }
 
 void AbortPrintJob() {
   PrintState &state = State();
-  if (state.painter == nullptr) {
+  if (state.Painter == nullptr) {
     return;
   }
-  state.printer->abort();
-  state.painter->end();
-  if (IsPdf(*state.printer)) {
-    QFile::remove(state.printer->outputFileName());
+  state.Printer->abort();
+  state.Painter->end();
+  if (IsPdf(*state.Printer)) {
+    QFile::remove(state.Printer->outputFileName());
   }
   CloseJob();
 }
 
 bool IsPrintJobOpen() {
-  return State().painter != nullptr;
+  return State().Painter != nullptr;
 }
 
 void SetPrintedPageRecorder(std::function<void(int page, const QImage &picture)> recorder) {
-  State().recorder = std::move(recorder);
+  State().Recorder = std::move(recorder);
 }
 
 } // namespace runtime

@@ -53,40 +53,40 @@ using detail::PixelWriter;
 
 // Everything a raster operation needs from the current output.
 struct Canvas {
-  Output *output = nullptr;
-  QRect area; // writable pixels
-  QRgb *bits = nullptr;
-  qsizetype stride = 0;
-  int mode = 0;
-  bool alpha = false;
+  Output *Target = nullptr;
+  QRect Area; // writable pixels
+  QRgb *Bits = nullptr;
+  qsizetype Stride = 0;
+  int Mode = 0;
+  bool Alpha = false;
 
-  explicit Canvas(Output *o) : output(o) {
-    if (!output) {
+  explicit Canvas(Output *o) : Target(o) {
+    if (!Target) {
       return;
     }
-    area = detail::WritableRect(*output);
-    bits = reinterpret_cast<QRgb *>(output->image->bits());
-    stride = output->image->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-    mode = output->state->mode;
-    alpha = detail::HasAlpha(*output->image);
+    Area = detail::WritableRect(*Target);
+    Bits = reinterpret_cast<QRgb *>(Target->Image->bits());
+    Stride = Target->Image->bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    Mode = Target->State->Mode;
+    Alpha = detail::HasAlpha(*Target->Image);
   }
-  bool usable() const { return output && !area.isEmpty(); }
-  QRgb *row(int y) const { return bits + static_cast<qsizetype>(y) * stride; }
-  PixelWriter writer(Colour colour) const { return PixelWriter(mode, colour, alpha); }
-  bool outlined() const { return (mode & DrawingModeOutlined) != 0; }
+  bool usable() const { return Target && !Area.isEmpty(); }
+  QRgb *row(int y) const { return Bits + static_cast<qsizetype>(y) * Stride; }
+  PixelWriter writer(Colour colour) const { return PixelWriter(Mode, colour, Alpha); }
+  bool outlined() const { return (Mode & DrawingModeOutlined) != 0; }
 
   void span(const PixelWriter &writer, int y, int first, int last) const {
-    if (y < area.top() || y > area.bottom()) {
+    if (y < Area.top() || y > Area.bottom()) {
       return;
     }
-    first = std::max(first, area.left());
-    last = std::min(last, area.right());
+    first = std::max(first, Area.left());
+    last = std::min(last, Area.right());
     if (first <= last) {
       writer.fill(row(y), first, last);
     }
   }
   void pixel(const PixelWriter &writer, int x, int y) const {
-    if (area.contains(x, y)) {
+    if (Area.contains(x, y)) {
       writer.put(row(y)[x]);
     }
   }
@@ -97,8 +97,8 @@ struct Canvas {
 template <typename HalfWidth>
 void DrawRowShape(const Canvas &canvas, const PixelWriter &writer, int x, int y, int rows,
                   HalfWidth halfWidth) {
-  const int top = std::max<qint64>(static_cast<qint64>(y) - rows, canvas.area.top());
-  const int bottom = std::min<qint64>(static_cast<qint64>(y) + rows, canvas.area.bottom());
+  const int top = std::max<qint64>(static_cast<qint64>(y) - rows, canvas.Area.top());
+  const int bottom = std::min<qint64>(static_cast<qint64>(y) + rows, canvas.Area.bottom());
   for (int row = top; row <= bottom; ++row) {
     const int dy = std::abs(row - y);
     const int half = halfWidth(dy);
@@ -140,9 +140,9 @@ CircleStamp::CircleStamp(int radius, Colour colour)
   if (!canvas.usable() || radius < 0) {
     return;
   }
-  bits_ = canvas.bits;
-  stride_ = canvas.stride;
-  area_ = canvas.area;
+  bits_ = canvas.Bits;
+  stride_ = canvas.Stride;
+  area_ = canvas.Area;
   writer_ = canvas.writer(colour);
   spans_ = detail::CircleSpans(radius);
   fast_ = spans_ && !canvas.outlined();
@@ -178,7 +178,7 @@ void DrawBox(int x, int y, int width, int height, Colour colour) {
     top = static_cast<qint64>(y) + height;
     bottom = y - 1;
   }
-  const QRect area = canvas.area;
+  const QRect area = canvas.Area;
   const int first = static_cast<int>(std::max<qint64>(left, area.left()));
   const int last = static_cast<int>(std::min<qint64>(right, area.right()));
   const int from = static_cast<int>(std::max<qint64>(top, area.top()));
@@ -220,7 +220,7 @@ void DrawLineBetween(int x1, int y1, int x2, int y2, Colour colour) {
   qint64 error = dx + dy;
   qint64 x = x1, y = y1;
   for (;;) {
-    if (canvas.area.contains(static_cast<int>(x), static_cast<int>(y))) {
+    if (canvas.Area.contains(static_cast<int>(x), static_cast<int>(y))) {
       writer.put(canvas.row(static_cast<int>(y))[x]);
     }
     if (x == x2 && y == y2) {
@@ -293,24 +293,24 @@ void Plot(int x, int y, Colour colour) {
 
 Colour Point(int x, int y) {
   const Output *output = detail::RasterOutput();
-  if (!output || !output->image->rect().contains(x, y)) {
+  if (!output || !output->Image->rect().contains(x, y)) {
     return 0;
   }
-  const QRgb pixel = reinterpret_cast<const QRgb *>(output->image->constScanLine(y))[x];
-  return ColourFromQRgb(detail::HasAlpha(*output->image) ? pixel : (pixel | 0xFF000000u));
+  const QRgb pixel = reinterpret_cast<const QRgb *>(output->Image->constScanLine(y))[x];
+  return ColourFromQRgb(detail::HasAlpha(*output->Image) ? pixel : (pixel | 0xFF000000u));
 }
 
 void FloodFillArea(int x, int y, qint64 border, Colour fill) {
   const Canvas canvas(detail::RasterOutput());
-  if (!canvas.usable() || !canvas.area.contains(x, y)) {
+  if (!canvas.usable() || !canvas.Area.contains(x, y)) {
     return;
   }
-  const QRgb mask = canvas.alpha ? 0xFFFFFFFFu : 0x00FFFFFFu;
+  const QRgb mask = canvas.Alpha ? 0xFFFFFFFFu : 0x00FFFFFFu;
   const bool bounded = border >= 0;
   const QRgb borderPixel = ColourToQRgb(static_cast<Colour>(border)) & mask;
   if (bounded && (canvas.row(y)[x] & mask) == borderPixel) {
     --x; // a seed on the border is tried one pixel to its left
-    if (!canvas.area.contains(x, y)) {
+    if (!canvas.Area.contains(x, y)) {
       return;
     }
   }
@@ -322,7 +322,7 @@ void FloodFillArea(int x, int y, qint64 border, Colour fill) {
   if (!inside(canvas.row(y)[x])) {
     return;
   }
-  const QRect area = canvas.area;
+  const QRect area = canvas.Area;
   const int width = area.width();
   std::vector<std::uint8_t> visited(static_cast<size_t>(width) * static_cast<size_t>(area.height()), 0);
   auto seen = [&](int px, int py) -> std::uint8_t & {
@@ -380,7 +380,7 @@ void WriteCoverageMask(const QImage &mask, int left, int top, Colour colour) {
   const QImage coverage = mask.format() == QImage::Format_ARGB32_Premultiplied
                               ? mask
                               : mask.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  const QRect target = QRect(left, top, coverage.width(), coverage.height()) & canvas.area;
+  const QRect target = QRect(left, top, coverage.width(), coverage.height()) & canvas.Area;
   if (target.isEmpty()) {
     return;
   }

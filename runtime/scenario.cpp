@@ -24,13 +24,13 @@ namespace runtime {
 namespace {
 
 struct Scenario {
-  ScenarioDefaults defaults;
-  QStringList lines;
-  int next = 0;
-  bool running = false;
-  std::function<void(int, const QString &)> onFailure;
-  std::map<QString, std::function<QString()>> dumps;
-  QStringList launches;
+  ScenarioDefaults Defaults;
+  QStringList Lines;
+  int Next = 0;
+  bool Running = false;
+  std::function<void(int, const QString &)> OnFailure;
+  std::map<QString, std::function<QString()>> Dumps;
+  QStringList Launches;
 };
 
 Scenario &State() {
@@ -40,9 +40,9 @@ Scenario &State() {
 
 void Fail(int code, const QString &message) {
   Scenario &scenario = State();
-  scenario.running = false;
-  if (scenario.onFailure) {
-    scenario.onFailure(code, message);
+  scenario.Running = false;
+  if (scenario.OnFailure) {
+    scenario.OnFailure(code, message);
   }
 }
 
@@ -131,13 +131,13 @@ private:
 
 // The window and canvas of lines that name none, as the program set them.
 int DefaultWindow(Line &line) {
-  const int window = State().defaults.window;
+  const int window = State().Defaults.Window;
   line.require(window >= 0, QStringLiteral("the program set no default window; name one"));
   return window;
 }
 
 int DefaultCanvas(Line &line) {
-  const int canvas = State().defaults.canvas;
+  const int canvas = State().Defaults.Canvas;
   line.require(canvas >= 0, QStringLiteral("the program set no default canvas; name one"));
   return canvas;
 }
@@ -179,7 +179,7 @@ QString DialogsDump() {
   QString dump;
   for (const DialogRecord &dialog : DialogLog()) {
     dump += QStringLiteral("%1 \"%2\" \"%3\"\n")
-                .arg(dialog.kind, EscapedText(dialog.title), EscapedText(dialog.text));
+                .arg(dialog.Kind, EscapedText(dialog.Title), EscapedText(dialog.Text));
   }
   return dump;
 }
@@ -277,7 +277,7 @@ void RunDump(Line &line) {
       {QStringLiteral("dialogs"), DialogsDump},
       {QStringLiteral("launches"),
        [] {
-         const QStringList &launches = State().launches;
+         const QStringList &launches = State().Launches;
          return launches.isEmpty() ? QString() : launches.join(QLatin1Char('\n')) + QLatin1Char('\n');
        }},
       {QStringLiteral("seams"),
@@ -288,9 +288,9 @@ void RunDump(Line &line) {
   };
   line.expectWords(3);
   const QString name = line.word(1);
-  auto hook = State().dumps.find(name);
+  auto hook = State().Dumps.find(name);
   std::function<QString()> dump;
-  if (hook != State().dumps.end()) {
+  if (hook != State().Dumps.end()) {
     dump = hook->second;
   } else if (const auto builtIn = kBuiltIn.find(name); builtIn != kBuiltIn.end()) {
     dump = builtIn->second;
@@ -389,9 +389,9 @@ void RunLine(Line &line) {
 // The feeder of the event queue: runs lines until one of them raised an event.
 bool FeedNextLines() {
   Scenario &scenario = State();
-  while (scenario.running && scenario.next < scenario.lines.size()) {
-    const int number = scenario.next++;
-    const QString raw = scenario.lines[number];
+  while (scenario.Running && scenario.Next < scenario.Lines.size()) {
+    const int number = scenario.Next++;
+    const QString raw = scenario.Lines[number];
     const QString trimmed = raw.trimmed();
     if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#'))) {
       continue;
@@ -408,7 +408,7 @@ bool FeedNextLines() {
       return true;
     }
   }
-  if (scenario.running) {
+  if (scenario.Running) {
     Fail(kScenarioNotEnded, QStringLiteral("the scenario has ended, but the program still waits for events"));
   }
   return false;
@@ -419,13 +419,13 @@ bool FeedNextLines() {
 // dialogs of the start-up before any event).
 void ReadAheadAnswers() {
   Scenario &scenario = State();
-  while (scenario.running && scenario.next < scenario.lines.size()) {
-    const QString trimmed = scenario.lines[scenario.next].trimmed();
+  while (scenario.Running && scenario.Next < scenario.Lines.size()) {
+    const QString trimmed = scenario.Lines[scenario.Next].trimmed();
     const bool skipped = trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#'));
     if (!skipped && !trimmed.startsWith(QLatin1String("answer "))) {
       return;
     }
-    const int number = scenario.next++;
+    const int number = scenario.Next++;
     if (skipped) {
       continue;
     }
@@ -455,38 +455,38 @@ void EndProcess(int code, const QString &message) {
 void StartScenario(const QStringList &lines,
                    std::function<void(int code, const QString &message)> onFailure) {
   Scenario &scenario = State();
-  scenario.lines = lines;
-  scenario.next = 0;
-  scenario.running = true;
-  scenario.launches.clear();
-  scenario.onFailure = std::move(onFailure);
+  scenario.Lines = lines;
+  scenario.Next = 0;
+  scenario.Running = true;
+  scenario.Launches.clear();
+  scenario.OnFailure = std::move(onFailure);
   SetDialogScriptMode(true);
   SetUnansweredDialogHandler([](const DialogRecord &dialog) {
     Fail(kScenarioUnansweredDialog,
-         QStringLiteral("unanswered %1 dialog \"%2\": %3").arg(dialog.kind, dialog.title, dialog.text));
+         QStringLiteral("unanswered %1 dialog \"%2\": %3").arg(dialog.Kind, dialog.Title, dialog.Text));
   });
   SetExternalLaunchRecorder([](const ExternalLaunch &launch) {
-    QStringList parts{launch.kind == ExternalLaunch::Kind::OpenUrl ? QStringLiteral("open")
+    QStringList parts{launch.Kind == ExternalLaunch::Kind::OpenUrl ? QStringLiteral("open")
                                                                    : QStringLiteral("start"),
-                      launch.target};
-    parts += launch.arguments;
-    State().launches.append(parts.join(QLatin1Char(' ')));
+                      launch.Target};
+    parts += launch.Arguments;
+    State().Launches.append(parts.join(QLatin1Char(' ')));
     return true;
   });
   SetUnknownNumberHandler([](const UnknownNumber &unknown) {
     Fail(kScenarioUnknownNumber,
-         QStringLiteral("%1: %2 %3 does not exist").arg(unknown.operation, unknown.kind).arg(unknown.number));
+         QStringLiteral("%1: %2 %3 does not exist").arg(unknown.Operation, unknown.Kind).arg(unknown.Number));
   });
   SetDialogAnswerReader(ReadAheadAnswers);
   SetEventFeeder(FeedNextLines);
 }
 
 void SetScenarioDefaults(const ScenarioDefaults &defaults) {
-  State().defaults = defaults;
+  State().Defaults = defaults;
 }
 
 void StopScenario() {
-  State().running = false;
+  State().Running = false;
   SetEventFeeder(nullptr);
   SetExternalLaunchRecorder(nullptr);
   SetUnansweredDialogHandler(nullptr);
@@ -496,7 +496,7 @@ void StopScenario() {
 }
 
 bool IsScenarioRunning() {
-  return State().running;
+  return State().Running;
 }
 
 void StartScenarioFromEnvironment() {
@@ -518,7 +518,7 @@ void StartScenarioFromEnvironment() {
 }
 
 void RegisterScenarioDump(const QString &name, std::function<QString()> dump) {
-  State().dumps[name] = std::move(dump);
+  State().Dumps[name] = std::move(dump);
 }
 
 } // namespace runtime

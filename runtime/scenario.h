@@ -29,8 +29,8 @@ constexpr int kScenarioUnknownNumber = 6;
 // "quit", "canvas", "snap canvas"). The program sets them (its main window and its
 // drawing canvas) before its first wait for an event; without them such lines fail.
 struct ScenarioDefaults {
-  int window = -1;
-  int canvas = -1;
+  int Window = -1;
+  int Canvas = -1;
 };
 void SetScenarioDefaults(const ScenarioDefaults &defaults);
 

@@ -14,14 +14,14 @@ namespace runtime {
 namespace {
 
 struct Field {
-  QPointer<QLabel> label;
-  int picture = 0;
+  QPointer<QLabel> Label;
+  int Picture = 0;
 };
 
 struct StatusBarRecord {
-  int window = -1;
-  QPointer<QStatusBar> bar;
-  std::vector<Field> fields;
+  int Window = -1;
+  QPointer<QStatusBar> Bar;
+  std::vector<Field> Fields;
 };
 
 std::map<int, StatusBarRecord> &Bars() {
@@ -35,7 +35,7 @@ StatusBarRecord *FindBar(int bar) {
   if (found == Bars().end()) {
     return nullptr;
   }
-  if (found->second.bar == nullptr) {
+  if (found->second.Bar == nullptr) {
     Bars().erase(found); // went with its window
     return nullptr;
   }
@@ -44,10 +44,10 @@ StatusBarRecord *FindBar(int bar) {
 
 QLabel *FieldLabel(int bar, int field) {
   StatusBarRecord *record = FindBar(bar);
-  if (record == nullptr || field < 0 || field >= static_cast<int>(record->fields.size())) {
+  if (record == nullptr || field < 0 || field >= static_cast<int>(record->Fields.size())) {
     return nullptr;
   }
-  return record->fields[field].label;
+  return record->Fields[field].Label;
 }
 
 } // namespace
@@ -63,7 +63,7 @@ int CreateStatusBar(int bar, int window) {
   }
   const int number = bar == kAnyNumber ? NextFreeNumber(Bars()) : bar;
   DisposeStatusBar(number);
-  std::erase_if(Bars(), [window](const auto &entry) { return entry.second.window == window; });
+  std::erase_if(Bars(), [window](const auto &entry) { return entry.second.Window == window; });
   auto *statusBar = new QStatusBar(win);
   statusBar->setSizeGripEnabled(false);
   win->setStatusBar(statusBar); // replaces (and deletes) a status bar the window had
@@ -76,14 +76,14 @@ void AddStatusBarField(int bar, int width) {
   if (record == nullptr) {
     return;
   }
-  auto *label = new QLabel(record->bar);
+  auto *label = new QLabel(record->Bar);
   if (width == kStatusFieldRest) {
-    record->bar->addWidget(label, 1);
+    record->Bar->addWidget(label, 1);
   } else {
     label->setFixedWidth(std::max(0, width));
-    record->bar->addWidget(label);
+    record->Bar->addWidget(label);
   }
-  record->fields.push_back({label, 0});
+  record->Fields.push_back({label, 0});
 }
 
 void SetStatusFieldText(int bar, int field, const QString &text) {
@@ -100,12 +100,12 @@ QString GetStatusFieldText(int bar, int field) {
 void SetStatusFieldImage(int bar, int field, int picture) {
   if (QLabel *label = FieldLabel(bar, field)) {
     label->setPixmap(PictureOf(picture));
-    Bars()[bar].fields[field].picture = picture > 0 ? picture : 0;
+    Bars()[bar].Fields[field].Picture = picture > 0 ? picture : 0;
   }
 }
 
 int GetStatusFieldImage(int bar, int field) {
-  return FieldLabel(bar, field) != nullptr ? Bars()[bar].fields[field].picture : 0;
+  return FieldLabel(bar, field) != nullptr ? Bars()[bar].Fields[field].Picture : 0;
 }
 
 void DisposeStatusBar(int bar) {
@@ -113,9 +113,9 @@ void DisposeStatusBar(int bar) {
   if (found == Bars().end()) {
     return;
   }
-  if (found->second.bar != nullptr) {
-    found->second.bar->hide();
-    found->second.bar->deleteLater();
+  if (found->second.Bar != nullptr) {
+    found->second.Bar->hide();
+    found->second.Bar->deleteLater();
   }
   Bars().erase(found);
 }

@@ -18,7 +18,7 @@ constexpr int kGlyphMargin = 4;
 
 QFont CurrentFont() {
   if (const detail::Output *output = detail::RasterOutput()) {
-    return output->state->font;
+    return output->State->Font;
   }
   return DefaultDrawingFont();
 }
@@ -62,7 +62,7 @@ void DrawTextThrough(const QTransform &transform, const QString &text, Colour co
 
 void SetDrawingFont(const QFont *font) {
   if (detail::Output *output = detail::RasterOutput()) {
-    output->state->font = font ? *font : DefaultDrawingFont();
+    output->State->Font = font ? *font : DefaultDrawingFont();
   }
 }
 
@@ -71,11 +71,11 @@ void DrawTextAt(int x, int y, const QString &text, Colour colour, std::optional<
   if (!output || text.isEmpty()) {
     return;
   }
-  if (backColour && (output->state->mode & ~DrawingModeOutlined) == DrawingModeDefault) {
-    const int savedMode = output->state->mode;
-    output->state->mode = DrawingModeDefault; // the cell is filled, not outlined
+  if (backColour && (output->State->Mode & ~DrawingModeOutlined) == DrawingModeDefault) {
+    const int savedMode = output->State->Mode;
+    output->State->Mode = DrawingModeDefault; // the cell is filled, not outlined
     DrawBox(x, y, MeasureTextWidth(text), MeasureTextHeight(text), *backColour);
-    output->state->mode = savedMode;
+    output->State->Mode = savedMode;
   }
   DrawTextThrough(QTransform::fromTranslate(x, y), text, colour);
 }

@@ -47,13 +47,13 @@ constexpr int kRgbaChannels = 4;
 constexpr int kGreyAlphaChannels = 2;
 
 struct Header {
-  int imageType = 0;
-  bool runLength = false;
-  int pixelBits = 0;
-  qint64 width = 0;
-  qint64 height = 0;
-  qint64 dataStart = 0;           // after the id and the colour map
-  bool pixelsAfterHeader = false; // no id, no colour map
+  int ImageType = 0;
+  bool RunLength = false;
+  int PixelBits = 0;
+  qint64 Width = 0;
+  qint64 Height = 0;
+  qint64 DataStart = 0;           // after the id and the colour map
+  bool PixelsAfterHeader = false; // no id, no colour map
 };
 
 int Byte(const QByteArray &bytes, int at) {
@@ -78,20 +78,20 @@ std::optional<Header> ReadHeader(const QByteArray &bytes) {
   const int mapType = Byte(bytes, kColourMapTypeAt);
   const int type = Byte(bytes, kImageTypeAt);
   Header header;
-  header.runLength = type >= kRunLengthFlag;
-  header.imageType = header.runLength ? type - kRunLengthFlag : type;
-  header.pixelBits = Byte(bytes, kPixelBitsAt);
-  header.width = Word(bytes, kWidthAt);
-  header.height = Word(bytes, kHeightAt);
+  header.RunLength = type >= kRunLengthFlag;
+  header.ImageType = header.RunLength ? type - kRunLengthFlag : type;
+  header.PixelBits = Byte(bytes, kPixelBitsAt);
+  header.Width = Word(bytes, kWidthAt);
+  header.Height = Word(bytes, kHeightAt);
   if ((mapType != kNoColourMap && mapType != kWithColourMap) ||
-      (header.imageType != kColourMapped && header.imageType != kTrueColour && header.imageType != kGrey) ||
-      header.pixelBits == 0) {
+      (header.ImageType != kColourMapped && header.ImageType != kTrueColour && header.ImageType != kGrey) ||
+      header.PixelBits == 0) {
     return std::nullopt;
   }
-  header.dataStart = kHeaderBytes + Byte(bytes, kIdLengthAt);
-  header.pixelsAfterHeader = header.dataStart == kHeaderBytes && mapType == kNoColourMap;
+  header.DataStart = kHeaderBytes + Byte(bytes, kIdLengthAt);
+  header.PixelsAfterHeader = header.DataStart == kHeaderBytes && mapType == kNoColourMap;
   if (mapType == kWithColourMap) {
-    header.dataStart += Word(bytes, kMapLengthAt) * BytesOfBits(Byte(bytes, kMapEntryBitsAt));
+    header.DataStart += Word(bytes, kMapLengthAt) * BytesOfBits(Byte(bytes, kMapEntryBitsAt));
   }
   return header;
 }
@@ -99,9 +99,9 @@ std::optional<Header> ReadHeader(const QByteArray &bytes) {
 // The fewest bytes of pixel data that fill the picture: every pixel, or for run-length
 // data one packet (a count byte and one pixel) per 128 pixels.
 qint64 MinimumDataBytes(const Header &header) {
-  const qint64 pixels = header.width * header.height;
-  const qint64 pixelBytes = BytesOfBits(header.pixelBits);
-  if (header.runLength) {
+  const qint64 pixels = header.Width * header.Height;
+  const qint64 pixelBytes = BytesOfBits(header.PixelBits);
+  if (header.RunLength) {
     return (pixels + kMaxPacketPixels - 1) / kMaxPacketPixels * (1 + pixelBytes);
   }
   return pixels * pixelBytes;
@@ -123,9 +123,9 @@ std::optional<DecodedPicture> DecodeTrueColourWithQt(const QByteArray &bytes, co
     return std::nullopt;
   }
   // Qt gives every TGA picture an alpha channel; only 32-bit pixels carry one.
-  picture->alpha = header.pixelBits == kAlphaColourBits;
-  if (!picture->alpha) {
-    picture->image = picture->image.convertToFormat(QImage::Format_RGB32);
+  picture->Alpha = header.PixelBits == kAlphaColourBits;
+  if (!picture->Alpha) {
+    picture->Image = picture->Image.convertToFormat(QImage::Format_RGB32);
   }
   return picture;
 }
@@ -133,31 +133,31 @@ std::optional<DecodedPicture> DecodeTrueColourWithQt(const QByteArray &bytes, co
 // stb reads through these callbacks so that a read past the end of the data is seen: stb
 // itself hands out zeros there.
 struct StbSource {
-  const char *data;
-  qsizetype size;
-  qsizetype position = 0;
-  bool overrun = false;
+  const char *Data;
+  qsizetype Size;
+  qsizetype Position = 0;
+  bool Overrun = false;
 };
 
 int ReadForStb(void *user, char *buffer, int size) {
   auto *source = static_cast<StbSource *>(user);
-  const qsizetype count = std::clamp<qsizetype>(source->size - source->position, 0, std::max(size, 0));
+  const qsizetype count = std::clamp<qsizetype>(source->Size - source->Position, 0, std::max(size, 0));
   if (count == 0 && size > 0) {
-    source->overrun = true;
+    source->Overrun = true;
   }
-  std::memcpy(buffer, source->data + source->position, static_cast<size_t>(count));
-  source->position += count;
+  std::memcpy(buffer, source->Data + source->Position, static_cast<size_t>(count));
+  source->Position += count;
   return static_cast<int>(count);
 }
 
 void SkipForStb(void *user, int count) {
   auto *source = static_cast<StbSource *>(user);
-  source->position = std::clamp<qsizetype>(source->position + count, 0, source->size);
+  source->Position = std::clamp<qsizetype>(source->Position + count, 0, source->Size);
 }
 
 int AtEndForStb(void *user) {
   const auto *source = static_cast<const StbSource *>(user);
-  return source->position >= source->size ? 1 : 0;
+  return source->Position >= source->Size ? 1 : 0;
 }
 
 struct StbFree {
@@ -172,14 +172,14 @@ std::optional<DecodedPicture> DecodeWithStb(const QByteArray &bytes, qsizetype s
   int channels = 0;
   const std::unique_ptr<stbi_uc, StbFree> pixels(
       stbi_load_from_callbacks(&callbacks, &source, &width, &height, &channels, kRgbaChannels));
-  if (!pixels || source.overrun || !IsImageSizeAllowed(width, height)) {
+  if (!pixels || source.Overrun || !IsImageSizeAllowed(width, height)) {
     return std::nullopt;
   }
   const QImage rgba(pixels.get(), width, height, width * kRgbaChannels, QImage::Format_RGBA8888);
   DecodedPicture picture;
-  picture.alpha = channels == kGreyAlphaChannels || channels == kRgbaChannels;
-  picture.image = rgba.convertToFormat(picture.alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-  if (picture.image.isNull()) {
+  picture.Alpha = channels == kGreyAlphaChannels || channels == kRgbaChannels;
+  picture.Image = rgba.convertToFormat(picture.Alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  if (picture.Image.isNull()) {
     return std::nullopt;
   }
   return picture;
@@ -190,12 +190,12 @@ std::optional<DecodedPicture> DecodeWithStb(const QByteArray &bytes, qsizetype s
 std::optional<DecodedPicture> DecodeTga(const QByteArray &bytes) {
   const std::optional<Header> header = ReadHeader(bytes);
   const qsizetype end = EndOfData(bytes);
-  if (!header || !IsImageSizeAllowed(header->width, header->height) ||
-      end - header->dataStart < MinimumDataBytes(*header)) {
+  if (!header || !IsImageSizeAllowed(header->Width, header->Height) ||
+      end - header->DataStart < MinimumDataBytes(*header)) {
     return std::nullopt;
   }
-  if (header->imageType == kTrueColour && !header->runLength && header->pixelsAfterHeader &&
-      (header->pixelBits == kOpaqueColourBits || header->pixelBits == kAlphaColourBits)) {
+  if (header->ImageType == kTrueColour && !header->RunLength && header->PixelsAfterHeader &&
+      (header->PixelBits == kOpaqueColourBits || header->PixelBits == kAlphaColourBits)) {
     return DecodeTrueColourWithQt(bytes, *header);
   }
   return DecodeWithStb(bytes, end);

@@ -14,20 +14,20 @@ namespace {
 constexpr tmsize_t kMaxSingleAllocation = 256 * 1024 * 1024;
 
 struct MemoryFile {
-  const QByteArray *bytes;
-  toff_t position;
+  const QByteArray *Bytes;
+  toff_t Position;
 };
 
 tmsize_t ReadProc(thandle_t handle, void *buffer, tmsize_t size) {
   auto *file = static_cast<MemoryFile *>(handle);
-  const auto total = static_cast<toff_t>(file->bytes->size());
-  if (size < 0 || file->position >= total) {
+  const auto total = static_cast<toff_t>(file->Bytes->size());
+  if (size < 0 || file->Position >= total) {
     return 0;
   }
   const auto count =
-      static_cast<tmsize_t>(std::min<toff_t>(static_cast<toff_t>(size), total - file->position));
-  std::memcpy(buffer, file->bytes->constData() + file->position, static_cast<size_t>(count));
-  file->position += static_cast<toff_t>(count);
+      static_cast<tmsize_t>(std::min<toff_t>(static_cast<toff_t>(size), total - file->Position));
+  std::memcpy(buffer, file->Bytes->constData() + file->Position, static_cast<size_t>(count));
+  file->Position += static_cast<toff_t>(count);
   return count;
 }
 
@@ -37,25 +37,25 @@ tmsize_t WriteProc(thandle_t, void *, tmsize_t) {
 
 toff_t SeekProc(thandle_t handle, toff_t offset, int whence) {
   auto *file = static_cast<MemoryFile *>(handle);
-  const auto total = static_cast<toff_t>(file->bytes->size());
+  const auto total = static_cast<toff_t>(file->Bytes->size());
   toff_t base = 0;
   if (whence == SEEK_CUR) {
-    base = file->position;
+    base = file->Position;
   } else if (whence == SEEK_END) {
     base = total;
   }
   if (offset > total || base + offset > total) {
     return static_cast<toff_t>(-1);
   }
-  file->position = base + offset;
-  return file->position;
+  file->Position = base + offset;
+  return file->Position;
 }
 
 int CloseProc(thandle_t) {
   return 0;
 }
 toff_t SizeProc(thandle_t handle) {
-  return static_cast<toff_t>(static_cast<MemoryFile *>(handle)->bytes->size());
+  return static_cast<toff_t>(static_cast<MemoryFile *>(handle)->Bytes->size());
 }
 int MapProc(thandle_t, void **, toff_t *) {
   return 0;
@@ -105,9 +105,9 @@ std::optional<DecodedPicture> DecodeTiff(const QByteArray &bytes) {
           }
         }
         DecodedPicture picture;
-        picture.alpha = alpha;
-        picture.image = image.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-        if (!picture.image.isNull()) {
+        picture.Alpha = alpha;
+        picture.Image = image.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        if (!picture.Image.isNull()) {
           result = std::move(picture);
         }
       }

@@ -12,7 +12,7 @@ namespace {
 
 // The pen of a stroke: flat ends and mitred corners unless the flags say otherwise.
 QPen MakePen(const detail::Output &output, double width, int flags) {
-  QPen pen(output.vectorColour);
+  QPen pen(output.VectorColour);
   pen.setWidthF(width);
   pen.setCapStyle((flags & PathRoundEnd)    ? Qt::RoundCap
                   : (flags & PathSquareEnd) ? Qt::SquareCap
@@ -24,8 +24,8 @@ QPen MakePen(const detail::Output &output, double width, int flags) {
 }
 
 void StrokeWith(detail::Output &output, const QPen &pen) {
-  output.painter->strokePath(output.path, pen);
-  output.path = QPainterPath();
+  output.Painter->strokePath(output.Path, pen);
+  output.Path = QPainterPath();
 }
 
 } // namespace
@@ -46,25 +46,25 @@ bool IsVectorDrawing() {
 
 void MovePathPen(double x, double y) {
   if (detail::Output *output = detail::VectorOutput()) {
-    output->path.moveTo(x, y);
+    output->Path.moveTo(x, y);
   }
 }
 
 void AppendPathLine(double x, double y) {
   if (detail::Output *output = detail::VectorOutput()) {
-    output->path.lineTo(x, y);
+    output->Path.lineTo(x, y);
   }
 }
 
 void AppendPathCurve(double x1, double y1, double x2, double y2, double x3, double y3) {
   if (detail::Output *output = detail::VectorOutput()) {
-    output->path.cubicTo(x1, y1, x2, y2, x3, y3);
+    output->Path.cubicTo(x1, y1, x2, y2, x3, y3);
   }
 }
 
 void AppendPathRectangle(double x, double y, double width, double height) {
   if (detail::Output *output = detail::VectorOutput()) {
-    output->path.addRect(x, y, width, height);
+    output->Path.addRect(x, y, width, height);
   }
 }
 
@@ -80,14 +80,14 @@ void AppendPathCircle(double x, double y, double radius, double startAngle, doub
   }
   const QRectF box(x - radius, y - radius, 2 * radius, 2 * radius);
   // Qt counts angles counter-clockwise on the screen; ours run clockwise (from +x to +y).
-  output->path.arcMoveTo(box, -startAngle);
-  output->path.arcTo(box, -startAngle, -std::min(sweep, kFullTurn));
+  output->Path.arcMoveTo(box, -startAngle);
+  output->Path.arcTo(box, -startAngle, -std::min(sweep, kFullTurn));
 }
 
 void SetVectorColour(int red, int green, int blue, int alpha) {
   if (detail::Output *output = detail::VectorOutput()) {
     auto channel = [](int v) { return std::clamp(v, 0, kColourChannelMax); };
-    output->vectorColour = QColor(channel(red), channel(green), channel(blue), channel(alpha));
+    output->VectorColour = QColor(channel(red), channel(green), channel(blue), channel(alpha));
   }
 }
 
@@ -155,8 +155,8 @@ void StrokePathDashed(double width, const std::vector<double> &pattern, int flag
 
 void FillCurrentPath() {
   if (detail::Output *output = detail::VectorOutput()) {
-    output->painter->fillPath(output->path, output->vectorColour);
-    output->path = QPainterPath();
+    output->Painter->fillPath(output->Path, output->VectorColour);
+    output->Path = QPainterPath();
   }
 }
 

@@ -16,17 +16,17 @@ namespace runtime {
 namespace {
 
 struct WindowRecord {
-  std::unique_ptr<AppWindow> window;
+  std::unique_ptr<AppWindow> Window;
 };
 
 struct WindowSpace {
-  std::map<int, WindowRecord> windows;
+  std::map<int, WindowRecord> Windows;
   WindowSpace() = default;
   WindowSpace(const WindowSpace &) = delete;
   WindowSpace &operator=(const WindowSpace &) = delete;
   ~WindowSpace() {
-    for (auto &[number, record] : windows) {
-      AbandonIfApplicationGone(record.window);
+    for (auto &[number, record] : Windows) {
+      AbandonIfApplicationGone(record.Window);
     }
   }
 };
@@ -34,7 +34,7 @@ struct WindowSpace {
 std::map<int, WindowRecord> &Windows() {
   RequireGuiThread();
   static WindowSpace space;
-  return space.windows;
+  return space.Windows;
 }
 
 Qt::WindowFlags QtFlagsOf(int flags) {
@@ -79,13 +79,13 @@ int AppWindow::frameExtraHeight() const {
 
 void AppWindow::closeEvent(QCloseEvent *event) {
   event->ignore();
-  PostWidgetEvent({.code = EventCloseRequest, .window = number_});
+  PostWidgetEvent({.Code = EventCloseRequest, .Window = number_});
 }
 
 void AppWindow::resizeEvent(QResizeEvent *event) {
   QMainWindow::resizeEvent(event);
   if (event->oldSize().isValid() && event->oldSize() != event->size()) {
-    PostWidgetEvent({.code = EventResized, .window = number_});
+    PostWidgetEvent({.Code = EventResized, .Window = number_});
   }
 }
 
@@ -99,7 +99,7 @@ std::vector<int> AppWindowNumbers() {
 
 AppWindow *FindAppWindow(int window) {
   const auto found = Windows().find(window);
-  return found == Windows().end() ? nullptr : found->second.window.get();
+  return found == Windows().end() ? nullptr : found->second.Window.get();
 }
 
 namespace {
@@ -135,7 +135,7 @@ int OpenAppWindow(int window, int x, int y, int clientWidth, int clientHeight, c
   EnsureInputWatcher();
   auto created = std::make_unique<AppWindow>(number, flags);
   AppWindow *win = created.get();
-  Windows()[number].window = std::move(created);
+  Windows()[number].Window = std::move(created);
   win->setWindowTitle(title);
   win->resize(clientWidth, clientHeight);
   if (flags & WindowCentred) {
@@ -164,7 +164,7 @@ void CloseAppWindow(int window) {
   if (found == Windows().end()) {
     return;
   }
-  std::unique_ptr<AppWindow> closing = std::move(found->second.window);
+  std::unique_ptr<AppWindow> closing = std::move(found->second.Window);
   Windows().erase(found);
   ForgetMenusOfWindow(window);
   ForgetControlsOfWindow(window);

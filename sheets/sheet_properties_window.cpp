@@ -41,7 +41,7 @@ constexpr std::array<const char *, 11> kScaleItems{"M 1:1",  "M 1:2",  "M 1:5", 
                                                    "M 2:1",  "M 5:1",  "M 10:1"};
 constexpr std::array<const char *, 4> kUnitItems{"m", "cm", "mm", "k.A."};
 
-// The unit options of window 15 by unit combo index.
+// The unit options of the three-view window by unit combo index.
 constexpr std::array<int, 3> kUnitOptions{C::UnitMetre, C::UnitCentimetre, C::UnitMillimetre};
 constexpr std::array<const char16_t *, 3> kUnitTexts{u"m", u"cm", u"mm"};
 
@@ -49,7 +49,7 @@ bool IsThreeViewPage() {
   return shell::IsThreeViewSheet(Globals.DocumentType);
 }
 
-// Three-view sheets show scale and unit but take them from window 15; lined sheets have none.
+// Three-view sheets show scale and unit but take them from the three-view window; lined sheets have none.
 void ShowScaleAndUnitForSheet() {
   const bool threeView = IsThreeViewPage();
   const bool lined = IsLinedSheet(Globals.PaperStyle);
@@ -89,7 +89,7 @@ bool OpenWindow(const QString &caption) {
                                     runtime::WindowToolWindow) != 0;
 }
 
-// The index of the unit option of window 15 that is set, "mm" first.
+// The index of the unit option of the three-view window that is set, "mm" first.
 int SetUnitOptionIndex() {
   for (const int index : {kMillimetreIndex, kCentimetreIndex, kMetreIndex}) {
     if (runtime::GetControlState(kUnitOptions[static_cast<std::size_t>(index)]) != 0) {

@@ -1,5 +1,5 @@
 #pragma once
-// The sheet properties window (window 8, "Arbeitsblatt (Eigenschaften)"): title, scale,
+// The sheet-properties window ("Arbeitsblatt (Eigenschaften)"): title, scale,
 // unit and date of the current page. Its controls are the live store of the current
 // page's set-up; closing it stores them in the page set-up records.
 
@@ -9,14 +9,14 @@ namespace sheets {
 // three-view sheets the page's set-up records are appended at once); mode 1: a worksheet
 // is being opened (made with empty fields for the reader to fill); mode 2: only re-shows
 // an existing window. An existing window is re-shown in every mode. While it is shown,
-// window 0 is disabled.
+// the main window is disabled.
 void OpenSheetPropertiesWindow(int mode);
 
-// The close request of window 8: the set-up records are appended (the first time for the
-// page) or updated, the board redrawn, the window hidden and window 0 enabled again.
+// The close request of the sheet-properties window: the set-up records are appended (the first time for the
+// page) or updated, the board redrawn, the window hidden and the main window enabled again.
 void CloseSheetPropertiesWindow();
 
-// Change events of window 8: the scale goes over to the three-view set-up's scale combo,
+// Change events of the sheet-properties window: the scale goes over to the three-view set-up's scale combo,
 // the unit to its unit options and UnitText; a date change shows the date in the mask.
 void ChangeSheetScale();
 void ChangeSheetUnit();

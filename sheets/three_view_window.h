@@ -1,5 +1,5 @@
 #pragma once
-// The three-view set-up window (window 15, "3-Seitenansicht"): unit, true length, width and
+// The three-view set-up window ("3-Seitenansicht"): unit, true length, width and
 // height of the body and the drawing scale of a three-view sheet. Built hidden at start-up
 // and anew for each new three-view sheet; its fields are the live store of those values,
 // which the page set-up records and the worksheet reader write and read.
@@ -10,11 +10,11 @@ namespace sheets {
 // The sheet formats of the hint picture and the limit text.
 enum class ThreeViewFormat { A4Portrait, A4Landscape, A3Landscape };
 
-// Builds window 15 with its controls and defaults (unit "mm", scale "M 1:1", empty sizes),
-// hidden; an existing window 15 is replaced. Also draws the two hint pictures.
+// Builds the three-view window with its controls and defaults (unit "mm", scale "M 1:1", empty sizes),
+// hidden; an existing one is replaced. Also draws the two hint pictures.
 void OpenThreeViewSetupWindow();
 
-// Builds window 15 anew (as OpenThreeViewSetupWindow) and shows the sheet set-up of a
+// Builds the three-view window anew (as OpenThreeViewSetupWindow) and shows the sheet set-up of a
 // worksheet in the semicolon format: unit options, body sizes, scale, view metrics; the
 // sheet-properties window's unit combo and UnitText follow the unit set last.
 void ShowLegacySheetSetup(const worksheet::LegacySheetSetup &setup);
@@ -22,10 +22,10 @@ void ShowLegacySheetSetup(const worksheet::LegacySheetSetup &setup);
 // Draws the hint pictures 345 (A4) and 344 (A3), 120 x 82 pixels each.
 void MakeThreeViewHintPictures();
 
-// Shows the limit text and the hint picture of a sheet format in window 15.
+// Shows the limit text and the hint picture of a sheet format in the three-view window.
 void ShowThreeViewFormatHints(ThreeViewFormat format);
 
-// A unit option of window 15 was chosen: the decimal fields are shown with room for two
+// A unit option of the three-view window was chosen: the decimal fields are shown with room for two
 // characters ("m"), one ("cm"), or hidden ("mm"); UnitText follows.
 void SelectThreeViewUnit(int option);
 

@@ -11,15 +11,15 @@ namespace {
 
 // The screen's dots per inch times this give 100 + the display scaling in percent; it is
 // the single-precision number nearest to 25/24, kept so the cell sizes stay as they were.
-constexpr float DpiToPercent = 1.0416666f;
-constexpr double FullPercent = 100.0;
-constexpr double PixelsPerCellAtUnitZoom = 3.0;
+constexpr float kDpiToPercent = 1.0416666f;
+constexpr double kFullPercent = 100.0;
+constexpr double kPixelsPerCellAtUnitZoom = 3.0;
 
 struct ZoomStep {
   float Level;
   std::int32_t Factor;
 };
-constexpr std::array<ZoomStep, 3> ZoomSteps{{{5.0f, 1}, {10.0f, 2}, {20.0f, 4}}};
+constexpr std::array<ZoomStep, 3> kZoomSteps{{{5.0f, 1}, {10.0f, 2}, {20.0f, 4}}};
 
 } // namespace
 
@@ -29,13 +29,13 @@ int ReadScreenDpi() {
 
 DisplayScale ComputeDisplayScale(int screenDpi) {
   // Worked in double and stored in float, as the figures in files and tests expect.
-  const auto percent = static_cast<float>(static_cast<double>(screenDpi) * DpiToPercent - FullPercent);
+  const auto percent = static_cast<float>(static_cast<double>(screenDpi) * kDpiToPercent - kFullPercent);
   return {percent, CellPixelsAt(StartZoomLevel, percent)};
 }
 
 float CellPixelsAt(float zoomLevel, float displayScalePercent) {
-  return static_cast<float>(static_cast<double>(zoomLevel) * PixelsPerCellAtUnitZoom *
-                            (static_cast<double>(displayScalePercent) + FullPercent) / FullPercent);
+  return static_cast<float>(static_cast<double>(zoomLevel) * kPixelsPerCellAtUnitZoom *
+                            (static_cast<double>(displayScalePercent) + kFullPercent) / kFullPercent);
 }
 
 void ApplyDisplayScale(int screenDpi) {
@@ -48,7 +48,7 @@ void ApplyDisplayScale(int screenDpi) {
 }
 
 std::int32_t ZoomFactorForLevel(float zoomLevel) {
-  for (const ZoomStep &step : ZoomSteps) {
+  for (const ZoomStep &step : kZoomSteps) {
     if (step.Level == zoomLevel) {
       return step.Factor;
     }

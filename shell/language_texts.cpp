@@ -57,8 +57,8 @@ void SetLangTextRow(int row, const QString &line) {
   }
   const QString separator = QString::fromLatin1(kLangFieldSeparator);
   for (const LangFieldColumn &use : kLangFieldColumns) {
-    LangTexts[static_cast<std::size_t>(row)][static_cast<std::size_t>(use.column)] =
-        runtime::GetTextField(line, use.field, separator);
+    LangTexts[static_cast<std::size_t>(row)][static_cast<std::size_t>(use.Column)] =
+        runtime::GetTextField(line, use.Field, separator);
   }
 }
 

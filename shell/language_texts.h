@@ -27,8 +27,8 @@ inline constexpr int Control = 4;  // field 3; shown nowhere
 // Which field of a line (numbered from 1) fills which column; field 1 and fields after
 // the sixth are not read.
 struct LangFieldColumn {
-  int field;
-  int column;
+  int Field;
+  int Column;
 };
 inline constexpr std::array<LangFieldColumn, 5> kLangFieldColumns{{
     {2, LangColumn::Name},
@@ -58,9 +58,9 @@ QString GetLangText(int row, int column);
 // labels 530 and 531; the others have no numbers of their own).
 inline constexpr int kNoControl = 0;
 struct LangTextUse {
-  int row;
-  int captionControl;
-  std::array<int, 2> toolTipControls;
+  int Row;
+  int CaptionControl;
+  std::array<int, 2> ToolTipControls;
 };
 inline constexpr LangTextUse kLangTextUses[] = {
     {1, kNoControl, {419, kNoControl}},  {2, kNoControl, {442, kNoControl}},

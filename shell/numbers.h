@@ -56,6 +56,11 @@ inline constexpr int Paste = 114;      // "Einfügen"
 inline constexpr int Reposition = 99;  // "Inhalt neu positionieren"
 inline constexpr int DeleteItem = 119; // "Löschen"
 
+// Check marks recording the visible tool bar; no menu variant shows these items
+inline constexpr int TechDrawingBarShown = 101;
+inline constexpr int TextCalcBarShown = 102;
+inline constexpr int PaintBarShown = 108;
+
 // Zoom items
 inline constexpr int Zoom5 = 36;
 inline constexpr int Zoom10 = 37;
@@ -211,6 +216,7 @@ inline constexpr int CalcBoxPicture = 407;
 inline constexpr int BoxPicture = 408; // picture-box or background picture
 inline constexpr int BoxPictureScaled = 409;
 inline constexpr int SelectionCopy = 411;
+inline constexpr int SheetIcon = 227; // "Gfx\Zeichenblatt.ico", the status bar's sheet icon
 // Thumbnail pictures share the thumbnail controls' numbers from FirstDynamicControl on.
 } // namespace ImageNumbers
 

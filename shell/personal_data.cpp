@@ -95,20 +95,20 @@ PersonalData ParsePersonalData(const QStringList &lines, const PersonalSettings 
   PersonalData data{current, {}};
   if (lines.size() > kTextsLine) {
     for (int i = 0; i < kPersonalTextCount; ++i) {
-      data.settings.texts[static_cast<std::size_t>(i)] = Field(lines[kTextsLine], i + 1);
+      data.Settings.Texts[static_cast<std::size_t>(i)] = Field(lines[kTextsLine], i + 1);
     }
   }
   if (lines.size() > kLanguageLine) {
     for (int i = 0; i < kPersonalStateCount; ++i) {
-      data.settings.states[static_cast<std::size_t>(i)] = ReadState(Field(lines[kStatesLine], i + 1));
+      data.Settings.States[static_cast<std::size_t>(i)] = ReadState(Field(lines[kStatesLine], i + 1));
     }
-    data.settings.languageFile = Field(lines[kLanguageLine], kLanguageField);
+    data.Settings.LanguageFile = Field(lines[kLanguageLine], kLanguageField);
   }
-  for (qsizetype i = kFirstWorksheetLine; i < lines.size() && data.worksheets.size() < kMaxMyWorksheets;
+  for (qsizetype i = kFirstWorksheetLine; i < lines.size() && data.Worksheets.size() < kMaxMyWorksheets;
        ++i) {
     const QString path = Field(lines[i], kWorksheetField);
     if (!path.isEmpty()) {
-      data.worksheets << path;
+      data.Worksheets << path;
     }
   }
   return data;
@@ -116,20 +116,20 @@ PersonalData ParsePersonalData(const QStringList &lines, const PersonalSettings 
 
 QStringList FormatPersonalData(const PersonalData &data) {
   QStringList texts;
-  for (const QString &text : data.settings.texts) {
+  for (const QString &text : data.Settings.Texts) {
     QString clean = text;
     clean.replace(QChar(kPersonalFieldSeparator), QChar(kSeparatorReplacement));
     texts << clean;
   }
   QStringList states;
-  for (const std::int8_t state : data.settings.states) {
+  for (const std::int8_t state : data.Settings.States) {
     states << runtime::FormatInteger(state);
   }
-  QString languageFile = data.settings.languageFile;
+  QString languageFile = data.Settings.LanguageFile;
   languageFile.replace(QChar(kPersonalFieldSeparator), QChar(kSeparatorReplacement));
   QStringList lines{JoinFields(texts), JoinFields(states),
-                    JoinFields({languageFile, runtime::FormatInteger(data.settings.grade)})};
-  for (const QString &entry : data.worksheets) {
+                    JoinFields({languageFile, runtime::FormatInteger(data.Settings.Grade)})};
+  for (const QString &entry : data.Worksheets) {
     if (CanBeReadBack(entry)) {
       lines << entry + Separator();
     }
@@ -140,29 +140,29 @@ QStringList FormatPersonalData(const PersonalData &data) {
 PersonalSettings ReadSettingsWindow() {
   PersonalSettings settings;
   for (int i = 0; i < kPersonalTextCount; ++i) {
-    settings.texts[static_cast<std::size_t>(i)] =
+    settings.Texts[static_cast<std::size_t>(i)] =
         runtime::GetControlText(kPersonalTextControls[static_cast<std::size_t>(i)]);
   }
   for (int i = 0; i < kPersonalStateCount; ++i) {
-    settings.states[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(
+    settings.States[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(
         runtime::GetControlState(kPersonalStateControls[static_cast<std::size_t>(i)]));
   }
-  settings.languageFile = runtime::GetControlText(SettingsControls::LanguageLabel);
-  settings.grade = static_cast<std::int32_t>(runtime::GetControlState(SettingsControls::GradeCombo));
+  settings.LanguageFile = runtime::GetControlText(SettingsControls::LanguageLabel);
+  settings.Grade = static_cast<std::int32_t>(runtime::GetControlState(SettingsControls::GradeCombo));
   return settings;
 }
 
 void ShowSettingsInWindow(const PersonalSettings &settings) {
   for (int i = 0; i < kPersonalTextCount; ++i) {
     runtime::SetControlText(kPersonalTextControls[static_cast<std::size_t>(i)],
-                            settings.texts[static_cast<std::size_t>(i)]);
+                            settings.Texts[static_cast<std::size_t>(i)]);
   }
   for (int i = 0; i < kPersonalStateCount; ++i) {
     runtime::SetControlState(kPersonalStateControls[static_cast<std::size_t>(i)],
-                             settings.states[static_cast<std::size_t>(i)]);
+                             settings.States[static_cast<std::size_t>(i)]);
   }
-  runtime::SetControlText(SettingsControls::LanguageLabel, settings.languageFile);
-  runtime::SetControlState(SettingsControls::GradeCombo, settings.grade);
+  runtime::SetControlText(SettingsControls::LanguageLabel, settings.LanguageFile);
+  runtime::SetControlState(SettingsControls::GradeCombo, settings.Grade);
 }
 
 void LoadPersonalSettings() {
@@ -184,9 +184,9 @@ void LoadPersonalSettings() {
   }
   runtime::SetWindowHidden(WindowNumbers::PersonalSettings, true);
   const PersonalData data = ParsePersonalData(*lines, ReadSettingsWindow());
-  ShowSettingsInWindow(data.settings);
-  StoreMyWorksheets(data.worksheets);
-  LoadLanguageFile(data.settings.languageFile);
+  ShowSettingsInWindow(data.Settings);
+  StoreMyWorksheets(data.Worksheets);
+  LoadLanguageFile(data.Settings.LanguageFile);
 }
 
 bool WritePersonalDataLines() {

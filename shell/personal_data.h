@@ -1,5 +1,5 @@
 #pragma once
-// The personal data file: the settings of window 5, the name of the language file and
+// The personal data file: the settings of the settings window, the name of the language file and
 // the list of the user's own worksheets, carried from one run to the next.
 //
 // "system/persdat.txt" in the program folder, Windows-1252, lines ended by CR LF. Every
@@ -25,17 +25,17 @@ inline constexpr int kMaxMyWorksheets = 50;
 inline constexpr int kPersonalTextCount = 5;
 inline constexpr int kPersonalStateCount = 6;
 
-// The values of window 5 in the order of the file.
+// The values of the settings window in the order of the file.
 struct PersonalSettings {
-  std::array<QString, kPersonalTextCount> texts;
-  std::array<std::int8_t, kPersonalStateCount> states{};
-  QString languageFile;
-  std::int32_t grade = 0;
+  std::array<QString, kPersonalTextCount> Texts;
+  std::array<std::int8_t, kPersonalStateCount> States{};
+  QString LanguageFile;
+  std::int32_t Grade = 0;
 };
 
 struct PersonalData {
-  PersonalSettings settings;
-  QStringList worksheets; // at most kMaxMyWorksheets, none empty
+  PersonalSettings Settings;
+  QStringList Worksheets; // at most kMaxMyWorksheets, none empty
 };
 
 // The values read from the file's lines over `current` (the window's defaults): line 1
@@ -48,20 +48,20 @@ PersonalData ParsePersonalData(const QStringList &lines, const PersonalSettings 
 // a "¶", a line break or a character that Windows-1252 lacks) is left out.
 QStringList FormatPersonalData(const PersonalData &data);
 
-// The values window 5 holds now, and the values put into window 5.
+// The values the settings window holds now, and the values put into it.
 PersonalSettings ReadSettingsWindow();
 void ShowSettingsInWindow(const PersonalSettings &settings);
 
-// Start-up: reads the personal data file into window 5 (built and hidden) and the list of
-// the user's worksheets, then loads the language file it names. Without a file window 5
+// Start-up: reads the personal data file into the settings window (built and hidden) and the list of
+// the user's worksheets, then loads the language file it names. Without a file the settings window
 // opens for the user to fill in and no language file is loaded. A missing "system"
 // folder is created; only when that fails a message says so and nothing is loaded.
 void LoadPersonalSettings();
 
-// Writes the personal data file anew from window 5 and the list of the user's
+// Writes the personal data file anew from the settings window and the list of the user's
 // worksheets. The new file replaces the old one only when it was written completely; on
 // a failure the old file stays as it was and a message says so. Does nothing while
-// window 5 has not been built (its empty values would overwrite the file).
+// the settings window has not been built (its empty values would overwrite the file).
 void SavePersonalData();
 
 // Writes the lines to file 2, opened by SavePersonalData; false when a write failed.

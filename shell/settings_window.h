@@ -1,5 +1,5 @@
 #pragma once
-// Window 5, "Persönliche Einstellungen": the name, school and class with their two
+// The settings window, "Persönliche Einstellungen": the name, school and class with their two
 // captions, the language file, the grade and the kinds of worksheets wanted. Its controls
 // are the store of these settings for the whole run, so the window is built once and then
 // only hidden and shown.
@@ -36,17 +36,17 @@ inline constexpr std::array<int, 6> kPersonalStateControls{
     SettingsControls::WritingCheck,     SettingsControls::ClassCombo,      SettingsControls::ArithmeticCheck,
     SettingsControls::TechDrawingCheck, SettingsControls::BlankSheetCheck, SettingsControls::HiddenCheck};
 
-// Shows window 5 and brings it to the front, building it with its defaults first when it
+// Shows the settings window and brings it to the front, building it with its defaults first when it
 // does not exist yet. It stays above the other windows while shown.
 void OpenPersonalSettingsWindow();
 
-// The close box of window 5: saves the personal data, hides the window and enables the
+// The close box of the settings window: saves the personal data, hides the window and enables the
 // main window. The start panel's refill with the blank-sheet templates
 // (worksheet::BuildStartGallery with tab 0) is the dispatcher's next step, as the shell
 // library itself does not link the worksheet subsystem.
 void ClosePersonalSettingsWindow();
 
-// True once window 5 has been built.
+// True once the settings window has been built.
 bool IsPersonalSettingsWindowBuilt();
 
 } // namespace shell

@@ -1,8 +1,8 @@
 #pragma once
-// The splash window 4, which also shows the progress of long operations.
+// The splash window, which also shows the progress of long operations.
 namespace shell {
 
-// Opens window 4 with its progress label 557.
+// Opens the splash window with its progress label.
 void OpenSplashWindow();
 
 } // namespace shell

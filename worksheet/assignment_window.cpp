@@ -466,7 +466,7 @@ int CreateAssignmentFile() {
       if (runtime::ShowMessageBox(QStringLiteral("Datei schon vorhanden!"),
                                   QStringLiteral("Soll die Datei überschrieben werden?"),
                                   runtime::MessageYesNo) != runtime::ResultYes) {
-        // Nothing of the existing assignment is touched; the typed data wait in window 7.
+        // Nothing of the existing assignment is touched; the typed data wait in the assignment window.
         Globals.AssignmentFileState = 2;
         return 0;
       }

@@ -1,5 +1,5 @@
 #pragma once
-// The assignment window (window 7, "Arbeitsauftrag"): date, title, name, two captioned
+// The assignment window ("Arbeitsauftrag"): date, title, name, two captioned
 // values and the info text of a work assignment. Its fields are the assignment's data:
 // they show the header and info records a worksheet file was read into, and give them
 // back to the writer. For a new assignment its button "Änderungen ÜBERNEHMEN" makes the
@@ -17,7 +17,7 @@ inline constexpr int OpenedAssignment = 1; // built with empty fields and hidden
 inline constexpr int ShowExisting = 2;     // only shows the window that exists
 } // namespace AssignmentEditorModes
 
-// Builds (or, when it exists, re-shows) window 7; while it is shown window 0 is disabled.
+// Builds (or, when it exists, re-shows) the assignment window; while it is shown the main window is disabled.
 void OpenAssignmentEditor(int mode);
 
 // Button 70: a new assignment's file is made; an assignment made in this run whose title
@@ -32,7 +32,7 @@ int CreateAssignmentFile();
 // The assignment file for a sheet of document type 1, 2 or 4 already on the board.
 void CreateSheetAssignment();
 
-// Button 32 and the close request of window 7: hides it; nothing else changes.
+// Button 32 and the close request of the assignment window: hides it; nothing else changes.
 void CancelAssignmentEditor();
 
 // A change of the date field: the chosen date is shown as dd.mm.yyyy.

@@ -26,7 +26,6 @@ using namespace shell::ControlNumbers;
 namespace Windows = shell::WindowNumbers;
 
 constexpr int kMyWorksheetsTab = 1;
-constexpr int kStartScreenSheetImage = 227; // "Gfx\Zeichenblatt.ico"
 
 // Puts every board item below the sheet, out of the picture the preview is made of.
 void ParkBoardItemsBelowSheet() {
@@ -83,7 +82,8 @@ void TearDownDocument(std::uint8_t mode) {
   BuildStartGallery(kMyWorksheetsTab);
   runtime::SetControlState(StartTabs, kMyWorksheetsTab);
 
-  runtime::SetStatusFieldImage(StatusBar, WorksheetControls::StatusImageField, kStartScreenSheetImage);
+  runtime::SetStatusFieldImage(StatusBar, WorksheetControls::StatusImageField,
+                               shell::ImageNumbers::SheetIcon);
   runtime::SetStatusFieldText(StatusBar, WorksheetControls::StatusTextField, QString());
   g.UnitText = QStringLiteral("mm");
   runtime::SetControlState(ThreeViewScaleCombo, 0);

@@ -35,7 +35,8 @@ namespace Windows = shell::WindowNumbers;
 namespace DocTypes = shell::DocumentTypeCodes;
 
 constexpr int kScriptScrollY = 75;
-constexpr int kMenuUncheckedItems[] = {102, 108};
+constexpr int kMenuUncheckedItems[] = {shell::ItemNumbers::TextCalcBarShown,
+                                       shell::ItemNumbers::PaintBarShown};
 constexpr int kWorksheetToolBars[] = {TextCalcToolBar, ScriptToolBar, PaintToolBar};
 constexpr int kScriptHiddenToolBars[] = {TextCalcToolBar, PaintToolBar};
 constexpr int kHiddenPropertiesWindow = 1;

@@ -69,18 +69,18 @@ std::span<const std::uint8_t> AsBytes(const QByteArray &bytes) {
 bool DecodeCurrentEntry(ArchiveReader &reader, const BlockSink &sink) {
   const PackEntry *entry = CurrentEntry(reader);
   // The sizes were checked against the file when the list was read.
-  if (entry == nullptr || !entry->complete || entry->unpackedSize >= kMaxArchiveEntryBytes ||
-      !reader.file->seek(entry->dataOffset)) {
+  if (entry == nullptr || !entry->Complete || entry->UnpackedSize >= kMaxArchiveEntryBytes ||
+      !reader.file->seek(entry->DataOffset)) {
     return false;
   }
-  const QByteArray stored = reader.file->read(entry->storedSize);
-  if (stored.size() != entry->storedSize) {
+  const QByteArray stored = reader.file->read(entry->StoredSize);
+  if (stored.size() != entry->StoredSize) {
     return false;
   }
   if (!entry->IsPacked()) {
     return sink(AsBytes(stored));
   }
-  return UnpackBlockStream(AsBytes(stored), entry->unpackedSize, sink);
+  return UnpackBlockStream(AsBytes(stored), entry->UnpackedSize, sink);
 }
 
 } // namespace
@@ -193,22 +193,22 @@ bool ReadNextArchiveEntry(int number) {
 QString GetArchiveEntryName(int number) {
   const ArchiveReader *reader = FindReader(number);
   const PackEntry *entry = reader == nullptr ? nullptr : CurrentEntry(*reader);
-  return entry == nullptr ? QString() : entry->name;
+  return entry == nullptr ? QString() : entry->Name;
 }
 
 bool IsArchiveEntryComplete(int number) {
   const ArchiveReader *reader = FindReader(number);
   const PackEntry *entry = reader == nullptr ? nullptr : CurrentEntry(*reader);
-  return entry != nullptr && entry->complete;
+  return entry != nullptr && entry->Complete;
 }
 
 std::optional<std::int64_t> GetArchiveEntrySize(int number) {
   const ArchiveReader *reader = FindReader(number);
   const PackEntry *entry = reader == nullptr ? nullptr : CurrentEntry(*reader);
-  if (entry == nullptr || !entry->complete) {
+  if (entry == nullptr || !entry->Complete) {
     return std::nullopt;
   }
-  return entry->unpackedSize;
+  return entry->UnpackedSize;
 }
 
 bool ArchiveEntryFitsInto(int number, const QString &folder) {

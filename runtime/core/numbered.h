@@ -50,9 +50,9 @@ constexpr int CreationResult(int requested, int number) {
 
 // An operation that named an object that does not exist.
 struct UnknownNumber {
-  QString kind; // "control", "window", "picture", "font", "menu item", ...
-  int number = 0;
-  QString operation; // the runtime procedure, e.g. "SetControlText"
+  QString Kind; // "control", "window", "picture", "font", "menu item", ...
+  int Number = 0;
+  QString Operation; // the runtime procedure, e.g. "SetControlText"
 };
 
 // Called for every unknown number; an empty function (the default) ignores them.

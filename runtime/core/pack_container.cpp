@@ -46,8 +46,8 @@ std::optional<QList<PackEntry>> ReadPackEntries(QIODevice &file) {
   QList<PackEntry> entries;
   const auto appendCut = [&entries](const QString &name) {
     PackEntry cut;
-    cut.name = name;
-    cut.complete = false;
+    cut.Name = name;
+    cut.Complete = false;
     entries.append(cut);
   };
   qint64 at = kPackContainerMagicBytes;
@@ -58,8 +58,8 @@ std::optional<QList<PackEntry>> ReadPackEntries(QIODevice &file) {
       break;
     }
     PackEntry entry;
-    entry.unpackedSize = qFromLittleEndian<qint64>(header.constData());
-    entry.storedSize = qFromLittleEndian<qint64>(header.constData() + kStoredSizeOffset);
+    entry.UnpackedSize = qFromLittleEndian<qint64>(header.constData());
+    entry.StoredSize = qFromLittleEndian<qint64>(header.constData() + kStoredSizeOffset);
     const qint16 nameBytes = qFromLittleEndian<qint16>(header.constData() + kNameLengthOffset);
     at += headerBytes;
     // Every size is checked against what is left of the file before anything is read.
@@ -72,14 +72,14 @@ std::optional<QList<PackEntry>> ReadPackEntries(QIODevice &file) {
       appendCut({});
       break;
     }
-    entry.name = QString::fromUtf8(name);
+    entry.Name = QString::fromUtf8(name);
     at += nameBytes;
-    if (entry.storedSize < 0 || entry.unpackedSize < 0 || entry.storedSize > fileSize - at) {
-      appendCut(entry.name);
+    if (entry.StoredSize < 0 || entry.UnpackedSize < 0 || entry.StoredSize > fileSize - at) {
+      appendCut(entry.Name);
       break;
     }
-    entry.dataOffset = at;
-    at += entry.storedSize;
+    entry.DataOffset = at;
+    at += entry.StoredSize;
     entries.append(entry);
     if (!file.seek(at)) {
       break;

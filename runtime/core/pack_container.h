@@ -21,14 +21,14 @@ inline constexpr qint64 kPackContainerMagicBytes = 4;
 inline constexpr std::int64_t kMaxArchiveEntryBytes = std::int64_t{1} << 31;
 
 struct PackEntry {
-  QString name;
-  std::int64_t unpackedSize = 0;
-  std::int64_t storedSize = 0;
-  qint64 dataOffset = 0; // where the stored data begins in the file
+  QString Name;
+  std::int64_t UnpackedSize = 0;
+  std::int64_t StoredSize = 0;
+  qint64 DataOffset = 0; // where the stored data begins in the file
   // False for the entry the file ends in (or breaks off at): its header, name or data
   // is not all there, and its name is empty unless the name itself was read whole.
-  bool complete = true;
-  bool IsPacked() const { return storedSize != unpackedSize; }
+  bool Complete = true;
+  bool IsPacked() const { return StoredSize != UnpackedSize; }
 };
 
 // The header and name of one "2zlp" entry; nothing when the name is longer than a header

@@ -220,9 +220,9 @@ TEST_F(WriteHelpPagesTest, MissingFolderIsReportedOnce) {
   help::WriteHelpPages();
   EXPECT_FALSE(QFileInfo::exists(folder.pages()));
   ASSERT_EQ(runtime::DialogLog().size(), 1);
-  EXPECT_EQ(runtime::DialogLog().front().kind, QStringLiteral("message"));
-  EXPECT_EQ(runtime::DialogLog().front().title, QStringLiteral("Hilfeseiten nicht geschrieben!"));
-  EXPECT_TRUE(runtime::DialogLog().front().text.contains(QStringLiteral("Gfx/HTML/Homepage")));
+  EXPECT_EQ(runtime::DialogLog().front().Kind, QStringLiteral("message"));
+  EXPECT_EQ(runtime::DialogLog().front().Title, QStringLiteral("Hilfeseiten nicht geschrieben!"));
+  EXPECT_TRUE(runtime::DialogLog().front().Text.contains(QStringLiteral("Gfx/HTML/Homepage")));
 }
 
 // Pages that cannot be written are named together, in writing order; the rest are written.
@@ -236,8 +236,8 @@ TEST_F(WriteHelpPagesTest, UnwrittenPagesAreNamedInOneMessage) {
   help::WriteHelpPages();
   ASSERT_EQ(runtime::DialogLog().size(), 1);
   EXPECT_TRUE(
-      runtime::DialogLog().front().text.endsWith(QStringLiteral("3Sa.html, werkzeug.html, Geldbox.html")))
-      << runtime::DialogLog().front().text.toStdString();
+      runtime::DialogLog().front().Text.endsWith(QStringLiteral("3Sa.html, werkzeug.html, Geldbox.html")))
+      << runtime::DialogLog().front().Text.toStdString();
   for (const QString &file : ExpectedFileNames()) {
     EXPECT_EQ(QFileInfo(folder.page(file)).isFile(), !blocked.contains(file)) << file.toStdString();
   }

@@ -70,7 +70,7 @@ TEST_F(HelpPaneTest, UnwrittenGeneralPageLeavesThePanesPage) {
   EXPECT_EQ(shownFile(), folder_.page("arbeitsauftrag1.html"));
   EXPECT_FALSE(runtime::IsControlHidden(kPane));
   ASSERT_EQ(runtime::DialogLog().size(), 1);
-  EXPECT_TRUE(runtime::DialogLog().front().text.endsWith(QStringLiteral("allgemein.html")));
+  EXPECT_TRUE(runtime::DialogLog().front().Text.endsWith(QStringLiteral("allgemein.html")));
 }
 
 // Every place of the table points the pane at its page, which the pane then shows.
@@ -78,10 +78,10 @@ TEST_F(HelpPaneTest, EveryPlaceShowsItsPage) {
   help::WriteHelpPages();
   const QStringList written = help::HelpPageFileNames();
   for (const help::HelpPagePlace &row : help::HelpPagePlaces()) {
-    const QString page = QString::fromLatin1(row.page);
-    SCOPED_TRACE(row.page);
+    const QString page = QString::fromLatin1(row.Page);
+    SCOPED_TRACE(row.Page);
     ASSERT_TRUE(written.contains(page));
-    help::ShowHelpPageOf(row.place);
+    help::ShowHelpPageOf(row.Place);
     EXPECT_EQ(runtime::GetControlText(kPane), QStringLiteral("file://") + folder_.page(page));
     EXPECT_EQ(shownFile(), folder_.page(page));
     EXPECT_FALSE(browser()->documentTitle().isEmpty());
@@ -92,7 +92,7 @@ TEST_F(HelpPaneTest, EveryPlaceShowsItsPage) {
 TEST_F(HelpPaneTest, PagesWithoutAPlaceAreTheLinkedOnes) {
   QSet<QString> shown;
   for (const help::HelpPagePlace &row : help::HelpPagePlaces()) {
-    shown.insert(QString::fromLatin1(row.page));
+    shown.insert(QString::fromLatin1(row.Page));
   }
   const QSet<QString> linkedOnly{"menuleiste.html",   "programm.html",      "3Sa.html",
                                  "stepbystep.html",   "drucken.html",       "zoom.html",

@@ -170,13 +170,13 @@ TEST(SaveFileTypeIcons, WritesOneBitmapPerExtensionAndReportsSuccess) {
   for (const QString &name : kExpectedFiles) {
     EXPECT_EQ(QFileInfo(desktop.icons() + "/" + name).size(), 822) << name.toStdString();
   }
-  EXPECT_FALSE(report.folderMissing);
-  EXPECT_EQ(report.written, kExpectedFiles.size());
-  EXPECT_EQ(report.failed, 0);
+  EXPECT_FALSE(report.FolderMissing);
+  EXPECT_EQ(report.Written, kExpectedFiles.size());
+  EXPECT_EQ(report.Failed, 0);
   EXPECT_EQ(shown, kExpectedFiles.size());
   ASSERT_EQ(runtime::DialogLog().size(), 1);
-  EXPECT_EQ(runtime::DialogLog()[0].title, "Erledigt");
-  EXPECT_EQ(runtime::DialogLog()[0].text,
+  EXPECT_EQ(runtime::DialogLog()[0].Title, "Erledigt");
+  EXPECT_EQ(runtime::DialogLog()[0].Text,
             "Aktion erfolgreich beendet\nGespeicherte Symbole: 9, fehlgeschlagen: 0");
 }
 
@@ -275,14 +275,14 @@ TEST(SaveFileTypeIcons, MissingIconFolderIsReportedAndNothingIsWritten) {
     int shown = 0;
     const auto report = iconextract::SaveFileTypeIcons(desktop.work(), [&](const QImage &) { ++shown; });
 
-    EXPECT_TRUE(report.folderMissing);
-    EXPECT_EQ(report.written, 0);
+    EXPECT_TRUE(report.FolderMissing);
+    EXPECT_EQ(report.Written, 0);
     EXPECT_EQ(shown, 0);
     EXPECT_EQ(desktop.Entries(desktop.work()), before);
     ASSERT_EQ(runtime::DialogLog().size(), 1);
-    EXPECT_EQ(runtime::DialogLog()[0].title, "Fehler");
-    EXPECT_TRUE(runtime::DialogLog()[0].text.startsWith("Der Ordner \"FileIcons\" fehlt im Arbeitsordner"));
-    EXPECT_TRUE(runtime::DialogLog()[0].text.endsWith("Es wurden keine Symbole gespeichert."));
+    EXPECT_EQ(runtime::DialogLog()[0].Title, "Fehler");
+    EXPECT_TRUE(runtime::DialogLog()[0].Text.startsWith("Der Ordner \"FileIcons\" fehlt im Arbeitsordner"));
+    EXPECT_TRUE(runtime::DialogLog()[0].Text.endsWith("Es wurden keine Symbole gespeichert."));
   }
 }
 
@@ -296,12 +296,12 @@ TEST(SaveFileTypeIcons, FailedFileIsCountedAndSuccessIsNotClaimed) {
 
   const auto report = iconextract::SaveFileTypeIcons(desktop.work());
 
-  EXPECT_EQ(report.written, kExpectedFiles.size() - 1);
-  EXPECT_EQ(report.failed, 1);
+  EXPECT_EQ(report.Written, kExpectedFiles.size() - 1);
+  EXPECT_EQ(report.Failed, 1);
   EXPECT_EQ(QFileInfo(desktop.icons() + "/.fxp.ico").size(), 822);
   ASSERT_EQ(runtime::DialogLog().size(), 1);
-  EXPECT_EQ(runtime::DialogLog()[0].title, "Erledigt");
-  EXPECT_EQ(runtime::DialogLog()[0].text,
+  EXPECT_EQ(runtime::DialogLog()[0].Title, "Erledigt");
+  EXPECT_EQ(runtime::DialogLog()[0].Text,
             "Nicht alle Symbole konnten gespeichert werden.\nGespeicherte Symbole: 8, fehlgeschlagen: 1");
 }
 

@@ -184,9 +184,9 @@ TEST_F(ControlsTest, UsersActionsRaiseTheirEvents) {
   ASSERT_EQ(events.size(), 5u);
   const int clicked[] = {kButton, kCheck, kImageButton, kOptionA, kOptionB};
   for (size_t i = 0; i < events.size(); ++i) {
-    EXPECT_EQ(events[i].control, clicked[i]);
-    EXPECT_EQ(events[i].type, runtime::ControlLeftClick);
-    EXPECT_EQ(events[i].window, kWindow);
+    EXPECT_EQ(events[i].Control, clicked[i]);
+    EXPECT_EQ(events[i].Type, runtime::ControlLeftClick);
+    EXPECT_EQ(events[i].Window, kWindow);
   }
   EXPECT_EQ(runtime::GetControlState(kCheck), 1);
   EXPECT_EQ(runtime::GetControlState(kImageButton), 1) << "a toggle image button stays pressed";
@@ -212,8 +212,8 @@ TEST_F(ControlsTest, UsersActionsRaiseTheirEvents) {
   events = DrainEvents();
   std::vector<std::pair<int, int>> seen;
   for (const runtime::Event &event : events) {
-    if (event.code == runtime::EventControl) {
-      seen.emplace_back(event.control, event.type);
+    if (event.Code == runtime::EventControl) {
+      seen.emplace_back(event.Control, event.Type);
     }
   }
   const std::vector<std::pair<int, int>> expected = {
@@ -408,7 +408,7 @@ TEST_F(ControlsTest, BoundsColoursFontsToolTipsAndFocus) {
     EXPECT_EQ(runtime::GetFocusedControl(), kEditor);
     std::vector<std::pair<int, int>> focus;
     for (const runtime::Event &event : DrainEvents()) {
-      focus.emplace_back(event.control, event.type);
+      focus.emplace_back(event.Control, event.Type);
     }
     const std::vector<std::pair<int, int>> expected = {{kField, runtime::ControlFocusGot},
                                                        {kField, runtime::ControlFocusLost},

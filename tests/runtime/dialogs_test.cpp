@@ -18,8 +18,8 @@ TEST(Dialogs, MessageBoxesTakeScriptedAnswersInOrderAndAreLogged) {
   // A cancelled Yes/No box counts as No; a cancelled Yes/No/Cancel box as Cancel.
   EXPECT_EQ(runtime::ShowMessageBox("Frage", "Weiter?", runtime::MessageYesNo), runtime::ResultNo);
   ASSERT_EQ(runtime::DialogLog().size(), 2);
-  EXPECT_EQ(runtime::DialogLog()[0].title, "Backup");
-  EXPECT_EQ(runtime::DialogLog()[1].text, "Weiter?");
+  EXPECT_EQ(runtime::DialogLog()[0].Title, "Backup");
+  EXPECT_EQ(runtime::DialogLog()[1].Text, "Weiter?");
 }
 
 TEST(Dialogs, UnansweredDialogIsReportedAndDismissed) {
@@ -27,7 +27,7 @@ TEST(Dialogs, UnansweredDialogIsReportedAndDismissed) {
   runtime::SetDialogScriptMode(true);
   QString seen;
   runtime::SetUnansweredDialogHandler(
-      [&](const runtime::DialogRecord &d) { seen = d.title + ": " + d.text; });
+      [&](const runtime::DialogRecord &d) { seen = d.Title + ": " + d.Text; });
   EXPECT_EQ(runtime::ShowMessageBox("Speichern", "Speichern fehlgeschlagen!"), runtime::ResultOk);
   EXPECT_EQ(runtime::ShowMessageBox("X", "Y", runtime::MessageYesNoCancel), runtime::ResultCancel);
   EXPECT_EQ(seen, "X: Y");
@@ -62,10 +62,10 @@ TEST(Dialogs, FileAndFolderDialogsTakeScriptedPathsFromTheCurrentFolder) {
   EXPECT_TRUE(runtime::AskForFolder(QStringLiteral("b"), QString()).isEmpty());
   const QList<runtime::DialogRecord> &log = runtime::DialogLog();
   ASSERT_EQ(log.size(), 5);
-  EXPECT_EQ(log[0].kind, "save");
-  EXPECT_EQ(log[1].kind, "open");
-  EXPECT_EQ(log[2].kind, "folder");
-  EXPECT_EQ(log[2].text, "C:\\") << "the record shows the start folder";
+  EXPECT_EQ(log[0].Kind, "save");
+  EXPECT_EQ(log[1].Kind, "open");
+  EXPECT_EQ(log[2].Kind, "folder");
+  EXPECT_EQ(log[2].Text, "C:\\") << "the record shows the start folder";
 }
 
 TEST(Dialogs, ColourAndFontDialogsTakeTheirAnswersAndCancel) {
@@ -80,19 +80,19 @@ TEST(Dialogs, ColourAndFontDialogsTakeTheirAnswersAndCancel) {
   EXPECT_EQ(runtime::AskForColour(0x123456), -1);
   runtime::FontChoice font{QStringLiteral("Courier New"), 8, 0};
   ASSERT_TRUE(runtime::AskForFont(font));
-  EXPECT_EQ(font.family, "Courier New");
-  EXPECT_EQ(font.size, 12);
-  EXPECT_EQ(font.style, runtime::FontBold | runtime::FontItalic);
+  EXPECT_EQ(font.Family, "Courier New");
+  EXPECT_EQ(font.Size, 12);
+  EXPECT_EQ(font.Style, runtime::FontBold | runtime::FontItalic);
   EXPECT_FALSE(runtime::AskForFont(font));
-  EXPECT_EQ(font.size, 12) << "a cancelled dialog leaves the font";
-  EXPECT_EQ(runtime::DialogLog()[0].text, "#000000") << "the record shows the start colour";
+  EXPECT_EQ(font.Size, 12) << "a cancelled dialog leaves the font";
+  EXPECT_EQ(runtime::DialogLog()[0].Text, "#000000") << "the record shows the start colour";
 }
 
 TEST(Dialogs, AnswersOfTheWrongKindAndMissingAnswersAreReported) {
   runtime::ResetDialogScript();
   QStringList reported;
   runtime::SetUnansweredDialogHandler(
-      [&](const runtime::DialogRecord &d) { reported.append(d.kind + ": " + d.title); });
+      [&](const runtime::DialogRecord &d) { reported.append(d.Kind + ": " + d.Title); });
   runtime::QueueButtonAnswer(runtime::ResultYes);
   runtime::QueueColourAnswer(0xFF);
   runtime::QueueTextAnswer(QStringLiteral("x.smz"));

@@ -140,20 +140,20 @@ TEST_F(EventQueueTest, WidgetsOfTheWindowRaiseTheirEvents) {
 
   const std::vector<runtime::Event> events = DrainEvents();
   ASSERT_EQ(events.size(), 5u);
-  EXPECT_EQ(events[0].code, runtime::EventTypedCharacter);
-  EXPECT_EQ(events[0].wParam, '+');
-  EXPECT_EQ(events[1].code, runtime::EventRightButtonDown);
-  EXPECT_EQ(events[1].window, kWindow);
-  EXPECT_EQ(events[2].code, runtime::EventCloseRequest);
+  EXPECT_EQ(events[0].Code, runtime::EventTypedCharacter);
+  EXPECT_EQ(events[0].WParam, '+');
+  EXPECT_EQ(events[1].Code, runtime::EventRightButtonDown);
+  EXPECT_EQ(events[1].Window, kWindow);
+  EXPECT_EQ(events[2].Code, runtime::EventCloseRequest);
   EXPECT_TRUE(runtime::IsWindowValid(kWindow)) << "the close box only asks";
   EXPECT_FALSE(runtime::IsWindowHidden(kWindow));
-  EXPECT_EQ(events[3].code, runtime::EventResized);
-  EXPECT_EQ(events[4].code, runtime::EventControl);
-  EXPECT_EQ(events[4].type, runtime::CanvasLeftButtonDown);
-  EXPECT_EQ(events[4].mouseX, 12);
-  EXPECT_EQ(events[4].mouseY, 34);
-  EXPECT_EQ(events[4].buttons, 1);
-  EXPECT_EQ(events[4].modifiers, 1);
+  EXPECT_EQ(events[3].Code, runtime::EventResized);
+  EXPECT_EQ(events[4].Code, runtime::EventControl);
+  EXPECT_EQ(events[4].Type, runtime::CanvasLeftButtonDown);
+  EXPECT_EQ(events[4].MouseX, 12);
+  EXPECT_EQ(events[4].MouseY, 34);
+  EXPECT_EQ(events[4].Buttons, 1);
+  EXPECT_EQ(events[4].Modifiers, 1);
 }
 
 TEST(EventQueue, PollReturnsNothingWhenEmptyAndClearDropsEverything) {

@@ -9,7 +9,7 @@
 
 namespace {
 
-using Kind = runtime::ExternalLaunch::Kind;
+using Kind = decltype(runtime::ExternalLaunch::Kind);
 
 // Records launches instead of starting anything, and sets PATH for the test.
 class ExternalProgramsTest : public testing::Test {
@@ -45,18 +45,18 @@ TEST_F(ExternalProgramsTest, AddressesAndFilesOpenThroughTheDesktop) {
   EXPECT_EQ(runtime::RunExternalProgram(folder_.file(QStringLiteral("fehlt.png"))), 0);
   EXPECT_EQ(runtime::RunExternalProgram(QString()), 0);
   ASSERT_EQ(launches_.size(), 3u);
-  EXPECT_EQ(launches_[0].kind, Kind::OpenUrl);
-  EXPECT_EQ(launches_[0].target, "https://example.org/brettolo");
-  EXPECT_EQ(launches_[1].target, "https://www.example.org");
-  EXPECT_EQ(launches_[2].target, QUrl::fromLocalFile(sheet).toString());
+  EXPECT_EQ(launches_[0].Kind, Kind::OpenUrl);
+  EXPECT_EQ(launches_[0].Target, "https://example.org/brettolo");
+  EXPECT_EQ(launches_[1].Target, "https://www.example.org");
+  EXPECT_EQ(launches_[2].Target, QUrl::fromLocalFile(sheet).toString());
 }
 
 TEST_F(ExternalProgramsTest, AFileNameLikeAShellCommandIsOnlyAFile) {
   const QString odd = folder_.write(QStringLiteral("a; rm -rf x.txt"), "text");
   EXPECT_EQ(runtime::RunExternalProgram(odd), 1);
   ASSERT_EQ(launches_.size(), 1u);
-  EXPECT_EQ(launches_[0].kind, Kind::OpenUrl);
-  EXPECT_EQ(QUrl(launches_[0].target).toLocalFile(), odd);
+  EXPECT_EQ(launches_[0].Kind, Kind::OpenUrl);
+  EXPECT_EQ(QUrl(launches_[0].Target).toLocalFile(), odd);
 }
 
 TEST_F(ExternalProgramsTest, TheWindowsCalculatorStartsTheFirstCalculatorInPath) {
@@ -64,9 +64,9 @@ TEST_F(ExternalProgramsTest, TheWindowsCalculatorStartsTheFirstCalculatorInPath)
   InstallProgram(QStringLiteral("kcalc"));
   EXPECT_EQ(runtime::RunExternalProgram(QStringLiteral("C:\\WINDOWS\\System32\\calc.exe")), 1);
   ASSERT_EQ(launches_.size(), 1u);
-  EXPECT_EQ(launches_[0].kind, Kind::StartProgram);
-  EXPECT_EQ(launches_[0].target, folder_.file(QStringLiteral("kcalc")));
-  EXPECT_TRUE(launches_[0].arguments.isEmpty());
+  EXPECT_EQ(launches_[0].Kind, Kind::StartProgram);
+  EXPECT_EQ(launches_[0].Target, folder_.file(QStringLiteral("kcalc")));
+  EXPECT_TRUE(launches_[0].Arguments.isEmpty());
 }
 
 TEST_F(ExternalProgramsTest, WithoutACalculatorAMessageSaysSo) {
@@ -74,9 +74,9 @@ TEST_F(ExternalProgramsTest, WithoutACalculatorAMessageSaysSo) {
   EXPECT_EQ(runtime::RunExternalProgram(QStringLiteral("C:\\WINDOWS\\System32\\CALC.EXE")), 0);
   EXPECT_TRUE(launches_.empty());
   ASSERT_EQ(runtime::DialogLog().size(), 1);
-  EXPECT_EQ(runtime::DialogLog()[0].title, "Taschenrechner");
+  EXPECT_EQ(runtime::DialogLog()[0].Title, "Taschenrechner");
   EXPECT_TRUE(
-      runtime::DialogLog()[0].text.startsWith(QStringLiteral("Es wurde kein Taschenrechner gefunden.")));
+      runtime::DialogLog()[0].Text.startsWith(QStringLiteral("Es wurde kein Taschenrechner gefunden.")));
 }
 
 } // namespace

@@ -95,10 +95,10 @@ TEST_F(MenusTest, ItemsArriveAsMenuEventsOfTheirWindow) {
   EXPECT_FALSE(runtime::TriggerMenuItem(555));
   const std::vector<runtime::Event> events = DrainEvents();
   ASSERT_EQ(events.size(), 2u);
-  EXPECT_EQ(events[0].code, runtime::EventMenu);
-  EXPECT_EQ(events[0].window, kWindow);
-  EXPECT_EQ(events[0].menuItem, kSaveItem);
-  EXPECT_EQ(events[1].menuItem, 30);
+  EXPECT_EQ(events[0].Code, runtime::EventMenu);
+  EXPECT_EQ(events[0].Window, kWindow);
+  EXPECT_EQ(events[0].MenuItem, kSaveItem);
+  EXPECT_EQ(events[1].MenuItem, 30);
 }
 
 TEST_F(MenusTest, CheckMarksAreKeptPerItemNumberAcrossRebuilds) {
@@ -166,8 +166,8 @@ TEST_F(MenusTest, PopupItemsArriveAsMenuEventsOfTheWindowItPoppedUpOn) {
   EXPECT_TRUE(runtime::TriggerMenuItem(112));
   const std::vector<runtime::Event> events = DrainEvents();
   ASSERT_EQ(events.size(), 1u);
-  EXPECT_EQ(events[0].menuItem, 112);
-  EXPECT_EQ(events[0].window, kWindow);
+  EXPECT_EQ(events[0].MenuItem, 112);
+  EXPECT_EQ(events[0].Window, kWindow);
 }
 
 TEST_F(MenusTest, ShortcutsShareTheItemNumbersAndCanBeRemoved) {
@@ -181,16 +181,16 @@ TEST_F(MenusTest, ShortcutsShareTheItemNumbersAndCanBeRemoved) {
     QApplication::sendEvent(runtime::GetWindowHandle(kWindow), &altR);
     const std::vector<runtime::Event> pressed = DrainEvents();
     ASSERT_FALSE(pressed.empty());
-    EXPECT_EQ(pressed[0].code, runtime::EventMenu);
-    EXPECT_EQ(pressed[0].menuItem, 500);
+    EXPECT_EQ(pressed[0].Code, runtime::EventMenu);
+    EXPECT_EQ(pressed[0].MenuItem, 500);
   }
   EXPECT_TRUE(runtime::TriggerMenuItem(103));
   runtime::RemoveWindowShortcut(kWindow, runtime::KeyReturn);
   EXPECT_FALSE(runtime::TriggerMenuItem(242)) << "the removed shortcut no longer raises its item";
   const std::vector<runtime::Event> events = DrainEvents();
   ASSERT_EQ(events.size(), 1u);
-  EXPECT_EQ(events[0].code, runtime::EventMenu);
-  EXPECT_EQ(events[0].menuItem, 103);
+  EXPECT_EQ(events[0].Code, runtime::EventMenu);
+  EXPECT_EQ(events[0].MenuItem, 103);
   runtime::RemoveWindowShortcut(kWindow, runtime::KeyLeft);
   runtime::RemoveWindowShortcut(kWindow, runtime::KeyAlt | 'R');
 }

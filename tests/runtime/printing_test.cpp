@@ -129,13 +129,13 @@ TEST_F(PrintingTest, WithoutASystemPrinterTheJobAsksForThePdfFile) {
   EXPECT_LT(runtime::GetPrinterPageWidth(), runtime::GetPrinterPageHeight()) << "A4 portrait";
   runtime::QueueCancelAnswer();
   EXPECT_EQ(runtime::BeginPrintJob(QStringLiteral("Titel")), 0) << "no file, no job";
-  EXPECT_EQ(runtime::DialogLog().back().kind, "save");
-  EXPECT_TRUE(runtime::DialogLog().back().text.endsWith(QStringLiteral("/Titel.pdf")));
+  EXPECT_EQ(runtime::DialogLog().back().Kind, "save");
+  EXPECT_TRUE(runtime::DialogLog().back().Text.endsWith(QStringLiteral("/Titel.pdf")));
 
   const QString pdf = folder_.file(QStringLiteral("abgebrochen.pdf"));
   runtime::QueueTextAnswer(pdf);
   ASSERT_EQ(runtime::BeginPrintJob(QStringLiteral("../../etc/Titel")), 1);
-  EXPECT_TRUE(runtime::DialogLog().back().text.endsWith(QStringLiteral("/Titel.pdf")))
+  EXPECT_TRUE(runtime::DialogLog().back().Text.endsWith(QStringLiteral("/Titel.pdf")))
       << "the job name only proposes a plain file name";
   runtime::AbortPrintJob();
   EXPECT_FALSE(runtime::IsPrintJobOpen());

@@ -35,7 +35,7 @@ protected:
     runtime::CreateMenuBar(kMenu, kWindow);
     runtime::AddMenuTitle(QStringLiteral("Extras"));
     runtime::AddMenuItem(47, QStringLiteral("Taschenrechner"));
-    runtime::SetScenarioDefaults({.window = kWindow, .canvas = kCanvas});
+    runtime::SetScenarioDefaults({.Window = kWindow, .Canvas = kCanvas});
     Settle();
   }
   void TearDown() override {
@@ -49,15 +49,15 @@ protected:
     QStringList seen;
     for (int code = runtime::WaitForEvent(); code != runtime::EventNone; code = runtime::WaitForEvent()) {
       const runtime::Event &e = runtime::CurrentEvent();
-      if (code == runtime::EventMenu && e.menuItem == 47) {
+      if (code == runtime::EventMenu && e.MenuItem == 47) {
         runtime::RunExternalProgram(QStringLiteral("https://example.org"));
       }
       seen.append(QStringLiteral("%1/%2/%3/%4/%5/%6,%7")
                       .arg(code)
-                      .arg(e.window)
-                      .arg(code == runtime::EventMenu ? e.menuItem : e.control)
-                      .arg(e.type)
-                      .arg(e.wParam)
+                      .arg(e.Window)
+                      .arg(code == runtime::EventMenu ? e.MenuItem : e.Control)
+                      .arg(e.Type)
+                      .arg(e.WParam)
                       .arg(runtime::GetControlAttribute(kCanvas, runtime::CanvasMouseX))
                       .arg(runtime::GetControlAttribute(kCanvas, runtime::CanvasMouseY)));
     }

@@ -77,7 +77,7 @@ TEST_F(SetupWindowsTest, NewPageWindowStartsWithDefaultsAndRecords) {
   }
 }
 
-TEST_F(SetupWindowsTest, ThreeViewSheetTakesScaleAndUnitFromWindow15) {
+TEST_F(SetupWindowsTest, ThreeViewSheetTakesScaleAndUnitFromThreeViewWindow) {
   Globals.DocumentType = shell::DocumentTypeCodes::A4PortraitThreeView;
   runtime::SetControlState(C::ThreeViewScaleCombo, 3);
   runtime::SetControlState(C::UnitCentimetre, 1);
@@ -114,7 +114,7 @@ TEST_F(SetupWindowsTest, WindowForOpeningIsEmpty) {
   EXPECT_FALSE(runtime::IsWindowValid(kSheetWindow));
 }
 
-TEST_F(SetupWindowsTest, UnitAndScaleChoicesReachWindow15) {
+TEST_F(SetupWindowsTest, UnitAndScaleChoicesReachThreeViewWindow) {
   Globals.DocumentType = shell::DocumentTypeCodes::A4Landscape;
   sheets::OpenSheetPropertiesWindow(0);
   struct Case {

@@ -115,12 +115,12 @@ TEST_F(LanguageTexts, ShippedDefaultFileFillsEveryShownRow) {
     shell::SetLangTextRow(r, lines->at(r + shell::kLangHeadingLines - 1));
   }
   for (const shell::LangTextUse &use : shell::kLangTextUses) {
-    if (use.captionControl != shell::kNoControl) {
-      EXPECT_FALSE(shell::GetLangText(use.row, shell::LangColumn::Caption).isEmpty()) << "row " << use.row;
+    if (use.CaptionControl != shell::kNoControl) {
+      EXPECT_FALSE(shell::GetLangText(use.Row, shell::LangColumn::Caption).isEmpty()) << "row " << use.Row;
     }
-    if (use.toolTipControls[0] != shell::kNoControl) {
-      EXPECT_FALSE(shell::GetLangText(use.row, shell::LangColumn::TipTitle).isEmpty()) << "row " << use.row;
-      EXPECT_FALSE(shell::GetLangText(use.row, shell::LangColumn::TipText).isEmpty()) << "row " << use.row;
+    if (use.ToolTipControls[0] != shell::kNoControl) {
+      EXPECT_FALSE(shell::GetLangText(use.Row, shell::LangColumn::TipTitle).isEmpty()) << "row " << use.Row;
+      EXPECT_FALSE(shell::GetLangText(use.Row, shell::LangColumn::TipText).isEmpty()) << "row " << use.Row;
     }
   }
 }

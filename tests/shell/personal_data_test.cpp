@@ -71,24 +71,24 @@ TEST(PersonalDataLines, LinesOverrideTheDefaultsAsTheyArePresent) {
   };
   for (const Case &c : cases) {
     const shell::PersonalData data = shell::ParsePersonalData(c.lines, Defaults());
-    EXPECT_EQ(data.settings.texts, c.texts) << c.name;
-    EXPECT_EQ(data.settings.states, c.states) << c.name;
-    EXPECT_EQ(data.settings.languageFile, c.languageFile) << c.name;
-    EXPECT_EQ(data.settings.grade, 3) << c.name << ": the grade is never read";
+    EXPECT_EQ(data.Settings.Texts, c.texts) << c.name;
+    EXPECT_EQ(data.Settings.States, c.states) << c.name;
+    EXPECT_EQ(data.Settings.LanguageFile, c.languageFile) << c.name;
+    EXPECT_EQ(data.Settings.Grade, 3) << c.name << ": the grade is never read";
   }
 }
 
 TEST(PersonalDataLines, WorksheetsAreKeptAsTheyAreUpToFifty) {
   QStringList lines =
       Lines("a¶\n1¶\nDeutsch_Brettolo.txt¶3¶\nC:\\Arbeit\\Brief.png¶\n\n/home/anna/Blatt.png¶x¶");
-  EXPECT_EQ(shell::ParsePersonalData(lines, Defaults()).worksheets,
+  EXPECT_EQ(shell::ParsePersonalData(lines, Defaults()).Worksheets,
             (QStringList{"C:\\Arbeit\\Brief.png", "/home/anna/Blatt.png"}))
       << "no drive is put in front, empty lines are passed over";
 
   for (int i = 1; i <= 60; ++i) {
     lines << QStringLiteral("/w/%1.png¶").arg(i);
   }
-  const QStringList worksheets = shell::ParsePersonalData(lines, Defaults()).worksheets;
+  const QStringList worksheets = shell::ParsePersonalData(lines, Defaults()).Worksheets;
   ASSERT_EQ(worksheets.size(), shell::kMaxMyWorksheets);
   EXPECT_EQ(worksheets.last(), QStringLiteral("/w/48.png"));
 }
@@ -96,16 +96,16 @@ TEST(PersonalDataLines, WorksheetsAreKeptAsTheyAreUpToFifty) {
 TEST(PersonalDataLines, WritingReplacesTypedSeparatorsAndLeavesOutUnreadableEntries) {
   shell::PersonalData data{Defaults(),
                            {"/w/a.png", "", "/w/b¶c.png", "/w/d\n.png", "/w/Ayşe.png", "/w/e.png"}};
-  data.settings.texts[2] = QStringLiteral("Schule ¶ am See");
+  data.Settings.Texts[2] = QStringLiteral("Schule ¶ am See");
   EXPECT_EQ(shell::FormatPersonalData(data),
             (QStringList{"anna¶Schule:¶Schule   am See¶Klasse:¶¶", "1¶1¶1¶1¶1¶0¶", "Deutsch_Brettolo.txt¶3¶",
                          "/w/a.png¶", "/w/e.png¶"}));
   const shell::PersonalData back = shell::ParsePersonalData(shell::FormatPersonalData(data), Defaults());
-  EXPECT_EQ(back.settings.texts[2], QStringLiteral("Schule   am See"));
-  EXPECT_EQ(back.worksheets, (QStringList{"/w/a.png", "/w/e.png"}));
+  EXPECT_EQ(back.Settings.Texts[2], QStringLiteral("Schule   am See"));
+  EXPECT_EQ(back.Worksheets, (QStringList{"/w/a.png", "/w/e.png"}));
 }
 
-// ---- Loading and saving with window 5 ------------------------------------------------
+// ---- Loading and saving with the settings window------------------------------------------------
 
 class PersonalData : public shelltest::ProgramFolderTest {
 protected:
@@ -197,8 +197,8 @@ TEST_F(PersonalData, FailedWriteKeepsTheOldFileAndSaysSo) {
     shell::SavePersonalData();
   }
   ASSERT_EQ(runtime::DialogLog().size(), 1);
-  EXPECT_EQ(runtime::DialogLog()[0].title, QStringLiteral("Information"));
-  EXPECT_EQ(runtime::DialogLog()[0].text,
+  EXPECT_EQ(runtime::DialogLog()[0].Title, QStringLiteral("Information"));
+  EXPECT_EQ(runtime::DialogLog()[0].Text,
             QStringLiteral("( ") + program() +
                 QStringLiteral("/system/persdat.txt ) konnte nicht erstellt werden!"));
   EXPECT_EQ(savedFile(), old);
@@ -232,7 +232,7 @@ TEST_F(PersonalData, SystemFolderThatCannotBeMadeIsReportedOnce) {
   runtime::QueueButtonAnswer(runtime::ResultOk);
   shell::LoadPersonalSettings();
   ASSERT_EQ(runtime::DialogLog().size(), 1);
-  EXPECT_EQ(runtime::DialogLog()[0].title, QStringLiteral("FEHLER"));
+  EXPECT_EQ(runtime::DialogLog()[0].Title, QStringLiteral("FEHLER"));
   EXPECT_FALSE(runtime::IsWindowValid(kWindow));
 }
 

@@ -87,8 +87,8 @@ TEST_F(StorageFolder, FolderThatCannotBeMadeIsReportedAndNotRecorded) {
   EXPECT_FALSE(shell::SetUpStorageFolderAt(storage()));
 
   ASSERT_EQ(runtime::DialogLog().size(), 1);
-  EXPECT_EQ(runtime::DialogLog()[0].title, QStringLiteral("Speicherpfad"));
-  EXPECT_TRUE(runtime::DialogLog()[0].text.contains(storage() + QStringLiteral("/Brettolo")));
+  EXPECT_EQ(runtime::DialogLog()[0].Title, QStringLiteral("Speicherpfad"));
+  EXPECT_TRUE(runtime::DialogLog()[0].Text.contains(storage() + QStringLiteral("/Brettolo")));
   EXPECT_FALSE(QFile::exists(program() + QStringLiteral("/system/USB_pfad.txt")));
 }
 
@@ -103,7 +103,7 @@ TEST_F(StorageFolder, FolderThePathFileCannotHoldIsRefusedBeforeAnythingIsMade) 
   runtime::QueueButtonAnswer(runtime::ResultOk);
   EXPECT_FALSE(shell::SetUpStorageFolderAt(folder));
   ASSERT_EQ(runtime::DialogLog().size(), 1);
-  EXPECT_TRUE(runtime::DialogLog()[0].text.contains(QStringLiteral("system/USB_pfad.txt")));
+  EXPECT_TRUE(runtime::DialogLog()[0].Text.contains(QStringLiteral("system/USB_pfad.txt")));
   EXPECT_FALSE(runtime::FolderExists(folder + QStringLiteral("/Brettolo")));
   EXPECT_EQ(shell::ReadStoragePath(), std::nullopt);
 }
@@ -115,7 +115,7 @@ TEST_F(StorageFolder, PathFileThatCannotBeWrittenIsReported) {
   EXPECT_FALSE(shell::SetUpStorageFolderAt(storage()));
 
   ASSERT_EQ(runtime::DialogLog().size(), 1);
-  EXPECT_TRUE(runtime::DialogLog()[0].text.contains(QStringLiteral("system/USB_pfad.txt")));
+  EXPECT_TRUE(runtime::DialogLog()[0].Text.contains(QStringLiteral("system/USB_pfad.txt")));
   EXPECT_EQ(shell::ReadStoragePath(), std::nullopt);
 }
 
@@ -128,7 +128,7 @@ protected:
   static QStringList dialogKinds() {
     QStringList kinds;
     for (const runtime::DialogRecord &d : runtime::DialogLog()) {
-      kinds << d.kind;
+      kinds << d.Kind;
     }
     return kinds;
   }
@@ -138,8 +138,8 @@ TEST_F(StorageSetUp, ChosenFolderIsSetUpAndRecorded) {
   runtime::QueueTextAnswer(storage());
   ASSERT_TRUE(shell::SetUpStorageFolder());
   ASSERT_EQ(runtime::DialogLog().size(), 1);
-  EXPECT_EQ(runtime::DialogLog()[0].kind, QStringLiteral("folder"));
-  EXPECT_EQ(runtime::DialogLog()[0].title, QStringLiteral("Bitte wählen Sie einen Speicherpfad aus"));
+  EXPECT_EQ(runtime::DialogLog()[0].Kind, QStringLiteral("folder"));
+  EXPECT_EQ(runtime::DialogLog()[0].Title, QStringLiteral("Bitte wählen Sie einen Speicherpfad aus"));
   EXPECT_EQ(shell::Globals.StorageFolder, storage() + QStringLiteral("/"));
   EXPECT_EQ(shell::ReadStoragePath(), storage() + QStringLiteral("/"));
   EXPECT_TRUE(runtime::FolderExists(storage() + QStringLiteral("/Brettolo/Arbeitsblaetter/Brettolo-Shots")));
@@ -153,7 +153,7 @@ TEST_F(StorageSetUp, CancelledDialogAsksAgainAsOftenAsTheUserSaysYes) {
   runtime::QueueTextAnswer(storage());
   ASSERT_TRUE(shell::SetUpStorageFolder());
   EXPECT_EQ(dialogKinds(), (QStringList{"folder", "message", "folder", "message", "folder"}));
-  EXPECT_EQ(runtime::DialogLog()[1].title, QStringLiteral("Kein Ordner ausgewählt!"));
+  EXPECT_EQ(runtime::DialogLog()[1].Title, QStringLiteral("Kein Ordner ausgewählt!"));
   EXPECT_EQ(shell::ReadStoragePath(), storage() + QStringLiteral("/"));
 }
 

@@ -13,8 +13,8 @@ public:
     runtime::ResetDialogScript();
     runtime::SetDialogScriptMode(true);
     runtime::SetUnansweredDialogHandler([](const runtime::DialogRecord &d) {
-      ADD_FAILURE() << "unanswered " << d.kind.toStdString() << " dialog \"" << d.title.toStdString()
-                    << "\": " << d.text.toStdString();
+      ADD_FAILURE() << "unanswered " << d.Kind.toStdString() << " dialog \"" << d.Title.toStdString()
+                    << "\": " << d.Text.toStdString();
     });
   }
   ~ScriptedDialogs() {

@@ -41,14 +41,14 @@ const std::set<std::pair<QString, int>> &NotBuiltInTests() {
 
 void FailOnUnknownNumbers() {
   runtime::SetUnknownNumberHandler([](const runtime::UnknownNumber &unknown) {
-    if (!NotBuiltInTests().contains({unknown.kind, unknown.number})) {
+    if (!NotBuiltInTests().contains({unknown.Kind, unknown.Number})) {
       ADD_FAILURE() << "unknown number: " << DescribeUnknownNumber(unknown).toStdString();
     }
   });
 }
 
 QString DescribeUnknownNumber(const runtime::UnknownNumber &unknown) {
-  return QStringLiteral("%1 %2 %3").arg(unknown.operation, unknown.kind).arg(unknown.number);
+  return QStringLiteral("%1 %2 %3").arg(unknown.Operation, unknown.Kind).arg(unknown.Number);
 }
 
 ExpectUnknownNumbers::ExpectUnknownNumbers() {

@@ -65,7 +65,7 @@ void Build() {
   runtime::AddMenuItem(kWrongItem, QStringLiteral("Falsche Nummer"));
   runtime::AddMenuSeparator();
   runtime::AddMenuItem(kQuitItem, QStringLiteral("Beenden"));
-  runtime::SetScenarioDefaults({.window = kWindow, .canvas = kCanvas});
+  runtime::SetScenarioDefaults({.Window = kWindow, .Canvas = kCanvas});
   runtime::AddWindowShortcut(kWindow, runtime::KeyControl | 'Q', kQuitItem);
   runtime::RegisterScenarioDump(QStringLiteral("state"), [] {
     return QStringLiteral("counter %1\nmirror %2\ntyped %3\ngrid %4\n")

@@ -1,6 +1,6 @@
 // A small program that opens the windows built so far, one menu item each, so that a
 // scenario can snap them and a person can look at them. It stands in for the main program
-// until that exists: window 0 carries the menu and the side panel's shared controls that
+// until that exists: the main window carries the menu and the side panel's shared controls that
 // the About panel fills; the display scale and the fonts those windows use are set as at
 // start-up.
 //
@@ -8,7 +8,7 @@
 // (new assignment), 1 (built for an opened worksheet, then shown) and 2 (re-shown);
 // 5, 6 the sheet-properties window for a new page and for an opened worksheet; 7 the
 // three-view window with the A4 hints, shown; 8, 9, 10 the About panel on its three pages;
-// 11 ends the program, as does the close box of window 0.
+// 11 ends the program, as does the close box of the main window.
 #include "runtime/controls.h"
 #include "runtime/events.h"
 #include "runtime/fonts.h"
@@ -178,7 +178,7 @@ int main(int argc, char **argv) {
       runtime::EndRuntime();
       return 0;
     }
-    // The windows disable window 0 while they are shown; its menu opens the next one.
+    // The windows disable the main window while they are shown; its menu opens the next one.
     runtime::SetWindowDisabled(W::Main, false);
   }
 }

@@ -304,8 +304,8 @@ TEST_F(AssignmentArchive, EntriesLargerThanTheFreeSpaceAreNotUnpacked) {
   EXPECT_FALSE(QFile::exists(temp_.file(QStringLiteral("Brettolo-Shots/Übung/Bild_2.png"))));
   ASSERT_FALSE(runtime::DialogLog().isEmpty());
   const runtime::DialogRecord &shown = runtime::DialogLog().back();
-  EXPECT_EQ(shown.title, QStringLiteral("Information"));
-  EXPECT_EQ(shown.text, QStringLiteral("Nicht genug freier Speicherplatz!\n( ") +
+  EXPECT_EQ(shown.Title, QStringLiteral("Information"));
+  EXPECT_EQ(shown.Text, QStringLiteral("Nicht genug freier Speicherplatz!\n( ") +
                             temp_.file(QStringLiteral("Brettolo-Shots/Übung/Bild_1.png")) +
                             QStringLiteral(" ) konnte nicht entpackt werden!\n( ") +
                             temp_.file(QStringLiteral("Brettolo-Shots/Übung/Bild_2.png")) +

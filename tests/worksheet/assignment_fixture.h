@@ -132,8 +132,8 @@ protected:
   static QStringList TakeMessages() {
     QStringList messages;
     for (const auto &dialog : runtime::DialogLog()) {
-      if (dialog.kind == QStringLiteral("message")) {
-        messages << dialog.title + QStringLiteral(": ") + dialog.text;
+      if (dialog.Kind == QStringLiteral("message")) {
+        messages << dialog.Title + QStringLiteral(": ") + dialog.Text;
       }
     }
     runtime::ClearDialogLog();

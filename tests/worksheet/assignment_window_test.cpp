@@ -53,7 +53,7 @@ protected:
   static QStringList messages() {
     QStringList texts;
     for (const runtime::DialogRecord &dialog : runtime::DialogLog()) {
-      texts.append(dialog.title + u'/' + dialog.text);
+      texts.append(dialog.Title + u'/' + dialog.Text);
     }
     return texts;
   }
@@ -232,7 +232,7 @@ TEST_F(AssignmentWindowTest, WithoutAStoragePathAFolderIsAskedFor) {
   makeAssignment(QStringLiteral("Plan"));
   EXPECT_EQ(messages().size(), 3);
   EXPECT_EQ(messages()[1], QStringLiteral("Kein Ordner ausgewählt!/Möchtest du wirklich abbrechen?"));
-  EXPECT_EQ(runtime::DialogLog()[0].kind, QStringLiteral("folder"));
+  EXPECT_EQ(runtime::DialogLog()[0].Kind, QStringLiteral("folder"));
   EXPECT_TRUE(QFile::exists(chosen + QStringLiteral("/Plan.smz")));
   EXPECT_TRUE(QDir(chosen + QStringLiteral("/Brettolo-Shots/Plan")).exists());
   EXPECT_EQ(Globals.LastAssignmentFolder, chosen + u'/');

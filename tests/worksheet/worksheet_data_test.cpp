@@ -103,7 +103,7 @@ TEST_F(WorksheetDataTest, WorksheetReadsBackAsItWasWritten) {
   EXPECT_EQ(Globals.LoadedMaxObjectId, 9);
   EXPECT_EQ(Globals.LastObjectId, 9);
 
-  // The set-up of page 1 in windows 8 and 15.
+  // The set-up of page 1 in the sheet-properties and three-view windows.
   EXPECT_EQ(Text(C::SheetTitle), QStringLiteral("Haus – Ansicht ä"));
   EXPECT_EQ(Globals.StoredPageTitle, QStringLiteral("Haus – Ansicht ä"));
   EXPECT_EQ(Globals.TaskNumber, 12); // from the title record, not the assignment line
@@ -261,8 +261,8 @@ TEST_F(WorksheetDataTest, WrongFormatIsReportedAndNothingIsRead) {
     runtime::ClearDialogLog();
     EXPECT_EQ(ReadWorksheet(storageFile(QStringLiteral("x.smz"))), WorksheetFormat::Wrong);
     ASSERT_EQ(runtime::DialogLog().size(), 1);
-    EXPECT_EQ(runtime::DialogLog().front().title, QStringLiteral("Fehler"));
-    EXPECT_EQ(runtime::DialogLog().front().text, QStringLiteral("falsches Dateiformat"));
+    EXPECT_EQ(runtime::DialogLog().front().Title, QStringLiteral("Fehler"));
+    EXPECT_EQ(runtime::DialogLog().front().Text, QStringLiteral("falsches Dateiformat"));
     EXPECT_EQ(runtime::CountListElements(shell::ObjectList), 0);
   }
 }
@@ -320,8 +320,8 @@ TEST_F(WorksheetDataTest, SemicolonFormatIsReadAndConverted) {
   Globals.CurrentPage = 0;
   ASSERT_EQ(ReadWorksheet(storageFile(QStringLiteral("alt.smz"))), WorksheetFormat::LegacySemicolon);
   ASSERT_FALSE(runtime::DialogLog().isEmpty());
-  EXPECT_EQ(runtime::DialogLog().back().title, QStringLiteral("Altes Dateiformat"));
-  EXPECT_EQ(runtime::DialogLog().back().text, QStringLiteral("Dateiformat wird umgeschrieben"));
+  EXPECT_EQ(runtime::DialogLog().back().Title, QStringLiteral("Altes Dateiformat"));
+  EXPECT_EQ(runtime::DialogLog().back().Text, QStringLiteral("Dateiformat wird umgeschrieben"));
 
   EXPECT_EQ(Text(C::AssignmentDate), QStringLiteral("13.03.2009"));
   EXPECT_EQ(Text(C::AssignmentName), QStringLiteral("Paul"));
@@ -397,8 +397,8 @@ TEST_F(WorksheetDataTest, PilcrowFileIsRewrittenOnceAndTheOldOneKept) {
   runtime::QueueButtonAnswer(runtime::ResultOk);
   ASSERT_TRUE(worksheet::ConvertLegacyPilcrowFile(path));
   ASSERT_EQ(runtime::DialogLog().size(), 1);
-  EXPECT_EQ(runtime::DialogLog().front().text, QStringLiteral("Trennzeichen umschreiben"));
-  EXPECT_TRUE(runtime::DialogLog().front().title.isEmpty());
+  EXPECT_EQ(runtime::DialogLog().front().Text, QStringLiteral("Trennzeichen umschreiben"));
+  EXPECT_TRUE(runtime::DialogLog().front().Title.isEmpty());
   EXPECT_EQ(temp_.read(QStringLiteral("Ablage/altKOPIE.smz")), old);
   EXPECT_EQ(QString::fromUtf8(temp_.read(QStringLiteral("Ablage/alt.smz"))),
             QStringLiteral("0.96.01|01.02.2008|Jörg|smz|Titel ä|1|0|Jörg|\r\nInfo||S|K|0|0|A|B|\r\n"));

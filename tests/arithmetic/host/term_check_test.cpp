@@ -48,8 +48,8 @@ TEST_F(HostTermCheck, NamedErrorShowsOneBoxAndLeavesTheBoxText) {
     const auto result = arithmetic::host::CheckTermSyntax(QString::fromUtf8(c.term));
     EXPECT_EQ(result.Rejected, 1);
     ASSERT_EQ(runtime::DialogLog().size(), 1);
-    EXPECT_EQ(runtime::DialogLog()[0].title, "Falsche Eingabe");
-    EXPECT_EQ(runtime::DialogLog()[0].text, QString::fromUtf8(c.message));
+    EXPECT_EQ(runtime::DialogLog()[0].Title, "Falsche Eingabe");
+    EXPECT_EQ(runtime::DialogLog()[0].Text, QString::fromUtf8(c.message));
     EXPECT_EQ(shell::Globals.TermText, "vorher");
   }
 }

@@ -205,13 +205,13 @@ TEST(Archive, RoundTripsEntriesAtEveryLevel) {
   ASSERT_EQ(headers.size(), entries.size());
   const bool packed[] = {false, false, true, false, true, true, false};
   for (qsizetype i = 0; i < headers.size(); ++i) {
-    EXPECT_EQ(headers[i].unpackedSize, entries[i].data.size()) << i;
+    EXPECT_EQ(headers[i].UnpackedSize, entries[i].data.size()) << i;
     EXPECT_EQ(headers[i].IsPacked(), packed[i]) << i;
-    EXPECT_EQ(headers[i].name, entries[i].name) << i;
+    EXPECT_EQ(headers[i].Name, entries[i].name) << i;
   }
   // "Übung.smz" takes 10 bytes of UTF-8 after its 18-byte header.
   constexpr qint64 kHeaderAndName = 18 + 10;
-  EXPECT_EQ(headers[2].dataOffset - (headers[1].dataOffset + headers[1].storedSize), kHeaderAndName);
+  EXPECT_EQ(headers[2].DataOffset - (headers[1].DataOffset + headers[1].StoredSize), kHeaderAndName);
   EXPECT_EQ(temp.read(QStringLiteral("a6.smzp")).left(4), "2zlp");
 }
 
@@ -293,7 +293,7 @@ TEST(Archive, BlockStreamMustDecodeToExactlyItsSize) {
   const runtime::PackEntry header = Headers(path).value(0);
   ASSERT_TRUE(header.IsPacked());
   QByteArray file = temp.read(QStringLiteral("r.smzp"));
-  const QByteArray stream = file.mid(header.dataOffset);
+  const QByteArray stream = file.mid(header.DataOffset);
   int decodedBlocks = 0;
   const auto count = [&decodedBlocks](std::span<const std::uint8_t>) { return ++decodedBlocks > 0; };
   EXPECT_TRUE(runtime::UnpackBlockStream(AsBytes(stream), 1000, count));
