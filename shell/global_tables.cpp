@@ -128,8 +128,6 @@ void CreateGlobalTables() {
   ResetDeletedGroupIds();
   LangTexts = LangTextTable{};
   OperandRows.assign(OperandRowsSize, QString());
-  WrittenCalcLines.assign(WrittenCalcLinesStartSize, QString());
-  ArithCellTable = ArithCellTableType{};
 }
 
 } // namespace shell

@@ -105,12 +105,7 @@ inline LangTextTable LangTexts;
 // --- Tables of written arithmetic.
 inline constexpr int OperandRowsSize = 101;
 inline std::vector<QString> OperandRows;
-inline constexpr int WrittenCalcLinesStartSize = 2;
-inline std::vector<QString> WrittenCalcLines;
-inline constexpr int ArithCellRows = 7;    // made with 6 rows and at once again with 7
-inline constexpr int ArithCellColumns = 3; // x, y and text
-using ArithCellTableType = std::array<std::array<QString, ArithCellColumns>, ArithCellRows>;
-inline ArithCellTableType ArithCellTable;
+// The written arithmetic's own tables (its lines and cells) live in its state record.
 
 // Makes every table at its start size with its start values (edit items all greyed,
 // tool settings at their defaults, everything else empty or 0).

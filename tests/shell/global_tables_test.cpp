@@ -17,11 +17,8 @@ TEST_F(GlobalTables, TablesStartWithTheirSizesAndValues) {
   EXPECT_EQ(shell::ScriptRowGrowLimit(), 10);
   EXPECT_EQ(shell::DeletedGroupIdsLimit(), 10);
   EXPECT_EQ(shell::OperandRows.size(), 101u);
-  EXPECT_EQ(shell::WrittenCalcLines.size(), 2u);
   EXPECT_EQ(shell::LangTexts.size(), 101u);
   EXPECT_EQ(shell::LangTexts[0].size(), 8u);
-  EXPECT_EQ(shell::ArithCellTable.size(), 7u);
-  EXPECT_EQ(shell::ArithCellTable[0].size(), 3u);
   for (std::int32_t flag : shell::EditMenuDisableFlags) {
     EXPECT_EQ(flag, 1);
   }

@@ -169,7 +169,7 @@ int main(int argc, char **argv) {
   QApplication app(argc, argv);
   Build();
   // Lines that name no window (e.g. "quit") address the gallery's main window.
-  runtime::SetScenarioDefaults({.window = W::Main});
+  runtime::SetScenarioDefaults({.Window = W::Main});
   for (;;) {
     const int event = runtime::WaitForEvent();
     const bool quit = (event == runtime::EventMenu && !Open(runtime::GetEventMenuItem())) ||
