@@ -95,29 +95,39 @@ void WriteParkedCells(WrittenCalcState &s) {
   host.RedrawBoard();
 }
 
+} // namespace
+
+void AskOneDigitTask(WrittenCalcState &s, const std::string &prompt, const std::string &label) {
+  auto &host = WrittenHost();
+  s.ExpectedAnswer = s.WrittenCalcResult;
+  s.WrittenCalcPrompt = prompt;
+  s.AnswerLabel = label;
+  host.SetStatusText(s.WrittenCalcPrompt);
+  host.SetControlText(ControlCaption, s.AnswerLabel);
+  s.AidNumber = IntegerValueOf(s.WrittenCalcResult);
+  s.RodsTaskText = s.AnswerLabel;
+  host.SetControlHidden(ControlRodsButton, false);
+  if (host.IsAidWindowOpen(WindowMathKit)) {
+    host.CloseAidWindow(WindowMathKit);
+  }
+  s.WrittenCalcStage = StageOneDigitResult;
+  PlaceAnswerRow(host.ControlText(ControlCaption), s.WrittenCalcResult);
+  s.WrittenDigitAsked = 1;
+  AddActionBoxCell(s.CalcOriginX, s.CalcOriginY, kDigitFontSize,
+                   s.WrittenCalcOperandA + s.WrittenCalcOperator + s.WrittenCalcOperandB + "=");
+  host.RebuildActionBoxImage(0);
+  host.FocusControl(ControlAnswer);
+}
+
+namespace {
+
 // Stage 1 of "+": a one-digit task is asked at once, any other is laid out in rows.
 void LayOutWrittenAddition(WrittenCalcState &s, int width) {
   auto &host = WrittenHost();
   const double cell = host.CellPixels();
   if (IsOneDigitTask(s)) {
-    s.ExpectedAnswer = s.WrittenCalcResult;
-    s.WrittenCalcPrompt = "Addiere " + s.WrittenCalcOperandA + " und " + s.WrittenCalcOperandB;
-    s.AnswerLabel = s.WrittenCalcOperandA + " + " + s.WrittenCalcOperandB + " = ";
-    host.SetStatusText(s.WrittenCalcPrompt);
-    host.SetControlText(ControlCaption, s.AnswerLabel);
-    s.AidNumber = IntegerValueOf(s.WrittenCalcResult);
-    s.RodsTaskText = s.AnswerLabel;
-    host.SetControlHidden(ControlRodsButton, false);
-    if (host.IsAidWindowOpen(WindowMathKit)) {
-      host.CloseAidWindow(WindowMathKit);
-    }
-    s.WrittenCalcStage = StageOneDigitResult;
-    PlaceAnswerRow(host.ControlText(ControlCaption), s.WrittenCalcResult);
-    s.WrittenDigitAsked = 1;
-    AddActionBoxCell(s.CalcOriginX, s.CalcOriginY, kDigitFontSize,
-                     s.WrittenCalcOperandA + s.WrittenCalcOperator + s.WrittenCalcOperandB + "=");
-    host.RebuildActionBoxImage(0);
-    host.FocusControl(ControlAnswer);
+    AskOneDigitTask(s, "Addiere " + s.WrittenCalcOperandA + " und " + s.WrittenCalcOperandB,
+                    s.WrittenCalcOperandA + " + " + s.WrittenCalcOperandB + " = ");
     return;
   }
   // A new layout parks nothing of an earlier calculation.

@@ -21,4 +21,10 @@ std::string PadDecimals(const std::string &text);
 
 void SetUpWrittenAddSub(int width);
 
+struct WrittenCalcState;
+
+// Stage 1 of a one-digit task of "+" or "-": asks the result at once with the prompt and
+// the answer label given, writes the task line at the origin and moves to stage 14.
+void AskOneDigitTask(WrittenCalcState &s, const std::string &prompt, const std::string &label);
+
 } // namespace arithmetic

@@ -3,10 +3,10 @@
 #include "arithmetic/written_column_entry.h"
 #include "arithmetic/written_decimal_text.h"
 #include "arithmetic/written_dispatch.h"
+#include "arithmetic/written_division_checks.h"
 #include "arithmetic/written_exchange_drawing.h"
 #include "arithmetic/written_host.h"
 #include "arithmetic/written_multiplication_checks.h"
-#include "arithmetic/written_division_checks.h"
 #include "arithmetic/written_state.h"
 
 #include <array>
@@ -53,6 +53,8 @@ bool IsRed(int control) {
   return WrittenHost().ControlTextColour(control) == kFieldRed;
 }
 
+} // namespace
+
 // Marks a field right (user data 0) or wrong (red text, user data 1); true when right.
 bool JudgeField(int control, const std::string &expected) {
   auto &host = WrittenHost();
@@ -64,7 +66,6 @@ bool JudgeField(int control, const std::string &expected) {
   host.SetControlUserData(control, 1);
   return false;
 }
-} // namespace
 
 void HandleCalcReturnKey() {
   auto &s = WrittenGlobals();

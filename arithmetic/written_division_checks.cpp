@@ -50,18 +50,6 @@ void AddPoints(WrittenCalcState &s, int earned) {
   s.PointsPossiblePart += kPointsPerEntry;
 }
 
-// Judges one field; a wrong one turns red and keeps its mark.
-bool Judge(int control, const std::string &expected) {
-  auto &host = WrittenHost();
-  if (host.ControlText(control) == expected) {
-    host.SetControlUserData(control, 0);
-    return true;
-  }
-  host.SetControlTextColour(control, kFieldRed);
-  host.SetControlUserData(control, 1);
-  return false;
-}
-
 void SingleEntry(WrittenCalcState &s) {
   auto &host = WrittenHost();
   if (IsEmpty(ControlAnswer)) {
@@ -70,7 +58,7 @@ void SingleEntry(WrittenCalcState &s) {
   host.SetControlUserData(ControlAnswer, 0);
   s.AnswerAttempts += 1;
   host.FocusControl(ControlAnswer);
-  if (Judge(ControlAnswer, s.ExpectedAnswer)) {
+  if (JudgeField(ControlAnswer, s.ExpectedAnswer)) {
     AddPoints(s, s.AnswerAttempts == 1 ? kPointsFirst : kPointsSecond);
     s.AnswerAttempts = 0;
     ClearAnswerFields();
@@ -90,10 +78,10 @@ void QuotientEntry(WrittenCalcState &s, int required) {
   auto &host = WrittenHost();
   s.AnswerAttempts += 1;
   int right = 0;
-  if (Judge(ControlPartialDividend, std::to_string(s.PartialDividend))) {
+  if (JudgeField(ControlPartialDividend, std::to_string(s.PartialDividend))) {
     ++right;
   }
-  if (Judge(ControlQuotientDigit, s.QuotientDigitText)) {
+  if (JudgeField(ControlQuotientDigit, s.QuotientDigitText)) {
     s.ExpectedAnswer = s.QuotientDigitText;
     ++right;
   }

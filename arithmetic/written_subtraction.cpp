@@ -78,29 +78,13 @@ void AskEntry(WrittenCalcState &s, const std::string &caption) {
   host.FocusControl(ControlAnswer);
 }
 
-// Stage 1 of a one-digit task: the result is asked at once (stage 14).
+// Stage 1 of a one-digit task: the result is asked at once (stage 14); the cursor moves
+// past the task line.
 void AskOneDigitResult(WrittenCalcState &s) {
-  auto &host = WrittenHost();
   const std::string &a = s.WrittenCalcOperandA;
   const std::string &b = s.WrittenCalcOperandB;
-  s.ExpectedAnswer = s.WrittenCalcResult;
-  s.WrittenCalcPrompt = "Subtrahiere " + b + " von " + a;
-  s.AnswerLabel = a + " - " + b + " = ";
-  host.SetStatusText(s.WrittenCalcPrompt);
-  host.SetControlText(ControlCaption, s.AnswerLabel);
-  s.AidNumber = IntegerValueOf(s.ExpectedAnswer);
-  s.RodsTaskText = s.AnswerLabel;
-  host.SetControlHidden(ControlRodsButton, false);
-  if (host.IsAidWindowOpen(WindowMathKit)) {
-    host.CloseAidWindow(WindowMathKit);
-  }
-  s.WrittenCalcStage = StageOneDigitResult;
-  PlaceAnswerRow(host.ControlText(ControlCaption), s.WrittenCalcResult);
-  s.WrittenDigitAsked = 1;
+  AskOneDigitTask(s, "Subtrahiere " + b + " von " + a, a + " - " + b + " = ");
   s.CalcCellX = Round(s.CalcCellX + kOneDigitCursorCells * Cell() - Cell() / (2.0 * s.BoxCharAdvance));
-  AddActionBoxCell(s.CalcOriginX, s.CalcOriginY, kDigitFontSize, a + kOperatorMinus + b + "=");
-  host.RebuildActionBoxImage(0);
-  host.FocusControl(ControlAnswer);
 }
 
 // The start values of the columns, then the first column and the answer row.
