@@ -12,7 +12,7 @@ namespace shell {
 // worksheet file writes.
 using Colour32 = std::int32_t;
 
-inline constexpr Colour32 OpaqueBlack = static_cast<Colour32>(0xFF000000u);
+inline constexpr Colour32 kOpaqueBlack = static_cast<Colour32>(0xFF000000u);
 
 // 0xAABBGGRR from its channels.
 constexpr Colour32 MakeColour(int red, int green, int blue, int alpha = runtime::kColourChannelMax) {
@@ -21,7 +21,7 @@ constexpr Colour32 MakeColour(int red, int green, int blue, int alpha = runtime:
 
 // A colour read from a worksheet file: 0 stands for opaque black.
 constexpr Colour32 LoadedColour(Colour32 colour) {
-  return colour == 0 ? OpaqueBlack : colour;
+  return colour == 0 ? kOpaqueBlack : colour;
 }
 
 // Field order is the record's order; the comments give the kind-specific meanings.
@@ -57,6 +57,6 @@ inline constexpr int Italic = 0x200;
 } // namespace TextStyleFlags
 
 // Money piece codes in Value: 1 to 15, plus this for the back side.
-inline constexpr int MoneyBackSideOffset = 100;
+inline constexpr int kMoneyBackSideOffset = 100;
 
 } // namespace shell

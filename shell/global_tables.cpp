@@ -5,22 +5,22 @@
 namespace shell {
 namespace {
 
-constexpr std::int32_t LightGrey = 0xC0C0C0;
-constexpr std::int32_t GuideLineStyle = 0;
-constexpr std::int32_t WideSolidStyle = 1;
-constexpr std::int32_t ObliqueOrientation = 2;
-constexpr std::int32_t DimensionStartPlacement = 2;
+constexpr std::int32_t kLightGrey = 0xC0C0C0;
+constexpr std::int32_t kGuideLineStyle = 0;
+constexpr std::int32_t kWideSolidStyle = 1;
+constexpr std::int32_t kObliqueOrientation = 2;
+constexpr std::int32_t kDimensionStartPlacement = 2;
 
 constexpr ToolSettingsTable MakeToolSettingsDefaults() {
   ToolSettingsTable table{};
-  const std::array<std::int32_t, ToolSettingsColumn::Count> greyGuides{GuideLineStyle, LightGrey, 0};
+  const std::array<std::int32_t, ToolSettingsColumn::Count> greyGuides{kGuideLineStyle, kLightGrey, 0};
   for (int row : {ToolSettingsRow::GuideLines, ToolSettingsRow::SetSquare, ToolSettingsRow::Compass,
                   ToolSettingsRow::ThreePointCurve, ToolSettingsRow::FourPointCurve, ToolSettingsRow::Fill,
                   ToolSettingsRow::SingleLines, ToolSettingsRow::LineSeries, ToolSettingsRow::CurveSeries}) {
     table[static_cast<std::size_t>(row)] = greyGuides;
   }
-  table[ToolSettingsRow::MarkerLine] = {WideSolidStyle, 0, ObliqueOrientation};
-  table[ToolSettingsRow::Dimension] = {GuideLineStyle, DimensionStartPlacement, ObliqueOrientation};
+  table[ToolSettingsRow::MarkerLine] = {kWideSolidStyle, 0, kObliqueOrientation};
+  table[ToolSettingsRow::Dimension] = {kGuideLineStyle, kDimensionStartPlacement, kObliqueOrientation};
   return table;
 }
 
@@ -35,7 +35,7 @@ bool PrepareScriptRow(int row) {
     return false;
   }
   if (row >= ScriptRowGrowLimit()) {
-    const int newLimit = row - 1 + GrowStep;
+    const int newLimit = row - 1 + kGrowStep;
     GrowTo(ScriptRowIds, newLimit);
     GrowTo(ScriptRowTops, newLimit);
     GrowTo(ScriptRowBottoms, newLimit);
@@ -56,7 +56,7 @@ bool SetGalleryPath(int controlNumber, const QString &path) {
     return false;
   }
   while (static_cast<std::size_t>(controlNumber) + 1 >= GalleryPaths.size()) {
-    GalleryPaths.resize(GalleryPaths.size() + GalleryPathsGrowth);
+    GalleryPaths.resize(GalleryPaths.size() + kGalleryPathsGrowth);
   }
   GalleryPaths[static_cast<std::size_t>(controlNumber)] = path;
   return true;
@@ -105,29 +105,29 @@ bool SetDeletedGroupId(int slot, std::int32_t id) {
     return false;
   }
   if (slot > DeletedGroupIdsLimit()) {
-    GrowTo(DeletedGroupIds, slot - 1 + GrowStep);
+    GrowTo(DeletedGroupIds, slot - 1 + kGrowStep);
   }
   DeletedGroupIds[static_cast<std::size_t>(slot)] = id;
   return true;
 }
 
 void ResetDeletedGroupIds() {
-  DeletedGroupIds.assign(DeletedGroupIdsStartLimit + 1, 0);
+  DeletedGroupIds.assign(kDeletedGroupIdsStartLimit + 1, 0);
 }
 
 void CreateGlobalTables() {
   EditMenuDisableFlags.fill(1);
   SetToolSettingsDefaults();
-  MyWorksheetPaths.assign(MyWorksheetPathsStartSize, QString());
+  MyWorksheetPaths.assign(kMyWorksheetPathsStartSize, QString());
   MyWorksheetCount = 0;
-  ExamplePaths.assign(ExamplePathsSize, QString());
-  GalleryPaths.assign(GalleryPathsStartSize, QString());
-  ScriptRowIds.assign(ScriptRowStartLimit + 1, 0);
-  ScriptRowTops.assign(ScriptRowStartLimit + 1, 0.0f);
-  ScriptRowBottoms.assign(ScriptRowStartLimit + 1, 0.0f);
+  ExamplePaths.assign(kExamplePathsSize, QString());
+  GalleryPaths.assign(kGalleryPathsStartSize, QString());
+  ScriptRowIds.assign(kScriptRowStartLimit + 1, 0);
+  ScriptRowTops.assign(kScriptRowStartLimit + 1, 0.0f);
+  ScriptRowBottoms.assign(kScriptRowStartLimit + 1, 0.0f);
   ResetDeletedGroupIds();
   LangTexts = LangTextTable{};
-  OperandRows.assign(OperandRowsSize, QString());
+  OperandRows.assign(kOperandRowsSize, QString());
 }
 
 } // namespace shell

@@ -56,18 +56,18 @@ extern const ToolSettingsTable ToolSettingsDefaults;
 void SetToolSettingsDefaults();
 
 // --- The user's worksheets shown in the start gallery: entries 1 to MyWorksheetCount.
-inline constexpr int MyWorksheetPathsStartSize = 51;
+inline constexpr int kMyWorksheetPathsStartSize = 51;
 inline std::vector<QString> MyWorksheetPaths;
 inline std::int32_t MyWorksheetCount = 0;
 
 // --- Template and example pictures of the start gallery, indices 0 to 50.
-inline constexpr int ExamplePathsSize = 51;
+inline constexpr int kExamplePathsSize = 51;
 inline std::vector<QString> ExamplePaths;
 
 // --- Worksheet file of each gallery thumbnail, indexed by the thumbnail's control number.
 // 716 entries at first; before a thumbnail takes the last index the table grows by 100.
-inline constexpr int GalleryPathsStartSize = 716;
-inline constexpr int GalleryPathsGrowth = 100;
+inline constexpr int kGalleryPathsStartSize = 716;
+inline constexpr int kGalleryPathsGrowth = 100;
 inline std::vector<QString> GalleryPaths;
 // Stores a thumbnail's path, growing the table first; refuses (false) negative numbers.
 bool SetGalleryPath(int controlNumber, const QString &path);
@@ -75,8 +75,8 @@ bool SetGalleryPath(int controlNumber, const QString &path);
 // --- Script rows drawn last, from index 1: three tables of one shared size. GrowLimit is
 // their highest index, 10 at first; recording row r >= GrowLimit first raises it to
 // r + 9 (the row count before the new row plus 10), keeping the contents.
-inline constexpr int ScriptRowStartLimit = 10;
-inline constexpr int GrowStep = 10;
+inline constexpr int kScriptRowStartLimit = 10;
+inline constexpr int kGrowStep = 10;
 inline std::vector<std::int32_t> ScriptRowIds;
 inline std::vector<float> ScriptRowTops;
 inline std::vector<float> ScriptRowBottoms;
@@ -90,20 +90,20 @@ void ClearScriptRows();
 // --- Groups taken out by the soft delete of script documents, for undo and redo. Its
 // capacity is its own: 11 entries at first and after a worksheet closes; writing past the
 // end grows it to the entries in use + 10 first.
-inline constexpr int DeletedGroupIdsStartLimit = 10;
+inline constexpr int kDeletedGroupIdsStartLimit = 10;
 inline std::vector<std::int32_t> DeletedGroupIds;
 int DeletedGroupIdsLimit();
 bool SetDeletedGroupId(int slot, std::int32_t id);
 void ResetDeletedGroupIds();
 
 // --- Interface texts from the language file.
-inline constexpr int LangTextRows = 101;
-inline constexpr int LangTextColumns = 8;
-using LangTextTable = std::array<std::array<QString, LangTextColumns>, LangTextRows>;
+inline constexpr int kLangTextRows = 101;
+inline constexpr int kLangTextColumns = 8;
+using LangTextTable = std::array<std::array<QString, kLangTextColumns>, kLangTextRows>;
 inline LangTextTable LangTexts;
 
 // --- Tables of written arithmetic.
-inline constexpr int OperandRowsSize = 101;
+inline constexpr int kOperandRowsSize = 101;
 inline std::vector<QString> OperandRows;
 // The written arithmetic's own tables (its lines and cells) live in its state record.
 

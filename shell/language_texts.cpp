@@ -73,7 +73,7 @@ void LoadLanguageFile(const QString &fileName) {
 }
 
 QString GetLangText(int row, int column) {
-  if (row < 0 || row >= LangTextRows || column < 0 || column >= LangTextColumns) {
+  if (row < 0 || row >= kLangTextRows || column < 0 || column >= kLangTextColumns) {
     return {};
   }
   return LangTexts[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];

@@ -12,7 +12,7 @@ namespace shell {
 inline constexpr int kLangHeadingLines = 2;
 // Rows filled from the file: 1 to 100 (lines 3 to 102).
 inline constexpr int kFirstLangRow = 1;
-inline constexpr int kLastLangRow = LangTextRows - 1;
+inline constexpr int kLastLangRow = kLangTextRows - 1;
 inline constexpr const char *kLangFieldSeparator = ";";
 
 // Columns of LangTexts.

@@ -69,8 +69,8 @@ void Inform(const QString &text) {
 }
 
 void StoreMyWorksheets(const QStringList &worksheets) {
-  if (MyWorksheetPaths.size() < static_cast<std::size_t>(MyWorksheetPathsStartSize)) {
-    MyWorksheetPaths.resize(MyWorksheetPathsStartSize);
+  if (MyWorksheetPaths.size() < static_cast<std::size_t>(kMyWorksheetPathsStartSize)) {
+    MyWorksheetPaths.resize(kMyWorksheetPathsStartSize);
   }
   MyWorksheetCount = 0;
   for (const QString &path : worksheets) {

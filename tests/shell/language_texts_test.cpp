@@ -10,7 +10,7 @@
 namespace {
 
 using shelltest::Cp1252;
-using Row = std::array<QString, shell::LangTextColumns>;
+using Row = std::array<QString, shell::kLangTextColumns>;
 
 const QByteArray kHeadings = "Brettolo Sprachdatei\r\nNr;Name;Steuerelement;Beschriftung;Titel;Text\r\n";
 

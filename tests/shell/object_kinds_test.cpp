@@ -66,7 +66,7 @@ TEST(ObjectKinds, LineStylesMakeTheirKindsAndBack) {
 TEST(ObjectKinds, ColourZeroFromAFileIsOpaqueBlack) {
   EXPECT_EQ(shell::LoadedColour(0), -16777216); // 0xFF000000 as the file writes it
   EXPECT_EQ(shell::LoadedColour(0xC0C0C0), 0xC0C0C0);
-  EXPECT_EQ(shell::LoadedColour(shell::OpaqueBlack), shell::OpaqueBlack);
+  EXPECT_EQ(shell::LoadedColour(shell::kOpaqueBlack), shell::kOpaqueBlack);
   EXPECT_EQ(shell::MakeColour(0xFF, 0, 0), static_cast<std::int32_t>(0xFF0000FFu)); // red in the low byte
   EXPECT_EQ(shell::MakeColour(0xFF, 0, 0xFF, 0x53), 0x53FF00FF);
 }

@@ -126,7 +126,7 @@ TEST(WorksheetFormatTest, ColourZeroReadsAsOpaqueBlackAndIsWrittenSo) {
   EXPECT_EQ(LineField(line, 12).toString(), QStringLiteral("0"));
   EXPECT_EQ(ReadBack(line).Colour, 0);
   const shell::DrawingObject read = ThroughTheFile(record);
-  EXPECT_EQ(read.Colour, shell::OpaqueBlack);
+  EXPECT_EQ(read.Colour, shell::kOpaqueBlack);
   EXPECT_EQ(LineField(FormatObjectLine(ToStoredObject(read)), 12).toString(), QStringLiteral("-16777216"));
 }
 
