@@ -8,16 +8,8 @@ void EnableDocumentMenuItems() {
   runtime::NotBuilt("EnableDocumentMenuItems");
 }
 
-void BuildMinimalMenu() {
-  runtime::NotBuilt("BuildMinimalMenu");
-}
-
 void BuildReducedWorksheetMenu() {
   runtime::NotBuilt("BuildReducedWorksheetMenu");
-}
-
-void BuildFullWorksheetMenu() {
-  runtime::NotBuilt("BuildFullWorksheetMenu");
 }
 
 void SetStatusSheetIcon(int /*paperStyle*/) {

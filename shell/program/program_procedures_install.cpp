@@ -1,0 +1,11 @@
+#include "shell/program/program_procedures_install.h"
+
+#include "shell/program_procedures.h"
+
+namespace shell::program {
+
+void InstallProgramProcedures() {
+  shell::InstallProgramProcedures({});
+}
+
+} // namespace shell::program

@@ -1,0 +1,26 @@
+#pragma once
+// The procedures of the program's top layer (shell/program: the main window, its menus, the
+// event loop) that the subsystems below it call. The top layer sees every subsystem, so the
+// subsystems cannot link it; they call these forwarders instead, and the top layer installs
+// the procedures once at start-up. A procedure not installed records its seam and does
+// nothing, so a subsystem's tests run without the top layer.
+#include <functional>
+
+namespace shell {
+
+struct ProgramProcedures {
+  std::function<void()> BuildMinimalMenu;
+  std::function<void()> BuildFullWorksheetMenu;
+};
+
+// Replaces the installed procedures (tests install doubles; an empty entry falls back to
+// the seam).
+void InstallProgramProcedures(ProgramProcedures procedures);
+// Back to nothing installed.
+void ResetProgramProcedures();
+
+// Forwarders, named as the procedures they reach.
+void BuildMinimalMenu();
+void BuildFullWorksheetMenu();
+
+} // namespace shell
