@@ -13,14 +13,6 @@ ProgramProcedures &Installed() {
   return procedures;
 }
 
-void Call(const std::function<void()> &procedure, const char *name) {
-  if (procedure) {
-    procedure();
-  } else {
-    runtime::NotBuilt(name);
-  }
-}
-
 } // namespace
 
 void InstallProgramProcedures(ProgramProcedures procedures) {
@@ -32,11 +24,19 @@ void ResetProgramProcedures() {
 }
 
 void BuildMinimalMenu() {
-  Call(Installed().BuildMinimalMenu, "BuildMinimalMenu");
+  if (const auto &procedure = Installed().BuildMinimalMenu) {
+    procedure();
+  } else {
+    runtime::NotBuilt("BuildMinimalMenu");
+  }
 }
 
 void BuildFullWorksheetMenu() {
-  Call(Installed().BuildFullWorksheetMenu, "BuildFullWorksheetMenu");
+  if (const auto &procedure = Installed().BuildFullWorksheetMenu) {
+    procedure();
+  } else {
+    runtime::NotBuilt("BuildFullWorksheetMenu");
+  }
 }
 
 } // namespace shell
