@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace {
 
@@ -417,6 +418,62 @@ TEST_F(WrittenDivisionTest, AnswerRowFollowsPartialDividendAndDivisor) {
   EXPECT_EQ(host.Control(ControlQuotientDigit).X,
             host.Control(ControlDivisionCaption).X + host.Control(ControlDivisionCaption).Width);
   EXPECT_EQ(host.Control(ControlQuotientDigit).Width, 30);
+}
+
+} // namespace
+
+namespace {
+
+struct Rectangle {
+  int X, Y, Width, Height, Mode;
+};
+
+Rectangle RectangleOf(const std::string &highlight) {
+  Rectangle r{};
+  std::istringstream(highlight) >> r.X >> r.Y >> r.Width >> r.Height >> r.Mode;
+  return r;
+}
+
+// Whether the frame covers the middle of the cell whose left edge is (x, y).
+bool Covers(const Rectangle &r, int x, int y, int cellPixels) {
+  const int middleX = x + cellPixels / 2;
+  const int middleY = y + cellPixels / 2;
+  return r.X <= middleX && middleX <= r.X + r.Width && r.Y <= middleY && middleY <= r.Y + r.Height;
+}
+
+TEST_F(WrittenDivisionTest, CheckMultiplicationFramesTheQuotientAndDivisorFigures) {
+  pupil.Start("36:12");
+  pupil.Quotient("36", "3");
+  const int c = static_cast<int>(host.CellPixels());
+  const auto &cells = WrittenGlobals().ActionBoxCells;
+  // The task line is one cell, one figure per grid cell; the quotient follows it.
+  const auto found = std::find_if(cells.begin(), cells.end(),
+                                  [](const ActionBoxCell &cell) { return cell.Text == "36:12="; });
+  ASSERT_NE(found, cells.end());
+  const ActionBoxCell task = *found; // the list grows as the pupil works
+  const auto figureX = [&](std::size_t index) { return task.X + static_cast<int>(index) * c; };
+  const int quotientX = figureX(std::string("36:12=").size());
+  // Each column of the check frames the quotient figure and the divisor figure it multiplies:
+  // 3 · 2 (the divisor's last figure) first, then 3 · 1.
+  const struct {
+    std::size_t DivisorFigure; // index in "36:12="
+    const char *Product;
+  } columns[] = {{4, "6"}, {3, "3"}};
+  for (const auto &column : columns) {
+    SCOPED_TRACE(column.Product);
+    ASSERT_GE(host.Highlights.size(), 2u);
+    const std::string &quotientFrame = host.Highlights[host.Highlights.size() - 2];
+    const std::string &divisorFrame = host.Highlights.back();
+    const Rectangle quotient = RectangleOf(quotientFrame);
+    const Rectangle divisor = RectangleOf(divisorFrame);
+    EXPECT_NE(quotient.Mode, divisor.Mode);
+    EXPECT_EQ(quotient.Width, c);
+    EXPECT_EQ(divisor.Width, c);
+    EXPECT_TRUE(Covers(quotient, quotientX, task.Y, c)) << quotientFrame;
+    EXPECT_TRUE(Covers(divisor, figureX(column.DivisorFigure), task.Y, c)) << divisorFrame;
+    host.Highlights.clear();
+    pupil.Answer(column.Product);
+  }
 }
 
 } // namespace
