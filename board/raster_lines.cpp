@@ -51,8 +51,8 @@ int RoundAway(float value) {
 }
 
 struct DashLengths {
-  int dash;
-  int gap;
+  int Dash;
+  int Gap;
 };
 
 DashLengths DashedLine() {
@@ -275,7 +275,7 @@ int SegmentStampRadius(float width, float scale) {
 // The stamps of DrawThickSegment: an explicit line equation walked in increasing x or y.
 // A point of a segment in pixels of the output: scaled, rounded and mirrored.
 struct SegmentEnd {
-  int x, y;
+  int X, Y;
 };
 SegmentEnd ScaledEnd(float x, float y, float scale, int mirrorY) {
   return {RoundAway(x * scale), mirrorY - RoundAway(y * scale)};
@@ -285,7 +285,7 @@ void StampSegmentEnds(runtime::CircleStamp &stamp, SegmentEnd from, SegmentEnd t
   if (!stamp.active()) {
     return;
   }
-  const int X1 = from.x, Y1 = from.y, X2 = to.x, Y2 = to.y;
+  const int X1 = from.X, Y1 = from.Y, X2 = to.X, Y2 = to.Y;
   if (std::abs(X1 - X2) <= 1 && std::abs(Y1 - Y2) <= 1) {
     // At most one step (the chords of an arc): the walk stamps exactly the two ends.
     stamp.StampAt(X1, Y1);
@@ -332,7 +332,7 @@ void StampSegment(runtime::CircleStamp &stamp, float x1, float y1, float x2, flo
 
 // The direction of a point of an arc at `angle` degrees: cosine and sine.
 struct ArcDirection {
-  float cos, sin;
+  float Cos, Sin;
 };
 ArcDirection DirectionAt(float angle) {
   const float radians = angle * kRadiansPerDegree;
@@ -390,7 +390,7 @@ void WalkArc(float centreX, float centreY, float pointX, float pointY, float wid
   auto pointAt = [&](float angle) {
     const ArcDirection direction =
         directions && index < directions->size() ? (*directions)[index] : DirectionAt(angle);
-    return ScaledEnd(centreX + radius * direction.cos, centreY + radius * direction.sin, scale, mirrorY);
+    return ScaledEnd(centreX + radius * direction.Cos, centreY + radius * direction.Sin, scale, mirrorY);
   };
   auto startPass = [&](int start) {
     directions = step == kArcStepDegrees ? ArcDirections::From(start) : nullptr;
@@ -414,7 +414,7 @@ void WalkArc(float centreX, float centreY, float pointX, float pointY, float wid
       // Gathered stamps write each pixel once whatever their order, so a chord that
       // stays on the point the previous drawn chord ended on adds nothing (about every
       // other chord of a large circle).
-      const bool repeats = stamp.gathers() && previousDrawn && point.x == previous.x && point.y == previous.y;
+      const bool repeats = stamp.gathers() && previousDrawn && point.X == previous.X && point.Y == previous.Y;
       previousDrawn = drawChord();
       if (previousDrawn && !repeats) {
         StampSegmentEnds(stamp, previous, point);
@@ -442,19 +442,19 @@ void DrawThickLine(int x1, int y1, int x2, int y2, int width, Colour colour) {
 
 void DrawDashedThickLine(int x1, int y1, int x2, int y2, int width, Colour colour) {
   const DashLengths lengths = DashedLine();
-  const qint64 d = lengths.dash, h = lengths.gap;
+  const qint64 d = lengths.Dash, h = lengths.Gap;
   WalkLine(x1, y1, x2, y2, width, colour, StepPattern({{1, d}}, d + h));
 }
 
 void DrawDashDotThickLine(int x1, int y1, int x2, int y2, int width, Colour colour) {
   const DashLengths lengths = DashDot();
-  const qint64 d = lengths.dash, m = lengths.gap;
+  const qint64 d = lengths.Dash, m = lengths.Gap;
   WalkLine(x1, y1, x2, y2, width, colour, StepPattern({{1, d}, {d + m + 1, d + 2 * m - 1}}, d + 3 * m));
 }
 
 void DrawDashDotDotThickLine(int x1, int y1, int x2, int y2, int width, Colour colour) {
   const DashLengths lengths = DashDot();
-  const qint64 d = lengths.dash, m = lengths.gap;
+  const qint64 d = lengths.Dash, m = lengths.Gap;
   WalkLine(x1, y1, x2, y2, width, colour,
            StepPattern({{1, d}, {d + m + 1, d + 2 * m - 1}, {d + 3 * m + 1, d + 4 * m - 1}}, d + 5 * m));
 }
@@ -473,7 +473,7 @@ void DrawArc(float centreX, float centreY, float pointX, float pointY, float, fl
 
 void DrawDashedArc(float centreX, float centreY, float pointX, float pointY, float, float, float width,
                    float step, float scale, int mirrorY, Colour colour, int startAngle, int endAngle) {
-  const int dash = DashDot().dash;
+  const int dash = DashDot().Dash;
   const int gap = dash / 2;
   WalkArc(centreX, centreY, pointX, pointY, width, step, scale, mirrorY, colour, startAngle, endAngle,
           [=, counter = 0]() mutable {

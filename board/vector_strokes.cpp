@@ -24,10 +24,10 @@ const std::vector<double> kDashDotDot{10, 5, 0, 5, 0, 5};
 
 // How each state of the line-style combo strokes a path.
 struct LineStyleStroke {
-  int state;
-  double width;                       // kGivenWidth: the caller's
-  const std::vector<double> *pattern; // empty: solid
-  int flags;
+  int State;
+  double Width;                       // kGivenWidth: the caller's
+  const std::vector<double> *Pattern; // empty: solid
+  int Flags;
 };
 const LineStyleStroke kLineStyleStrokes[] = {
     {LineStyleGuide, kThinWidth, &kSolid, runtime::PathRoundCorner},
@@ -108,8 +108,8 @@ void StrokePathInLineStyle(double width, Colour colour) {
 void StrokePathInStyle(int comboState, double width, Colour colour) {
   SetOpaqueColour(colour);
   for (const LineStyleStroke &style : kLineStyleStrokes) {
-    if (style.state == comboState) {
-      Stroke(style.width == kGivenWidth ? width : style.width, *style.pattern, style.flags);
+    if (style.State == comboState) {
+      Stroke(style.Width == kGivenWidth ? width : style.Width, *style.Pattern, style.Flags);
       return;
     }
   }

@@ -8,8 +8,8 @@ namespace help {
 namespace {
 
 struct Replacement {
-  char16_t letter;
-  const char *entity;
+  char16_t Letter;
+  const char *Entity;
 };
 
 constexpr std::array<Replacement, 7> kUmlautEntities{{
@@ -32,7 +32,7 @@ constexpr std::array<Replacement, 5> kMarkupEntities{{
 
 template <std::size_t N> QString ReplaceAll(QString text, const std::array<Replacement, N> &table) {
   for (const Replacement &r : table) {
-    text.replace(QChar(r.letter), QLatin1String(r.entity));
+    text.replace(QChar(r.Letter), QLatin1String(r.Entity));
   }
   return text;
 }

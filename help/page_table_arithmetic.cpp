@@ -57,18 +57,18 @@ HelpPage ActionBox() {
 
 // One worked example: numbered steps with a picture each and an aid behind one step.
 struct WorkedExample {
-  const char *file;
-  const char *title;
-  const char *name; // the page name of the info line
-  const char *heading;
-  const char *icon;
-  int steps;
-  const char *picturePrefix;
-  int aidStep;
-  const char *aidArticle; // the article before the aid's name
-  const char *aidName;    // the aid's red word, with its trailing blank
-  const char *aidButton;
-  const char *aidPicture;
+  const char *File;
+  const char *Title;
+  const char *Name; // the page name of the info line
+  const char *Heading;
+  const char *Icon;
+  int Steps;
+  const char *PicturePrefix;
+  int AidStep;
+  const char *AidArticle; // the article before the aid's name
+  const char *AidName;    // the aid's red word, with its trailing blank
+  const char *AidButton;
+  const char *AidPicture;
 };
 
 constexpr std::array<WorkedExample, 4> kWorkedExamples{{
@@ -84,8 +84,8 @@ constexpr std::array<WorkedExample, 4> kWorkedExamples{{
 
 // The picture of a step; the last step shows the solved task.
 QString StepPicture(const WorkedExample &example, int step) {
-  const QString prefix = QStringLiteral("Gfx/HTML/") + QString::fromLatin1(example.picturePrefix);
-  if (step == example.steps) {
+  const QString prefix = QStringLiteral("Gfx/HTML/") + QString::fromLatin1(example.PicturePrefix);
+  if (step == example.Steps) {
     return prefix + QStringLiteral("_geloest.png");
   }
   return prefix + QString::number(step) + QStringLiteral(".png");
@@ -93,18 +93,18 @@ QString StepPicture(const WorkedExample &example, int step) {
 
 HelpPage WorkedExamplePage(const WorkedExample &example) {
   std::vector<PageLine> body{
-      PageIcon(Ico(example.icon)),
-      Info(QStringLiteral("Du befindest dich auf der Infoseite: ") + QString::fromUtf8(example.name)),
-      Heading(example.heading),
+      PageIcon(Ico(example.Icon)),
+      Info(QStringLiteral("Du befindest dich auf der Infoseite: ") + QString::fromUtf8(example.Name)),
+      Heading(example.Heading),
   };
-  for (int step = 1; step <= example.steps; ++step) {
+  for (int step = 1; step <= example.Steps; ++step) {
     body.push_back(BoldText(QStringLiteral("Schritt ") + QString::number(step)));
     body.push_back(Picture(StepPicture(example, step)));
-    if (step == example.aidStep) {
+    if (step == example.AidStep) {
       body.push_back(
-          Paragraph({"Wenn du Hilfe brauchst, kannst du ", example.aidArticle, Warn(example.aidName),
-                     "mit einem Klick auf ", Img(Shot(example.aidButton)), " öffnen."}));
-      body.push_back(Picture(Shot(example.aidPicture)));
+          Paragraph({"Wenn du Hilfe brauchst, kannst du ", example.AidArticle, Warn(example.AidName),
+                     "mit einem Klick auf ", Img(Shot(example.AidButton)), " öffnen."}));
+      body.push_back(Picture(Shot(example.AidPicture)));
     }
   }
   body.push_back(Text({"Sobald die Aufgabe gelöst ist, wird die Zoomstufe wieder auf normal gestellt."}));
@@ -112,7 +112,7 @@ HelpPage WorkedExamplePage(const WorkedExample &example) {
       Line({M("<br>"), FontLink("actionbox.html", FontSize::Small, "ZURÜCK in den Infobereich:Actionbox"),
             M("<br><br>")}));
   body.push_back(ContentsLinkTool());
-  return {example.file, example.title, std::move(body)};
+  return {example.File, example.Title, std::move(body)};
 }
 
 } // namespace

@@ -18,16 +18,16 @@ const QString kGlobSpecialCharacters = QStringLiteral("*?[]");
 const QString kGenericIconSuffix = QStringLiteral("-x-generic");
 
 struct GlobClaim {
-  QString mimeType;
-  int folderRank = 0;
-  int weight = kDefaultGlobWeight;
+  QString MimeType;
+  int FolderRank = 0;
+  int Weight = kDefaultGlobWeight;
 };
 
 // Everything read from all data folders, before the entries are put together.
 struct MimeDatabase {
-  std::map<QString, GlobClaim> claims; // by extension, so the result comes out sorted
-  QHash<QString, QString> icons;
-  QHash<QString, QString> genericIcons;
+  std::map<QString, GlobClaim> Claims; // by extension, so the result comes out sorted
+  QHash<QString, QString> Icons;
+  QHash<QString, QString> GenericIcons;
 
   void AddGlob(const QString &mimeType, const QString &pattern, int weight, int folderRank);
   void AddIcon(QHash<QString, QString> &names, const QString &mimeType, const QString &iconName);
@@ -52,10 +52,10 @@ void MimeDatabase::AddGlob(const QString &mimeType, const QString &pattern, int 
   if (extension.isEmpty() || mimeType.isEmpty()) {
     return;
   }
-  const auto found = claims.find(extension);
-  if (found == claims.end()) {
-    claims.emplace(extension, GlobClaim{mimeType, folderRank, weight});
-  } else if (found->second.folderRank == folderRank && weight > found->second.weight) {
+  const auto found = Claims.find(extension);
+  if (found == Claims.end()) {
+    Claims.emplace(extension, GlobClaim{mimeType, folderRank, weight});
+  } else if (found->second.FolderRank == folderRank && weight > found->second.Weight) {
     found->second = GlobClaim{mimeType, folderRank, weight};
   }
 }
@@ -130,9 +130,9 @@ void ReadPackageFile(const QString &path, int folderRank, MimeDatabase &database
       database.AddGlob(mimeType, attributes.value(QLatin1StringView("pattern")).toString(),
                        numeric ? weight : kDefaultGlobWeight, folderRank);
     } else if (element == u"icon") {
-      database.AddIcon(database.icons, mimeType, attributes.value(QLatin1StringView("name")).toString());
+      database.AddIcon(database.Icons, mimeType, attributes.value(QLatin1StringView("name")).toString());
     } else if (element == u"generic-icon") {
-      database.AddIcon(database.genericIcons, mimeType,
+      database.AddIcon(database.GenericIcons, mimeType,
                        attributes.value(QLatin1StringView("name")).toString());
     }
   }
@@ -143,8 +143,8 @@ void ReadDataFolder(const QString &folder, int folderRank, MimeDatabase &databas
   const QString compiledGlobs = runtime::JoinPath(mimeFolder, QStringLiteral("globs2"));
   if (QFile::exists(compiledGlobs)) {
     ReadCompiledGlobs(compiledGlobs, folderRank, database);
-    ReadCompiledIcons(runtime::JoinPath(mimeFolder, QStringLiteral("icons")), database.icons, database);
-    ReadCompiledIcons(runtime::JoinPath(mimeFolder, QStringLiteral("generic-icons")), database.genericIcons,
+    ReadCompiledIcons(runtime::JoinPath(mimeFolder, QStringLiteral("icons")), database.Icons, database);
+    ReadCompiledIcons(runtime::JoinPath(mimeFolder, QStringLiteral("generic-icons")), database.GenericIcons,
                       database);
     return;
   }
@@ -190,11 +190,11 @@ QList<FileType> ReadFileTypes(const QStringList &dataFolders) {
     ReadDataFolder(dataFolders[rank], rank, database);
   }
   QList<FileType> types;
-  types.reserve(static_cast<qsizetype>(database.claims.size()));
-  for (const auto &[extension, claim] : database.claims) {
-    types.append({extension, claim.mimeType,
-                  database.icons.value(claim.mimeType, DefaultIconName(claim.mimeType)),
-                  database.genericIcons.value(claim.mimeType, DefaultGenericIconName(claim.mimeType))});
+  types.reserve(static_cast<qsizetype>(database.Claims.size()));
+  for (const auto &[extension, claim] : database.Claims) {
+    types.append({extension, claim.MimeType,
+                  database.Icons.value(claim.MimeType, DefaultIconName(claim.MimeType)),
+                  database.GenericIcons.value(claim.MimeType, DefaultGenericIconName(claim.MimeType))});
   }
   return types;
 }

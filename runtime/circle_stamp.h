@@ -115,9 +115,9 @@ public:
 private:
   // A row of the picture and the union of the spans stamped into it so far.
   struct Row {
-    int y = kNoRow;
-    int first = 0;
-    int last = -1;
+    int Y = kNoRow;
+    int First = 0;
+    int Last = -1;
   };
   static constexpr int kNoRow = -1;
 
@@ -146,25 +146,25 @@ private:
   void GatherSpan(int row, int first, int last) {
     Row &slot = rows_[static_cast<size_t>(row) & rowMask_];
     // Only touching or overlapping spans merge (a dashed line leaves gaps in a row).
-    if (slot.y != row || first > slot.last + 1 || last < slot.first - 1) {
+    if (slot.Y != row || first > slot.Last + 1 || last < slot.First - 1) {
       WriteRow(slot);
       slot = Row{row, first, last};
     } else {
-      slot.first = std::min(slot.first, first);
-      slot.last = std::max(slot.last, last);
+      slot.First = std::min(slot.First, first);
+      slot.Last = std::max(slot.Last, last);
     }
   }
 
   void WriteRow(Row &row) {
-    if (row.y == kNoRow) {
+    if (row.Y == kNoRow) {
       return;
     }
-    const int first = std::max(row.first, area_.left());
-    const int last = std::min(row.last, area_.right());
+    const int first = std::max(row.First, area_.left());
+    const int last = std::min(row.Last, area_.right());
     if (first <= last) {
-      writer_.fill(bits_ + static_cast<qsizetype>(row.y) * stride_, first, last);
+      writer_.fill(bits_ + static_cast<qsizetype>(row.Y) * stride_, first, last);
     }
-    row.y = kNoRow;
+    row.Y = kNoRow;
   }
 
   void StampFilled(int x, int y) {

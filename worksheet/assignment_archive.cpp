@@ -76,8 +76,8 @@ bool ArchiveHoldsFiles(const QString &archive, const QStringList &files) {
 }
 
 struct UnpackPlace {
-  QString target;
-  bool isPicture = false;
+  QString Target;
+  bool IsPicture = false;
 };
 
 // Where an entry of this name is unpacked; nothing when the name is not a plain file name.
@@ -184,10 +184,10 @@ void ExtractWorksheetPackage(const QString &path) {
   for (; runtime::ReadNextArchiveEntry(PackageArchiveNumber); ++index) {
     const QString name = runtime::GetArchiveEntryName(PackageArchiveNumber);
     if (const auto place = PlaceFor(name, folder, pictureFolder)) {
-      const bool placeholder = !seen.contains(place->target) && IsPlaceholderEntry(name);
-      seen.insert(place->target);
+      const bool placeholder = !seen.contains(place->Target) && IsPlaceholderEntry(name);
+      seen.insert(place->Target);
       if (!placeholder) {
-        lastEntry.insert(place->target, index);
+        lastEntry.insert(place->Target, index);
       }
     }
   }
@@ -196,23 +196,23 @@ void ExtractWorksheetPackage(const QString &path) {
   runtime::BeginArchiveListing(PackageArchiveNumber);
   for (; runtime::ReadNextArchiveEntry(PackageArchiveNumber); ++index) {
     const auto place = PlaceFor(runtime::GetArchiveEntryName(PackageArchiveNumber), folder, pictureFolder);
-    if (!place || !lastEntry.contains(place->target) || lastEntry.value(place->target) != index) {
+    if (!place || !lastEntry.contains(place->Target) || lastEntry.value(place->Target) != index) {
       continue;
     }
-    if (place->isPicture) {
+    if (place->IsPicture) {
       shell::Globals.PictureFolder = runtime::JoinPath(pictureFolder, QString());
     }
     // A file changed after the archive was written (quitting without packing) stays.
-    const QDateTime existing = runtime::GetFileModificationTime(place->target);
+    const QDateTime existing = runtime::GetFileModificationTime(place->Target);
     if ((existing.isValid() && existing > archiveTime) ||
         !runtime::IsArchiveEntryComplete(PackageArchiveNumber)) {
       continue;
     }
-    if (!runtime::ArchiveEntryFitsInto(PackageArchiveNumber, runtime::GetPathFolderPart(place->target))) {
-      noRoom.append(place->target);
+    if (!runtime::ArchiveEntryFitsInto(PackageArchiveNumber, runtime::GetPathFolderPart(place->Target))) {
+      noRoom.append(place->Target);
       continue;
     }
-    runtime::ExtractArchiveEntry(PackageArchiveNumber, place->target);
+    runtime::ExtractArchiveEntry(PackageArchiveNumber, place->Target);
   }
   runtime::CloseArchive(PackageArchiveNumber);
   if (!noRoom.isEmpty()) {

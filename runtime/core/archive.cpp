@@ -20,16 +20,16 @@ constexpr int kLowestLevel = 0;
 constexpr int kHighestLevel = kBriefLzBestLevel;
 
 struct ArchiveWriter {
-  std::unique_ptr<QFile> file;
-  int level = kDefaultArchiveLevel;
-  std::unique_ptr<BriefLzPacker> packer;
-  bool failed = false;
+  std::unique_ptr<QFile> File;
+  int Level = kDefaultArchiveLevel;
+  std::unique_ptr<BriefLzPacker> Packer;
+  bool Failed = false;
 };
 
 struct ArchiveReader {
-  std::unique_ptr<QFile> file;
-  QList<PackEntry> entries;
-  qsizetype current = -1;
+  std::unique_ptr<QFile> File;
+  QList<PackEntry> Entries;
+  qsizetype Current = -1;
 };
 
 using Archive = std::variant<ArchiveWriter, ArchiveReader>;
@@ -50,10 +50,10 @@ ArchiveReader *FindReader(int number) {
 }
 
 const PackEntry *CurrentEntry(const ArchiveReader &reader) {
-  if (reader.current < 0 || reader.current >= reader.entries.size()) {
+  if (reader.Current < 0 || reader.Current >= reader.Entries.size()) {
     return nullptr;
   }
-  return &reader.entries[reader.current];
+  return &reader.Entries[reader.Current];
 }
 
 bool WriteAll(QFile &file, const QByteArray &bytes) {
@@ -70,10 +70,10 @@ bool DecodeCurrentEntry(ArchiveReader &reader, const BlockSink &sink) {
   const PackEntry *entry = CurrentEntry(reader);
   // The sizes were checked against the file when the list was read.
   if (entry == nullptr || !entry->Complete || entry->UnpackedSize >= kMaxArchiveEntryBytes ||
-      !reader.file->seek(entry->DataOffset)) {
+      !reader.File->seek(entry->DataOffset)) {
     return false;
   }
-  const QByteArray stored = reader.file->read(entry->StoredSize);
+  const QByteArray stored = reader.File->read(entry->StoredSize);
   if (stored.size() != entry->StoredSize) {
     return false;
   }
@@ -96,22 +96,22 @@ int CreateArchive(int number, const QString &path, int packer, int level) {
     return 0;
   }
   ArchiveWriter writer;
-  writer.file = std::move(file);
-  writer.level = level;
-  writer.packer = std::make_unique<BriefLzPacker>(BriefLzLevelForArchiveLevel(level));
+  writer.File = std::move(file);
+  writer.Level = level;
+  writer.Packer = std::make_unique<BriefLzPacker>(BriefLzLevelForArchiveLevel(level));
   Archives().Put(*chosen, std::move(writer));
   return CreationResult(number, *chosen);
 }
 
 bool AddBlockToArchive(int number, std::span<const std::uint8_t> data, const QString &entryName) {
   ArchiveWriter *writer = FindWriter(number);
-  if (writer == nullptr || writer->failed ||
+  if (writer == nullptr || writer->Failed ||
       static_cast<std::int64_t>(data.size()) >= kMaxArchiveEntryBytes) {
     return false;
   }
   const auto unpackedSize = static_cast<std::int64_t>(data.size());
   // The packed form is kept only when it is smaller: equal sizes would read as unpacked.
-  QByteArray packed = PackBlockStream(data, writer->level, *writer->packer);
+  QByteArray packed = PackBlockStream(data, writer->Level, *writer->Packer);
   const bool usePacked = !packed.isEmpty() && packed.size() < unpackedSize;
   const std::int64_t storedSize = usePacked ? packed.size() : unpackedSize;
   const std::optional<QByteArray> header =
@@ -119,12 +119,12 @@ bool AddBlockToArchive(int number, std::span<const std::uint8_t> data, const QSt
   if (!header) {
     return false;
   }
-  const bool written = WriteAll(*writer->file, *header) &&
-                       (usePacked ? WriteAll(*writer->file, packed)
-                                  : writer->file->write(reinterpret_cast<const char *>(data.data()),
+  const bool written = WriteAll(*writer->File, *header) &&
+                       (usePacked ? WriteAll(*writer->File, packed)
+                                  : writer->File->write(reinterpret_cast<const char *>(data.data()),
                                                         unpackedSize) == unpackedSize);
   if (!written) {
-    writer->failed = true; // the entry may be half written: the archive is spoilt
+    writer->Failed = true; // the entry may be half written: the archive is spoilt
   }
   return written;
 }
@@ -144,9 +144,9 @@ bool CloseArchive(int number) {
   }
   bool complete = true;
   if (ArchiveWriter *writer = std::get_if<ArchiveWriter>(archive)) {
-    complete = !writer->failed && writer->file->flush() && ::fsync(writer->file->handle()) == 0;
-    writer->file->close();
-    complete = complete && writer->file->error() == QFileDevice::NoError;
+    complete = !writer->Failed && writer->File->flush() && ::fsync(writer->File->handle()) == 0;
+    writer->File->close();
+    complete = complete && writer->File->error() == QFileDevice::NoError;
   }
   Archives().Take(number);
   return complete;
@@ -166,8 +166,8 @@ int OpenArchive(int number, const QString &path) {
     return 0;
   }
   ArchiveReader reader;
-  reader.file = std::move(file);
-  reader.entries = std::move(*entries);
+  reader.File = std::move(file);
+  reader.Entries = std::move(*entries);
   Archives().Put(*chosen, std::move(reader));
   return CreationResult(number, *chosen);
 }
@@ -177,17 +177,17 @@ bool BeginArchiveListing(int number) {
   if (reader == nullptr) {
     return false;
   }
-  reader->current = -1;
+  reader->Current = -1;
   return true;
 }
 
 bool ReadNextArchiveEntry(int number) {
   ArchiveReader *reader = FindReader(number);
-  if (reader == nullptr || reader->current >= reader->entries.size()) {
+  if (reader == nullptr || reader->Current >= reader->Entries.size()) {
     return false;
   }
-  ++reader->current;
-  return reader->current < reader->entries.size();
+  ++reader->Current;
+  return reader->Current < reader->Entries.size();
 }
 
 QString GetArchiveEntryName(int number) {

@@ -11,8 +11,8 @@ constexpr int kDecimalBase = 10;
 constexpr int kCentury = 100;
 
 struct DateField {
-  QStringView token;
-  int width;
+  QStringView Token;
+  int Width;
   int (*value)(const QDateTime &);
 };
 
@@ -41,7 +41,7 @@ QString FormatDateTime(const QString &mask, qint64 seconds) {
   while (i < rest.size()) {
     const DateField *matched = nullptr;
     for (const DateField &field : kDateFields) {
-      if (rest.mid(i).startsWith(field.token)) {
+      if (rest.mid(i).startsWith(field.Token)) {
         matched = &field;
         break;
       }
@@ -51,8 +51,8 @@ QString FormatDateTime(const QString &mask, qint64 seconds) {
       ++i;
       continue;
     }
-    result.append(QStringLiteral("%1").arg(matched->value(time), matched->width, kDecimalBase, QChar(u'0')));
-    i += matched->token.size();
+    result.append(QStringLiteral("%1").arg(matched->value(time), matched->Width, kDecimalBase, QChar(u'0')));
+    i += matched->Token.size();
   }
   return result;
 }

@@ -77,13 +77,13 @@ bool MoveByCopy(const QString &from, const QString &to) {
 }
 
 struct FolderEntry {
-  QString name;
-  FolderEntryType type = FolderEntryType::None;
+  QString Name;
+  FolderEntryType Type = FolderEntryType::None;
 };
 
 struct FolderListing {
-  QList<FolderEntry> entries;
-  qsizetype position = -1; // index of the current entry; -1 before the first
+  QList<FolderEntry> Entries;
+  qsizetype Position = -1; // index of the current entry; -1 before the first
 };
 
 NumberedObjects<FolderListing> &FolderListings() {
@@ -93,10 +93,10 @@ NumberedObjects<FolderListing> &FolderListings() {
 
 const FolderEntry *CurrentFolderEntry(int number) {
   const FolderListing *listing = FolderListings().Find(number);
-  if (listing == nullptr || listing->position < 0 || listing->position >= listing->entries.size()) {
+  if (listing == nullptr || listing->Position < 0 || listing->Position >= listing->Entries.size()) {
     return nullptr;
   }
-  return &listing->entries[listing->position];
+  return &listing->Entries[listing->Position];
 }
 
 bool ListsEverything(const QString &pattern) {
@@ -346,7 +346,7 @@ int BeginFolderListing(int number, const QString &folder, const QString &pattern
   const QFileInfoList entries =
       dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
   for (const QFileInfo &entry : entries) {
-    listing.entries.append(
+    listing.Entries.append(
         {entry.fileName(), entry.isDir() ? FolderEntryType::Folder : FolderEntryType::File});
   }
   FolderListings().Put(*chosen, std::move(listing));
@@ -355,21 +355,21 @@ int BeginFolderListing(int number, const QString &folder, const QString &pattern
 
 bool ReadNextFolderEntry(int number) {
   FolderListing *listing = FolderListings().Find(number);
-  if (listing == nullptr || listing->position >= listing->entries.size()) {
+  if (listing == nullptr || listing->Position >= listing->Entries.size()) {
     return false;
   }
-  ++listing->position;
-  return listing->position < listing->entries.size();
+  ++listing->Position;
+  return listing->Position < listing->Entries.size();
 }
 
 FolderEntryType GetFolderEntryType(int number) {
   const FolderEntry *entry = CurrentFolderEntry(number);
-  return entry == nullptr ? FolderEntryType::None : entry->type;
+  return entry == nullptr ? FolderEntryType::None : entry->Type;
 }
 
 QString GetFolderEntryName(int number) {
   const FolderEntry *entry = CurrentFolderEntry(number);
-  return entry == nullptr ? QString() : entry->name;
+  return entry == nullptr ? QString() : entry->Name;
 }
 
 void EndFolderListing(int number) {

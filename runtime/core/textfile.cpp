@@ -18,13 +18,13 @@ constexpr char kCarriageReturn = '\r';
 constexpr char kLineFeed = '\n';
 
 struct OpenTextFile {
-  QByteArray content; // what is read: the whole file as it was when opened
-  qsizetype position = 0;
-  std::unique_ptr<QFile> file;         // writing in place
-  std::unique_ptr<QSaveFile> saveFile; // writing a replacement
-  bool failed = false;
+  QByteArray Content; // what is read: the whole file as it was when opened
+  qsizetype Position = 0;
+  std::unique_ptr<QFile> File;         // writing in place
+  std::unique_ptr<QSaveFile> SaveFile; // writing a replacement
+  bool Failed = false;
 
-  QFileDevice *writer() const { return file ? static_cast<QFileDevice *>(file.get()) : saveFile.get(); }
+  QFileDevice *Writer() const { return File ? static_cast<QFileDevice *>(File.get()) : SaveFile.get(); }
 };
 
 NumberedObjects<OpenTextFile> &OpenFiles() {
@@ -70,7 +70,7 @@ int Register(int number, OpenTextFile file) {
   if (OpenFiles().Find(*chosen) != nullptr) {
     CloseOpenedFile(*chosen);
   }
-  file.position = StartAfterByteOrderMark(file.content);
+  file.Position = StartAfterByteOrderMark(file.Content);
   OpenFiles().Put(*chosen, std::move(file));
   return CreationResult(number, *chosen);
 }
@@ -91,7 +91,7 @@ int OpenFileForReading(int number, const QString &path) {
     return 0;
   }
   OpenTextFile opened;
-  opened.content = in.readAll();
+  opened.Content = in.readAll();
   if (in.error() != QFileDevice::NoError) {
     return 0;
   }
@@ -104,8 +104,8 @@ int OpenFileForWriting(int number, const QString &path) {
     return 0;
   }
   OpenTextFile opened;
-  opened.file = std::make_unique<QFile>(file);
-  if (!opened.file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+  opened.File = std::make_unique<QFile>(file);
+  if (!opened.File->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
     return 0;
   }
   return Register(number, std::move(opened));
@@ -117,12 +117,12 @@ int OpenFileForUpdate(int number, const QString &path) {
     return 0;
   }
   OpenTextFile opened;
-  opened.file = std::make_unique<QFile>(file);
-  if (!opened.file->open(QIODevice::ReadWrite)) {
+  opened.File = std::make_unique<QFile>(file);
+  if (!opened.File->open(QIODevice::ReadWrite)) {
     return 0;
   }
-  opened.content = opened.file->readAll(); // leaves the file positioned at its end
-  if (opened.file->error() != QFileDevice::NoError) {
+  opened.Content = opened.File->readAll(); // leaves the file positioned at its end
+  if (opened.File->error() != QFileDevice::NoError) {
     return 0;
   }
   return Register(number, std::move(opened));
@@ -134,8 +134,8 @@ int OpenFileForReplacing(int number, const QString &path) {
     return 0;
   }
   OpenTextFile opened;
-  opened.saveFile = std::make_unique<QSaveFile>(file);
-  if (!opened.saveFile->open(QIODevice::WriteOnly)) {
+  opened.SaveFile = std::make_unique<QSaveFile>(file);
+  if (!opened.SaveFile->open(QIODevice::WriteOnly)) {
     return 0;
   }
   return Register(number, std::move(opened));
@@ -143,27 +143,27 @@ int OpenFileForReplacing(int number, const QString &path) {
 
 QString ReadTextLine(int number, TextEncoding encoding) {
   OpenTextFile *file = OpenFiles().Find(number);
-  if (file == nullptr || file->position >= file->content.size()) {
+  if (file == nullptr || file->Position >= file->Content.size()) {
     return {};
   }
-  return Decode(TakeLine(file->content, file->position), encoding);
+  return Decode(TakeLine(file->Content, file->Position), encoding);
 }
 
 bool IsEndOfFile(int number) {
   const OpenTextFile *file = OpenFiles().Find(number);
-  return file == nullptr || file->position >= file->content.size();
+  return file == nullptr || file->Position >= file->Content.size();
 }
 
 bool WriteTextLine(int number, const QString &text, TextEncoding encoding) {
   OpenTextFile *file = OpenFiles().Find(number);
-  if (file == nullptr || file->writer() == nullptr) {
+  if (file == nullptr || file->Writer() == nullptr) {
     return false;
   }
-  if (!file->failed) {
+  if (!file->Failed) {
     const QByteArray bytes = Encode(text, encoding) + kLineEnd;
-    file->failed = file->writer()->write(bytes) != bytes.size();
+    file->Failed = file->Writer()->write(bytes) != bytes.size();
   }
-  return !file->failed;
+  return !file->Failed;
 }
 
 bool CloseOpenedFile(int number) {
@@ -171,21 +171,21 @@ bool CloseOpenedFile(int number) {
   if (!file) {
     return false;
   }
-  QFileDevice *writer = file->writer();
+  QFileDevice *writer = file->Writer();
   if (writer == nullptr) {
     return true;
   }
   // The flush is checked here: neither QFile::close() nor QSaveFile::commit() reports a
   // failed flush of the last buffered bytes.
-  bool complete = !file->failed && writer->flush();
-  if (file->saveFile) {
+  bool complete = !file->Failed && writer->flush();
+  if (file->SaveFile) {
     if (!complete) {
-      file->saveFile->cancelWriting();
+      file->SaveFile->cancelWriting();
     }
-    return file->saveFile->commit() && complete;
+    return file->SaveFile->commit() && complete;
   }
-  file->file->close();
-  return complete && file->file->error() == QFileDevice::NoError;
+  file->File->close();
+  return complete && file->File->error() == QFileDevice::NoError;
 }
 
 std::optional<QStringList> ReadTextFileLines(const QString &path, TextEncoding encoding) {
