@@ -1,6 +1,6 @@
 // Anti-aliased strokes on the board canvas in the middle of a raster redraw: always
 // opaque, dash patterns in canvas pixels, and raster drawing open on the canvas after.
-#include "board/vector_strokes.h"
+#include "board/primitives/vector_strokes.h"
 #include "runtime/canvas_backing.h"
 #include "runtime/controls.h"
 #include "runtime/raster_drawing.h"

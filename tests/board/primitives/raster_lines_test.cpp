@@ -1,7 +1,7 @@
 // The board's stamped lines, arcs and curves: exact stamps, dash periods in walk steps,
 // the clip rule, arc wrapping and mirroring.
-#include "board/board_globals.h"
-#include "board/raster_lines.h"
+#include "board/primitives/primitive_globals.h"
+#include "board/primitives/raster_lines.h"
 #include "runtime/raster_drawing.h"
 #include "shell/global_state.h"
 #include "tests/runtime/drawing_fixture.h"

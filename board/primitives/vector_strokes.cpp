@@ -1,4 +1,4 @@
-#include "board/vector_strokes.h"
+#include "board/primitives/vector_strokes.h"
 
 #include "runtime/controls.h"
 #include "runtime/draw_target.h"

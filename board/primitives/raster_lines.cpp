@@ -1,6 +1,6 @@
-#include "board/raster_lines.h"
+#include "board/primitives/raster_lines.h"
 
-#include "board/board_globals.h"
+#include "board/primitives/primitive_globals.h"
 #include "runtime/circle_stamp.h"
 #include "runtime/draw_target.h"
 #include "shell/global_state.h"
