@@ -1,5 +1,6 @@
 #pragma once
 // What a control is, read from its widget, and the control it lies in.
+#include "runtime/control_registry.h"
 #include "runtime/controls.h"
 
 #include <QAbstractButton>
@@ -53,7 +54,7 @@ inline int ContainerOf(int control) {
   const QWidget *widget = runtime::GetControlHandle(control);
   for (const QWidget *up = widget != nullptr ? widget->parentWidget() : nullptr; up != nullptr;
        up = up->parentWidget()) {
-    const QVariant number = up->property("brettoloControl");
+    const QVariant number = up->property(runtime::kControlNumberProperty);
     if (number.isValid()) {
       return number.toInt();
     }
