@@ -19,6 +19,8 @@ public:
   ContainerControl(int number, int window, QWidget *parent, int flags)
       : Control(number, window, ControlKind::Container), frame_(new QFrame(parent)) {
     adopt(frame_);
+    // Like a child window, a container paints its background over what lies beneath it.
+    frame_->setAutoFillBackground(true);
     if (flags & ContainerRaised) {
       frame_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     } else if (flags & ContainerSingle) {

@@ -595,13 +595,17 @@ void SetControlToolTipWithTitle(int control, const QString &text, const QString 
   if (widget == nullptr) {
     return;
   }
+  // Always rich text: the lines stay as given, and "&" or "<" in the text show as they are.
+  QString lines = text.toHtmlEscaped();
+  lines.replace(u'\n', QStringLiteral("<br>"));
+  const QString body = QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(lines);
   if (title.isEmpty()) {
-    widget->setToolTip(text);
+    widget->setToolTip(body);
     return;
   }
   const QString iconHtml = icon > ToolTipError ? PictureHtml(icon) : StandardIconHtml(icon);
-  widget->setToolTip(QStringLiteral("<p style=\"white-space:pre\">%1<b>%2</b></p><p>%3</p>")
-                         .arg(iconHtml, title.toHtmlEscaped(), text.toHtmlEscaped()));
+  widget->setToolTip(QStringLiteral("<p style=\"white-space:pre\">%1<b>%2</b></p>%3")
+                         .arg(iconHtml, title.toHtmlEscaped(), body));
 }
 
 void FocusControl(int control) {

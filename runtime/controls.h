@@ -164,7 +164,9 @@ int GetControlColour(int control, int kind);
 // The control shows the font anti-aliased, whatever its high-quality flag says.
 void SetControlFont(int control, const QFont &font);
 void SetControlToolTip(int control, const QString &text);
-// A tool tip with a bold title line and an icon (ToolTipIcon or a picture number).
+// A tool tip with a bold title line and an icon (ToolTipIcon or a picture number); an empty
+// title gives the text alone. Line feeds in the text start new lines; the lines are not
+// wrapped further.
 void SetControlToolTipWithTitle(int control, const QString &text, const QString &title, int icon);
 void FocusControl(int control);
 // The control that has the keyboard focus, or -1.

@@ -99,13 +99,26 @@ QString GetStatusFieldText(int bar, int field) {
 
 void SetStatusFieldImage(int bar, int field, int picture) {
   if (QLabel *label = FieldLabel(bar, field)) {
-    label->setPixmap(PictureOf(picture));
+    QPixmap pixmap = PictureOf(picture);
+    const bool fixedWidth = label->minimumWidth() == label->maximumWidth();
+    if (fixedWidth && !pixmap.isNull() && pixmap.width() > label->maximumWidth()) {
+      pixmap = pixmap.scaledToWidth(label->maximumWidth(), Qt::SmoothTransformation);
+    }
+    label->setPixmap(pixmap);
     Bars()[bar].Fields[field].Picture = picture > 0 ? picture : 0;
   }
 }
 
 int GetStatusFieldImage(int bar, int field) {
   return FieldLabel(bar, field) != nullptr ? Bars()[bar].Fields[field].Picture : 0;
+}
+
+int GetStatusBarHeight(int bar) {
+  const StatusBarRecord *record = FindBar(bar);
+  if (record == nullptr) {
+    return 0;
+  }
+  return record->Bar->isVisible() ? record->Bar->height() : record->Bar->sizeHint().height();
 }
 
 void DisposeStatusBar(int bar) {

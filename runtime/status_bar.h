@@ -16,10 +16,13 @@ int CreateStatusBar(int bar, int window);
 void AddStatusBarField(int bar, int width);
 void SetStatusFieldText(int bar, int field, const QString &text);
 QString GetStatusFieldText(int bar, int field);
-// picture 0 or less clears the field's picture.
+// picture 0 or less clears the field's picture. A picture wider than a field of fixed
+// width is shown scaled down to the field's width, its sides kept in proportion.
 void SetStatusFieldImage(int bar, int field, int picture);
 // The picture number the field shows, or 0.
 int GetStatusFieldImage(int bar, int field);
+// The height the bar takes at the bottom of its window's client area; 0 for no bar.
+int GetStatusBarHeight(int bar);
 void DisposeStatusBar(int bar);
 bool IsStatusBarValid(int bar);
 

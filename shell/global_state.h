@@ -95,6 +95,7 @@ struct GlobalState {
   std::uint8_t DimensionEndStyle = 1; // 0 arrow, 1 slash, 2 dot
   std::uint8_t DimensionNumberOnWhite = 1;
   std::int32_t ObliqueNumberPosition = 2;
+  QString TextBoxFontName = QStringLiteral("Courier New");
   std::int32_t TextBoxFontSize = 8;
 
   // Board typing texts, each with its cursor (characters before the insertion point)

@@ -119,6 +119,55 @@ inline constexpr int BoardTextEditor = 199; // rich-text editor for text boxes a
 inline constexpr int Tree = 217;            // object tree, page information, assignment manager
 inline constexpr int InstructionLabel = 541;
 inline constexpr int PageLabel = 551; // "Seite " n " von " m
+// Window 0: tool row and tool bars
+inline constexpr int SelectionButton = 419;
+inline constexpr int UndoButton = 122; // undoes the last line of a line series
+inline constexpr int RedoButton = 123;
+inline constexpr int EraserButton = 442;
+inline constexpr int ColourButton = 36;     // shows the colour swatch picture
+inline constexpr int ToolBarTitle = 542;    // "Werkzeugleiste: ..."
+inline constexpr int LineWidthWhole = 475;  // line width: whole part ...
+inline constexpr int LineWidthTenths = 476; // ... and tenths
+inline constexpr int GuideRulerHorizontalButton = 430;
+inline constexpr int GuideRulerVerticalButton = 431;
+inline constexpr int GuideRulerObliqueButton = 432;
+// the script tool bar
+inline constexpr int ChapterButton = 574;
+inline constexpr int SectionButton = 575;
+inline constexpr int TextBlockButton = 577;
+inline constexpr int BoldTextBlockButton = 578;
+inline constexpr int QuoteButton = 579;
+inline constexpr int FootnoteButton = 580;
+inline constexpr int PictureTextButton = 581;
+inline constexpr int TaskFormulaButton = 583;
+// the paint tool bar
+inline constexpr int LineSeriesButton = 438;
+inline constexpr int SingleLineButton = 439;
+inline constexpr int CurveSeriesButton = 427;
+// the technical-drawing tool bar
+inline constexpr int GuideLinesButton = 429;
+inline constexpr int MarkerLineButton = 437;
+inline constexpr int SetSquareButton = 423;
+inline constexpr int CompassButton = 450;
+inline constexpr int FourPointCurveButton = 426;
+inline constexpr int ThreePointCurveButton = 428;
+inline constexpr int DimensionButton = 436;
+inline constexpr int FillButton = 422;
+inline constexpr int TextBoxButton = 447;
+inline constexpr int PictureBoxButton = 451;
+// the text and calculation tool bar
+inline constexpr int TaskBoxButton = 443;
+inline constexpr int ResultBoxButton = 421;
+inline constexpr int ActionBoxButton = 414;
+inline constexpr int MoneyButton = 65;
+inline constexpr int HandwritingButton = 110;
+inline constexpr int BlockLettersButton = 30;
+// below the splitter and in the page navigator
+inline constexpr int HowToButton = 31;
+inline constexpr int FirstPageButton = 90;
+inline constexpr int PreviousPageButton = 91;
+inline constexpr int NextPageButton = 93;
+inline constexpr int LastPageButton = 92;
 // Containers of the tool bars and panels of windows 0, 10 and 15
 inline constexpr int FirstContainer = 154;
 inline constexpr int LastContainer = 194;

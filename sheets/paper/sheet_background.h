@@ -1,11 +1,13 @@
 #pragma once
-// The ruling, grid and background of the sheet on the board.
+// The lowest layer of the board: the canvas background, the white sheet and the paper
+// ruling of the current page.
 
 namespace sheets {
 
-// Paints the sheet background of the current page on the board canvas (paper ruling by
-// ruling class, projection grids); on the first call, before the canvas exists, makes the
-// canvas instead. The caller has begun drawing on the canvas.
+// The sheet's background on canvas 124. While the canvas does not exist (the first call,
+// while the main window is built) it makes the canvas inside the board area instead: at
+// (0, 0), the sheet plus half the border in each direction, taking the keyboard focus when
+// clicked, the sheet white and the canvas disabled until a worksheet enables it.
 void DrawSheetBackground();
 
 } // namespace sheets

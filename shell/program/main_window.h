@@ -8,4 +8,7 @@ namespace shell::program {
 // canvas made. Returns without making anything when the window cannot be opened.
 void BuildMainWindow();
 
+// The splitter's first division for a monitor of that width: 70 pixels per whole hundred.
+int SplitterPositionForMonitor(int monitorWidth);
+
 } // namespace shell::program

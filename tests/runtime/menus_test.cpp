@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -216,6 +217,36 @@ TEST_F(MenusTest, StatusBarFieldsShowTextsAndPictures) {
   testsupport::ExpectUnknownNumbers unknown;
   EXPECT_EQ(runtime::CreateStatusBar(kStatusBar, 77), 0) << "no such window";
   EXPECT_EQ(unknown.take(), QStringList{"CreateStatusBar window 77"});
+  runtime::DisposeImage(kPicture);
+}
+
+// A picture wider than its field of fixed width shows whole, scaled down with its sides in
+// proportion; one that fits, and any picture in the field taking the rest, keep their size.
+TEST_F(MenusTest, StatusBarPicturesFitTheirFieldsWidth) {
+  constexpr int kStatusBar = 496;
+  constexpr int kNarrow = 20;
+  struct Case {
+    int Field;
+    QSize Picture;
+    QSize Shown;
+  };
+  const Case kCases[] = {
+      {0, {24, 24}, {20, 20}}, {0, {40, 20}, {20, 10}}, {0, {16, 16}, {16, 16}}, {1, {48, 24}, {48, 24}}};
+  ASSERT_EQ(runtime::CreateStatusBar(kStatusBar, kWindow), 1);
+  runtime::AddStatusBarField(kStatusBar, kNarrow);
+  runtime::AddStatusBarField(kStatusBar, runtime::kStatusFieldRest);
+  const QList<QLabel *> fields =
+      runtime::GetWindowHandle(kWindow)->findChild<QStatusBar *>()->findChildren<QLabel *>();
+  ASSERT_EQ(fields.size(), 2);
+  for (const Case &c : kCases) {
+    runtime::MakeImage(kPicture, c.Picture.width(), c.Picture.height());
+    runtime::SetStatusFieldImage(kStatusBar, c.Field, kPicture);
+    EXPECT_EQ(fields[c.Field]->pixmap().size(), c.Shown) << c.Field << " " << c.Picture.width();
+    EXPECT_EQ(runtime::GetStatusFieldImage(kStatusBar, c.Field), kPicture);
+  }
+  EXPECT_GT(runtime::GetStatusBarHeight(kStatusBar), 0);
+  runtime::DisposeStatusBar(kStatusBar);
+  EXPECT_EQ(runtime::GetStatusBarHeight(kStatusBar), 0);
   runtime::DisposeImage(kPicture);
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+// The regions of the main window below the tool row, made by its construction in order.
+
+namespace shell::program {
+
+// The client size of window 0 when it was opened; every region is sized from it.
+struct InnerSize {
+  int Width;
+  int Height;
+};
+
+void BuildStartArea(InnerSize inner);
+void BuildBoardArea(InnerSize inner);
+void BuildSidePanel(InnerSize inner);
+void BuildSplitter(InnerSize inner);
+void BuildHowToButton();
+void BuildOptionBar();
+void BuildPageNavigator();
+void BuildStatusBar();
+
+} // namespace shell::program

@@ -1,0 +1,86 @@
+#include "shell/program/main_window_resources.h"
+
+#include "runtime/fonts.h"
+#include "runtime/image_files.h"
+#include "runtime/images.h"
+#include "shell/global_state.h"
+#include "shell/numbers.h"
+#include "shell/program_folder.h"
+#include "shell/program_pictures.h"
+
+#include <cmath>
+
+namespace shell::program {
+
+namespace {
+
+namespace fn = FontNumbers;
+namespace im = ImageNumbers;
+
+constexpr int kBold = runtime::FontBold;
+constexpr int kSmooth = runtime::FontHighQuality;
+
+const FontRow kFonts[] = {
+    {fn::ComicSans12Bold, "Comic Sans MS", 12, kBold},
+    {fn::CourierNew7, "Courier New", 7, 0},
+    {fn::Verdana16, "Verdana", 16, 0},
+    {fn::Verdana6, "Verdana", 6, 0},
+    {fn::BoardTextBox, "Courier New", 8, 0},
+    {fn::ScriptElement, "Courier New", 8, 0},
+    {fn::ArithmeticLarge, "Brettolo", 11, 0},
+    {fn::ArithmeticSmall, "Brettolo", 6, 0},
+    {fn::CourierNew8, "Courier New", 8, 0},
+    {fn::ComicSans10Bold, "Comic Sans MS", 10, kBold},
+    {fn::TaskLayerSmall, "Courier New", 7, kSmooth},
+    {fn::TaskLayerMedium, "Courier New", 11, kSmooth},
+    {fn::TaskLayerLarge, "Courier New", 18, kSmooth},
+};
+
+// A scratch image's size: fixed, or the sheet plus half its border.
+struct ScratchImageRow {
+  int Number;
+  int Width; // kSheetSized: from the sheet
+  int Height;
+  int Depth;
+};
+constexpr int kSheetSized = 0;
+
+const ScratchImageRow kScratchImages[] = {
+    {im::ColourSwatch, 16, 16, runtime::kImageDepth24},
+    {im::FillColourSwatch, 16, 16, runtime::kImageDepth24},
+    {im::TextColourSwatch, 100, 16, runtime::kImageDepth24},
+    {im::PageCache, kSheetSized, kSheetSized, runtime::kImageDepth32},
+    {im::ThreeViewHintA4, 120, 82, runtime::kImageDepth24},
+    {im::ThreeViewHintA3, 120, 82, runtime::kImageDepth24},
+};
+
+} // namespace
+
+std::span<const FontRow> MainWindowFonts() {
+  return kFonts;
+}
+
+void LoadMainWindowPictures() {
+  for (const ProgramPictureFile &file : kProgramPictureFiles) {
+    runtime::LoadImageFile(file.Image, ProgramFile(QString::fromLatin1(file.Path)));
+  }
+}
+
+void MakeMainWindowFonts() {
+  for (const FontRow &font : kFonts) {
+    runtime::MakeFont(font.Number, QString::fromLatin1(font.Family), font.Points, font.Flags);
+  }
+}
+
+void MakeScratchImages() {
+  const float halfBorder = Globals.SheetBorder / 2;
+  const int sheetWidth = static_cast<int>(std::lround(Globals.SheetWidth + halfBorder));
+  const int sheetHeight = static_cast<int>(std::lround(Globals.SheetHeight + halfBorder));
+  for (const ScratchImageRow &image : kScratchImages) {
+    const bool sheetSized = image.Width == kSheetSized;
+    runtime::MakeImage(image.Number, sheetSized ? sheetWidth : image.Width,
+                       sheetSized ? sheetHeight : image.Height, image.Depth);
+  }
+}
+
+} // namespace shell::program

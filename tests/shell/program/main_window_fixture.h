@@ -1,0 +1,72 @@
+#pragma once
+// The main window built in a program folder of its own, with the staged language file and,
+// unless a test says otherwise, a small picture for every picture file the window loads.
+#include "runtime/images.h"
+#include "runtime/windows.h"
+#include "shell/data_model.h"
+#include "shell/language_texts.h"
+#include "shell/program/main_window.h"
+#include "shell/program_folder.h"
+#include "shell/program_pictures.h"
+#include "tests/support/dialog_script.h"
+#include "tests/support/program_folder.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace mainwindowtest {
+
+class MainWindowTest : public ::testing::Test, public testsupport::ProgramFolder {
+protected:
+  void SetUp() override {
+    shell::ResetDataModel();
+    // pictures outlive a test; each test loads its own
+    for (const shell::ProgramPictureFile &file : shell::kProgramPictureFiles) {
+      runtime::DisposeImage(file.Image);
+    }
+    stageLanguageFile();
+  }
+  void TearDown() override {
+    runtime::CloseAppWindow(shell::WindowNumbers::Main);
+    shell::ResetDataModel();
+  }
+
+  // The staged program folder's language file, read into the language texts.
+  void stageLanguageFile() {
+    const QString staged = QStringLiteral(BRETTOLO_PROGRAM_FOLDER "/Sprachdateien/Deutsch_Brettolo.txt");
+    QFile file(staged);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << staged.toStdString();
+    writeProgramFile(QStringLiteral("Sprachdateien/Deutsch_Brettolo.txt"), file.readAll());
+    shell::LoadLanguageFile(QString::fromLatin1(shell::kDefaultLanguageFile));
+  }
+
+  // A 24 x 24 picture in one colour for every file the main window loads.
+  void stagePictures() {
+    for (const shell::ProgramPictureFile &file : shell::kProgramPictureFiles) {
+      const QString path = QString::fromLatin1(file.Path);
+      QImage picture(kPictureSide, kPictureSide, QImage::Format_ARGB32);
+      picture.fill(QColor::fromHsv((file.Image * kHueStep) % kHues, kSaturation, kValue));
+      QByteArray bytes;
+      QBuffer buffer(&bytes);
+      buffer.open(QIODevice::WriteOnly);
+      picture.save(&buffer, QFileInfo(path).suffix().toUpper().toLatin1().constData());
+      writeProgramFile(path, bytes);
+    }
+  }
+
+  void build() { shell::program::BuildMainWindow(); }
+
+  testsupport::ScriptedDialogs dialogs_;
+
+private:
+  static constexpr int kPictureSide = 24;
+  static constexpr int kHueStep = 37;
+  static constexpr int kHues = 360;
+  static constexpr int kSaturation = 160;
+  static constexpr int kValue = 220;
+};
+
+} // namespace mainwindowtest
