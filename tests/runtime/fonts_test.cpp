@@ -12,7 +12,8 @@
 namespace {
 
 constexpr int kFont = 205;
-constexpr const char *kAndikaFile = "/usr/share/fonts/truetype/andika/Andika-Regular.ttf";
+// The staged program folder's own font, Andika under the program's file name.
+constexpr const char *kAndikaFile = BRETTOLO_PROGRAM_FOLDER "/Brettolo.ttf";
 
 class FontsTest : public ::testing::Test {
 protected:

@@ -1,0 +1,167 @@
+// The staged program folder: every picture the program loads is there at the size it is
+// drawn at, switched-off tool pictures plainly differ from the switched-on ones, and the
+// program's two font files register under the program's family names.
+#include "runtime/fonts.h"
+#include "runtime/image_files.h"
+#include "runtime/images.h"
+#include "shell/program_pictures.h"
+
+#include <QColor>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QRegularExpression>
+#include <QStringList>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+namespace {
+
+const QString kProgramFolder = QStringLiteral(BRETTOLO_PROGRAM_FOLDER);
+constexpr int kPicture = 205;
+constexpr int kFont = 205;
+constexpr double kFontPoints = 12;
+
+constexpr int kIconSide = 24;
+struct PictureSize {
+  const char *Path;
+  int Width, Height;
+};
+// Every other picture is an icon of kIconSide x kIconSide.
+constexpr PictureSize kLargerPictures[] = {{"Gfx/RahmenGelb.png", 36, 36}, {"Gfx/Brettolo2.png", 320, 100}};
+
+// The names a switched-off tool's file carries; every such file but one has a switched-on
+// file beside it.
+const QRegularExpression kOffMark(QStringLiteral("(_black|-black|_Black)(?=\\.)"));
+const QString kLoneOffPicture = QStringLiteral("Gfx/FolProjektPrivat_black.ico");
+
+// Plainly different: the off look is grey where the on look has colour, and stands out from
+// the button face much less.
+constexpr double kGreySaturation = 0.02;
+constexpr double kSaturationApart = 0.1;
+constexpr double kOffContrastShare = 0.6;
+
+std::set<QString> AllPictureFiles() {
+  std::set<QString> paths;
+  for (const shell::ProgramPictureFile &file : shell::kProgramPictureFiles) {
+    paths.insert(QString::fromLatin1(file.Path));
+  }
+  for (const char *extra :
+       {shell::kScaleCalculatorItemPicture, shell::kWebSiteItemPicture, shell::kSplashLogoPicture}) {
+    paths.insert(QString::fromLatin1(extra));
+  }
+  return paths;
+}
+
+QString Staged(const QString &relative) {
+  return kProgramFolder + u'/' + relative;
+}
+
+// A picture as it shows on a tool button: laid onto the button's face.
+constexpr QRgb kButtonFace = qRgb(0xEF, 0xEF, 0xEF);
+constexpr int kVisibleAlpha = 128;
+
+struct Look {
+  double MeanSaturation = 0; // of the visible pixels, 0 to 1
+  double Contrast = 0;       // standard deviation of the lightness on the button face, 0 to 1
+};
+
+Look Measure(const QImage &picture) {
+  double saturation = 0;
+  int visible = 0;
+  double sum = 0;
+  double squares = 0;
+  const int pixels = picture.width() * picture.height();
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const QRgb pixel = picture.pixel(x, y);
+      const double alpha = qAlpha(pixel) / 255.0;
+      if (qAlpha(pixel) >= kVisibleAlpha) {
+        saturation += QColor(pixel).hsvSaturationF();
+        ++visible;
+      }
+      const double lightness = alpha * qGray(pixel) / 255.0 + (1 - alpha) * qGray(kButtonFace) / 255.0;
+      sum += lightness;
+      squares += lightness * lightness;
+    }
+  }
+  const double mean = sum / pixels;
+  return {visible ? saturation / visible : 0, std::sqrt(std::max(0.0, squares / pixels - mean * mean))};
+}
+
+TEST(StagedProgramFolder, EveryPictureTheProgramLoadsIsThereAtItsSize) {
+  std::map<QString, QSize> expected;
+  for (const QString &path : AllPictureFiles()) {
+    expected[path] = QSize(kIconSide, kIconSide);
+  }
+  for (const PictureSize &larger : kLargerPictures) {
+    expected[QString::fromLatin1(larger.Path)] = QSize(larger.Width, larger.Height);
+  }
+  QStringList missing;
+  for (const auto &[path, size] : expected) {
+    if (!QFileInfo::exists(Staged(path))) {
+      missing << path;
+      continue;
+    }
+    ASSERT_EQ(runtime::LoadImageFile(kPicture, Staged(path)), 1) << path.toStdString();
+    EXPECT_EQ(QSize(runtime::GetImageWidth(kPicture), runtime::GetImageHeight(kPicture)), size)
+        << path.toStdString();
+    // Icons keep their transparent background.
+    EXPECT_EQ(runtime::GetImageDepth(kPicture), runtime::kImageDepth32) << path.toStdString();
+    runtime::DisposeImage(kPicture);
+  }
+  EXPECT_TRUE(missing.isEmpty()) << "not in " << kProgramFolder.toStdString() << ": "
+                                 << missing.join(u' ').toStdString();
+}
+
+TEST(StagedProgramFolder, SwitchedOffToolsArePlainlyDifferentFromSwitchedOn) {
+  const std::set<QString> paths = AllPictureFiles();
+  int pairs = 0;
+  for (const QString &off : paths) {
+    if (!off.contains(kOffMark) || !QFileInfo::exists(Staged(off))) {
+      continue; // a missing file is reported by the test above
+    }
+    ASSERT_EQ(runtime::LoadImageFile(kPicture, Staged(off)), 1) << off.toStdString();
+    const Look offLook = Measure(*runtime::GetImageHandle(kPicture));
+    EXPECT_LT(offLook.MeanSaturation, kGreySaturation) << off.toStdString() << " is not grey";
+
+    // "Rechenbox_black" belongs to "Rechenbox_": the on name may keep the underscore.
+    QString on = QString(off).replace(kOffMark, QString());
+    if (!paths.count(on)) {
+      on = QString(off).replace(kOffMark, QStringLiteral("_"));
+    }
+    if (off == kLoneOffPicture) {
+      continue;
+    }
+    ASSERT_TRUE(paths.count(on)) << off.toStdString() << " has no switched-on picture";
+    if (!QFileInfo::exists(Staged(on))) {
+      continue;
+    }
+    ASSERT_EQ(runtime::LoadImageFile(kPicture, Staged(on)), 1) << on.toStdString();
+    const Look onLook = Measure(*runtime::GetImageHandle(kPicture));
+    EXPECT_GT(onLook.MeanSaturation - offLook.MeanSaturation, kSaturationApart)
+        << off.toStdString() << " is as colourful as " << on.toStdString();
+    EXPECT_LT(offLook.Contrast, onLook.Contrast * kOffContrastShare)
+        << off.toStdString() << " stands out as much as " << on.toStdString();
+    ++pairs;
+  }
+  EXPECT_GT(pairs, 0);
+}
+
+TEST(StagedProgramFolder, FontFilesRegisterUnderTheProgramsFamilyNames) {
+  struct Case {
+    const char *file, *alias, *family;
+  };
+  for (const Case c : {Case{"Brettolo.ttf", "Brettolo", "Andika"},
+                       Case{"Feldschrift VA normal.ttf", "Feldschrift VA", "Comic Neue"}}) {
+    const QString path = Staged(QString::fromUtf8(c.file));
+    ASSERT_TRUE(runtime::RegisterFontFile(path, c.alias)) << c.file;
+    ASSERT_NE(runtime::MakeFont(kFont, c.alias, kFontPoints), 0);
+    EXPECT_EQ(QFontInfo(*runtime::GetFontHandle(kFont)).family(), c.family) << c.file;
+    runtime::DisposeFont(kFont);
+    runtime::UnregisterFontFile(path);
+  }
+}
+
+} // namespace
