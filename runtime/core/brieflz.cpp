@@ -284,16 +284,16 @@ struct BriefLzPacker::Tables {
     std::uint32_t offset; // 0 for a literal
   };
   std::vector<Arrival> arrivals;
-  // Backward parsing: the cheapest cost in bits from each position to the block's end,
-  // and the first step of that path.
+  // Backward parsing: the cheapest cost in bits from each position of the window being
+  // priced to the window's end, and the first step of that path.
   std::vector<std::uint32_t> costs;
   struct Step {
     std::uint32_t length; // 1 for a literal
     std::uint32_t offset; // 0 for a literal
   };
   std::vector<Step> steps;
-  // Backward parsing: the matches found at each position, one after the other, and how
-  // many there are at each position.
+  // Backward parsing: the matches found at each position of the window, one after the
+  // other, and how many there are at each position.
   std::vector<Step> matches;
   std::vector<std::uint8_t> counts;
   // Backward parsing: the most recent positions of each hash, the newest first, with the
