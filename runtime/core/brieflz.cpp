@@ -185,7 +185,7 @@ constexpr std::array<LevelSettings, kBriefLzBestLevel> kLevels = {{
     {Parser::Lazy, Finder::Chains, 8, 32, 16, kWideWindow, kNoMissSkip},
     {Parser::Lazy, Finder::Chains, 16, 64, 32, kWideWindow, kNoMissSkip},
     {Parser::Lazy, Finder::Chains, 32, 128, 64, kWholeBlock, kNoMissSkip},
-    {Parser::Backward, Finder::Chains, static_cast<int>(kBucketWays), 24, 24, kWholeBlock, kNoMissSkip},
+    {Parser::Backward, Finder::Chains, static_cast<int>(kBucketWays), 24, 16, kWholeBlock, kNoMissSkip},
     {Parser::Optimal, Finder::Chains, 32, 128, 64, kWideWindow, kQuickMissShift},
     {Parser::Optimal, Finder::Chains, 64, 256, 128, kWholeBlock, kQuickMissShift},
     {Parser::Optimal, Finder::Trees, 256, 1024, 1024, kWholeBlock, kNoMissSkip},
@@ -218,7 +218,7 @@ constexpr std::size_t kExtendsLeft = 0x80;
 // Backward parsing: the lengths of a match weighed one by one, counted back from its
 // longest (up to the nice length); below them only the longest length of each gamma code
 // size is weighed.
-constexpr std::size_t kTailLengths = 3;
+constexpr std::size_t kTailLengths = 2;
 constexpr std::array<std::size_t, 3> kGammaSizeTops = {5, 9, 17};
 // The bits of a match length's gamma code, for the lengths weighed one by one. Up to this
 // nice length the gamma code sizes above have all the tops needed.
@@ -699,13 +699,15 @@ public:
 
 private:
   // Finds the matches of the positions from `start` up to `searchEnd` (those after it up to
-  // `end` have none), no longer than to `end`.
+  // `end` have none), no longer than to `end`. The bucket's further candidates are not
+  // looked at once a match reaches the good length.
   void FindMatches(std::size_t start, std::size_t end, std::size_t searchEnd) {
     const std::uint8_t *in = in_.data();
     Bucket *buckets = t_.buckets.data();
     std::uint8_t *counts = t_.counts.data() - start;
     Step *stored = t_.matches.data();
     const std::size_t nice = settings_.niceLength;
+    const std::size_t good = settings_.goodLength; // a match this long ends the search
     const std::size_t maxOffset = settings_.maxOffset;
     Step last{0, 0}; // the longest match of the position before
     for (std::size_t pos = start; pos < searchEnd; ++pos) {
@@ -746,7 +748,7 @@ private:
             *stored++ = last;
             ++found;
             longest = length;
-            if (length >= nice || length == limit) {
+            if (length >= good || length == limit) {
               break;
             }
           }
