@@ -42,6 +42,20 @@ constexpr unsigned MatchBits(std::size_t length, std::size_t offset) {
 
 // ---- Writing ------------------------------------------------------------------------
 
+// The low `digits` bits (at most 31) of `value` at the odd places of a gamma code, each
+// followed by a 1 but the last, which is followed by a 0.
+constexpr std::uint64_t SpreadDigits(std::uint32_t value, int digits) {
+  std::uint64_t bits = value & ((std::uint64_t{1} << digits) - 1);
+  bits = (bits | (bits << 16)) & 0x0000FFFF0000FFFF;
+  bits = (bits | (bits << 8)) & 0x00FF00FF00FF00FF;
+  bits = (bits | (bits << 4)) & 0x0F0F0F0F0F0F0F0F;
+  bits = (bits | (bits << 2)) & 0x3333333333333333;
+  bits = (bits | (bits << 1)) & 0x5555555555555555;
+  const std::uint64_t more =
+      0x5555555555555555 & ((std::uint64_t{1} << (2 * digits - 1)) - 1) & ~std::uint64_t{1};
+  return (bits << 1) | more;
+}
+
 class BitWriter {
 public:
   explicit BitWriter(std::span<std::uint8_t> output) : out_(output) {}
@@ -52,23 +66,31 @@ public:
 
   void Bit(unsigned bit) {
     if (bitsLeft_ == 0) {
-      StoreTag();
-      tagPos_ = pos_;
-      pos_ += kTagBytes;
-      tagOpen_ = true;
-      tag_ = 0;
-      bitsLeft_ = kTagBits;
+      OpenTag();
     }
     tag_ = (tag_ << 1) | bit;
     --bitsLeft_;
   }
 
-  // v >= 2: the digits after the leading one, each followed by 1 when more follow.
-  void Gamma(std::uint64_t value) {
-    for (int digit = std::bit_width(value) - 2; digit >= 0; --digit) {
-      Bit(static_cast<unsigned>(value >> digit) & 1U);
-      Bit(digit > 0 ? 1U : 0U);
+  // The `count` low bits of `value`, the highest first.
+  void Bits(std::uint64_t value, int count) {
+    while (count > 0) {
+      if (bitsLeft_ == 0) {
+        OpenTag();
+      }
+      const int taken = std::min(count, bitsLeft_);
+      count -= taken;
+      tag_ =
+          (tag_ << taken) | static_cast<std::uint32_t>((value >> count) & ((std::uint64_t{1} << taken) - 1));
+      bitsLeft_ -= taken;
     }
+  }
+
+  // v >= 2: the digits after the leading one, each followed by 1 when more follow. Values
+  // stay below 2^32, as blocks do.
+  void Gamma(std::uint32_t value) {
+    const int digits = std::bit_width(value) - 1;
+    Bits(SpreadDigits(value, digits), 2 * digits);
   }
 
   void Literal(std::uint8_t value) {
@@ -77,9 +99,11 @@ public:
   }
 
   void Match(std::size_t length, std::size_t offset) {
-    Bit(1);
-    Gamma(length - kMatchLengthBias);
-    Gamma(((offset - 1) >> kOffsetLowBits) + kOffsetHighBias);
+    // The match bit goes with the length's gamma code.
+    const auto lengthCode = static_cast<std::uint32_t>(length - kMatchLengthBias);
+    const int digits = std::bit_width(lengthCode) - 1;
+    Bits((std::uint64_t{1} << (2 * digits)) | SpreadDigits(lengthCode, digits), 2 * digits + 1);
+    Gamma(static_cast<std::uint32_t>(((offset - 1) >> kOffsetLowBits) + kOffsetHighBias));
     Byte(static_cast<std::uint8_t>((offset - 1) & kOffsetLowMask));
   }
 
@@ -92,6 +116,16 @@ public:
   }
 
 private:
+  // Stores the full tag and reserves the next one's bytes here.
+  void OpenTag() {
+    StoreTag();
+    tagPos_ = pos_;
+    pos_ += kTagBytes;
+    tagOpen_ = true;
+    tag_ = 0;
+    bitsLeft_ = kTagBits;
+  }
+
   void StoreTag() {
     if (!tagOpen_) {
       return;
@@ -151,7 +185,7 @@ constexpr std::array<LevelSettings, kBriefLzBestLevel> kLevels = {{
     {Parser::Lazy, Finder::Chains, 8, 32, 16, kWideWindow, kNoMissSkip},
     {Parser::Lazy, Finder::Chains, 16, 64, 32, kWideWindow, kNoMissSkip},
     {Parser::Lazy, Finder::Chains, 32, 128, 64, kWholeBlock, kNoMissSkip},
-    {Parser::Backward, Finder::Chains, static_cast<int>(kBucketWays), 24, 24, kWholeBlock, kNoMissSkip},
+    {Parser::Backward, Finder::Chains, static_cast<int>(kBucketWays), 24, 16, kWholeBlock, kNoMissSkip},
     {Parser::Optimal, Finder::Chains, 32, 128, 64, kWideWindow, kQuickMissShift},
     {Parser::Optimal, Finder::Chains, 64, 256, 128, kWholeBlock, kQuickMissShift},
     {Parser::Optimal, Finder::Trees, 256, 1024, 1024, kWholeBlock, kNoMissSkip},
@@ -181,6 +215,26 @@ constexpr std::size_t kBucketPrefetch = 8;
 // Backward parsing: the flag in a position's match count that says its longest match also
 // starts one byte earlier.
 constexpr std::size_t kExtendsLeft = 0x80;
+// Backward parsing: the lengths of a match weighed one by one, counted back from its
+// longest (up to the nice length); below them only the longest length of each gamma code
+// size is weighed.
+constexpr std::size_t kTailLengths = 2;
+constexpr std::array<std::size_t, 3> kGammaSizeTops = {5, 9, 17};
+// The bits of a match length's gamma code, for the lengths weighed one by one. Up to this
+// nice length the gamma code sizes above have all the tops needed.
+constexpr std::size_t kMaxWeighedLength = 33;
+constexpr auto kLengthBits = [] {
+  std::array<std::uint8_t, kMaxWeighedLength + 1> bits{};
+  for (std::size_t length = kMinMatch; length < bits.size(); ++length) {
+    bits[length] = static_cast<std::uint8_t>(GammaBits(length - kMatchLengthBias));
+  }
+  return bits;
+}();
+static_assert(std::ranges::all_of(kLevels, [](const LevelSettings &level) {
+  return level.parser != Parser::Backward || level.niceLength <= kMaxWeighedLength;
+}));
+// Backward parsing: the positions priced together, whose tables stay in the cache.
+constexpr std::size_t kParseWindow = std::size_t{1} << 16;
 
 std::uint32_t Read32(const std::uint8_t *at) {
   std::uint32_t value = 0;
@@ -230,19 +284,18 @@ struct BriefLzPacker::Tables {
     std::uint32_t offset; // 0 for a literal
   };
   std::vector<Arrival> arrivals;
-  // Backward parsing: the cheapest cost in bits from each position to the block's end,
-  // and the first step of that path.
+  // Backward parsing: the cheapest cost in bits from each position of the window being
+  // priced to the window's end, and the first step of that path.
   std::vector<std::uint32_t> costs;
   struct Step {
     std::uint32_t length; // 1 for a literal
     std::uint32_t offset; // 0 for a literal
   };
   std::vector<Step> steps;
-  // Backward parsing: the matches found at each position, one after the other, and how
-  // many there are at each position.
+  // Backward parsing: the matches found at each position of the window, one after the
+  // other, and how many there are at each position.
   std::vector<Step> matches;
   std::vector<std::uint8_t> counts;
-  std::size_t matchCount = 0;
   // Backward parsing: the most recent positions of each hash, the newest first, with the
   // bytes at each of them.
   struct alignas(64) Bucket {
@@ -597,11 +650,13 @@ private:
   std::size_t reach_ = 0;
 };
 
-// Backward parsing. A forward pass finds, for every position, the matches of the candidates
-// in its hash bucket (the most recent positions of the same hash) that are longer than every
-// nearer one. Then the cheapest path from each position to the end of the block is priced
-// from the end towards the start: the rest of the block is priced already, so weighing a
-// literal or a match at one length is one sum.
+// Backward parsing, one window of the block after the other. In each window a forward
+// pass finds, for every position, the matches of the candidates in its hash bucket (the
+// most recent positions of the same hash, anywhere earlier in the block) that are longer
+// than every nearer one; matches end at the window's end. Then the cheapest path from each
+// position to the window's end is priced from the end towards the start: the rest of the
+// window is priced already, so weighing a literal or a match at one length is one sum. The
+// window's tables stay in the cache from the first pass to the last.
 class BackwardParser {
   using Step = BriefLzPacker::Tables::Step; // a match, or a literal when its offset is 0
   using Bucket = BriefLzPacker::Tables::Bucket;
@@ -610,48 +665,53 @@ public:
   BackwardParser(std::span<const std::uint8_t> in, const LevelSettings &settings,
                  BriefLzPacker::Tables &tables, BitWriter &out)
       : in_(in), settings_(settings), t_(tables), out_(out) {
-    const std::size_t entries = in.size() + 1;
+    const std::size_t entries = std::min(in.size(), kParseWindow) + 1;
     if (t_.costs.size() < entries) {
       t_.costs.resize(entries);
       t_.steps.resize(entries);
       t_.counts.resize(entries);
+      t_.matches.resize(entries * kBucketWays);
     }
   }
 
   bool Run() {
     const std::size_t size = in_.size();
-    t_.costs[size] = 0;
     // The last bytes cannot start a match.
     const std::size_t matchEnd = size >= kMinMatch ? size - kMinMatch + 1 : 0;
-    for (std::size_t pos = size; pos-- > std::max<std::size_t>(matchEnd, 1);) {
-      t_.costs[pos] = t_.costs[pos + 1] + kLiteralBits;
-      t_.steps[pos] = {1, 0};
-    }
     if (matchEnd > 1) {
-      FindMatches(matchEnd);
-      PriceMatches(matchEnd);
+      const int bits = std::clamp(static_cast<int>(std::bit_width(matchEnd)) - kBucketShrink, kMinBucketBits,
+                                  kMaxHashBits);
+      hashShift_ = static_cast<unsigned>(32 - bits);
+      t_.buckets.assign(std::size_t{1} << bits, Bucket{});
     }
-    return Emit();
+    // A block too short for a match has no hash table: none of its positions is searched.
+    const std::size_t searchEnd = matchEnd > 1 ? matchEnd : 0;
+    for (std::size_t start = 0; start < size; start += kParseWindow) {
+      const std::size_t end = std::min(size, start + kParseWindow);
+      FindMatches(start, end, std::min(end, searchEnd));
+      PriceWindow(start, end);
+      if (!Emit(start, end)) {
+        return false;
+      }
+    }
+    return true;
   }
 
 private:
-  void FindMatches(std::size_t matchEnd) {
-    const int bits =
-        std::clamp(static_cast<int>(std::bit_width(matchEnd)) - kBucketShrink, kMinBucketBits, kMaxHashBits);
-    hashShift_ = static_cast<unsigned>(32 - bits);
-    t_.buckets.assign(std::size_t{1} << bits, Bucket{});
-    if (t_.matches.size() < matchEnd * kBucketWays) {
-      t_.matches.resize(matchEnd * kBucketWays);
-    }
+  // Finds the matches of the positions from `start` up to `searchEnd` (those after it up to
+  // `end` have none), no longer than to `end`. The bucket's further candidates are not
+  // looked at once a match reaches the good length.
+  void FindMatches(std::size_t start, std::size_t end, std::size_t searchEnd) {
     const std::uint8_t *in = in_.data();
     Bucket *buckets = t_.buckets.data();
-    std::uint8_t *counts = t_.counts.data();
+    std::uint8_t *counts = t_.counts.data() - start;
     Step *stored = t_.matches.data();
-    const std::size_t size = in_.size();
     const std::size_t nice = settings_.niceLength;
+    const std::size_t good = settings_.goodLength; // a match this long ends the search
+    const std::size_t maxOffset = settings_.maxOffset;
     Step last{0, 0}; // the longest match of the position before
-    for (std::size_t pos = 0; pos < matchEnd; ++pos) {
-      if (pos + kBucketPrefetch < matchEnd) {
+    for (std::size_t pos = start; pos < searchEnd; ++pos) {
+      if (pos + kBucketPrefetch < searchEnd) {
         __builtin_prefetch(buckets + Hash(in + pos + kBucketPrefetch));
       }
       Bucket &bucket = buckets[Hash(in + pos)];
@@ -664,12 +724,12 @@ private:
         found = 1;
       } else if (pos > 0) {
         last = {0, 0};
-        const std::size_t limit = size - pos;
+        const std::size_t limit = end - pos;
         std::size_t longest = kMinMatch - 1;
         for (std::size_t way = 0; way < kBucketWays; ++way) {
           const std::uint32_t candidate = bucket.positions[way];
           // The newest first: the rest of the bucket is empty or further away.
-          if (candidate == kNoPosition || pos - candidate > settings_.maxOffset) {
+          if (candidate == kNoPosition || pos - candidate > maxOffset) {
             break;
           }
           // The first bytes are compared in the bucket; the input is read only past them.
@@ -678,9 +738,9 @@ private:
           if (length < kMinMatch) {
             continue;
           }
-          if (length >= kWordBytes) {
-            length = kWordBytes + CommonLength(in + candidate + kWordBytes, in + pos + kWordBytes,
-                                               std::max(limit, kWordBytes) - kWordBytes);
+          if (length >= kWordBytes && limit > kWordBytes) {
+            length = kWordBytes +
+                     CommonLength(in + candidate + kWordBytes, in + pos + kWordBytes, limit - kWordBytes);
           }
           length = std::min(length, limit);
           if (length > longest) {
@@ -688,7 +748,7 @@ private:
             *stored++ = last;
             ++found;
             longest = length;
-            if (length >= nice || length == limit) {
+            if (length >= good || length == limit) {
               break;
             }
           }
@@ -706,7 +766,8 @@ private:
       bucket.positions[0] = static_cast<std::uint32_t>(pos);
       bucket.heads[0] = head;
     }
-    t_.matchCount = static_cast<std::size_t>(stored - t_.matches.data());
+    std::fill(counts + std::max(start, searchEnd), counts + end, std::uint8_t{0});
+    matchCount_ = static_cast<std::size_t>(stored - t_.matches.data());
   }
 
   // The first eight bytes at `pos` as one word (the first byte lowest), bytes past the end
@@ -722,38 +783,54 @@ private:
     return head;
   }
 
-  void PriceMatches(std::size_t matchEnd) {
+  // The cheapest path from each position of the window (the block's first byte aside) to
+  // its end.
+  void PriceWindow(std::size_t start, std::size_t end) {
     const std::uint8_t *in = in_.data();
-    const std::uint8_t *counts = t_.counts.data();
-    std::uint32_t *costs = t_.costs.data();
+    const std::uint8_t *counts = t_.counts.data() - start;
+    std::uint32_t *costs = t_.costs.data() - start;
+    Step *steps = t_.steps.data() - start;
     const std::size_t nice = settings_.niceLength;
-    const Step *next = t_.matches.data() + t_.matchCount;
+    const Step *next = t_.matches.data() + matchCount_;
+    costs[end] = 0;
     // The longest match of the position after this one: one byte longer here when the byte
     // before it repeats too, which reaches matches the bucket here may not hold.
     Step carried{0, 0};
     bool carriedExtends = false;
-    for (std::size_t pos = matchEnd; pos-- > 1;) {
+    for (std::size_t pos = end; pos-- > std::max<std::size_t>(start, 1);) {
       std::uint32_t best = costs[pos + 1] + kLiteralBits;
       Step step{1, 0};
       std::size_t longest = kMinMatch - 1;
-      // Weighs a match at the lengths after the longest so far up to the nice length, and
-      // at its whole length.
+      // Weighs a match at its last lengths up to the nice length, at the longest length of
+      // each gamma code size below them (a shorter length of the same size only saves bits
+      // when a match starts just where it ends, which the last lengths mostly cover), and at
+      // its whole length. Lengths up to the longest so far are left to the nearer matches;
+      // a length outside the match's own ones is moved to the nearest of them, which is
+      // then weighed twice. Every length is weighed without a branch: which one wins is
+      // hard to guess.
       const auto weigh = [&](const Step &match) {
         const std::uint32_t offsetBits = OffsetBits(match.offset);
-        const auto one = [&](std::size_t length) {
-          const std::uint32_t price = offsetBits + GammaBits(length - kMatchLengthBias) + costs[pos + length];
-          // Without a branch: which length wins is hard to guess.
+        const auto one = [&](std::size_t length, std::uint32_t lengthBits) {
+          const std::uint32_t price = offsetBits + lengthBits + costs[pos + length];
           const bool better = price < best;
           best = better ? price : best;
           step.length = better ? static_cast<std::uint32_t>(length) : step.length;
           step.offset = better ? match.offset : step.offset;
         };
+        const std::size_t shortest = longest + 1;
         const std::size_t top = std::min<std::size_t>(match.length, nice);
-        for (std::size_t length = longest + 1; length <= top; ++length) {
-          one(length);
+        if (shortest <= top) {
+          for (const std::size_t length : kGammaSizeTops) {
+            const std::size_t weighed = std::clamp(length, shortest, top);
+            one(weighed, kLengthBits[weighed]);
+          }
+          for (std::size_t back = 0; back < kTailLengths; ++back) {
+            const std::size_t weighed = std::max(top - back, shortest);
+            one(weighed, kLengthBits[weighed]);
+          }
         }
         if (match.length > nice) {
-          one(match.length);
+          one(match.length, GammaBits(match.length - kMatchLengthBias));
         }
         longest = match.length;
       };
@@ -775,7 +852,7 @@ private:
         carriedExtends = (counts[pos] & kExtendsLeft) != 0;
       }
       costs[pos] = best;
-      t_.steps[pos] = step;
+      steps[pos] = step;
     }
   }
 
@@ -784,13 +861,14 @@ private:
     return 1U + GammaBits(((offset - 1) >> kOffsetLowBits) + kOffsetHighBias) + kByteBits;
   }
 
-  // Writes the cheapest path from the second byte to the end.
-  bool Emit() {
-    for (std::size_t pos = 1; pos < in_.size(); pos += t_.steps[pos].length) {
+  // Writes the cheapest path through the window (the block's first byte aside).
+  bool Emit(std::size_t start, std::size_t end) {
+    const Step *steps = t_.steps.data() - start;
+    for (std::size_t pos = std::max<std::size_t>(start, 1); pos < end; pos += steps[pos].length) {
       if (!out_.HasRoomForToken()) {
         return false;
       }
-      const auto step = t_.steps[pos];
+      const auto step = steps[pos];
       if (step.offset == 0) {
         out_.Literal(in_[pos]);
       } else {
@@ -807,6 +885,7 @@ private:
   BriefLzPacker::Tables &t_;
   BitWriter &out_;
   unsigned hashShift_ = 0;
+  std::size_t matchCount_ = 0;
 };
 
 // ---- Reading ------------------------------------------------------------------------

@@ -215,6 +215,14 @@ TEST(BriefLz, PacksTheWorksheetAtLeastAsWellAsTheReference) {
             TestData(QStringLiteral("random.bin.l6.blz")).size());
 }
 
+TEST(BriefLz, PacksTheRealisticTextAtLeastAsWellAsTheReference) {
+  // Larger than the stretch the default level prices at once: its stream joins many of them.
+  const Bytes text = TestData(QStringLiteral("realistic.smz"));
+  const Bytes packed = Pack(text, runtime::kBriefLzDefaultLevel);
+  EXPECT_LE(packed.size(), TestData(QStringLiteral("realistic.smz.l6.blz")).size());
+  EXPECT_EQ(Unpack(packed, text.size()), text);
+}
+
 TEST(BriefLz, RefusesAnOutputBufferThatMayBeTooSmall) {
   const Bytes input = RandomBytes(1000, 3);
   Bytes packed(runtime::BriefLzMaxPackedSize(input.size()) - 1);
