@@ -14,14 +14,8 @@ const QStringList kSeamsToday = {
     "AddPortraitPage",
     "ApplyThreeViewSetup",
     "ApplyZoomLevel",
-    "BuildFullWorksheetMenu",
-    "BuildMinimalMenu",
-    "BuildReducedWorksheetMenu",
     "BuildScriptMenu",
     "BuildStartGallery",
-    "EnableAllMenuItems",
-    "EnableDocumentMenuItems",
-    "EnterStartMode",
     "FillObjectTreeAssignment",
     "GoToFirstPage",
     "OpenSplashWindow",
@@ -32,6 +26,8 @@ const QStringList kSeamsToday = {
     "RenderCoverPage",
     "SaveWorksheetThumbnail",
     "SetStatusSheetIcon",
+    "ShowLayerCountInfo",
+    "ShowTechnicalDrawingToolbar",
 };
 
 // The program's source folders (the tests, tools and build folders are not searched).
