@@ -9,6 +9,7 @@
 #include "worksheet/menu_choice.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -56,6 +57,10 @@ struct PageChangeCase {
   int After;
   QStringList Built;
 };
+
+void PrintTo(const PageChangeCase &value, std::ostream *out) {
+  *out << value.Name;
+}
 
 class PageChange : public MenuChoiceTest, public ::testing::WithParamInterface<PageChangeCase> {};
 

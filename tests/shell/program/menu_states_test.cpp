@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <set>
 
 namespace {
@@ -139,6 +140,10 @@ struct ContextCase {
   bool Shown;
   bool EditItemsGreyed;
 };
+
+void PrintTo(const ContextCase &value, std::ostream *out) {
+  *out << value.Name;
+}
 
 class ContextMenu : public MenuStatesTest, public ::testing::WithParamInterface<ContextCase> {};
 

@@ -15,6 +15,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -71,6 +72,10 @@ struct WorksheetCase {
   int TemplateFlag;
   QStringList SheetMenuTail; // "Arbeitsblatt" after the "NEU" sub-menu
 };
+
+void PrintTo(const WorksheetCase &value, std::ostream *out) {
+  *out << value.Name;
+}
 
 const QStringList kPageBlock = {
     "---",
