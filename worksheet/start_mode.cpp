@@ -34,7 +34,7 @@ template <auto Member> void ResetToStartValue(GlobalState &g) {
 }
 
 using Reset = void (*)(GlobalState &);
-constexpr std::array<Reset, 22> kStartModeResets{
+constexpr Reset kStartModeResets[] = {
     &ResetToStartValue<&GlobalState::SavedZoomLevel>,
     &ResetToStartValue<&GlobalState::ZoomLevel>,
     &ResetToStartValue<&GlobalState::RulingClass>,
