@@ -341,6 +341,15 @@ bool IsMenuItemDisabled(int menu, int item) {
   return action != nullptr && !action->isEnabled();
 }
 
+bool MenuHasItem(int menu, int item) {
+  const MenuRecord *record = FindMenu(menu);
+  if (record == nullptr) {
+    return false;
+  }
+  const auto found = record->Items.find(item);
+  return found != record->Items.end() && found->second != nullptr;
+}
+
 QString GetMenuItemText(int menu, int item) {
   const QAction *action = KnownItem(menu, item);
   return action != nullptr ? action->text() : QString();

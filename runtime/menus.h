@@ -66,6 +66,8 @@ void ClearMenuItemChecks(int menu);
 // Acts on the item if the menu shows it; otherwise nothing happens.
 void SetMenuItemDisabled(int menu, int item, bool disabled);
 bool IsMenuItemDisabled(int menu, int item);
+// True when the menu exists and shows the item; asks without reporting an unknown number.
+bool MenuHasItem(int menu, int item);
 // The text of the item as the menu shows it, or an empty text.
 QString GetMenuItemText(int menu, int item);
 

@@ -1,15 +1,18 @@
 #include "shell/document_menus.h"
 
 #include "runtime/core/seams.h"
+#include "runtime/menus.h"
+#include "shell/menu_item_sets.h"
+#include "shell/numbers.h"
 
 namespace shell {
 
 void EnableDocumentMenuItems() {
-  runtime::NotBuilt("EnableDocumentMenuItems");
-}
-
-void BuildReducedWorksheetMenu() {
-  runtime::NotBuilt("BuildReducedWorksheetMenu");
+  for (const int item : MenuItemSets::DocumentItems) {
+    if (runtime::MenuHasItem(MenuNumbers::MainMenu, item)) {
+      runtime::SetMenuItemDisabled(MenuNumbers::MainMenu, item, false);
+    }
+  }
 }
 
 void SetStatusSheetIcon(int /*paperStyle*/) {

@@ -29,6 +29,7 @@ struct GlobalState {
 
   // Board scale and sheet extent (canvas pixels of the current zoom)
   float ZoomLevel = StartZoomLevel;
+  float SavedZoomLevel = 0;    // the zoom before the last forced switch to level 5
   std::int32_t ZoomFactor = 0; // 0 until the first zoom change
   std::int32_t ScreenDpi = 0;
   float DisplayScalePercent = 0;
@@ -94,11 +95,18 @@ struct GlobalState {
   std::uint8_t DimensionTextPlacement = 0;
   std::uint8_t DimensionEndStyle = 1; // 0 arrow, 1 slash, 2 dot
   std::uint8_t DimensionNumberOnWhite = 1;
+  std::int32_t HorizontalNumberPosition = 0; // number position remembered per orientation
+  std::int32_t VerticalNumberPosition = 0;
   std::int32_t ObliqueNumberPosition = 2;
   QString TextBoxFontName = QStringLiteral("Courier New");
   std::int32_t TextBoxFontSize = 8;
+  std::int32_t TextBoxFontStyle = 0;  // 0x100 bold, 0x200 italic, 4 underline, 8 strike-out
+  std::int32_t TextPreviewColour = 0; // colour of the text box's live preview
+  QString FullPageTextFontName = QStringLiteral("Courier New");
+  std::int32_t FullPageTextFontSize = 8;
 
   // Board typing texts, each with its cursor (characters before the insertion point)
+  QString TypedText; // text being typed on the board
   QString TermText;
   std::int32_t TypedTextCursor = 0;
 

@@ -13,6 +13,12 @@ ProgramProcedures &Installed() {
   return procedures;
 }
 
+// A procedure asked for before the top layer installed it (a subsystem's tests run
+// without the top layer) records its name as a seam that was passed through.
+void NotInstalled(const char *name) {
+  runtime::NotBuilt(name);
+}
+
 } // namespace
 
 void InstallProgramProcedures(ProgramProcedures procedures) {
@@ -27,7 +33,7 @@ void BuildMinimalMenu() {
   if (const auto &procedure = Installed().BuildMinimalMenu) {
     procedure();
   } else {
-    runtime::NotBuilt("BuildMinimalMenu");
+    NotInstalled("BuildMinimalMenu");
   }
 }
 
@@ -35,7 +41,7 @@ void BuildFullWorksheetMenu() {
   if (const auto &procedure = Installed().BuildFullWorksheetMenu) {
     procedure();
   } else {
-    runtime::NotBuilt("BuildFullWorksheetMenu");
+    NotInstalled("BuildFullWorksheetMenu");
   }
 }
 

@@ -19,6 +19,7 @@
 #include "shell/program_folder.h"
 #include "shell/settings_window.h"
 #include "shell/storage_folder.h"
+#include "worksheet/menu_choice.h"
 #include "worksheet/new_pages.h"
 #include "worksheet/script_menu.h"
 #include "worksheet/worksheet_data.h"
@@ -174,16 +175,11 @@ void CommitFieldTexts() {
 
 void BuildMenusForGrade() {
   constexpr int kLowestGrade = 0;
-  constexpr int kThirdGrade = 1;
   const qint64 grade = runtime::GetControlState(C::GradeCombo);
-  if (grade == kLowestGrade) {
-    shell::BuildMinimalMenu();
-  } else if (Globals.DocumentType == shell::DocumentTypeCodes::Script) {
+  if (grade != kLowestGrade && Globals.DocumentType == shell::DocumentTypeCodes::Script) {
     BuildScriptMenu();
-  } else if (grade == kThirdGrade) {
-    shell::BuildReducedWorksheetMenu();
   } else {
-    shell::BuildFullWorksheetMenu();
+    BuildWorksheetMenuForGrade();
   }
   for (const int container : {C::ToolRow, C::PageNavigator, C::TechDrawingToolBar, C::TextCalcToolBar}) {
     runtime::SetControlHidden(container, true);

@@ -18,6 +18,7 @@
 #include "worksheet/assignment_archive.h"
 #include "worksheet/assignment_paths.h"
 #include "worksheet/assignment_window.h"
+#include "worksheet/menu_choice.h"
 #include "worksheet/object_tree.h"
 #include "worksheet/progress_window.h"
 #include "worksheet/saving.h"
@@ -41,8 +42,6 @@ constexpr int kWorksheetToolBars[] = {TextCalcToolBar, ScriptToolBar, PaintToolB
 constexpr int kScriptHiddenToolBars[] = {TextCalcToolBar, PaintToolBar};
 constexpr int kHiddenPropertiesWindow = 1;
 constexpr float kRulerAboveDividerCells = 2;
-constexpr int kMinimalMenuGrade = 0;
-constexpr int kReducedMenuGrade = 1;
 constexpr QStringView kRestoreStem = u"Wiederherstellung";
 const QString kNewAssignmentPrefix = QStringLiteral("Arbeitsauftrag");
 // The title a restored worksheet gets when its own title cannot name a file.
@@ -168,14 +167,7 @@ void BuildSheetMenus() {
   if (g.RulingClass == shell::RulingClassCodes::None) {
     g.RulingClass = shell::RulingClassCodes::NormalPaper;
   }
-  const auto grade = runtime::GetControlState(GradeCombo);
-  if (grade <= kMinimalMenuGrade) {
-    shell::BuildMinimalMenu();
-  } else if (grade == kReducedMenuGrade) {
-    shell::BuildReducedWorksheetMenu();
-  } else {
-    shell::BuildFullWorksheetMenu();
-  }
+  BuildWorksheetMenuForGrade();
   for (const int item : kMenuUncheckedItems) {
     runtime::SetMenuItemChecked(shell::MenuNumbers::MainMenu, item, false);
   }

@@ -4,7 +4,10 @@
 
 namespace worksheet {
 
-// Builds the start menu into menu 412; the mode is the closing mode it follows.
+// No worksheet open: the help pane on work assignments, the start screen in the
+// splitter with the tab of the user's own assignments, the document's globals back to
+// their start-mode values and the start menu in menu 412. The gallery keeps what it
+// shows; the callers rebuild it. The mode is the closing mode it follows (unused).
 void EnterStartMode(std::uint8_t mode);
 
 } // namespace worksheet

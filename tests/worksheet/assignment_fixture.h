@@ -3,15 +3,16 @@
 // data model reset, every dialog answered from the script, and helpers that make and read
 // worksheets there.
 #include "runtime/controls.h"
-#include "runtime/dialogs.h"
 #include "runtime/core/files.h"
 #include "runtime/core/list.h"
 #include "runtime/core/paths.h"
 #include "runtime/core/textfile.h"
+#include "runtime/dialogs.h"
 #include "runtime/windows.h"
 #include "shell/data_model.h"
 #include "shell/storage_folder.h"
 #include "tests/support/dialog_script.h"
+#include "tests/support/main_window_fixture.h"
 #include "tests/support/temp_folder.h"
 #include "worksheet/assignment_paths.h"
 #include "worksheet/assignment_window.h"
@@ -56,6 +57,7 @@ class AssignmentFolder : public ::testing::Test {
 protected:
   void SetUp() override {
     shell::ResetDataModel();
+    testsupport::OpenMainWindowWithStartScreen();
     MakeTitleField();
     runtime::MakeFolder(store.file("Programm"));
     previousFolder_ = runtime::GetWorkingFolder();
@@ -66,8 +68,9 @@ protected:
   }
   void TearDown() override {
     // Windows the opening builds go before the application does.
-    for (const int window : {shell::WindowNumbers::AssignmentData, shell::WindowNumbers::SheetProperties,
-                             shell::WindowNumbers::ThreeViewSetup, shell::WindowNumbers::Splash}) {
+    for (const int window :
+         {shell::WindowNumbers::AssignmentData, shell::WindowNumbers::SheetProperties,
+          shell::WindowNumbers::ThreeViewSetup, shell::WindowNumbers::Splash, shell::WindowNumbers::Main}) {
       runtime::CloseAppWindow(window);
     }
     runtime::SetWorkingFolder(previousFolder_);

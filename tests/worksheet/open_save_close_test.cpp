@@ -48,7 +48,8 @@ TEST_F(OpenSaveClose, OpenChangeSaveCloseAndOpenAgainGivesTheSameObjectsAndPictu
   EXPECT_EQ(Globals.CurrentPage, 1);
   EXPECT_TRUE(runtime::FolderExists(InFolder("Brettolo-Shots/Mathe")));
   EXPECT_TRUE(runtime::FolderExists(InFolder("Backup-Mathe")));
-  EXPECT_EQ(runtime::GetWindowCaption(shell::WindowNumbers::Main), QString()); // no main window in the test
+  EXPECT_TRUE(runtime::GetWindowCaption(shell::WindowNumbers::Main)
+                  .startsWith(QStringLiteral("Brettolo-Arbeitsblätter (") + InFolder("Mathe.smz")));
 
   AddLine(3, 33);
   ASSERT_TRUE(SaveWorksheet(SaveModes::WriteOnly));

@@ -14,18 +14,12 @@ const QStringList kSeamsToday = {
     "AddPortraitPage",
     "ApplyThreeViewSetup",
     "ApplyZoomLevel",
-    "BuildFullWorksheetMenu",
-    "BuildMinimalMenu",
-    "BuildReducedWorksheetMenu",
     "BuildScriptMenu",
     "BuildStartGallery",
     "BuildTextContextMenu",
     "DrawSheetBackground",
     "DrawSheetFrame",
     "DrawTitleBlock",
-    "EnableAllMenuItems",
-    "EnableDocumentMenuItems",
-    "EnterStartMode",
     "FillLineTypeCombo",
     "FillObjectTreeAssignment",
     "GoToFirstPage",
@@ -37,6 +31,8 @@ const QStringList kSeamsToday = {
     "RenderCoverPage",
     "SaveWorksheetThumbnail",
     "SetStatusSheetIcon",
+    "ShowLayerCountInfo",
+    "ShowTechnicalDrawingToolbar",
 };
 
 // The program's source folders (the tests, tools and build folders are not searched).

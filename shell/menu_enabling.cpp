@@ -1,0 +1,86 @@
+#include "shell/menu_enabling.h"
+
+#include "runtime/menus.h"
+#include "runtime/windows.h"
+#include "shell/global_state.h"
+#include "shell/global_tables.h"
+#include "shell/menu_item_sets.h"
+#include "shell/numbers.h"
+
+#include <span>
+
+namespace shell {
+
+namespace {
+
+namespace Sets = MenuItemSets;
+constexpr int kMainMenu = MenuNumbers::MainMenu;
+
+void SetItemDisabled(int menu, int item, bool disabled) {
+  if (runtime::MenuHasItem(menu, item)) {
+    runtime::SetMenuItemDisabled(menu, item, disabled);
+  }
+}
+
+void SetItemsDisabled(int menu, std::span<const int> items, bool disabled) {
+  for (const int item : items) {
+    SetItemDisabled(menu, item, disabled);
+  }
+}
+
+void SetRangeDisabled(int menu, Sets::ItemRange range, bool disabled) {
+  for (int item = range.First; item <= range.Last; ++item) {
+    SetItemDisabled(menu, item, disabled);
+  }
+}
+
+void SetToolItemsDisabled(bool disabled) {
+  for (const Sets::ItemRange range : Sets::ToolItemRanges) {
+    SetRangeDisabled(kMainMenu, range, disabled);
+  }
+  SetItemsDisabled(kMainMenu, Sets::ToolSingleItems, disabled);
+}
+
+} // namespace
+
+void DisableCommonMenuItems() {
+  SetItemsDisabled(kMainMenu, Sets::CommonItems, true);
+}
+
+void RestrictMenusForTool() {
+  SetToolItemsDisabled(true);
+  SetItemsDisabled(kMainMenu, Sets::ItemsUsableDuringTool, false);
+  if (Globals.WorkMode == WorkModeCodes::Timber && runtime::IsWindowValid(WindowNumbers::Timber)) {
+    runtime::SetWindowHidden(WindowNumbers::Timber, true);
+  }
+}
+
+void EnableCommonMenuItems() {
+  SetItemsDisabled(kMainMenu, Sets::CommonItems, false);
+  SetItemDisabled(kMainMenu, Sets::CommonItemsEnabledLast, false);
+}
+
+void EnableAllMenuItems() {
+  SetToolItemsDisabled(false);
+  SetItemDisabled(kMainMenu, ItemNumbers::SelectAll, false);
+}
+
+void ApplyEditMenuStates() {
+  for (int index = 0; index < EditMenuFlag::Count; ++index) {
+    SetItemDisabled(kMainMenu, EditMenuFlagItems[index], EditMenuDisableFlags[index] != 0);
+  }
+}
+
+void ShowContextMenu() {
+  const auto mode = Globals.WorkMode;
+  bool greyed = false;
+  if (mode == WorkModeCodes::TaskBoxEntry) {
+    greyed = true;
+  } else if (mode != WorkModeCodes::TextBoxEntry && mode != WorkModeCodes::PictureBox) {
+    return;
+  }
+  SetRangeDisabled(MenuNumbers::SymbolPopup, Sets::TextPopupEditItems, greyed);
+  runtime::PopUpMenuAtMouse(MenuNumbers::SymbolPopup, WindowNumbers::Main);
+}
+
+} // namespace shell

@@ -1,0 +1,103 @@
+#include "shell/program/worksheet_menus.h"
+
+#include "board/zoom.h"
+#include "help/help_pane.h"
+#include "help/help_places.h"
+#include "runtime/controls.h"
+#include "runtime/menus.h"
+#include "shell/global_state.h"
+#include "shell/global_tables.h"
+#include "shell/menu_enabling.h"
+#include "shell/numbers.h"
+#include "shell/program/tool_bar_switching.h"
+#include "shell/program/worksheet_menu_tables.h"
+#include "worksheet/layers.h"
+
+namespace shell::program {
+
+namespace {
+
+namespace C = ControlNumbers;
+constexpr int kMainMenu = MenuNumbers::MainMenu;
+constexpr int kPlaceholderMenu = MenuNumbers::EmptyMainMenu;
+constexpr float kNormalZoom = StartZoomLevel;
+constexpr const char *kCursorHelpPage = "cursor.html";
+// After the full menu: "Alles auswählen" and "Einfügen" usable, the other four greyed.
+constexpr std::array<std::int32_t, EditMenuFlag::Count> kFreshMenuEditFlags{0, 1, 1, 0, 1, 1};
+
+void ShowBoardInSplitter() {
+  runtime::SetControlAttribute(C::Splitter, runtime::SplitterFirstControl, C::BoardArea);
+}
+
+// Hides the start screen, keeps the window's menu row with the placeholder bar and
+// creates the menu bar anew; false when it cannot be created.
+bool BeginRebuild() {
+  for (const int control : {C::StartTabs, C::StartArea, C::GalleryArea}) {
+    runtime::SetControlHidden(control, true);
+  }
+  runtime::SetMenuBarHidden(kPlaceholderMenu, false);
+  runtime::SetControlHidden(C::ToolRow, true);
+  runtime::DisposeMenu(kMainMenu);
+  return runtime::CreateMenuBar(kMainMenu, WindowNumbers::Main) > 0;
+}
+
+void ShowRebuiltMenu() {
+  runtime::SetMenuBarHidden(kPlaceholderMenu, true);
+  runtime::SetMenuBarHidden(kMainMenu, false);
+  runtime::SetControlHidden(C::ToolRow, false);
+}
+
+void SetChecks(std::span<const MenuCheck> checks) {
+  for (const MenuCheck check : checks) {
+    runtime::SetMenuItemChecked(kMainMenu, check.Item, check.Checked);
+  }
+}
+
+// Every rebuild returns the board to zoom "normal" and remembers the zoom it left.
+void ReturnToNormalZoom() {
+  Globals.SavedZoomLevel = Globals.ZoomLevel;
+  Globals.ZoomLevel = kNormalZoom;
+  board::ApplyZoomLevel(static_cast<int>(kNormalZoom));
+}
+
+} // namespace
+
+void BuildFullWorksheetMenu() {
+  if (BeginRebuild()) {
+    AddMenuEntries(kMainMenu, FullWorksheetMenuEntries());
+    SetChecks(FullWorksheetMenuChecks());
+    for (const int item : FullWorksheetMenuGreyedItems()) {
+      runtime::SetMenuItemDisabled(kMainMenu, item, true);
+    }
+    ShowRebuiltMenu();
+    ReturnToNormalZoom();
+    worksheet::ShowLayerCountInfo();
+  }
+  help::ShowHelpPage(QString::fromLatin1(kCursorHelpPage));
+  ShowBoardInSplitter();
+  EditMenuDisableFlags = kFreshMenuEditFlags;
+  ApplyEditMenuStates();
+  if (runtime::MenuHasItem(kMainMenu, ItemNumbers::SelectAll)) {
+    runtime::SetMenuItemDisabled(kMainMenu, ItemNumbers::SelectAll, false);
+  }
+  ShowTechnicalDrawingToolbar();
+  help::ShowHelpPageOf(help::HelpPlace::FullWorksheetMenu);
+}
+
+void BuildMinimalMenu() {
+  help::ShowHelpPageOf(help::HelpPlace::MinimalMenu);
+  ShowBoardInSplitter();
+  // Moving the divider there and back makes the splitter lay out its new first pane.
+  const qint64 dividerAt = runtime::GetControlState(C::Splitter);
+  runtime::SetControlState(C::Splitter, dividerAt + 1);
+  runtime::SetControlState(C::Splitter, dividerAt);
+  if (BeginRebuild()) {
+    AddMenuEntries(kMainMenu, MinimalMenuEntries());
+  }
+  ShowRebuiltMenu();
+  SetChecks(MinimalMenuChecks());
+  ReturnToNormalZoom();
+  runtime::SetControlHidden(C::GalleryArea, true);
+}
+
+} // namespace shell::program
