@@ -95,7 +95,7 @@ const Expected kControls[] = {
     {525, kWindow, 30, 30, kFollows, kFollows, K::Splitter, false},
     {190, 525, kFollows, kFollows, kFollows, kFollows, K::Container, false},
     {453, 190, 0, 0, kFollows, 20, K::TabPanel, false},
-    {465, 190, 0, 30, kFollows, kFollows, K::ScrollArea, true},
+    {465, 190, 0, 30, kFollows, kFollows, K::ScrollArea, false}, // shown by the start mode
     {464, kWindow, 30, 30, kFollows, kFollows, K::ScrollArea, true},
     {124, 464, 0, 0, kFollows, kFollows, K::Other, false},
     {174, 525, kFollows, kFollows, kFollows, kFollows, K::Container, false},
@@ -182,8 +182,9 @@ TEST_F(MainWindowTest, ControlsStartInTheirStatesWithTheirTexts) {
     EXPECT_EQ(runtime::GetControlItemText(453, i), tabs[i]);
   }
   EXPECT_EQ(runtime::GetControlItemText(454, 2), QStringLiteral("Lizenz Brettolo"));
+  // The licence page first, then the start mode points the help pane at its page.
   EXPECT_EQ(runtime::GetControlText(573),
-            QStringLiteral("file://") + program() + QStringLiteral("/Lizenz.html"));
+            QStringLiteral("file://") + program() + QStringLiteral("/Gfx/HTML/Homepage/arbeitsauftrag1.html"));
   EXPECT_TRUE(runtime::GetControlText(198).contains(QStringLiteral("Brettolo")));
   EXPECT_EQ(runtime::GetWindowCaption(0), QStringLiteral("Brettolo-Arbeitsblätter (USB)"));
   EXPECT_TRUE(runtime::IsWindowHidden(0));
@@ -195,7 +196,9 @@ TEST_F(MainWindowTest, ControlsStartInTheirStatesWithTheirTexts) {
 TEST_F(MainWindowTest, RegionsAreSizedFromTheClientAreaAndTheSheet) {
   build();
   const int iw = runtime::GetWindowClientWidth(0);
-  const int ih = runtime::GetWindowClientHeight(0);
+  // The start menu bar appeared after the regions were made and took its height from the
+  // client area.
+  const int ih = runtime::GetWindowClientHeight(0) + runtime::GetMenuBarHeight();
   const int menuBar = runtime::GetMenuBarHeight();
   const shell::GlobalState &g = shell::Globals;
   EXPECT_FLOAT_EQ(g.SheetHeight, g.CellPixels * 42);
