@@ -1,4 +1,5 @@
 // replaced by the main window
+#include "runtime/fonts.h"
 #include "runtime/status_bar.h"
 #include "runtime/windows.h"
 #include "shell/main_window_layout.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr int kWidth = 1024;
 constexpr int kHeight = 700;
+constexpr double kScriptElementPoints = 8;
 
 } // namespace
 
@@ -21,6 +23,8 @@ void BuildMainWindow() {
     return;
   }
   runtime::CreateStatusBar(ControlNumbers::StatusBar, WindowNumbers::Main);
+  // The three-view set-up window, made next, draws its hints with this board font.
+  runtime::MakeFont(FontNumbers::ScriptElement, QStringLiteral("Courier New"), kScriptElementPoints);
 }
 
 } // namespace shell::program

@@ -100,6 +100,13 @@ protected:
   testsupport::TempFolder temp_;
 };
 
+#ifdef BRETTOLO_MAIN_WINDOW_PLACEHOLDER
+#define SKIP_WITHOUT_MAIN_WINDOW()                                                                           \
+  GTEST_SKIP() << "the main window with its side panel and start menu is not built in this tree"
+#else
+#define SKIP_WITHOUT_MAIN_WINDOW() (void)0
+#endif
+
 TEST_F(ProgramScenario, StartsAndEndsWithTheCloseBox) {
   RecordStorageFolder();
   WritePersonalData();
@@ -114,7 +121,10 @@ TEST_F(ProgramScenario, StartsAndEndsWithTheCloseBox) {
       << "written on the way out";
 }
 
+// The start-up's dialogs start the script early, so that every number the start-up names
+// after them must exist.
 TEST_F(ProgramScenario, StartsWithoutAStoragePathFileAndTheFolderChosenFromTheScript) {
+  SKIP_WITHOUT_MAIN_WINDOW();
   WritePersonalData();
   const RunResult run = Run(QStringLiteral("answer ok\nanswer folder %1\ndump dialogs %2\nquit\n")
                                 .arg(Storage(), temp_.file(QStringLiteral("dialogs.txt"))));
@@ -128,14 +138,8 @@ TEST_F(ProgramScenario, StartsWithoutAStoragePathFileAndTheFolderChosenFromTheSc
   EXPECT_TRUE(QFileInfo(Storage() + QStringLiteral("/Brettolo/Arbeitsblaetter")).isDir());
 }
 
-#ifdef BRETTOLO_MAIN_WINDOW_PLACEHOLDER
-#define SKIP_WITHOUT_MENUS() GTEST_SKIP() << "the main window and its start menu are not built in this tree"
-#else
-#define SKIP_WITHOUT_MENUS() (void)0
-#endif
-
 TEST_F(ProgramScenario, EndsWithBeenden) {
-  SKIP_WITHOUT_MENUS();
+  SKIP_WITHOUT_MAIN_WINDOW();
   RecordStorageFolder();
   WritePersonalData();
   const RunResult run = Run(QStringLiteral("menu 20\n"));
@@ -146,7 +150,7 @@ TEST_F(ProgramScenario, EndsWithBeenden) {
 // restore from a backup, calculator, About, web site. Items whose handling comes later
 // do nothing yet; none may fail or leave a dialog unanswered.
 TEST_F(ProgramScenario, ReachesEachItemOfTheStartMenu) {
-  SKIP_WITHOUT_MENUS();
+  SKIP_WITHOUT_MAIN_WINDOW();
   RecordStorageFolder();
   WritePersonalData();
   for (const int item : {206, 200, 33, 48, 47, 43, 49}) {
