@@ -82,12 +82,9 @@ case "$mode" in
     ;;
   run)
     build "$root/build"
-    if [ -x "$root/build/Brettolo/brettolo" ]; then
-      cd "$root/build/Brettolo"
-      exec ./brettolo
-    else
-      echo "Built. The program's main window does not exist yet; nothing to start."
-    fi
+    # The program works in its own folder, the staged program folder.
+    cd "$root/build/Brettolo"
+    exec ./brettolo
     ;;
   *)
     echo "usage: $0 [test]" >&2

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
 #include <QPixmap>
 #include <QStyle>
 
@@ -617,6 +618,26 @@ void FocusControl(int control) {
 int GetFocusedControl() {
   const Control *found = ControlOfWidget(QApplication::focusWidget());
   return found != nullptr ? found->number() : -1;
+}
+
+bool IsTextEntryControl(int control) {
+  const Control *found = FindControl(control);
+  if (found == nullptr) {
+    return false;
+  }
+  switch (found->kind()) {
+  case ControlKind::TextField:
+  case ControlKind::Editor:
+  case ControlKind::Spin:
+  case ControlKind::DatePicker:
+    return true;
+  case ControlKind::ComboBox: {
+    const auto *combo = qobject_cast<const QComboBox *>(found->widget());
+    return combo != nullptr && combo->isEditable();
+  }
+  default:
+    return false;
+  }
 }
 
 // ---- items ----

@@ -171,6 +171,9 @@ void SetControlToolTipWithTitle(int control, const QString &text, const QString 
 void FocusControl(int control);
 // The control that has the keyboard focus, or -1.
 int GetFocusedControl();
+// True for a control that takes typed text: a text field, an editor, a spin, a date
+// picker or an editable combo box; false for any other control and for unknown numbers.
+bool IsTextEntryControl(int control);
 
 // Items of combo boxes, tab panels, trees and editors (lines). position -1 appends.
 // picture 0 or less means no picture; level is the depth of a tree item.

@@ -78,6 +78,14 @@ inline constexpr int HideResultBoxFields = 215;
 inline constexpr int HideActionBoxFields = 217;
 inline constexpr int HidePictures = 260;
 
+// Items of the menus that every variant or the start menu carries
+inline constexpr int Quit = 20;              // "Beenden"
+inline constexpr int About = 43;             // "Über..."
+inline constexpr int Calculator = 47;        // "Taschenrechner"
+inline constexpr int WebSite = 49;           // the link to the product's web site
+inline constexpr int Help = 59;              // "Hilfe"
+inline constexpr int PersonalSettings = 206; // "Persönliche Einstellungen"
+
 // Popup 462
 inline constexpr int SinglePicture = 111;         // "einzelnes Bild"
 inline constexpr int TwoPicturesSideBySide = 112; // "zwei Bilder nebeneinander"
@@ -174,6 +182,7 @@ inline constexpr int LastContainer = 194;
 // Tool buttons of window 0
 inline constexpr int FirstToolButton = 414;
 inline constexpr int LastToolButton = 452;
+inline constexpr int SolutionBoxButton = 434; // shown while the solution box is open
 inline constexpr int LineStyleCombo = 143;
 inline constexpr int ObjectKindCombo = 144;
 inline constexpr int NumberPositionCombo = 146;

@@ -5,11 +5,18 @@ namespace shell {
 namespace {
 
 const QString kItemPrefix = QStringLiteral("Webside von ");
+const QString kSchemeMark = QStringLiteral("://");
+const QString kDefaultScheme = QStringLiteral("https://");
 
 } // namespace
 
 QString WebSiteAddress() {
   return QStringLiteral(BRETTOLO_WEB_SITE_ADDRESS);
+}
+
+QString WebSiteUrl() {
+  const QString address = WebSiteAddress();
+  return address.contains(kSchemeMark) ? address : kDefaultScheme + address;
 }
 
 QString WebSiteName() {

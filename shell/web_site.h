@@ -7,6 +7,8 @@ namespace shell {
 
 // The site's address without a scheme ("www.brettolo.de").
 QString WebSiteAddress();
+// The page the web-site item opens: the address, with "https://" when it names no scheme.
+QString WebSiteUrl();
 // The site's name as the full worksheet menu shows it ("Brettolo").
 QString WebSiteName();
 

@@ -16,14 +16,14 @@ namespace {
 const std::set<std::pair<QString, int>> &NotBuiltInTests() {
   static const std::set<std::pair<QString, int>> kNumbers = [] {
     std::set<std::pair<QString, int>> numbers;
-    for (const int window : {0, 4, 12, 15}) {
+    for (const int window : {0, 12, 15}) {
       numbers.emplace(QStringLiteral("window"), window);
     }
     const int controls[] = {// the main window
                             31, 52, 53, 85, 86, 122, 123, 124, 173, 174, 179, 185, 186, 187, 194, 198, 217,
                             453, 454, 464, 465, 506, 507, 509, 541, 543, 551, 559, 561, 573,
-                            // the progress window, the settings window, the scale calculator
-                            557, 153, 572,
+                            // the settings window, the scale calculator
+                            153, 572,
                             // the work-assignment window
                             196, 201, 497, 498, 499, 500, 526, 527,
                             // the three-view set-up window

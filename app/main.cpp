@@ -1,0 +1,16 @@
+// The brettolo program: changes into its own folder, which holds everything it reads and
+// writes, and runs the main program there.
+#include "runtime/core/files.h"
+#include "runtime/scenario.h"
+#include "shell/numbers.h"
+#include "shell/program/main_program.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv) {
+  QApplication application(argc, argv);
+  runtime::SetWorkingFolder(QCoreApplication::applicationDirPath());
+  runtime::SetScenarioDefaults(
+      {.Window = shell::WindowNumbers::Main, .Canvas = shell::ControlNumbers::BoardCanvas});
+  return shell::program::MainProgram();
+}

@@ -1,0 +1,191 @@
+// Start-up to the shown main window against a bare Qt window with the same widgets, in the
+// same run:
+// - BM_StartUp: the program's start-up (the data model, the splash window and its
+//   progress, the display scale, the printer's page, the fonts, the personal settings and
+//   the language file, the main window and the tool windows, the shortcuts, the gallery,
+//   the help pages) in a prepared program folder, without its 200 ms splash pause;
+// - BM_BareWindow: plain Qt widgets of the same classes in the same tree as the main
+//   window the start-up built, made and shown.
+// At the end the ratio (start-up time / bare window time) is printed; the target is < 3.
+#include "bench/ratio_reporter.h"
+#include "runtime/core/codepage.h"
+#include "runtime/core/files.h"
+#include "runtime/core/system.h"
+#include "runtime/runtime_end.h"
+#include "runtime/windows.h"
+#include "shell/numbers.h"
+#include "shell/program/main_program.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// One widget of the main window: its class and the index of its parent (-1 for the window).
+struct WidgetShape {
+  QString ClassName;
+  int Parent;
+};
+
+void Fail(const char *what) {
+  std::fprintf(stderr, "start-up benchmark: %s\n", what);
+  std::exit(EXIT_FAILURE);
+}
+
+void WriteFile(const QString &path, const QByteArray &bytes) {
+  QDir().mkpath(QFileInfo(path).path());
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+    Fail("the program folder cannot be prepared");
+  }
+}
+
+// A program folder as a user's second start finds it: storage folder recorded, personal
+// data written, the language file, the fonts and the help pages' folder in place.
+void PrepareProgramFolder(const QString &root) {
+  const QString program = root + QStringLiteral("/Brettolo");
+  const QString storage = root + QStringLiteral("/Ablage");
+  QDir().mkpath(storage);
+  QDir().mkpath(program + QStringLiteral("/Gfx/HTML/Homepage"));
+  WriteFile(program + QStringLiteral("/system/USB_pfad.txt"),
+            runtime::EncodeWindows1252(storage + QStringLiteral("/\r\n")));
+  WriteFile(program + QStringLiteral("/system/persdat.txt"),
+            runtime::EncodeWindows1252(QStringLiteral("Ben¶Schule:¶Waldschule¶Klasse:¶4b¶\r\n0¶3¶0¶1¶0¶1¶\r\n"
+                                                      "Deutsch_Brettolo.txt¶3¶\r\n")));
+  WriteFile(program + QStringLiteral("/Sprachdateien/Deutsch_Brettolo.txt"),
+            runtime::EncodeWindows1252(QStringLiteral("Sprache\r\nDeutsch\r\nZeile;Text\r\n")));
+  QFile::copy(QStringLiteral("/usr/share/fonts/truetype/andika/Andika-Regular.ttf"),
+              program + QStringLiteral("/Brettolo.ttf"));
+  QFile::copy(QStringLiteral("/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf"),
+              program + QStringLiteral("/Feldschrift VA normal.ttf"));
+  if (!runtime::SetWorkingFolder(program)) {
+    Fail("the program folder cannot become the working folder");
+  }
+}
+
+std::vector<WidgetShape> ShapeOf(QWidget *window) {
+  std::vector<WidgetShape> shape;
+  std::map<const QObject *, int> index{{window, -1}};
+  const auto children = window->findChildren<QWidget *>();
+  for (QWidget *child : children) {
+    const auto parent = index.find(child->parentWidget());
+    index[child] = static_cast<int>(shape.size());
+    shape.push_back(
+        {QString::fromUtf8(child->metaObject()->className()), parent != index.end() ? parent->second : -1});
+  }
+  return shape;
+}
+
+QWidget *MakeWidget(const QString &className, QWidget *parent) {
+  static const std::map<QString, std::function<QWidget *(QWidget *)>> kFactories{
+      {"QLabel", [](QWidget *p) { return new QLabel(p); }},
+      {"QPushButton", [](QWidget *p) { return new QPushButton(p); }},
+      {"QToolButton", [](QWidget *p) { return new QToolButton(p); }},
+      {"QCheckBox", [](QWidget *p) { return new QCheckBox(p); }},
+      {"QRadioButton", [](QWidget *p) { return new QRadioButton(p); }},
+      {"QLineEdit", [](QWidget *p) { return new QLineEdit(p); }},
+      {"QTextEdit", [](QWidget *p) { return new QTextEdit(p); }},
+      {"QTextBrowser", [](QWidget *p) { return new QTextBrowser(p); }},
+      {"QComboBox", [](QWidget *p) { return new QComboBox(p); }},
+      {"QSpinBox", [](QWidget *p) { return new QSpinBox(p); }},
+      {"QScrollArea", [](QWidget *p) { return new QScrollArea(p); }},
+      {"QSplitter", [](QWidget *p) { return new QSplitter(p); }},
+      {"QTabWidget", [](QWidget *p) { return new QTabWidget(p); }},
+      {"QTreeWidget", [](QWidget *p) { return new QTreeWidget(p); }},
+      {"QStatusBar", [](QWidget *p) { return new QStatusBar(p); }},
+  };
+  const auto found = kFactories.find(className);
+  return found != kFactories.end() ? found->second(parent) : new QWidget(parent);
+}
+
+const std::vector<WidgetShape> &MainWindowShape() {
+  static const std::vector<WidgetShape> shape = [] {
+    shell::program::StartUp();
+    QWidget *window = runtime::GetWindowHandle(shell::WindowNumbers::Main);
+    if (window == nullptr) {
+      Fail("the start-up built no main window");
+    }
+    auto made = ShapeOf(window);
+    runtime::EndRuntime();
+    return made;
+  }();
+  return shape;
+}
+
+void BM_StartUp(benchmark::State &state) {
+  for (auto _ : state) {
+    shell::program::StartUp();
+    QApplication::processEvents();
+    // Every start begins without windows, as a new process does.
+    state.PauseTiming();
+    runtime::EndRuntime();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+
+void BM_BareWindow(benchmark::State &state) {
+  const std::vector<WidgetShape> &shape = MainWindowShape();
+  for (auto _ : state) {
+    auto window = std::make_unique<QWidget>();
+    std::vector<QWidget *> made;
+    made.reserve(shape.size());
+    for (const WidgetShape &widget : shape) {
+      made.push_back(MakeWidget(widget.ClassName, widget.Parent < 0 ? window.get() : made[widget.Parent]));
+    }
+    window->show();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(made.data());
+    state.PauseTiming();
+    window.reset();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.counters["widgets"] = static_cast<double>(shape.size());
+}
+
+BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareWindow)->Unit(benchmark::kMillisecond);
+
+void PrintSummary(const benchsupport::RatioReporter &reporter) {
+  std::printf("time start-up / bare window with the same widgets: %s (target < 3)\n",
+              reporter.TimeRatioText("BM_StartUp", "BM_BareWindow").c_str());
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  QApplication application(argc, argv);
+  QTemporaryDir folder;
+  if (!folder.isValid()) {
+    Fail("no temporary folder");
+  }
+  PrepareProgramFolder(folder.path());
+  // The splash window's 200 ms pause is specified; it is not part of what is measured.
+  runtime::SetPausesSkipped(true);
+  return benchsupport::RunBenchmarks(argc, argv, PrintSummary);
+}

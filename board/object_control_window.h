@@ -1,0 +1,9 @@
+#pragma once
+// The object-control window ("Objektsteuerung"): commits or cancels a tool action and moves
+// the board item in use step by step.
+namespace board {
+
+// Builds the object-control window with its buttons and the step spin, hidden.
+void OpenObjectControlWindow();
+
+} // namespace board

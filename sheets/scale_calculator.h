@@ -1,0 +1,10 @@
+#pragma once
+// The scale calculator ("Massstabsrechner"): converts a length on the sheet into the real
+// length at the sheet's scale and back.
+namespace sheets {
+
+// Builds the scale calculator's window with its fields and binds its Return key; the
+// window stays hidden until its menu item shows it.
+void CreateScaleCalculatorWindow();
+
+} // namespace sheets

@@ -1,0 +1,93 @@
+#include "shell/program/dispatch_tables.h"
+
+#include "help/help_pane.h"
+#include "runtime/external_programs.h"
+#include "sheets/sheet_properties_window.h"
+#include "shell/about_panel.h"
+#include "shell/numbers.h"
+#include "shell/program/ways_out.h"
+#include "shell/web_site.h"
+#include "shell/program/window_events.h"
+#include "shell/settings_window.h"
+
+#include <algorithm>
+#include <array>
+
+namespace shell::program {
+
+namespace {
+
+namespace Items = ItemNumbers;
+namespace Windows = WindowNumbers;
+
+// What the system's calculator is called; the runtime starts a calculator of the desktop.
+constexpr char kCalculatorProgram[] = "calc.exe";
+
+// The gallery thumbnails (from FirstDynamicControl on) are handled before this table.
+constexpr std::array<NumberedHandler, 0> kControlHandlers{};
+
+constexpr std::array kMainMenuItemHandlers{
+    NumberedHandler{Items::Quit, QuitByMenu},
+    NumberedHandler{Items::About, OpenAboutPanel},
+    NumberedHandler{Items::Calculator,
+                    [] { runtime::RunExternalProgram(QString::fromUtf8(kCalculatorProgram)); }},
+    NumberedHandler{Items::WebSite, [] { runtime::RunExternalProgram(shell::WebSiteUrl()); }},
+    NumberedHandler{Items::Help, help::ShowHelpContents},
+    NumberedHandler{Items::PersonalSettings, OpenPersonalSettingsWindow},
+};
+
+constexpr std::array<NumberedHandler, 0> kScaleCalculatorItemHandlers{};
+
+// Windows 15 and 18 have a close box that does nothing.
+constexpr std::array kCloseRequestHandlers{
+    NumberedHandler{Windows::Main, QuitByCloseBox},
+    NumberedHandler{Windows::PersonalSettings, ClosePersonalSettings},
+    NumberedHandler{Windows::AssignmentData, CloseAssignmentData},
+    NumberedHandler{Windows::SheetProperties, sheets::CloseSheetPropertiesWindow},
+    NumberedHandler{Windows::StepPhotoViewer, CloseStepPhotoViewer},
+    NumberedHandler{Windows::MathKit, CloseMathKit},
+    NumberedHandler{Windows::ScaleCalculator, CloseScaleCalculator},
+    NumberedHandler{Windows::TimesTable, CloseTimesTable},
+    NumberedHandler{Windows::Orientation, CloseOrientation},
+};
+
+constexpr std::array kResizeHandlers{
+    NumberedHandler{Windows::Main, ResizeMainWindow},
+    NumberedHandler{Windows::StepPhotoViewer, ResizeStepPhotoViewer},
+};
+
+constexpr std::array<NumberedHandler, 0> kTypedCharacterHandlers{};
+
+} // namespace
+
+std::span<const NumberedHandler> ControlHandlers() {
+  return kControlHandlers;
+}
+
+std::span<const NumberedHandler> MainMenuItemHandlers() {
+  return kMainMenuItemHandlers;
+}
+
+std::span<const NumberedHandler> ScaleCalculatorItemHandlers() {
+  return kScaleCalculatorItemHandlers;
+}
+
+std::span<const NumberedHandler> CloseRequestHandlers() {
+  return kCloseRequestHandlers;
+}
+
+std::span<const NumberedHandler> ResizeHandlers() {
+  return kResizeHandlers;
+}
+
+std::span<const NumberedHandler> TypedCharacterHandlers() {
+  return kTypedCharacterHandlers;
+}
+
+EventHandler FindHandler(std::span<const NumberedHandler> table, int number) {
+  const auto found =
+      std::ranges::find_if(table, [number](const NumberedHandler &row) { return row.Number == number; });
+  return found != table.end() ? found->Handle : nullptr;
+}
+
+} // namespace shell::program

@@ -1,0 +1,90 @@
+#include "shell/program/event_loop.h"
+
+#include "runtime/controls.h"
+#include "runtime/events.h"
+#include "runtime/windows.h"
+#include "shell/data_model.h"
+#include "shell/program/dispatch_tables.h"
+
+#include <array>
+
+namespace shell::program {
+
+namespace {
+
+namespace Windows = WindowNumbers;
+
+void Run(std::span<const NumberedHandler> table, int number) {
+  if (const EventHandler handle = FindHandler(table, number)) {
+    handle();
+  }
+}
+
+void HandleTypedCharacter() {
+  if (TypedCharacterReachesBoard(runtime::GetFocusedControl())) {
+    Run(TypedCharacterHandlers(), Globals.WorkMode);
+  }
+}
+
+bool IsGalleryThumbnail(int control) {
+  return control >= ControlNumbers::FirstDynamicControl && control < Globals.NextDynamicControl;
+}
+
+void HandleControlEvent() {
+  const int control = runtime::GetEventControl();
+  if (IsGalleryThumbnail(control)) {
+    // The thumbnails' handling comes with the start gallery.
+    return;
+  }
+  Run(ControlHandlers(), control);
+}
+
+void HandleMenuEvent() {
+  switch (runtime::GetEventWindow()) {
+  case Windows::Main:
+    Run(MainMenuItemHandlers(), runtime::GetEventMenuItem());
+    break;
+  case Windows::ScaleCalculator:
+    Run(ScaleCalculatorItemHandlers(), runtime::GetEventMenuItem());
+    break;
+  default:
+    break;
+  }
+}
+
+void HandleCloseRequest() {
+  Run(CloseRequestHandlers(), runtime::GetEventWindow());
+}
+
+void HandleResize() {
+  Run(ResizeHandlers(), runtime::GetEventWindow());
+}
+
+// The kinds of events; a right-button press shows the context menu of the working mode
+// once that menu is built.
+constexpr std::array kEventKinds{
+    NumberedHandler{EventCodes::TypedCharacter, HandleTypedCharacter},
+    NumberedHandler{EventCodes::Control, HandleControlEvent},
+    NumberedHandler{EventCodes::MenuItem, HandleMenuEvent},
+    NumberedHandler{EventCodes::CloseRequest, HandleCloseRequest},
+    NumberedHandler{EventCodes::WindowResized, HandleResize},
+};
+
+} // namespace
+
+void DispatchEvent(int code) {
+  Run(kEventKinds, code);
+}
+
+void RunEventLoop() {
+  while (runtime::IsWindowValid(Windows::Main)) {
+    DispatchEvent(runtime::WaitForEvent());
+  }
+}
+
+bool TypedCharacterReachesBoard(int focusedControl) {
+  return !runtime::IsTextEntryControl(focusedControl) ||
+         runtime::GetControlWindow(focusedControl) == Windows::Main;
+}
+
+} // namespace shell::program

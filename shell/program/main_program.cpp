@@ -1,0 +1,149 @@
+#include "shell/program/main_program.h"
+
+#include "board/object_control_window.h"
+#include "help/help_pages.h"
+#include "runtime/controls.h"
+#include "runtime/core/system.h"
+#include "runtime/dialogs.h"
+#include "runtime/menus.h"
+#include "runtime/runtime_end.h"
+#include "runtime/windows.h"
+#include "sheets/page_setup.h"
+#include "sheets/scale_calculator.h"
+#include "sheets/three_view_window.h"
+#include "shell/board_scale.h"
+#include "shell/data_model.h"
+#include "shell/main_window_layout.h"
+#include "shell/personal_data.h"
+#include "shell/program/event_loop.h"
+#include "shell/program/main_window.h"
+#include "shell/program/program_fonts.h"
+#include "shell/program/program_procedures_install.h"
+#include "shell/program/progress_label.h"
+#include "shell/program_folder.h"
+#include "shell/splash_window.h"
+#include "shell/storage_folder.h"
+#include "worksheet/start_gallery.h"
+
+#include <QFile>
+#include <array>
+
+namespace shell::program {
+
+namespace {
+
+namespace Items = ItemNumbers;
+namespace Windows = WindowNumbers;
+
+constexpr int kSplashPauseMs = 200;
+constexpr int kMyWorksheetsTab = 1;
+constexpr int kFromPrinterWithoutAsking = 0;
+
+struct Shortcut {
+  int Key;
+  int Item;
+};
+
+// The keys of the main window that arrive as menu events.
+constexpr std::array<Shortcut, 8> kMainWindowShortcuts{{
+    {runtime::KeyLeft, Items::KeyLeft},
+    {runtime::KeyRight, Items::KeyRight},
+    {runtime::KeyDelete, Items::KeyDelete},
+    {runtime::KeyUp, Items::KeyUp},
+    {runtime::KeyDown, Items::KeyDown},
+    {runtime::KeyAlt | 'R', Items::AltR},
+    {runtime::KeyAlt | 'W', Items::AltW},
+    {runtime::KeyAlt | 'Y', Items::AltY},
+}};
+
+// Opening it for reading is the test: a file that exists but cannot be read counts as
+// missing.
+bool StoragePathFileOpens() {
+  QFile file(ProgramFile(QString::fromUtf8(kStoragePathFile)));
+  return file.open(QIODevice::ReadOnly);
+}
+
+void MakeSureOfStorageFolder() {
+  if (StoragePathFileOpens()) {
+    return;
+  }
+  runtime::ShowMessageBox(QStringLiteral("Speicherpfad"),
+                          QStringLiteral("Der hinterlegte Speicherpfad existiert nicht mehr!"));
+  SetUpStorageFolder();
+}
+
+void CreateToolWindows() {
+  sheets::CreateScaleCalculatorWindow();
+  if (runtime::IsWindowValid(Windows::ScaleCalculator)) {
+    runtime::SetWindowHidden(Windows::ScaleCalculator, true);
+  }
+  board::OpenObjectControlWindow();
+  sheets::OpenThreeViewSetupWindow();
+}
+
+void BindMainWindowShortcuts() {
+  for (const Shortcut &shortcut : kMainWindowShortcuts) {
+    runtime::AddWindowShortcut(Windows::Main, shortcut.Key, shortcut.Item);
+  }
+}
+
+} // namespace
+
+void StartUp() {
+  // The global lists, tables and scalars with their start values: among them the start
+  // values of the sheet, the dimensions, the text box and the gallery's first thumbnail
+  // number, the version text and the edition. The picture codecs and the archive packer
+  // are part of the runtime and need no registering.
+  ResetDataModel();
+  InstallProgramProcedures();
+
+  OpenSplashWindow();
+  if (runtime::IsWindowValid(Windows::Splash)) {
+    runtime::SetWindowTopmost(Windows::Splash, true);
+  }
+  runtime::PauseMilliseconds(kSplashPauseMs);
+
+  ApplyDisplayScale(ReadScreenDpi());
+  ShowProgress(StartUpProgress::DisplayScale);
+  ShowProgress(StartUpProgress::StartValues);
+  sheets::InitSheetSizeFromPrinter(kFromPrinterWithoutAsking);
+  Globals.SelectedObjectId = 1;
+
+  ShowProgress(StartUpProgress::FirstFont);
+  InstallFontFile(ProgramFile(QString::fromUtf8(kProgramFontFiles[0].File)));
+  ShowProgress(StartUpProgress::SecondFont);
+  InstallFontFile(ProgramFile(QString::fromUtf8(kProgramFontFiles[1].File)));
+
+  MakeSureOfStorageFolder();
+
+  ShowProgress(StartUpProgress::PersonalSettings);
+  LoadPersonalSettings();
+
+  ShowProgress(StartUpProgress::MainWindow);
+  BuildMainWindow();
+  LayoutMainWindow();
+
+  ShowProgress(StartUpProgress::ToolWindows);
+  CreateToolWindows();
+
+  ShowProgress(StartUpProgress::Done);
+  if (runtime::IsWindowValid(Windows::Splash)) {
+    runtime::CloseAppWindow(Windows::Splash);
+  }
+
+  BindMainWindowShortcuts();
+  worksheet::BuildStartGallery(kMyWorksheetsTab);
+  help::WriteHelpPages();
+  EditMenuDisableFlags.fill(1);
+  SetToolSettingsDefaults();
+  runtime::SetWindowHidden(Windows::Main, false);
+}
+
+int MainProgram() {
+  StartUp();
+  RunEventLoop();
+  runtime::EndRuntime();
+  return 0;
+}
+
+} // namespace shell::program

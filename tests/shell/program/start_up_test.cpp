@@ -1,0 +1,117 @@
+// The start-up in a program folder: the splash window's progress, the storage folder's
+// set-up when its path file is missing, the fonts, the help pages and the shown main window.
+#include "runtime/controls.h"
+#include "runtime/core/codepage.h"
+#include "runtime/core/files.h"
+#include "runtime/core/system.h"
+#include "runtime/menus.h"
+#include "shell/global_tables.h"
+#include "shell/personal_data.h"
+#include "shell/program/main_program.h"
+#include "shell/program/progress_label.h"
+#include "shell/settings_window.h"
+#include "shell/splash_window.h"
+#include "shell/storage_folder.h"
+#include "tests/shell/program/event_fixture.h"
+#include "tests/shell/program/program_fonts_fixture.h"
+
+#include <QDir>
+
+namespace programtest {
+namespace {
+
+namespace C = shell::ControlNumbers;
+
+const QStringList kStartUpProgress{"Laderoutinen 10 %", "Laderoutinen 30 %", "Laderoutinen 40 %",
+                                   "Laderoutinen 50 %", "Laderoutinen 60 %", "Laderoutinen 70 %",
+                                   "Laderoutinen 80 %", "Laderoutinen 100 %"};
+
+class StartUp : public EventTest {
+protected:
+  void SetUp() override {
+    EventTest::SetUp();
+    runtime::SetPausesSkipped(true);
+    ASSERT_TRUE(QDir().mkpath(program() + QStringLiteral("/Gfx/HTML/Homepage")));
+    writeProgramFile(QStringLiteral("Sprachdateien/Deutsch_Brettolo.txt"),
+                     runtime::EncodeWindows1252(QStringLiteral("Sprache\r\nDeutsch\r\nZeile;Text\r\n")));
+    PlaceProgramFontFiles();
+    shell::program::ForgetProgressShown();
+  }
+  void TearDown() override {
+    RemoveProgramFonts();
+    runtime::SetPausesSkipped(false);
+    EventTest::TearDown();
+  }
+
+  void WritePersonalData() const {
+    writeProgramFile(
+        QString::fromUtf8(shell::kPersonalDataFile),
+        runtime::EncodeWindows1252(QStringLiteral("Ben¶Schule:¶Waldschule¶Klasse:¶4b¶\r\n"
+                                                  "0¶3¶0¶1¶0¶1¶\r\nDeutsch_Brettolo.txt¶3¶\r\n")));
+  }
+};
+
+TEST_F(StartUp, ShowsItsProgressAndEndsWithTheMainWindowShownAndTheSplashClosed) {
+  recordStorageFolder();
+  WritePersonalData();
+
+  shell::program::StartUp();
+
+  EXPECT_EQ(shell::program::ProgressShown(), kStartUpProgress);
+  EXPECT_TRUE(TakeDialogs().isEmpty());
+  EXPECT_FALSE(runtime::IsWindowValid(Windows::Splash));
+  ASSERT_TRUE(runtime::IsWindowValid(Windows::Main));
+  EXPECT_FALSE(runtime::IsWindowHidden(Windows::Main));
+  EXPECT_TRUE(runtime::IsWindowHidden(Windows::PersonalSettings)) << "the personal data was read";
+  EXPECT_EQ(runtime::GetControlText(shell::SettingsControls::NameField), QStringLiteral("Ben"));
+  EXPECT_TRUE(IsAliasInstalled("Brettolo"));
+  EXPECT_TRUE(IsAliasInstalled("Feldschrift VA"));
+  EXPECT_TRUE(runtime::FileExists(program() + QStringLiteral("/Gfx/HTML/Homepage/allgemein.html")));
+  EXPECT_TRUE(runtime::SeamsHit().contains(QStringLiteral("BuildStartGallery")));
+  for (const int flag : shell::EditMenuDisableFlags) {
+    EXPECT_EQ(flag, 1);
+  }
+  EXPECT_EQ(shell::Globals.SelectedObjectId, 1);
+  EXPECT_GT(shell::Globals.CellPixels, 0.0f);
+  // The arrow keys, Delete and Alt+R, W, Y of the main window arrive as menu items.
+  for (const int item : {103, 104, 105, 106, 107, 500, 501, 502}) {
+    EXPECT_TRUE(runtime::TriggerMenuItem(item)) << item;
+  }
+}
+
+TEST_F(StartUp, WithoutAStoragePathFileSaysSoAndLetsTheUserChooseTheFolder) {
+  WritePersonalData();
+  runtime::QueueButtonAnswer(runtime::ResultOk);
+  runtime::QueueTextAnswer(storage());
+
+  shell::program::StartUp();
+
+  const QStringList dialogs = TakeDialogs();
+  ASSERT_GE(dialogs.size(), 2);
+  EXPECT_EQ(dialogs[0], QStringLiteral("Speicherpfad: Der hinterlegte Speicherpfad existiert nicht mehr!"));
+  EXPECT_EQ(shell::ReadStoragePath(), storage() + u'/');
+  EXPECT_TRUE(runtime::FolderExists(storage() + QStringLiteral("/Brettolo/Arbeitsblaetter")));
+  EXPECT_FALSE(runtime::IsWindowHidden(Windows::Main)) << "the start-up goes on";
+}
+
+TEST_F(StartUp, WithoutPersonalDataShowsTheSettingsWindowBesideTheMainWindow) {
+  recordStorageFolder();
+
+  shell::program::StartUp();
+
+  EXPECT_FALSE(runtime::IsWindowHidden(Windows::PersonalSettings));
+  EXPECT_FALSE(runtime::IsWindowHidden(Windows::Main));
+  EXPECT_EQ(shell::program::ProgressShown(), kStartUpProgress);
+}
+
+TEST_F(StartUp, TheSplashWindowStartsAtNoughtPercent) {
+  shell::OpenSplashWindow();
+  ASSERT_TRUE(runtime::IsWindowValid(Windows::Splash));
+  EXPECT_EQ(runtime::GetWindowCaption(Windows::Splash), QStringLiteral("Über..."));
+  EXPECT_EQ(runtime::GetWindowClientWidth(Windows::Splash), 320);
+  EXPECT_EQ(runtime::GetWindowClientHeight(Windows::Splash), 180);
+  EXPECT_EQ(runtime::GetControlText(C::ProgressLabel), QStringLiteral("Laderoutinen 00 %"));
+}
+
+} // namespace
+} // namespace programtest

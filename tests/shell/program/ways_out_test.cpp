@@ -1,0 +1,175 @@
+// The two ways out of the program: the main window's close box and "Beenden". Both save
+// an open worksheet into its archive, write the personal data, run the closing sequence
+// (unless a tool action is under way) and close the main window.
+#include "runtime/core/files.h"
+#include "runtime/core/seams.h"
+#include "runtime/events.h"
+#include "shell/personal_data.h"
+#include "shell/program/event_loop.h"
+#include "shell/program/progress_label.h"
+#include "shell/program/ways_out.h"
+#include "shell/settings_window.h"
+#include "tests/shell/program/program_fonts_fixture.h"
+#include "tests/worksheet/assignment_fixture.h"
+#include "worksheet/closing.h"
+
+#include <functional>
+
+namespace programtest {
+namespace {
+
+using worksheettest::AddLine;
+using worksheettest::Summary;
+namespace Windows = shell::WindowNumbers;
+namespace Items = shell::ItemNumbers;
+namespace Modes = shell::WorkModeCodes;
+
+constexpr int kSize = 400;
+
+const QStringList kClosingProgress{"Schließen wird vorbereitet: 10 %", "Schließen wird vorbereitet: 30 %",
+                                   "Schließen wird vorbereitet: 50 %", "Schließen wird vorbereitet: 90 %",
+                                   "Schließen wird vorbereitet: 100 %"};
+const QString kBackupQuestion = QStringLiteral("Backup: Soll der Backup-Ordner gelöscht werden?");
+
+void Deliver(const runtime::Event &event) {
+  runtime::ClearEventQueue();
+  runtime::PostEvent(event);
+  shell::program::DispatchEvent(runtime::WaitForEvent());
+}
+
+struct WayOut {
+  const char *Name;
+  runtime::Event Event;
+};
+
+const std::vector<WayOut> kWaysOut{
+    {"close box", {.Code = runtime::EventCloseRequest, .Window = Windows::Main}},
+    {"Beenden", {.Code = runtime::EventMenu, .Window = Windows::Main, .MenuItem = Items::Quit}},
+};
+
+class WaysOut : public worksheettest::AssignmentFolder {
+protected:
+  void SetUp() override {
+    AssignmentFolder::SetUp();
+    runtime::OpenAppWindow(Windows::Main, 0, 0, kSize, kSize, QStringLiteral("Brettolo"),
+                           runtime::WindowTitleBar | runtime::WindowCloseBox | runtime::WindowHidden);
+    shell::OpenPersonalSettingsWindow();
+    runtime::SetWindowHidden(Windows::PersonalSettings, true);
+    PlaceProgramFontFiles();
+    for (const auto &font : shell::program::kProgramFontFiles) {
+      shell::program::InstallFontFile(shell::ProgramFile(QString::fromUtf8(font.File)));
+    }
+    runtime::ClearDialogLog();
+    shell::program::ForgetProgressShown();
+  }
+  void TearDown() override {
+    runtime::SetDialogAnswerReader({});
+    RemoveProgramFonts();
+    for (const int window : {Windows::Main, Windows::PersonalSettings, Windows::Splash}) {
+      if (runtime::IsWindowValid(window)) {
+        runtime::CloseAppWindow(window);
+      }
+    }
+    AssignmentFolder::TearDown();
+  }
+
+  QString PersonalDataPath() const { return store.file(QStringLiteral("Programm/system/persdat.txt")); }
+
+  // Opens a new assignment "Mathe" with two lines and draws a third; returns the objects.
+  worksheettest::ObjectSummary OpenAndChangeMathe() {
+    MakeWorksheet(QStringLiteral("Mathe"), {11, 22});
+    EXPECT_TRUE(Open(worksheet::OpenModes::Direct, InFolder("Mathe.smz")));
+    AddLine(3, 33);
+    return Summary();
+  }
+};
+
+struct ModeCase {
+  WayOut Way;
+  std::uint8_t WorkMode;
+  bool ClosingRuns;
+};
+
+void PrintTo(const ModeCase &c, std::ostream *out) {
+  *out << c.Way.Name << ", working mode " << int{c.WorkMode};
+}
+
+class WaysOutInMode : public WaysOut, public ::testing::WithParamInterface<ModeCase> {};
+
+void PrintTo(const WayOut &way, std::ostream *out) {
+  *out << way.Name;
+}
+
+class WaysOutWithWorksheet : public WaysOut, public ::testing::WithParamInterface<WayOut> {};
+
+TEST_P(WaysOutInMode, EndTheProgramWithTheClosingSequenceOnlyWhileNoToolIsInUse) {
+  const ModeCase &c = GetParam();
+  shell::Globals.WorkMode = c.WorkMode;
+  Deliver(c.Way.Event);
+  EXPECT_FALSE(runtime::IsWindowValid(Windows::Main)) << "the main window is closed";
+  EXPECT_FALSE(runtime::IsWindowValid(Windows::Splash));
+  EXPECT_TRUE(TakeMessages().isEmpty()) << "no worksheet, no question";
+  EXPECT_TRUE(runtime::FileExists(PersonalDataPath()));
+  EXPECT_EQ(shell::program::ProgressShown(), c.ClosingRuns ? kClosingProgress : QStringList());
+  EXPECT_EQ(IsAliasInstalled("Brettolo"), !c.ClosingRuns);
+  EXPECT_EQ(IsAliasInstalled("Feldschrift VA"), !c.ClosingRuns);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WaysOutInMode,
+                         ::testing::Values(ModeCase{kWaysOut[0], Modes::NoTool, true},
+                                           ModeCase{kWaysOut[0], Modes::Idle, true},
+                                           ModeCase{kWaysOut[0], Modes::SetSquare, false},
+                                           ModeCase{kWaysOut[1], Modes::NoTool, true},
+                                           ModeCase{kWaysOut[1], Modes::Idle, true},
+                                           ModeCase{kWaysOut[1], Modes::SetSquare, false}));
+
+TEST_P(WaysOutWithWorksheet, PackTheOpenWorksheetIntoItsArchiveAndAskTheBackupQuestionOnce) {
+  const WayOut &way = GetParam();
+  const worksheettest::ObjectSummary changed = OpenAndChangeMathe();
+  shell::program::ForgetProgressShown();
+
+  // At the question the personal data is taken away, to see it written after it too.
+  bool personalDataAtQuestion = false;
+  runtime::SetDialogAnswerReader([&] {
+    personalDataAtQuestion = runtime::FileExists(PersonalDataPath());
+    runtime::RemoveFile(PersonalDataPath());
+    runtime::QueueButtonAnswer(runtime::ResultNo);
+  });
+  Deliver(way.Event);
+
+  EXPECT_EQ(TakeMessages(), QStringList{kBackupQuestion});
+  EXPECT_TRUE(runtime::FileExists(InFolder("Mathe.smzp")));
+  EXPECT_FALSE(runtime::FileExists(InFolder("Mathe.smz"))) << "packed into the archive";
+  EXPECT_TRUE(runtime::FolderExists(InFolder("Backup-Mathe"))) << "No keeps the backups";
+  EXPECT_EQ(shell::Globals.AssignmentOpen, 0);
+  EXPECT_TRUE(runtime::FileExists(PersonalDataPath())) << "written after the question";
+  if (way.Event.Code == runtime::EventMenu) {
+    EXPECT_TRUE(personalDataAtQuestion) << "\"Beenden\" writes the personal data first";
+  }
+  EXPECT_EQ(shell::program::ProgressShown(), kClosingProgress);
+  EXPECT_FALSE(runtime::IsWindowValid(Windows::Main));
+
+  // The next start opens the archive: it holds the line drawn last.
+  runtime::SetDialogAnswerReader({});
+  ASSERT_TRUE(Open(worksheet::OpenModes::Normal, InFolder("Mathe.smzp")));
+  EXPECT_EQ(Summary(), changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WaysOutWithWorksheet, ::testing::ValuesIn(kWaysOut));
+
+TEST_F(WaysOut, TheClosingSequencePacksAWorksheetStillOpenAndAsksOnlyAfterTheSave) {
+  const worksheettest::ObjectSummary changed = OpenAndChangeMathe();
+  runtime::QueueButtonAnswer(runtime::ResultYes);
+
+  shell::program::PrepareShutdown();
+
+  EXPECT_EQ(TakeMessages(), QStringList{kBackupQuestion});
+  EXPECT_TRUE(runtime::FileExists(InFolder("Mathe.smzp")));
+  EXPECT_FALSE(runtime::FileExists(InFolder("Mathe.smz"))) << "packed into the archive";
+  EXPECT_FALSE(runtime::FolderExists(InFolder("Backup-Mathe"))) << "Yes removes the backups after the save";
+  ASSERT_TRUE(Open(worksheet::OpenModes::Normal, InFolder("Mathe.smzp")));
+  EXPECT_EQ(Summary(), changed);
+}
+
+} // namespace
+} // namespace programtest
