@@ -96,6 +96,8 @@ struct GlobalState {
   std::uint8_t DimensionNumberOnWhite = 1;
   std::int32_t ObliqueNumberPosition = 2;
   std::int32_t TextBoxFontSize = 8;
+  std::int32_t AnswerFieldHeight = 23; // answer fields and sentence labels of the answer bar
+  float CompassRadiusMm = 20.0F;       // the compass radius shown in its spin
 
   // Board typing texts, each with its cursor (characters before the insertion point)
   QString TermText;
