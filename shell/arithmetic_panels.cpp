@@ -25,6 +25,15 @@ constexpr int kStandardAnswerHeight = 23;
 // Sub-panels are this much higher than their fields.
 constexpr int kRowExtraHeight = 10;
 constexpr int kRowTop = 13;
+// Where the rows lie in the answer bar and how wide they start; their heights follow the
+// answer fields.
+constexpr int kCarryRowLeft = 190;
+constexpr int kCarryRowWidth = 180;
+constexpr int kSplitRowLeft = 370;
+constexpr int kSplitRowWidth = 410;
+constexpr int kBorrowRowLeft = 5;
+constexpr int kBorrowRowWidth = 745;
+constexpr int kDivisionRowLeft = 0;
 
 // An answer field: blue text in the bar's font.
 constexpr PanelSettings AnswerSettings(int maxLength = kUnset, int flags = 0) {
@@ -43,7 +52,7 @@ void BuildCarryRow(int h) {
       {cn::CarryCaption, Label, {5, 2, 120, h}, "plus angemerkt ist ", {}, PlainLabel()},
       {cn::CarryToAddField, TextField, {130, 0, 50, h}, "", {}, AnswerSettings(2)},
   };
-  runtime::CreateContainerControl(cn::CarryRow, 190, kRowTop, 180, h + kRowExtraHeight);
+  runtime::CreateContainerControl(cn::CarryRow, kCarryRowLeft, kRowTop, kCarryRowWidth, h + kRowExtraHeight);
   runtime::BeginChildControls(cn::CarryRow);
   CreatePanelControls(rows);
   // The field sits beside its sentence, as wide as two digits and a margin.
@@ -67,7 +76,7 @@ void BuildSplitRow(int h) {
       {cn::NotedCarryCaption, Label, {2 * h + 165, 2, 150, h}, ", angemerkt wird die ", {}, PlainLabel()},
       {cn::NotedCarryField, TextField, {2 * h + 315, 0, 2 * h, h}, "", {}, AnswerSettings(1)},
   };
-  runtime::CreateContainerControl(cn::SplitRow, 370, kRowTop, 410, h + kRowExtraHeight);
+  runtime::CreateContainerControl(cn::SplitRow, kSplitRowLeft, kRowTop, kSplitRowWidth, h + kRowExtraHeight);
   runtime::BeginChildControls(cn::SplitRow);
   CreatePanelControls(rows);
   runtime::EndChildControls();
@@ -112,7 +121,8 @@ void BuildBorrowRow(int h) {
        {},
        {.TextColour = kBlue, .Font = kBarFont, .Hidden = true}},
   };
-  runtime::CreateContainerControl(cn::BorrowRow, 5, kRowTop, 745, h + kRowExtraHeight);
+  runtime::CreateContainerControl(cn::BorrowRow, kBorrowRowLeft, kRowTop, kBorrowRowWidth,
+                                  h + kRowExtraHeight);
   runtime::BeginChildControls(cn::BorrowRow);
   CreatePanelControls(rows);
   runtime::EndChildControls();
@@ -131,8 +141,8 @@ void BuildDivisionRow(int h) {
       {cn::DivisionCaption, Label, {45, 2, 120, h}, " : ? = ", {}, LabelSettings(kBlue)},
       {cn::QuotientDigitField, TextField, {165, 0, 20, h}, "", {}, AnswerSettings()},
   };
-  runtime::CreateContainerControl(cn::DivisionRow, 0, kRowTop, runtime::GetControlWidth(cn::AnswerBar),
-                                  h + kRowExtraHeight);
+  runtime::CreateContainerControl(cn::DivisionRow, kDivisionRowLeft, kRowTop,
+                                  runtime::GetControlWidth(cn::AnswerBar), h + kRowExtraHeight);
   runtime::BeginChildControls(cn::DivisionRow);
   CreatePanelControls(rows);
   runtime::EndChildControls();
@@ -195,7 +205,8 @@ void BuildAnswerBar() {
     return;
   }
   runtime::BeginChildControls(cn::AnswerBar);
-  runtime::CreateLabelControl(cn::TaskLineLabel, 0, 0, 425, 20, QString());
+  const PanelControl taskLine[] = {{cn::TaskLineLabel, Label, {0, 0, 425, 20}, ""}};
+  CreatePanelControls(taskLine);
   Globals.AnswerFieldHeight = kStandardAnswerHeight;
   const int h = Globals.AnswerFieldHeight;
   // The caption is four grid cells wide, the answer field three, whatever the zoom.

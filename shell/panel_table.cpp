@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cmath>
-#include <functional>
 
 namespace shell::panels {
 
@@ -15,7 +14,7 @@ namespace {
 // The main window's tool tips belong to no other window.
 constexpr int kMainWindowParent = 0;
 
-using Creator = std::function<int(const PanelControl &, const QString &)>;
+using Creator = int (*)(const PanelControl &, const QString &);
 
 int CreateLabel(const PanelControl &row, const QString &text) {
   const Bounds &b = row.Place;
@@ -70,7 +69,7 @@ int CreateImage(const PanelControl &row, const QString &) {
 }
 
 // Indexed by PanelKind.
-const std::array<Creator, 10> kCreators = {
+constexpr std::array<Creator, 10> kCreators = {
     CreateLabel,  CreateButton,    CreateImageButton, CreateToggleImageButton, CreateCheckBox,
     CreateOption, CreateTextField, CreateSpin,        CreateComboBox,          CreateImage,
 };
