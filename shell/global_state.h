@@ -104,6 +104,8 @@ struct GlobalState {
   std::int32_t TextPreviewColour = 0; // colour of the text box's live preview
   QString FullPageTextFontName = QStringLiteral("Courier New");
   std::int32_t FullPageTextFontSize = 8;
+  std::int32_t AnswerFieldHeight = 23; // answer fields and sentence labels of the answer bar
+  float CompassRadiusMm = 20.0F;       // the compass radius shown in its spin
 
   // Board typing texts, each with its cursor (characters before the insertion point)
   QString TypedText; // text being typed on the board

@@ -256,6 +256,176 @@ inline constexpr int CaptionEditor = 202;
 // Window 19
 inline constexpr int TimberTabs = 455;
 inline constexpr int TimberTabsInner = 618;
+
+// Window 0: option panels (inside OptionBar) and the calculation button column
+// The panels, each 40 high, one shown at a time by the tool in use
+inline constexpr int StepReplayPanel = 175;
+inline constexpr int CurveHandlePanel = 166;
+inline constexpr int PageRulerPanel = 164;
+inline constexpr int ScriptMarkerPanel = 178;
+inline constexpr int PictureBoxPanel = 157;
+inline constexpr int TextBoxPanel = 181;
+inline constexpr int ObjectFillPanel = 183;
+inline constexpr int ObjectFillChoices = 184; // inside ObjectFillPanel
+inline constexpr int GuideRulerTurnPanel = 163;
+inline constexpr int ConfirmPanel = 161;
+inline constexpr int SetSquarePanel = 162;
+inline constexpr int ObjectKindPanel = 170;
+inline constexpr int DimensionPanel = 169;
+inline constexpr int CompassPanel = 189;
+inline constexpr int EmptyPanel = 171;
+inline constexpr int CharAreaPanel = 192;
+inline constexpr int AnswerBar = 193;
+inline constexpr int CarryRow = 156;    // inside AnswerBar: the carry of an addition
+inline constexpr int SplitRow = 155;    // the digit written and the digit carried
+inline constexpr int BorrowRow = 172;   // borrowing in a subtraction
+inline constexpr int DivisionRow = 160; // the division step
+// Step-through replay
+inline constexpr int FirstStepButton = 53;
+inline constexpr int PreviousStepButton = 52;
+inline constexpr int NextStepButton = 85;
+inline constexpr int LastStepButton = 86;
+inline constexpr int CutBackToStepButton = 113;
+inline constexpr int EndReplayButton = 114;
+// Curve handles "AKL", "CKL", "DKL" and the red "BKL": option, x and y spins
+inline constexpr int CurveHandleAOption = 415;
+inline constexpr int CurveHandleAX = 469;
+inline constexpr int CurveHandleAY = 470;
+inline constexpr int CurveHandleCOption = 417;
+inline constexpr int CurveHandleCX = 473;
+inline constexpr int CurveHandleCY = 474;
+inline constexpr int CurveHandleDOption = 420;
+inline constexpr int CurveHandleDX = 477;
+inline constexpr int CurveHandleDY = 478;
+inline constexpr int CurveHandleBOption = 416;
+inline constexpr int CurveHandleBXCaption = 530;
+inline constexpr int CurveHandleBYCaption = 531;
+inline constexpr int CurveHandleBX = 471;
+inline constexpr int CurveHandleBY = 472;
+inline constexpr int MoveLineCheck = 127;
+inline constexpr int InsertCurveButton = 72;
+// Page ruler
+inline constexpr int RulerSwitchButton = 35;
+inline constexpr int VerticalRulerSpin = 480;   // "LinealS", moved right and left
+inline constexpr int HorizontalRulerSpin = 479; // "LinealW", moved up and down
+inline constexpr int RulerInsertLineButton = 48;
+inline constexpr int RulerZeroCheck = 140; // "Ab hier NULL"
+inline constexpr int RulerNoteLabel = 564;
+inline constexpr int RulerDistanceLabel = 565;
+// Script marker
+inline constexpr int MarkerUpButton = 82;
+inline constexpr int MarkerDownButton = 83;
+inline constexpr int InsertBeforeOption = 449;
+inline constexpr int InsertAfterOption = 441;
+inline constexpr int EditMarkedObjectButton = 89;
+inline constexpr int RemoveMarkedObjectButton = 88;
+// Picture box
+inline constexpr int KeepAspectCheck = 138;
+inline constexpr int PictureFileField = 20;
+inline constexpr int LoadBoxPictureButton = 21;
+// Text box
+inline constexpr int TextAngleSpin = 491;
+inline constexpr int TextFontButton = 107;
+inline constexpr int TextColourButton = 104;
+inline constexpr int NewTextBoxButton = 105;
+// Fill and deformation of an object
+inline constexpr int FillKindCombo = 142;
+inline constexpr int FillColourButton = 37;
+inline constexpr int FillPictureButton = 24;
+inline constexpr int DeformationCombo = 152;
+inline constexpr int DeformationSpinX = 467;
+inline constexpr int DeformationSpinY = 468;
+inline constexpr int CloseObjectButton = 47;
+// Guide ruler rotation and the shared confirm button
+inline constexpr int GuideRulerAngleSpin = 493;
+inline constexpr int ConfirmButton = 87; // "Übernehmen"
+// Set square
+inline constexpr int SetSquareTurnSpin = 490;
+inline constexpr int LineLengthLabel = 546;
+inline constexpr int LineLengthSpin = 489;
+inline constexpr int SetSquareZeroLeftOption = 425;
+inline constexpr int SetSquareZeroRightOption = 424;
+inline constexpr int SetSquarePicture = 389;
+inline constexpr int SetSquareAngleRight = 484; // green point
+inline constexpr int SetSquareAngleLeft = 485;  // red point
+inline constexpr int Add180Check = 131;
+inline constexpr int AngleAsDimensionCheck = 136;
+inline constexpr int SetSquareInsertLineButton = 49;
+// Objects by kind, deletion, timber house and money
+inline constexpr int DeleteObjectButton = 44;
+inline constexpr int EditFoundObjectButton = 109;
+inline constexpr int NextHitButton = 112;
+inline constexpr int DeleteTextButton = 45;
+inline constexpr int DeleteKindButton = 59;
+inline constexpr int WindowButton = 623;
+inline constexpr int RoofWindowButton = 624;
+inline constexpr int DoorButton = 625;
+inline constexpr int ChimneyButton = 626;
+inline constexpr int TurnOverMoneyButton = 67;
+inline constexpr int ExchangeMoneyButton = 66;
+// Dimensions and markers; the arrows move "StreckeVon" (from) and "StreckeBis" (to)
+inline constexpr int NumberPositionLabel = 548;
+inline constexpr int DimensionNumberField = 513;
+inline constexpr int HideMarkersCheck = 129;
+inline constexpr int ReplaceNumberCheck = 130;
+inline constexpr int MarkerSwitchLabel = 547;
+inline constexpr int MarkerSwitchButton = 34;
+inline constexpr int FromMarkerLeft = 385;
+inline constexpr int FromMarkerUp = 379;
+inline constexpr int FromMarkerDown = 372;
+inline constexpr int FromMarkerRight = 400;
+inline constexpr int ToMarkerLeft = 382;
+inline constexpr int ToMarkerUp = 376;
+inline constexpr int ToMarkerDown = 369;
+inline constexpr int ToMarkerRight = 397;
+inline constexpr int FromMarkerPosition = 566;
+inline constexpr int ToMarkerPosition = 529;
+inline constexpr int LineDirectionLabel = 545;
+inline constexpr int LineHorizontalButton = 54;
+inline constexpr int LineVerticalButton = 58;
+inline constexpr int LineObliqueButton = 55;
+inline constexpr int TakeLineButton = 73;
+// Compass
+inline constexpr int ArcStartSpin = 486;
+inline constexpr int ArcEndSpin = 487;
+inline constexpr int CompassRadiusSpin = 488;
+inline constexpr int ArcOffsetSpin = 483;
+inline constexpr int CompassInsertLineButton = 75;
+// Character areas of a task box
+inline constexpr int CharAreaOneButton = 115;
+inline constexpr int CharAreaTwoButton = 116;
+inline constexpr int CharAreaThreeButton = 119;
+inline constexpr int CharAreaLargeButton = 117;
+inline constexpr int CharAreaLoweredButton = 118;
+inline constexpr int CharAreaFractionButton = 120;
+// The answer bar of the written arithmetic
+inline constexpr int TaskLineLabel = 563;
+inline constexpr int AnswerCaption = 537;
+inline constexpr int AnswerField = 504;
+inline constexpr int CarryCaption = 556;
+inline constexpr int CarryToAddField = 517;
+inline constexpr int WrittenDigitCaption = 536;
+inline constexpr int WrittenDigitField = 503;
+inline constexpr int NotedCarryCaption = 528;
+inline constexpr int NotedCarryField = 501;
+inline constexpr int ExchangeFromLabel = 567;
+inline constexpr int BorrowNewField = 518;
+inline constexpr int ExchangeToLabel = 568;
+inline constexpr int LendFromLabel = 539;
+inline constexpr int BorrowLendField = 505;
+inline constexpr int LendToLabel = 540;
+inline constexpr int BorrowThirdCaption = 552;
+inline constexpr int BorrowThirdToLabel = 553;
+inline constexpr int BorrowThirdField = 514;
+inline constexpr int PartialDividendField = 502;
+inline constexpr int DivisionSpareLabel = 554;
+inline constexpr int DivisionCaption = 534;
+inline constexpr int QuotientDigitField = 508;
+// The calculation button column
+inline constexpr int WrittenCalcHelpButton = 50;
+inline constexpr int SolutionPathButton = 434;
+inline constexpr int TimesTableButton = 26;
+inline constexpr int BuildingBlocksButton = 95;
 } // namespace ControlNumbers
 
 namespace ImageNumbers {

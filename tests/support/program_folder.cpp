@@ -4,6 +4,7 @@
 #include "runtime/core/files.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace testsupport {
@@ -13,6 +14,7 @@ namespace {
 const QString kProgramFolder = QStringLiteral("Programm");
 const QString kStorageFolder = QStringLiteral("Ablage");
 const QString kStoragePathFile = QStringLiteral("system/USB_pfad.txt");
+const QString kLanguageFile = QStringLiteral("Sprachdateien/Deutsch_Brettolo.txt");
 
 } // namespace
 
@@ -49,6 +51,15 @@ QByteArray ProgramFolder::readProgramFile(const QString &relative) const {
 
 void ProgramFolder::recordStorageFolder() const {
   writeProgramFile(kStoragePathFile, runtime::EncodeWindows1252(storage() + QStringLiteral("/\r\n")));
+}
+
+void ProgramFolder::stageLanguageFile() const {
+  QFile staged(QStringLiteral(BRETTOLO_PROGRAM_FOLDER "/") + kLanguageFile);
+  if (!staged.open(QIODevice::ReadOnly)) {
+    ADD_FAILURE() << "the build staged no language file: " << staged.fileName().toStdString();
+    return;
+  }
+  writeProgramFile(kLanguageFile, staged.readAll());
 }
 
 } // namespace testsupport

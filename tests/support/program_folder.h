@@ -25,6 +25,9 @@ public:
   QByteArray readProgramFile(const QString &relative) const;
   // Records the storage folder in the program's storage path file, as a set-up would.
   void recordStorageFolder() const;
+  // Copies the language file of the program folder the build stages into this program
+  // folder's "Sprachdateien", as shipped; fails the test when the build staged none.
+  void stageLanguageFile() const;
 
 protected:
   TempFolder temp_;

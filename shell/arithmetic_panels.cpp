@@ -1,0 +1,281 @@
+// The character-area buttons of a task box, the answer bar of the written arithmetic and
+// the calculation button column at the main window's left edge.
+#include "runtime/windows.h"
+#include "shell/global_state.h"
+#include "shell/numbers.h"
+#include "shell/option_panel_builders.h"
+#include "shell/option_panels.h"
+#include "shell/panel_table.h"
+
+#include <cmath>
+
+namespace shell::panels {
+
+namespace {
+
+namespace cn = ControlNumbers;
+namespace img = ImageNumbers;
+using enum PanelKind;
+
+constexpr int kBlue = 0xFF0000;
+constexpr int kGreen = 0x009900;
+constexpr int kBarFont = FontNumbers::ComicSans10Bold;
+constexpr int kRight = runtime::LabelRight;
+constexpr int kStandardAnswerHeight = 23;
+// Sub-panels are this much higher than their fields.
+constexpr int kRowExtraHeight = 10;
+constexpr int kRowTop = 13;
+// Where the rows lie in the answer bar and how wide they start; their heights follow the
+// answer fields.
+constexpr int kCarryRowLeft = 190;
+constexpr int kCarryRowWidth = 180;
+constexpr int kSplitRowLeft = 370;
+constexpr int kSplitRowWidth = 410;
+constexpr int kBorrowRowLeft = 5;
+constexpr int kBorrowRowWidth = 745;
+constexpr int kDivisionRowLeft = 0;
+
+// An answer field: blue text in the bar's font.
+constexpr PanelSettings AnswerSettings(int maxLength = kUnset, int flags = 0) {
+  return {.Flags = flags, .TextColour = kBlue, .Font = kBarFont, .MaxLength = maxLength};
+}
+// A sentence label in the bar's font, or in the control font.
+constexpr PanelSettings LabelSettings(int colour, int flags = 0, bool hidden = false) {
+  return {.Flags = flags, .TextColour = colour, .Font = kBarFont, .Hidden = hidden};
+}
+constexpr PanelSettings PlainLabel(int flags = kRight, bool hidden = false) {
+  return {.Flags = flags, .Hidden = hidden};
+}
+
+void BuildCarryRow(int h) {
+  const PanelControl rows[] = {
+      {cn::CarryCaption, Label, {5, 2, 120, h}, "plus angemerkt ist ", {}, PlainLabel()},
+      {cn::CarryToAddField, TextField, {130, 0, 50, h}, "", {}, AnswerSettings(2)},
+  };
+  runtime::CreateContainerControl(cn::CarryRow, kCarryRowLeft, kRowTop, kCarryRowWidth, h + kRowExtraHeight);
+  runtime::BeginChildControls(cn::CarryRow);
+  CreatePanelControls(rows);
+  // The field sits beside its sentence, as wide as two digits and a margin.
+  constexpr int kFieldGap = 10;
+  constexpr int kFieldWidthInHeights = 2 + 1;
+  runtime::SetControlBounds(cn::CarryToAddField, runtime::GetControlWidth(cn::CarryCaption) + kFieldGap,
+                            runtime::kKeepCoordinate, kFieldWidthInHeights * h, runtime::kKeepCoordinate);
+  runtime::EndChildControls();
+  constexpr int kRowMargin = 20;
+  runtime::SetControlBounds(cn::CarryRow, runtime::kKeepCoordinate, runtime::kKeepCoordinate,
+                            runtime::GetControlWidth(cn::CarryCaption) +
+                                runtime::GetControlWidth(cn::CarryToAddField) + kRowMargin,
+                            runtime::kKeepCoordinate);
+  runtime::SetControlHidden(cn::CarryRow, true);
+}
+
+void BuildSplitRow(int h) {
+  const PanelControl rows[] = {
+      {cn::WrittenDigitCaption, Label, {5, 2, 150, h}, " Geschrieben wird die ", {}, PlainLabel()},
+      {cn::WrittenDigitField, TextField, {155, 0, 2 * h, h}, "", {}, AnswerSettings(1)},
+      {cn::NotedCarryCaption, Label, {2 * h + 165, 2, 150, h}, ", angemerkt wird die ", {}, PlainLabel()},
+      {cn::NotedCarryField, TextField, {2 * h + 315, 0, 2 * h, h}, "", {}, AnswerSettings(1)},
+  };
+  runtime::CreateContainerControl(cn::SplitRow, kSplitRowLeft, kRowTop, kSplitRowWidth, h + kRowExtraHeight);
+  runtime::BeginChildControls(cn::SplitRow);
+  CreatePanelControls(rows);
+  runtime::EndChildControls();
+  constexpr int kRowMargin = 10;
+  runtime::SetControlBounds(cn::SplitRow, runtime::kKeepCoordinate, runtime::kKeepCoordinate,
+                            runtime::GetControlLeft(cn::NotedCarryField) +
+                                runtime::GetControlWidth(cn::NotedCarryField) + kRowMargin,
+                            runtime::kKeepCoordinate);
+  runtime::SetControlHidden(cn::SplitRow, true);
+}
+
+void BuildBorrowRow(int h) {
+  // Each control after the field 518 starts 5 pixels right of the one before it.
+  const PanelControl rows[] = {
+      {cn::ExchangeFromLabel, Label, {5, 5, 150, h}, ". Aus ... wird ", {}, PlainLabel()},
+      {cn::BorrowNewField,
+       TextField,
+       {155, 0, 30, h},
+       "",
+       {},
+       {.TextColour = kGreen, .Font = kBarFont, .MaxLength = 2}},
+      {cn::ExchangeToLabel, Label, {kAfterPrevious, 2, 60, h}, "-4", {}, LabelSettings(kGreen, 0)},
+      {cn::LendFromLabel, Label, {kAfterPrevious, 5, 150, h}, " aus ... wird ", {}, PlainLabel()},
+      {cn::BorrowLendField, TextField, {kAfterPrevious, 0, 18, h}, "", {}, AnswerSettings(2)},
+      {cn::LendToLabel, Label, {kAfterPrevious, 2, 60, h}, "-4", {}, LabelSettings(kBlue, 0)},
+      {cn::BorrowThirdCaption,
+       Label,
+       {kAfterPrevious, 5, 150, h},
+       " aus ... wird ",
+       {},
+       PlainLabel(kRight, true)},
+      {cn::BorrowThirdToLabel,
+       Label,
+       {kAfterPrevious, 2, 60, h},
+       "4-",
+       {},
+       LabelSettings(kBlue, kRight, true)},
+      {cn::BorrowThirdField,
+       TextField,
+       {kAfterPrevious, 0, 2 * h, h},
+       "",
+       {},
+       {.TextColour = kBlue, .Font = kBarFont, .Hidden = true}},
+  };
+  runtime::CreateContainerControl(cn::BorrowRow, kBorrowRowLeft, kRowTop, kBorrowRowWidth,
+                                  h + kRowExtraHeight);
+  runtime::BeginChildControls(cn::BorrowRow);
+  CreatePanelControls(rows);
+  runtime::EndChildControls();
+  runtime::SetControlHidden(cn::BorrowRow, true);
+}
+
+void BuildDivisionRow(int h) {
+  const PanelControl rows[] = {
+      {cn::PartialDividendField,
+       TextField,
+       {5, 0, 40, h},
+       "",
+       {},
+       AnswerSettings(kUnset, runtime::TextFieldRight)},
+      {cn::DivisionSpareLabel, Label, {5, 2, 40, h}, "", {}, LabelSettings(kBlue, kRight, true)},
+      {cn::DivisionCaption, Label, {45, 2, 120, h}, " : ? = ", {}, LabelSettings(kBlue)},
+      {cn::QuotientDigitField, TextField, {165, 0, 20, h}, "", {}, AnswerSettings()},
+  };
+  runtime::CreateContainerControl(cn::DivisionRow, kDivisionRowLeft, kRowTop,
+                                  runtime::GetControlWidth(cn::AnswerBar), h + kRowExtraHeight);
+  runtime::BeginChildControls(cn::DivisionRow);
+  CreatePanelControls(rows);
+  runtime::EndChildControls();
+  runtime::SetControlHidden(cn::DivisionRow, true);
+}
+
+} // namespace
+
+void BuildCharAreaPanel() {
+  constexpr const char *kTitle = "Zeichenbereich";
+  const auto toggle = [](int released, int pressed) {
+    return PanelSettings{.Picture = released, .PressedPicture = pressed, .Hidden = true};
+  };
+  const PanelControl rows[] = {
+      {cn::CharAreaOneButton,
+       ToggleImageButton,
+       {90, 0, 30, 30},
+       {},
+       {"Ein Zeichen pro Kästchen", kTitle, img::CharArea1},
+       toggle(img::CharArea1Off, img::CharArea1)},
+      {cn::CharAreaTwoButton,
+       ToggleImageButton,
+       {120, 0, 30, 30},
+       {},
+       {"Zwei Zeichen pro Kästchen", kTitle, img::CharArea2},
+       toggle(img::CharArea2Off, img::CharArea2)},
+      {cn::CharAreaThreeButton,
+       ToggleImageButton,
+       {150, 0, 30, 30},
+       {},
+       {"Drei Zeichen pro Kästchen", kTitle, img::CharArea6},
+       toggle(img::CharArea5Off, img::CharArea5)},
+      {cn::CharAreaLargeButton,
+       ToggleImageButton,
+       {180, 0, 30, 30},
+       {},
+       {"Großes Zeichen", kTitle, img::CharArea3},
+       toggle(img::CharArea3Off, img::CharArea3)},
+      {cn::CharAreaLoweredButton,
+       ToggleImageButton,
+       {210, 0, 30, 30},
+       {},
+       {"Großes Zeichen, ein Kästchen nach unten versetzt", kTitle, img::CharArea4},
+       toggle(img::CharArea4Off, img::CharArea4)},
+      {cn::CharAreaFractionButton,
+       ToggleImageButton,
+       {240, 0, 30, 30},
+       {},
+       {"Tastenkombination\n[SHIFT] und [-]\nverwenden.", "waagrechte Linie für Brüche etc.", img::CharArea6},
+       toggle(img::CharArea6Off, img::CharArea6)},
+  };
+  constexpr Bounds kCharAreaPlace{155, 0, 580, 40};
+  BuildPanel(cn::CharAreaPanel, kCharAreaPlace, rows);
+}
+
+void BuildAnswerBar() {
+  constexpr Bounds kBarPlace{0, 0, 800, 40};
+  if (runtime::CreateContainerControl(cn::AnswerBar, kBarPlace.X, kBarPlace.Y, kBarPlace.W, kBarPlace.H) ==
+      0) {
+    return;
+  }
+  runtime::BeginChildControls(cn::AnswerBar);
+  const PanelControl taskLine[] = {{cn::TaskLineLabel, Label, {0, 0, 425, 20}, ""}};
+  CreatePanelControls(taskLine);
+  Globals.AnswerFieldHeight = kStandardAnswerHeight;
+  const int h = Globals.AnswerFieldHeight;
+  // The caption is four grid cells wide, the answer field three, whatever the zoom.
+  constexpr float kCaptionCells = 4;
+  constexpr float kAnswerCells = 3;
+  const PanelControl answer[] = {
+      {cn::AnswerCaption,
+       Label,
+       {5, 15, static_cast<int>(std::nearbyint(Globals.CellPixels * kCaptionCells)), 22},
+       "24 + 3 =",
+       {},
+       LabelSettings(kBlue, kRight)},
+      {cn::AnswerField,
+       TextField,
+       {kAfterPrevious, 13, static_cast<int>(std::nearbyint(Globals.CellPixels * kAnswerCells)), h},
+       "",
+       {},
+       AnswerSettings()},
+  };
+  CreatePanelControls(answer);
+  BuildCarryRow(h);
+  BuildSplitRow(h);
+  BuildBorrowRow(h);
+  BuildDivisionRow(h);
+  runtime::EndChildControls();
+  runtime::SetControlHidden(cn::AnswerBar, true);
+}
+
+} // namespace shell::panels
+
+namespace shell {
+
+void BuildCalcButtonColumn() {
+  namespace cn = ControlNumbers;
+  namespace img = ImageNumbers;
+  using enum panels::PanelKind;
+  const panels::PanelControl rows[] = {
+      {cn::WrittenCalcHelpButton,
+       ImageButton,
+       {0, 0, 30, 30},
+       {},
+       {},
+       {.Picture = img::Info, .Hidden = true}},
+      {cn::SolutionPathButton,
+       ImageButton,
+       {0, 30, 30, 30},
+       {},
+       {"Den Lösungsweg anzeigen", "Lösungsbox", img::SolutionBox},
+       {.Picture = img::SolutionBoxOff, .Hidden = true}},
+      {cn::TimesTableButton,
+       ImageButton,
+       {0, 60, 30, 30},
+       {},
+       {"Zeigt die zum Rechenschritt passende 1x1 Tabelle an", "1x1 Tabelle", img::Multiply},
+       {.Picture = img::TimesTable, .Hidden = true}},
+      {cn::BuildingBlocksButton,
+       ImageButton,
+       {0, 90, 30, 30},
+       {},
+       {"Zeigt die zum Rechenschritt passenden Bausteine an", "Bausteine", img::BuildingBlocks},
+       {.Picture = img::BuildingBlocks, .Hidden = true}},
+  };
+  // Below the top of the splitter, a button's height lower than the option panels' row.
+  constexpr int kBelowSplitterTop = 30;
+  constexpr panels::Bounds kColumnSize{0, 0, 30, 120};
+  runtime::UseWindowForControls(WindowNumbers::Main);
+  panels::BuildPanel(
+      cn::CalcButtonColumn,
+      {0, runtime::GetControlTop(cn::Splitter) + kBelowSplitterTop, kColumnSize.W, kColumnSize.H}, rows);
+}
+
+} // namespace shell

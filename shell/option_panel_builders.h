@@ -1,0 +1,28 @@
+#pragma once
+// The builders of the single option panels; BuildOptionPanels calls them in the main
+// window's order inside the option bar.
+
+namespace shell::panels {
+
+// Drawing instruments
+void BuildCurveHandlePanel();
+void BuildPageRulerPanel();
+void BuildGuideRulerTurnPanel();
+void BuildConfirmPanel();
+void BuildSetSquarePanel();
+void BuildDimensionPanel();
+void BuildCompassPanel();
+
+// Objects, pictures, texts and the step-through replay
+void BuildStepReplayPanel();
+void BuildScriptMarkerPanel();
+void BuildPictureBoxPanel();
+void BuildTextBoxPanel();
+void BuildObjectFillPanel();
+void BuildObjectKindPanel();
+
+// Task-box character areas and the answer bar of the written arithmetic
+void BuildCharAreaPanel();
+void BuildAnswerBar();
+
+} // namespace shell::panels
