@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <cmath>
+#include <QTextDocumentFragment>
 #include <gtest/gtest.h>
 
 namespace shelltest {
@@ -173,11 +174,11 @@ protected:
           e.LangRow != 0 ? lang(e.LangRow, shell::LangColumn::TipTitle) : QString::fromUtf8(e.Title);
       ASSERT_FALSE(text.isEmpty());
       ASSERT_FALSE(title.isEmpty());
-      EXPECT_TRUE(tip.contains(title.toHtmlEscaped()))
-          << tip.toStdString() << "\nlacks " << title.toStdString();
+      // What the tip shows, with its wrapping undone.
+      const QString shown = QTextDocumentFragment::fromHtml(tip).toPlainText().simplified();
+      EXPECT_TRUE(shown.contains(title.simplified())) << shown.toStdString() << "\nlacks " << title.toStdString();
       for (const QString &line : text.split(u'\n')) {
-        EXPECT_TRUE(tip.contains(line.trimmed().toHtmlEscaped()))
-            << tip.toStdString() << "\nlacks " << line.toStdString();
+        EXPECT_TRUE(shown.contains(line.simplified())) << shown.toStdString() << "\nlacks " << line.toStdString();
       }
     }
   }

@@ -53,6 +53,11 @@ protected:
     AssignmentFolder::SetUp();
     runtime::OpenAppWindow(Windows::Main, 0, 0, kSize, kSize, QStringLiteral("Brettolo"),
                            runtime::WindowTitleBar | runtime::WindowCloseBox | runtime::WindowHidden);
+    // The start screen in its splitter, which closing a worksheet returns to.
+    namespace C = shell::ControlNumbers;
+    runtime::CreateContainerControl(C::StartArea, 0, 0, kSize / 2, kSize);
+    runtime::CreateContainerControl(C::SidePanel, kSize / 2, 0, kSize / 2, kSize);
+    runtime::CreateSplitterControl(C::Splitter, 0, 0, kSize, kSize, C::StartArea, C::SidePanel);
     shell::OpenPersonalSettingsWindow();
     runtime::SetWindowHidden(Windows::PersonalSettings, true);
     PlaceProgramFontFiles();
