@@ -8,6 +8,7 @@
 #include "board/live_feedback_seams.h"
 #include "board/primitives/vector_strokes.h"
 #include "board/script_object_drawing.h"
+#include "runtime/canvas_backing.h"
 #include "runtime/controls.h"
 #include "runtime/core/text.h"
 #include "runtime/draw_target.h"
@@ -54,6 +55,7 @@ constexpr int kOnePixelWidth = 1;
 constexpr float kArcStep = 1.0f;
 constexpr float kArcScale = 1.0f;
 constexpr double kScriptRowCells = 2;
+constexpr QRgb kOpaqueAlpha = 0xFF000000u;
 
 struct HandleColour {
   QStringView Name;
@@ -430,6 +432,29 @@ void DrawScriptRowHighlight() {
   }
 }
 
+// Step 1: the page cache at (0, 0). The cache is an opaque copy of the canvas at the
+// canvas's size, so while no clip is in force its rows are copied as they are (what a
+// copy of the colour channels gives); otherwise through the drawing layer.
+void DrawPageCache() {
+  const QImage *cache = runtime::GetImageHandle(shell::ImageNumbers::PageCache);
+  QImage *canvas = runtime::CanvasBackingImage(C::BoardCanvas);
+  runtime::SetDrawingMode(runtime::DrawingModeDefault);
+  if (cache != nullptr && canvas != nullptr && cache->size() == canvas->size() &&
+      !runtime::GetDrawingClip() && cache->format() == QImage::Format_ARGB32 &&
+      canvas->format() == QImage::Format_RGB32) {
+    const int width = canvas->width();
+    for (int y = 0; y < canvas->height(); ++y) {
+      const auto *from = reinterpret_cast<const QRgb *>(cache->constScanLine(y));
+      auto *to = reinterpret_cast<QRgb *>(canvas->scanLine(y));
+      for (int x = 0; x < width; ++x) {
+        to[x] = from[x] | kOpaqueAlpha;
+      }
+    }
+    return;
+  }
+  runtime::DrawImageAt(cache, 0, 0);
+}
+
 bool IsOneOf(int mode, std::initializer_list<int> modes) {
   for (const int candidate : modes) {
     if (mode == candidate) {
@@ -448,8 +473,7 @@ FloatPoint MarkerReferencePointOf(const BoardSprite &sprite) {
 
 void DrawQuickRedraw(BoardSpriteList &sprites) {
   const int mode = Globals.WorkMode;
-  runtime::SetDrawingMode(runtime::DrawingModeDefault);
-  runtime::DrawImageAt(runtime::GetImageHandle(shell::ImageNumbers::PageCache), 0, 0);
+  DrawPageCache();
   runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
 
   if (mode == Modes::GuideRulers) {
