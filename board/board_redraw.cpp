@@ -1,17 +1,200 @@
+// RedrawBoard and its full render: the page background, then every visible object of the
+// page in fixed passes by kind (or the layer view), then the sheet frame.
 #include "board/board_redraw.h"
 
-#include "runtime/core/seams.h"
+#include "board/board_settings.h"
+#include "board/object_drawing.h"
+#include "board/object_drawing_kinds.h"
+#include "board/page_background.h"
+#include "board/quick_redraw.h"
+#include "board/script_object_drawing.h"
+#include "runtime/draw_target.h"
+#include "sheets/paper/sheet_frame.h"
+#include "shell/global_state.h"
+#include "shell/global_tables.h"
+#include "shell/numbers.h"
+#include "shell/object_kinds.h"
+#include "shell/object_lists.h"
+
+#include <bitset>
+#include <functional>
+#include <initializer_list>
 
 namespace board {
 
-void RedrawBoard(int /*canvas*/, shell::BoardSpriteList & /*sprites*/) {
-  // not yet built: composes the canvas from the page picture and the board items
-  runtime::NotBuilt("RedrawBoard");
+namespace {
+
+using shell::DrawingObject;
+using shell::Globals;
+namespace K = shell::ObjectKindCodes;
+
+constexpr int kAllLayers = -1;
+// A selection built (46) or being moved (47) leaves the layer view undrawn.
+constexpr int kSelectionBuilt = shell::WorkModeCodes::LayerMove;
+constexpr int kSelectionMoving = 47;
+constexpr int kLargestMoneyCode = 15;
+constexpr int kKindCount = 256;
+
+using KindSet = std::bitset<kKindCount>;
+
+KindSet Kinds(std::initializer_list<std::uint8_t> kinds) {
+  KindSet set;
+  for (const std::uint8_t kind : kinds) {
+    set.set(kind);
+  }
+  return set;
 }
 
-void RefreshBoardFull() {
-  // not yet built: renders every object of the current page into the page picture
-  runtime::NotBuilt("RefreshBoardFull");
+// Passes 2 to 8 of the full render, in order (pass 1, the money, is drawn before them).
+// Thin lines (7) are drawn in pass 4 and again in pass 8, over fills, pictures and guide
+// lines.
+const std::vector<KindSet> &KindPasses() {
+  static const std::vector<KindSet> passes{
+      Kinds({K::LineSeriesSegment}),
+      Kinds({K::CurveSeriesSegment}),
+      Kinds({K::WideSolidLine, K::SetSquareGuideLine, K::WideArc, K::ThinLine, K::WideLine, K::ThinArc,
+             K::WideCurve, K::ThickLineHorizontal, K::ThickLineVertical, K::ThickLineOblique, K::ThinCurve,
+             K::TimberWallHorizontal, K::TimberWallVertical, K::TimberWallOblique, K::TimberEavesMainSide,
+             K::TimberEavesOrGableSideFace}),
+      Kinds({K::ColourFill}),
+      Kinds({K::Picture}),
+      Kinds({K::VerticalGuideLine, K::HorizontalGuideLine}),
+      Kinds({K::OnePixelThinLine,
+             K::GuideArc,
+             K::ThinLine,
+             K::DimensionExtensionLine,
+             K::HorizontalDimensionLine,
+             K::VerticalDimensionLine,
+             K::ObliqueDimensionLine,
+             K::DimensionNumber,
+             K::WideDashedLine,
+             K::WideDashDotLine,
+             K::WideDashDoubleDotLine,
+             K::DashedArc,
+             K::DegreeLabelArc,
+             K::DegreeLabelArcAlt,
+             K::TextBox,
+             K::GuideCurve,
+             K::MarkerGuideLine,
+             K::TaskBox,
+             K::FullPageText,
+             K::ResultBox,
+             K::SolutionBox,
+             K::ActionBox,
+             K::TaskBoxLayer1,
+             K::SheetSetupTitle,
+             K::SheetSetupScale,
+             K::SheetSetupUnit,
+             K::SheetSetupDate,
+             K::TaskBoxLayer2,
+             K::TaskBoxLayer3,
+             K::TaskBoxLayer4,
+             K::TaskBoxLayer5}),
+  };
+  return passes;
+}
+
+bool IsVisible(const DrawingObject &object) {
+  return object.Suppressed == 0 && object.ViewHidden == 0;
+}
+
+// Walks ObjectList in list order and draws every object the test accepts, each made the
+// list's current element for DrawObject.
+void DrawObjectsWhere(const std::function<bool(const DrawingObject &)> &accept) {
+  auto &items = shell::ObjectList.items();
+  for (auto it = items.begin(); it != items.end(); ++it) {
+    if (accept(*it)) {
+      shell::ObjectList.cursor() = it;
+      DrawObject();
+    }
+  }
+}
+
+// Pass 1: the money pieces by their code, largest first, so coins lie over notes; a
+// turned piece (code + 100) goes with its front.
+void DrawMoneyPass() {
+  for (int code = kLargestMoneyCode; code >= 1; --code) {
+    DrawObjectsWhere([code](const DrawingObject &object) {
+      return object.Kind == K::MoneyPiece && IsVisible(object) &&
+             (object.Value == code || object.Value == code + shell::kMoneyBackSideOffset);
+    });
+  }
+}
+
+void DrawScriptPage() {
+  shell::ClearScriptRows();
+  ScriptRowCursor = 0;
+  ScriptRowCount = 0;
+  DrawObjectsWhere([](const DrawingObject &object) {
+    return object.Suppressed == 0 && shell::IsKindShownInScript(object.Kind);
+  });
+  runtime::EndDrawing();
+}
+
+void DrawSheetPasses() {
+  DrawMoneyPass();
+  for (const KindSet &pass : KindPasses()) {
+    DrawObjectsWhere(
+        [&pass](const DrawingObject &object) { return IsVisible(object) && pass.test(object.Kind); });
+  }
+  sheets::DrawSheetFrame();
+  runtime::EndDrawing();
+}
+
+void DrawLayerView() {
+  const int workMode = Globals.WorkMode;
+  if (workMode == kSelectionBuilt || workMode == kSelectionMoving) {
+    runtime::EndDrawing();
+    return;
+  }
+  DrawPageBackground();
+  const int current = Globals.CurrentLayer;
+  if (!IsMainMenuItemChecked(shell::ItemNumbers::OpaqueLayerView)) {
+    DrawObjectsWhere(
+        [current](const DrawingObject &object) { return IsVisible(object) && object.Layer < current; });
+    sheets::DrawSheetFrame();
+    DrawWhiteVeil();
+  } else {
+    // Only the current layer over the background; the frame comes after it.
+    DrawObjectsWhere(
+        [current](const DrawingObject &object) { return IsVisible(object) && object.Layer == current; });
+    sheets::DrawSheetFrame();
+    runtime::EndDrawing();
+    return;
+  }
+  DrawObjectsWhere(
+      [current](const DrawingObject &object) { return IsVisible(object) && object.Layer == current; });
+  runtime::EndDrawing();
+}
+
+void DrawFullRender() {
+  ResetSeriesPath();
+  if (Globals.LayerView != kAllLayers) {
+    DrawLayerView();
+    return;
+  }
+  DrawPageBackground();
+  if (Globals.DocumentType == shell::DocumentTypeCodes::Script) {
+    DrawScriptPage();
+    return;
+  }
+  DrawSheetPasses();
+}
+
+} // namespace
+
+void RedrawBoard(int canvas, shell::BoardSpriteList &sprites) {
+  runtime::EndDrawing();
+  if (!runtime::BeginDrawing(runtime::GetCanvasDrawTarget(canvas))) {
+    return;
+  }
+  // A clip left by the last render must not cut the sheet or the page cache.
+  runtime::UnclipDrawing();
+  if (Globals.QuickRedraw == 1) {
+    DrawQuickRedraw(sprites);
+    return;
+  }
+  DrawFullRender();
 }
 
 } // namespace board

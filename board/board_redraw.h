@@ -1,13 +1,23 @@
 #pragma once
-// The board redraw and the full render of the current page.
+// The board redraw: the full render of the current page and the quick mode over the page
+// cache, and the refreshes that renew the page cache.
 #include "shell/board_items.h"
 
 namespace board {
 
-// Composes the canvas from the page picture and the board items.
+// Renders the canvas: with QuickRedraw 0 the whole page in its passes by kind (or the
+// layer view); with 1 the page cache and the live feedback of the working mode.
 void RedrawBoard(int canvas, shell::BoardSpriteList &sprites);
 
-// Renders every object of the current page again into the page picture.
+// Renders every object of the current page again, renews the page cache from it and
+// composes the board items over it.
 void RefreshBoardFull();
+
+// The refresh after a View switch changed.
+void RefreshBoardAfterViewChange();
+
+// Builds the page cache for the layered view: the other layers, the frame, the white veil
+// and the current layer on top (without veil while the opaque layer view is checked).
+void RedrawBoardWithLayers(int canvas, shell::BoardSpriteList &sprites);
 
 } // namespace board

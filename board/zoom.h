@@ -1,10 +1,54 @@
 #pragma once
-// The board's zoom.
+// The board's zoom: normal (level 5), "+ 100 %" (10) and "+ 200 %" (20).
+#include <QString>
+#include <cstdint>
+#include <vector>
 
 namespace board {
 
-// Puts a zoom level into force: ZoomFactor, CellPixels, the sheet extent, the board fonts
-// and the board items.
+// The level to come back to, saved by whoever changes the zoom for a while.
+inline float SavedZoomLevel = 5;
+// The sprite touched last when a zoom change began; the zoom items scroll to it.
+inline QString ZoomAnchorSpriteName;
+// Family and point size of the full-page text font, recorded into a committed full-page
+// text.
+inline QString FullPageTextFontName;
+inline std::int32_t FullPageTextFontSize = 0;
+
+// Puts a zoom level into force: ZoomFactor, CellPixels, the board fonts, the sheet extent
+// and margins, the canvas size and the board items, then a full refresh. A level other
+// than 5, 10 or 20 keeps scale and fonts and still runs the rest.
 void ApplyZoomLevel(int zoomLevel);
+
+// A font in the board-font table: family, point size and style flags.
+struct BoardFontSpec {
+  int Number;
+  const char *Family;
+  double Points;
+  int Flags;
+};
+// The board fonts ApplyZoomLevel makes for a level (the full-page text font 206 last),
+// with the recorded family and size of the full-page text font; for a level other than
+// 5, 10 or 20 nothing.
+struct BoardFontSet {
+  std::vector<BoardFontSpec> Fonts;
+  QString FullPageFamily; // empty: the recorded font stays
+  std::int32_t FullPageRecordedSize = 0;
+};
+BoardFontSet BoardFontsForLevel(int zoomLevel, int rulingClass, int paperStyle, bool handwriting);
+
+// Sheet extent and margins of a document type, in cells; false for a type whose geometry
+// stays as it is.
+struct SheetCells {
+  float Width, Height, Top, Left, Right;
+};
+bool SheetCellsFor(int documentType, int paperStyle, SheetCells &cells);
+
+// The zoom items of the main menu: an item already checked changes nothing (false); else
+// it is checked, the other two cleared, the level saved and the new one applied (true).
+// The caller lays out the main window and then calls ScrollToZoomAnchor.
+bool ChooseZoomItem(int item);
+// Scrolls the board to the home position of the zoom anchor sprite at the new scale.
+void ScrollToZoomAnchor();
 
 } // namespace board

@@ -85,6 +85,19 @@ inline constexpr int Calculator = 47;        // "Taschenrechner"
 inline constexpr int WebSite = 49;           // the link to the product's web site
 inline constexpr int Help = 59;              // "Hilfe"
 inline constexpr int PersonalSettings = 206; // "Persönliche Einstellungen"
+// View and board settings of menu 412 read while the board is drawn
+inline constexpr int HideAxes = 6;                  // "Achse ausblenden"
+inline constexpr int HideTitleBlockAndFrame = 12;   // "Schriftfeld und Rahmen ausblenden"
+inline constexpr int HideFillColours = 13;          // "Füllfarben ausblenden"
+inline constexpr int DimensionAsBoard = 64;         // "Bemaßung wie Zeichenbrett anzeigen"
+inline constexpr int DimensionScaled = 69;          // "Bemaßung im Maßstab umgerechnet anzeigen"
+inline constexpr int ShowHorizontalGuideRuler = 62; // "waagrechtes Hilfslineal anzeigen"
+inline constexpr int ShowVerticalGuideRuler = 63;   // "senkrechtes Hilfslineal anzeigen"
+inline constexpr int ShowRotatableGuideRuler = 67;  // "drehbares Anlegelineal anzeigen"
+inline constexpr int ReadingMethod1 = 91;           // dimension numbers along their line
+inline constexpr int BlockLetters = 97;             // "Blockschrift"
+inline constexpr int HandwritingFont = 98;          // "Vereinfachte Ausgangsschrift (Feldschrift VA)"
+inline constexpr int OpaqueLayerView = 255;         // "Transparentfolie undurchsichtig anzeigen"
 
 // Popup 462
 inline constexpr int SinglePicture = 111;         // "einzelnes Bild"
@@ -184,6 +197,11 @@ inline constexpr int FirstToolButton = 414;
 inline constexpr int LastToolButton = 452;
 inline constexpr int SolutionBoxButton = 434; // shown while the solution box is open
 inline constexpr int LineStyleCombo = 143;
+inline constexpr int MoveLineCheck = 127;         // "Linie verschieben" of the curve tool
+inline constexpr int KeepAspectCheck = 138;       // "Seitenverhältnis beibehalten" of the picture box
+inline constexpr int AdjustableWidthWhole = 475;  // adjustable line thickness, whole millimetres
+inline constexpr int AdjustableWidthTenths = 476; // and its tenths
+inline constexpr int TimberWidthCombo = 603;      // "Breite:" of the timber construction window
 inline constexpr int ObjectKindCombo = 144;
 inline constexpr int NumberPositionCombo = 146;
 // Answer fields of written arithmetic (window 0)
@@ -611,6 +629,7 @@ inline constexpr int ScriptElement = 213;
 inline constexpr int ArithmeticLarge = 214; // "Brettolo" 11
 inline constexpr int ArithmeticSmall = 215; // "Brettolo" 6
 inline constexpr int ArcDegreeLabel = 216;
+inline constexpr int BoardLabels = 205; // fixed-pitch labels; the board's font while objects are drawn
 inline constexpr int FirstBoardFont = 200;
 inline constexpr int LastBoardFont = 216;
 } // namespace FontNumbers

@@ -1,0 +1,297 @@
+// Speed of the board's redraw against QPainter, in the same run:
+// - the full render of a dense A4 landscape page at zoom level 10 (1,000 mixed lines of
+//   the line kinds, 100 arcs, 50 curves, 20 dimensions with arrows and numbers) against
+//   QPainter drawing the same geometry directly on a picture of the canvas size without
+//   anti-aliasing, with the same pen widths and dash patterns;
+// - the quick mode with the set square being dragged (the page cache and the set-square
+//   picture) against one plain blit of the page cache.
+// The sheet's ruling is painted by the sheet painters, which are not part of this
+// library's render yet, so neither side draws a grid.
+// At the end the ratios (our time / the baseline's) are printed.
+#include "bench/ratio_reporter.h"
+#include "board/board_redraw.h"
+#include "board/zoom.h"
+#include "runtime/canvas_backing.h"
+#include "runtime/draw_target.h"
+#include "runtime/images.h"
+#include "runtime/raster_drawing.h"
+#include "shell/data_model.h"
+#include "shell/numbers.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+namespace {
+
+namespace K = shell::ObjectKindCodes;
+
+constexpr int kCanvas = shell::ControlNumbers::BoardCanvas;
+constexpr int kZoomLevel = 10;
+constexpr int kLineCount = 1000;
+constexpr int kArcCount = 100;
+constexpr int kCurveCount = 50;
+constexpr int kDimensionCount = 20;
+constexpr unsigned kSeed = 20261214;
+constexpr shell::Colour32 kInk = static_cast<shell::Colour32>(0xFF402010u);
+constexpr int kSetSquareSize = 400;
+// The drawing area of the sheet in stored (zoom 5) pixels.
+constexpr float kLeft = 70, kTop = 100, kRight = 880, kBottom = 610;
+
+const std::uint8_t kLineKinds[] = {K::ThinLine,          K::WideSolidLine,   K::MarkerGuideLine,
+                                   K::WideDashedLine,    K::WideDashDotLine, K::WideDashDoubleDotLine,
+                                   K::SetSquareGuideLine};
+
+shell::DrawingObject &AddObject(std::uint8_t kind) {
+  runtime::StepToLastElement(shell::ObjectList);
+  shell::DrawingObject *object = runtime::AddElementAfterCurrent(shell::ObjectList);
+  object->Id = shell::TakeNextObjectId();
+  object->Page = 1;
+  object->Kind = kind;
+  object->Colour = kInk;
+  return *object;
+}
+
+// The dense page, built once into ObjectList; the same records feed the QPainter baseline.
+void BuildDensePage() {
+  std::mt19937 random(kSeed);
+  std::uniform_real_distribution<float> x(kLeft, kRight);
+  std::uniform_real_distribution<float> y(kTop, kBottom);
+  std::uniform_real_distribution<float> radius(5, 60);
+  for (int i = 0; i < kLineCount; ++i) {
+    shell::DrawingObject &line = AddObject(kLineKinds[i % std::size(kLineKinds)]);
+    line.X1 = x(random);
+    line.Y1 = y(random);
+    line.X2 = x(random);
+    line.Y2 = y(random);
+  }
+  for (int i = 0; i < kArcCount; ++i) {
+    shell::DrawingObject &arc = AddObject(i % 2 == 0 ? K::ThinArc : K::WideArc);
+    arc.X1 = x(random);
+    arc.Y1 = y(random);
+    const float r = radius(random);
+    arc.X3 = arc.X1 + r;
+    arc.Y3 = arc.Y1;
+    arc.X2 = 0;
+    arc.Y2 = static_cast<float>(30 + (i * 37) % 330);
+  }
+  for (int i = 0; i < kCurveCount; ++i) {
+    shell::DrawingObject &curve = AddObject(i % 2 == 0 ? K::ThinCurve : K::WideCurve);
+    curve.X3 = x(random);
+    curve.Y3 = y(random);
+    curve.X1 = x(random);
+    curve.Y1 = y(random);
+    curve.X2 = x(random);
+    curve.Y2 = y(random);
+    curve.X4 = x(random);
+    curve.Y4 = y(random);
+  }
+  for (int i = 0; i < kDimensionCount; ++i) {
+    shell::DrawingObject &dimension = AddObject(K::HorizontalDimensionLine);
+    dimension.X1 = x(random);
+    dimension.Y1 = y(random);
+    dimension.X2 = dimension.X1 + 60;
+    dimension.Y2 = dimension.Y1;
+    shell::DrawingObject &number = AddObject(K::DimensionNumber);
+    number.X2 = dimension.X1 + 25;
+    number.Y2 = dimension.Y1 - 10;
+    number.Text = QStringLiteral("60");
+  }
+}
+
+void SetUpBoard() {
+  static bool done = false;
+  if (done) {
+    return;
+  }
+  done = true;
+  shell::ResetDataModel();
+  auto &g = shell::Globals;
+  g.CurrentPage = 1;
+  g.PageCount = 1;
+  g.LayerView = -1;
+  g.WorkMode = shell::WorkModeCodes::Idle;
+  g.DocumentType = shell::DocumentTypeCodes::A4Landscape;
+  g.PaperStyle = shell::PaperStyleCodes::Squared;
+  g.RulingClass = shell::RulingClassCodes::NormalPaper;
+  g.ZoomLevel = kZoomLevel;
+  board::ApplyZoomLevel(kZoomLevel);
+  runtime::ResizeCanvasBacking(kCanvas, QSize(runtime::GetImageWidth(shell::ImageNumbers::PageCache),
+                                              runtime::GetImageHeight(shell::ImageNumbers::PageCache)));
+  BuildDensePage();
+  board::RefreshBoardFull();
+}
+
+void BM_BoardFullRender(benchmark::State &state) {
+  SetUpBoard();
+  for (auto _ : state) {
+    shell::Globals.QuickRedraw = 0;
+    board::RedrawBoard(kCanvas, shell::BoardSprites);
+  }
+  benchmark::DoNotOptimize(runtime::CanvasBackingImage(kCanvas)->constBits());
+}
+
+// The same geometry with QPainter: same widths, the same dash patterns in pixels.
+void BM_QPainterSamePage(benchmark::State &state) {
+  SetUpBoard();
+  QImage image(runtime::CanvasBackingImage(kCanvas)->size(), QImage::Format_RGB32);
+  const double zoom = shell::Globals.ZoomFactor;
+  const double cell = shell::Globals.CellPixels;
+  const QColor ink = runtime::ColourToQColor(static_cast<runtime::Colour>(kInk));
+  const auto pen = [&ink](double width, const QList<qreal> &pattern) {
+    QPen p(ink);
+    p.setWidthF(width);
+    if (!pattern.isEmpty()) {
+      QList<qreal> scaled;
+      for (const qreal length : pattern) {
+        scaled << (length == 0 ? 0.01 : length / width);
+      }
+      p.setDashPattern(scaled);
+    }
+    return p;
+  };
+  const QPen thin = pen(1, {});
+  const QPen broad = pen(2, {});
+  const QPen dashed = pen(2, {10, 5});
+  const QPen dashDot = pen(2, {10, 5, 0, 5});
+  const QPen dashDotDot = pen(2, {10, 5, 0, 5, 0, 5});
+  for (auto _ : state) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setClipRect(QRect(60 * zoom, 90 * zoom, 831 * zoom, 540 * zoom));
+    for (const shell::DrawingObject &o : shell::ObjectList) {
+      const QPointF p1(o.X1 * zoom, o.Y1 * zoom);
+      const QPointF p2(o.X2 * zoom, o.Y2 * zoom);
+      switch (o.Kind) {
+      case K::ThinLine:
+      case K::MarkerGuideLine:
+      case K::SetSquareGuideLine:
+        painter.setPen(thin);
+        painter.drawLine(p1, p2);
+        break;
+      case K::WideSolidLine:
+        painter.setPen(broad);
+        painter.drawLine(p1, p2);
+        break;
+      case K::WideDashedLine:
+        painter.setPen(dashed);
+        painter.drawLine(p1, p2);
+        break;
+      case K::WideDashDotLine:
+        painter.setPen(dashDot);
+        painter.drawLine(p1, p2);
+        break;
+      case K::WideDashDoubleDotLine:
+        painter.setPen(dashDotDot);
+        painter.drawLine(p1, p2);
+        break;
+      case K::ThinArc:
+      case K::WideArc: {
+        painter.setPen(o.Kind == K::ThinArc ? thin : broad);
+        const double r = (o.X3 - o.X1) * zoom;
+        painter.drawArc(QRectF(p1.x() - r, p1.y() - r, 2 * r, 2 * r), 0, static_cast<int>(o.Y2 * 16));
+        break;
+      }
+      case K::ThinCurve:
+      case K::WideCurve: {
+        painter.setPen(o.Kind == K::ThinCurve ? thin : broad);
+        QPainterPath path(QPointF(o.X3 * zoom, o.Y3 * zoom));
+        path.cubicTo(p1, p2, QPointF(o.X4 * zoom, o.Y4 * zoom));
+        painter.drawPath(path);
+        break;
+      }
+      case K::HorizontalDimensionLine: {
+        painter.setPen(thin);
+        painter.setBrush(ink);
+        painter.drawLine(p1, p2);
+        const double m = cell / 5;
+        painter.drawPolygon(QPolygonF({p1, p1 + QPointF(cell, -m), p1 + QPointF(cell, m)}));
+        painter.drawPolygon(QPolygonF({p2, p2 + QPointF(-cell, -m), p2 + QPointF(-cell, m)}));
+        painter.setBrush(Qt::NoBrush);
+        break;
+      }
+      case K::DimensionNumber:
+        painter.drawText(p2, o.Text);
+        break;
+      default:
+        break;
+      }
+    }
+  }
+  benchmark::DoNotOptimize(image.constBits());
+}
+
+void AddSetSquare() {
+  static bool done = false;
+  if (done) {
+    return;
+  }
+  done = true;
+  runtime::StepToLastElement(shell::BoardSprites);
+  shell::BoardSprite *sprite = runtime::AddElementAfterCurrent(shell::BoardSprites);
+  sprite->Name = shell::BoardItemNames::SetSquare.toString();
+  sprite->Image =
+      runtime::MakeImage(runtime::kAnyNumber, kSetSquareSize, kSetSquareSize, runtime::kImageDepth32);
+  runtime::BeginDrawing(runtime::GetImageDrawTarget(sprite->Image));
+  runtime::SetDrawingMode(runtime::DrawingModeAllChannels);
+  runtime::DrawBox(0, 0, kSetSquareSize, kSetSquareSize, 0x00000000u);
+  for (int i = 0; i < kSetSquareSize; ++i) {
+    runtime::DrawBox(0, i, kSetSquareSize - i, 1, 0x80C0A060u); // a translucent triangle
+  }
+  runtime::EndDrawing();
+  sprite->X = 600;
+  sprite->Y = 400;
+  sprite->Width = kSetSquareSize;
+  sprite->Height = kSetSquareSize;
+}
+
+void BM_QuickModeWithSetSquare(benchmark::State &state) {
+  SetUpBoard();
+  AddSetSquare();
+  shell::Globals.WorkMode = shell::WorkModeCodes::SetSquare;
+  shell::Globals.ActiveSpriteName = shell::BoardItemNames::SetSquare.toString();
+  for (auto _ : state) {
+    shell::Globals.QuickRedraw = 1;
+    board::RedrawBoard(kCanvas, shell::BoardSprites);
+  }
+  shell::Globals.WorkMode = shell::WorkModeCodes::Idle;
+  benchmark::DoNotOptimize(runtime::CanvasBackingImage(kCanvas)->constBits());
+}
+
+void BM_PageCacheBlit(benchmark::State &state) {
+  SetUpBoard();
+  const QImage &cache = *runtime::GetImageHandle(shell::ImageNumbers::PageCache);
+  QImage image(runtime::CanvasBackingImage(kCanvas)->size(), QImage::Format_RGB32);
+  for (auto _ : state) {
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, cache);
+  }
+  benchmark::DoNotOptimize(image.constBits());
+}
+
+BENCHMARK(BM_BoardFullRender)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QPainterSamePage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuickModeWithSetSquare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageCacheBlit)->Unit(benchmark::kMillisecond);
+
+void PrintSummary(const benchsupport::RatioReporter &reporter) {
+  std::printf(
+      "time ours / baseline: full render %s (target <= 2), quick mode with set square %s (target <= 2)\n",
+      reporter.TimeRatioText("BM_BoardFullRender", "BM_QPainterSamePage").c_str(),
+      reporter.TimeRatioText("BM_QuickModeWithSetSquare", "BM_PageCacheBlit").c_str());
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);
+  return benchsupport::RunBenchmarks(argc, argv, PrintSummary);
+}

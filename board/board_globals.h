@@ -1,0 +1,23 @@
+#pragma once
+// Board state that several tools and the quick redraw share.
+#include "board/primitives/raster_lines.h"
+
+#include <array>
+#include <cstdint>
+
+namespace board {
+
+// The points the segment markers "StreckeVon" and "StreckeBis" mark, in canvas pixels, as
+// the last quick redraw left them; the marker tools commit from them.
+inline FloatPoint MarkerFrom;
+inline FloatPoint MarkerTo;
+
+// The control points A, B, C, D of the curve being edited (canvas pixels) and whether it
+// is a three- or four-point curve.
+inline std::array<FloatPoint, 4> CurveHandlePoints{};
+inline int CurvePointCount = 4;
+
+// 1 while a box sprite is resized at its bottom-right corner, 0 while it is moved.
+inline std::uint8_t BoxResizeMode = 0;
+
+} // namespace board

@@ -1,0 +1,216 @@
+// The refreshes that renew the page cache (image 346): the full refresh with its parking
+// of the sprites that must not be burnt into the cache, and the layered view.
+#include "board/board_redraw.h"
+#include "board/board_settings.h"
+#include "board/compass_rays.h"
+#include "board/object_drawing.h"
+#include "board/object_drawing_kinds.h"
+#include "board/page_background.h"
+#include "board/tool_sprites.h"
+#include "runtime/canvas_backing.h"
+#include "runtime/controls.h"
+#include "runtime/core/text.h"
+#include "runtime/draw_target.h"
+#include "runtime/images.h"
+#include "runtime/picture_drawing.h"
+#include "sheets/paper/sheet_frame.h"
+#include "shell/global_state.h"
+#include "shell/numbers.h"
+#include "shell/object_lists.h"
+
+#include <cmath>
+
+namespace board {
+
+namespace {
+
+using runtime::RoundToInteger;
+using shell::BoardSprite;
+using shell::Globals;
+namespace Names = shell::BoardItemNames;
+namespace C = shell::ControlNumbers;
+
+constexpr int kPageCache = shell::ImageNumbers::PageCache;
+constexpr int kFarBelowSheets = 2;
+
+bool IsMarker(QStringView name) {
+  return name == Names::SegmentStartMarker || name == Names::SegmentEndMarker;
+}
+
+bool IsCurveHandle(QStringView name) {
+  return name == Names::CurveHandleA || name == Names::CurveHandleB || name == Names::CurveHandleC ||
+         name == Names::CurveHandleD;
+}
+
+bool IsGuideRuler(QStringView name) {
+  return name == Names::HorizontalGuideRuler || name == Names::VerticalGuideRuler ||
+         name == Names::RotatableGuideRuler;
+}
+
+// What the refresh moved out of the visible area and puts back afterwards.
+enum class Parked { Nothing, Markers, Handles, SpriteInUse };
+
+Parked ParkSpritesForCache() {
+  const float rightOfSheet = Globals.SheetWidth + Globals.SheetBorder;
+  const float belowSheet = Globals.SheetHeight + Globals.SheetBorder;
+  if (!shell::IsLinedPaperStyle(Globals.PaperStyle)) {
+    const bool barShown = IsMainMenuItemChecked(shell::ItemNumbers::TechDrawingBarShown);
+    for (BoardSprite &sprite : shell::BoardSprites) {
+      if (sprite.Name == Names::TopTapeMeasure || sprite.Name == Names::LeftTapeMeasure) {
+        if (barShown) {
+          sprite.X = 0;
+          sprite.Y = 0;
+        } else {
+          sprite.Y = belowSheet;
+        }
+      }
+    }
+  }
+  Parked parked = Parked::Nothing;
+  const QString &active = Globals.ActiveSpriteName;
+  if (!active.isEmpty()) {
+    if (IsMarker(active)) {
+      parked = Parked::Markers;
+    } else if (IsCurveHandle(active) || Globals.WorkMode == shell::WorkModeCodes::Curve) {
+      parked = Parked::Handles;
+    } else {
+      parked = Parked::SpriteInUse;
+    }
+    for (BoardSprite &sprite : shell::BoardSprites) {
+      if (parked == Parked::Markers && IsMarker(sprite.Name)) {
+        sprite.X = std::round(sprite.X) + rightOfSheet;
+      } else if (parked == Parked::Handles && IsCurveHandle(sprite.Name)) {
+        sprite.X = std::round(sprite.X) + rightOfSheet;
+        sprite.Y = std::round(sprite.Y);
+      } else if (parked == Parked::SpriteInUse && sprite.Name == active) {
+        SpriteReferenceX = sprite.X;
+        SpriteReferenceY = sprite.Y;
+        sprite.Y = belowSheet;
+      } else if (parked == Parked::SpriteInUse && IsGuideRuler(sprite.Name) &&
+                 Globals.WorkMode != shell::WorkModeCodes::GuideRulers) {
+        sprite.X = 0;
+        sprite.Y = belowSheet;
+      }
+    }
+  }
+  for (BoardSprite &sprite : shell::BoardSprites) {
+    if (sprite.Y == 0) {
+      sprite.Y = kFarBelowSheets * Globals.SheetHeight;
+    }
+  }
+  return parked;
+}
+
+void PutBackParkedSprites(Parked parked) {
+  const float rightOfSheet = Globals.SheetWidth + Globals.SheetBorder;
+  for (BoardSprite &sprite : shell::BoardSprites) {
+    if ((parked == Parked::Markers && IsMarker(sprite.Name)) ||
+        (parked == Parked::Handles && IsCurveHandle(sprite.Name))) {
+      sprite.X -= rightOfSheet;
+    } else if (parked == Parked::SpriteInUse && sprite.Name == Globals.ActiveSpriteName) {
+      sprite.X = SpriteReferenceX;
+      sprite.Y = SpriteReferenceY;
+    }
+  }
+}
+
+QSize PageCacheSize() {
+  return {RoundToInteger(Globals.SheetWidth + Globals.SheetBorder / 2),
+          RoundToInteger(Globals.SheetHeight + Globals.SheetBorder / 2)};
+}
+
+// Makes the page cache anew at the canvas size; an empty sheet gets no cache.
+void RemakePageCache() {
+  if (runtime::IsImageValid(kPageCache)) {
+    runtime::DisposeImage(kPageCache);
+  }
+  const QSize size = PageCacheSize();
+  if (size.width() > 0 && size.height() > 0 && runtime::IsImageSizeAllowed(size.width(), size.height())) {
+    runtime::MakeImage(kPageCache, size.width(), size.height(), runtime::kImageDepth32);
+  }
+}
+
+void CopyCanvasIntoPageCache() {
+  const QImage *canvas = runtime::CanvasBackingImage(C::BoardCanvas);
+  if (canvas == nullptr || !runtime::IsImageValid(kPageCache)) {
+    return;
+  }
+  if (runtime::BeginDrawing(runtime::GetImageDrawTarget(kPageCache))) {
+    runtime::UnclipDrawing();
+    runtime::SetDrawingMode(runtime::DrawingModeDefault);
+    runtime::DrawImageAt(canvas, 0, 0);
+    runtime::EndDrawing();
+  }
+}
+
+bool IsVisible(const shell::DrawingObject &object) {
+  return object.Suppressed == 0 && object.ViewHidden == 0;
+}
+
+template <typename Accept> void DrawObjectsWhere(Accept accept) {
+  auto &items = shell::ObjectList.items();
+  for (auto it = items.begin(); it != items.end(); ++it) {
+    if (accept(*it)) {
+      shell::ObjectList.cursor() = it;
+      DrawObject();
+    }
+  }
+}
+
+} // namespace
+
+void RefreshBoardFull() {
+  runtime::SetControlHidden(C::BoardCanvas, true);
+  const Parked parked = ParkSpritesForCache();
+  RemakePageCache();
+  Globals.QuickRedraw = 0;
+  RedrawBoard(C::BoardCanvas, shell::BoardSprites);
+  CopyCanvasIntoPageCache();
+  PutBackParkedSprites(parked);
+  if (Globals.ActiveSpriteName == Names::Compass) {
+    SetCompassStartRay();
+    SetCompassEndRay();
+  } else if (Globals.WorkMode != shell::WorkModeCodes::ColourFill &&
+             Globals.WorkMode != shell::WorkModeCodes::ObjectSearch) {
+    Globals.QuickRedraw = 1;
+    RedrawBoard(C::BoardCanvas, shell::BoardSprites);
+  }
+  runtime::SetControlHidden(C::BoardCanvas, false);
+}
+
+void RefreshBoardAfterViewChange() {
+  RefreshBoardFull();
+}
+
+void RedrawBoardWithLayers(int canvas, shell::BoardSpriteList &sprites) {
+  runtime::EndDrawing();
+  if (runtime::BeginDrawing(runtime::GetCanvasDrawTarget(canvas))) {
+    runtime::UnclipDrawing();
+    ResetSeriesPath();
+    DrawPageBackground();
+    const int current = Globals.CurrentLayer;
+    const bool opaque = IsMainMenuItemChecked(shell::ItemNumbers::OpaqueLayerView);
+    if (!opaque) {
+      DrawObjectsWhere(
+          [current](const shell::DrawingObject &o) { return IsVisible(o) && o.Layer != current; });
+    }
+    sheets::DrawSheetFrame();
+    if (!opaque) {
+      DrawWhiteVeil();
+    }
+    DrawObjectsWhere([current](const shell::DrawingObject &o) { return IsVisible(o) && o.Layer == current; });
+    runtime::EndDrawing();
+  }
+  if (!Globals.ActiveSpriteName.isEmpty()) {
+    KeepSpriteOnStow = 0;
+    StowToolSprites();
+  }
+  if (!runtime::IsImageValid(kPageCache)) {
+    RemakePageCache();
+  }
+  CopyCanvasIntoPageCache();
+  Globals.QuickRedraw = 1;
+  RedrawBoard(canvas, sprites);
+}
+
+} // namespace board

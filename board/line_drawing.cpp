@@ -1,0 +1,330 @@
+// The line kinds of DrawObject: guide lines, straight lines of every line type, the
+// adjustable-thickness and timber lines, arcs, three- and four-point curves and fills.
+#include "board/angle_labels.h"
+#include "board/board_settings.h"
+#include "board/object_drawing_kinds.h"
+#include "board/primitives/raster_lines.h"
+#include "board/primitives/vector_strokes.h"
+#include "runtime/core/text.h"
+#include "runtime/draw_target.h"
+#include "runtime/raster_drawing.h"
+#include "runtime/vector_drawing.h"
+#include "shell/board_scale.h"
+#include "shell/global_state.h"
+#include "shell/numbers.h"
+#include "shell/object_kinds.h"
+
+#include <vector>
+
+namespace board {
+
+namespace {
+
+using shell::DrawingObject;
+using shell::Globals;
+namespace K = shell::ObjectKindCodes;
+namespace Items = shell::ItemNumbers;
+using runtime::RoundToInteger;
+
+// How a line kind is drawn.
+enum class Stroke {
+  VerticalGuide,   // 1 px from P(X1, Y1) to P(X1, Y2)
+  HorizontalGuide, // 1 px from P(X1, Y1) to P(X2, Y1)
+  OnePixel,        // 1 px from P(X1, Y1) to P(X2, Y2)
+  Broad,           // DrawThickLine with BroadLineWidth
+  Dashed,          // vector path, {10, 5}, width 2
+  DashDot,         // StrokeDashDotLine with BroadLineWidth
+  DashDotDot,      // StrokeDashDotDotLine with BroadLineWidth
+  BoxAcross,       // box: length X2 along x, thickness Y2 (mm / divisor) across
+  BoxDown,         // box: thickness X2 (mm / divisor) across, length Y2 along y
+  Oblique,         // StrokeLineOnBoard, thickness X3 (mm / divisor)
+};
+
+// When a View switch hides a kind.
+enum class Hide { Never, Item, ItemWithGrade };
+
+// Which angle mark a kind shows.
+enum class Mark { None, OnRequest, SetSquare };
+
+struct LineKindRow {
+  std::uint8_t Kind;
+  Stroke Draw;
+  bool TimberScale; // thickness divided by the drawing scale
+  int HighlightMode;
+  Hide HideRule;
+  int HideItem;
+  Mark AngleMark;
+};
+
+constexpr LineKindRow kLineKinds[] = {
+    {K::VerticalGuideLine, Stroke::VerticalGuide, false, 20, Hide::Item, Items::HideGuideLines, Mark::None},
+    {K::HorizontalGuideLine, Stroke::HorizontalGuide, false, 20, Hide::Item, Items::HideGuideLines,
+     Mark::None},
+    {K::WideSolidLine, Stroke::Broad, false, 22, Hide::ItemWithGrade, Items::HideObjectLines,
+     Mark::OnRequest},
+    {K::WideLine, Stroke::Broad, false, 22, Hide::ItemWithGrade, Items::HideObjectLines, Mark::OnRequest},
+    {K::OnePixelThinLine, Stroke::OnePixel, false, kNoHighlight, Hide::Never, 0, Mark::None},
+    {K::SetSquareGuideLine, Stroke::OnePixel, false, 20, Hide::ItemWithGrade, Items::HideGuideLines,
+     Mark::SetSquare},
+    {K::ThinLine, Stroke::OnePixel, false, 21, Hide::Item, Items::HideObjectLines, Mark::OnRequest},
+    {K::TimberEavesMainSide, Stroke::OnePixel, false, 21, Hide::Item, Items::HideObjectLines,
+     Mark::OnRequest},
+    {K::TimberEavesOrGableSideFace, Stroke::OnePixel, false, 21, Hide::Item, Items::HideObjectLines,
+     Mark::OnRequest},
+    {K::MarkerGuideLine, Stroke::OnePixel, false, 20, Hide::ItemWithGrade, Items::HideGuideLines, Mark::None},
+    {K::WideDashedLine, Stroke::Dashed, false, 23, Hide::ItemWithGrade, Items::HideObjectLines,
+     Mark::OnRequest},
+    {K::WideDashDotLine, Stroke::DashDot, false, 24, Hide::ItemWithGrade, Items::HideObjectLines,
+     Mark::OnRequest},
+    {K::WideDashDoubleDotLine, Stroke::DashDotDot, false, 25, Hide::ItemWithGrade, Items::HideObjectLines,
+     Mark::OnRequest},
+    {K::ThickLineHorizontal, Stroke::BoxAcross, false, 26, Hide::ItemWithGrade, Items::HideThickLines,
+     Mark::None},
+    {K::ThickLineVertical, Stroke::BoxDown, false, 26, Hide::ItemWithGrade, Items::HideThickLines,
+     Mark::None},
+    {K::ThickLineOblique, Stroke::Oblique, false, 26, Hide::ItemWithGrade, Items::HideThickLines, Mark::None},
+    {K::TimberWallHorizontal, Stroke::BoxAcross, true, 26, Hide::ItemWithGrade, Items::HideThickLines,
+     Mark::None},
+    {K::TimberWallVertical, Stroke::BoxDown, true, 26, Hide::ItemWithGrade, Items::HideThickLines,
+     Mark::None},
+    {K::TimberWallOblique, Stroke::Oblique, true, 26, Hide::ItemWithGrade, Items::HideThickLines, Mark::None},
+};
+
+// How an arc kind is drawn.
+enum class ArcHide { ItemWithGrade, ShownOnlyWithItem };
+struct ArcKindRow {
+  std::uint8_t Kind;
+  bool Dashed;
+  bool BroadWidth; // BroadLineWidth, else 1
+  bool Label;      // the degree text after the arc
+  int HighlightMode;
+  ArcHide HideRule;
+  int HideItem;
+};
+
+constexpr ArcKindRow kArcKinds[] = {
+    {K::GuideArc, false, false, false, 20, ArcHide::ItemWithGrade, Items::HideGuideLines},
+    {K::ThinArc, false, false, false, 21, ArcHide::ItemWithGrade, Items::HideObjectLines},
+    {K::WideArc, false, true, false, 22, ArcHide::ItemWithGrade, Items::HideObjectLines},
+    {K::DashedArc, true, true, false, 23, ArcHide::ItemWithGrade, Items::HideObjectLines},
+    {K::DegreeLabelArc, false, false, true, kNoHighlight, ArcHide::ItemWithGrade, Items::ShowAllDegrees},
+    {K::DegreeLabelArcAlt, false, false, true, kNoHighlight, ArcHide::ShownOnlyWithItem,
+     Items::ShowAllDegrees},
+};
+
+struct CurveKindRow {
+  std::uint8_t Kind;
+  bool BroadWidth;
+  int HighlightMode;
+};
+constexpr CurveKindRow kCurveKinds[] = {
+    {K::GuideCurve, false, 20},
+    {K::ThinCurve, false, 21},
+    {K::WideCurve, true, 22},
+};
+
+constexpr int kFillHighlightMode = 48;
+constexpr int kOnePixel = 1;
+constexpr float kArcStep = 1.0f;
+constexpr float kArcScale = 1.0f;
+constexpr double kDashedWidth = 2.0;
+const std::vector<double> kDashedPattern{10, 5};
+constexpr int kFloodBorderNone = -1;
+constexpr int kOpaque = 255;
+
+template <typename Row, std::size_t N> const Row *FindRow(const Row (&rows)[N], std::uint8_t kind) {
+  for (const Row &row : rows) {
+    if (row.Kind == kind) {
+      return &row;
+    }
+  }
+  return nullptr;
+}
+
+bool IsHidden(Hide rule, int item) {
+  switch (rule) {
+  case Hide::Never:
+    return false;
+  case Hide::Item:
+    return IsMainMenuItemChecked(item);
+  case Hide::ItemWithGrade:
+    return IsHiddenByItemWithGrade(item);
+  }
+  return false;
+}
+
+// The mirror line that makes the arc primitives count angles counter-clockwise on the
+// screen about the centre's y.
+int MirrorLine(const DrawingObject &object) {
+  return RoundToInteger(2.0 * shell::StoredToCanvas(object.Y1) - Globals.ViewOffsetY);
+}
+
+// Timber walls are stored in millimetres of the real building; a scale of 0 counts as 1.
+double TimberDivisor() {
+  const double scale = DrawingScaleFactor();
+  return scale == 0 ? 1.0 : scale;
+}
+
+void StrokeDashedPath(double x1, double y1, double x2, double y2, runtime::Colour colour) {
+  runtime::EndDrawing();
+  runtime::BeginVectorDrawing(runtime::GetCanvasVectorTarget(shell::ControlNumbers::BoardCanvas));
+  runtime::MovePathPen(x1, y1);
+  runtime::AppendPathLine(x2, y2);
+  runtime::SetVectorColour(runtime::GetRedPart(colour), runtime::GetGreenPart(colour),
+                           runtime::GetBluePart(colour), kOpaque);
+  runtime::StrokePathDashed(kDashedWidth, kDashedPattern);
+  runtime::EndVectorDrawing();
+  runtime::BeginDrawing(runtime::GetCanvasDrawTarget(shell::ControlNumbers::BoardCanvas));
+}
+
+void DrawLineShape(const DrawingObject &object, const LineKindRow &row, runtime::Colour colour) {
+  const int x1 = BoardXRounded(object.X1);
+  const int y1 = BoardYRounded(object.Y1);
+  const int x2 = BoardXRounded(object.X2);
+  const int y2 = BoardYRounded(object.Y2);
+  const double m = MillimetrePixels();
+  const double divisor = row.TimberScale ? TimberDivisor() : 1.0;
+  runtime::SetDrawingMode(runtime::DrawingModeDefault);
+  switch (row.Draw) {
+  case Stroke::VerticalGuide:
+    runtime::DrawLineBetween(x1, y1, x1, y2, colour);
+    break;
+  case Stroke::HorizontalGuide:
+    runtime::DrawLineBetween(x1, y1, x2, y1, colour);
+    break;
+  case Stroke::OnePixel:
+    runtime::DrawLineBetween(x1, y1, x2, y2, colour);
+    break;
+  case Stroke::Broad:
+    DrawThickLine(x1, y1, x2, y2, Globals.BroadLineWidth, colour);
+    break;
+  case Stroke::Dashed:
+    StrokeDashedPath(BoardX(object.X1), BoardY(object.Y1), BoardX(object.X2), BoardY(object.Y2), colour);
+    break;
+  case Stroke::DashDot:
+    StrokeDashDotLine(x1, y1, x2, y2, Globals.BroadLineWidth, colour);
+    break;
+  case Stroke::DashDotDot:
+    StrokeDashDotDotLine(x1, y1, x2, y2, Globals.BroadLineWidth, colour);
+    break;
+  case Stroke::BoxAcross:
+    runtime::DrawBox(x1, y1, RoundToInteger(shell::StoredToCanvas(object.X2)),
+                     RoundToInteger(m * object.Y2 / divisor), colour);
+    break;
+  case Stroke::BoxDown:
+    runtime::DrawBox(x1, y1, RoundToInteger(m * object.X2 / divisor),
+                     RoundToInteger(shell::StoredToCanvas(object.Y2)), colour);
+    break;
+  case Stroke::Oblique:
+    StrokeLineOnBoard(x1, y1, x2, y2, RoundToInteger(m * object.X3 / divisor), colour);
+    break;
+  }
+}
+
+// The arc and degree text of a line drawn with the set square.
+void DrawAngleMark(const DrawingObject &object, runtime::Colour colour) {
+  const float cx = static_cast<float>(BoardX(object.X1));
+  const float cy = static_cast<float>(BoardY(object.Y1));
+  const float px = static_cast<float>(BoardX(object.X3));
+  const float py = static_cast<float>(BoardY(object.Y3));
+  const float ex = static_cast<float>(BoardX(object.X4));
+  const float ey = static_cast<float>(BoardY(object.Y4));
+  runtime::SetDrawingMode(runtime::DrawingModeDefault);
+  DrawArc(cx, cy, px, py, ex, ey, kOnePixel, kArcStep, kArcScale, MirrorLine(object), colour,
+          RoundToInteger(object.LabelX), RoundToInteger(object.LabelY));
+  DrawAngleLabel(cx, cy, px, py, ex, ey, object.Text);
+}
+
+bool MarkOnRequest(const DrawingObject &object) {
+  return IsMainMenuItemChecked(Items::ShowAllDegrees) && object.Value == 0;
+}
+
+constexpr float kMarkAlways = 1.0f;
+
+} // namespace
+
+void DrawLineKind(const DrawingObject &object) {
+  const LineKindRow *row = FindRow(kLineKinds, object.Kind);
+  if (row == nullptr) {
+    return;
+  }
+  const runtime::Colour colour = static_cast<runtime::Colour>(ObjectColour(object, row->HighlightMode));
+  const bool hidden = IsHidden(row->HideRule, row->HideItem);
+  if (!hidden) {
+    DrawLineShape(object, *row, colour);
+  }
+  switch (row->AngleMark) {
+  case Mark::None:
+    break;
+  case Mark::OnRequest:
+    if (MarkOnRequest(object)) {
+      DrawAngleMark(object, colour);
+    }
+    break;
+  case Mark::SetSquare:
+    // The set square's own mark goes with its line.
+    if (!hidden && ((object.Value == kMarkAlways && !IsHiddenByItemWithGrade(Items::HideDimensionLines)) ||
+                    MarkOnRequest(object))) {
+      DrawAngleMark(object, colour);
+    }
+    break;
+  }
+}
+
+void DrawArcKind(const DrawingObject &object) {
+  const ArcKindRow *row = FindRow(kArcKinds, object.Kind);
+  if (row == nullptr) {
+    return;
+  }
+  const bool hidden = row->HideRule == ArcHide::ItemWithGrade ? IsHiddenByItemWithGrade(row->HideItem)
+                                                              : !IsMainMenuItemChecked(row->HideItem);
+  if (hidden) {
+    return;
+  }
+  const runtime::Colour colour = static_cast<runtime::Colour>(ObjectColour(object, row->HighlightMode));
+  const float cx = static_cast<float>(BoardX(object.X1));
+  const float cy = static_cast<float>(BoardY(object.Y1));
+  const float px = static_cast<float>(BoardX(object.X3));
+  const float py = static_cast<float>(BoardY(object.Y3));
+  const float ex = static_cast<float>(BoardX(object.X4));
+  const float ey = static_cast<float>(BoardY(object.Y4));
+  const float width = row->BroadWidth ? static_cast<float>(Globals.BroadLineWidth) : kOnePixel;
+  const int start = RoundToInteger(object.X2 + object.AngleOffset);
+  const int end = RoundToInteger(object.Y2 + object.AngleOffset);
+  runtime::SetDrawingMode(runtime::DrawingModeDefault);
+  if (row->Dashed) {
+    DrawDashedArc(cx, cy, px, py, ex, ey, width, kArcStep, kArcScale, MirrorLine(object), colour, start, end);
+  } else {
+    DrawArc(cx, cy, px, py, ex, ey, width, kArcStep, kArcScale, MirrorLine(object), colour, start, end);
+  }
+  if (row->Label) {
+    DrawAngleLabel(cx, cy, px, py, ex, ey, object.Text);
+  }
+}
+
+void DrawCurveKind(const DrawingObject &object) {
+  const CurveKindRow *row = FindRow(kCurveKinds, object.Kind);
+  if (row == nullptr) {
+    return;
+  }
+  const auto point = [](float x, float y) {
+    return FloatPoint{static_cast<float>(BoardX(x)), static_cast<float>(BoardY(y))};
+  };
+  runtime::SetDrawingMode(runtime::DrawingModeTransparent);
+  DrawCubicBezier(point(object.X3, object.Y3), point(object.X1, object.Y1), point(object.X2, object.Y2),
+                  point(object.X4, object.Y4), row->BroadWidth ? Globals.BroadLineWidth : kOnePixel,
+                  static_cast<runtime::Colour>(ObjectColour(object, row->HighlightMode)));
+}
+
+void DrawFillKind(const DrawingObject &object) {
+  if (IsMainMenuItemChecked(Items::HideFillColours)) {
+    return;
+  }
+  runtime::EndDrawing();
+  runtime::BeginDrawing(runtime::GetCanvasDrawTarget(shell::ControlNumbers::BoardCanvas));
+  runtime::SetDrawingMode(runtime::DrawingModeDefault);
+  runtime::FloodFillArea(BoardXRounded(object.X1), BoardYRounded(object.Y1), kFloodBorderNone,
+                         static_cast<runtime::Colour>(ObjectColour(object, kFillHighlightMode)));
+}
+
+} // namespace board

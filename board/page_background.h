@@ -1,0 +1,31 @@
+#pragma once
+// The page layer under the objects: sheet, ruling or grid, title block, view-divider axes,
+// tape measures and sprites, and the clip of the drawing area; and the white veil over the
+// lower transparent layers.
+#include <QRect>
+#include <optional>
+
+namespace board {
+
+// The number of the veil picture (sheet size, white at alpha 221); 0 while none exists.
+// A zoom change and a tool reset dispose of it so that it is made anew at the new size.
+inline int WhiteVeilImage = 0;
+
+// Draws the page layer on the current output; leaves drawing mode 0, the board-label font
+// and the clip of the drawing area in force.
+void DrawPageBackground();
+
+// The drawing area's clip of the current sheet on the canvas (none on script pages).
+std::optional<QRect> DrawingAreaClip();
+
+// Keeps the two tape measures at the top and left edge of the visible part of the board
+// (at the sheet corner on lined paper).
+void KeepTapeMeasuresInView();
+
+// Lays the veil over the sheet on the board canvas and leaves raster drawing open there in
+// the all-channels mode.
+void DrawWhiteVeil();
+// Disposes of the veil picture (the sheet size changed).
+void DisposeWhiteVeil();
+
+} // namespace board

@@ -1,0 +1,517 @@
+// The quick mode of RedrawBoard: image 346 (the page cache) and, by working mode, the live
+// feedback of the tool in use. It never walks ObjectList.
+#include "board/quick_redraw.h"
+
+#include "arithmetic/host/calc_box_drawing.h"
+#include "board/board_globals.h"
+#include "board/board_settings.h"
+#include "board/live_feedback_seams.h"
+#include "board/primitives/vector_strokes.h"
+#include "board/script_object_drawing.h"
+#include "runtime/canvas_backing.h"
+#include "runtime/controls.h"
+#include "runtime/core/text.h"
+#include "runtime/draw_target.h"
+#include "runtime/fonts.h"
+#include "runtime/images.h"
+#include "runtime/picture_drawing.h"
+#include "runtime/raster_drawing.h"
+#include "runtime/text_drawing.h"
+#include "shell/board_scale.h"
+#include "shell/global_state.h"
+#include "shell/global_tables.h"
+#include "shell/numbers.h"
+#include "shell/object_kinds.h"
+#include "shell/object_lists.h"
+
+namespace board {
+
+namespace {
+
+using runtime::RoundToInteger;
+using shell::BoardSprite;
+using shell::BoardSpriteList;
+using shell::Globals;
+namespace Modes = shell::WorkModeCodes;
+namespace Names = shell::BoardItemNames;
+namespace C = shell::ControlNumbers;
+namespace K = shell::ObjectKindCodes;
+
+constexpr int kFullPageTextMode = 7;
+constexpr runtime::Colour kGuideRulerLine = 0xFF008EFFu;   // opaque orange
+constexpr runtime::Colour kStartMarkerLines = 0xB300FF00u; // translucent green
+constexpr runtime::Colour kEndMarkerLines = 0xB3FF00FFu;   // translucent magenta
+constexpr runtime::Colour kBoxEdgeLines = 0xFFFF0000u;     // opaque blue
+constexpr runtime::Colour kDimensionPreview = 0xFFFF0000u;
+constexpr runtime::Colour kScriptRowHighlight = 0xB300FF00u;
+constexpr std::int32_t kTimberWallColour = 0x00003366;
+constexpr std::int32_t kTimberLineColour = 0x00000099;
+constexpr std::int32_t kTimberSecondLineColour = 0x00009900;
+constexpr double kBoxInsetMillimetres = 2;
+constexpr double kPictureInsetMillimetres = 4;
+constexpr double kMarkerTipCells = 2;
+constexpr double kMarkerTipCellPart = 1.0 / 3.0;
+constexpr int kOnePixelWidth = 1;
+constexpr float kArcStep = 1.0f;
+constexpr float kArcScale = 1.0f;
+constexpr double kScriptRowCells = 2;
+constexpr QRgb kOpaqueAlpha = 0xFF000000u;
+
+struct HandleColour {
+  QStringView Name;
+  runtime::Colour Colour;
+  bool Lowered; // crosshair through (X, Y + cell)
+};
+constexpr HandleColour kHandles[] = {
+    {Names::CurveHandleA, 0xFFFF00FFu, false},
+    {Names::CurveHandleB, 0xFF0000FFu, true},
+    {Names::CurveHandleC, 0xFFFF0000u, true},
+    {Names::CurveHandleD, 0xFF00FF00u, false},
+};
+
+struct ShownGuideRuler {
+  QStringView Name;
+  int Item;
+};
+constexpr ShownGuideRuler kShownGuideRulers[] = {
+    {Names::HorizontalGuideRuler, shell::ItemNumbers::ShowHorizontalGuideRuler},
+    {Names::VerticalGuideRuler, shell::ItemNumbers::ShowVerticalGuideRuler},
+    {Names::RotatableGuideRuler, shell::ItemNumbers::ShowRotatableGuideRuler},
+};
+
+int CanvasRight() {
+  return RoundToInteger(Globals.SheetWidth + Globals.SheetBorder);
+}
+int CanvasBottom() {
+  return RoundToInteger(Globals.SheetBorder + Globals.SheetHeight);
+}
+
+void DrawSprite(const BoardSprite &sprite) {
+  runtime::DrawImageAt(runtime::GetImageHandle(sprite.Image), RoundToInteger(sprite.X),
+                       RoundToInteger(sprite.Y), RoundToInteger(sprite.Width), RoundToInteger(sprite.Height));
+}
+
+// A horizontal and a vertical line across the canvas through (x, y).
+void Crosshair(double x, double y, runtime::Colour colour) {
+  const int px = RoundToInteger(x);
+  const int py = RoundToInteger(y);
+  runtime::DrawLineBetween(0, py, CanvasRight(), py, colour);
+  runtime::DrawLineBetween(px, 0, px, CanvasBottom(), colour);
+}
+
+BoardSprite *CurrentSprite(BoardSpriteList &sprites) {
+  return runtime::CurrentElement(sprites);
+}
+
+void SetCursorTo(BoardSpriteList &sprites, BoardSpriteList::Storage::iterator it) {
+  sprites.cursor() = it;
+}
+
+// Working mode 18: the line of the guide ruler being moved.
+void DrawGuideRulerLine(BoardSpriteList &sprites) {
+  auto &items = sprites.items();
+  for (auto it = items.begin(); it != items.end(); ++it) {
+    if (it->Name != Globals.ActiveSpriteName) {
+      continue;
+    }
+    if (it->Name == Names::HorizontalGuideRuler) {
+      const int x = RoundToInteger(it->X + Globals.CellPixels);
+      runtime::DrawLineBetween(x, 0, x, CanvasBottom(), kGuideRulerLine);
+      return;
+    }
+    if (it->Name == Names::VerticalGuideRuler) {
+      const int y = RoundToInteger(it->Y + Globals.CellPixels);
+      runtime::DrawLineBetween(0, y, CanvasRight(), y, kGuideRulerLine);
+      return;
+    }
+  }
+}
+
+void DrawCalcBoxFeedback(BoardSpriteList &sprites) {
+  if (const BoardSprite *box = CurrentSprite(sprites); box != nullptr && box->Name == Names::CalcBox) {
+    DrawSprite(*box);
+  }
+  arithmetic::host::DrawCalcBoxText(0, 0, Globals.WorkMode);
+}
+
+void DrawPictureBoxFeedback(BoardSpriteList &sprites) {
+  BoardSprite *box = CurrentSprite(sprites);
+  if (box == nullptr) {
+    return;
+  }
+  const double m = MillimetrePixels();
+  const int x = RoundToInteger(box->X + kBoxInsetMillimetres * m);
+  const int y = RoundToInteger(box->Y + kBoxInsetMillimetres * m);
+  if (BoxResizeMode == 1) {
+    runtime::DuplicateImage(shell::ImageNumbers::BoxPicture, shell::ImageNumbers::BoxPictureScaled);
+    const double width = box->Width - kPictureInsetMillimetres * m;
+    double height = box->Height - kPictureInsetMillimetres * m;
+    const int pictureWidth = runtime::GetImageWidth(shell::ImageNumbers::BoxPicture);
+    const int pictureHeight = runtime::GetImageHeight(shell::ImageNumbers::BoxPicture);
+    if (runtime::GetControlState(C::KeepAspectCheck) != 0 && pictureWidth > 0 && pictureHeight > 0) {
+      height =
+          box->Width / (static_cast<double>(pictureWidth) / pictureHeight) - kPictureInsetMillimetres * m;
+    }
+    runtime::DrawImageAt(runtime::GetImageHandle(shell::ImageNumbers::BoxPictureScaled), x, y,
+                         RoundToInteger(width), RoundToInteger(height));
+  } else {
+    runtime::DrawImageAt(runtime::GetImageHandle(shell::ImageNumbers::BoxPictureScaled), x, y);
+  }
+  if (runtime::IsControlValid(C::BoardTextEditor)) {
+    runtime::SetControlBounds(C::BoardTextEditor, RoundToInteger(box->X),
+                              RoundToInteger(box->Y + box->Height), RoundToInteger(box->Width),
+                              runtime::GetControlHeight(C::BoardTextEditor));
+  }
+}
+
+// The box left of the other marker, as wide as the distance in x (horizontal) or from
+// that marker down or up to the other one (vertical); MarkerFrom when both x are equal.
+struct MarkerBox {
+  FloatPoint Corner;
+  double Along;
+};
+MarkerBox BoxFromLeftMarker(bool horizontal) {
+  const FloatPoint &left = MarkerTo.X < MarkerFrom.X ? MarkerTo : MarkerFrom;
+  const FloatPoint &other = &left == &MarkerTo ? MarkerFrom : MarkerTo;
+  return {left, horizontal ? other.X - left.X : other.Y - left.Y};
+}
+
+double AdjustableThicknessPixels() {
+  const QString text = runtime::GetControlText(C::AdjustableWidthWhole) + "." +
+                       runtime::GetControlText(C::AdjustableWidthTenths);
+  bool ok = false;
+  const double millimetres = text.toDouble(&ok);
+  return (ok ? millimetres : 0) * MillimetrePixels();
+}
+
+void DrawMarkerLinePreview() {
+  const runtime::Colour colour = static_cast<runtime::Colour>(Globals.DrawColour);
+  const int x1 = RoundToInteger(MarkerFrom.X);
+  const int y1 = RoundToInteger(MarkerFrom.Y);
+  const int x2 = RoundToInteger(MarkerTo.X);
+  const int y2 = RoundToInteger(MarkerTo.Y);
+  const int broad = Globals.BroadLineWidth;
+  runtime::SetDrawingMode(runtime::DrawingModeTransparent);
+  switch (runtime::GetControlState(C::LineStyleCombo)) {
+  case LineStyleGuide:
+  case LineStyleThin:
+    runtime::DrawLineBetween(x1, y1, x2, y2, colour);
+    break;
+  case LineStyleBroad:
+    DrawThickLine(x1, y1, x2, y2, broad, colour);
+    break;
+  case LineStyleDashed:
+    StrokeDashedLine(x1, y1, x2, y2, broad, colour);
+    break;
+  case LineStyleDashDot:
+    StrokeDashDotLine(x1, y1, x2, y2, broad, colour);
+    break;
+  case LineStyleDashDotDot:
+    StrokeDashDotDotLine(x1, y1, x2, y2, broad, colour);
+    break;
+  case LineStyleAdjustable: {
+    const int thickness = RoundToInteger(AdjustableThicknessPixels());
+    if (Globals.LineOrientation == 0 || Globals.LineOrientation == 1) {
+      const MarkerBox box = BoxFromLeftMarker(Globals.LineOrientation == 0);
+      if (Globals.LineOrientation == 0) {
+        runtime::DrawBox(RoundToInteger(box.Corner.X), RoundToInteger(box.Corner.Y),
+                         RoundToInteger(box.Along), thickness, colour);
+      } else {
+        runtime::DrawBox(RoundToInteger(box.Corner.X), RoundToInteger(box.Corner.Y), thickness,
+                         RoundToInteger(box.Along), colour);
+      }
+    } else {
+      StrokeLineOnBoard(x1, y1, x2, y2, thickness, colour);
+    }
+    break;
+  }
+  default:
+    break;
+  }
+}
+
+void DrawMeasureTextWhenShown() {
+  if (IsMainMenuItemChecked(shell::ItemNumbers::DimensionAsBoard) ||
+      IsMainMenuItemChecked(shell::ItemNumbers::DimensionScaled)) {
+    runtime::SetDrawingFont(runtime::GetFontHandle(shell::FontNumbers::ArcDegreeLabel));
+    DrawLiveMeasureText();
+  }
+}
+
+void DrawTimberPreview() {
+  const double scale = DrawingScaleFactor();
+  runtime::SetDrawingMode(runtime::DrawingModeTransparent);
+  const int x1 = RoundToInteger(MarkerFrom.X);
+  const int y1 = RoundToInteger(MarkerFrom.Y);
+  const int x2 = RoundToInteger(MarkerTo.X);
+  const int y2 = RoundToInteger(MarkerTo.Y);
+  switch (runtime::GetControlState(C::LineStyleCombo)) {
+  case 0: {
+    Globals.DrawColour = kTimberWallColour;
+    const double wall = runtime::GetControlText(C::TimberWidthCombo).toDouble();
+    const int thickness = RoundToInteger(scale == 0 ? 0 : wall * MillimetrePixels() / scale);
+    const runtime::Colour colour = static_cast<runtime::Colour>(Globals.DrawColour);
+    if (Globals.LineOrientation == 2) {
+      StrokeLineOnBoard(x1, y1, x2, y2, thickness, colour);
+    } else {
+      const bool horizontal = Globals.LineOrientation == 0;
+      const MarkerBox box = BoxFromLeftMarker(horizontal);
+      const int along = RoundToInteger(box.Along);
+      StrokeBoxOutline(RoundToInteger(box.Corner.X), RoundToInteger(box.Corner.Y),
+                       horizontal ? along : thickness, horizontal ? thickness : along, colour);
+    }
+    break;
+  }
+  case 1:
+    Globals.DrawColour = kTimberLineColour;
+    runtime::DrawLineBetween(x1, y1, x2, y2, static_cast<runtime::Colour>(Globals.DrawColour));
+    break;
+  case 2:
+    Globals.DrawColour = kTimberSecondLineColour;
+    runtime::DrawLineBetween(x1, y1, x2, y2, static_cast<runtime::Colour>(Globals.DrawColour));
+    break;
+  default:
+    return;
+  }
+  DrawMeasureTextWhenShown();
+}
+
+// Working modes 4, 6 and 9: the markers with their guide lines and the tool's preview.
+void DrawMarkerToolFeedback(BoardSpriteList &sprites) {
+  const QString active = Globals.ActiveSpriteName;
+  runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
+  auto &items = sprites.items();
+  for (auto it = items.begin(); it != items.end(); ++it) {
+    const bool start = it->Name == Names::SegmentStartMarker;
+    if (!start && it->Name != Names::SegmentEndMarker) {
+      continue;
+    }
+    DrawSprite(*it);
+    const FloatPoint point = MarkerReferencePointOf(*it);
+    (start ? MarkerFrom : MarkerTo) = point;
+    Crosshair(point.X, point.Y, start ? kStartMarkerLines : kEndMarkerLines);
+  }
+  auto remembered = items.end();
+  for (auto it = items.begin(); it != items.end(); ++it) {
+    if (it->Name == active) {
+      remembered = it;
+      break;
+    }
+  }
+  SetCursorTo(sprites, remembered == items.end() && !items.empty() ? std::prev(items.end()) : remembered);
+
+  switch (Globals.WorkMode) {
+  case Modes::Dimension:
+    runtime::SetDrawingFont(runtime::GetFontHandle(shell::FontNumbers::ArcDegreeLabel));
+    runtime::DrawLineBetween(RoundToInteger(MarkerFrom.X), RoundToInteger(MarkerFrom.Y),
+                             RoundToInteger(MarkerTo.X), RoundToInteger(MarkerTo.Y), kDimensionPreview);
+    DrawLiveMeasureText();
+    break;
+  case Modes::MarkerLine:
+    DrawMarkerLinePreview();
+    DrawMeasureTextWhenShown();
+    break;
+  default:
+    DrawTimberPreview();
+    break;
+  }
+}
+
+// Working mode 14: every handle with the crosshair of the one in use, and the curve
+// drawn again after each handle so that it lies over all of them.
+void DrawCurveFeedback(BoardSpriteList &sprites) {
+  const bool moveLine = runtime::GetControlState(C::MoveLineCheck) != 0;
+  for (BoardSprite &sprite : sprites) {
+    const HandleColour *handle = nullptr;
+    for (const HandleColour &candidate : kHandles) {
+      if (sprite.Name == candidate.Name) {
+        handle = &candidate;
+      }
+    }
+    if (handle == nullptr) {
+      continue;
+    }
+    runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
+    DrawSprite(sprite);
+    if (!moveLine && sprite.Name == Globals.ActiveSpriteName) {
+      Crosshair(sprite.X, sprite.Y + (handle->Lowered ? Globals.CellPixels : 0), handle->Colour);
+    }
+    runtime::SetDrawingMode(runtime::DrawingModeTransparent);
+    if (CurvePointCount == 3) {
+      CurveHandlePoints[1] = CurveHandlePoints[2];
+    }
+    const auto state = runtime::GetControlState(C::LineStyleCombo);
+    if (state == LineStyleGuide || state == LineStyleThin || state == LineStyleBroad) {
+      DrawCubicBezier(CurveHandlePoints[0], CurveHandlePoints[1], CurveHandlePoints[2], CurveHandlePoints[3],
+                      state == LineStyleBroad ? Globals.BroadLineWidth : kOnePixelWidth,
+                      static_cast<runtime::Colour>(Globals.DrawColour));
+    }
+    runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
+  }
+}
+
+// Every other working mode: the guide rulers the View menu shows and the sprite in use.
+void DrawShownSprites(BoardSpriteList &sprites) {
+  runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
+  const float zoom = shell::StoredToCanvas(1.0f);
+  for (BoardSprite &sprite : sprites) {
+    for (const ShownGuideRuler &ruler : kShownGuideRulers) {
+      if (sprite.Name == ruler.Name && IsMainMenuItemChecked(ruler.Item)) {
+        DrawSprite(sprite);
+        sprite.HomeX = sprite.X / zoom;
+        sprite.HomeY = sprite.Y / zoom;
+      }
+    }
+  }
+  auto &items = sprites.items();
+  for (auto it = items.begin(); it != items.end(); ++it) {
+    if (it->Name != Globals.ActiveSpriteName) {
+      continue;
+    }
+    DrawSprite(*it);
+    SetCursorTo(sprites, it);
+    if (it->Name == Names::TextBox || it->Name == Names::PictureBox) {
+      const double inset = kBoxInsetMillimetres * MillimetrePixels();
+      const int top = RoundToInteger(it->Y + inset);
+      const int bottom = RoundToInteger(it->Y + it->Height - inset);
+      const int left = RoundToInteger(it->X + inset);
+      const int right = RoundToInteger(it->X + it->Width - inset);
+      runtime::DrawLineBetween(0, top, CanvasRight(), top, kBoxEdgeLines);
+      runtime::DrawLineBetween(0, bottom, CanvasRight(), bottom, kBoxEdgeLines);
+      runtime::DrawLineBetween(left, 0, left, CanvasBottom(), kBoxEdgeLines);
+      runtime::DrawLineBetween(right, 0, right, CanvasBottom(), kBoxEdgeLines);
+    }
+    return;
+  }
+}
+
+void DrawCompassPreview() {
+  runtime::SetDrawingMode(runtime::DrawingModeTransparent);
+  for (const shell::DrawingObject &element : shell::EditList) {
+    if (element.Page != Globals.CurrentPage) {
+      continue;
+    }
+    const runtime::Colour colour = static_cast<runtime::Colour>(element.Colour);
+    if (element.Kind == K::DimensionExtensionLine || element.Kind == K::HorizontalDimensionLine) {
+      runtime::DrawLineBetween(RoundToInteger(element.X1), RoundToInteger(element.Y1),
+                               RoundToInteger(element.X2), RoundToInteger(element.Y2), colour);
+      continue;
+    }
+    const bool thin = element.Kind == K::GuideArc || element.Kind == K::ThinArc;
+    if (!thin && element.Kind != K::WideArc && element.Kind != K::DashedArc) {
+      continue;
+    }
+    const float zoom = shell::StoredToCanvas(1.0f);
+    const float width = thin ? 1.0f : static_cast<float>(Globals.BroadLineWidth);
+    const int mirror = RoundToInteger(2.0 * element.Y1 * zoom);
+    const int start = RoundToInteger(element.X2 + element.AngleOffset);
+    const int end = RoundToInteger(element.Y2 + element.AngleOffset);
+    const auto arc = element.Kind == K::DashedArc ? DrawDashedArc : DrawArc;
+    arc(element.X1 * zoom, element.Y1 * zoom, element.X3 * zoom, element.Y3 * zoom, element.X4 * zoom,
+        element.Y4 * zoom, width, kArcStep, kArcScale, mirror, colour, start, end);
+  }
+}
+
+void DrawScriptRowHighlight() {
+  const int cursor = ScriptRowCursor;
+  if (cursor < 0 || cursor >= static_cast<int>(shell::ScriptRowTops.size())) {
+    return;
+  }
+  const double cell = Globals.CellPixels;
+  const int top = RoundToInteger(Globals.SheetBorder + Globals.MarginTop + shell::ScriptRowTops[cursor]);
+  const int left = RoundToInteger(kScriptRowCells * cell);
+  const int width = RoundToInteger(Globals.MarginLeft);
+  const int height = RoundToInteger(kScriptRowCells * cell);
+  runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
+  runtime::DrawBox(left, top, width, height, kScriptRowHighlight);
+  runtime::DrawBox(RoundToInteger(Globals.SheetWidth - Globals.MarginRight), top, width, height,
+                   kScriptRowHighlight);
+  runtime::DrawLineByExtent(left, top, RoundToInteger(Globals.SheetWidth), 1, kScriptRowHighlight);
+  if (const std::int32_t id = shell::ScriptRowIds[cursor]; id != 0) {
+    Globals.SelectedObjectId = id;
+  }
+}
+
+// Step 1: the page cache at (0, 0). The cache is an opaque copy of the canvas at the
+// canvas's size, so while no clip is in force its rows are copied as they are (what a
+// copy of the colour channels gives); otherwise through the drawing layer.
+void DrawPageCache() {
+  const QImage *cache = runtime::GetImageHandle(shell::ImageNumbers::PageCache);
+  QImage *canvas = runtime::CanvasBackingImage(C::BoardCanvas);
+  runtime::SetDrawingMode(runtime::DrawingModeDefault);
+  if (cache != nullptr && canvas != nullptr && cache->size() == canvas->size() &&
+      !runtime::GetDrawingClip() && cache->format() == QImage::Format_ARGB32 &&
+      canvas->format() == QImage::Format_RGB32) {
+    const int width = canvas->width();
+    for (int y = 0; y < canvas->height(); ++y) {
+      const auto *from = reinterpret_cast<const QRgb *>(cache->constScanLine(y));
+      auto *to = reinterpret_cast<QRgb *>(canvas->scanLine(y));
+      for (int x = 0; x < width; ++x) {
+        to[x] = from[x] | kOpaqueAlpha;
+      }
+    }
+    return;
+  }
+  runtime::DrawImageAt(cache, 0, 0);
+}
+
+bool IsOneOf(int mode, std::initializer_list<int> modes) {
+  for (const int candidate : modes) {
+    if (mode == candidate) {
+      return true;
+    }
+  }
+  return false;
+}
+
+} // namespace
+
+FloatPoint MarkerReferencePointOf(const BoardSprite &sprite) {
+  return {static_cast<float>(sprite.X + Globals.CellPixels * kMarkerTipCellPart),
+          static_cast<float>(sprite.Y + kMarkerTipCells * Globals.CellPixels)};
+}
+
+void DrawQuickRedraw(BoardSpriteList &sprites) {
+  const int mode = Globals.WorkMode;
+  DrawPageCache();
+  runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
+
+  if (mode == Modes::GuideRulers) {
+    DrawGuideRulerLine(sprites);
+  } else if (IsOneOf(mode, {Modes::TaskBoxEntry, Modes::SolutionPathDrawing, Modes::ActionBoxTaskEntry,
+                            Modes::ResultBoxEntry})) {
+    DrawCalcBoxFeedback(sprites);
+  } else if (mode == Modes::PictureBox) {
+    DrawPictureBoxFeedback(sprites);
+  } else if (mode == Modes::WrittenArithmetic) {
+    if (const BoardSprite *box = CurrentSprite(sprites); box != nullptr && box->Name == Names::ActionBox) {
+      DrawSprite(*box);
+    }
+  } else if (mode == kFullPageTextMode) {
+    DrawFullPageText();
+  } else if (IsOneOf(mode, {Modes::MarkerLine, Modes::Dimension, Modes::Timber})) {
+    DrawMarkerToolFeedback(sprites);
+  } else if (mode == Modes::Curve) {
+    DrawCurveFeedback(sprites);
+  } else {
+    DrawShownSprites(sprites);
+  }
+
+  if (mode == Modes::SetSquare && Globals.ActiveSpriteName == Names::SegmentEndMarker) {
+    if (const BoardSprite *marker = CurrentSprite(sprites)) {
+      MarkerTo = MarkerReferencePointOf(*marker);
+      runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
+      Crosshair(MarkerTo.X, MarkerTo.Y, kEndMarkerLines);
+    }
+  }
+  if (mode == Modes::Compass) {
+    DrawCompassPreview();
+  }
+  if (Globals.DocumentType == shell::DocumentTypeCodes::Script && mode != Modes::PictureBox &&
+      mode != Modes::TaskBoxEntry) {
+    DrawScriptRowHighlight();
+  }
+  runtime::EndDrawing();
+}
+
+} // namespace board

@@ -1,0 +1,12 @@
+#include "board/script_object_drawing.h"
+
+#include "runtime/core/seams.h"
+
+namespace board {
+
+void DrawScriptElementObject(const shell::DrawingObject & /*object*/) {
+  // not yet built: draws a script element and registers its rows
+  runtime::NotBuilt("DrawScriptElementObject");
+}
+
+} // namespace board

@@ -1,0 +1,142 @@
+// Line series and curve series: one anti-aliased path per group, collected from the head
+// and its segments and stroked when the terminator record ("Ende") is drawn.
+#include "board/board_settings.h"
+#include "board/object_drawing.h"
+#include "board/object_drawing_kinds.h"
+#include "runtime/core/text.h"
+#include "runtime/draw_target.h"
+#include "runtime/vector_drawing.h"
+#include "shell/global_state.h"
+#include "shell/numbers.h"
+#include "shell/object_kinds.h"
+
+#include <vector>
+
+namespace board {
+
+namespace {
+
+using shell::DrawingObject;
+namespace K = shell::ObjectKindCodes;
+
+constexpr int kEditedSeriesMode = shell::WorkModeCodes::EditListGroupMove;
+constexpr int kOpaque = 255;
+constexpr double kDefaultWidth = 1.0;
+
+// One step of the collected path.
+struct PathStep {
+  bool Curve = false;
+  bool Move = false;
+  double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, X3 = 0, Y3 = 0;
+};
+
+struct SeriesPath {
+  std::vector<PathStep> Steps;
+  runtime::Colour Colour = 0;
+};
+
+SeriesPath Path;
+
+// How the terminator's line kind strokes the path; an empty pattern is solid.
+struct SeriesStroke {
+  std::int32_t LineKind;
+  std::vector<double> Pattern;
+};
+const SeriesStroke kSeriesStrokes[] = {
+    {K::WideSolidLine, {}},
+    {K::ThinLine, {}},
+    {K::ThickLineOblique, {}},
+    {K::MarkerGuideLine, {}},
+    {K::WideDashedLine, {10, 5}},
+    {K::WideDashDotLine, {10, 5, 0, 5}},
+    {K::WideDashDoubleDotLine, {10, 5, 0, 5, 0, 5}},
+};
+
+double Whole(double value) {
+  return runtime::RoundToInteger(value);
+}
+
+// Adds the record's own segment to the path: a line to P(X2, Y2), or a cubic segment
+// with controls P(X3, Y3) and P(X1, Y1) ending at P(X4, Y4), on whole pixels.
+void AddSegment(const DrawingObject &object) {
+  if (object.Kind == K::LineSeriesSegment) {
+    Path.Steps.push_back({false, false, BoardX(object.X2), BoardY(object.Y2)});
+  } else {
+    Path.Steps.push_back({true, false, Whole(BoardX(object.X3)), Whole(BoardY(object.Y3)),
+                          Whole(BoardX(object.X1)), Whole(BoardY(object.Y1)), Whole(BoardX(object.X4)),
+                          Whole(BoardY(object.Y4))});
+  }
+}
+
+void StartPath(const DrawingObject &object) {
+  Path = {};
+  if (shell::Globals.WorkMode == kEditedSeriesMode) {
+    Path.Colour = static_cast<runtime::Colour>(kHighlightColour);
+  } else {
+    Path.Colour = static_cast<runtime::Colour>(object.Colour);
+  }
+  if (object.Kind == K::LineSeriesSegment) {
+    Path.Steps.push_back({false, true, BoardX(object.X1), BoardY(object.Y1)});
+  } else {
+    Path.Steps.push_back({false, true, Whole(BoardX(object.X3)), Whole(BoardY(object.Y3))});
+  }
+  AddSegment(object);
+}
+
+void StrokePath(const DrawingObject &terminator) {
+  const SeriesStroke *stroke = nullptr;
+  for (const SeriesStroke &candidate : kSeriesStrokes) {
+    if (candidate.LineKind == terminator.IntParam) {
+      stroke = &candidate;
+    }
+  }
+  if (stroke == nullptr || Path.Steps.empty()) {
+    return; // any other line kind leaves the path unstroked
+  }
+  const double width = terminator.Value > 0 ? terminator.Value : kDefaultWidth;
+  runtime::EndDrawing();
+  runtime::BeginVectorDrawing(runtime::GetCanvasVectorTarget(shell::ControlNumbers::BoardCanvas));
+  for (const PathStep &step : Path.Steps) {
+    if (step.Move) {
+      runtime::MovePathPen(step.X1, step.Y1);
+    } else if (step.Curve) {
+      runtime::AppendPathCurve(step.X1, step.Y1, step.X2, step.Y2, step.X3, step.Y3);
+    } else {
+      runtime::AppendPathLine(step.X1, step.Y1);
+    }
+  }
+  runtime::SetVectorColour(runtime::GetRedPart(Path.Colour), runtime::GetGreenPart(Path.Colour),
+                           runtime::GetBluePart(Path.Colour), kOpaque);
+  if (stroke->Pattern.empty()) {
+    runtime::StrokeCurrentPath(width, runtime::PathRoundCorner);
+  } else {
+    runtime::StrokePathDashed(width, stroke->Pattern);
+  }
+  runtime::EndVectorDrawing();
+  runtime::BeginDrawing(runtime::GetCanvasDrawTarget(shell::ControlNumbers::BoardCanvas));
+  Path = {};
+}
+
+} // namespace
+
+void ResetSeriesPath() {
+  Path = {};
+}
+
+void DrawSeriesKind(const DrawingObject &object) {
+  if (object.Id == object.GroupId) {
+    DrawnGroupId = object.Id;
+    StartPath(object);
+    return;
+  }
+  if (object.GroupId != DrawnGroupId || DrawnGroupId == 0) {
+    return; // a member whose head was not drawn just before
+  }
+  if (object.Text == shell::SeriesEndText) {
+    StrokePath(object);
+  } else {
+    AddSegment(object);
+  }
+}
+
+} // namespace board

@@ -1,0 +1,131 @@
+// The quick mode over the page cache and the full refresh that renews the cache: the
+// marker tools' points and previews, the timber preview's colour, the three-point curve,
+// and which sprites a refresh parks.
+#include "board/board_globals.h"
+#include "board/quick_redraw.h"
+#include "runtime/draw_target.h"
+#include "runtime/images.h"
+#include "runtime/raster_drawing.h"
+#include "tests/board/board_fixture.h"
+
+namespace {
+
+using boardtest::BoardTest;
+namespace Names = shell::BoardItemNames;
+namespace Modes = shell::WorkModeCodes;
+
+class QuickRedraw : public BoardTest {
+public:
+  void SetUp() override {
+    BoardTest::SetUp();
+    runtime::CreateComboBoxControl(shell::ControlNumbers::LineStyleCombo, 0, 0, 50, 20);
+    for (int entry = 0; entry < 7; ++entry) {
+      runtime::AddControlItem(shell::ControlNumbers::LineStyleCombo, entry, QString::number(entry));
+    }
+    runtime::CreateCheckBoxControl(shell::ControlNumbers::MoveLineCheck, 0, 0, 50, 20, QString());
+  }
+  static shell::BoardSprite &AddSprite(QStringView name, float x, float y) {
+    runtime::StepToLastElement(shell::BoardSprites);
+    shell::BoardSprite *sprite = runtime::AddElementAfterCurrent(shell::BoardSprites);
+    sprite->Name = name.toString();
+    sprite->Image = runtime::MakeImage(runtime::kAnyNumber, 10, 10, runtime::kImageDepth32);
+    sprite->X = x;
+    sprite->Y = y;
+    sprite->Width = 10;
+    sprite->Height = 10;
+    return *sprite;
+  }
+  static void Quick() {
+    shell::Globals.QuickRedraw = 1;
+    board::RedrawBoard(boardtest::kCanvas, shell::BoardSprites);
+  }
+};
+
+TEST_F(QuickRedraw, DrawsThePageCacheUnderTheFeedback) {
+  runtime::BeginDrawing(runtime::GetImageDrawTarget(shell::ImageNumbers::PageCache));
+  runtime::DrawBox(0, 0, 2000, 2000, 0xFF123456u);
+  runtime::EndDrawing();
+  Quick();
+  EXPECT_EQ(Pixel(0, 0), qRgb(0x56, 0x34, 0x12));
+  EXPECT_EQ(Pixel(Canvas().width() - 1, Canvas().height() - 1), qRgb(0x56, 0x34, 0x12));
+}
+
+TEST_F(QuickRedraw, TheMarkerLinePreviewFollowsTheMarkersOfTheSameRedraw) {
+  shell::Globals.WorkMode = Modes::MarkerLine;
+  shell::Globals.DrawColour = boardtest::kRed;
+  runtime::SetControlState(shell::ControlNumbers::LineStyleCombo, 1);
+  AddSprite(Names::SegmentStartMarker, 100, 100);
+  AddSprite(Names::SegmentEndMarker, 300, 200);
+  Quick();
+  EXPECT_FLOAT_EQ(board::MarkerFrom.X, 105);
+  EXPECT_FLOAT_EQ(board::MarkerFrom.Y, 130);
+  EXPECT_FLOAT_EQ(board::MarkerTo.X, 305);
+  EXPECT_FLOAT_EQ(board::MarkerTo.Y, 230);
+  EXPECT_EQ(Pixel(205, 180), qRgb(255, 0, 0)) << "the preview between the markers";
+  EXPECT_GT(qGreen(Pixel(50, 130)), qRed(Pixel(50, 130))) << "the green line through the start marker";
+  EXPECT_GT(qRed(Pixel(50, 230)), qGreen(Pixel(50, 230))) << "the magenta line through the end marker";
+}
+
+TEST_F(QuickRedraw, TheTimberPreviewSetsTheColourOfItsLineType) {
+  shell::Globals.WorkMode = Modes::Timber;
+  AddSprite(Names::SegmentStartMarker, 100, 100);
+  AddSprite(Names::SegmentEndMarker, 300, 100);
+  for (const auto &[state, colour] : {std::pair{1, 0x00000099}, std::pair{2, 0x00009900}}) {
+    runtime::SetControlState(shell::ControlNumbers::LineStyleCombo, state);
+    Quick();
+    EXPECT_EQ(shell::Globals.DrawColour, colour) << state;
+  }
+}
+
+TEST_F(QuickRedraw, AThreePointCurveIgnoresWhereItsSecondHandleStands) {
+  shell::Globals.WorkMode = Modes::Curve;
+  shell::Globals.ActiveSpriteName = Names::CurveHandleA.toString();
+  AddSprite(Names::CurveHandleA, 100, 100);
+  board::CurvePointCount = 3;
+  board::CurveHandlePoints = {{{100, 300}, {400, 100}, {200, 200}, {300, 300}}};
+  Quick();
+  EXPECT_FLOAT_EQ(board::CurveHandlePoints[1].X, 200);
+  EXPECT_FLOAT_EQ(board::CurveHandlePoints[1].Y, 200);
+  EXPECT_TRUE(Inked(100, 300));
+  board::CurvePointCount = 4;
+}
+
+TEST_F(QuickRedraw, ARefreshParksSpritesAtTheTopButNotTheGuideRulersAndKeepsTheTapesInView) {
+  shell::BoardSprite &tape = AddSprite(Names::TopTapeMeasure, 10, 10);
+  shell::BoardSprite &ruler = AddSprite(Names::HorizontalGuideRuler, 50, 50);
+  shell::BoardSprite &setSquare = AddSprite(Names::SetSquare, 70, 0);
+  board::RefreshBoardFull();
+  // Parked below the sheet, the render's page background brings the tape back to the top
+  // edge of the view (scrolled to 0 here).
+  EXPECT_FLOAT_EQ(tape.X, 0);
+  EXPECT_FLOAT_EQ(tape.Y, 0);
+  EXPECT_FLOAT_EQ(ruler.X, 50);
+  EXPECT_FLOAT_EQ(ruler.Y, 50);
+  EXPECT_FLOAT_EQ(setSquare.Y, 2 * shell::Globals.SheetHeight);
+  EXPECT_EQ(shell::Globals.QuickRedraw, 1);
+}
+
+TEST_F(QuickRedraw, TheSpriteInUseIsLeftOutOfThePageCacheAndPutBack) {
+  shell::BoardSprite &setSquare = AddSprite(Names::SetSquare, 200, 200);
+  runtime::BeginDrawing(runtime::GetImageDrawTarget(setSquare.Image));
+  runtime::SetDrawingMode(runtime::DrawingModeAllChannels);
+  runtime::DrawBox(0, 0, 10, 10, 0xFF0000FFu);
+  runtime::EndDrawing();
+  shell::Globals.ActiveSpriteName = Names::SetSquare.toString();
+  board::RefreshBoardFull();
+  EXPECT_NE(runtime::ColourToQRgb(runtime::GetImageHandle(shell::ImageNumbers::PageCache)->pixel(205, 205)),
+            qRgb(0, 0, 255));
+  EXPECT_FLOAT_EQ(setSquare.X, 200);
+  EXPECT_FLOAT_EQ(setSquare.Y, 200);
+  EXPECT_EQ(Pixel(205, 205), qRgb(255, 0, 0)) << "the quick redraw shows it over the cache";
+}
+
+TEST_F(QuickRedraw, TheFillModeAndTheObjectSearchKeepTheFullRender) {
+  for (const std::uint8_t mode : {Modes::ColourFill, Modes::ObjectSearch}) {
+    shell::Globals.WorkMode = mode;
+    board::RefreshBoardFull();
+    EXPECT_EQ(shell::Globals.QuickRedraw, 0) << int(mode);
+  }
+}
+
+} // namespace
