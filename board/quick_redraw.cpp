@@ -177,8 +177,8 @@ MarkerBox BoxFromLeftMarker(bool horizontal) {
 }
 
 double AdjustableThicknessPixels() {
-  const QString text = runtime::GetControlText(C::AdjustableWidthWhole) + "." +
-                       runtime::GetControlText(C::AdjustableWidthTenths);
+  const QString text = runtime::GetControlText(C::LineWidthWhole) + "." +
+                       runtime::GetControlText(C::LineWidthTenths);
   bool ok = false;
   const double millimetres = text.toDouble(&ok);
   return (ok ? millimetres : 0) * MillimetrePixels();

@@ -195,12 +195,7 @@ inline constexpr int LastContainer = 194;
 // Tool buttons of window 0
 inline constexpr int FirstToolButton = 414;
 inline constexpr int LastToolButton = 452;
-inline constexpr int SolutionBoxButton = 434; // shown while the solution box is open
 inline constexpr int LineStyleCombo = 143;
-inline constexpr int MoveLineCheck = 127;         // "Linie verschieben" of the curve tool
-inline constexpr int KeepAspectCheck = 138;       // "Seitenverhältnis beibehalten" of the picture box
-inline constexpr int AdjustableWidthWhole = 475;  // adjustable line thickness, whole millimetres
-inline constexpr int AdjustableWidthTenths = 476; // and its tenths
 inline constexpr int TimberWidthCombo = 603;      // "Breite:" of the timber construction window
 inline constexpr int ObjectKindCombo = 144;
 inline constexpr int NumberPositionCombo = 146;

@@ -38,7 +38,7 @@ void CloseStepPhotoViewer() {
 }
 
 void CloseMathKit() {
-  runtime::SetControlHidden(Controls::SolutionBoxButton, true);
+  runtime::SetControlHidden(Controls::SolutionPathButton, true);
   runtime::CloseAppWindow(Windows::MathKit);
 }
 

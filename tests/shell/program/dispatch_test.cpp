@@ -36,7 +36,7 @@ void OpenMainWindow() {
   runtime::CreateTreeControl(C::Tree, 0, kPanelHeight, kSmall, kSmall);
   runtime::CreateHelpViewControl(C::HelpView, 0, kPanelHeight, kSmall, kSmall, QString());
   runtime::CreateLabelControl(C::InstructionLabel, 0, kSmall, kSmall, kPanelHeight, QString());
-  runtime::CreateButtonControl(C::SolutionBoxButton, kSmall, 0, kSmall, kPanelHeight,
+  runtime::CreateButtonControl(C::SolutionPathButton, kSmall, 0, kSmall, kPanelHeight,
                                QStringLiteral("Lösung"));
 }
 
@@ -175,7 +175,7 @@ TEST_F(Dispatch, TheCloseBoxOfEachToolWindowDoesWhatItsRowSays) {
        [] { OpenPlainWindow(Windows::MathKit); },
        [closed] {
          closed(Windows::MathKit)();
-         EXPECT_TRUE(runtime::IsControlHidden(C::SolutionBoxButton));
+         EXPECT_TRUE(runtime::IsControlHidden(C::SolutionPathButton));
        }},
       {"scale calculator: hidden, its Return key unbound", Windows::ScaleCalculator,
        [] {
