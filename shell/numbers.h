@@ -78,6 +78,12 @@ inline constexpr int HideResultBoxFields = 215;
 inline constexpr int HideActionBoxFields = 217;
 inline constexpr int HidePictures = 260;
 
+// View switches of menu 412 that the sheet painters read
+inline constexpr int HideTitleBlockAndFrame = 12; // "Schriftfeld und Rahmen ausblenden"
+inline constexpr int ViewFromRight = 94;          // "Blickrichtung von rechts"
+inline constexpr int HideBackgroundLines = 110;   // "Hintergrundlinien, -raster ausblenden"
+inline constexpr int HideBackgroundGraphic = 118; // "Hintergrundgrafik ausblenden "
+
 // Popup 462
 inline constexpr int SinglePicture = 111;         // "einzelnes Bild"
 inline constexpr int TwoPicturesSideBySide = 112; // "zwei Bilder nebeneinander"

@@ -1,12 +1,77 @@
 #include "sheets/paper/sheet_background.h"
 
-#include "runtime/core/seams.h"
+#include "runtime/controls.h"
+#include "runtime/draw_target.h"
+#include "runtime/raster_drawing.h"
+#include "sheets/paper/drawing_area.h"
+#include "sheets/paper/lined_rulings.h"
+#include "sheets/paper/paper_colours.h"
+#include "sheets/paper/projection_grids.h"
+#include "sheets/paper/sheet_geometry.h"
+#include "sheets/paper/squared_rulings.h"
+#include "sheets/paper/view_switches.h"
+#include "shell/global_state.h"
+#include "shell/numbers.h"
 
 namespace sheets {
 
+namespace {
+
+using shell::Globals;
+namespace P = shell::PaperStyleCodes;
+namespace Item = shell::ItemNumbers;
+
+// The grade entry "2. Klasse" of the grade combo box: grids stay even when the
+// background graphic is hidden.
+constexpr int kLowestGrade = 0;
+
+// With the background graphic hidden, squared, millimetre and projection grids show only
+// for the lowest grade.
+bool GridsHidden() {
+  return IsViewItemChecked(Item::HideBackgroundGraphic) &&
+         runtime::GetControlState(shell::ControlNumbers::GradeCombo) != kLowestGrade;
+}
+
+void PaintSheetBackground() {
+  const float h = Globals.SheetBorder / 2;
+  // Fills, not outlines, whatever mode the previous render left on the canvas.
+  runtime::SetDrawingMode(runtime::DrawingModeDefault);
+  runtime::DrawBox(0, 0, Px(Globals.SheetWidth + h), Px(Globals.SheetHeight + h), kCanvasGrey);
+  runtime::DrawBox(Px(h), Px(h), Px(Globals.SheetWidth), Px(Globals.SheetHeight), kSheetWhite);
+  Globals.RulingClass = shell::RulingClassCodes::NormalPaper;
+  DrawingArea = ComputeDrawingArea(Globals);
+  const int style = Globals.PaperStyle;
+  if (shell::IsLinedPaperStyle(style)) {
+    Globals.RulingClass = static_cast<std::uint8_t>(style - P::LinedClass1 + shell::RulingClassCodes::Class1);
+    DrawLinedPaper(
+        Globals.RulingClass, DrawingArea,
+        {IsViewItemChecked(Item::HideBackgroundGraphic), IsViewItemChecked(Item::HideBackgroundLines)});
+  }
+  if (GridsHidden()) {
+    return;
+  }
+  switch (style) {
+  case P::Squared:
+  case P::Squared5mm:
+    DrawSquaredPaper(DrawingArea, Globals.CellPixels);
+    break;
+  case P::Millimetre:
+    DrawMillimetrePaper(DrawingArea, Globals.CellPixels);
+    break;
+  default:
+    DrawProjectionGrid(style, DrawingArea); // nothing for the styles without a grid
+    break;
+  }
+}
+
+} // namespace
+
 void DrawSheetBackground() {
-  // not yet built: the ruling, grid and background of the sheet
-  runtime::NotBuilt("DrawSheetBackground");
+  if (runtime::IsControlValid(shell::ControlNumbers::BoardCanvas)) {
+    PaintSheetBackground();
+    return;
+  }
+  // the canvas is made on the first call
 }
 
 } // namespace sheets

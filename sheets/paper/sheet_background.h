@@ -3,9 +3,11 @@
 
 namespace sheets {
 
-// Paints the sheet background of the current page on the board canvas (paper ruling by
-// ruling class, projection grids); on the first call, before the canvas exists, makes the
-// canvas instead. The caller has begun drawing on the canvas.
+// Paints the sheet background of the current page on the board canvas: the grey canvas,
+// the white sheet and the paper ruling (squared, millimetre or lined paper by ruling
+// class, or the projection grid of the paper style) over the drawing area, and sets
+// RulingClass. The caller has begun drawing on the canvas. On the first call, before the
+// canvas exists, makes the canvas instead.
 void DrawSheetBackground();
 
 } // namespace sheets
