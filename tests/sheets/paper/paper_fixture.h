@@ -86,8 +86,16 @@ protected:
     g.SheetWidth = portrait ? shortSide : longSide;
     g.SheetHeight = portrait ? longSide : shortSide;
     g.SheetBorder = shell::WorksheetBorderCells * c;
-    const shell::SheetMarginCells margins =
-        portrait ? shell::PortraitMarginCells : shell::LandscapeMarginCells;
+    // the zoom's margins: A4 landscape sheets keep 4 cells at the top, the others 4 at the
+    // left; lined paper on A4 portrait sheets 3 at the top and 4 at the right
+    shell::SheetMarginCells margins =
+        portrait || a3 ? shell::PortraitMarginCells : shell::LandscapeMarginCells;
+    if (documentType == D::A4Portrait && shell::IsLinedPaperStyle(paperStyle)) {
+      constexpr float kLinedTopCells = 3;
+      constexpr float kLinedRightCells = 4;
+      margins.Top = kLinedTopCells;
+      margins.Right = kLinedRightCells;
+    }
     g.MarginLeft = margins.Left * c;
     g.MarginRight = margins.Right * c;
     g.MarginTop = margins.Top * c;

@@ -81,6 +81,58 @@ TEST_F(ProjectionGridsTest, FamiliesRunFromTheirBasePointsAtTheirAngles) {
   }
 }
 
+TEST_F(ProjectionGridsTest, SlantedFamiliesHaveTheirAnglesAndSpacings) {
+  // Along a row, the lines of a family lie `spacing` apart; `rowsUp` rows higher the same
+  // line has moved by `shift` = rowsUp x cot(angle) pixels.
+  struct Case {
+    int style, type;
+    Colour colour;
+    int spacing, rowsUp, shift;
+  };
+  const Case cases[] = {
+      {P::Isometric, D::A4Landscape, kDarkGold, 30, 90, -156},      // 150°
+      {P::Isometric, D::A4Landscape, kLightGold, 30, 90, 156},      // 30°
+      {P::Dimetric7By42, D::A4Landscape, kDarkGold, 105, 20, -163}, // 173°
+      {P::Dimetric7By42, D::A4Landscape, kLightGold, 15, 90, 100},  // 42°
+      {P::Dimetric42By7, D::A4Portrait, kDarkGold, 15, 90, -100},   // 138°: 42° above the horizontal
+      {P::Planometric, D::A4Portrait, kDarkGold, 30, 90, -90},      // 135°
+      {P::Planometric, D::A4Portrait, kLightGold, 30, 90, 90},      // 45°
+      {P::Cabinet0By45, D::A4Landscape, kLightGold, 15, 90, 90},    // 45°
+      {P::Cabinet45By0, D::A4Portrait, kLightGold, 15, 90, -90},    // 135°
+  };
+  const auto near = [](Colour colour, int x, int y) {
+    for (int dx = -2; dx <= 2; ++dx) {
+      if (Pixel(x + dx, y) == colour) {
+        return true;
+      }
+    }
+    return false;
+  };
+  for (const Case &c : cases) {
+    const sheets::SheetDrawingArea area = Paint(c.type, c.style);
+    // the row of the middle cell where the family shows most: off the crossings of the
+    // families and off the cabinet horizontals
+    const QRect middle(Round(area.Left), Round(area.Top) + area.Height / 2, area.Width, 1);
+    int y0 = middle.top();
+    for (int y = middle.top(); y < middle.top() + 15; ++y) {
+      if (Count(middle.translated(0, y - middle.top()), c.colour) >
+          Count(middle.translated(0, y0 - middle.top()), c.colour)) {
+        y0 = y;
+      }
+    }
+    int x0 = Round(area.Left) + area.Width / 3;
+    while (!(Pixel(x0, y0) == c.colour && Pixel(x0 - 1, y0) != c.colour) &&
+           x0 < Round(area.Left) + area.Width) {
+      ++x0;
+    }
+    const QString name =
+        QStringLiteral("style %1 type %2 colour %3").arg(c.style).arg(c.type).arg(c.colour, 0, 16);
+    EXPECT_TRUE(near(c.colour, x0 + c.spacing, y0)) << name.toStdString();
+    EXPECT_FALSE(near(c.colour, x0 + c.spacing / 2, y0)) << name.toStdString();
+    EXPECT_TRUE(near(c.colour, x0 + c.shift, y0 - c.rowsUp)) << name.toStdString();
+  }
+}
+
 TEST_F(ProjectionGridsTest, PortraitRowsServeTheA4PortraitSheetOnly) {
   // the same style draws other lines on a portrait sheet than on a portrait three-view sheet
   const sheets::SheetDrawingArea area = Paint(D::A4Portrait, P::Cabinet45By0);

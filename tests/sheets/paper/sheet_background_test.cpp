@@ -25,8 +25,8 @@ protected:
 };
 
 TEST_F(SheetBackgroundTest, DrawingAreaFollowsDocumentTypeAndPaperStyle) {
-  // zoom level 5: a cell of 15 pixels, h = 2 cells; landscape margins 2, 2, 4, 2 cells and
-  // portrait margins 4, 2, 2, 2 cells (left, right, top, bottom)
+  // zoom level 5: a cell of 15 pixels, h = 2 cells; margins (left, right, top, bottom) of
+  // 2, 2, 4, 2 cells on A4 landscape, 4, 4, 3, 2 on lined A4 portrait, else 4, 2, 2, 2
   struct Case {
     int type, style;
     int left, top, width, height;
@@ -35,9 +35,9 @@ TEST_F(SheetBackgroundTest, DrawingAreaFollowsDocumentTypeAndPaperStyle) {
       {D::A4Landscape, P::Squared, 60, 90, 831, 540},
       {D::A4Landscape, P::Squared5mm, 162, 90, 729, 540}, // 34 mm of title-block room
       {D::A4LandscapeThreeView, P::Millimetre, 162, 90, 729, 540},
-      {D::A3LandscapeBlank, P::Isometric, 60, 90, 1200, 801},
+      {D::A3LandscapeBlank, P::Isometric, 90, 60, 1170, 831},
       {D::A4Portrait, P::Millimetre, 90, 60, 540, 741}, // 30 mm of title-block room
-      {D::A4Portrait, P::LinedClass1, 90, 60, 540, 831},
+      {D::A4Portrait, P::LinedClass1, 90, 75, 510, 816},
       {D::A4PortraitThreeView, P::Squared, 90, 60, 540, 831},
       {D::Script, P::Plain, 0, 0, 0, 0},
       {D::NoSheet, P::Squared, 0, 0, 0, 0},
@@ -108,7 +108,8 @@ TEST_F(SheetBackgroundTest, MillimetreLinesStartOnePixelBeforeTheFirstMarkAndStr
 }
 
 TEST_F(SheetBackgroundTest, LinedPaperDrawsBandsAndLinesByClassAndSwitches) {
-  // A4 portrait: the area starts at (90, 60); probes down the column x = 100.
+  // A4 portrait with lined margins: the area starts at (90, 75); probes down the column
+  // x = 100.
   struct Probe {
     int y;
     Colour colour;
@@ -124,39 +125,39 @@ TEST_F(SheetBackgroundTest, LinedPaperDrawsBandsAndLinesByClassAndSwitches) {
        false,
        false,
        {{40, kSalmon},
-        {60, kWhite},
-        {74, kPale},
+        {75, kWhite},
         {89, kPale},
         {104, kPale},
-        {105, kSalmon},
         {119, kPale},
-        {120, kWhite}}},
+        {120, kSalmon},
+        {134, kPale},
+        {135, kWhite}}},
       {P::LinedClass1,
        true,
        false,
        {{40, kWhite},
-        {60, kPale},
-        {61, kWhite},
-        {74, kPale},
-        {105, kWhite},
-        {119, kPale},
-        {120, kPale},
-        {121, kWhite}}},
+        {75, kPale},
+        {76, kWhite},
+        {89, kPale},
+        {120, kWhite},
+        {134, kPale},
+        {135, kPale},
+        {136, kWhite}}},
       {P::LinedClass1,
        false,
        true,
-       {{40, kSalmon}, {60, kWhite}, {74, kWhite}, {105, kSalmon}, {119, kSalmon}}},
-      {P::LinedClass1, true, true, {{40, kWhite}, {60, kWhite}, {74, kWhite}, {105, kWhite}, {119, kWhite}}},
+       {{40, kSalmon}, {75, kWhite}, {89, kWhite}, {120, kSalmon}, {134, kSalmon}}},
+      {P::LinedClass1, true, true, {{40, kWhite}, {75, kWhite}, {89, kWhite}, {120, kWhite}, {134, kWhite}}},
       // class 2: teal sheet, white 12-mm bands every 16 mm, lines every 4 mm
       {P::LinedClass2,
        false,
        false,
-       {{40, kTeal}, {60, kPale}, {61, kWhite}, {72, kPale}, {96, kPale}, {97, kTeal}, {108, kPale}}},
-      {P::LinedClass2, true, false, {{40, kWhite}, {60, kPale}, {95, kPale}, {96, kPale}, {97, kWhite}}},
+       {{40, kTeal}, {75, kPale}, {76, kWhite}, {87, kPale}, {111, kPale}, {112, kTeal}, {123, kPale}}},
+      {P::LinedClass2, true, false, {{40, kWhite}, {75, kPale}, {110, kPale}, {111, kPale}, {112, kWhite}}},
       // class 3: outlined 4-mm boxes every 12 mm from one cell below the top, switches ignored
-      {P::LinedClass3, true, true, {{60, kWhite}, {111, kPale}, {115, kWhite}, {122, kPale}, {147, kPale}}},
+      {P::LinedClass3, true, true, {{75, kWhite}, {126, kPale}, {130, kWhite}, {137, kPale}, {162, kPale}}},
       // class 4: lines every 9 mm from two cells below the top, switches ignored
-      {P::LinedClass4, true, true, {{60, kWhite}, {90, kPale}, {117, kPale}, {100, kWhite}}},
+      {P::LinedClass4, true, true, {{75, kWhite}, {105, kPale}, {115, kWhite}, {132, kPale}}},
   };
   for (const Case &c : cases) {
     Check(Item::HideBackgroundGraphic, c.hideGraphic);
@@ -171,17 +172,17 @@ TEST_F(SheetBackgroundTest, LinedPaperDrawsBandsAndLinesByClassAndSwitches) {
 }
 
 TEST_F(SheetBackgroundTest, LinedPaperWidthsReachBeyondOrStopShortOfTheArea) {
-  // area x 90 .. 629; classes 1 to 3 reach two cells beyond it (to the canvas edge at 659),
-  // class 4 stops two cells short of it
+  // area x 90 .. 599; classes 1 to 3 reach two cells beyond it, class 4 stops two cells
+  // short of it
   struct Case {
     int style;
     int row;
     int lastX;
   };
-  const Case cases[] = {{P::LinedClass1, 74, 659},
-                        {P::LinedClass2, 72, 659},
-                        {P::LinedClass3, 111, 659},
-                        {P::LinedClass4, 90, 599}};
+  const Case cases[] = {{P::LinedClass1, 89, 629},
+                        {P::LinedClass2, 87, 629},
+                        {P::LinedClass3, 126, 629},
+                        {P::LinedClass4, 105, 569}};
   for (const Case &c : cases) {
     Paint(D::A4Portrait, c.style);
     const std::vector<int> xs = ColumnsOf(kPale, c.row, 0, Canvas().width() - 1);
@@ -198,9 +199,9 @@ TEST_F(SheetBackgroundTest, LinedClassesStopAfterTheirCountsOnATallSheet) {
   };
   const Case cases[] = {
       {P::LinedClass1, 1499}, // no limit: down to the area's bottom
-      {P::LinedClass2, 864},  // 68 lines
-      {P::LinedClass3, 842},  // 21 boxes
-      {P::LinedClass4, 873},  // 30 lines
+      {P::LinedClass2, 879},  // 68 lines
+      {P::LinedClass3, 857},  // 21 boxes
+      {P::LinedClass4, 888},  // 30 lines
   };
   for (const Case &c : cases) {
     UseSheet(D::A4Portrait, c.style);
@@ -211,11 +212,12 @@ TEST_F(SheetBackgroundTest, LinedClassesStopAfterTheirCountsOnATallSheet) {
     ASSERT_FALSE(ys.empty()) << c.style;
     EXPECT_EQ(ys.back(), c.lastRow) << c.style;
   }
-  // class 2 lays 17 bands: the teal shows below the last one
+  // class 2 lays 17 bands and 68 lines even where the area has room for one more
   UseSheet(D::A4Portrait, P::LinedClass2);
   sheets::DrawSheetBackground();
-  EXPECT_EQ(Pixel(100, 830), kWhite);
-  EXPECT_EQ(Pixel(100, 880), kTeal);
+  EXPECT_EQ(Pixel(100, 850), kWhite);
+  EXPECT_EQ(Pixel(100, 891), kTeal);
+  EXPECT_EQ(Pixel(100, 895), kTeal);
 }
 
 TEST_F(SheetBackgroundTest, HiddenBackgroundGraphicHidesGridsAboveTheLowestGrade) {

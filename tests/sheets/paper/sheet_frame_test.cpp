@@ -32,7 +32,7 @@ TEST_F(SheetFrameTest, FrameRunsAlongTheMarginsOfDrawingSheets) {
       {D::A4Landscape, 15, false, QRect(QPoint(60, 90), QPoint(891, 630))},
       {D::A4Portrait, P::Isometric, false, QRect(QPoint(90, 60), QPoint(630, 891))},
       {D::A4PortraitThreeView, P::BlankDrawingSheet, false, QRect(QPoint(90, 60), QPoint(630, 891))},
-      {D::A3LandscapeBlank, P::BlankDrawingSheet, false, QRect(QPoint(60, 90), QPoint(1260, 891))},
+      {D::A3LandscapeBlank, P::BlankDrawingSheet, false, QRect(QPoint(90, 60), QPoint(1260, 891))},
       {D::A4Landscape, P::Squared, false, QRect()},
       {D::A4Portrait, P::LinedClass1, false, QRect()},
       {D::A4Portrait, P::LinedClass4, false, QRect()},

@@ -119,6 +119,10 @@ TEST_F(TitleBlockTest, A3BlockInTheBottomRightCorner) {
         {"scale", {993, 854, 114, 35}},
         {"caption 2", {1113, 818, 140, 32}},
         {"date", {1113, 854, 140, 35}}}});
+  // the block puts the A3 margins into force for the frame and later renders
+  shell::Globals.MarginLeft = 0;
+  shell::Globals.MarginTop = 0;
+  sheets::DrawTitleBlock();
   const float c = shell::Globals.CellPixels;
   EXPECT_EQ(shell::Globals.MarginLeft, 4 * c);
   EXPECT_EQ(shell::Globals.MarginTop, 2 * c);
