@@ -2,7 +2,7 @@
 // feedback of the tool in use. It never walks ObjectList.
 #include "board/quick_redraw.h"
 
-#include "arithmetic/host/calc_box_drawing.h"
+#include "arithmetic/host/calc_box_text.h"
 #include "board/board_globals.h"
 #include "board/board_settings.h"
 #include "board/live_feedback_seams.h"

@@ -111,6 +111,15 @@ struct GlobalState {
   QString TypedText; // text being typed on the board
   QString TermText;
   std::int32_t TypedTextCursor = 0;
+  std::uint8_t BoxKind = 0; // object kind of the calculation box whose text is in TermText
+
+  // What a full render of the board leaves for the sheet frame to draw last
+  std::uint8_t PendingBoxTextMode = 0; // 1 solution-box text, 2 task-box text still to draw
+  std::uint8_t PendingDragFrame = 0;   // 1: a drag has just begun; draw its rectangle
+  float DragStartX = 0;                // canvas point of the last press that stored one
+  float DragStartY = 0;
+  float BoardMouseX = 0; // last mouse position on the board canvas
+  float BoardMouseY = 0;
 
   // Gallery thumbnails are the controls FirstDynamicControl .. NextDynamicControl - 1.
   std::int32_t NextDynamicControl = ControlNumbers::FirstDynamicControl;

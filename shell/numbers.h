@@ -98,6 +98,9 @@ inline constexpr int ReadingMethod1 = 91;           // dimension numbers along t
 inline constexpr int BlockLetters = 97;             // "Blockschrift"
 inline constexpr int HandwritingFont = 98;          // "Vereinfachte Ausgangsschrift (Feldschrift VA)"
 inline constexpr int OpaqueLayerView = 255;         // "Transparentfolie undurchsichtig anzeigen"
+inline constexpr int ViewFromRight = 94;          // "Blickrichtung von rechts"
+inline constexpr int HideBackgroundLines = 110;   // "Hintergrundlinien, -raster ausblenden"
+inline constexpr int HideBackgroundGraphic = 118; // "Hintergrundgrafik ausblenden "
 
 // Popup 462
 inline constexpr int SinglePicture = 111;         // "einzelnes Bild"

@@ -1,9 +1,15 @@
 #include "sheets/paper/sheet_background.h"
 
 #include "runtime/controls.h"
-#include "runtime/core/seams.h"
 #include "runtime/draw_target.h"
 #include "runtime/raster_drawing.h"
+#include "sheets/paper/drawing_area.h"
+#include "sheets/paper/lined_rulings.h"
+#include "sheets/paper/paper_colours.h"
+#include "sheets/paper/projection_grids.h"
+#include "sheets/paper/sheet_geometry.h"
+#include "sheets/paper/squared_rulings.h"
+#include "sheets/paper/view_switches.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
 
@@ -13,6 +19,21 @@ namespace sheets {
 
 namespace {
 
+using shell::Globals;
+namespace P = shell::PaperStyleCodes;
+namespace Item = shell::ItemNumbers;
+
+// The grade entry "2. Klasse" of the grade combo box: grids stay even when the
+// background graphic is hidden.
+constexpr int kLowestGrade = 0;
+
+// With the background graphic hidden, squared, millimetre and projection grids show only
+// for the lowest grade.
+bool GridsHidden() {
+  return IsViewItemChecked(Item::HideBackgroundGraphic) &&
+         runtime::GetControlState(shell::ControlNumbers::GradeCombo) != kLowestGrade;
+}
+
 constexpr runtime::Colour kNewSheetWhite = 0xFFFFFFFF;
 
 // Rounds as the sheet's drawing does: halves to the even neighbour.
@@ -21,7 +42,6 @@ int RoundEven(float value) {
 }
 
 void CreateBoardCanvas() {
-  using shell::Globals;
   namespace cn = shell::ControlNumbers;
   const float halfBorder = Globals.SheetBorder / 2;
   runtime::BeginChildControls(cn::BoardArea);
@@ -36,16 +56,47 @@ void CreateBoardCanvas() {
   runtime::SetControlDisabled(cn::BoardCanvas, true);
 }
 
+void PaintSheetBackground() {
+  const float h = Globals.SheetBorder / 2;
+  // Fills, not outlines, whatever mode the previous render left on the canvas.
+  runtime::SetDrawingMode(runtime::DrawingModeDefault);
+  runtime::DrawBox(0, 0, Px(Globals.SheetWidth + h), Px(Globals.SheetHeight + h), kCanvasGrey);
+  runtime::DrawBox(Px(h), Px(h), Px(Globals.SheetWidth), Px(Globals.SheetHeight), kSheetWhite);
+  Globals.RulingClass = shell::RulingClassCodes::NormalPaper;
+  DrawingArea = ComputeDrawingArea(Globals);
+  const int style = Globals.PaperStyle;
+  if (shell::IsLinedPaperStyle(style)) {
+    Globals.RulingClass = static_cast<std::uint8_t>(style - P::LinedClass1 + shell::RulingClassCodes::Class1);
+    DrawLinedPaper(
+        Globals.RulingClass, DrawingArea,
+        {IsViewItemChecked(Item::HideBackgroundGraphic), IsViewItemChecked(Item::HideBackgroundLines)});
+  }
+  if (GridsHidden()) {
+    return;
+  }
+  switch (style) {
+  case P::Squared:
+  case P::Squared5mm:
+    DrawSquaredPaper(DrawingArea, Globals.CellPixels);
+    break;
+  case P::Millimetre:
+    DrawMillimetrePaper(DrawingArea, Globals.CellPixels);
+    break;
+  default:
+    DrawProjectionGrid(style, DrawingArea); // nothing for the styles without a grid
+    break;
+  }
+}
+
 } // namespace
 
 void DrawSheetBackground() {
-  if (!runtime::IsControlValid(shell::ControlNumbers::BoardCanvas)) {
-    CreateBoardCanvas();
+  if (runtime::IsControlValid(shell::ControlNumbers::BoardCanvas)) {
+    PaintSheetBackground();
     return;
   }
-  // not yet built: the grey background, the white sheet and the paper ruling or projection
-  // grid of the current page, and the ruling class
-  runtime::NotBuilt("DrawSheetBackground");
+  // The first call, while the main window is built: the canvas is made.
+  CreateBoardCanvas();
 }
 
 } // namespace sheets

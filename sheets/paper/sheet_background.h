@@ -4,10 +4,11 @@
 
 namespace sheets {
 
-// The sheet's background on canvas 124. While the canvas does not exist (the first call,
-// while the main window is built) it makes the canvas inside the board area instead: at
-// (0, 0), the sheet plus half the border in each direction, taking the keyboard focus when
-// clicked, the sheet white and the canvas disabled until a worksheet enables it.
+// Paints the sheet background of the current page on the board canvas: the grey canvas,
+// the white sheet and the paper ruling (squared, millimetre or lined paper by ruling
+// class, or the projection grid of the paper style) over the drawing area, and sets
+// RulingClass. The caller has begun drawing on the canvas. On the first call, before the
+// canvas exists, makes the canvas instead.
 void DrawSheetBackground();
 
 } // namespace sheets

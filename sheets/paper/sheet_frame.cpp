@@ -1,12 +1,79 @@
 #include "sheets/paper/sheet_frame.h"
 
-#include "runtime/core/seams.h"
+#include "arithmetic/host/calc_box_text.h"
+#include "board/primitives/raster_lines.h"
+#include "runtime/draw_target.h"
+#include "runtime/raster_drawing.h"
+#include "sheets/paper/paper_colours.h"
+#include "sheets/paper/sheet_geometry.h"
+#include "sheets/paper/view_switches.h"
+#include "shell/global_state.h"
+#include "shell/numbers.h"
 
 namespace sheets {
 
+namespace {
+
+using shell::Globals;
+namespace D = shell::DocumentTypeCodes;
+namespace P = shell::PaperStyleCodes;
+
+constexpr int kFrameWidth = 2;
+constexpr std::uint8_t kSolutionBoxText = 1;
+constexpr std::uint8_t kTaskBoxText = 2;
+
+void DrawPendingBoxText() {
+  for (const std::uint8_t mode : {kSolutionBoxText, kTaskBoxText}) {
+    if (Globals.PendingBoxTextMode == mode) {
+      arithmetic::host::DrawCalcBoxText(mode, 0, Globals.BoxKind);
+      Globals.PendingBoxTextMode = 0;
+      Globals.BoxKind = 0;
+      return;
+    }
+  }
+}
+
+bool HasFrame() {
+  return Globals.PaperStyle != P::Squared && !shell::IsLinedPaperStyle(Globals.PaperStyle) &&
+         Globals.DocumentType != D::Script && !IsViewItemChecked(shell::ItemNumbers::HideTitleBlockAndFrame);
+}
+
+void DrawFrame() {
+  const float h = Globals.SheetBorder / 2;
+  const bool portrait =
+      Globals.DocumentType == D::A4Portrait || Globals.DocumentType == D::A4PortraitThreeView;
+  const int left = Px(h + Globals.MarginLeft);
+  const int right = Px(h + Globals.SheetWidth - Globals.MarginRight);
+  const int top = Px(Globals.MarginTop + h);
+  const int bottom = Px(portrait ? Globals.SheetHeight : Globals.SheetHeight + h - Globals.MarginBottom);
+  board::DrawThickLine(left, top, right, top, kFrameWidth, kOpaqueBlack);
+  board::DrawThickLine(left, top, left, bottom, kFrameWidth, kOpaqueBlack);
+  board::DrawThickLine(right, top, right, bottom, kFrameWidth, kOpaqueBlack);
+  board::DrawThickLine(left, bottom, right, bottom, kFrameWidth, kOpaqueBlack);
+}
+
+// The rectangle between the press point last stored and the mouse.
+void DrawPendingDragFrame() {
+  if (Globals.PendingDragFrame != 1) {
+    return;
+  }
+  runtime::SetDrawingMode(runtime::DrawingModeOutlined);
+  runtime::DrawBox(Px(Globals.DragStartX), Px(Globals.DragStartY),
+                   Px(Globals.BoardMouseX - Globals.DragStartX), Px(Globals.BoardMouseY - Globals.DragStartY),
+                   kRubberBand);
+  Globals.PendingDragFrame = 0;
+}
+
+} // namespace
+
 void DrawSheetFrame() {
-  // not yet built: the sheet frame
-  runtime::NotBuilt("DrawSheetFrame");
+  DrawPendingBoxText();
+  runtime::UnclipDrawing();
+  if (HasFrame()) {
+    DrawFrame();
+  }
+  DrawPendingDragFrame();
+  runtime::EndDrawing();
 }
 
 } // namespace sheets

@@ -1,12 +1,298 @@
 #include "sheets/paper/title_block.h"
 
-#include "runtime/core/seams.h"
+#include "board/primitives/primitive_globals.h"
+#include "board/primitives/raster_lines.h"
+#include "runtime/controls.h"
+#include "runtime/draw_target.h"
+#include "runtime/fonts.h"
+#include "runtime/images.h"
+#include "runtime/picture_drawing.h"
+#include "runtime/text_drawing.h"
+#include "sheets/paper/paper_colours.h"
+#include "sheets/paper/sheet_geometry.h"
+#include "sheets/paper/view_switches.h"
+#include "shell/board_scale.h"
+#include "shell/global_state.h"
+#include "shell/numbers.h"
+
+#include <QPointF>
+#include <QString>
+#include <variant>
+#include <vector>
 
 namespace sheets {
 
+namespace {
+
+using shell::Globals;
+namespace C = shell::ControlNumbers;
+namespace D = shell::DocumentTypeCodes;
+namespace P = shell::PaperStyleCodes;
+
+constexpr int kLineWidth = 2;
+constexpr double kStripAngle = 270; // landscape strip: texts read downwards
+constexpr double kMarkAngle = 90;   // the turned viewing-direction text
+constexpr int kTextInset = 3;       // pixels between a cell's line and its texts
+constexpr int kArrowSize = 16;
+constexpr int kArrowShift = 8;       // arrows stand this many pixels before their place
+constexpr int kArrowRightShift = 10; // the right arrow beside the strip
+constexpr float kBaseZoomLevel = 5;
+constexpr int kFirstStyleWithoutTitleBlock = 15;
+
+struct TitleLine {
+  QPointF From, To;
+};
+struct TitleCell {
+  QString Label;
+  QPointF LabelAt;
+  QString Value;
+  QPointF ValueAt;
+};
+using TitleStep = std::variant<TitleLine, TitleCell>;
+
+// The texts of the cells, from the sheet-properties and assignment windows.
+struct TitleTexts {
+  QString Title, Caption1, Value1, Caption2, Value2, Unit, Name, Date, Scale;
+};
+
+TitleTexts ReadTitleTexts(const QString &unit) {
+  return {runtime::GetControlText(C::SheetTitle),     runtime::GetControlText(C::FirstCaption),
+          runtime::GetControlText(C::FirstValue),     runtime::GetControlText(C::SecondCaption),
+          runtime::GetControlText(C::SecondValue),    unit,
+          runtime::GetControlText(C::AssignmentName), runtime::GetControlText(C::SheetDate),
+          runtime::GetControlText(C::ScaleCombo)};
+}
+
+const QString kTitleLabel = QStringLiteral("Titel:");
+const QString kNameLabel = QStringLiteral("Name:");
+const QString kDateLabel = QStringLiteral("Datum:");
+const QString kScaleLabel = QStringLiteral("Maßstab:");
+const QString kUnitLabel = QStringLiteral("EH:");
+
+// A4 landscape: a strip 34 mm wide left of the drawing area, its texts turned downwards.
+std::vector<TitleStep> LandscapeStrip(const TitleTexts &t) {
+  const float c = Globals.CellPixels;
+  const float h = Globals.SheetBorder / 2;
+  const float b = Globals.SheetBorder;
+  const float top = Globals.MarginTop + h;
+  const float bottom = Globals.SheetHeight + h - Globals.MarginBottom;
+  const float x = b + Globals.MarginLeft;
+  const auto mm = [c](float n) { return Millimetres(n, c); };
+  const auto vertical = [&](float at) { return TitleLine{{at, top}, {at, bottom}}; };
+  const float row28 = top + 28 * c;
+  const float row22 = top + 22 * c;
+  const float label3 = x + 3 * c - mm(3);
+  const float value2 = x + 2 * c - mm(1);
+  const float label1 = x + c - mm(3);
+  const float value0 = x - mm(1);
+  return {
+      vertical(b + mm(11)),
+      TitleCell{kTitleLabel,
+                {x + 5 * c - kTextInset, top + kTextInset},
+                t.Title,
+                {x + 5 * c - mm(4), top + kTextInset}},
+      vertical(b + mm(22)),
+      TitleCell{t.Caption1, {label3, top + kTextInset}, t.Value1, {value2, top + kTextInset}},
+      TitleCell{t.Caption2, {label3, row28 + kTextInset}, t.Value2, {value2, row28 + kTextInset}},
+      TitleCell{kUnitLabel, {label3, row22 + kTextInset}, t.Unit, {value2, row22 + kTextInset}},
+      TitleCell{kNameLabel, {label1, top + kTextInset}, t.Name, {value0, top + kTextInset}},
+      TitleCell{kDateLabel, {label1, row28 + kTextInset}, t.Date, {value0, row28 + kTextInset}},
+      TitleCell{kScaleLabel, {label1, row22 + kTextInset}, t.Scale, {value0, row22 + kTextInset}},
+      vertical(b + mm(34)),
+      TitleLine{{b, row28}, {b + mm(34), row28}},
+      TitleLine{{b, row22}, {b + mm(22), row22}},
+  };
+}
+
+// A4 portrait: a band of three rows of 2 cells at the bottom; the lower two rows are
+// divided into three cells.
+std::vector<TitleStep> PortraitBand(const TitleTexts &t) {
+  const float c = Globals.CellPixels;
+  const float h = Globals.SheetBorder / 2;
+  const float yb = h + Globals.SheetHeight - Globals.MarginBottom;
+  const float ys = Globals.SheetHeight - Globals.MarginBottom;
+  const float xl = h + Globals.MarginLeft;
+  const float xr = h + Globals.SheetWidth - Globals.MarginRight;
+  const float xm = h + Globals.SheetWidth / 3 * 2;
+  const float xn = xm + 4 * c;
+  const float twoMm = Millimetres(2, c);
+  const auto across = [&](float y) { return TitleLine{{xl, y}, {xr, y}}; };
+  const auto down = [&](float x) { return TitleLine{{x, yb - 4 * c}, {x, yb}}; };
+  const float left = xl + kTextInset;
+  return {
+      across(yb - 6 * c),
+      TitleCell{kTitleLabel, {left, ys - 4 * c}, t.Title, {left, ys - 4 * c + twoMm}},
+      across(yb - 4 * c),
+      TitleCell{t.Caption1, {left, ys - 2 * c}, t.Value1, {left, ys - 2 * c + twoMm}},
+      across(yb - 2 * c),
+      TitleCell{kNameLabel, {left, ys}, t.Name, {left, ys + twoMm}},
+      down(xm),
+      TitleCell{t.Caption2, {xm + kTextInset, yb - 4 * c}, t.Value2, {xm + kTextInset, ys - 2 * c + twoMm}},
+      TitleCell{kDateLabel, {xn + kTextInset, yb - 4 * c}, t.Date, {xn + kTextInset, ys - 2 * c + twoMm}},
+      down(xn),
+      TitleCell{kUnitLabel, {xm + kTextInset, yb - 2 * c}, t.Unit, {xm + kTextInset, ys + twoMm}},
+      TitleCell{kScaleLabel, {xn + kTextInset, yb - 2 * c}, t.Scale, {xn + kTextInset, ys + twoMm}},
+  };
+}
+
+// A3: a block of 180 mm by 36 mm in the bottom right corner of the sheet.
+std::vector<TitleStep> A3Block(const TitleTexts &t) {
+  const float c = Globals.CellPixels;
+  const float sw = Globals.SheetWidth;
+  const float sh = Globals.SheetHeight;
+  const auto mm = [c](float n) { return Millimetres(n, c); };
+  const float x0 = sw - 36 * c;
+  const float y0 = sh - mm(36);
+  const float x1 = x0 + c / 3;
+  const float x2 = x0 + 18 * c + c / 3;
+  const float x3 = x0 + 26 * c + c / 3;
+  const auto across = [&](float y) { return TitleLine{{x0, y}, {sw, y}}; };
+  return {
+      across(y0),
+      TitleCell{kTitleLabel, {x1, y0 + mm(1)}, t.Title, {x1, y0 + mm(4)}},
+      across(y0 + mm(11)),
+      TitleCell{t.Caption1, {x1, y0 + mm(12)}, t.Value1, {x1, y0 + mm(15)}},
+      across(y0 + mm(23)),
+      TitleCell{kNameLabel, {x1, y0 + mm(24)}, t.Name, {x1, y0 + mm(27)}},
+      TitleLine{{x0, y0}, {x0, sh}},
+      TitleLine{{x0 + 18 * c, y0 + mm(11)}, {x0 + 18 * c, sh}},
+      TitleLine{{x0 + 26 * c, sh - mm(24)}, {x0 + 26 * c, sh}},
+      TitleCell{kUnitLabel, {x2, y0 + mm(12)}, t.Unit, {x2, y0 + mm(15)}},
+      TitleCell{t.Caption2, {x3, y0 + mm(12)}, t.Value2, {x3, y0 + mm(15)}},
+      TitleCell{kScaleLabel, {x2, y0 + mm(24)}, t.Scale, {x2, y0 + mm(27)}},
+      TitleCell{kDateLabel, {x3, y0 + mm(24)}, t.Date, {x3, y0 + mm(27)}},
+  };
+}
+
+// The unit of A3 sheets comes from the three-view set-up's option buttons.
+QString A3Unit() {
+  if (runtime::GetControlState(C::UnitMetre) != 0) {
+    return QStringLiteral("m");
+  }
+  if (runtime::GetControlState(C::UnitCentimetre) != 0) {
+    return QStringLiteral("cm");
+  }
+  if (runtime::GetControlState(C::UnitMillimetre) != 0) {
+    return QStringLiteral("mm");
+  }
+  return {};
+}
+
+void DrawText(const QString &text, QPointF at, double angle, int font, runtime::Colour colour) {
+  if (text.isEmpty()) {
+    return;
+  }
+  runtime::SetDrawingFont(runtime::GetFontHandle(font));
+  if (angle == 0) {
+    runtime::DrawTextAt(Px(at.x()), Px(at.y()), text, colour);
+  } else {
+    runtime::DrawRotatedTextAt(Px(at.x()), Px(at.y()), text, angle, colour);
+  }
+}
+
+void DrawSteps(const std::vector<TitleStep> &steps, double angle) {
+  board::KeepDrawingClip = 1; // the lines leave the render's clip in force
+  for (const TitleStep &step : steps) {
+    if (const auto *line = std::get_if<TitleLine>(&step)) {
+      board::DrawThickLine(Px(line->From.x()), Px(line->From.y()), Px(line->To.x()), Px(line->To.y()),
+                           kLineWidth, kOpaqueBlack);
+      continue;
+    }
+    const auto &cell = std::get<TitleCell>(step);
+    DrawText(cell.Label, cell.LabelAt, angle, shell::FontNumbers::CourierNew7, kLabelGrey);
+    DrawText(cell.Value, cell.ValueAt, angle, shell::FontNumbers::ComicSans12Bold, kOpaqueBlack);
+  }
+}
+
+// Where the viewing-direction marks of a three-view sheet stand.
+struct ViewMarkPlaces {
+  QPointF Text;       // unrotated, below the sheet
+  QPointF TurnedText; // beside the horizontal axis
+  QPointF SideArrow;
+  int SideArrowImage;
+};
+
+ViewMarkPlaces ViewMarkPlacesFor(int documentType, bool fromRight, bool baseZoom, float vx, float vy) {
+  const float c = Globals.CellPixels;
+  const float b = Globals.SheetBorder;
+  const float sw = Globals.SheetWidth;
+  const float sh = Globals.SheetHeight;
+  const float right = sw - Globals.MarginRight;
+  const float arrowY = vy - 2 * c - kArrowShift;
+  namespace I = shell::ImageNumbers;
+  if (documentType == D::A4LandscapeThreeView) {
+    const float strip = b + Millimetres(34, c);
+    const QPointF text{vx - (baseZoom ? 5 : 4) * c, sh};
+    if (fromRight) {
+      return {text, {right + 2 * c, vy + (baseZoom ? c : -c)}, {right + c, arrowY}, I::ArrowLeft};
+    }
+    return {text, {strip, vy + (baseZoom ? 5 * c : 0)}, {strip + kArrowRightShift, arrowY}, I::ArrowRight};
+  }
+  const QPointF text{vx - (baseZoom ? 5 : 3) * c, sh + c};
+  if (fromRight) {
+    if (baseZoom) {
+      return {text, {right + 2 * c, vy + c}, {right, arrowY}, I::ArrowLeft};
+    }
+    return {text, {right + 2 * c, vy + 3 * c}, {sw - c, vy + 2 * c - kArrowShift}, I::ArrowLeft};
+  }
+  return {text, {b - 2 * c, vy - (baseZoom ? 0 : c)}, {b - c, arrowY}, I::ArrowRight};
+}
+
+void DrawArrow(int image, QPointF at) {
+  runtime::DrawImageAt(runtime::GetImageHandle(image), Px(at.x()), Px(at.y()), kArrowSize, kArrowSize);
+}
+
+void DrawViewMarks() {
+  const QString text = QStringLiteral("Blickrichtung");
+  const float vx = shell::StoredToCanvas(Globals.ViewDividerX);
+  const float vy = shell::StoredToCanvas(Globals.ViewDividerY);
+  const ViewMarkPlaces places =
+      ViewMarkPlacesFor(Globals.DocumentType, IsViewItemChecked(shell::ItemNumbers::ViewFromRight),
+                        Globals.ZoomLevel == kBaseZoomLevel, vx, vy);
+  runtime::SetDrawingMode(runtime::DrawingModeTransparent);
+  runtime::SetDrawingFont(runtime::GetFontHandle(shell::FontNumbers::CourierNew8));
+  runtime::DrawTextAt(Px(places.Text.x()), Px(places.Text.y()), text, kViewMarkGrey);
+  runtime::DrawRotatedTextAt(Px(places.TurnedText.x()), Px(places.TurnedText.y()), text, kMarkAngle,
+                             kViewMarkGrey);
+  DrawArrow(places.SideArrowImage, places.SideArrow);
+  const float c = Globals.CellPixels;
+  DrawArrow(shell::ImageNumbers::ArrowDown,
+            {vx - 2 * c - kArrowShift, Globals.SheetBorder + Millimetres(1, c)});
+}
+
+} // namespace
+
 void DrawTitleBlock() {
-  // not yet built: the title block
-  runtime::NotBuilt("DrawTitleBlock");
+  if (Globals.AssignmentOpen == 0 || Globals.PaperStyle >= kFirstStyleWithoutTitleBlock) {
+    return;
+  }
+  const int type = Globals.DocumentType;
+  const int style = Globals.PaperStyle;
+  switch (type) {
+  case D::A4Landscape:
+  case D::A4LandscapeThreeView:
+    DrawSteps(LandscapeStrip(ReadTitleTexts(runtime::GetControlText(C::UnitCombo))), kStripAngle);
+    break;
+  case D::A4Portrait:
+  case D::A4PortraitThreeView:
+    if (style == P::Squared || shell::IsLinedPaperStyle(style)) {
+      return;
+    }
+    DrawSteps(PortraitBand(ReadTitleTexts(runtime::GetControlText(C::UnitCombo))), 0);
+    break;
+  case D::A3LandscapeBlank:
+  case D::A3LandscapeThreeView:
+    Globals.MarginTop = 2 * Globals.CellPixels;
+    Globals.MarginLeft = 4 * Globals.CellPixels;
+    runtime::SetDrawingMode(runtime::DrawingModeTransparent);
+    DrawSteps(A3Block(ReadTitleTexts(A3Unit())), 0);
+    break;
+  default:
+    return;
+  }
+  if (type == D::A4LandscapeThreeView || type == D::A3LandscapeThreeView) {
+    DrawViewMarks();
+  }
 }
 
 } // namespace sheets
