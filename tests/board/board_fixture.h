@@ -32,7 +32,7 @@ inline constexpr QRgb kMagentaRgb = 0xFFFF00FFu;
 
 struct SheetChoice {
   int DocumentType = shell::DocumentTypeCodes::A4Landscape;
-  int PaperStyle = shell::PaperStyleCodes::Squared;
+  int PaperStyle = shell::PaperStyleCodes::BlankDrawingSheet; // no ruling under the probes
   int ZoomLevel = 5;
 };
 
