@@ -62,4 +62,18 @@ void ProgramFolder::stageLanguageFile() const {
   writeProgramFile(kLanguageFile, staged.readAll());
 }
 
+void ProgramFolder::stageShippedPictures() const {
+  const QString folder = QStringLiteral(BRETTOLO_PROGRAM_FOLDER "/Gfx");
+  const QFileInfoList pictures = QDir(folder).entryInfoList(QDir::Files);
+  if (pictures.isEmpty()) {
+    ADD_FAILURE() << "the build staged no pictures in " << folder.toStdString();
+  }
+  for (const QFileInfo &picture : pictures) {
+    QFile file(picture.filePath());
+    if (file.open(QIODevice::ReadOnly)) {
+      writeProgramFile(QStringLiteral("Gfx/") + picture.fileName(), file.readAll());
+    }
+  }
+}
+
 } // namespace testsupport

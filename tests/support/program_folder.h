@@ -28,6 +28,9 @@ public:
   // Copies the language file of the program folder the build stages into this program
   // folder's "Sprachdateien", as shipped; fails the test when the build staged none.
   void stageLanguageFile() const;
+  // Copies the pictures the build renders into the staged program folder's "Gfx" (the
+  // files themselves, not its sub-folders) into this program folder's "Gfx".
+  void stageShippedPictures() const;
 
 protected:
   TempFolder temp_;

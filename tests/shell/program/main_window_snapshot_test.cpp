@@ -60,6 +60,7 @@ protected:
 };
 
 TEST_P(MainWindowSnapshot, StartScreenAndEachToolBarShowEveryTextWhole) {
+  stageShippedPictures(); // the icons as the program shows them
   build();
   const QSize size = GetParam();
   // The window opens maximised on its screen; here it takes the size of the screen shown.
