@@ -59,6 +59,10 @@ struct GlobalState {
   std::int32_t LoadedMaxObjectId = 0;
   std::int32_t SelectedObjectId = 1; // 0 and -1 mean nothing
   std::int32_t MovedObjectId = 0;
+  std::int32_t EditedObjectId = 0; // object taken into an editor or picked to be moved; 0 = none
+  float MovedObjectStartX = 0;     // canvas point where a money piece was picked; > 0 while it moves
+  float MovedObjectStartY = 0;
+  std::uint8_t BoxMoveFlag = 0;          // 1 while an existing box is picked to be moved
   DrawingObject *NewObjectPtr = nullptr; // record being filled after AddElementAfterCurrent
 
   // Worksheet, paths and switches

@@ -261,7 +261,16 @@ inline constexpr int ThreeViewDrawNow = 100; // "Jetzt zeichnen"
 // Window 9
 inline constexpr int PhotoViewerArea = 466;
 // Window 10
-inline constexpr int StepSpin = 492; // 1 to 999
+inline constexpr int StepSpin = 492;     // 1 to 999
+inline constexpr int StepMoveLeft = 381; // the four step-move arrows
+inline constexpr int StepMoveUp = 375;
+inline constexpr int StepMoveDown = 368;
+inline constexpr int StepMoveRight = 396;
+inline constexpr int StepLabel = 555;
+inline constexpr int StepThirtyButton = 63;         // "30"
+inline constexpr int StepOneButton = 64;            // "1"
+inline constexpr int StepWidthLabel = 560;          // "Schrittweite"
+inline constexpr int ObjectControlApplyButton = 68; // "Übernehmen"; "N E U" is NewTextBoxButton
 // Window 11
 inline constexpr int MathKitCanvas = 126;
 // Window 12

@@ -45,4 +45,12 @@ void BuildFullWorksheetMenu() {
   }
 }
 
+void EnterIdleMode() {
+  if (const auto &procedure = Installed().EnterIdleMode) {
+    procedure();
+  } else {
+    NotInstalled("EnterIdleMode");
+  }
+}
+
 } // namespace shell

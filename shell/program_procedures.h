@@ -11,6 +11,7 @@ namespace shell {
 struct ProgramProcedures {
   std::function<void()> BuildMinimalMenu;
   std::function<void()> BuildFullWorksheetMenu;
+  std::function<void()> EnterIdleMode;
 };
 
 // Replaces the installed procedures (tests install doubles; an empty entry falls back to
@@ -22,5 +23,6 @@ void ResetProgramProcedures();
 // Forwarders, named as the procedures they reach.
 void BuildMinimalMenu();
 void BuildFullWorksheetMenu();
+void EnterIdleMode();
 
 } // namespace shell

@@ -1,5 +1,6 @@
 #include "shell/program/program_procedures_install.h"
 
+#include "shell/program/idle_mode.h"
 #include "shell/program/worksheet_menus.h"
 #include "shell/program_procedures.h"
 
@@ -9,6 +10,7 @@ void InstallProgramProcedures() {
   shell::InstallProgramProcedures({
       .BuildMinimalMenu = &BuildMinimalMenu,
       .BuildFullWorksheetMenu = &BuildFullWorksheetMenu,
+      .EnterIdleMode = &EnterIdleMode,
   });
 }
 

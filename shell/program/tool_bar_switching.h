@@ -5,5 +5,11 @@ namespace shell::program {
 // Shows the technical-drawing tool bar and checks its item, ending the tool action under
 // way; nothing happens while that bar's item already carries its check mark.
 void ShowTechnicalDrawingToolbar();
+// Shows the text and calculation tool bar and checks its item. On lined paper its script
+// font buttons stand where the box tools stand on every other sheet.
+void ShowTextCalcToolbar();
+// A tab of the timber window was chosen: the windows-and-doors tab shows the side
+// panel's editor; the other tabs change nothing.
+void ApplyTimberWindowTab(int tab);
 
 } // namespace shell::program

@@ -66,21 +66,25 @@ void BuildFullWorksheetMenu() {
   if (BeginRebuild()) {
     AddMenuEntries(kMainMenu, FullWorksheetMenuEntries());
     SetChecks(FullWorksheetMenuChecks());
-    for (const int item : FullWorksheetMenuGreyedItems()) {
-      runtime::SetMenuItemDisabled(kMainMenu, item, true);
-    }
     ShowRebuiltMenu();
     ReturnToNormalZoom();
     worksheet::ShowLayerCountInfo();
   }
   help::ShowHelpPage(QString::fromLatin1(kCursorHelpPage));
   ShowBoardInSplitter();
+  // The switch ends any tool action, which enables every item; the fresh menu's greyed
+  // items (undo, redo, the edit items that need a selection) are greyed after it.
+  ShowTechnicalDrawingToolbar();
+  for (const int item : FullWorksheetMenuGreyedItems()) {
+    if (runtime::MenuHasItem(kMainMenu, item)) {
+      runtime::SetMenuItemDisabled(kMainMenu, item, true);
+    }
+  }
   EditMenuDisableFlags = kFreshMenuEditFlags;
   ApplyEditMenuStates();
   if (runtime::MenuHasItem(kMainMenu, ItemNumbers::SelectAll)) {
     runtime::SetMenuItemDisabled(kMainMenu, ItemNumbers::SelectAll, false);
   }
-  ShowTechnicalDrawingToolbar();
   help::ShowHelpPageOf(help::HelpPlace::FullWorksheetMenu);
 }
 

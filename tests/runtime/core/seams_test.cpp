@@ -18,6 +18,7 @@ const QStringList kSeamsToday = {
     "BuildStartGallery",
     "BuildTextContextMenu",
     "CreateScaleCalculatorWindow",
+    "DiscardCurrentBoxSprite",
     "DrawBoxOrTextObject",
     "DrawCalcBoxText",
     "DrawFullPageText",
@@ -30,16 +31,18 @@ const QStringList kSeamsToday = {
     "GoToFirstPage",
     "OpenObjectControlWindow",
     "ParkGuideRulersAndTapes",
+    "ReleaseEditedObject",
     "RemoveRecentFileEntry",
     "RenderCoverPage",
+    "ResetToolState",
     "SaveWorksheetThumbnail",
+    "SelectToolButton",
     "SetCompassEndRay",
     "SetCompassStartRay",
-    "SetStatusSheetIcon",
     "ShowLayerCountInfo",
-    "ShowTechnicalDrawingToolbar",
     "StowToolSprites",
     "TakeSheetSetupRecord",
+    "UpdateOrientationThumbnail",
 };
 
 // The program's source folders (the tests, tools and build folders are not searched).

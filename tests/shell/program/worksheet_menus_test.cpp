@@ -195,10 +195,11 @@ TEST_F(WorksheetMenusTest, TheFullMenuSetsItsMarksAndGreysUndoWhateverWasMarkedB
   }
   shell::EditMenuDisableFlags = {1, 0, 0, 1, 0, 0};
   shell::BuildFullWorksheetMenu();
-  for (const int item : {22, 70, 255, 36, 95, 92, 190}) {
+  // 101 is checked again by the switch to the technical-drawing bar.
+  for (const int item : {22, 70, 255, 36, 95, 92, 190, 101}) {
     EXPECT_TRUE(runtime::GetMenuItemChecked(kMainMenu, item)) << item;
   }
-  for (const int item : {65, 101, 37, 38}) {
+  for (const int item : {65, 37, 38}) {
     EXPECT_FALSE(runtime::GetMenuItemChecked(kMainMenu, item)) << item;
   }
   // Undo and redo, and the edit items that need a selection, are greyed.
@@ -222,7 +223,7 @@ TEST_F(WorksheetMenusTest, EveryRebuildLeavesTheStartScreenForTheBoardAtNormalZo
       {"full",
        &shell::BuildFullWorksheetMenu,
        "werkzeug.html",
-       {"ShowLayerCountInfo", "ShowTechnicalDrawingToolbar"}},
+       {"ShowLayerCountInfo", "ResetToolState"}},
       {"minimal", &shell::BuildMinimalMenu, "cursor.html", {}},
   };
   for (const Builder &builder : builders) {
