@@ -8,6 +8,7 @@
 #include "runtime/dialogs.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace help {
 
@@ -22,6 +23,13 @@ QByteArray PageBytes(const QStringList &lines) {
     bytes += kLineEnd;
   }
   return bytes;
+}
+
+// Whether the file already holds exactly these bytes: the pages come out the same at most
+// starts, and writing one safely costs a flush to the disk.
+bool HoldsAlready(const QString &path, const QByteArray &bytes) {
+  QFile file(path);
+  return file.size() == bytes.size() && file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
 }
 
 void ReportUnwrittenPages(const QString &folder, const QStringList &unwritten, qsizetype pageCount) {
@@ -53,8 +61,9 @@ void WriteHelpPages() {
   const std::vector<HelpPage> &pages = HelpPageTable();
   QStringList unwritten;
   for (const HelpPage &page : pages) {
-    const bool written = runtime::ReplaceFileAtomically(runtime::JoinPath(pageFolder, page.File),
-                                                        PageBytes(RenderHelpPage(page, folder)));
+    const QString path = runtime::JoinPath(pageFolder, page.File);
+    const QByteArray bytes = PageBytes(RenderHelpPage(page, folder));
+    const bool written = HoldsAlready(path, bytes) || runtime::ReplaceFileAtomically(path, bytes);
     if (!written) {
       unwritten << page.File;
     } else if (page.File == firstPage) {

@@ -6,7 +6,9 @@
 #include "tests/help/help_page_fixture.h"
 #include "tests/support/qt_printers.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
@@ -210,6 +212,18 @@ TEST_F(WriteHelpPagesTest, EveryRunRewritesEveryPageAlike) {
   edited.close();
   help::WriteHelpPages();
   EXPECT_EQ(folder.read("zirkel.html"), first);
+}
+
+TEST_F(WriteHelpPagesTest, APageThatIsAlreadyRightIsLeftAsItIs) {
+  ProgramFolder folder;
+  help::WriteHelpPages();
+  const QDateTime longAgo(QDate(2000, 1, 1), QTime(12, 0));
+  QFile page(folder.page("zirkel.html"));
+  ASSERT_TRUE(page.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(page.setFileTime(longAgo, QFileDevice::FileModificationTime));
+  page.close();
+  help::WriteHelpPages();
+  EXPECT_EQ(QFileInfo(folder.page("zirkel.html")).lastModified(), longAgo);
 }
 
 // Without the pages' folder nothing is written, nothing is created, and one message says so.

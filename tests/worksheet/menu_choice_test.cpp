@@ -31,6 +31,7 @@ protected:
     shell::InstallProgramProcedures({
         .BuildMinimalMenu = [this] { built_ += QStringLiteral("minimal"); },
         .BuildFullWorksheetMenu = [this] { built_ += QStringLiteral("full"); },
+        .EnterIdleMode = {},
     });
   }
   void TearDown() override {
