@@ -319,15 +319,6 @@ bool GetMenuItemChecked(int menu, int item) {
   return found != menuChecks->second.end() && found->second;
 }
 
-bool IsMenuItemShown(int menu, int item) {
-  const MenuRecord *record = FindMenu(menu);
-  if (record == nullptr) {
-    return false;
-  }
-  const auto found = record->Items.find(item);
-  return found != record->Items.end() && found->second != nullptr;
-}
-
 void ClearMenuItemChecks(int menu) {
   Space().Checks.erase(menu);
   if (MenuRecord *record = FindMenu(menu)) {

@@ -61,8 +61,6 @@ void PopUpMenuAtMouse(int menu, int window);
 // Marks work on the kept record of the item number, shown or not.
 void SetMenuItemChecked(int menu, int item, bool checked);
 bool GetMenuItemChecked(int menu, int item);
-// True when the menu exists and shows the item (no report when it does not).
-bool IsMenuItemShown(int menu, int item);
 // Clears every kept mark of the menu (a builder that starts from no marks calls it).
 void ClearMenuItemChecks(int menu);
 // Acts on the item if the menu shows it; otherwise nothing happens.

@@ -13,8 +13,6 @@
 #include "shell/global_state.h"
 #include "shell/numbers.h"
 
-#include <cmath>
-
 namespace sheets {
 
 namespace {
@@ -36,20 +34,15 @@ bool GridsHidden() {
 
 constexpr runtime::Colour kNewSheetWhite = 0xFFFFFFFF;
 
-// Rounds as the sheet's drawing does: halves to the even neighbour.
-int RoundEven(float value) {
-  return static_cast<int>(std::nearbyint(value));
-}
-
 void CreateBoardCanvas() {
   namespace cn = shell::ControlNumbers;
   const float halfBorder = Globals.SheetBorder / 2;
   runtime::BeginChildControls(cn::BoardArea);
-  runtime::CreateCanvasControl(cn::BoardCanvas, 0, 0, RoundEven(Globals.SheetWidth + halfBorder),
-                               RoundEven(Globals.SheetHeight + halfBorder), runtime::CanvasKeyboard);
+  runtime::CreateCanvasControl(cn::BoardCanvas, 0, 0, Px(Globals.SheetWidth + halfBorder),
+                               Px(Globals.SheetHeight + halfBorder), runtime::CanvasKeyboard);
   if (runtime::BeginDrawing(runtime::GetCanvasDrawTarget(cn::BoardCanvas))) {
-    runtime::DrawBox(RoundEven(halfBorder), RoundEven(halfBorder), RoundEven(Globals.SheetWidth),
-                     RoundEven(Globals.SheetHeight), kNewSheetWhite);
+    runtime::DrawBox(Px(halfBorder), Px(halfBorder), Px(Globals.SheetWidth), Px(Globals.SheetHeight),
+                     kNewSheetWhite);
     runtime::EndDrawing();
   }
   runtime::EndChildControls();

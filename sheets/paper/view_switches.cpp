@@ -7,7 +7,7 @@ namespace sheets {
 
 bool IsViewItemChecked(int item) {
   constexpr int menu = shell::MenuNumbers::MainMenu;
-  return runtime::GetMenuItemChecked(menu, item) && runtime::IsMenuItemShown(menu, item);
+  return runtime::GetMenuItemChecked(menu, item) && runtime::MenuHasItem(menu, item);
 }
 
 } // namespace sheets

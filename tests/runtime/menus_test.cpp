@@ -123,9 +123,9 @@ TEST_F(MenusTest, CheckMarksAreKeptPerItemNumberAcrossRebuilds) {
   testsupport::ExpectUnknownNumbers unknown;
   runtime::SetMenuItemDisabled(kMainMenu, kHideKindsItem, true); // not shown: no effect
   EXPECT_FALSE(runtime::IsMenuItemDisabled(kMainMenu, kHideKindsItem));
-  EXPECT_FALSE(runtime::IsMenuItemShown(kMainMenu, kHideKindsItem)); // asked without a report
-  EXPECT_TRUE(runtime::IsMenuItemShown(kMainMenu, kQuitItem));
-  EXPECT_FALSE(runtime::IsMenuItemShown(kPopup, kQuitItem));
+  EXPECT_FALSE(runtime::MenuHasItem(kMainMenu, kHideKindsItem)); // asked without a report
+  EXPECT_TRUE(runtime::MenuHasItem(kMainMenu, kQuitItem));
+  EXPECT_FALSE(runtime::MenuHasItem(kPopup, kQuitItem));
   EXPECT_EQ(unknown.take(),
             QStringList({"SetMenuItemDisabled menu item 13", "IsMenuItemDisabled menu item 13"}));
   runtime::SetMenuItemChecked(kMainMenu, kHideKindsItem, true);
