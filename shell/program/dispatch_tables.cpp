@@ -6,12 +6,14 @@
 #include "shell/about_panel.h"
 #include "shell/numbers.h"
 #include "shell/program/ways_out.h"
-#include "shell/web_site.h"
 #include "shell/program/window_events.h"
 #include "shell/settings_window.h"
+#include "shell/web_site.h"
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <vector>
 
 namespace shell::program {
 
@@ -58,30 +60,46 @@ constexpr std::array kResizeHandlers{
 
 constexpr std::array<NumberedHandler, 0> kTypedCharacterHandlers{};
 
+// Each area of the program keeps its rows in a file of its own (`<area>_rows.cpp`); the
+// tables join them once, in the order listed here.
+std::vector<NumberedHandler> JoinRows(std::initializer_list<std::span<const NumberedHandler>> parts) {
+  std::vector<NumberedHandler> rows;
+  for (const auto part : parts) {
+    rows.insert(rows.end(), part.begin(), part.end());
+  }
+  return rows;
+}
+
 } // namespace
 
 std::span<const NumberedHandler> ControlHandlers() {
-  return kControlHandlers;
+  static const std::vector<NumberedHandler> rows = JoinRows({kControlHandlers});
+  return rows;
 }
 
 std::span<const NumberedHandler> MainMenuItemHandlers() {
-  return kMainMenuItemHandlers;
+  static const std::vector<NumberedHandler> rows = JoinRows({kMainMenuItemHandlers});
+  return rows;
 }
 
 std::span<const NumberedHandler> ScaleCalculatorItemHandlers() {
-  return kScaleCalculatorItemHandlers;
+  static const std::vector<NumberedHandler> rows = JoinRows({kScaleCalculatorItemHandlers});
+  return rows;
 }
 
 std::span<const NumberedHandler> CloseRequestHandlers() {
-  return kCloseRequestHandlers;
+  static const std::vector<NumberedHandler> rows = JoinRows({kCloseRequestHandlers});
+  return rows;
 }
 
 std::span<const NumberedHandler> ResizeHandlers() {
-  return kResizeHandlers;
+  static const std::vector<NumberedHandler> rows = JoinRows({kResizeHandlers});
+  return rows;
 }
 
 std::span<const NumberedHandler> TypedCharacterHandlers() {
-  return kTypedCharacterHandlers;
+  static const std::vector<NumberedHandler> rows = JoinRows({kTypedCharacterHandlers});
+  return rows;
 }
 
 EventHandler FindHandler(std::span<const NumberedHandler> table, int number) {

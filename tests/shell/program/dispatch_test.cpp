@@ -6,12 +6,15 @@
 #include "sheets/sheet_properties_window.h"
 #include "sheets/three_view_window.h"
 #include "shell/personal_data.h"
-#include "shell/web_site.h"
+#include "shell/program/dispatch_tables.h"
 #include "shell/settings_window.h"
+#include "shell/web_site.h"
 #include "tests/shell/program/event_fixture.h"
 #include "worksheet/assignment_window.h"
 
 #include <functional>
+#include <set>
+#include <span>
 
 namespace programtest {
 namespace {
@@ -99,9 +102,7 @@ TEST_F(Dispatch, EachMenuItemOfTheMainWindowReachesItsRow) {
       {"web site",
        Items::WebSite,
        {},
-       [](const QStringList &launched) {
-         EXPECT_EQ(launched, QStringList{shell::WebSiteUrl()});
-       }},
+       [](const QStringList &launched) { EXPECT_EQ(launched, QStringList{shell::WebSiteUrl()}); }},
       {"calculator, none installed", Items::Calculator,
        [] {
          qputenv("PATH", "");
@@ -234,6 +235,25 @@ TEST_F(Dispatch, NumbersWithoutARowDoNothing) {
     EXPECT_FALSE(runtime::IsWindowValid(Windows::PersonalSettings));
     EXPECT_TRUE(TakeDialogs().isEmpty());
     EXPECT_TRUE(launched_.isEmpty());
+  }
+}
+
+// The rows of each table come from several files; a number listed twice would leave the
+// second row dead.
+TEST_F(Dispatch, NoTableHoldsANumberTwice) {
+  const std::vector<std::pair<const char *, std::span<const ::shell::program::NumberedHandler>>> tables{
+      {"controls", ::shell::program::ControlHandlers()},
+      {"main menu", shell::program::MainMenuItemHandlers()},
+      {"scale calculator menu", shell::program::ScaleCalculatorItemHandlers()},
+      {"close boxes", shell::program::CloseRequestHandlers()},
+      {"resizes", shell::program::ResizeHandlers()},
+      {"typed characters", shell::program::TypedCharacterHandlers()},
+  };
+  for (const auto &[name, table] : tables) {
+    std::set<int> seen;
+    for (const auto &row : table) {
+      EXPECT_TRUE(seen.insert(row.Number).second) << name << ": " << row.Number << " has two rows";
+    }
   }
 }
 
