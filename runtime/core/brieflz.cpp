@@ -1206,7 +1206,7 @@ std::optional<std::size_t> BriefLzUnpack(std::span<const std::uint8_t> packed,
   if (!decoded) {
     return std::nullopt;
   }
-  return decoded->consumed;
+  return decoded->Consumed;
 }
 
 std::optional<BriefLzBlockEnd> BriefLzUnpackBlock(std::span<const std::uint8_t> packed,
