@@ -34,10 +34,20 @@ bool Fits(const QSize &needed, const QRect &room) {
   return needed.width() <= room.width() && needed.height() <= room.height();
 }
 
+// A one-line text this many pixels narrower than its room fits whatever the wrapping
+// layout rounds; closer texts are laid out in full.
+constexpr int kClearlyFitsPixels = 2;
+
 bool LabelFits(const QLabel &label, const QFont &font) {
   const QRect room = label.contentsRect();
+  const QFontMetrics metrics(font);
+  const QString &text = label.text();
+  if (!text.contains(u'\n') && metrics.height() <= room.height() &&
+      metrics.horizontalAdvance(text) + kClearlyFitsPixels <= room.width()) {
+    return true; // the common case, answered without laying the text out
+  }
   const int flags = static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
-  return Fits(QFontMetrics(font).boundingRect(room, flags, label.text()).size(), room);
+  return Fits(metrics.boundingRect(room, flags, text).size(), room);
 }
 
 bool ButtonFits(const QAbstractButton &button, const QFont &font) {
@@ -54,7 +64,11 @@ bool IsNormalWidth(int stretch) {
 template <typename Widget, typename FitsWith> void Narrow(Widget &widget, FitsWith fits) {
   const int current = widget.font().stretch();
   QFont font = widget.font();
-  font.setStretch(QFont::Unstretched);
+  // Measured in the widget's own font while that is of normal width: the font the widget
+  // has already loaded, so a text that fits costs no further font loading.
+  if (!IsNormalWidth(current)) {
+    font.setStretch(QFont::Unstretched);
+  }
   int wanted = QFont::Unstretched;
   if (!widget.text().isEmpty() && !fits(widget, font)) {
     for (const int stretch : kStretchSteps) {
