@@ -2,6 +2,7 @@
 
 #include "runtime/control_registry.h"
 #include "runtime/fonts.h"
+#include "runtime/text_fitting.h"
 #include "runtime/window_registry.h"
 
 #include <QApplication>
@@ -114,6 +115,7 @@ int Register(int requested, int number, ControlPtr control, int x, int y, int w,
   widget->setFont(StartingFont(*control));
   widget->setGeometry(x, y, w, h);
   control->placed();
+  FitTextToRoom(widget);
   widget->show();
   Space().Target.LastControl = number;
   Space().Controls[number] = std::move(control);
@@ -479,6 +481,7 @@ void SetControlText(int control, const QString &text) {
   if (Control *found = KnownControl(control)) {
     ProgramChangeScope quiet;
     found->setText(text);
+    FitTextToRoom(found->widget());
   }
 }
 
@@ -544,6 +547,7 @@ void SetControlBounds(int control, int x, int y, int w, int h) {
   widget->setGeometry(keep(x, widget->x()), keep(y, widget->y()), keep(w, widget->width()),
                       keep(h, widget->height()));
   found->placed();
+  FitTextToRoom(widget);
 }
 
 int GetControlLeft(int control) {
@@ -582,6 +586,7 @@ void SetControlFont(int control, const QFont &font) {
   if (QWidget *widget = KnownWidget(control)) {
     ProgramChangeScope quiet;
     widget->setFont(ControlFontOf(font));
+    FitTextToRoom(widget);
   }
 }
 

@@ -57,6 +57,19 @@ inline constexpr int A4PortraitThreeView = 8;
 inline constexpr int Script = 9; // only read from worksheet files
 } // namespace DocumentTypeCodes
 
+// Values of ScriptElementKind: the kind of script element being made.
+namespace ScriptElementKindCodes {
+inline constexpr int Chapter = 0;
+inline constexpr int Section = 1;
+inline constexpr int Text = 2;
+inline constexpr int KeySentence = 3;
+inline constexpr int Quotation = 4;
+inline constexpr int Footnote = 5;
+inline constexpr int Graphic = 6;
+inline constexpr int Caption = 7;
+inline constexpr int Formula = 8;
+} // namespace ScriptElementKindCodes
+
 // Three-view sheets: A4 landscape, A3 landscape and A4 portrait.
 constexpr bool IsThreeViewSheet(int documentType) {
   return documentType == DocumentTypeCodes::A4LandscapeThreeView ||

@@ -125,6 +125,9 @@ struct GlobalState {
   float BoardMouseX = 0; // last mouse position on the board canvas
   float BoardMouseY = 0;
 
+  // The script element being made (ScriptElementKindCodes), read by the board's redraws
+  std::int32_t ScriptElementKind = 0;
+
   // Gallery thumbnails are the controls FirstDynamicControl .. NextDynamicControl - 1.
   std::int32_t NextDynamicControl = ControlNumbers::FirstDynamicControl;
 };

@@ -53,4 +53,12 @@ void EnterIdleMode() {
   }
 }
 
+void LayoutScriptPages() {
+  if (const auto &procedure = Installed().LayoutScriptPages) {
+    procedure();
+  } else {
+    NotInstalled("LayoutScriptPages");
+  }
+}
+
 } // namespace shell

@@ -12,6 +12,7 @@ struct ProgramProcedures {
   std::function<void()> BuildMinimalMenu;
   std::function<void()> BuildFullWorksheetMenu;
   std::function<void()> EnterIdleMode;
+  std::function<void()> LayoutScriptPages;
 };
 
 // Replaces the installed procedures (tests install doubles; an empty entry falls back to
@@ -24,5 +25,6 @@ void ResetProgramProcedures();
 void BuildMinimalMenu();
 void BuildFullWorksheetMenu();
 void EnterIdleMode();
+void LayoutScriptPages();
 
 } // namespace shell

@@ -3,6 +3,7 @@
 #include "shell/program/idle_mode.h"
 #include "shell/program/worksheet_menus.h"
 #include "shell/program_procedures.h"
+#include "worksheet/script_layout.h"
 
 namespace shell::program {
 
@@ -11,6 +12,7 @@ void InstallProgramProcedures() {
       .BuildMinimalMenu = &BuildMinimalMenu,
       .BuildFullWorksheetMenu = &BuildFullWorksheetMenu,
       .EnterIdleMode = &EnterIdleMode,
+      .LayoutScriptPages = &worksheet::LayoutScriptPages,
   });
 }
 

@@ -29,6 +29,7 @@ const QStringList kSeamsToday = {
     "FillLineTypeCombo",
     "FillObjectTreeAssignment",
     "GoToFirstPage",
+    "LayoutScriptPages",
     "OpenObjectControlWindow",
     "ParkGuideRulersAndTapes",
     "ReleaseEditedObject",
