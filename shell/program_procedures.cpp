@@ -53,4 +53,20 @@ void EnterIdleMode() {
   }
 }
 
+void ReleaseEditedObject() {
+  if (const auto &procedure = Installed().ReleaseEditedObject) {
+    procedure();
+  } else {
+    NotInstalled("ReleaseEditedObject");
+  }
+}
+
+void HideStepMoveControls() {
+  if (const auto &procedure = Installed().HideStepMoveControls) {
+    procedure();
+  } else {
+    NotInstalled("HideStepMoveControls");
+  }
+}
+
 } // namespace shell

@@ -12,6 +12,8 @@ struct ProgramProcedures {
   std::function<void()> BuildMinimalMenu;
   std::function<void()> BuildFullWorksheetMenu;
   std::function<void()> EnterIdleMode;
+  std::function<void()> ReleaseEditedObject;
+  std::function<void()> HideStepMoveControls;
 };
 
 // Replaces the installed procedures (tests install doubles; an empty entry falls back to
@@ -24,5 +26,7 @@ void ResetProgramProcedures();
 void BuildMinimalMenu();
 void BuildFullWorksheetMenu();
 void EnterIdleMode();
+void ReleaseEditedObject();
+void HideStepMoveControls();
 
 } // namespace shell

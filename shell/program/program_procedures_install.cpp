@@ -3,6 +3,7 @@
 #include "shell/program/idle_mode.h"
 #include "shell/program/worksheet_menus.h"
 #include "shell/program_procedures.h"
+#include "worksheet/edited_object.h"
 
 namespace shell::program {
 
@@ -11,6 +12,8 @@ void InstallProgramProcedures() {
       .BuildMinimalMenu = &BuildMinimalMenu,
       .BuildFullWorksheetMenu = &BuildFullWorksheetMenu,
       .EnterIdleMode = &EnterIdleMode,
+      .ReleaseEditedObject = &worksheet::ReleaseEditedObject,
+      .HideStepMoveControls = &HideStepMoveControls,
   });
 }
 
