@@ -136,12 +136,11 @@ std::optional<ObjectChange> MoveMoneyPieceToSprite(float spriteX, float spriteY)
   if (piece == nullptr) {
     return std::nullopt;
   }
-  ObjectChange change{.Before = *piece};
+  const shell::DrawingObject before = *piece;
   const auto zoom = static_cast<float>(Globals.ZoomFactor);
   piece->X1 = spriteX / zoom;
   piece->Y1 = spriteY / zoom;
-  change.After = *piece;
-  return change;
+  return ObjectChange{.Before = before, .After = *piece};
 }
 
 // A piece picked on the board and moved is written at the sprite's place as one change

@@ -7,6 +7,7 @@
 
 namespace {
 
+namespace C = shell::ControlNumbers;
 namespace M = shell::WorkModeCodes;
 namespace Images = shell::ImageNumbers;
 using boardtest::ToolFrameTest;
@@ -16,8 +17,9 @@ constexpr int kRed = 0x0000FF;
 constexpr int kGreen = 0x00FF00;
 constexpr int kBlue = 0xFF0000;
 
+// The opaque pixel a colour (0xBBGGRR) paints.
 QRgb Rgb(int colour) {
-  return runtime::ColourToQRgb(static_cast<runtime::Colour>(colour));
+  return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
 class ColourSwatches : public ToolFrameTest {};

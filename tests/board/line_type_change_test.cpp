@@ -6,6 +6,7 @@
 
 namespace {
 
+namespace C = shell::ControlNumbers;
 namespace M = shell::WorkModeCodes;
 using board::LineFamily;
 using boardtest::ToolFrameTest;

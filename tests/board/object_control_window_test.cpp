@@ -7,6 +7,7 @@
 
 namespace {
 
+namespace C = shell::ControlNumbers;
 namespace W = shell::WindowNumbers;
 using boardtest::ToolFrameTest;
 

@@ -6,6 +6,7 @@
 
 namespace {
 
+namespace C = shell::ControlNumbers;
 namespace W = shell::WindowNumbers;
 using boardtest::ToolFrameTest;
 using shell::Globals;

@@ -49,11 +49,11 @@ public:
     BoardTest::SetUp();
     dialogs_ = std::make_unique<testsupport::ScriptedDialogs>();
     Calls().clear();
-    shell::InstallProgramProcedures({
-        .EnterIdleMode = [] { Calls().append("EnterIdleMode"); },
-        .ReleaseEditedObject = [] { Calls().append("ReleaseEditedObject"); },
-        .HideStepMoveControls = [] { Calls().append("HideStepMoveControls"); },
-    });
+    shell::ProgramProcedures fakes;
+    fakes.EnterIdleMode = [] { Calls().append("EnterIdleMode"); };
+    fakes.ReleaseEditedObject = [] { Calls().append("ReleaseEditedObject"); };
+    fakes.HideStepMoveControls = [] { Calls().append("HideStepMoveControls"); };
+    shell::InstallProgramProcedures(fakes);
     runtime::MakeImage(shell::ImageNumbers::ColourSwatch, 16, 16);
     runtime::MakeImage(shell::ImageNumbers::FillColourSwatch, 16, 16);
     runtime::MakeImage(shell::ImageNumbers::TextColourSwatch, 100, 16);
@@ -69,6 +69,9 @@ public:
     runtime::CreateSpinControl(C::LineWidthWhole, 0, 0, 40, 20, 0, 200);
     runtime::CreateSpinControl(C::LineWidthTenths, 0, 0, 40, 20, 0, 9);
     runtime::CreateComboBoxControl(C::NumberPositionCombo, 0, 0, 100, 20);
+    // Read by the quick redraw of the curve and timber tools.
+    runtime::CreateCheckBoxControl(C::MoveLineCheck, 0, 0, 50, 20, QString());
+    runtime::CreateComboBoxControl(C::TimberWidthCombo, 0, 0, 50, 20);
     runtime::CreateImageButtonControl(C::ColourButton, 0, 0, 30, 30, shell::ImageNumbers::ColourSwatch);
     runtime::CreateImageButtonControl(C::FillColourButton, 0, 0, 30, 30,
                                       shell::ImageNumbers::FillColourSwatch);
@@ -106,7 +109,9 @@ public:
   // call, without the object painters' seams that any redraw reaches; then forgets them.
   static QStringList TakeReached() {
     QStringList reached = runtime::SeamsHit();
-    reached.removeIf([](const QString &name) { return name.startsWith(QStringLiteral("Draw")); });
+    reached.removeIf([](const QString &name) {
+      return name.startsWith(QStringLiteral("Draw")) && !name.endsWith(QStringLiteral("Preview"));
+    });
     reached += Calls();
     runtime::ClearSeamsHit();
     Calls().clear();

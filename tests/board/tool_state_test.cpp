@@ -12,6 +12,8 @@
 
 namespace {
 
+namespace C = shell::ControlNumbers;
+using boardtest::kMenu;
 namespace M = shell::WorkModeCodes;
 namespace Names = shell::BoardItemNames;
 using boardtest::ToolFrameTest;
@@ -61,7 +63,7 @@ TEST_F(ToolSwitching, EachToolBringsBackItsOwnLineTypeAndColour) {
     EXPECT_EQ(LineType(), step.ShownType);
     EXPECT_EQ(Globals.DrawColour, step.ShownColour);
     EXPECT_EQ(SwatchPixel(shell::ImageNumbers::ColourSwatch, 15, 15),
-              runtime::ColourToQRgb(static_cast<runtime::Colour>(step.ShownColour)))
+              qRgb(step.ShownColour & 0xFF, (step.ShownColour >> 8) & 0xFF, step.ShownColour >> 16))
         << "the swatch of the colour button shows the tool's colour";
     EXPECT_EQ(runtime::GetControlState(step.Button), 1);
     Choose(step.ChosenType, step.ChosenColour);

@@ -19,6 +19,8 @@
 
 namespace {
 
+namespace C = shell::ControlNumbers;
+using boardtest::kMenu;
 namespace M = shell::WorkModeCodes;
 using boardtest::ToolFrameTest;
 using shell::Globals;
@@ -205,11 +207,14 @@ TEST_F(CommitToolAction, SeriesStartAndRepositioningAreOverAfterTheCommit) {
     board::CommitToolAction();
     EXPECT_EQ(Globals.SeriesStartFlag, 0) << mode;
   }
+  TakeReached();
   Globals.WorkMode = M::SelectionFrame;
   Globals.RepositionPending = 1;
   board::CommitToolAction();
+  EXPECT_EQ(TakeReached(), QStringList({"CommitRepositionedSelection"}));
   board::CommitToolAction();
-  EXPECT_EQ(TakeReached(), QStringList({"CommitRepositionedSelection", "CommitPastedSelection"}));
+  EXPECT_EQ(TakeReached(), QStringList({"CommitPastedSelection"}))
+      << "the next paste commits as a paste again";
 }
 
 TEST_F(CommitToolAction, ScriptDocumentsCommitTheScriptElementAndKeepTheButton) {
