@@ -2,6 +2,7 @@
 // not), sets the curve's point count where it has one, and calls its tool's starter.
 #include "board/board_globals.h"
 #include "board/object_control_window.h"
+#include "runtime/controls.h"
 #include "runtime/core/seams.h"
 #include "runtime/events.h"
 #include "runtime/menus.h"
@@ -25,13 +26,13 @@ using shell::Globals;
 struct ButtonCase {
   int Button;
   const char *Starter; // the seam the starter is today; nullptr for the built ones
-  bool QuitGreyed;     // "Beenden" greyed after the start
+  bool ZoomGreyed;     // "normal" zoom greyed after the start
   bool RestorePoint;
   int CurvePoints; // CurvePointCount after the start
 };
 
 // The built starters end in idle mode (the cursor) or re-enable the common items
-// themselves (the fill tool), so "Beenden" is usable after them.
+// themselves (the fill tool), so "normal" zoom is usable after them.
 const ButtonCase kButtons[] = {
     {C::SelectionButton, nullptr, false, true, 9},
     {C::EraserButton, "ActivateEraserTool", true, true, 9},
@@ -86,15 +87,15 @@ TEST_F(ToolButtons, EachButtonPreparesTheMenuAndUndoThenCallsItsStarter) {
   for (const ButtonCase &c : kButtons) {
     SCOPED_TRACE(c.Button);
     Globals.WorkMode = shell::WorkModeCodes::Idle;
-    runtime::SetMenuItemDisabled(shell::MenuNumbers::MainMenu, shell::ItemNumbers::Quit, false);
+    runtime::SetMenuItemDisabled(shell::MenuNumbers::MainMenu, shell::ItemNumbers::Zoom5, false);
     board::CurvePointCount = 9;
     const int pointsBefore = RestorePoints();
     runtime::ClearSeamsHit();
 
     Click(c.Button);
 
-    EXPECT_EQ(runtime::IsMenuItemDisabled(shell::MenuNumbers::MainMenu, shell::ItemNumbers::Quit),
-              c.QuitGreyed);
+    EXPECT_EQ(runtime::IsMenuItemDisabled(shell::MenuNumbers::MainMenu, shell::ItemNumbers::Zoom5),
+              c.ZoomGreyed);
     EXPECT_EQ(RestorePoints() - pointsBefore, c.RestorePoint ? 1 : 0);
     EXPECT_EQ(board::CurvePointCount, c.CurvePoints);
     if (c.Starter != nullptr) {
