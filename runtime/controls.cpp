@@ -259,6 +259,7 @@ QString ControlKindName(ControlKind kind) {
   static const std::map<ControlKind, const char *> kNames = {
       {ControlKind::Label, "label"},
       {ControlKind::Button, "button"},
+      {ControlKind::Link, "link"},
       {ControlKind::ImageButton, "imagebutton"},
       {ControlKind::CheckBox, "checkbox"},
       {ControlKind::Option, "option"},
@@ -325,6 +326,11 @@ int CreateLabelControl(int control, int x, int y, int w, int h, const QString &t
 int CreateButtonControl(int control, int x, int y, int w, int h, const QString &text, int flags) {
   return Create(control, x, y, w, h,
                 [&](int n, int win, QWidget *p) { return MakeButtonControl(n, win, p, text, flags); });
+}
+
+int CreateLinkControl(int control, int x, int y, int w, int h, const QString &text) {
+  return Create(control, x, y, w, h,
+                [&](int n, int win, QWidget *p) { return MakeLinkControl(n, win, p, text); });
 }
 
 int CreateImageButtonControl(int control, int x, int y, int w, int h, int picture, int flags) {

@@ -65,6 +65,14 @@ inline constexpr int PaintBarShown = 108;
 inline constexpr int Zoom5 = 36;
 inline constexpr int Zoom10 = 37;
 inline constexpr int Zoom20 = 38;
+// Printing items greyed while a tool runs
+inline constexpr int PrintSheet = 40;
+inline constexpr int PrintToScale = 68; // "Maßstabsgetreuer Ausdruck"
+// Undo and redo of whole object groups
+inline constexpr int UndoAction = 256; // "Aktion rückgängig"
+inline constexpr int RedoAction = 257; // "Letzte Rückgangig-Aktion wiederherstellen"
+// "Orientierunsfenster anzeigen"
+inline constexpr int ShowOrientationWindow = 241;
 
 // View filter items (their kinds: ViewFilterGroups)
 inline constexpr int HideGuideLines = 5;
@@ -272,6 +280,12 @@ inline constexpr int StepThirtyButton = 63;         // "30"
 inline constexpr int StepOneButton = 64;            // "1"
 inline constexpr int StepWidthLabel = 560;          // "Schrittweite"
 inline constexpr int ObjectControlApplyButton = 68; // "Übernehmen"; "N E U" is NewTextBoxButton
+inline constexpr int ObjectControlCancelLink = 69;  // "Abbrechen"
+inline constexpr int StepMovePad = 180;             // holds the arrows and step controls
+inline constexpr int StepTransferButton = 139;      // "Pica übertragen"
+inline constexpr int MoveToLastClickButton = 121;   // "Y"
+// Window 16
+inline constexpr int OrientationThumbnail = 394;
 // Window 11
 inline constexpr int MathKitCanvas = 126;
 // Window 12

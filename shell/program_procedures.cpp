@@ -61,4 +61,20 @@ void LayoutScriptPages() {
   }
 }
 
+void ReleaseEditedObject() {
+  if (const auto &procedure = Installed().ReleaseEditedObject) {
+    procedure();
+  } else {
+    NotInstalled("ReleaseEditedObject");
+  }
+}
+
+void HideStepMoveControls() {
+  if (const auto &procedure = Installed().HideStepMoveControls) {
+    procedure();
+  } else {
+    NotInstalled("HideStepMoveControls");
+  }
+}
+
 } // namespace shell

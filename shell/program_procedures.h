@@ -13,6 +13,8 @@ struct ProgramProcedures {
   std::function<void()> BuildFullWorksheetMenu;
   std::function<void()> EnterIdleMode;
   std::function<void()> LayoutScriptPages;
+  std::function<void()> ReleaseEditedObject;
+  std::function<void()> HideStepMoveControls;
 };
 
 // Replaces the installed procedures (tests install doubles; an empty entry falls back to
@@ -26,5 +28,7 @@ void BuildMinimalMenu();
 void BuildFullWorksheetMenu();
 void EnterIdleMode();
 void LayoutScriptPages();
+void ReleaseEditedObject();
+void HideStepMoveControls();
 
 } // namespace shell

@@ -6,6 +6,8 @@
 #include "shell/about_panel.h"
 #include "shell/numbers.h"
 #include "shell/program/assignment_items.h"
+#include "shell/program/tool_button_rows.h"
+#include "shell/program/tool_frame_rows.h"
 #include "shell/program/ways_out.h"
 #include "shell/program/window_events.h"
 #include "shell/settings_window.h"
@@ -75,12 +77,13 @@ std::vector<NumberedHandler> JoinRows(std::initializer_list<std::span<const Numb
 } // namespace
 
 std::span<const NumberedHandler> ControlHandlers() {
-  static const std::vector<NumberedHandler> rows = JoinRows({kControlHandlers});
+  static const std::vector<NumberedHandler> rows =
+      JoinRows({kControlHandlers, ToolButtonControlRows(), ToolFrameControlRows()});
   return rows;
 }
 
 std::span<const NumberedHandler> MainMenuItemHandlers() {
-  static const std::vector<NumberedHandler> rows = JoinRows({kMainMenuItemHandlers});
+  static const std::vector<NumberedHandler> rows = JoinRows({kMainMenuItemHandlers, ToolFrameMenuItemRows()});
   return rows;
 }
 

@@ -4,6 +4,7 @@
 #include "shell/program/worksheet_menus.h"
 #include "shell/program_procedures.h"
 #include "worksheet/script_layout.h"
+#include "worksheet/edited_object.h"
 
 namespace shell::program {
 
@@ -13,6 +14,8 @@ void InstallProgramProcedures() {
       .BuildFullWorksheetMenu = &BuildFullWorksheetMenu,
       .EnterIdleMode = &EnterIdleMode,
       .LayoutScriptPages = &worksheet::LayoutScriptPages,
+      .ReleaseEditedObject = &worksheet::ReleaseEditedObject,
+      .HideStepMoveControls = &HideStepMoveControls,
   });
 }
 
