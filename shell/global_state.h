@@ -125,6 +125,20 @@ struct GlobalState {
   float BoardMouseX = 0; // last mouse position on the board canvas
   float BoardMouseY = 0;
 
+  // Menu events: script elements, saving, the selection frame and the pasted picture
+  std::int32_t ScriptElementKind = 0;        // element a script tool makes: 0-5 texts, 6 picture, 8 task
+  std::uint8_t SavedDimensionFilterMark = 0; // reset by every save from the menu
+  std::uint8_t RepositionPending = 0;        // 1: "Übernehmen" moves the selection instead of copying it
+  float SelectionBoxLeft = 0;                // selection frame in canvas pixels
+  float SelectionBoxTop = 0;
+  float SelectionBoxRight = 0;
+  float SelectionBoxBottom = 0;
+  QString PictureBoxFileName; // picture the picture-box tool places: name without ".png"
+  QString PictureBoxFilePath;
+  std::int32_t PictureBoxSourceWidth = 0;
+  std::int32_t PictureBoxSourceHeight = 0;
+  std::int32_t PictureBoxScaledWidth = 0;
+  std::int32_t PictureBoxScaledHeight = 0;
   // Gallery thumbnails are the controls FirstDynamicControl .. NextDynamicControl - 1.
   std::int32_t NextDynamicControl = ControlNumbers::FirstDynamicControl;
 };

@@ -5,6 +5,7 @@
 #include "sheets/sheet_properties_window.h"
 #include "shell/about_panel.h"
 #include "shell/numbers.h"
+#include "shell/program/menu_event_rows.h"
 #include "shell/program/ways_out.h"
 #include "shell/program/window_events.h"
 #include "shell/settings_window.h"
@@ -28,12 +29,19 @@ constexpr char kCalculatorProgram[] = "calc.exe";
 // The gallery thumbnails (from FirstDynamicControl on) are handled before this table.
 constexpr std::array<NumberedHandler, 0> kControlHandlers{};
 
+// The site's address is a build setting; a build without one links to nothing.
+void OpenWebSite() {
+  if (!shell::WebSiteAddress().isEmpty()) {
+    runtime::RunExternalProgram(shell::WebSiteUrl());
+  }
+}
+
 constexpr std::array kMainMenuItemHandlers{
     NumberedHandler{Items::Quit, QuitByMenu},
     NumberedHandler{Items::About, OpenAboutPanel},
     NumberedHandler{Items::Calculator,
                     [] { runtime::RunExternalProgram(QString::fromUtf8(kCalculatorProgram)); }},
-    NumberedHandler{Items::WebSite, [] { runtime::RunExternalProgram(shell::WebSiteUrl()); }},
+    NumberedHandler{Items::WebSite, OpenWebSite},
     NumberedHandler{Items::Help, help::ShowHelpContents},
     NumberedHandler{Items::PersonalSettings, OpenPersonalSettingsWindow},
 };
@@ -78,7 +86,7 @@ std::span<const NumberedHandler> ControlHandlers() {
 }
 
 std::span<const NumberedHandler> MainMenuItemHandlers() {
-  static const std::vector<NumberedHandler> rows = JoinRows({kMainMenuItemHandlers});
+  static const std::vector<NumberedHandler> rows = JoinRows({kMainMenuItemHandlers, MenuEventRows()});
   return rows;
 }
 

@@ -11,13 +11,20 @@
 namespace {
 
 const QStringList kSeamsToday = {
+    "ActivateCalcBoxTool",
+    "AddA3LandscapePage",
+    "AddLandscapePage",
     "AddPortraitPage",
     "ApplyThreeViewSetup",
     "BuildInstrumentImages",
     "BuildScriptMenu",
     "BuildStartGallery",
     "BuildTextContextMenu",
+    "CaptureSelectionImage",
     "CreateScaleCalculatorWindow",
+    "DeleteCurrentLayer",
+    "DeleteCurrentPage",
+    "DeleteSelectedObjects",
     "DiscardCurrentBoxSprite",
     "DrawBoxOrTextObject",
     "DrawCalcBoxText",
@@ -26,22 +33,42 @@ const QStringList kSeamsToday = {
     "DrawMoneyPieceObject",
     "DrawPictureObject",
     "DrawScriptElementObject",
+    "DuplicateCurrentPage",
+    "ExportBoardImage",
     "FillLineTypeCombo",
     "FillObjectTreeAssignment",
     "GoToFirstPage",
+    "GoToLastPage",
+    "GoToNextPage",
+    "GoToPreviousPage",
+    "LayoutScriptPages",
+    "MovePageEarlier",
+    "MovePageLater",
+    "NavigateLayers",
+    "NewThreeViewSheetLandscape",
+    "NewThreeViewSheetPortrait",
     "OpenObjectControlWindow",
     "ParkGuideRulersAndTapes",
+    "PrintScript",
+    "PrintWorksheet",
+    "RedoLastObjectGroup",
     "ReleaseEditedObject",
     "RemoveRecentFileEntry",
     "RenderCoverPage",
+    "RenderTableOfContents",
     "ResetToolState",
+    "SaveBoardPhoto",
     "SaveWorksheetThumbnail",
+    "SelectAllObjectsOnPage",
     "SelectToolButton",
     "SetCompassEndRay",
     "SetCompassStartRay",
     "ShowLayerCountInfo",
+    "StartPictureBoxTool",
+    "StartTextboxTool",
     "StowToolSprites",
     "TakeSheetSetupRecord",
+    "UndoLastObjectGroup",
     "UpdateOrientationThumbnail",
 };
 
@@ -55,7 +82,7 @@ struct TreeSeams {
 };
 
 TreeSeams SeamsOfTree() {
-  static const QRegularExpression kCall(QStringLiteral(R"re(\bNotBuilt\("(\w+)"\))re"));
+  static const QRegularExpression kCall(QStringLiteral(R"re(\bNotBuilt\("(\w+)"[,)])re"));
   static const QRegularExpression kSilent(QStringLiteral(R"re(^\s*// not yet built\s*$)re"),
                                           QRegularExpression::MultilineOption);
   TreeSeams seams;
@@ -97,6 +124,17 @@ TEST(Seams, RecordsEachSeamOnceAndSorted) {
   EXPECT_EQ(runtime::SeamsHit(), QStringList({"ApplyZoomLevel", "RedrawBoard"}));
   runtime::ClearSeamsHit();
   EXPECT_TRUE(runtime::SeamsHit().isEmpty());
+}
+
+TEST(Seams, KeepsTheCallsWithArgumentsInOrderAndTheirNamesOnce) {
+  runtime::ClearSeamsHit();
+  runtime::NotBuilt("PrintScript", QStringLiteral("1"));
+  runtime::NotBuilt("NavigateLayers", QStringLiteral("2"));
+  runtime::NotBuilt("PrintScript", QStringLiteral("0"));
+  EXPECT_EQ(runtime::SeamCallsHit(), QStringList({"PrintScript(1)", "NavigateLayers(2)", "PrintScript(0)"}));
+  EXPECT_EQ(runtime::SeamsHit(), QStringList({"NavigateLayers", "PrintScript"}));
+  runtime::ClearSeamsHit();
+  EXPECT_TRUE(runtime::SeamCallsHit().isEmpty());
 }
 
 } // namespace
