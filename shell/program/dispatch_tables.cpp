@@ -5,6 +5,7 @@
 #include "sheets/sheet_properties_window.h"
 #include "shell/about_panel.h"
 #include "shell/numbers.h"
+#include "shell/program/assignment_items.h"
 #include "shell/program/menu_event_rows.h"
 #include "shell/program/ways_out.h"
 #include "shell/program/window_events.h"
@@ -38,6 +39,7 @@ void OpenWebSite() {
 
 constexpr std::array kMainMenuItemHandlers{
     NumberedHandler{Items::Quit, QuitByMenu},
+    NumberedHandler{Items::OpenAssignment, OpenAssignmentByMenu},
     NumberedHandler{Items::About, OpenAboutPanel},
     NumberedHandler{Items::Calculator,
                     [] { runtime::RunExternalProgram(QString::fromUtf8(kCalculatorProgram)); }},

@@ -314,6 +314,18 @@ std::vector<ItemCase> AssignmentCases() {
       EXPECT_EQ(programtest::TakeDialogs(), dialogs);
     };
   };
+  cases.push_back({"open assignment",
+                   Items::OpenAssignment,
+                   [] {
+                     Globals.TemplateFlag = 2;
+                     runtime::QueueCancelAnswer();
+                   },
+                   {},
+                   [] {
+                     EXPECT_EQ(Globals.TemplateFlag, 0);
+                     EXPECT_EQ(Globals.AssignmentFileState, 1);
+                     EXPECT_EQ(programtest::TakeDialogs().size(), 1) << "the open dialog";
+                   }});
   cases.push_back({"new assignment",
                    Items::NewAssignment,
                    [] { Globals.AssignmentFileState = 1; },
