@@ -3,6 +3,7 @@
 #include "tests/tools/program_scenario_fixture.h"
 
 #include <QDir>
+#include <algorithm>
 
 namespace {
 
@@ -11,13 +12,23 @@ using scenariotest::ProgramScenario;
 using scenariotest::RunResult;
 namespace K = shell::ObjectKindCodes;
 
+shell::DrawingObject WideLine(float x1, float y1, float x2, float y2) {
+  shell::DrawingObject line;
+  line.X1 = x1;
+  line.Y1 = y1;
+  line.X2 = x2;
+  line.Y2 = y2;
+  line.Kind = K::WideSolidLine;
+  return line;
+}
+
 // Dreiecke: one landscape drawing sheet with a triangle of three wide lines.
 scenariotest::ScenarioAssignment DreieckeAssignment() {
   scenariotest::ScenarioAssignment assignment = scenariotest::QuerAssignment();
   assignment.Title = QStringLiteral("Dreiecke");
-  assignment.Objects.push_back({.X1 = 100, .Y1 = 300, .X2 = 300, .Y2 = 300, .Kind = K::WideSolidLine});
-  assignment.Objects.push_back({.X1 = 300, .Y1 = 300, .X2 = 200, .Y2 = 150, .Kind = K::WideSolidLine});
-  assignment.Objects.push_back({.X1 = 200, .Y1 = 150, .X2 = 100, .Y2 = 300, .Kind = K::WideSolidLine});
+  assignment.Objects.push_back(WideLine(100, 300, 300, 300));
+  assignment.Objects.push_back(WideLine(300, 300, 200, 150));
+  assignment.Objects.push_back(WideLine(200, 150, 100, 300));
   return assignment;
 }
 
@@ -97,8 +108,9 @@ TEST_F(MenuEventScenario, SavedAndClosedTheAssignmentIsPackedAndTheStartScreenIs
   EXPECT_EQ(Outline(OpenedObjects(QStringLiteral("after.txt"))), before);
 }
 
-// "Speichern" writes the worksheet file without packing; quitting after it and opening
-// the assignment again in a new run brings back what was saved last.
+// "Speichern" writes the worksheet file without packing; quitting after it (the full
+// worksheet menu has no "Beenden": the close box does the same) and opening the assignment
+// again in a new run brings back what was saved last.
 TEST_F(MenuEventScenario, AfterQuittingTheNextRunOpensTheLastSave) {
   const RunResult run = Run(QStringLiteral("menu 33\n"
                                            "answer file work/Dreiecke.smzp\n"
@@ -106,7 +118,7 @@ TEST_F(MenuEventScenario, AfterQuittingTheNextRunOpensTheLastSave) {
                                            "set %1 Dreiecke zuletzt\n"
                                            "close %2\n"
                                            "menu 30\n"
-                                           "menu 20\n"
+                                           "quit\n"
                                            "answer no\n")
                                 .arg(shell::ControlNumbers::SheetTitle)
                                 .arg(shell::WindowNumbers::SheetProperties));
