@@ -77,6 +77,14 @@ constexpr bool IsThreeViewSheet(int documentType) {
          documentType == DocumentTypeCodes::A4PortraitThreeView;
 }
 
+// Values of ScriptElementKind: the element a script tool makes next.
+namespace ScriptElementKinds {
+inline constexpr int Chapter = 0; // "Kapitel"; 1 to 5: section, text, key sentence, quotation, footnote
+inline constexpr int Footnote = 5;
+inline constexpr int Picture = 6; // "Grafik"
+inline constexpr int Task = 8;    // "Aufgabe/Formel"
+} // namespace ScriptElementKinds
+
 // Values of PaperStyle: ruling or projection grid of the current page.
 namespace PaperStyleCodes {
 inline constexpr int Plain = 0;

@@ -147,6 +147,18 @@ struct GlobalState {
   // must not release it
   std::uint8_t ReopeningObjectInTool = 0;
 
+  // Menu events: script elements, saving, the selection frame and the pasted picture
+  std::uint8_t SavedDimensionFilterMark = 0; // reset by every save from the menu
+  float SelectionBoxLeft = 0;                // selection frame in canvas pixels
+  float SelectionBoxTop = 0;
+  float SelectionBoxRight = 0;
+  float SelectionBoxBottom = 0;
+  QString PictureBoxFileName; // picture the picture-box tool places: name without ".png"
+  QString PictureBoxFilePath;
+  std::int32_t PictureBoxSourceWidth = 0;
+  std::int32_t PictureBoxSourceHeight = 0;
+  std::int32_t PictureBoxScaledWidth = 0;
+  std::int32_t PictureBoxScaledHeight = 0;
   // Gallery thumbnails are the controls FirstDynamicControl .. NextDynamicControl - 1.
   std::int32_t NextDynamicControl = ControlNumbers::FirstDynamicControl;
 };

@@ -8,6 +8,7 @@
 #include "shell/program/assignment_items.h"
 #include "shell/program/tool_button_rows.h"
 #include "shell/program/tool_frame_rows.h"
+#include "shell/program/menu_event_rows.h"
 #include "shell/program/ways_out.h"
 #include "shell/program/window_events.h"
 #include "shell/settings_window.h"
@@ -31,13 +32,20 @@ constexpr char kCalculatorProgram[] = "calc.exe";
 // The gallery thumbnails (from FirstDynamicControl on) are handled before this table.
 constexpr std::array<NumberedHandler, 0> kControlHandlers{};
 
+// The site's address is a build setting; a build without one links to nothing.
+void OpenWebSite() {
+  if (!shell::WebSiteAddress().isEmpty()) {
+    runtime::RunExternalProgram(shell::WebSiteUrl());
+  }
+}
+
 constexpr std::array kMainMenuItemHandlers{
     NumberedHandler{Items::Quit, QuitByMenu},
     NumberedHandler{Items::OpenAssignment, OpenAssignmentByMenu},
     NumberedHandler{Items::About, OpenAboutPanel},
     NumberedHandler{Items::Calculator,
                     [] { runtime::RunExternalProgram(QString::fromUtf8(kCalculatorProgram)); }},
-    NumberedHandler{Items::WebSite, [] { runtime::RunExternalProgram(shell::WebSiteUrl()); }},
+    NumberedHandler{Items::WebSite, OpenWebSite},
     NumberedHandler{Items::Help, help::ShowHelpContents},
     NumberedHandler{Items::PersonalSettings, OpenPersonalSettingsWindow},
 };
@@ -83,7 +91,8 @@ std::span<const NumberedHandler> ControlHandlers() {
 }
 
 std::span<const NumberedHandler> MainMenuItemHandlers() {
-  static const std::vector<NumberedHandler> rows = JoinRows({kMainMenuItemHandlers, ToolFrameMenuItemRows()});
+  static const std::vector<NumberedHandler> rows =
+      JoinRows({kMainMenuItemHandlers, ToolFrameMenuItemRows(), MenuEventRows()});
   return rows;
 }
 

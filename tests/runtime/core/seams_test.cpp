@@ -22,6 +22,8 @@ const QStringList kSeamsToday = {
     "AddCurveObject",
     "AddDimensionObject",
     "AddGuideLineAtRulerMark",
+    "AddA3LandscapePage",
+    "AddLandscapePage",
     "AddPortraitPage",
     "AddSegmentBetweenMarkers",
     "AddSetSquareLine",
@@ -43,6 +45,12 @@ const QStringList kSeamsToday = {
     "CommitSeriesLines",
     "CommitTextBoxText",
     "CreateScaleCalculatorWindow",
+    "CaptureSelectionImage",
+    "CreateScaleCalculatorWindow",
+    "DeleteCurrentLayer",
+    "DeleteCurrentPage",
+    "DeleteSelectedObjects",
+    "DiscardCurrentBoxSprite",
     "DrawBoxOrTextObject",
     "DrawCalcBoxText",
     "DrawFullPageText",
@@ -53,6 +61,9 @@ const QStringList kSeamsToday = {
     "DrawSeriesPreview",
     "DrawTextboxPreview",
     "FillHorizontalNumberPositions",
+    "DuplicateCurrentPage",
+    "ExportBoardImage",
+    "FillLineTypeCombo",
     "FillObjectTreeAssignment",
     "FillObliqueNumberPositions",
     "FillVerticalNumberPositions",
@@ -77,6 +88,38 @@ const QStringList kSeamsToday = {
     "StartTextboxTool",
     "StowToolSprites",
     "TakeSheetSetupRecord",
+    "GoToLastPage",
+    "GoToNextPage",
+    "GoToPreviousPage",
+    "LayoutScriptPages",
+    "MovePageEarlier",
+    "MovePageLater",
+    "NavigateLayers",
+    "NewThreeViewSheetLandscape",
+    "NewThreeViewSheetPortrait",
+    "OpenObjectControlWindow",
+    "ParkGuideRulersAndTapes",
+    "PrintScript",
+    "PrintWorksheet",
+    "RedoLastObjectGroup",
+    "ReleaseEditedObject",
+    "RemoveRecentFileEntry",
+    "RenderCoverPage",
+    "RenderTableOfContents",
+    "ResetToolState",
+    "SaveBoardPhoto",
+    "SaveWorksheetThumbnail",
+    "SelectAllObjectsOnPage",
+    "SelectToolButton",
+    "SetCompassEndRay",
+    "SetCompassStartRay",
+    "ShowLayerCountInfo",
+    "StartPictureBoxTool",
+    "StartTextboxTool",
+    "StowToolSprites",
+    "TakeSheetSetupRecord",
+    "UndoLastObjectGroup",
+    "UpdateOrientationThumbnail",
 };
 
 // The program's source folders (the tests, tools and build folders are not searched).
@@ -89,7 +132,7 @@ struct TreeSeams {
 };
 
 TreeSeams SeamsOfTree() {
-  static const QRegularExpression kCall(QStringLiteral(R"re(\bNotBuilt\("(\w+)"\))re"));
+  static const QRegularExpression kCall(QStringLiteral(R"re(\bNotBuilt\("(\w+)"[,)])re"));
   static const QRegularExpression kSilent(QStringLiteral(R"re(^\s*// not yet built\s*$)re"),
                                           QRegularExpression::MultilineOption);
   TreeSeams seams;
@@ -131,6 +174,17 @@ TEST(Seams, RecordsEachSeamOnceAndSorted) {
   EXPECT_EQ(runtime::SeamsHit(), QStringList({"ApplyZoomLevel", "RedrawBoard"}));
   runtime::ClearSeamsHit();
   EXPECT_TRUE(runtime::SeamsHit().isEmpty());
+}
+
+TEST(Seams, KeepsTheCallsWithArgumentsInOrderAndTheirNamesOnce) {
+  runtime::ClearSeamsHit();
+  runtime::NotBuilt("PrintScript", QStringLiteral("1"));
+  runtime::NotBuilt("NavigateLayers", QStringLiteral("2"));
+  runtime::NotBuilt("PrintScript", QStringLiteral("0"));
+  EXPECT_EQ(runtime::SeamCallsHit(), QStringList({"PrintScript(1)", "NavigateLayers(2)", "PrintScript(0)"}));
+  EXPECT_EQ(runtime::SeamsHit(), QStringList({"NavigateLayers", "PrintScript"}));
+  runtime::ClearSeamsHit();
+  EXPECT_TRUE(runtime::SeamCallsHit().isEmpty());
 }
 
 } // namespace
