@@ -9,4 +9,8 @@ void CreateScaleCalculatorWindow() {
   runtime::NotBuilt("CreateScaleCalculatorWindow");
 }
 
+void ConvertScaleCalculatorValue() {
+  runtime::NotBuilt("ConvertScaleCalculatorValue");
+}
+
 } // namespace sheets

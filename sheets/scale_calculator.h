@@ -7,4 +7,7 @@ namespace sheets {
 // window stays hidden until its menu item shows it.
 void CreateScaleCalculatorWindow();
 
+// The "=" button: converts the length typed into the result field's counterpart.
+void ConvertScaleCalculatorValue();
+
 } // namespace sheets

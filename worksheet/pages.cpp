@@ -8,4 +8,16 @@ void GoToFirstPage() {
   runtime::NotBuilt("GoToFirstPage");
 }
 
+void GoToPreviousPage() {
+  runtime::NotBuilt("GoToPreviousPage");
+}
+
+void GoToNextPage() {
+  runtime::NotBuilt("GoToNextPage");
+}
+
+void GoToLastPage() {
+  runtime::NotBuilt("GoToLastPage");
+}
+
 } // namespace worksheet

@@ -5,6 +5,8 @@
 #include "sheets/sheet_properties_window.h"
 #include "shell/about_panel.h"
 #include "shell/numbers.h"
+#include "shell/program/panel_control_rows.h"
+#include "shell/program/settings_item_rows.h"
 #include "shell/program/ways_out.h"
 #include "shell/program/window_events.h"
 #include "shell/settings_window.h"
@@ -22,17 +24,12 @@ namespace {
 namespace Items = ItemNumbers;
 namespace Windows = WindowNumbers;
 
-// What the system's calculator is called; the runtime starts a calculator of the desktop.
-constexpr char kCalculatorProgram[] = "calc.exe";
-
 // The gallery thumbnails (from FirstDynamicControl on) are handled before this table.
 constexpr std::array<NumberedHandler, 0> kControlHandlers{};
 
 constexpr std::array kMainMenuItemHandlers{
     NumberedHandler{Items::Quit, QuitByMenu},
     NumberedHandler{Items::About, OpenAboutPanel},
-    NumberedHandler{Items::Calculator,
-                    [] { runtime::RunExternalProgram(QString::fromUtf8(kCalculatorProgram)); }},
     NumberedHandler{Items::WebSite, [] { runtime::RunExternalProgram(shell::WebSiteUrl()); }},
     NumberedHandler{Items::Help, help::ShowHelpContents},
     NumberedHandler{Items::PersonalSettings, OpenPersonalSettingsWindow},
@@ -73,12 +70,12 @@ std::vector<NumberedHandler> JoinRows(std::initializer_list<std::span<const Numb
 } // namespace
 
 std::span<const NumberedHandler> ControlHandlers() {
-  static const std::vector<NumberedHandler> rows = JoinRows({kControlHandlers});
+  static const std::vector<NumberedHandler> rows = JoinRows({kControlHandlers, PanelControlRows()});
   return rows;
 }
 
 std::span<const NumberedHandler> MainMenuItemHandlers() {
-  static const std::vector<NumberedHandler> rows = JoinRows({kMainMenuItemHandlers});
+  static const std::vector<NumberedHandler> rows = JoinRows({kMainMenuItemHandlers, SettingsItemRows()});
   return rows;
 }
 
