@@ -18,6 +18,7 @@
 #include "shell/program/event_loop.h"
 #include "shell/program/gallery_previews.h"
 #include "tests/shell/program/main_window_fixture.h"
+#include "worksheet/assignment_window.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -37,12 +38,6 @@ constexpr int kMainMenu = shell::MenuNumbers::MainMenu;
 void DeliverControl(int window, int control, int type = runtime::ControlLeftClick) {
   runtime::ClearEventQueue();
   runtime::PostEvent({.Code = runtime::EventControl, .Window = window, .Control = control, .Type = type});
-  shell::program::DispatchEvent(runtime::WaitForEvent());
-}
-
-void DeliverMenuItem(int item) {
-  runtime::ClearEventQueue();
-  runtime::PostEvent({.Code = runtime::EventMenu, .Window = Windows::Main, .MenuItem = item});
   shell::program::DispatchEvent(runtime::WaitForEvent());
 }
 
@@ -66,12 +61,18 @@ protected:
     MainWindowTest::SetUp();
     stagePictures();
     build();
+    // The object-control window, whose builder comes later: its arrows and its commit button.
+    runtime::OpenAppWindow(Windows::ObjectControl, 0, 0, 200, 100, QStringLiteral("Objektsteuerung"),
+                           runtime::WindowHidden);
+    runtime::CreateContainerControl(C::ObjectControlArrows, 0, 0, 60, 40);
+    runtime::CreateButtonControl(C::ObjectControlApplyButton, 0, 50, 100, 25, QStringLiteral("Übernehmen"));
+    runtime::UseWindowForControls(Windows::Main);
     runtime::ClearSeamsHit();
     runtime::ClearDialogLog();
   }
   void TearDown() override {
     shell::program::InstallGalleryPreviewProcedures({});
-    for (const int window : {Windows::AssignmentData, Windows::SheetProperties, Windows::StepPhotoViewer,
+    for (const int window : {Windows::ObjectControl, Windows::AssignmentData, Windows::SheetProperties, Windows::StepPhotoViewer,
                              Windows::ScaleCalculator, Windows::ThreeViewSetup}) {
       if (runtime::IsWindowValid(window)) {
         runtime::CloseAppWindow(window);
@@ -360,6 +361,7 @@ TEST_F(ScriptControls, WithoutChaptersOnlyTheChapterButtonPlacesAnElement) {
     SCOPED_TRACE(button);
     runtime::ClearSeamsHit();
     Globals.WorkMode = shell::WorkModeCodes::NoTool;
+    runtime::QueueButtonAnswer(runtime::ResultOk);
     DeliverControl(Windows::Main, button);
     EXPECT_EQ(TakeDialogs(), QStringList{warning});
     EXPECT_FALSE(Hit("StartTextboxTool"));
@@ -367,6 +369,7 @@ TEST_F(ScriptControls, WithoutChaptersOnlyTheChapterButtonPlacesAnElement) {
     EXPECT_EQ(Globals.WorkMode, shell::WorkModeCodes::NoTool);
   }
   runtime::ClearSeamsHit();
+  Globals.BackupFolder = storage() + QStringLiteral("/");
   Globals.ScriptElementKind = 3;
   DeliverControl(Windows::Main, C::ChapterButton);
   EXPECT_TRUE(TakeDialogs().isEmpty());
@@ -511,6 +514,7 @@ TEST_F(SetupWindows, WithoutAScaleNeitherSheetButtonGoesOn) {
     SCOPED_TRACE(button);
     runtime::ClearSeamsHit();
     runtime::SetControlState(C::ThreeViewScaleCombo, kNoScale);
+    runtime::QueueButtonAnswer(runtime::ResultOk);
     DeliverControl(Windows::ThreeViewSetup, button);
     EXPECT_EQ(TakeDialogs(), QStringList{QStringLiteral("Falsche Auswahl: Bitte einen Maßstab auswählen")});
     EXPECT_FALSE(Hit("ApplyThreeViewSetup"));
