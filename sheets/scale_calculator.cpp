@@ -1,6 +1,8 @@
 #include "sheets/scale_calculator.h"
 
 #include "runtime/core/seams.h"
+#include "runtime/windows.h"
+#include "shell/numbers.h"
 
 namespace sheets {
 
@@ -11,6 +13,13 @@ void CreateScaleCalculatorWindow() {
 
 void ConvertScaleCalculatorValue() {
   runtime::NotBuilt("ConvertScaleCalculatorValue");
+}
+
+void SetScaleCalculatorCaption(const QString &scaleText) {
+  if (runtime::IsWindowValid(shell::WindowNumbers::ScaleCalculator)) {
+    runtime::SetWindowCaption(shell::WindowNumbers::ScaleCalculator,
+                              QStringLiteral("Umrechner ") + scaleText);
+  }
 }
 
 } // namespace sheets

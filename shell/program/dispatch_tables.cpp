@@ -5,6 +5,7 @@
 #include "sheets/sheet_properties_window.h"
 #include "shell/about_panel.h"
 #include "shell/numbers.h"
+#include "shell/program/assignment_items.h"
 #include "shell/program/panel_control_rows.h"
 #include "shell/program/settings_item_rows.h"
 #include "shell/program/ways_out.h"
@@ -29,6 +30,7 @@ constexpr std::array<NumberedHandler, 0> kControlHandlers{};
 
 constexpr std::array kMainMenuItemHandlers{
     NumberedHandler{Items::Quit, QuitByMenu},
+    NumberedHandler{Items::OpenAssignment, OpenAssignmentByMenu},
     NumberedHandler{Items::About, OpenAboutPanel},
     NumberedHandler{Items::WebSite, [] { runtime::RunExternalProgram(shell::WebSiteUrl()); }},
     NumberedHandler{Items::Help, help::ShowHelpContents},
