@@ -50,7 +50,8 @@ QString GalleryPathOf(int control) {
 void StartThreeViewAssignment(const std::function<void()> &newSheet) {
   const GalleryPreviewProcedures &p = Installed();
   Globals.AssignmentFileState = 0;
-  Use(p.OpenAssignmentEditor, worksheet::OpenAssignmentEditor)(worksheet::AssignmentEditorModes::NewAssignment);
+  Use(p.OpenAssignmentEditor,
+      worksheet::OpenAssignmentEditor)(worksheet::AssignmentEditorModes::NewAssignment);
   Use(p.ApplyAssignmentData, worksheet::ApplyAssignmentData)();
   newSheet();
   Globals.TemplateFlag = 0;
@@ -75,7 +76,8 @@ void OfferRemoval(int control) {
   if (runtime::GetControlState(C::StartTabs) != kMyWorksheetsTab) {
     return;
   }
-  if (runtime::ShowMessageBox(QStringLiteral("Entfernen"), QStringLiteral("Soll das Vorschaubild entfernt werden?"),
+  if (runtime::ShowMessageBox(QStringLiteral("Entfernen"),
+                              QStringLiteral("Soll das Vorschaubild entfernt werden?"),
                               runtime::MessageYesNo | runtime::MessageIconQuestion) == runtime::ResultYes) {
     Use(Installed().RemoveRecentFileEntry, worksheet::RemoveRecentFileEntry)(control, kRemoveFromGallery);
   }

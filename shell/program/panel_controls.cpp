@@ -84,9 +84,10 @@ void EndStepReplay() {
 }
 
 void CutBackToReplayStep() {
-  if (runtime::ShowMessageBox(QStringLiteral("Zeichnung zurücksetzen"),
-                              QStringLiteral("Sind sie sicher? Die Aktion kann nicht mehr rückgängig gemacht werden!"),
-                              runtime::MessageYesNo | runtime::MessageIconQuestion) != runtime::ResultYes) {
+  if (runtime::ShowMessageBox(
+          QStringLiteral("Zeichnung zurücksetzen"),
+          QStringLiteral("Sind sie sicher? Die Aktion kann nicht mehr rückgängig gemacht werden!"),
+          runtime::MessageYesNo | runtime::MessageIconQuestion) != runtime::ResultYes) {
     return;
   }
   worksheet::ResetDrawingToStep();

@@ -35,7 +35,8 @@ bool LoadStepPhoto() {
   }
   const QString path =
       StepPhotoPath(Globals.PictureFolder, runtime::GetControlText(C::SheetTitle), Globals.PhotoIndex);
-  if (runtime::LoadImageFile(ImageNumbers::StepPhoto, path) != 0 && runtime::IsImageValid(ImageNumbers::StepPhoto)) {
+  if (runtime::LoadImageFile(ImageNumbers::StepPhoto, path) != 0 &&
+      runtime::IsImageValid(ImageNumbers::StepPhoto)) {
     runtime::ScaleImage(ImageNumbers::StepPhoto, width, height);
     runtime::SetControlState(C::StepPhotoView, ImageNumbers::StepPhoto);
     return true;

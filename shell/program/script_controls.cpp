@@ -183,8 +183,9 @@ void EditMarkedElement() {
 void RemoveMarkedElement() {
   runtime::SetControlDisabled(C::ScriptToolBar, true);
   const int row = Globals.ScriptMarkerRow;
-  Globals.SelectedObjectId =
-      row >= 0 && row < static_cast<int>(ScriptRowIds.size()) ? ScriptRowIds[static_cast<std::size_t>(row)] : 0;
+  Globals.SelectedObjectId = row >= 0 && row < static_cast<int>(ScriptRowIds.size())
+                                 ? ScriptRowIds[static_cast<std::size_t>(row)]
+                                 : 0;
   worksheet::SoftDeleteObjectGroup(Globals.SelectedObjectId);
   runtime::SetControlText(C::PictureFileField, QString());
   RemoveCurrentElementBox();

@@ -44,8 +44,10 @@ void ShowScaleCalculator() {
 }
 
 constexpr std::array kRows{
-    NumberedHandler{Items::ViewFromRight, [] { ChooseViewingDirection(Items::ViewFromRight, Items::ViewFromLeft); }},
-    NumberedHandler{Items::ViewFromLeft, [] { ChooseViewingDirection(Items::ViewFromLeft, Items::ViewFromRight); }},
+    NumberedHandler{Items::ViewFromRight,
+                    [] { ChooseViewingDirection(Items::ViewFromRight, Items::ViewFromLeft); }},
+    NumberedHandler{Items::ViewFromLeft,
+                    [] { ChooseViewingDirection(Items::ViewFromLeft, Items::ViewFromRight); }},
     NumberedHandler{Items::KeepTapesInView, ToggleTapesInView},
     NumberedHandler{Items::Calculator, [] { runtime::StartCalculator(); }},
     NumberedHandler{Items::ScaleCalculatorItem, ShowScaleCalculator},

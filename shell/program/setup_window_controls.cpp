@@ -40,7 +40,7 @@ constexpr int kReplaceFullPageText = 0;
 // EnterStartMode's closing mode after a cancelled set-up.
 constexpr std::uint8_t kCancelledSetup = 0;
 
-constexpr std::array kBodyFields{C::BodyWidth,         C::BodyLength,        C::BodyHeight,
+constexpr std::array kBodyFields{C::BodyWidth,         C::BodyLength,         C::BodyHeight,
                                  C::BodyWidthDecimals, C::BodyLengthDecimals, C::BodyHeightDecimals};
 constexpr std::array kReplayButtons{C::FirstStepButton, C::PreviousStepButton, C::LastStepButton,
                                     C::NextStepButton};
@@ -62,8 +62,9 @@ void SizeBoardForSheet() {
   runtime::SetControlBounds(C::BoardCanvas, runtime::kKeepCoordinate, runtime::kKeepCoordinate,
                             runtime::RoundToInteger(Globals.SheetWidth + halfBorder),
                             runtime::RoundToInteger(Globals.SheetHeight + halfBorder));
-  runtime::SetControlAttribute(C::BoardArea, runtime::ScrollAreaInnerHeight,
-                               runtime::RoundToInteger(Globals.SheetHeight + halfBorder + kCanvasExtraHeight));
+  runtime::SetControlAttribute(
+      C::BoardArea, runtime::ScrollAreaInnerHeight,
+      runtime::RoundToInteger(Globals.SheetHeight + halfBorder + kCanvasExtraHeight));
 }
 
 // The item of a combo box that shows `text`, or -1.
@@ -78,7 +79,8 @@ int ItemShowing(int combo, const QString &text) {
 
 // The sheet-properties window takes the scale and the unit chosen in the set-up.
 void HandScaleAndUnitToProperties() {
-  runtime::SetControlState(C::ScaleCombo, ItemShowing(C::ScaleCombo, runtime::GetControlText(C::ThreeViewScaleCombo)));
+  runtime::SetControlState(C::ScaleCombo,
+                           ItemShowing(C::ScaleCombo, runtime::GetControlText(C::ThreeViewScaleCombo)));
   for (std::size_t unit = 0; unit < kUnitOptions.size(); ++unit) {
     if (runtime::GetControlState(kUnitOptions[unit]) != 0) {
       runtime::SetControlState(C::UnitCombo, static_cast<qint64>(unit));
@@ -109,7 +111,8 @@ void ReturnToStartScreen() {
   worksheet::BuildStartGallery(kMyWorksheetsTab);
   runtime::SetControlState(C::StartTabs, kMyWorksheetsTab);
 
-  runtime::SetStatusFieldImage(C::StatusBar, worksheet::WorksheetControls::StatusImageField, ImageNumbers::SheetIcon);
+  runtime::SetStatusFieldImage(C::StatusBar, worksheet::WorksheetControls::StatusImageField,
+                               ImageNumbers::SheetIcon);
   runtime::SetStatusFieldText(C::StatusBar, worksheet::WorksheetControls::StatusTextField, QString());
 
   Globals.UnitText = QStringLiteral("mm");

@@ -29,7 +29,8 @@ TEST_F(ProgramScenario, ScrollingTheBoardKeepsTheTapesInViewAndAddsNoSegment) {
                                            "quit\n"));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
   const QString tapes = QString::fromUtf8(ReadProgramFile(QStringLiteral("tapes.txt")));
-  EXPECT_TRUE(tapes.contains(QRegularExpression(QStringLiteral(R"(MassbandOben\b.*\bY=300\b)")))) << tapes.toStdString();
+  EXPECT_TRUE(tapes.contains(QRegularExpression(QStringLiteral(R"(MassbandOben\b.*\bY=300\b)"))))
+      << tapes.toStdString();
   int segments = 0;
   for (const auto &object : ReadObjectDump(QStringLiteral("scroll.txt"))) {
     if (object.Integer(QStringLiteral("Kind")) < shell::ObjectKindCodes::SheetSetupTitle) {
@@ -60,7 +61,8 @@ TEST_F(ProgramScenario, CancellingTheThreeViewSetUpForANewPageSavesAndClosesTheW
   EXPECT_TRUE(work.exists(QStringLiteral("Quer.smzp")));
   EXPECT_FALSE(work.exists(QStringLiteral("Quer.smz")));
   EXPECT_FALSE(QImage(snapshot).isNull());
-  const QStringList controls = QString::fromUtf8(ReadProgramFile(QStringLiteral("controls.txt"))).split(u'\n');
+  const QStringList controls =
+      QString::fromUtf8(ReadProgramFile(QStringLiteral("controls.txt"))).split(u'\n');
   const auto line = [&controls](int control) {
     for (const QString &text : controls) {
       if (text.startsWith(QString::number(control) + u' ')) {

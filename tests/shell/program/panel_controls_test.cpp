@@ -72,8 +72,8 @@ protected:
   }
   void TearDown() override {
     shell::program::InstallGalleryPreviewProcedures({});
-    for (const int window : {Windows::ObjectControl, Windows::AssignmentData, Windows::SheetProperties, Windows::StepPhotoViewer,
-                             Windows::ScaleCalculator, Windows::ThreeViewSetup}) {
+    for (const int window : {Windows::ObjectControl, Windows::AssignmentData, Windows::SheetProperties,
+                             Windows::StepPhotoViewer, Windows::ScaleCalculator, Windows::ThreeViewSetup}) {
       if (runtime::IsWindowValid(window)) {
         runtime::CloseAppWindow(window);
       }
@@ -104,11 +104,12 @@ TEST_F(PanelControls, EachControlReachesTheProcedureOfItsRow) {
       {"next page", C::NextPageButton, runtime::ControlLeftClick, "GoToNextPage", true},
       {"last page", C::LastPageButton, runtime::ControlLeftClick, "GoToLastPage", true},
       {"row marker: edit", C::EditMarkedObjectButton, runtime::ControlLeftClick, "EditScriptElement", true},
-      {"picture choice: first picture", C::PictureChoiceFirstButton, runtime::ControlLeftClick, "LoadPictureFile",
+      {"picture choice: first picture", C::PictureChoiceFirstButton, runtime::ControlLeftClick,
+       "LoadPictureFile", true},
+      {"picture choice: commit", C::PictureChoiceCommit, runtime::ControlLeftClick, "CommitScriptElement",
        true},
-      {"picture choice: commit", C::PictureChoiceCommit, runtime::ControlLeftClick, "CommitScriptElement", true},
-      {"scale calculator: convert", C::ScaleConvertButton, runtime::ControlLeftClick, "ConvertScaleCalculatorValue",
-       true},
+      {"scale calculator: convert", C::ScaleConvertButton, runtime::ControlLeftClick,
+       "ConvertScaleCalculatorValue", true},
       {"photo viewer: open", C::HowToButton, runtime::ControlLeftClick, "OpenPhotoViewer", true},
       {"replay: first step", C::FirstStepButton, runtime::ControlLeftClick, "StepThroughDrawing", true},
       {"replay: previous step", C::PreviousStepButton, runtime::ControlLeftClick, "StepThroughDrawing", true},
@@ -170,9 +171,12 @@ TEST_F(PanelControls, ControlsOfThePanelsChangeWhatTheirRowsSay) {
          EXPECT_TRUE(runtime::IsControlHidden(C::NewTextBoxButton));
          EXPECT_EQ(board::KeepSpriteOnStow, 1);
        }},
-      {"money: the money box's help page", C::MoneyButton, {},
+      {"money: the money box's help page",
+       C::MoneyButton,
+       {},
        [] {
-         EXPECT_TRUE(runtime::GetControlText(C::HelpView).endsWith(QStringLiteral("Gfx/HTML/Homepage/Geldbox.html")))
+         EXPECT_TRUE(
+             runtime::GetControlText(C::HelpView).endsWith(QStringLiteral("Gfx/HTML/Homepage/Geldbox.html")))
              << runtime::GetControlText(C::HelpView).toStdString();
        }},
   };
@@ -193,7 +197,8 @@ TEST_F(PanelControls, TheFontButtonsSwapTheFullPageFontMarks) {
     int Button;
     bool Handwriting;
   };
-  const Case cases[] = {{"handwriting", C::HandwritingButton, true}, {"block letters", C::BlockLettersButton, false}};
+  const Case cases[] = {{"handwriting", C::HandwritingButton, true},
+                        {"block letters", C::BlockLettersButton, false}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Name);
     runtime::SetMenuItemChecked(kMainMenu, Items::HandwritingFont, !c.Handwriting);
@@ -215,8 +220,9 @@ TEST_F(PanelControls, CuttingTheReplayBackAsksFirstAndNoChangesNothing) {
     runtime::SetControlDisabled(C::BoardArea, true);
     runtime::QueueButtonAnswer(c.Answer);
     DeliverControl(Windows::Main, C::CutBackToStepButton);
-    EXPECT_EQ(TakeDialogs(), QStringList{QStringLiteral("Zeichnung zurücksetzen: Sind sie sicher? Die Aktion kann "
-                                                         "nicht mehr rückgängig gemacht werden!")});
+    EXPECT_EQ(TakeDialogs(),
+              QStringList{QStringLiteral("Zeichnung zurücksetzen: Sind sie sicher? Die Aktion kann "
+                                         "nicht mehr rückgängig gemacht werden!")});
     EXPECT_EQ(Hit("ResetDrawingToStep"), c.Cut);
     EXPECT_EQ(runtime::IsControlDisabled(C::BoardArea), !c.Cut);
   }
@@ -243,7 +249,8 @@ TEST_F(PanelControls, ScrollingTheBoardOnlyKeepsTheTapesInView) {
     runtime::SetControlAttribute(C::BoardArea, runtime::ScrollAreaInnerHeight, 4 * kScrolledTo);
     runtime::SetControlAttribute(C::BoardArea, runtime::ScrollAreaY, kScrolledTo);
     DeliverControl(Windows::Main, C::BoardArea, runtime::ControlChanged);
-    const shell::BoardSprite *moved = shell::SelectBoardSprite(shell::BoardSprites, shell::BoardItemNames::TopTapeMeasure);
+    const shell::BoardSprite *moved =
+        shell::SelectBoardSprite(shell::BoardSprites, shell::BoardItemNames::TopTapeMeasure);
     ASSERT_NE(moved, nullptr);
     EXPECT_EQ(moved->Y, c.TapeY);
     EXPECT_EQ(runtime::CountListElements(shell::EditList), 0);
@@ -267,7 +274,8 @@ protected:
               calls_.append(QStringLiteral("OpenWorksheet %1 %2").arg(mode).arg(path));
               return true;
             },
-        .OpenAssignmentEditor = [this](int mode) { calls_.append(QStringLiteral("OpenAssignmentEditor %1").arg(mode)); },
+        .OpenAssignmentEditor =
+            [this](int mode) { calls_.append(QStringLiteral("OpenAssignmentEditor %1").arg(mode)); },
         .ApplyAssignmentData =
             [this] {
               calls_.append(QStringLiteral("ApplyAssignmentData %1").arg(Globals.AssignmentFileState));
@@ -301,9 +309,13 @@ TEST_F(GalleryPreviews, ADoubleClickOpensTheWorksheetOrStartsAThreeViewAssignmen
       {0, "Beispiele/Vorlage.smv", 2, {"OpenWorksheet 2 Beispiele/Vorlage.smv"}},
       {1, "/ablage/Meins.smzp", 0, {"OpenWorksheet 2 /ablage/Meins.smzp"}},
       {2, "Beispiele\\Haus.smv", 2, {"OpenWorksheet 2 Beispiele\\Haus.smv"}},
-      {0, "Beispiele\\3SA-Hoch.smv", 0,
+      {0,
+       "Beispiele\\3SA-Hoch.smv",
+       0,
        {"OpenAssignmentEditor 0", "ApplyAssignmentData 0", "NewThreeViewSheetPortrait"}},
-      {0, "Beispiele/3SA-quer.smv", 0,
+      {0,
+       "Beispiele/3SA-quer.smv",
+       0,
        {"OpenAssignmentEditor 0", "ApplyAssignmentData 0", "NewThreeViewSheetLandscape"}},
   };
   for (const Case &c : cases) {
@@ -341,7 +353,8 @@ TEST_F(GalleryPreviews, ARightClickOffersRemovalOnlyForTheUsersOwnWorksheets) {
     DeliverControl(Windows::Main, kPreview, runtime::ControlRightClick);
     EXPECT_EQ(calls_, c.Calls);
     const QStringList expected =
-        c.Answer ? QStringList{QStringLiteral("Entfernen: Soll das Vorschaubild entfernt werden?")} : QStringList{};
+        c.Answer ? QStringList{QStringLiteral("Entfernen: Soll das Vorschaubild entfernt werden?")}
+                 : QStringList{};
     EXPECT_EQ(TakeDialogs(), expected);
   }
 }
@@ -553,14 +566,14 @@ TEST_F(SetupWindows, CancellingTheThreeViewSetUpReturnsToTheUsersWorksheets) {
   Globals.AssignmentOpen = 0;
   Globals.UnitText = QStringLiteral("cm");
   runtime::SetControlState(C::ThreeViewScaleCombo, 4);
-  for (const int field : {C::BodyLength, C::BodyWidth, C::BodyHeight, C::BodyLengthDecimals, C::BodyWidthDecimals,
-                          C::BodyHeightDecimals}) {
+  for (const int field : {C::BodyLength, C::BodyWidth, C::BodyHeight, C::BodyLengthDecimals,
+                          C::BodyWidthDecimals, C::BodyHeightDecimals}) {
     runtime::SetControlText(field, QStringLiteral("7"));
   }
   runtime::SetWindowHidden(Windows::ThreeViewSetup, false);
   DeliverControl(Windows::ThreeViewSetup, C::ThreeViewCancel);
-  for (const int field : {C::BodyLength, C::BodyWidth, C::BodyHeight, C::BodyLengthDecimals, C::BodyWidthDecimals,
-                          C::BodyHeightDecimals}) {
+  for (const int field : {C::BodyLength, C::BodyWidth, C::BodyHeight, C::BodyLengthDecimals,
+                          C::BodyWidthDecimals, C::BodyHeightDecimals}) {
     EXPECT_TRUE(runtime::GetControlText(field).isEmpty()) << field;
   }
   EXPECT_EQ(runtime::GetControlState(C::ThreeViewScaleCombo), 0);

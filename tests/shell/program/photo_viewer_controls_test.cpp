@@ -47,7 +47,8 @@ protected:
     for (int n = 0; n < kPhotos; ++n) {
       QImage photo(8, 8, QImage::Format_RGB32);
       photo.fill(Qt::green);
-      ASSERT_TRUE(photo.save(shell::program::StepPhotoPath(Globals.PictureFolder, QStringLiteral("Seite 1"), n)));
+      ASSERT_TRUE(
+          photo.save(shell::program::StepPhotoPath(Globals.PictureFolder, QStringLiteral("Seite 1"), n)));
     }
     runtime::OpenAppWindow(Windows::SheetProperties, 0, 0, 200, 100, QStringLiteral("Arbeitsblatt"));
     runtime::CreateTextFieldControl(C::SheetTitle, 0, 0, 100, 20, QStringLiteral("Seite 1"));

@@ -88,7 +88,8 @@ TEST_F(SettingsItems, TheCalculatorStartsTheCalculatorOnTheSearchPathOrSaysThere
   };
   const Case cases[] = {
       {"one calculator", {QStringLiteral("galculator")}, bin.file(QStringLiteral("galculator"))},
-      {"the first of the list", {QStringLiteral("kcalc"), QStringLiteral("gnome-calculator")},
+      {"the first of the list",
+       {QStringLiteral("kcalc"), QStringLiteral("gnome-calculator")},
        bin.file(QStringLiteral("gnome-calculator"))},
       {"none", {}, QString()},
   };
@@ -108,7 +109,8 @@ TEST_F(SettingsItems, TheCalculatorStartsTheCalculatorOnTheSearchPathOrSaysThere
     const QStringList dialogs = TakeDialogs();
     EXPECT_EQ(dialogs.size(), c.Started.isEmpty() ? 1 : 0);
     for (const QString &dialog : dialogs) {
-      EXPECT_TRUE(dialog.startsWith(QStringLiteral("Taschenrechner: Es wurde kein Taschenrechner gefunden"))) << dialog.toStdString();
+      EXPECT_TRUE(dialog.startsWith(QStringLiteral("Taschenrechner: Es wurde kein Taschenrechner gefunden")))
+          << dialog.toStdString();
     }
     for (const QString &program : c.Programs) {
       QFile::remove(bin.file(program));
