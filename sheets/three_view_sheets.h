@@ -1,16 +1,11 @@
 #pragma once
-// New three-view sheets in DIN A4.
-#include "runtime/core/seams.h"
+// New three-view sheets: the sheet of a new three-view assignment, upright or across.
+
 namespace sheets {
 
-// A new three-view page in portrait format, with its set-up window.
-inline void NewThreeViewSheetPortrait() {
-  runtime::NotBuilt("NewThreeViewSheetPortrait");
-}
-
-// A new three-view page in landscape format, with its set-up window.
-inline void NewThreeViewSheetLandscape() {
-  runtime::NotBuilt("NewThreeViewSheetLandscape");
-}
+// Sets up an upright A4 three-view sheet and shows the three-view set-up window.
+void NewThreeViewSheetPortrait();
+// Sets up an A4 three-view sheet across and shows the three-view set-up window.
+void NewThreeViewSheetLandscape();
 
 } // namespace sheets

@@ -162,6 +162,9 @@ inline constexpr int BlockLetters = 97;             // "Blockschrift"
 inline constexpr int HandwritingFont = 98;          // "Vereinfachte Ausgangsschrift (Feldschrift VA)"
 inline constexpr int OpaqueLayerView = 255;         // "Transparentfolie undurchsichtig anzeigen"
 inline constexpr int ViewFromRight = 94;          // "Blickrichtung von rechts"
+inline constexpr int ViewFromLeft = 95;           // "Blickrichtung von links"
+inline constexpr int KeepTapesInView = 65;        // "Seitenlineale immer im Sichtbereich"
+inline constexpr int ScaleCalculatorItem = 46;    // "Umrechner für Massstab"
 inline constexpr int HideBackgroundLines = 110;   // "Hintergrundlinien, -raster ausblenden"
 inline constexpr int HideBackgroundGraphic = 118; // "Hintergrundgrafik ausblenden "
 
@@ -520,6 +523,15 @@ inline constexpr int WrittenCalcHelpButton = 50;
 inline constexpr int SolutionPathButton = 434;
 inline constexpr int TimesTableButton = 26;
 inline constexpr int BuildingBlocksButton = 95;
+inline constexpr int PictureChoiceFirstButton = 77;  // "Bild 1" of the picture-choice window
+inline constexpr int PictureChoiceSecondButton = 78; // "Bild 2"
+inline constexpr int PictureChoiceCancel = 79;       // "Abbrechen"
+inline constexpr int PictureChoiceCommit = 80;       // "Ü B E R N E H M E N" for a new element
+inline constexpr int PhotoNextButton = 111;          // ">>" of the step photo viewer
+inline constexpr int PhotoPreviousButton = 84;       // "<<"
+inline constexpr int StepPhotoView = 405;            // the photo shown
+inline constexpr int ScaleConvertButton = 51;        // "=" of the scale calculator
+inline constexpr int ObjectControlArrows = 180;      // the step-move arrows of the object-control window
 } // namespace ControlNumbers
 
 namespace ImageNumbers {
