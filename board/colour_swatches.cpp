@@ -7,8 +7,8 @@
 #include "board/tools/compass.h"
 #include "board/tools/series.h"
 #include "board/tools/set_square.h"
-#include "board/tools/text_box.h"
 #include "help/help_places.h"
+#include "shell/program_procedures.h"
 #include "runtime/controls.h"
 #include "runtime/dialogs.h"
 #include "runtime/draw_target.h"
@@ -126,7 +126,7 @@ void ChooseTextBoxColour() {
   }
   ShowColourSwatch(C::TextColourButton, Globals.TextBoxColour, Images::TextColourSwatch);
   Globals.TextPreviewColour = Globals.TextBoxColour;
-  DrawTextboxPreview();
+  shell::DrawTextboxPreview();
   if (runtime::IsControlValid(C::ObjectControlApplyButton)) {
     runtime::SetControlDisabled(C::ObjectControlApplyButton, false);
   }

@@ -9,7 +9,6 @@
 #include "board/tools/guide_lines.h"
 #include "board/tools/marker_line.h"
 #include "board/tools/picture_box.h"
-#include "board/tools/script_element.h"
 #include "board/tools/set_square.h"
 #include "board/tools/timber.h"
 #include "runtime/controls.h"
@@ -105,7 +104,7 @@ const ToolRow *FindToolRow(int workMode) {
 
 void CommitToolAction() {
   if (IsScriptDocument() && shell::Globals.WorkMode != M::Idle) {
-    CommitScriptElement(0);
+    shell::CommitScriptElement(0);
     if (runtime::IsControlValid(C::SelectionButton)) {
       runtime::SetControlDisabled(C::SelectionButton, false);
     }

@@ -77,4 +77,20 @@ void HideStepMoveControls() {
   }
 }
 
+void CommitScriptElement(int mode) {
+  if (const auto &procedure = Installed().CommitScriptElement) {
+    procedure(mode);
+  } else {
+    NotInstalled("CommitScriptElement");
+  }
+}
+
+void DrawTextboxPreview() {
+  if (const auto &procedure = Installed().DrawTextboxPreview) {
+    procedure();
+  } else {
+    NotInstalled("DrawTextboxPreview");
+  }
+}
+
 } // namespace shell

@@ -15,6 +15,8 @@ struct ProgramProcedures {
   std::function<void()> LayoutScriptPages;
   std::function<void()> ReleaseEditedObject;
   std::function<void()> HideStepMoveControls;
+  std::function<void(int)> CommitScriptElement;
+  std::function<void()> DrawTextboxPreview;
 };
 
 // Replaces the installed procedures (tests install doubles; an empty entry falls back to
@@ -30,5 +32,7 @@ void EnterIdleMode();
 void LayoutScriptPages();
 void ReleaseEditedObject();
 void HideStepMoveControls();
+void CommitScriptElement(int mode);
+void DrawTextboxPreview();
 
 } // namespace shell

@@ -4,8 +4,9 @@
 
 namespace arithmetic {
 
-void ActivateCalcBoxTool(int /*button*/) {
-  runtime::NotBuilt("ActivateCalcBoxTool");
+void ActivateCalcBoxTool(int button) {
+  // not yet built: the task, result or action box tool of the button
+  runtime::NotBuilt("ActivateCalcBoxTool", QString::number(button));
 }
 
 } // namespace arithmetic

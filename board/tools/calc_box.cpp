@@ -4,11 +4,6 @@
 
 namespace board {
 
-void ActivateCalcBoxTool(int /*button*/) {
-  // not yet built: places the box of the button
-  runtime::NotBuilt("ActivateCalcBoxTool");
-}
-
 void CommitCalcBox() {
   // not yet built: writes the box to the page
   runtime::NotBuilt("CommitCalcBox");

@@ -4,11 +4,6 @@
 
 namespace board {
 
-void StartPictureBoxTool() {
-  // not yet built: shows the picture-box panel
-  runtime::NotBuilt("StartPictureBoxTool");
-}
-
 void CommitPictureBox() {
   // not yet built: writes the placed picture to the page
   runtime::NotBuilt("CommitPictureBox");

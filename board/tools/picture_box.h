@@ -3,8 +3,6 @@
 
 namespace board {
 
-// Starts the picture box.
-void StartPictureBoxTool();
 // Writes the placed picture to the page.
 void CommitPictureBox();
 

@@ -21,6 +21,8 @@
 #include "worksheet/backups.h"
 #include "worksheet/board_photos.h"
 #include "worksheet/box_tools.h"
+#include "worksheet/text_box_tool.h"
+#include "arithmetic/host/calc_box_tool.h"
 #include "worksheet/closing.h"
 #include "worksheet/cover_page.h"
 #include "worksheet/layers.h"
@@ -143,7 +145,7 @@ void StartScriptTask() {
   worksheet::BackupWorksheet();
   Globals.WorkMode = Modes::Idle;
   Globals.ScriptElementKind = ScriptKinds::Task;
-  worksheet::ActivateCalcBoxTool(C::TaskBoxButton);
+  arithmetic::ActivateCalcBoxTool(C::TaskBoxButton);
 }
 
 void ToggleCheck(int item) {

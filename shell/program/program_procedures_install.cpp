@@ -5,6 +5,8 @@
 #include "shell/program_procedures.h"
 #include "worksheet/script_layout.h"
 #include "worksheet/edited_object.h"
+#include "worksheet/script_elements.h"
+#include "worksheet/text_box_tool.h"
 
 namespace shell::program {
 
@@ -16,6 +18,8 @@ void InstallProgramProcedures() {
       .LayoutScriptPages = &worksheet::LayoutScriptPages,
       .ReleaseEditedObject = &worksheet::ReleaseEditedObject,
       .HideStepMoveControls = &HideStepMoveControls,
+      .CommitScriptElement = &worksheet::CommitScriptElement,
+      .DrawTextboxPreview = &worksheet::DrawTextboxPreview,
   });
 }
 

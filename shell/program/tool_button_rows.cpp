@@ -1,7 +1,7 @@
 #include "shell/program/tool_button_rows.h"
 
 #include "board/board_globals.h"
-#include "board/tools/calc_box.h"
+#include "arithmetic/host/calc_box_tool.h"
 #include "board/tools/compass.h"
 #include "board/tools/curve.h"
 #include "board/tools/dimension_line.h"
@@ -10,10 +10,10 @@
 #include "board/tools/guide_lines.h"
 #include "board/tools/guide_ruler_tool.h"
 #include "board/tools/marker_line.h"
-#include "board/tools/picture_box.h"
+#include "worksheet/box_tools.h"
 #include "board/tools/series.h"
 #include "board/tools/set_square.h"
-#include "board/tools/text_box.h"
+#include "worksheet/text_box_tool.h"
 #include "runtime/events.h"
 #include "runtime/windows.h"
 #include "shell/menu_enabling.h"
@@ -41,7 +41,7 @@ template <int Button> void StartGuideRuler() {
   board::ActivateGuideRulerTool(Button);
 }
 template <int Button> void StartCalcBox() {
-  board::ActivateCalcBoxTool(Button);
+  arithmetic::ActivateCalcBoxTool(Button);
 }
 
 constexpr std::array kToolButtonStarts{
@@ -61,8 +61,8 @@ constexpr std::array kToolButtonStarts{
     ToolButtonStart{C::ThreePointCurveButton, kGreys, kBacksUp, kThreePoints, board::StartCurveTool},
     ToolButtonStart{C::DimensionButton, kGreys, kBacksUp, 0, board::ActivateDimensionLineTool},
     ToolButtonStart{C::FillButton, kGreys, kBacksUp, 0, board::ActivateFillColourTool},
-    ToolButtonStart{C::TextBoxButton, kGreys, kBacksUp, 0, board::StartTextboxTool},
-    ToolButtonStart{C::PictureBoxButton, !kGreys, kBacksUp, 0, board::StartPictureBoxTool},
+    ToolButtonStart{C::TextBoxButton, kGreys, kBacksUp, 0, worksheet::StartTextboxTool},
+    ToolButtonStart{C::PictureBoxButton, !kGreys, kBacksUp, 0, worksheet::StartPictureBoxTool},
     ToolButtonStart{C::LineSeriesButton, kGreys, kBacksUp, 0, board::StartLineSeriesTool},
     ToolButtonStart{C::SingleLineButton, kGreys, kBacksUp, 0, board::StartSingleLinesTool},
     ToolButtonStart{C::CurveSeriesButton, kGreys, kBacksUp, 0, board::StartCurveSeriesTool},
