@@ -13,7 +13,6 @@ namespace {
 const QStringList kSeamsToday = {
     "AddPortraitPage",
     "ApplyThreeViewSetup",
-    "BuildInstrumentImages",
     "BuildScriptMenu",
     "BuildStartGallery",
     "BuildTextContextMenu",
@@ -40,7 +39,6 @@ const QStringList kSeamsToday = {
     "SetCompassEndRay",
     "SetCompassStartRay",
     "ShowLayerCountInfo",
-    "StowToolSprites",
     "TakeSheetSetupRecord",
     "UpdateOrientationThumbnail",
 };
