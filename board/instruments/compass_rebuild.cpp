@@ -13,8 +13,10 @@
 #include "shell/global_state.h"
 #include "shell/numbers.h"
 
+#include <QPointF>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace board {
 

@@ -20,6 +20,7 @@
 #include "shell/numbers.h"
 #include "shell/settings_window.h"
 
+#include <QPointF>
 #include <cmath>
 #include <numbers>
 #include <optional>

@@ -1,5 +1,6 @@
 #include "shell/program/main_program.h"
 
+#include "board/instruments/sprite_dump.h"
 #include "board/object_control_window.h"
 #include "help/help_pages.h"
 #include "runtime/controls.h"
@@ -96,6 +97,7 @@ void StartUp() {
   // are part of the runtime and need no registering.
   ResetDataModel();
   InstallProgramProcedures();
+  board::RegisterSpriteDump();
 
   OpenSplashWindow();
   if (runtime::IsWindowValid(Windows::Splash)) {

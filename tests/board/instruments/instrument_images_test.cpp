@@ -7,6 +7,7 @@
 #include "runtime/core/text.h"
 #include "runtime/draw_target.h"
 #include "runtime/images.h"
+#include "runtime/raster_drawing.h"
 #include "shell/board_items.h"
 #include "shell/board_scale.h"
 #include "tests/board/board_fixture.h"
@@ -42,7 +43,7 @@ const QImage &Picture(QStringView name) {
   return s ? *runtime::GetImageHandle(s->Image) : kNone;
 }
 
-QRgb At(const QImage &image, int x, int y) {
+QRgb PixelOf(const QImage &image, int x, int y) {
   return image.pixel(x, y);
 }
 
@@ -108,7 +109,7 @@ TEST_F(InstrumentImages, TheHorizontalGuideRulerScaleFollowsTheDisplayScaling) {
       EXPECT_LE(ink, x + 3) << c.Dpi << " dpi, number at " << x;
     }
     EXPECT_EQ(FirstInkFrom(ruler, c.Labels[0] + 20, c.Rows), -1) << "nothing between the numbers";
-    EXPECT_EQ(At(ruler, 16, 2), ColourToQRgb(board::kGuideRulerBody));
+    EXPECT_EQ(PixelOf(ruler, c.Labels[0] + 25, 2), ColourToQRgb(board::kGuideRulerBody));
   }
 }
 
@@ -168,7 +169,7 @@ TEST_F(InstrumentImages, MarkersBoxesAndHandlesHaveTheirShapesAndColours) {
       {Names::CurveHandleD, 29, 29, ColourToQRgb(0x4000FF00u)},
   };
   for (const Probe &p : probes) {
-    EXPECT_EQ(At(Picture(p.Name), p.X, p.Y), p.Colour)
+    EXPECT_EQ(PixelOf(Picture(p.Name), p.X, p.Y), p.Colour)
         << p.Name.toString().toStdString() << " at " << p.X << ", " << p.Y;
   }
   EXPECT_EQ(Picture(Names::SegmentStartMarker).size(), QSize(20, 60));
@@ -214,7 +215,7 @@ TEST_F(InstrumentImages, SheetTypesDecideWhichSpritesAreMade) {
   // the tapes of a script page stay plain yellow
   const QImage &tape = Picture(Names::TopTapeMeasure);
   for (int x = 0; x < tape.width(); ++x) {
-    ASSERT_EQ(At(tape, x, tape.height() - 1), ColourToQRgb(0xFF00FFFFu)) << x;
+    ASSERT_EQ(PixelOf(tape, x, tape.height() - 1), ColourToQRgb(0xFF00FFFFu)) << x;
   }
 }
 
