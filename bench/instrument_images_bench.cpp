@@ -77,7 +77,8 @@ void BM_RebuildGuideRulerSprite(benchmark::State &state) {
 void BM_QPainterGuideRuler(benchmark::State &state) {
   UseLargestSheet();
   BuildAll();
-  const auto &ruler = *shell::SelectBoardSprite(shell::BoardSprites, shell::BoardItemNames::RotatableGuideRuler);
+  const auto &ruler =
+      *shell::SelectBoardSprite(shell::BoardSprites, shell::BoardItemNames::RotatableGuideRuler);
   const int size = static_cast<int>(ruler.Width);
   ClearSprites();
   const double half = size / 2.0;
@@ -137,13 +138,14 @@ void PrintSummary(const benchsupport::RatioReporter &reporter) {
   BuildAll();
   double bytes = 0;
   for (const shell::BoardSprite &s : shell::BoardSprites) {
-    bytes += static_cast<double>(runtime::GetImageWidth(s.Image)) * runtime::GetImageHeight(s.Image) * kBytesPerPixel;
+    bytes += static_cast<double>(runtime::GetImageWidth(s.Image)) * runtime::GetImageHeight(s.Image) *
+             kBytesPerPixel;
   }
   std::printf("time ours / QPainter: guide ruler rebuild %s (target <= 2), all instrument pictures %s\n",
               reporter.TimeRatioText("BM_RebuildGuideRulerSprite", "BM_QPainterGuideRuler").c_str(),
               reporter.TimeRatioText("BM_BuildInstrumentImages", "BM_QPainterEighteenAreas").c_str());
-  std::printf("sprite pictures of an A3 sheet at zoom 20: %zu sprites, %.1f MB\n", shell::BoardSprites.items().size(),
-              bytes / kMegabyte);
+  std::printf("sprite pictures of an A3 sheet at zoom 20: %zu sprites, %.1f MB\n",
+              shell::BoardSprites.items().size(), bytes / kMegabyte);
   ClearSprites();
 }
 

@@ -80,7 +80,8 @@ void DrawCross(float r, float theta) {
   }
   if (drawn >= kAllLabelsRadius) {
     runtime::DrawTextAt(5, RoundToInteger(r - 8), QStringLiteral("180°"), kLabel, kDisc);
-    runtime::DrawTextAt(RoundToInteger(r - 14), RoundToInteger(2 * r - 22), QStringLiteral("270°"), kLabel, kDisc);
+    runtime::DrawTextAt(RoundToInteger(r - 14), RoundToInteger(2 * r - 22), QStringLiteral("270°"), kLabel,
+                        kDisc);
   }
 }
 

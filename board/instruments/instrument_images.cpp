@@ -69,7 +69,8 @@ constexpr int kOneByOne = 1;
 
 const QString kHorizontalBanner =
     QStringLiteral("__________________ Brettolo   Z E I C H E N B R E T T _______________________");
-const QString kVerticalBanner = QStringLiteral("________ Brettolo   Z E I C H E N B R E T T __________________");
+const QString kVerticalBanner =
+    QStringLiteral("________ Brettolo   Z E I C H E N B R E T T __________________");
 const QString kSampleName = QStringLiteral("Musterschüler");
 const QString kNamePadding = QStringLiteral("     ");
 
@@ -98,7 +99,8 @@ template <typename Draw> shell::BoardSprite *MakeSprite(const SpriteSpec &spec, 
   }
   draw(spec.Width, spec.Height);
   runtime::EndDrawing();
-  shell::BoardSprite *sprite = AddBoardSprite(shell::BoardSprites, spec.Name, spec.X, spec.Y, image, kAlphaTest);
+  shell::BoardSprite *sprite =
+      AddBoardSprite(shell::BoardSprites, spec.Name, spec.X, spec.Y, image, kAlphaTest);
   if (spec.Home) {
     sprite->HomeX = static_cast<float>(spec.Home->x());
     sprite->HomeY = static_cast<float>(spec.Home->y());
@@ -126,7 +128,8 @@ struct Sheet {
 };
 
 void AddGuideRulers(const Sheet &s) {
-  const float shortening = IsShortRulerSheet(s.Type) ? kShortRulerMillimetres * s.C / kMillimetresPerCell : 0.0f;
+  const float shortening =
+      IsShortRulerSheet(s.Type) ? kShortRulerMillimetres * s.C / kMillimetresPerCell : 0.0f;
   const int parkedY = RoundToInteger((s.SH + s.B) * 2);
   if (HasTurnableGuideRuler(s.Type)) {
     const int size = TurnableGuideRulerSize(s.Scale);
@@ -151,8 +154,9 @@ void AddGuideRulers(const Sheet &s) {
                  DrawScale(ScaleAxis::Horizontal, s.Scale, HorizontalGuideRulerScale(s.Scale));
                });
   }
-  MakeSprite({Names::VerticalGuideRuler, RoundToInteger(s.B / 2), RoundToInteger(s.SH - s.MT - Globals.MarginBottom + 2 * s.C),
-              RoundToInteger((s.SW + s.SH) * 2), 0, QPointF(12 * s.C, 5 * s.C)},
+  MakeSprite({Names::VerticalGuideRuler, RoundToInteger(s.B / 2),
+              RoundToInteger(s.SH - s.MT - Globals.MarginBottom + 2 * s.C), RoundToInteger((s.SW + s.SH) * 2),
+              0, QPointF(12 * s.C, 5 * s.C)},
              [&](int w, int h) {
                Fill(w, h, kGuideRulerBody);
                UseBoardLabelFont();
@@ -162,13 +166,15 @@ void AddGuideRulers(const Sheet &s) {
 
 void AddTapes(const Sheet &s) {
   const int parkedY = RoundToInteger(s.SH + s.SW);
-  MakeSprite({Names::TopTapeMeasure, RoundToInteger(s.SW + s.B / 2), RoundToInteger(s.B / 2), 0, parkedY, std::nullopt},
+  MakeSprite({Names::TopTapeMeasure, RoundToInteger(s.SW + s.B / 2), RoundToInteger(s.B / 2), 0, parkedY,
+              std::nullopt},
              [&](int w, int h) {
                Fill(w, h, kTapeYellow);
                UseBoardLabelFont();
                DrawScale(ScaleAxis::Horizontal, s.Scale, TopTapeScale(s.Scale));
              });
-  MakeSprite({Names::LeftTapeMeasure, RoundToInteger(s.B / 2), RoundToInteger(s.SH + s.B / 2), 0, parkedY, std::nullopt},
+  MakeSprite({Names::LeftTapeMeasure, RoundToInteger(s.B / 2), RoundToInteger(s.SH + s.B / 2), 0, parkedY,
+              std::nullopt},
              [&](int w, int h) {
                Fill(w, h, kTapeYellow);
                UseBoardLabelFont();
@@ -187,11 +193,11 @@ void AddPageRulers(const Sheet &s) {
                runtime::DrawLineByExtent(0, 0, w, 1, kPageRulerEdge);
                runtime::DrawBox(0, RoundToInteger(s.C), w, RoundToInteger(4 * s.C), kPageRulerBand);
                runtime::SetDrawingFont(nullptr);
-               runtime::DrawTextAt(RoundToInteger(3 * s.C + s.C / 3), RoundToInteger(s.C), kHorizontalBanner, kWhite,
-                                   kPageRulerBand);
+               runtime::DrawTextAt(RoundToInteger(3 * s.C + s.C / 3), RoundToInteger(s.C), kHorizontalBanner,
+                                   kWhite, kPageRulerBand);
                if (showName) {
-                 runtime::DrawTextAt(RoundToInteger(s.SW - 16 * s.C), RoundToInteger(3 * s.C), paddedName, kWhite,
-                                     kPageRulerBand);
+                 runtime::DrawTextAt(RoundToInteger(s.SW - 16 * s.C), RoundToInteger(3 * s.C), paddedName,
+                                     kWhite, kPageRulerBand);
                }
              });
   HorizontalRulerReading = 8 * s.C;
@@ -205,11 +211,11 @@ void AddPageRulers(const Sheet &s) {
                runtime::SetDrawingMode(runtime::DrawingModeTransparent);
                runtime::SetDrawingFont(nullptr);
                constexpr double kUpwards = 90;
-               runtime::DrawRotatedTextAt(RoundToInteger(s.C), RoundToInteger(s.SH - s.B), kVerticalBanner, kUpwards,
-                                          kWhite);
+               runtime::DrawRotatedTextAt(RoundToInteger(s.C), RoundToInteger(s.SH - s.B), kVerticalBanner,
+                                          kUpwards, kWhite);
                if (showName) {
-                 runtime::DrawRotatedTextAt(RoundToInteger(3 * s.C), RoundToInteger(s.SH - 22 * s.C), paddedName,
-                                            kUpwards, kWhite);
+                 runtime::DrawRotatedTextAt(RoundToInteger(3 * s.C), RoundToInteger(s.SH - 22 * s.C),
+                                            paddedName, kUpwards, kWhite);
                }
                runtime::SetDrawingMode(runtime::DrawingModeAllChannels);
              });
@@ -264,10 +270,12 @@ void DrawMarker(float cell, Colour outline, Colour fill) {
 void AddTools(const Sheet &s) {
   const int parkedY = RoundToInteger(s.SH + s.SW);
   const float C = s.C;
-  MakeSprite({Names::SetSquare, RoundToInteger(s.SW / 2), RoundToInteger(s.SW / 2), 50, parkedY, QPointF(8 * C, 8 * C)},
+  MakeSprite({Names::SetSquare, RoundToInteger(s.SW / 2), RoundToInteger(s.SW / 2), 50, parkedY,
+              QPointF(8 * C, 8 * C)},
              [&](int, int) { DrawSetSquare(s.SW, C, InstrumentAngle); });
   const int cell = RoundToInteger(C);
-  MakeSprite({Names::CalcBox, cell, cell, RoundToInteger(2 * s.B), parkedY, QPointF(s.B / 2 + s.ML - C, s.B / 2 + s.MT)},
+  MakeSprite({Names::CalcBox, cell, cell, RoundToInteger(2 * s.B), parkedY,
+              QPointF(s.B / 2 + s.ML - C, s.B / 2 + s.MT)},
              [&](int, int) {
                const int halfCell = RoundToInteger(C / 2);
                runtime::DrawLineByExtent(0, 0, 1, cell, kArrowOutline);
@@ -293,15 +301,18 @@ void AddTools(const Sheet &s) {
     runtime::DrawLineBetween(0, r1, diameter, r1, kCompassCross);
     runtime::DrawLineBetween(r1, 0, r1, diameter, kCompassCross);
     runtime::SetDrawingFont(nullptr);
-    runtime::DrawTextAt(RoundToInteger(2 * r - 10), RoundToInteger(r - 16), QStringLiteral("0"), kRed, kCompassDisc);
+    runtime::DrawTextAt(RoundToInteger(2 * r - 10), RoundToInteger(r - 16), QStringLiteral("0"), kRed,
+                        kCompassDisc);
     runtime::DrawTextAt(RoundToInteger(r - 10), 5, QStringLiteral("90"), kRed, kCompassDisc);
   });
-  MakeSprite({Names::TextBox, RoundToInteger(6 * C), RoundToInteger(4 * C), 100, parkedY, QPointF(s.SW / 2, s.SH / 2)},
+  MakeSprite({Names::TextBox, RoundToInteger(6 * C), RoundToInteger(4 * C), 100, parkedY,
+              QPointF(s.SW / 2, s.SH / 2)},
              [&](int, int) {
-               runtime::DrawBox(RoundToInteger(C / 5), RoundToInteger(C / 5), RoundToInteger(6 * C - 2 * C / 5),
-                                RoundToInteger(4 * C - 2 * C / 5), kBlue);
-               runtime::DrawBox(RoundToInteger(2 * C / 5), RoundToInteger(2 * C / 5), RoundToInteger(6 * C - 4 * C / 5),
-                                RoundToInteger(4 * C - 4 * C / 5), kTextBoxInside);
+               runtime::DrawBox(RoundToInteger(C / 5), RoundToInteger(C / 5),
+                                RoundToInteger(6 * C - 2 * C / 5), RoundToInteger(4 * C - 2 * C / 5), kBlue);
+               runtime::DrawBox(RoundToInteger(2 * C / 5), RoundToInteger(2 * C / 5),
+                                RoundToInteger(6 * C - 4 * C / 5), RoundToInteger(4 * C - 4 * C / 5),
+                                kTextBoxInside);
                runtime::DrawBox(RoundToInteger(5 * C), RoundToInteger(3 * C), cell, cell, kRed);
              });
   runtime::MakeImage(shell::ImageNumbers::BoxPictureScaled, RoundToInteger(6 * C - 2 * C / 5),
@@ -324,8 +335,8 @@ void AddHandlesAndActionBox(const Sheet &s) {
   MakeSprite({Names::CurveHandleD, cell, cell, parkedX, parkedY, QPointF(s.SW / 2 - 2 * C, homeY)},
              [&](int w, int h) { Fill(w, h, kHandleD); });
   constexpr int kActionBoxStrip = 4;
-  MakeSprite({Names::ActionBox, RoundToInteger(12 * C + kActionBoxStrip), RoundToInteger(8 * C + kActionBoxStrip), 100,
-              parkedY, QPointF(s.B / 2 + s.ML, s.B / 2 + s.MT)},
+  MakeSprite({Names::ActionBox, RoundToInteger(12 * C + kActionBoxStrip),
+              RoundToInteger(8 * C + kActionBoxStrip), 100, parkedY, QPointF(s.B / 2 + s.ML, s.B / 2 + s.MT)},
              [&](int w, int h) {
                // the strips along the right and bottom edges keep a new picture's opaque black
                runtime::DrawBox(0, 0, w, h, kBlack);
@@ -406,7 +417,7 @@ void BuildInstrumentImages() {
   }
   runtime::MakeImage(shell::ImageNumbers::InstrumentScratch, kOneByOne, kOneByOne, runtime::kImageDepth32);
   const auto &g = Globals;
-  const Sheet sheet{g.CellPixels,  g.SheetBorder, g.SheetWidth, g.SheetHeight, g.MarginLeft,
+  const Sheet sheet{g.CellPixels,  g.SheetBorder, g.SheetWidth,   g.SheetHeight,           g.MarginLeft,
                     g.MarginRight, g.MarginTop,   g.DocumentType, CurrentScaleQuantities()};
   AddGuideRulers(sheet);
   AddTapes(sheet);

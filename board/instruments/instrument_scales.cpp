@@ -80,9 +80,17 @@ int Fifteenths(const ScaleQuantities &q, float cells, float fifteenths) {
 ScaleQuantities CurrentScaleQuantities() {
   const auto &g = shell::Globals;
   const float zoom = shell::StoredToCanvas(1.0f);
-  return {g.CellPixels,   g.SheetBorder, g.SheetWidth,   g.SheetHeight,
-          g.MarginLeft,   g.MarginRight, g.MarginTop,    g.MarginBottom,
-          RoundToInteger(g.ViewDividerX * zoom), RoundToInteger(g.ViewDividerY * zoom), g.DocumentType};
+  return {g.CellPixels,
+          g.SheetBorder,
+          g.SheetWidth,
+          g.SheetHeight,
+          g.MarginLeft,
+          g.MarginRight,
+          g.MarginTop,
+          g.MarginBottom,
+          RoundToInteger(g.ViewDividerX * zoom),
+          RoundToInteger(g.ViewDividerY * zoom),
+          g.DocumentType};
 }
 
 std::vector<ScalePart> HorizontalGuideRulerScale(const ScaleQuantities &q) {
@@ -109,7 +117,8 @@ std::vector<ScalePart> HorizontalGuideRulerScale(const ScaleQuantities &q) {
   part.ZeroMark = u.U5 - 1;
   part.Ticks = {u.U5, end, 1, 1, false, [](int p) { return p; }};
   // [C - 19C/15] and [C - 23C/15]
-  part.Labels = {u.U5, end, 1, Fifteenths(q, 1, -19), Fifteenths(q, 1, -23), [](int p, int o) { return p + o; }};
+  part.Labels = {
+      u.U5, end, 1, Fifteenths(q, 1, -19), Fifteenths(q, 1, -23), [](int p, int o) { return p + o; }};
   return {part};
 }
 
@@ -118,7 +127,8 @@ std::vector<ScalePart> VerticalGuideRulerScale(const ScaleQuantities &q) {
   const float cell = q.Cell;
   ScalePart part;
   part.ZeroMark = RoundToInteger(cell - 1);
-  part.Ticks = {1, length, 1, 1, false, [cell](int p) { return RoundToInteger(cell + static_cast<float>(p) - 1); }};
+  part.Ticks = {1, length, 1,
+                1, false,  [cell](int p) { return RoundToInteger(cell + static_cast<float>(p) - 1); }};
   part.Labels = {1, length, 1, Fifteenths(q, 1, 3), Fifteenths(q, 1, 6), [](int p, int o) { return p + o; }};
   return {part};
 }
@@ -130,15 +140,21 @@ std::vector<ScalePart> TopTapeScale(const ScaleQuantities &q) {
     const float inner = q.Border / 2 + q.MarginLeft + q.MarginRight;
     ScalePart left;
     left.ZeroMark = RoundToInteger(static_cast<float>(z) - side + 1);
-    left.Ticks = {z, RoundToInteger(inner), -1, 1, false,
-                  [side](int p) { return RoundToInteger(static_cast<float>(p) - side); }};
-    left.Labels = {0, RoundToInteger(static_cast<float>(z) - inner), 1, Fifteenths(q, 2, 4), Fifteenths(q, 2, 8),
+    left.Ticks = {z,     RoundToInteger(inner),
+                  -1,    1,
+                  false, [side](int p) { return RoundToInteger(static_cast<float>(p) - side); }};
+    left.Labels = {0,
+                   RoundToInteger(static_cast<float>(z) - inner),
+                   1,
+                   Fifteenths(q, 2, 4),
+                   Fifteenths(q, 2, 8),
                    [z](int p, int o) { return z - p - o; }};
     ScalePart right;
     right.ZeroMark = RoundToInteger(side + static_cast<float>(z) - 1);
     const int rightEnd = RoundToInteger(q.SheetWidth - static_cast<float>(z));
     right.Ticks = {RoundToInteger(side), rightEnd, 1, 1, false, [z](int p) { return z + p; }};
-    right.Labels = {0, rightEnd, 1, Fifteenths(q, 2, -4), Fifteenths(q, 2, -8), [z](int p, int o) { return z + p + o; }};
+    right.Labels = {
+        0, rightEnd, 1, Fifteenths(q, 2, -4), Fifteenths(q, 2, -8), [z](int p, int o) { return z + p + o; }};
     return {left, right};
   }
   int start = 0;
@@ -157,7 +173,8 @@ std::vector<ScalePart> TopTapeScale(const ScaleQuantities &q) {
   ScalePart part;
   part.Ticks = {start, end, 1, 0, true, [](int p) { return p; }};
   // [C - (C + 4C/15)] and [C - (C + 8C/15)]
-  part.Labels = {start, end, 1, Fifteenths(q, 0, -4), Fifteenths(q, 0, -8), [](int p, int o) { return p + o; }};
+  part.Labels = {
+      start, end, 1, Fifteenths(q, 0, -4), Fifteenths(q, 0, -8), [](int p, int o) { return p + o; }};
   return {part};
 }
 
@@ -167,16 +184,23 @@ std::vector<ScalePart> LeftTapeScale(const ScaleQuantities &q) {
   if (shell::IsThreeViewSheet(q.DocumentType)) {
     ScalePart upper;
     upper.ZeroMark = RoundToInteger(static_cast<float>(w) - side + 1);
-    upper.Ticks = {w, RoundToInteger(q.Border + q.MarginTop), -1, 1, false,
-                   [side](int p) { return RoundToInteger(static_cast<float>(p) - side); }};
-    upper.Labels = {0, RoundToInteger(static_cast<float>(w) - (q.Border / 2 + q.MarginLeft + q.MarginRight)), 1,
-                    Fifteenths(q, 2, -4), Fifteenths(q, 2, -8), [w](int p, int o) { return w - p - o; }};
+    upper.Ticks = {w,     RoundToInteger(q.Border + q.MarginTop),
+                   -1,    1,
+                   false, [side](int p) { return RoundToInteger(static_cast<float>(p) - side); }};
+    upper.Labels = {0,
+                    RoundToInteger(static_cast<float>(w) - (q.Border / 2 + q.MarginLeft + q.MarginRight)),
+                    1,
+                    Fifteenths(q, 2, -4),
+                    Fifteenths(q, 2, -8),
+                    [w](int p, int o) { return w - p - o; }};
     ScalePart lower;
     lower.ZeroMark = RoundToInteger(side + static_cast<float>(w) - 1);
     const int lowerEnd = RoundToInteger(q.SheetHeight - static_cast<float>(w));
-    lower.Ticks = {1, lowerEnd, 1, 1, false,
-                   [side, w](int p) { return RoundToInteger(side + static_cast<float>(w + p) - 1); }};
-    lower.Labels = {0, lowerEnd, 1, Fifteenths(q, 2, 4), Fifteenths(q, 2, 8), [w](int p, int o) { return w + p + o; }};
+    lower.Ticks = {1,     lowerEnd,
+                   1,     1,
+                   false, [side, w](int p) { return RoundToInteger(side + static_cast<float>(w + p) - 1); }};
+    lower.Labels = {
+        0, lowerEnd, 1, Fifteenths(q, 2, 4), Fifteenths(q, 2, 8), [w](int p, int o) { return w + p + o; }};
     return {upper, lower};
   }
   const bool portrait = q.DocumentType == Doc::A4Portrait;
@@ -187,10 +211,12 @@ std::vector<ScalePart> LeftTapeScale(const ScaleQuantities &q) {
   const float top = q.Border / 2 + q.MarginTop;
   const float marginTop = q.MarginTop;
   ScalePart part;
-  part.Ticks = {1, length, 1, portrait ? 0 : 1, portrait,
-                [top](int p) { return RoundToInteger(top + static_cast<float>(p) - 1); }};
-  part.Labels = {0, length, 1, Fifteenths(q, 2, 4), Fifteenths(q, 2, 8),
-                 [marginTop](int p, int o) { return RoundToInteger(marginTop + static_cast<float>(p + o)); }};
+  part.Ticks = {1,        length,
+                1,        portrait ? 0 : 1,
+                portrait, [top](int p) { return RoundToInteger(top + static_cast<float>(p) - 1); }};
+  part.Labels = {0, length, 1, Fifteenths(q, 2, 4), Fifteenths(q, 2, 8), [marginTop](int p, int o) {
+                   return RoundToInteger(marginTop + static_cast<float>(p + o));
+                 }};
   return {part};
 }
 

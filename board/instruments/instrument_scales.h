@@ -25,9 +25,9 @@ enum class ScaleAxis { Horizontal, Vertical };
 // A walk over whole positions from First to Last (both included) in steps of Step.
 struct TickWalk {
   int First = 0, Last = 0, Step = 1;
-  int CounterStart = 1;          // the three tick counters start here
-  bool LongTickAtFirst = false;  // a long tick at the walk's first position
-  std::function<int(int)> At;    // the tick's place along the scale for a position
+  int CounterStart = 1;         // the three tick counters start here
+  bool LongTickAtFirst = false; // a long tick at the walk's first position
+  std::function<int(int)> At;   // the tick's place along the scale for a position
 };
 struct LabelWalk {
   int First = 0, Last = 0, Step = 1;

@@ -18,7 +18,8 @@ QString DumpSprites(const shell::BoardSpriteList &list) {
   QString text;
   for (const shell::BoardSprite &s : list) {
     text += QStringLiteral("Name=%1 X=%2 Y=%3 Width=%4 Height=%5 HomeX=%6 HomeY=%7\n")
-                .arg(s.Name, Number(s.X), Number(s.Y), Number(s.Width), Number(s.Height), Number(s.HomeX), Number(s.HomeY));
+                .arg(s.Name, Number(s.X), Number(s.Y), Number(s.Width), Number(s.Height), Number(s.HomeX),
+                     Number(s.HomeY));
   }
   return text;
 }

@@ -27,8 +27,8 @@ int AlphaAt(const BoardSprite &sprite, int x, int y) {
   if (!runtime::BeginDrawing(runtime::GetImageDrawTarget(sprite.Image))) {
     return kOpaque;
   }
-  const runtime::Colour pixel =
-      runtime::Point(RoundToInteger(x - static_cast<double>(sprite.X)), RoundToInteger(y - static_cast<double>(sprite.Y)));
+  const runtime::Colour pixel = runtime::Point(RoundToInteger(x - static_cast<double>(sprite.X)),
+                                               RoundToInteger(y - static_cast<double>(sprite.Y)));
   runtime::EndDrawing();
   return static_cast<int>(runtime::GetAlphaPart(pixel));
 }

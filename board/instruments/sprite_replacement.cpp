@@ -18,8 +18,8 @@ shell::BoardSpriteList::iterator FindFirstSprite(shell::BoardSpriteList &list, Q
   return items.end();
 }
 
-shell::BoardSprite &ReplaceSprite(shell::BoardSpriteList &list, shell::BoardSpriteList::iterator sprite, int image,
-                                  int x, int y) {
+shell::BoardSprite &ReplaceSprite(shell::BoardSpriteList &list, shell::BoardSpriteList::iterator sprite,
+                                  int image, int x, int y) {
   if (sprite->Image > 0 && sprite->Image != image) {
     runtime::DisposeImage(sprite->Image);
   }

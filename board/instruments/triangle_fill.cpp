@@ -37,7 +37,8 @@ void FillTriangle(FloatPoint a, FloatPoint b, FloatPoint c, runtime::Colour colo
         right = std::max({right, static_cast<double>(p.X), static_cast<double>(q.X)});
         continue;
       }
-      const double t = std::clamp((y - static_cast<double>(p.Y)) / (static_cast<double>(q.Y) - p.Y), 0.0, 1.0);
+      const double t =
+          std::clamp((y - static_cast<double>(p.Y)) / (static_cast<double>(q.Y) - p.Y), 0.0, 1.0);
       const double x = p.X + t * (static_cast<double>(q.X) - p.X);
       left = std::min(left, x);
       right = std::max(right, x);

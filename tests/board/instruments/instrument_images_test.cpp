@@ -92,10 +92,24 @@ struct ScaleCase {
 
 TEST_F(InstrumentImages, TheHorizontalGuideRulerScaleFollowsTheDisplayScaling) {
   const ScaleCase cases[] = {
-      {96, {{13, 0}, {14, 15}, {15, 0}, {17, 10}, {20, 10}, {23, 10}, {29, 12}, {44, 15}, {59, 12}, {74, 15}, {104, 15}},
-       {11, 161, 307, 457}, 15},
-      {120, {{18, 19}, {22, 12}, {26, 12}, {30, 12}, {37, 15}, {56, 19}, {75, 15}, {94, 19}, {57, 0}},
-       {14, 202, 385}, 19},
+      {96,
+       {{13, 0},
+        {14, 15},
+        {15, 0},
+        {17, 10},
+        {20, 10},
+        {23, 10},
+        {29, 12},
+        {44, 15},
+        {59, 12},
+        {74, 15},
+        {104, 15}},
+       {11, 161, 307, 457},
+       15},
+      {120,
+       {{18, 19}, {22, 12}, {26, 12}, {30, 12}, {37, 15}, {56, 19}, {75, 15}, {94, 19}, {57, 0}},
+       {14, 202, 385},
+       19},
   };
   for (const ScaleCase &c : cases) {
     Use(Doc::A4Landscape, 5, c.Dpi);
@@ -147,16 +161,16 @@ TEST_F(InstrumentImages, MarkersBoxesAndHandlesHaveTheirShapesAndColours) {
     QRgb Colour; // Qt's 0xAARRGGBB
   };
   const Probe probes[] = {
-      {Names::SegmentStartMarker, 5, 0, ColourToQRgb(0xB300FF00u)},  // top edge
-      {Names::SegmentStartMarker, 10, 5, ColourToQRgb(0x1700FF00u)}, // inside
-      {Names::SegmentStartMarker, 0, 59, 0x00FFFFFFu},              // beside the tip
+      {Names::SegmentStartMarker, 5, 0, ColourToQRgb(0xB300FF00u)},   // top edge
+      {Names::SegmentStartMarker, 10, 5, ColourToQRgb(0x1700FF00u)},  // inside
+      {Names::SegmentStartMarker, 0, 59, 0x00FFFFFFu},                // beside the tip
       {Names::SegmentStartMarker, 10, 59, ColourToQRgb(0xB300FF00u)}, // the tip at (w/2, 2C)
       {Names::SegmentEndMarker, 10, 5, ColourToQRgb(0x17FF00FFu)},
       {Names::CalcBox, 0, 29, ColourToQRgb(0xFF00C8FFu)}, // the arrow's back
       {Names::CalcBox, 5, 15, ColourToQRgb(0x8900FFFFu)},
-      {Names::CalcBox, 20, 2, 0x00FFFFFFu}, // above the arrow
-      {Names::TextBox, 6, 6, ColourToQRgb(0xFFFF0000u)},    // the 1-mm frame
-      {Names::TextBox, 20, 20, ColourToQRgb(0x19FFFFFFu)},  // inside
+      {Names::CalcBox, 20, 2, 0x00FFFFFFu},                  // above the arrow
+      {Names::TextBox, 6, 6, ColourToQRgb(0xFFFF0000u)},     // the 1-mm frame
+      {Names::TextBox, 20, 20, ColourToQRgb(0x19FFFFFFu)},   // inside
       {Names::TextBox, 165, 105, ColourToQRgb(0xFF0000FFu)}, // the red square
       {Names::TextBox, 2, 2, 0x00FFFFFFu},
       {Names::ActionBox, 361, 10, kBlack}, // the 4-pixel strips
@@ -186,9 +200,9 @@ TEST_F(InstrumentImages, TheSpritesComeInTheirStackingOrderWithSizesPlacesAndHom
   for (const shell::BoardSprite &s : shell::BoardSprites) {
     names << s.Name;
   }
-  EXPECT_EQ(names, QStringList({"HilfslinealD", "HilfslinealW", "HilfslinealS", "MassbandOben", "MassbandLinks",
-                                "LinealW", "LinealS", "Geo", "Rechenbox", "StreckeVon", "StreckeBis", "Zirkel",
-                                "Textbox", "AKL", "BKL", "CKL", "DKL", "Actionbox"}));
+  EXPECT_EQ(names, QStringList({"HilfslinealD", "HilfslinealW", "HilfslinealS", "MassbandOben",
+                                "MassbandLinks", "LinealW", "LinealS", "Geo", "Rechenbox", "StreckeVon",
+                                "StreckeBis", "Zirkel", "Textbox", "AKL", "BKL", "CKL", "DKL", "Actionbox"}));
   const shell::BoardSprite *compass = Find(Names::Compass);
   ASSERT_NE(compass, nullptr);
   EXPECT_EQ(compass->Width, 400);
@@ -246,7 +260,8 @@ TEST(SetSquarePicture, FillsExactlyItsTriangleAtEveryAngle) {
         const int x = runtime::RoundToInteger(c + std::cos(towards) * width / 12);
         const int y = runtime::RoundToInteger(c - std::sin(towards) * width / 12);
         ASSERT_EQ(picture.pixel(x, y), kFill) << sheet.What << ", cell " << cell << ", angle " << a;
-        for (const QPoint corner : {QPoint(0, 0), QPoint(side - 1, 0), QPoint(0, side - 1), QPoint(side - 1, side - 1)}) {
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(side - 1, 0), QPoint(0, side - 1), QPoint(side - 1, side - 1)}) {
           ASSERT_EQ(qAlpha(picture.pixel(corner)), 0) << sheet.What << ", cell " << cell << ", angle " << a;
         }
       }

@@ -34,7 +34,9 @@ protected:
     BoardTest::TearDown();
   }
 
-  static shell::BoardSprite &Sprite(QStringView name) { return *shell::SelectBoardSprite(shell::BoardSprites, name); }
+  static shell::BoardSprite &Sprite(QStringView name) {
+    return *shell::SelectBoardSprite(shell::BoardSprites, name);
+  }
   static const QImage &Picture(QStringView name) { return *runtime::GetImageHandle(Sprite(name).Image); }
   static QStringList Order() {
     QStringList names;

@@ -22,7 +22,8 @@ TEST_F(InstrumentSnapshot, EveryInstrumentLiesAtItsHome) {
     runtime::BeginDrawing(runtime::GetCanvasDrawTarget(boardtest::kCanvas));
     runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
     for (const shell::BoardSprite &s : shell::BoardSprites) {
-      const bool tape = s.Name == shell::BoardItemNames::TopTapeMeasure || s.Name == shell::BoardItemNames::LeftTapeMeasure;
+      const bool tape =
+          s.Name == shell::BoardItemNames::TopTapeMeasure || s.Name == shell::BoardItemNames::LeftTapeMeasure;
       runtime::DrawImageAt(runtime::GetImageHandle(s.Image), tape ? 0 : runtime::RoundToInteger(s.HomeX),
                            tape ? 0 : runtime::RoundToInteger(s.HomeY));
     }

@@ -26,7 +26,8 @@ constexpr runtime::Colour kOpaque = 0xFF336699u;
 constexpr runtime::Colour kClear = 0x00FFFFFFu;
 
 // A 32-bit picture of w x h in `colour` whose left half is transparent when `halfClear`.
-int Picture(int w, int h, runtime::Colour colour, bool halfClear = false, int depth = runtime::kImageDepth32) {
+int Picture(int w, int h, runtime::Colour colour, bool halfClear = false,
+            int depth = runtime::kImageDepth32) {
   const int image = runtime::MakeImage(runtime::kAnyNumber, w, h, depth);
   runtime::BeginDrawing(runtime::GetImageDrawTarget(image));
   runtime::SetDrawingMode(runtime::DrawingModeAllChannels);
@@ -101,11 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
         PickCase{"both opaque: the upper", false, false, 32, 1, 25, 12, true, "High", 0, 15, 2},
         PickCase{"upper transparent there: the lower", false, true, 32, 1, 12, 12, true, "Low", 0, 2, 2},
         PickCase{"both transparent: none", true, true, 32, 1, 12, 12, true, std::nullopt, 0, 0, 0},
-        PickCase{"24-bit picture with the alpha test: hit", false, true, 24, 1, 12, 12, true, "High", 0, 2, 2},
+        PickCase{"24-bit picture with the alpha test: hit", false, true, 24, 1, 12, 12, true, "High", 0, 2,
+                 2},
         PickCase{"alpha test off: hit", false, true, 32, 0, 12, 12, true, "High", 0, 2, 2},
-        PickCase{"right edge [X + W] is outside the box, in the corner", false, false, 32, 1, 30, 30, true, "High",
-                 1, 0, 0},
-        PickCase{"corner square ends at [X + W + 6]", false, false, 32, 1, 36, 30, true, std::nullopt, 0, 0, 0},
+        PickCase{"right edge [X + W] is outside the box, in the corner", false, false, 32, 1, 30, 30, true,
+                 "High", 1, 0, 0},
+        PickCase{"corner square ends at [X + W + 6]", false, false, 32, 1, 36, 30, true, std::nullopt, 0, 0,
+                 0},
         PickCase{"no corner flag: the corner square does not pick", false, false, 32, 1, 30, 30, false,
                  std::nullopt, 0, 0, 0},
         PickCase{"outside everything", false, false, 32, 1, 5, 5, true, std::nullopt, 0, 0, 0}));
@@ -160,10 +163,10 @@ protected:
     g.SheetHeight = 50;
     g.WorkMode = shell::WorkModeCodes::Idle;
     shell::BoardSprites = BoardSpriteList();
-    for (const QStringView name :
-         {Names::TextBox, Names::PictureBox, Names::CalcBox, Names::Compass, Names::ActionBox,
-          Names::SegmentStartMarker, Names::SegmentEndMarker, Names::TopTapeMeasure, Names::HorizontalGuideRuler,
-          Names::CurveHandleA, Names::CurveHandleB, Names::CurveHandleC, Names::CurveHandleD}) {
+    for (const QStringView name : {Names::TextBox, Names::PictureBox, Names::CalcBox, Names::Compass,
+                                   Names::ActionBox, Names::SegmentStartMarker, Names::SegmentEndMarker,
+                                   Names::TopTapeMeasure, Names::HorizontalGuideRuler, Names::CurveHandleA,
+                                   Names::CurveHandleB, Names::CurveHandleC, Names::CurveHandleD}) {
       runtime::StepToLastElement(shell::BoardSprites);
       BoardSprite *s = runtime::AddElementAfterCurrent(shell::BoardSprites);
       s->Name = name.toString();
@@ -173,7 +176,9 @@ protected:
   }
   void TearDown() override { board::KeepSpriteOnStow = 0; }
 
-  static BoardSprite &Sprite(QStringView name) { return *shell::SelectBoardSprite(shell::BoardSprites, name); }
+  static BoardSprite &Sprite(QStringView name) {
+    return *shell::SelectBoardSprite(shell::BoardSprites, name);
+  }
   static bool Parked(QStringView name) { return Sprite(name).X == (100 + 50) * 4; }
   static bool HomeSaved(QStringView name) { return Sprite(name).HomeX == kAt / 2; }
 };
@@ -185,9 +190,14 @@ TEST_F(StowToolSprites, FollowTheTableOfTheSpriteInUse) {
     bool HomeSaved, Parked;
   };
   const Case cases[] = {
-      {Names::TextBox, 1, true, false},   {Names::TextBox, 0, false, true},   {Names::PictureBox, 0, false, true},
-      {Names::Compass, 1, true, false},   {Names::Compass, 0, true, true},    {Names::CalcBox, 0, true, true},
-      {Names::ActionBox, 1, true, false}, {Names::ActionBox, 0, true, true},
+      {Names::TextBox, 1, true, false},
+      {Names::TextBox, 0, false, true},
+      {Names::PictureBox, 0, false, true},
+      {Names::Compass, 1, true, false},
+      {Names::Compass, 0, true, true},
+      {Names::CalcBox, 0, true, true},
+      {Names::ActionBox, 1, true, false},
+      {Names::ActionBox, 0, true, true},
       {Names::HorizontalGuideRuler, 0, false, false},
   };
   for (const Case &c : cases) {
@@ -226,7 +236,8 @@ TEST_F(StowToolSprites, EitherMarkerInUseStowsBothMarkers) {
 TEST_F(StowToolSprites, CurveHandlesAreParkedOrKeepTheirHomeAndBTakesTheStoredPointOfAThreePointCurve) {
   shell::Globals.ActiveSpriteName = Names::CurveHandleC.toString();
   board::StowToolSprites();
-  for (const QStringView handle : {Names::CurveHandleA, Names::CurveHandleB, Names::CurveHandleC, Names::CurveHandleD}) {
+  for (const QStringView handle :
+       {Names::CurveHandleA, Names::CurveHandleB, Names::CurveHandleC, Names::CurveHandleD}) {
     EXPECT_TRUE(Parked(handle));
     EXPECT_EQ(Sprite(handle).HomeX, kOldHome);
   }
