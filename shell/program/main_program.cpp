@@ -1,6 +1,5 @@
 #include "shell/program/main_program.h"
 
-#include "board/instruments/sprite_dump.h"
 #include "board/object_control_window.h"
 #include "help/help_pages.h"
 #include "runtime/controls.h"
@@ -97,7 +96,6 @@ void StartUp() {
   // are part of the runtime and need no registering.
   ResetDataModel();
   InstallProgramProcedures();
-  board::RegisterSpriteDump();
 
   OpenSplashWindow();
   if (runtime::IsWindowValid(Windows::Splash)) {
