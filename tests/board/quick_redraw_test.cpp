@@ -24,6 +24,11 @@ public:
       runtime::AddControlItem(shell::ControlNumbers::LineStyleCombo, entry, QString::number(entry));
     }
     runtime::CreateCheckBoxControl(shell::ControlNumbers::MoveLineCheck, 0, 0, 50, 20, QString());
+    // Each test lays out its own sprites (a name is unique within the list).
+    for (const shell::BoardSprite &sprite : shell::BoardSprites) {
+      runtime::DisposeImage(sprite.Image);
+    }
+    shell::BoardSprites = shell::BoardSpriteList();
   }
   static shell::BoardSprite &AddSprite(QStringView name, float x, float y) {
     runtime::StepToLastElement(shell::BoardSprites);
