@@ -16,8 +16,8 @@ constexpr int kNotEnded = 5;
 constexpr int kUnknownNumber = 6;
 
 struct RunResult {
-  int exitCode = -1;
-  QString errors;
+  int ExitCode = -1;
+  QString Errors;
 };
 
 // Runs the script with the test window in the folder.
@@ -59,7 +59,7 @@ TEST(ScenarioRunner, DrivesTheWindowThroughClicksTypingMenusDialogsAndTheCanvas)
                                                            "dump controls controls.txt\n"
                                                            "dump dialogs dialogs.txt\n"
                                                            "quit\n"));
-  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
   EXPECT_EQ(folder.read(QStringLiteral("first.txt")),
             QByteArray("counter 2\nmirror Hallo Welt\ntyped 3+4=\ngrid 1\n"));
   EXPECT_TRUE(folder.read(QStringLiteral("asked.txt")).contains("mirror ja\n"));
@@ -83,23 +83,23 @@ TEST(ScenarioRunner, DrivesTheWindowThroughClicksTypingMenusDialogsAndTheCanvas)
 }
 
 struct FailingScript {
-  const char *name;
-  const char *script;
-  int exitCode;
-  const char *message;
+  const char *Name;
+  const char *Script;
+  int ExitCode;
+  const char *Message;
 };
 
 void PrintTo(const FailingScript &script, std::ostream *out) {
-  *out << script.name;
+  *out << script.Name;
 }
 
 class ScenarioRunnerFailure : public testing::TestWithParam<FailingScript> {};
 
 TEST_P(ScenarioRunnerFailure, EndsWithItsCodeAndSaysWhy) {
   testsupport::TempFolder folder;
-  const RunResult run = RunScenario(folder, QString::fromUtf8(GetParam().script));
-  EXPECT_EQ(run.exitCode, GetParam().exitCode);
-  EXPECT_TRUE(run.errors.contains(QString::fromUtf8(GetParam().message))) << run.errors.toStdString();
+  const RunResult run = RunScenario(folder, QString::fromUtf8(GetParam().Script));
+  EXPECT_EQ(run.ExitCode, GetParam().ExitCode);
+  EXPECT_TRUE(run.Errors.contains(QString::fromUtf8(GetParam().Message))) << run.Errors.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailingScript{"MenuItemNotOffered", "menu 77\nquit\n", kScriptError, "menu item 77 is not offered"},
         FailingScript{"UnknownNumber", "menu 16\nquit\n", kUnknownNumber,
                       "SetControlText: control 99 does not exist"}),
-    [](const testing::TestParamInfo<FailingScript> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<FailingScript> &info) { return std::string(info.param.Name); });
 
 // A seam logs itself once on the error output; the dump lists each seam hit once.
 TEST(ScenarioRunner, ListsAndLogsTheSeamsTheProgramWentThrough) {
@@ -127,16 +127,16 @@ TEST(ScenarioRunner, ListsAndLogsTheSeamsTheProgramWentThrough) {
                                                            "menu 15\n"
                                                            "dump seams hit.txt\n"
                                                            "quit\n"));
-  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
   EXPECT_EQ(folder.read(QStringLiteral("none.txt")), QByteArray());
   EXPECT_EQ(folder.read(QStringLiteral("hit.txt")), QByteArray("ShowPreview\n"));
-  EXPECT_EQ(run.errors.count(QStringLiteral("ShowPreview is not built yet")), 1) << run.errors.toStdString();
+  EXPECT_EQ(run.Errors.count(QStringLiteral("ShowPreview is not built yet")), 1) << run.Errors.toStdString();
 }
 
 TEST(ScenarioRunner, ShortcutAndMenuItemEndTheProgramLikeTheCloseBox) {
   testsupport::TempFolder folder;
   const RunResult run = RunScenario(folder, QStringLiteral("menu 14\n"));
-  EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  EXPECT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
 }
 
 } // namespace

@@ -42,9 +42,9 @@ constexpr int kMissingControl = 99;
 constexpr runtime::Colour kInk = 0xFF0000FFu; // red
 
 struct Pen {
-  bool down = false;
-  int x = 0;
-  int y = 0;
+  bool Down = false;
+  int X = 0;
+  int Y = 0;
 };
 
 void Build() {
@@ -77,11 +77,11 @@ void Build() {
 
 void DrawTo(Pen &pen, int x, int y) {
   if (runtime::BeginDrawing(runtime::GetCanvasDrawTarget(kCanvas))) {
-    runtime::DrawLineBetween(pen.x, pen.y, x, y, kInk);
+    runtime::DrawLineBetween(pen.X, pen.Y, x, y, kInk);
     runtime::EndDrawing();
   }
-  pen.x = x;
-  pen.y = y;
+  pen.X = x;
+  pen.Y = y;
 }
 
 void HandleCanvas(Pen &pen) {
@@ -92,15 +92,15 @@ void HandleCanvas(Pen &pen) {
     pen = {true, x, y};
     break;
   case runtime::CanvasMouseMove:
-    if (pen.down) {
+    if (pen.Down) {
       DrawTo(pen, x, y);
     }
     break;
   case runtime::CanvasLeftButtonUp:
-    if (pen.down) {
+    if (pen.Down) {
       DrawTo(pen, x, y);
     }
-    pen.down = false;
+    pen.Down = false;
     break;
   default:
     break;
