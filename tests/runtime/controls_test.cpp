@@ -473,17 +473,17 @@ TEST_F(ControlsTest, ControlsStartWithTheDialogFontAndShowSetFontsSmooth) {
 
 TEST_F(ControlsTest, LabelsWrapAtWordBoundaries) {
   struct Case {
-    const char *text;
-    int width;
-    int lines;
+    const char *Text;
+    int Width;
+    int Lines;
   };
   // Each word fits the width, two do not; a word wider than the label stays whole.
   for (const Case c :
        {Case{"Titel Name Datum", 45, 3}, Case{"Titel Name Datum", 200, 1}, Case{"Zeichenobjektes", 30, 1}}) {
-    runtime::SetControlText(kLabel, QString::fromUtf8(c.text));
-    runtime::SetControlBounds(kLabel, runtime::kKeepCoordinate, runtime::kKeepCoordinate, c.width, 60);
+    runtime::SetControlText(kLabel, QString::fromUtf8(c.Text));
+    runtime::SetControlBounds(kLabel, runtime::kKeepCoordinate, runtime::kKeepCoordinate, c.Width, 60);
     runtime::SetControlColour(kLabel, runtime::ColourBackground, 0xFFFFFF);
-    EXPECT_EQ(InkedLines(kLabel), c.lines) << c.text << " in " << c.width;
+    EXPECT_EQ(InkedLines(kLabel), c.Lines) << c.Text << " in " << c.Width;
   }
 }
 

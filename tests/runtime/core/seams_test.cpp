@@ -118,8 +118,8 @@ const QStringList kSourceFolders = {"runtime",    "shell", "worksheet",   "board
                                     "arithmetic", "help",  "iconextract", "app"};
 
 struct TreeSeams {
-  QStringList called;   // names passed to NotBuilt
-  QStringList unmarked; // files with a "not yet built" body that does not call NotBuilt
+  QStringList Called;   // names passed to NotBuilt
+  QStringList Unmarked; // files with a "not yet built" body that does not call NotBuilt
 };
 
 TreeSeams SeamsOfTree() {
@@ -138,23 +138,23 @@ TreeSeams SeamsOfTree() {
       }
       const QString text = QString::fromUtf8(file.readAll());
       for (auto match = kCall.globalMatch(text); match.hasNext();) {
-        seams.called.append(match.next().captured(1));
+        seams.Called.append(match.next().captured(1));
       }
       if (kSilent.match(text).hasMatch()) {
-        seams.unmarked.append(file.fileName().mid(root.size() + 1));
+        seams.Unmarked.append(file.fileName().mid(root.size() + 1));
       }
     }
   }
-  seams.called.sort();
+  seams.Called.sort();
   return seams;
 }
 
 TEST(Seams, TheTreeHoldsExactlyTheKnownSeams) {
   const TreeSeams seams = SeamsOfTree();
-  EXPECT_EQ(seams.called, kSeamsToday) << "a seam was filled (strike it from kSeamsToday) or added";
-  QStringList distinct = seams.called;
+  EXPECT_EQ(seams.Called, kSeamsToday) << "a seam was filled (strike it from kSeamsToday) or added";
+  QStringList distinct = seams.Called;
   EXPECT_EQ(distinct.removeDuplicates(), 0) << "two seams share a name";
-  EXPECT_TRUE(seams.unmarked.isEmpty()) << "silent seams in: " << seams.unmarked.join(", ").toStdString();
+  EXPECT_TRUE(seams.Unmarked.isEmpty()) << "silent seams in: " << seams.Unmarked.join(", ").toStdString();
 }
 
 TEST(Seams, RecordsEachSeamOnceAndSorted) {
