@@ -117,6 +117,25 @@ struct GlobalState {
   std::int32_t TypedTextCursor = 0;
   std::uint8_t BoxKind = 0; // object kind of the calculation box whose text is in TermText
 
+  // Calculation-box typing: the field typed into, the layer drawn with its cursor, the five
+  // further layers of a task box with their cursors, the box anchor and the script element
+  std::int32_t CalcBoxField = 0; // task box: 1 one character per cell, 5 to 9 the further layers
+  std::int32_t CursorLayer = 0;  // the layer drawn with its cursor; the others grey
+  QString TwoPerCellText;        // field 6; lines end in CR
+  std::int32_t TwoPerCellCursor = 0;
+  QString LargeCharText; // field 5
+  std::int32_t LargeLetterCursor = 0;
+  QString LargeLoweredText; // field 7
+  std::int32_t LoweredLetterCursor = 0;
+  QString ThreePerCellText; // field 8
+  std::int32_t ThreePerCellCursor = 0;
+  QString FractionBarText; // field 9: "_", blanks and CR only
+  std::int32_t FractionBarCursor = 0;
+  float ToolAnchorX = 0; // canvas point from which the box text is drawn
+  float ToolAnchorY = 0;
+  std::int32_t ScriptElementKind = 0;     // kind of the script element being edited
+  std::int32_t EmbeddedPictureLayout = 0; // 1 one picture, 2 two side by side
+
   // What a full render of the board leaves for the sheet frame to draw last
   std::uint8_t PendingBoxTextMode = 0; // 1 solution-box text, 2 task-box text still to draw
   std::uint8_t PendingDragFrame = 0;   // 1: a drag has just begun; draw its rectangle

@@ -5,6 +5,7 @@
 #include "sheets/sheet_properties_window.h"
 #include "shell/about_panel.h"
 #include "shell/numbers.h"
+#include "shell/program/typing_rows.h"
 #include "shell/program/ways_out.h"
 #include "shell/program/window_events.h"
 #include "shell/settings_window.h"
@@ -73,12 +74,12 @@ std::vector<NumberedHandler> JoinRows(std::initializer_list<std::span<const Numb
 } // namespace
 
 std::span<const NumberedHandler> ControlHandlers() {
-  static const std::vector<NumberedHandler> rows = JoinRows({kControlHandlers});
+  static const std::vector<NumberedHandler> rows = JoinRows({kControlHandlers, TypingControlRows()});
   return rows;
 }
 
 std::span<const NumberedHandler> MainMenuItemHandlers() {
-  static const std::vector<NumberedHandler> rows = JoinRows({kMainMenuItemHandlers});
+  static const std::vector<NumberedHandler> rows = JoinRows({kMainMenuItemHandlers, TypingItemRows()});
   return rows;
 }
 
@@ -98,7 +99,7 @@ std::span<const NumberedHandler> ResizeHandlers() {
 }
 
 std::span<const NumberedHandler> TypedCharacterHandlers() {
-  static const std::vector<NumberedHandler> rows = JoinRows({kTypedCharacterHandlers});
+  static const std::vector<NumberedHandler> rows = JoinRows({kTypedCharacterHandlers, TypingCharacterRows()});
   return rows;
 }
 
