@@ -1,6 +1,7 @@
 // Containers, scroll areas, splitters, image controls and the help view.
 #include "runtime/control_registry.h"
 #include "runtime/controls.h"
+#include "runtime/events.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -53,6 +54,11 @@ public:
       area_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     }
     setStep(step);
+    // The user's scrolling (wheel, arrows, page clicks, the slider) raises a change event;
+    // the program's own scrolling does not.
+    for (QScrollBar *bar : {area_->horizontalScrollBar(), area_->verticalScrollBar()}) {
+      QObject::connect(bar, &QScrollBar::actionTriggered, context(), [this] { raise(ControlChanged); });
+    }
   }
   QWidget *childArea() const override { return inner_; }
   qint64 attribute(int attribute) const override {

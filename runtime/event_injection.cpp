@@ -3,9 +3,14 @@
 #include "runtime/control_registry.h"
 #include "runtime/controls.h"
 #include "runtime/events.h"
+#include "runtime/menus.h"
 #include "runtime/windows.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <cstdlib>
 #include <map>
 
 namespace runtime {
@@ -149,6 +154,42 @@ bool ChooseControlItem(int control, int index) {
     found->setState(index);
   }
   InjectControlEvent(control, ControlChanged);
+  return true;
+}
+
+bool StepSpinControl(int control, int steps) {
+  Control *found = UsableControl(control);
+  auto *spin = found != nullptr && found->kind() == ControlKind::Spin
+                   ? qobject_cast<QAbstractSpinBox *>(found->widget())
+                   : nullptr;
+  if (spin == nullptr || steps == 0) {
+    return false;
+  }
+  for (int click = 0; click < std::abs(steps); ++click) {
+    spin->stepBy(steps > 0 ? 1 : -1);
+  }
+  return true;
+}
+
+bool ScrollControlTo(int control, int position) {
+  Control *found = UsableControl(control);
+  auto *area = found != nullptr && found->kind() == ControlKind::ScrollArea
+                   ? qobject_cast<QScrollArea *>(found->widget())
+                   : nullptr;
+  if (area == nullptr) {
+    return false;
+  }
+  area->verticalScrollBar()->setValue(position);
+  InjectControlEvent(control, ControlChanged);
+  return true;
+}
+
+bool PressWindowKey(int window, int key) {
+  const int item = FindWindowShortcutItem(window, key);
+  if (item < 0) {
+    return false;
+  }
+  InjectMenuEvent(window, item);
   return true;
 }
 

@@ -41,5 +41,14 @@ bool EnterControlText(int control, const QString &text);
 // Picks item `index` of a combo box, tab panel or tree (or the value of a spin box) as
 // the user would, with one change event.
 bool ChooseControlItem(int control, int index);
+// Clicks the up (steps > 0) or down arrow of spin box `control` |steps| times; each click
+// raises its step event (4 up, 5 down).
+bool StepSpinControl(int control, int steps);
+// Scrolls scroll area `control` vertically to `position` as the user would, with one change
+// event.
+bool ScrollControlTo(int control, int position);
+// Presses `key` (a ShortcutKey with its modifier bits) while `window` is active: the menu
+// event of the shortcut bound to it. False when the window binds nothing to the key.
+bool PressWindowKey(int window, int key);
 
 } // namespace runtime

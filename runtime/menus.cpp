@@ -387,6 +387,16 @@ void RemoveWindowShortcut(int window, int key) {
   }
 }
 
+int FindWindowShortcutItem(int window, int key) {
+  for (const ShortcutRecord &shortcut : Space().Shortcuts) {
+    if (shortcut.Window == window && shortcut.Key == key && shortcut.Shortcut != nullptr &&
+        shortcut.Shortcut->isEnabled()) {
+      return shortcut.Item;
+    }
+  }
+  return -1;
+}
+
 bool TriggerMenuItem(int item) {
   for (auto &[number, record] : Space().Menus) {
     const auto found = record.Items.find(item);

@@ -74,6 +74,8 @@ QString GetMenuItemText(int menu, int item);
 // The key raises a menu event with the item number while the window is active.
 void AddWindowShortcut(int window, int key, int item);
 void RemoveWindowShortcut(int window, int key);
+// The item an enabled shortcut of the window binds to the key, or -1.
+int FindWindowShortcutItem(int window, int key);
 // Raises the menu event of the item as a click or the shortcut would (tests, scenarios):
 // returns false when no menu or shortcut offers the item or its menu item is disabled.
 bool TriggerMenuItem(int item);

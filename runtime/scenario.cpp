@@ -163,7 +163,7 @@ QString ControlsDump() {
   QString dump;
   for (const int number : ControlNumbers()) {
     const Control *control = FindControl(number);
-    dump += QStringLiteral("%1 %2 window=%3 text=\"%4\" state=%5 hidden=%6 disabled=%7\n")
+    dump += QStringLiteral("%1 %2 window=%3 text=\"%4\" state=%5 hidden=%6 disabled=%7")
                 .arg(number)
                 .arg(ControlKindName(control->kind()))
                 .arg(control->window())
@@ -171,6 +171,18 @@ QString ControlsDump() {
                 .arg(control->state())
                 .arg(IsControlHidden(number) ? 1 : 0)
                 .arg(IsControlDisabled(number) ? 1 : 0);
+    if (control->kind() == ControlKind::ComboBox) {
+      QStringList items;
+      for (int item = 0; item < control->countItems(); ++item) {
+        items << EscapedText(control->itemText(item));
+      }
+      dump += QStringLiteral(" items=\"%1\"").arg(items.join(QLatin1Char('|')));
+    } else if (control->kind() == ControlKind::ScrollArea) {
+      dump += QStringLiteral(" scroll=%1,%2")
+                  .arg(control->attribute(ScrollAreaX))
+                  .arg(control->attribute(ScrollAreaY));
+    }
+    dump += QLatin1Char('\n');
   }
   return dump;
 }
@@ -254,8 +266,8 @@ void RunSnap(Line &line) {
       SavePicture(line, CanvasBackingImage(canvas), QStringLiteral("canvas %1").arg(canvas), line.last());
     }
   } else if (what == QLatin1String("window")) {
-    line.expectWords(4);
-    QWidget *window = GetWindowHandle(line.number(2));
+    line.require(line.size() == 3 || line.size() == 4, QStringLiteral("expected 3 or 4 words"));
+    QWidget *window = GetWindowHandle(line.size() == 4 ? line.number(2) : DefaultWindow(line));
     if (line.require(window != nullptr, QStringLiteral("the window does not exist")) && line.ok()) {
       const QImage shown = window->grab().toImage();
       SavePicture(line, &shown, QStringLiteral("the window"), line.last());
@@ -309,80 +321,152 @@ void RunWindowEvent(Line &line, bool right) {
   }
 }
 
+void RunButton(Line &line) {
+  line.expectWords(2);
+  const int control = line.number(1);
+  if (line.ok()) {
+    line.require(ClickControl(control), QStringLiteral("control %1 cannot be clicked").arg(control));
+  }
+}
+
+void RunControl(Line &line) {
+  line.expectWords(3);
+  const int control = line.number(1);
+  const int type = line.number(2);
+  if (line.require(IsControlValid(control), QStringLiteral("control %1 does not exist").arg(control)) &&
+      line.ok()) {
+    InjectControlEvent(control, type);
+  }
+}
+
+void RunSet(Line &line) {
+  const int control = line.number(1);
+  const QString text = line.restAfter(2);
+  if (line.ok()) {
+    line.require(EnterControlText(control, text), QStringLiteral("control %1 takes no text").arg(control));
+  }
+}
+
+void RunSelect(Line &line) {
+  line.expectWords(3);
+  const int control = line.number(1);
+  const int index = line.number(2);
+  if (line.ok()) {
+    line.require(ChooseControlItem(control, index),
+                 QStringLiteral("control %1 has no item %2").arg(control).arg(index));
+  }
+}
+
+// "spin N up|down [COUNT]": COUNT clicks on one arrow.
+void RunSpin(Line &line) {
+  line.require(line.size() == 3 || line.size() == 4, QStringLiteral("expected 3 or 4 words"));
+  const int control = line.number(1);
+  const QString direction = line.word(2);
+  const int count = line.size() == 4 ? line.number(3) : 1;
+  line.require(direction == QLatin1String("up") || direction == QLatin1String("down"),
+               QStringLiteral("the direction is up or down"));
+  line.require(count > 0, QStringLiteral("the count must be positive"));
+  if (line.ok()) {
+    line.require(StepSpinControl(control, direction == QLatin1String("up") ? count : -count),
+                 QStringLiteral("spin box %1 cannot be stepped").arg(control));
+  }
+}
+
+void RunScroll(Line &line) {
+  line.expectWords(3);
+  const int control = line.number(1);
+  const int position = line.number(2);
+  if (line.ok()) {
+    line.require(ScrollControlTo(control, position),
+                 QStringLiteral("control %1 cannot be scrolled").arg(control));
+  }
+}
+
+// "key NAME": a key pressed in the default window, as its shortcut binds it.
+void RunKey(Line &line) {
+  static const std::map<QString, int> kKeys = {
+      {QStringLiteral("alt+r"), KeyAlt | 'R'}, {QStringLiteral("alt+w"), KeyAlt | 'W'},
+      {QStringLiteral("alt+y"), KeyAlt | 'Y'}, {QStringLiteral("left"), KeyLeft},
+      {QStringLiteral("right"), KeyRight},     {QStringLiteral("up"), KeyUp},
+      {QStringLiteral("down"), KeyDown},       {QStringLiteral("delete"), KeyDelete},
+      {QStringLiteral("return"), KeyReturn},
+  };
+  line.expectWords(2);
+  const QString name = line.word(1).toLower();
+  const auto key = kKeys.find(name);
+  const int window = DefaultWindow(line);
+  if (line.require(key != kKeys.end(), QStringLiteral("unknown key \"%1\"").arg(name)) && line.ok()) {
+    line.require(PressWindowKey(window, key->second),
+                 QStringLiteral("window %1 binds nothing to %2").arg(window).arg(name));
+  }
+}
+
+void RunMenu(Line &line) {
+  line.expectWords(2);
+  const int item = line.number(1);
+  if (line.ok()) {
+    line.require(TriggerMenuItem(item), QStringLiteral("menu item %1 is not offered").arg(item));
+  }
+}
+
+void RunType(Line &line) {
+  const QString text = line.restAfter(1);
+  if (line.ok()) {
+    InjectTypedText(DefaultWindow(line), Unescaped(text));
+  }
+}
+
+void RunTypeTo(Line &line) {
+  const int window = line.number(1);
+  const QString text = line.restAfter(2);
+  if (line.ok()) {
+    InjectTypedText(window, Unescaped(text));
+  }
+}
+
+void RunResize(Line &line) {
+  line.expectWords(4);
+  const int window = line.number(1);
+  const int width = line.number(2);
+  const int height = line.number(3);
+  if (line.require(IsWindowValid(window), QStringLiteral("window %1 does not exist").arg(window)) &&
+      line.ok()) {
+    InjectWindowResize(window, width, height);
+  }
+}
+
+void RunQuit(Line &line) {
+  line.expectWords(1);
+  if (line.ok()) {
+    InjectCloseRequest(DefaultWindow(line));
+  }
+}
+
 // Runs one line; events it raises are in the queue afterwards.
 void RunLine(Line &line) {
-  const QString command = line.word(0);
-  if (command == QLatin1String("button")) {
-    line.expectWords(2);
-    const int control = line.number(1);
-    if (line.ok()) {
-      line.require(ClickControl(control), QStringLiteral("control %1 cannot be clicked").arg(control));
-    }
-  } else if (command == QLatin1String("control")) {
-    line.expectWords(3);
-    const int control = line.number(1);
-    const int type = line.number(2);
-    if (line.require(IsControlValid(control), QStringLiteral("control %1 does not exist").arg(control)) &&
-        line.ok()) {
-      InjectControlEvent(control, type);
-    }
-  } else if (command == QLatin1String("text")) {
-    const int control = line.number(1);
-    const QString text = line.restAfter(2);
-    if (line.ok()) {
-      line.require(EnterControlText(control, text), QStringLiteral("control %1 takes no text").arg(control));
-    }
-  } else if (command == QLatin1String("choose")) {
-    line.expectWords(3);
-    const int control = line.number(1);
-    const int index = line.number(2);
-    if (line.ok()) {
-      line.require(ChooseControlItem(control, index),
-                   QStringLiteral("control %1 has no item %2").arg(control).arg(index));
-    }
-  } else if (command == QLatin1String("menu")) {
-    line.expectWords(2);
-    const int item = line.number(1);
-    if (line.ok()) {
-      line.require(TriggerMenuItem(item), QStringLiteral("menu item %1 is not offered").arg(item));
-    }
-  } else if (command == QLatin1String("type")) {
-    const QString text = line.restAfter(1);
-    if (line.ok()) {
-      InjectTypedText(DefaultWindow(line), Unescaped(text));
-    }
-  } else if (command == QLatin1String("typeto")) {
-    const int window = line.number(1);
-    const QString text = line.restAfter(2);
-    if (line.ok()) {
-      InjectTypedText(window, Unescaped(text));
-    }
-  } else if (command == QLatin1String("right") || command == QLatin1String("close")) {
-    RunWindowEvent(line, command == QLatin1String("right"));
-  } else if (command == QLatin1String("resize")) {
-    line.expectWords(4);
-    const int window = line.number(1);
-    const int width = line.number(2);
-    const int height = line.number(3);
-    if (line.require(IsWindowValid(window), QStringLiteral("window %1 does not exist").arg(window)) &&
-        line.ok()) {
-      InjectWindowResize(window, width, height);
-    }
-  } else if (command == QLatin1String("canvas")) {
-    RunCanvas(line);
-  } else if (command == QLatin1String("answer")) {
-    RunAnswer(line);
-  } else if (command == QLatin1String("snap")) {
-    RunSnap(line);
-  } else if (command == QLatin1String("dump")) {
-    RunDump(line);
-  } else if (command == QLatin1String("quit")) {
-    line.expectWords(1);
-    if (line.ok()) {
-      InjectCloseRequest(DefaultWindow(line));
-    }
-  } else {
-    line.require(false, QStringLiteral("unknown command"));
+  static const std::map<QString, void (*)(Line &)> kCommands = {
+      {QStringLiteral("button"), RunButton},
+      {QStringLiteral("control"), RunControl},
+      {QStringLiteral("set"), RunSet},
+      {QStringLiteral("select"), RunSelect},
+      {QStringLiteral("spin"), RunSpin},
+      {QStringLiteral("scroll"), RunScroll},
+      {QStringLiteral("key"), RunKey},
+      {QStringLiteral("menu"), RunMenu},
+      {QStringLiteral("type"), RunType},
+      {QStringLiteral("typeto"), RunTypeTo},
+      {QStringLiteral("right"), [](Line &line) { RunWindowEvent(line, true); }},
+      {QStringLiteral("close"), [](Line &line) { RunWindowEvent(line, false); }},
+      {QStringLiteral("resize"), RunResize},
+      {QStringLiteral("canvas"), RunCanvas},
+      {QStringLiteral("answer"), RunAnswer},
+      {QStringLiteral("snap"), RunSnap},
+      {QStringLiteral("dump"), RunDump},
+      {QStringLiteral("quit"), RunQuit},
+  };
+  const auto command = kCommands.find(line.word(0));
+  if (line.require(command != kCommands.end(), QStringLiteral("unknown command"))) {
+    command->second(line);
   }
 }
 

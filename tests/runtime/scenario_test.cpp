@@ -73,7 +73,7 @@ TEST_F(ScenarioTest, LinesBecomeEventsOfTheProgramsLoopInOrder) {
       QStringLiteral("# a comment, then an empty line"),
       QString(),
       QStringLiteral("button 450"),
-      QStringLiteral("text 511 12,5"),
+      QStringLiteral("set 511 12,5"),
       QStringLiteral("typeto 3 a\\r"),
       QStringLiteral("canvas down 10 20"),
       QStringLiteral("canvas 124 wheel 5 6 -1"),

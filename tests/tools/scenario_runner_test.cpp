@@ -16,8 +16,8 @@ constexpr int kNotEnded = 5;
 constexpr int kUnknownNumber = 6;
 
 struct RunResult {
-  int exitCode = -1;
-  QString errors;
+  int ExitCode = -1;
+  QString Errors;
 };
 
 // Runs the script with the test window in the folder.
@@ -40,7 +40,7 @@ TEST(ScenarioRunner, DrivesTheWindowThroughClicksTypingMenusDialogsAndTheCanvas)
   const RunResult run = RunScenario(folder, QStringLiteral("# counter, mirrored field, typing\n"
                                                            "button 2\n"
                                                            "button 2\n"
-                                                           "text 3 Hallo Welt\n"
+                                                           "set 3 Hallo Welt\n"
                                                            "type 3+4=\n"
                                                            "button 5\n"
                                                            "menu 13\n"
@@ -59,9 +59,10 @@ TEST(ScenarioRunner, DrivesTheWindowThroughClicksTypingMenusDialogsAndTheCanvas)
                                                            "dump controls controls.txt\n"
                                                            "dump dialogs dialogs.txt\n"
                                                            "quit\n"));
-  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-  EXPECT_EQ(folder.read(QStringLiteral("first.txt")),
-            QByteArray("counter 2\nmirror Hallo Welt\ntyped 3+4=\ngrid 1\n"));
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  EXPECT_EQ(
+      folder.read(QStringLiteral("first.txt")),
+      QByteArray("counter 2\nmirror Hallo Welt\ntyped 3+4=\ngrid 1\nsteps 0 0\nchosen -1\nscrolls 0\n"));
   EXPECT_TRUE(folder.read(QStringLiteral("asked.txt")).contains("mirror ja\n"));
   EXPECT_TRUE(folder.read(QStringLiteral("opened.txt"))
                   .contains(("mirror " + folder.path() + "/work/x.smz\n").toUtf8()))
@@ -83,23 +84,23 @@ TEST(ScenarioRunner, DrivesTheWindowThroughClicksTypingMenusDialogsAndTheCanvas)
 }
 
 struct FailingScript {
-  const char *name;
-  const char *script;
-  int exitCode;
-  const char *message;
+  const char *Name;
+  const char *Script;
+  int ExitCode;
+  const char *Message;
 };
 
 void PrintTo(const FailingScript &script, std::ostream *out) {
-  *out << script.name;
+  *out << script.Name;
 }
 
 class ScenarioRunnerFailure : public testing::TestWithParam<FailingScript> {};
 
 TEST_P(ScenarioRunnerFailure, EndsWithItsCodeAndSaysWhy) {
   testsupport::TempFolder folder;
-  const RunResult run = RunScenario(folder, QString::fromUtf8(GetParam().script));
-  EXPECT_EQ(run.exitCode, GetParam().exitCode);
-  EXPECT_TRUE(run.errors.contains(QString::fromUtf8(GetParam().message))) << run.errors.toStdString();
+  const RunResult run = RunScenario(folder, QString::fromUtf8(GetParam().Script));
+  EXPECT_EQ(run.ExitCode, GetParam().ExitCode);
+  EXPECT_TRUE(run.Errors.contains(QString::fromUtf8(GetParam().Message))) << run.Errors.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,11 +116,36 @@ INSTANTIATE_TEST_SUITE_P(
         FailingScript{"MissingControl", "button 99\nquit\n", kScriptError, "control 99 cannot be clicked"},
         FailingScript{"NoCanvas", "canvas 2 down 1 1\nquit\n", kScriptError, "control 2 is no canvas"},
         FailingScript{"MenuItemNotOffered", "menu 77\nquit\n", kScriptError, "menu item 77 is not offered"},
+        FailingScript{"KeyBoundToNothing", "key delete\nquit\n", kScriptError,
+                      "window 0 binds nothing to delete"},
+        FailingScript{"SpinWithoutDirection", "spin 8 sideways\nquit\n", kScriptError,
+                      "the direction is up or down"},
         FailingScript{"UnknownNumber", "menu 16\nquit\n", kUnknownNumber,
                       "SetControlText: control 99 does not exist"}),
-    [](const testing::TestParamInfo<FailingScript> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<FailingScript> &info) { return std::string(info.param.Name); });
 
 // A seam logs itself once on the error output; the dump lists each seam hit once.
+// Spin arrows, combo choices, scrolling and bound keys arrive as the user's would; the
+// controls dump shows a combo box's items and a scroll area's position.
+TEST(ScenarioRunner, StepsSpinsChoosesItemsScrollsAndPressesKeys) {
+  testsupport::TempFolder folder;
+  const RunResult run = RunScenario(folder, QStringLiteral("spin 8 up 3\n"
+                                                           "spin 8 down\n"
+                                                           "select 9 1\n"
+                                                           "scroll 6 120\n"
+                                                           "key alt+w\n"
+                                                           "dump state state.txt\n"
+                                                           "dump controls controls.txt\n"
+                                                           "quit\n"));
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  EXPECT_TRUE(folder.read(QStringLiteral("state.txt")).endsWith("grid 1\nsteps 3 1\nchosen 1\nscrolls 1\n"))
+      << folder.read(QStringLiteral("state.txt")).toStdString();
+  const QByteArray controls = folder.read(QStringLiteral("controls.txt"));
+  EXPECT_TRUE(controls.contains("items=\"Hilfslinie|dünne Linie\"")) << controls.toStdString();
+  EXPECT_TRUE(controls.contains("6 scrollarea window=0") && controls.contains("scroll=0,120"))
+      << controls.toStdString();
+}
+
 TEST(ScenarioRunner, ListsAndLogsTheSeamsTheProgramWentThrough) {
   testsupport::TempFolder folder;
   const RunResult run = RunScenario(folder, QStringLiteral("dump seams none.txt\n"
@@ -127,16 +153,16 @@ TEST(ScenarioRunner, ListsAndLogsTheSeamsTheProgramWentThrough) {
                                                            "menu 15\n"
                                                            "dump seams hit.txt\n"
                                                            "quit\n"));
-  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
   EXPECT_EQ(folder.read(QStringLiteral("none.txt")), QByteArray());
   EXPECT_EQ(folder.read(QStringLiteral("hit.txt")), QByteArray("ShowPreview\n"));
-  EXPECT_EQ(run.errors.count(QStringLiteral("ShowPreview is not built yet")), 1) << run.errors.toStdString();
+  EXPECT_EQ(run.Errors.count(QStringLiteral("ShowPreview is not built yet")), 1) << run.Errors.toStdString();
 }
 
 TEST(ScenarioRunner, ShortcutAndMenuItemEndTheProgramLikeTheCloseBox) {
   testsupport::TempFolder folder;
   const RunResult run = RunScenario(folder, QStringLiteral("menu 14\n"));
-  EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  EXPECT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
 }
 
 } // namespace

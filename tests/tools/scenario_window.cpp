@@ -7,7 +7,9 @@
 // asks for a file (path into label 4), item 13 toggles its check mark, item 14 (also
 // Ctrl+Q) ends the program, item 15 calls the seam "ShowPreview" (not built), item 16 writes
 // into control 99, which does not exist. The close box ends the program too. A dump "state"
-// lists the labels. Lines that name no window or canvas address window 0 and canvas 124.
+// lists the labels, the steps of spin box 8, the choice of combo box 9 and the scroll events
+// of scroll area 6; Alt+W toggles item 13 too. Lines that name no window or canvas address
+// window 0 and canvas 124.
 #include "runtime/controls.h"
 #include "runtime/core/seams.h"
 #include "runtime/dialogs.h"
@@ -30,6 +32,9 @@ constexpr int kField = 3;
 constexpr int kMirror = 4;
 constexpr int kCheck = 5;
 constexpr int kTyped = 7;
+constexpr int kScrollArea = 6;
+constexpr int kSpin = 8;
+constexpr int kCombo = 9;
 constexpr int kCanvas = 124;
 constexpr int kMenu = 10;
 constexpr int kAskItem = 11;
@@ -40,6 +45,19 @@ constexpr int kPreviewItem = 15;
 constexpr int kWrongItem = 16;
 constexpr int kMissingControl = 99;
 constexpr runtime::Colour kInk = 0xFF0000FFu; // red
+
+// What the spin box, the combo box and the scroll area reported.
+struct Reports {
+  int StepsUp = 0;
+  int StepsDown = 0;
+  int Chosen = -1;
+  int Scrolls = 0;
+};
+
+Reports &Reported() {
+  static Reports reports;
+  return reports;
+}
 
 struct Pen {
   bool down = false;
@@ -56,6 +74,12 @@ void Build() {
   runtime::CreateCheckBoxControl(kCheck, 220, 40, 150, 24, QStringLiteral("Gitter"));
   runtime::CreateLabelControl(kTyped, 10, 95, 380, 20, QString());
   runtime::CreateCanvasControl(kCanvas, 10, 120, 200, 150);
+  runtime::CreateSpinControl(kSpin, 230, 120, 80, 24, 0, 10);
+  runtime::CreateComboBoxControl(kCombo, 230, 150, 150, 24);
+  runtime::AddControlItem(kCombo, -1, QStringLiteral("Hilfslinie"));
+  runtime::AddControlItem(kCombo, -1, QStringLiteral("dünne Linie"));
+  runtime::CreateScrollAreaControl(kScrollArea, 230, 180, 150, 80, 130, 400);
+  runtime::EndChildControls();
   runtime::CreateMenuBar(kMenu, kWindow);
   runtime::AddMenuTitle(QStringLiteral("Datei"));
   runtime::AddMenuItem(kAskItem, QStringLiteral("Fragen"));
@@ -67,11 +91,18 @@ void Build() {
   runtime::AddMenuItem(kQuitItem, QStringLiteral("Beenden"));
   runtime::SetScenarioDefaults({.Window = kWindow, .Canvas = kCanvas});
   runtime::AddWindowShortcut(kWindow, runtime::KeyControl | 'Q', kQuitItem);
+  runtime::AddWindowShortcut(kWindow, runtime::KeyAlt | 'W', kGridItem);
   runtime::RegisterScenarioDump(QStringLiteral("state"), [] {
+    const Reports &reports = Reported();
     return QStringLiteral("counter %1\nmirror %2\ntyped %3\ngrid %4\n")
-        .arg(runtime::GetControlText(kCounter), runtime::GetControlText(kMirror),
-             runtime::GetControlText(kTyped))
-        .arg(runtime::GetMenuItemChecked(kMenu, kGridItem) ? 1 : 0);
+               .arg(runtime::GetControlText(kCounter), runtime::GetControlText(kMirror),
+                    runtime::GetControlText(kTyped))
+               .arg(runtime::GetMenuItemChecked(kMenu, kGridItem) ? 1 : 0) +
+           QStringLiteral("steps %1 %2\nchosen %3\nscrolls %4\n")
+               .arg(reports.StepsUp)
+               .arg(reports.StepsDown)
+               .arg(reports.Chosen)
+               .arg(reports.Scrolls);
   });
 }
 
@@ -158,6 +189,12 @@ int main(int argc, char **argv) {
         runtime::SetControlText(kMirror, runtime::GetControlText(kField));
       } else if (runtime::GetEventControl() == kCanvas) {
         HandleCanvas(pen);
+      } else if (runtime::GetEventControl() == kSpin) {
+        ++(runtime::GetEventType() == runtime::ControlSteppedUp ? Reported().StepsUp : Reported().StepsDown);
+      } else if (runtime::GetEventControl() == kCombo) {
+        Reported().Chosen = static_cast<int>(runtime::GetControlState(kCombo));
+      } else if (runtime::GetEventControl() == kScrollArea) {
+        ++Reported().Scrolls;
       }
       break;
     case runtime::EventMenu:
