@@ -111,7 +111,7 @@ bool ShowsEveryCharacter(const QFont &font, const QString &text) {
 // check mark, the combining low line and the mathematical signs.
 TEST_F(FontsTest, TheFontsInUseShowTheSpecialCharacters) {
   const QString characters = QString::fromUtf16(
-      u"\u11B7\u11EB\u0FC0\u2705\u0332\u29DD\u2221\u221B\u221C\u2031\u2115\u2124\u211A\u211D"
+      u"\u11B7\u11EB\u0FC0\u2705\u0332\u299D\u2221\u221B\u221C\u2031\u2115\u2124\u211A\u211D"
       u"\u2102\u2209\u222B\u263A\u2260\u2248\u223C\u2194");
   for (const char *family : {"Courier New", "Verdana", "Arial", "Liberation Sans"}) {
     SCOPED_TRACE(family);

@@ -54,13 +54,51 @@ class BoardTyping : public boardtest::BoardTest {
 protected:
   void SetUp() override {
     BoardTest::SetUp();
+    // The regions of the main window that its layout places after a zoom change.
+    runtime::CreateContainerControl(shell::ControlNumbers::OptionBar, 0, 100, 400, 40);
+    runtime::CreateContainerControl(shell::ControlNumbers::StartArea, 0, 140, 200, 100);
+    runtime::CreateContainerControl(shell::ControlNumbers::SidePanel, 200, 140, 200, 100);
+    runtime::CreateSplitterControl(shell::ControlNumbers::Splitter, 0, 140, 400, 100,
+                                   shell::ControlNumbers::StartArea, shell::ControlNumbers::SidePanel);
+    StartTyping(5);
+    runtime::ClearDialogLog();
+  }
+
+  // The box being typed as the only board item, at zoom level `level` (normal checked).
+  void StartTyping(int level) {
+    for (const int item : {Items::Zoom5, Items::Zoom10, Items::Zoom20}) {
+      runtime::SetMenuItemChecked(boardtest::kMenu, item, item == Items::Zoom5 + (level / 10));
+    }
+    UseSheet({.ZoomLevel = level});
+    runtime::EmptyList(shell::BoardSprites);
     shell::BoardSprite *box = runtime::AddElementAfterCurrent(shell::BoardSprites);
     box->Name = shell::BoardItemNames::CalcBox.toString();
     box->X = kBoxX;
     box->Y = kBoxY;
-    runtime::SetMenuItemChecked(boardtest::kMenu, Items::Zoom5, true);
     runtime::ClearSeamsHit();
-    runtime::ClearDialogLog();
+  }
+
+  // The box's home as it was stored; a zoom change rebuilds the board items from the copy
+  // it takes first.
+  static float BoxHomeX() {
+    for (shell::BoardSpriteList *list : {&shell::BoardSprites, &shell::BoardSpritesBeforeZoom}) {
+      if (const shell::BoardSprite *box = shell::SelectBoardSprite(*list, shell::BoardItemNames::CalcBox)) {
+        return box->HomeX;
+      }
+    }
+    return -1;
+  }
+
+  // The procedures not built yet that the typing reached (the redraw's and the zoom
+  // change's left out).
+  static QStringList TypingSeams() {
+    QStringList seams;
+    for (const QString &seam : runtime::SeamsHit()) {
+      if (seam == "StartWrittenCalculation" || seam == "ShowSolutionPath" || seam == "PickObjectAtCursor") {
+        seams.append(seam);
+      }
+    }
+    return seams;
   }
   void TearDown() override {
     runtime::ClearEventQueue();
@@ -186,31 +224,28 @@ TEST_F(BoardTyping, TheEqualsSignChecksTheTaskAndStartsTheCalculationOrShowsTheR
       {"invalid term keeps the typed text with =", Modes::ResultBoxEntry, "3+", -1, {lastCharacter, invalid},
        "3+=", {"PickObjectAtCursor"}},
       {"= not at the end drops the last character instead", Modes::ResultBoxEntry, "3+4", 1,
-       {lastCharacter, invalid}, "3=+4", {"PickObjectAtCursor"}},
+       {QStringLiteral("Falsche Eingabe: unerlaubtes Zeichen"), invalid}, "3=+4", {"PickObjectAtCursor"}},
       {"valid term gives the result line", Modes::ResultBoxEntry, QString::fromUtf8("3+4·(5-2)"), -1, {},
        QString::fromUtf8("3+4·(5-2)=15"), {"PickObjectAtCursor", "ShowSolutionPath"}},
   };
   for (const EqualsCase &c : cases) {
     SCOPED_TRACE(c.Name);
+    StartTyping(5);
     Globals.WorkMode = c.Mode;
     Globals.TermText = c.Before;
     Globals.TypedTextCursor = c.Cursor < 0 ? static_cast<int>(c.Before.size()) : c.Cursor;
     Globals.ToolAnchorX = 0;
     Globals.ToolAnchorY = 0;
-    shell::BoardSprites.begin()->HomeX = 0;
     for (int i = 0; i < c.Messages.size(); ++i) {
       runtime::QueueButtonAnswer(runtime::ResultOk);
     }
-    runtime::ClearSeamsHit();
     Type(QStringLiteral("="));
-    EXPECT_EQ(TakeDialogs(), c.Messages);
-    EXPECT_EQ(Globals.TermText, c.TermText);
-    QStringList seams = runtime::SeamsHit();
-    seams.removeAll(QStringLiteral("DrawCalcBoxText"));
-    EXPECT_EQ(seams, c.Seams);
+    EXPECT_EQ(TakeDialogs().join(" | ").toStdString(), c.Messages.join(" | ").toStdString());
+    EXPECT_EQ(Globals.TermText.toStdString(), c.TermText.toStdString());
+    EXPECT_EQ(TypingSeams(), c.Seams);
     const bool valid = c.Seams.contains(QStringLiteral("StartWrittenCalculation")) ||
                        c.Seams.contains(QStringLiteral("ShowSolutionPath"));
-    EXPECT_EQ(shell::BoardSprites.begin()->HomeX, valid ? kBoxX : 0) << "the box's home is stored";
+    EXPECT_EQ(BoxHomeX(), valid ? kBoxX : 0) << "the box's home is stored";
     EXPECT_EQ(Globals.WorkMode, c.Mode) << "no message changes the working mode";
     if (c.Mode == Modes::ResultBoxEntry && valid) {
       EXPECT_EQ(Globals.TypedTextCursor, c.TermText.size());
@@ -222,23 +257,19 @@ TEST_F(BoardTyping, TheEqualsSignChecksTheTaskAndStartsTheCalculationOrShowsTheR
 
 struct ZoomCase {
   const char *Name;
-  int CheckedItem;
   int Level;
   float ExpectedSaved;
 };
 
 TEST_F(BoardTyping, AValidActionBoxTaskRunsAtZoomOneHundredPercentMore) {
   const ZoomCase cases[] = {
-      {"from normal", Items::Zoom5, 5, 5},
-      {"from + 200 %", Items::Zoom20, 20, 20},
-      {"already at + 100 %", Items::Zoom10, 10, -1},
+      {"from normal", 5, 5},
+      {"from + 200 %", 20, 20},
+      {"already at + 100 %", 10, -1},
   };
   for (const ZoomCase &c : cases) {
     SCOPED_TRACE(c.Name);
-    for (const int item : {Items::Zoom5, Items::Zoom10, Items::Zoom20}) {
-      runtime::SetMenuItemChecked(boardtest::kMenu, item, item == c.CheckedItem);
-    }
-    UseSheet({.ZoomLevel = c.Level});
+    StartTyping(c.Level);
     Globals.SavedZoomLevel = -1;
     Globals.WorkMode = Modes::ActionBoxTaskEntry;
     Globals.TermText = QStringLiteral("8+5");
@@ -250,7 +281,7 @@ TEST_F(BoardTyping, AValidActionBoxTaskRunsAtZoomOneHundredPercentMore) {
     EXPECT_EQ(Globals.ZoomLevel, 10);
     EXPECT_EQ(Globals.ZoomFactor, 2);
     EXPECT_EQ(Globals.SavedZoomLevel, c.ExpectedSaved);
-    EXPECT_EQ(shell::BoardSprites.begin()->HomeX, kBoxX / (c.Level / 5)) << "home at the zoom typed in";
+    EXPECT_EQ(BoxHomeX(), kBoxX / (c.Level / 5)) << "home at the zoom typed in";
   }
 }
 
