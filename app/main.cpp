@@ -4,6 +4,7 @@
 #include "runtime/scenario.h"
 #include "shell/numbers.h"
 #include "shell/program/main_program.h"
+#include "shell/program/scenario_dumps.h"
 
 #include <QApplication>
 
@@ -12,5 +13,6 @@ int main(int argc, char **argv) {
   runtime::SetWorkingFolder(QCoreApplication::applicationDirPath());
   runtime::SetScenarioDefaults(
       {.Window = shell::WindowNumbers::Main, .Canvas = shell::ControlNumbers::BoardCanvas});
+  shell::program::RegisterProgramScenarioDumps();
   return shell::program::MainProgram();
 }

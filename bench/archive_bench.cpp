@@ -185,7 +185,7 @@ void BM_UnpackBriefLz(benchmark::State &state) {
       const auto block = std::span(output).subspan(done, std::min(stream.blockSize, output.size() - done));
       // Our packer ends each block with the delimiter word when the last one is full.
       const auto end = runtime::BriefLzUnpackBlock(std::span(stream.bytes).subspan(at), block);
-      at += end ? end->consumed + (end->controlWordSpent ? runtime::kBriefLzDelimiterWordBytes : 0) : 0;
+      at += end ? end->Consumed + (end->ControlWordSpent ? runtime::kBriefLzDelimiterWordBytes : 0) : 0;
     }
     benchmark::DoNotOptimize(output.data());
   }

@@ -6,6 +6,7 @@
 #include "runtime/core/text.h"
 #include "runtime/windows.h"
 #include "sheets/page_setup.h"
+#include "sheets/scale_calculator.h"
 #include "shell/data_model.h"
 #include "shell/form_layout.h"
 #include "worksheet/format/field_text.h"
@@ -177,8 +178,7 @@ void CloseSheetPropertiesWindow() {
   runtime::SetControlDisabled(C::BoardArea, false);
   runtime::SetControlHidden(C::BoardArea, false);
   runtime::SetWindowDisabled(kMainWindow, false);
-  runtime::SetWindowCaption(shell::WindowNumbers::ScaleCalculator,
-                            QStringLiteral("Umrechner ") + runtime::GetControlText(C::ScaleCombo));
+  SetScaleCalculatorCaption(runtime::GetControlText(C::ScaleCombo));
 }
 
 void ChangeSheetScale() {

@@ -79,6 +79,7 @@ inline constexpr int HideActionBoxFields = 217;
 inline constexpr int HidePictures = 260;
 
 // Items of the menus that every variant or the start menu carries
+inline constexpr int OpenAssignment = 33;    // "Arbeitsauftrag öffnen"
 inline constexpr int Quit = 20;              // "Beenden"
 inline constexpr int About = 43;             // "Über..."
 inline constexpr int Calculator = 47;        // "Taschenrechner"

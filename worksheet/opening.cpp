@@ -11,6 +11,7 @@
 #include "runtime/menus.h"
 #include "runtime/status_bar.h"
 #include "runtime/windows.h"
+#include "sheets/scale_calculator.h"
 #include "sheets/sheet_properties_window.h"
 #include "shell/data_model.h"
 #include "shell/document_menus.h"
@@ -209,8 +210,7 @@ void SetUpOpenedWorksheet(const QString &path) {
 // What every reading ends with, whatever the format was.
 void FinishOpening() {
   auto &g = shell::Globals;
-  runtime::SetWindowCaption(Windows::ScaleCalculator,
-                            QStringLiteral("Umrechner ") + runtime::GetControlText(ScaleCombo));
+  sheets::SetScaleCalculatorCaption(runtime::GetControlText(ScaleCombo));
   if (g.DocumentType == DocTypes::Script) {
     runtime::SetStatusFieldText(StatusBar, WorksheetControls::StatusTextField,
                                 QStringLiteral("Arbeitsauftrag-Script"));

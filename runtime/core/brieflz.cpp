@@ -209,7 +209,7 @@ constexpr std::array<std::uint32_t, kBucketWays> EmptyBucketPositions() {
   positions.fill(std::numeric_limits<std::uint32_t>::max());
   return positions;
 }
-constexpr int kBucketShrink = 4;
+constexpr int kBucketShrink = 5;
 constexpr int kMinBucketBits = 16;
 constexpr std::size_t kBucketPrefetch = 8;
 // Backward parsing: the flag in a position's match count that says its longest match also
@@ -229,6 +229,37 @@ constexpr auto kLengthBits = [] {
     bits[length] = static_cast<std::uint8_t>(GammaBits(length - kMatchLengthBias));
   }
   return bits;
+}();
+// Backward parsing: the lengths weighed for a match whose own lengths run from `shortest` to
+// `top` (both up to kMaxWeighedLength), each once, in the order above: the gamma code sizes'
+// tops (moved into the match's lengths), then its last lengths.
+struct WeighPlan {
+  std::uint8_t count = 0;
+  std::array<std::uint8_t, kGammaSizeTops.size() + kTailLengths> lengths{};
+};
+using WeighPlanRow = std::array<WeighPlan, kMaxWeighedLength + 1>;
+constexpr auto kWeighPlans = [] {
+  std::array<WeighPlanRow, kMaxWeighedLength + 1> plans{};
+  for (std::size_t shortest = kMinMatch; shortest <= kMaxWeighedLength; ++shortest) {
+    for (std::size_t top = shortest; top <= kMaxWeighedLength; ++top) {
+      WeighPlan &plan = plans[shortest][top];
+      const auto add = [&plan](std::size_t length) {
+        for (std::size_t i = 0; i < plan.count; ++i) {
+          if (plan.lengths[i] == length) {
+            return;
+          }
+        }
+        plan.lengths[plan.count++] = static_cast<std::uint8_t>(length);
+      };
+      for (const std::size_t length : kGammaSizeTops) {
+        add(std::clamp(length, shortest, top));
+      }
+      for (std::size_t back = 0; back < kTailLengths; ++back) {
+        add(std::max(top - back, shortest));
+      }
+    }
+  }
+  return plans;
 }();
 static_assert(std::ranges::all_of(kLevels, [](const LevelSettings &level) {
   return level.parser != Parser::Backward || level.niceLength <= kMaxWeighedLength;
@@ -805,8 +836,8 @@ private:
       // each gamma code size below them (a shorter length of the same size only saves bits
       // when a match starts just where it ends, which the last lengths mostly cover), and at
       // its whole length. Lengths up to the longest so far are left to the nearer matches;
-      // a length outside the match's own ones is moved to the nearest of them, which is
-      // then weighed twice. Every length is weighed without a branch: which one wins is
+      // a length outside the match's own ones is moved to the nearest of them. The lengths
+      // come from a table, each once; each is weighed without a branch: which one wins is
       // hard to guess.
       const auto weigh = [&](const Step &match) {
         const std::uint32_t offsetBits = OffsetBits(match.offset);
@@ -820,13 +851,9 @@ private:
         const std::size_t shortest = longest + 1;
         const std::size_t top = std::min<std::size_t>(match.length, nice);
         if (shortest <= top) {
-          for (const std::size_t length : kGammaSizeTops) {
-            const std::size_t weighed = std::clamp(length, shortest, top);
-            one(weighed, kLengthBits[weighed]);
-          }
-          for (std::size_t back = 0; back < kTailLengths; ++back) {
-            const std::size_t weighed = std::max(top - back, shortest);
-            one(weighed, kLengthBits[weighed]);
+          const WeighPlan &plan = kWeighPlans[shortest][top];
+          for (std::size_t i = 0; i < plan.count; ++i) {
+            one(plan.lengths[i], kLengthBits[plan.lengths[i]]);
           }
         }
         if (match.length > nice) {
@@ -1206,7 +1233,7 @@ std::optional<std::size_t> BriefLzUnpack(std::span<const std::uint8_t> packed,
   if (!decoded) {
     return std::nullopt;
   }
-  return decoded->consumed;
+  return decoded->Consumed;
 }
 
 std::optional<BriefLzBlockEnd> BriefLzUnpackBlock(std::span<const std::uint8_t> packed,

@@ -48,10 +48,10 @@ private:
 // stream of two bytes or more with one delimiter bit; when its last control word was
 // full, that bit takes one more 2-byte control word, which a decoder never reads because
 // the output is complete by then. Streams of packers without the delimiter end at
-// `consumed` whatever the control word says.
+// `Consumed` whatever the control word says.
 struct BriefLzBlockEnd {
-  std::size_t consumed = 0;      // stream bytes the decoder read
-  bool controlWordSpent = false; // the last control word read has no bits left
+  std::size_t Consumed = 0;      // stream bytes the decoder read
+  bool ControlWordSpent = false; // the last control word read has no bits left
 };
 inline constexpr std::size_t kBriefLzDelimiterWordBytes = 2;
 

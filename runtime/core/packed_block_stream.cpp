@@ -92,9 +92,9 @@ bool UnpackBlockStream(std::span<const std::uint8_t> stream, std::int64_t unpack
     if (!decoded || !sink(std::span<const std::uint8_t>(output))) {
       return false;
     }
-    at += decoded->consumed;
+    at += decoded->Consumed;
     afterDelimiter =
-        decoded->controlWordSpent ? std::optional(at + kBriefLzDelimiterWordBytes) : std::nullopt;
+        decoded->ControlWordSpent ? std::optional(at + kBriefLzDelimiterWordBytes) : std::nullopt;
     remaining -= static_cast<std::int64_t>(size);
   }
   return true;

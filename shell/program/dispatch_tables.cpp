@@ -5,6 +5,7 @@
 #include "sheets/sheet_properties_window.h"
 #include "shell/about_panel.h"
 #include "shell/numbers.h"
+#include "shell/program/assignment_items.h"
 #include "shell/program/typing_rows.h"
 #include "shell/program/ways_out.h"
 #include "shell/program/window_events.h"
@@ -31,6 +32,7 @@ constexpr std::array<NumberedHandler, 0> kControlHandlers{};
 
 constexpr std::array kMainMenuItemHandlers{
     NumberedHandler{Items::Quit, QuitByMenu},
+    NumberedHandler{Items::OpenAssignment, OpenAssignmentByMenu},
     NumberedHandler{Items::About, OpenAboutPanel},
     NumberedHandler{Items::Calculator,
                     [] { runtime::RunExternalProgram(QString::fromUtf8(kCalculatorProgram)); }},

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   const auto end = runtime::BriefLzUnpackBlock(std::span(packed).first(*packedSize), back);
   // The stream ends after the delimiter word when the last control word was full.
   if (!end ||
-      end->consumed + (end->controlWordSpent ? runtime::kBriefLzDelimiterWordBytes : 0) != *packedSize ||
+      end->Consumed + (end->ControlWordSpent ? runtime::kBriefLzDelimiterWordBytes : 0) != *packedSize ||
       !std::equal(back.begin(), back.end(), input.begin())) {
     std::abort();
   }

@@ -166,7 +166,7 @@ TEST(Archive, ReadsOurBlocksThatEndOnAFullControlWord) {
     std::vector<std::uint8_t> output(static_cast<std::size_t>(firstBlock.size()));
     const auto end = runtime::BriefLzUnpackBlock(std::span(packed).first(size.value_or(0)), output);
     ASSERT_TRUE(end.has_value());
-    if (!end->controlWordSpent) {
+    if (!end->ControlWordSpent) {
       continue;
     }
     testsupport::TempFolder temp;

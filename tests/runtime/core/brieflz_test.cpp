@@ -42,7 +42,7 @@ Bytes Pack(const Bytes &input, int level) {
 // The length of a whole stream as the decoder sees it: the bytes it read, and the
 // delimiter word when the last control word was used up.
 std::size_t StreamLength(const runtime::BriefLzBlockEnd &end) {
-  return end.consumed + (end.controlWordSpent ? runtime::kBriefLzDelimiterWordBytes : 0);
+  return end.Consumed + (end.ControlWordSpent ? runtime::kBriefLzDelimiterWordBytes : 0);
 }
 
 // Decodes into exactly `size` bytes; nothing when the decoder refuses the stream.
@@ -199,8 +199,8 @@ TEST(BriefLz, EndsStreamsWithTheReferenceDelimiter) {
       Bytes output(input.size());
       const auto end = runtime::BriefLzUnpackBlock(packed, output);
       ASSERT_TRUE(end.has_value()) << c.inputSize;
-      EXPECT_EQ(end->consumed, c.consumed) << c.inputSize << " level " << level;
-      EXPECT_EQ(end->controlWordSpent, c.spent) << c.inputSize << " level " << level;
+      EXPECT_EQ(end->Consumed, c.consumed) << c.inputSize << " level " << level;
+      EXPECT_EQ(end->ControlWordSpent, c.spent) << c.inputSize << " level " << level;
       EXPECT_EQ(output, input) << c.inputSize;
     }
   }

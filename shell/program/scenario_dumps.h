@@ -1,0 +1,9 @@
+#pragma once
+// What the program shows a scenario script besides the runtime's own dumps.
+namespace shell::program {
+
+// Registers `dump objects`: one line per record of the object list, in list order, as
+// `Field=value` pairs named like the record's fields, the text last and quoted.
+void RegisterProgramScenarioDumps();
+
+} // namespace shell::program

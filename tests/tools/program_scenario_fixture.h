@@ -1,0 +1,228 @@
+#pragma once
+// The real program driven by the scenario runner: a copy of the staged program folder with a
+// storage folder and personal data prepared so that no first-start dialog waits, assignments
+// written into its "work/" folder with the program's own worksheet writer and archive packer,
+// and the `dump objects` lines read back. Every `*_scenarios_test.cpp` of this folder uses it.
+#include "runtime/core/codepage.h"
+#include "runtime/core/text.h"
+#include "runtime/core/textfile.h"
+#include "shell/codes.h"
+#include "shell/data_model.h"
+#include "shell/drawing_object.h"
+#include "shell/object_kinds.h"
+#include "tests/support/temp_folder.h"
+#include "worksheet/assignment_archive.h"
+#include "worksheet/format/worksheet_format.h"
+#include "worksheet/worksheet_data.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <map>
+#include <vector>
+
+namespace scenariotest {
+
+constexpr int kRunTimeoutMs = 150000;
+constexpr int kRunnerTimeoutSeconds = 120;
+constexpr char kSnapshotVariable[] = "BRETTOLO_SNAPSHOT_DIR";
+
+struct RunResult {
+  int ExitCode = -1;
+  QString Errors;
+};
+
+inline bool CopyFolder(const QString &from, const QString &to) {
+  QDirIterator files(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    const QString source = files.next();
+    const QString target = to + source.mid(from.size());
+    if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target)) {
+      return false;
+    }
+  }
+  // Empty folders the program writes into.
+  QDirIterator folders(from, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  while (folders.hasNext()) {
+    if (!QDir().mkpath(to + folders.next().mid(from.size()))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// One assignment as a scenario opens it: its pages share one sheet set-up.
+struct ScenarioAssignment {
+  QString Title = QStringLiteral("Quer");
+  int DocumentType = shell::DocumentTypeCodes::A4Landscape;
+  int PaperStyle = shell::PaperStyleCodes::BlankDrawingSheet;
+  int RulingClass = shell::RulingClassCodes::NormalPaper;
+  int ScaleIndex = 0; // "M 1:1"
+  int UnitIndex = 2;  // "mm"
+  int PageCount = 1;
+  // Drawn objects; a page of 0 means page 1, an id of 0 the next free id.
+  std::vector<shell::DrawingObject> Objects;
+};
+
+// One A4 landscape blank drawing sheet in "M 1:1" and "mm", nothing drawn.
+inline ScenarioAssignment QuerAssignment() {
+  return {};
+}
+
+// A record of `dump objects`: its fields by name.
+struct DumpedObject {
+  std::map<QString, QString> Fields;
+  QString Field(const QString &name) const {
+    const auto found = Fields.find(name);
+    return found != Fields.end() ? found->second : QString();
+  }
+  double Number(const QString &name) const { return Field(name).toDouble(); }
+  int Integer(const QString &name) const { return Field(name).toInt(nullptr, 0); }
+  QString Text() const { return Field(QStringLiteral("Text")); }
+};
+
+// The lines of a `dump objects` file.
+inline std::vector<DumpedObject> ParseObjectDump(const QByteArray &dump) {
+  static const QRegularExpression kField(QStringLiteral(R"((\w+)=("(?:[^"\\]|\\.)*"|\S*))"));
+  std::vector<DumpedObject> objects;
+  for (const QString &line : QString::fromUtf8(dump).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    DumpedObject object;
+    for (auto match = kField.globalMatch(line); match.hasNext();) {
+      const auto field = match.next();
+      QString value = field.captured(2);
+      if (value.startsWith(QLatin1Char('"'))) {
+        value = value.mid(1, value.size() - 2)
+                    .replace(QLatin1String("\\n"), QLatin1String("\n"))
+                    .replace(QLatin1String("\\\\"), QLatin1String("\\"));
+      }
+      object.Fields[field.captured(1)] = value;
+    }
+    objects.push_back(std::move(object));
+  }
+  return objects;
+}
+
+class ProgramScenario : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(CopyFolder(QStringLiteral(BRETTOLO_PROGRAM_FOLDER), Program()))
+        << "the staged program folder " << BRETTOLO_PROGRAM_FOLDER << " could not be copied";
+    ASSERT_TRUE(QDir().mkpath(Storage()));
+    // A calculator program of the desktop, so that the calculator's item finds one.
+    const QString calculator = temp_.write(QStringLiteral("bin/gnome-calculator"), "#!/bin/sh\n");
+    QFile::setPermissions(calculator, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+
+  QString Program() const { return temp_.file(QStringLiteral("Brettolo")); }
+  QString Storage() const { return temp_.file(QStringLiteral("Ablage")); }
+  QString ProgramFile(const QString &relative) const { return Program() + u'/' + relative; }
+
+  void WriteProgramFile(const QString &relative, const QString &text) const {
+    temp_.write(QStringLiteral("Brettolo/") + relative, runtime::EncodeWindows1252(text));
+  }
+  void RecordStorageFolder() const {
+    WriteProgramFile(QStringLiteral("system/USB_pfad.txt"), Storage() + QStringLiteral("/\r\n"));
+  }
+  void WritePersonalData() const {
+    WriteProgramFile(QStringLiteral("system/persdat.txt"),
+                     QStringLiteral("Ben¶Schule:¶Waldschule¶Klasse:¶4b¶\r\n0¶3¶0¶1¶0¶1¶\r\n"
+                                    "Deutsch_Brettolo.txt¶3¶\r\n"));
+  }
+
+  // "snap window 0 FILE" into the snapshot folder when one is given, else beside the program.
+  QString SnapshotPath(const QString &name) const {
+    const QString folder = qEnvironmentVariable(kSnapshotVariable);
+    return folder.isEmpty() ? temp_.file(name + QStringLiteral(".png"))
+                            : folder + u'/' + name + QStringLiteral(".png");
+  }
+
+  RunResult Run(const QString &script) const {
+    const QString scriptPath = temp_.write(QStringLiteral("script.txt"), script.toUtf8());
+    QProcess runner;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PATH"),
+                       temp_.file(QStringLiteral("bin")) + u':' + environment.value(QStringLiteral("PATH")));
+    runner.setProcessEnvironment(environment);
+    runner.start(QStringLiteral(SCENARIO_RUNNER),
+                 {QStringLiteral("--timeout"), QString::number(kRunnerTimeoutSeconds),
+                  ProgramFile(QStringLiteral(BRETTOLO_PROGRAM_NAME)), Program(), scriptPath});
+    if (!runner.waitForFinished(kRunTimeoutMs)) {
+      runner.kill();
+      runner.waitForFinished();
+      return {};
+    }
+    return {runner.exitCode(), QString::fromLocal8Bit(runner.readAllStandardError())};
+  }
+
+  QByteArray Read(const QString &name) const { return temp_.read(name); }
+  // A file the script wrote, by its path in the script (relative to the program folder).
+  QByteArray ReadProgramFile(const QString &relative) const {
+    return temp_.read(QStringLiteral("Brettolo/") + relative);
+  }
+  std::vector<DumpedObject> ReadObjectDump(const QString &relative) const {
+    return ParseObjectDump(ReadProgramFile(relative));
+  }
+
+  // Writes <program folder>/work/<name>.smzp as the program would have packed it.
+  void WriteAssignment(const QString &name, const ScenarioAssignment &assignment) const {
+    const QString folder = ProgramFile(QStringLiteral("work"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + u'/' + name + QStringLiteral(".smz");
+    QStringList lines;
+    worksheet::WorksheetHeader header;
+    header.Version = QStringLiteral("1");
+    header.Date = QStringLiteral("14.12.2026");
+    header.Name = QStringLiteral("Ben");
+    header.Title = assignment.Title;
+    header.DocumentType = assignment.DocumentType;
+    header.Owner = QStringLiteral("Ben");
+    lines << worksheet::FormatHeaderLine(header) << worksheet::FormatInfoLine({});
+    int nextId = 1;
+    const auto stored = [&](shell::DrawingObject record, int page) {
+      record.Id = record.Id != 0 ? record.Id : nextId;
+      nextId = std::max(nextId, record.Id) + 1;
+      record.Page = page;
+      record.PageDocType = static_cast<std::uint8_t>(assignment.DocumentType);
+      record.PagePaperStyle = static_cast<std::uint8_t>(assignment.PaperStyle);
+      record.PageRulingClass = static_cast<std::uint8_t>(assignment.RulingClass);
+      lines << worksheet::FormatObjectLine(worksheet::ToStoredObject(record));
+    };
+    namespace K = shell::ObjectKindCodes;
+    const auto setup = [](std::uint8_t kind, const QString &text) {
+      shell::DrawingObject record;
+      record.Kind = kind;
+      record.Text = text;
+      return record;
+    };
+    for (int page = 1; page <= assignment.PageCount; ++page) {
+      stored(setup(K::SheetSetupTitle, QStringLiteral("Seite %1").arg(page)), page);
+      stored(setup(K::SheetSetupDate, header.Date), page);
+      stored(setup(K::SheetSetupScale, QString::number(assignment.ScaleIndex)), page);
+      shell::DrawingObject unit = setup(K::SheetSetupUnit, QString::number(assignment.UnitIndex));
+      (assignment.UnitIndex == 0 ? unit.X1 : assignment.UnitIndex == 1 ? unit.Y1 : unit.X2) = 1;
+      stored(unit, page);
+    }
+    for (const shell::DrawingObject &object : assignment.Objects) {
+      stored(object, object.Page != 0 ? object.Page : 1);
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+    file.close();
+    // The packer takes the worksheet and the files of the picture folder, which is empty.
+    const QString pictures = temp_.file(QStringLiteral("pictures-") + name);
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    shell::Globals.PictureFolder = pictures + u'/';
+    ASSERT_TRUE(worksheet::PackWorksheetPackage(path)) << path.toStdString();
+    shell::Globals.PictureFolder.clear();
+  }
+
+  testsupport::TempFolder temp_;
+};
+
+} // namespace scenariotest
