@@ -17,7 +17,7 @@ struct KeyBinding {
 };
 
 constexpr std::array kBoardTypingKeys{
-    KeyBinding{runtime::KeyLeft, Items::KeyLeft},   KeyBinding{runtime::KeyRight, Items::KeyRight},
+    KeyBinding{runtime::KeyLeft, Items::KeyLeft},     KeyBinding{runtime::KeyRight, Items::KeyRight},
     KeyBinding{runtime::KeyDelete, Items::KeyDelete}, KeyBinding{runtime::KeyUp, Items::KeyUp},
     KeyBinding{runtime::KeyDown, Items::KeyDown},
 };

@@ -85,8 +85,8 @@ char16_t TypedKey() {
 }
 
 void ApplyKey(TypingSlot slot, char16_t key) {
-  const arithmetic::TypedEdit after = arithmetic::ApplyTypedCharacter(
-      Globals.WorkMode, Globals.CalcBoxField, {*slot.Text, *slot.Cursor}, key);
+  const arithmetic::TypedEdit after = arithmetic::ApplyTypedCharacter(Globals.WorkMode, Globals.CalcBoxField,
+                                                                      {*slot.Text, *slot.Cursor}, key);
   *slot.Text = after.Text;
   *slot.Cursor = after.Cursor;
 }

@@ -19,9 +19,9 @@ struct TypingSlot {
 std::optional<TypingSlot> CursorKeySlot(int workMode, int calcBoxField);
 
 // Typed characters, by working mode.
-void TypeIntoTaskBox();     // 8
-void TypeActionBoxTask();   // 42
-void TypeResultBoxTerm();   // 43
+void TypeIntoTaskBox();   // 8
+void TypeActionBoxTask(); // 42
+void TypeResultBoxTerm(); // 43
 
 // Keys of the main window.
 void MoveTypingCursorLeft();

@@ -25,9 +25,9 @@ struct LayerButton {
   int Layer;
 };
 constexpr std::array kLayerButtons{
-    LayerButton{C::CharAreaOneButton, 1, 4},     LayerButton{C::CharAreaTwoButton, 6, 6},
-    LayerButton{C::CharAreaLargeButton, 5, 5},   LayerButton{C::CharAreaLoweredButton, 7, 7},
-    LayerButton{C::CharAreaThreeButton, 8, 8},   LayerButton{C::CharAreaFractionButton, 9, 9},
+    LayerButton{C::CharAreaOneButton, 1, 4},   LayerButton{C::CharAreaTwoButton, 6, 6},
+    LayerButton{C::CharAreaLargeButton, 5, 5}, LayerButton{C::CharAreaLoweredButton, 7, 7},
+    LayerButton{C::CharAreaThreeButton, 8, 8}, LayerButton{C::CharAreaFractionButton, 9, 9},
 };
 
 constexpr int kPressed = 1;
@@ -76,7 +76,8 @@ int ColourAfterChange(FieldColour colour) {
   case FieldColour::Green:
     return arithmetic::kFieldGreen;
   case FieldColour::CarryColour:
-    return arithmetic::WrittenGlobals().WrongAnswerShown == 1 ? arithmetic::kFieldGreen : arithmetic::kFieldBlue;
+    return arithmetic::WrittenGlobals().WrongAnswerShown == 1 ? arithmetic::kFieldGreen
+                                                              : arithmetic::kFieldBlue;
   case FieldColour::Blue:
     break;
   }
@@ -155,7 +156,8 @@ void HandleAnswerFieldEvent() {
 }
 
 void ShowWrittenCalcHint() {
-  runtime::ShowMessageBox(QStringLiteral("Hilfe"), QString::fromStdString(arithmetic::WrittenGlobals().WrittenCalcPrompt));
+  runtime::ShowMessageBox(QStringLiteral("Hilfe"),
+                          QString::fromStdString(arithmetic::WrittenGlobals().WrittenCalcPrompt));
   runtime::FocusControl(C::AnswerField);
 }
 

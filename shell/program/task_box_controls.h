@@ -7,8 +7,8 @@ namespace shell::program {
 
 void ChooseTaskBoxLayer();
 void HandleAnswerFieldEvent();
-void ShowWrittenCalcHint();     // "Hilfe"
-void ShowStepTimesTable();      // "1x1 Tabelle"
-void ShowStepBuildingBlocks();  // "Bausteine"
+void ShowWrittenCalcHint();    // "Hilfe"
+void ShowStepTimesTable();     // "1x1 Tabelle"
+void ShowStepBuildingBlocks(); // "Bausteine"
 
 } // namespace shell::program

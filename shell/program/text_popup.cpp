@@ -63,37 +63,76 @@ std::vector<SpecialCharacterItem> MakeSpecialCharacterItems() {
   };
   return {
       // "Alternative Rechensymbole"
-      one(335, u"·"), one(336, u"×"), one(337, u"÷"),
+      one(335, u"·"),
+      one(336, u"×"),
+      one(337, u"÷"),
       // "Klammern"
-      one(349, u"{"), one(350, u"}"), one(351, u"["), one(352, u"]"),
+      one(349, u"{"),
+      one(350, u"}"),
+      one(351, u"["),
+      one(352, u"]"),
       // "Pfeile"
-      one(357, u"←"), one(358, u"→"), one(359, u"↔"),
+      one(357, u"←"),
+      one(358, u"→"),
+      one(359, u"↔"),
       // "Striche": the combining low line
       one(365, u"\u0332"),
       // "Logische Symbole"
-      one(320, u"≠"), one(319, u"≈"), one(321, u"≥"), one(322, u"≤"), one(323, u"∼"),
+      one(320, u"≠"),
+      one(319, u"≈"),
+      one(321, u"≥"),
+      one(322, u"≤"),
+      one(323, u"∼"),
       // "Umfang- und Flächensymbole"
-      figure(343, u"U", kSquareLike, false), figure(344, u"U", kTriangleLike, false),
-      figure(345, u"U", kCircleLike, true), figure(346, u"A", kSquareLike, false),
-      figure(347, u"A", kTriangleLike, false), figure(348, u"A", kCircleLike, true),
+      figure(343, u"U", kSquareLike, false),
+      figure(344, u"U", kTriangleLike, false),
+      figure(345, u"U", kCircleLike, true),
+      figure(346, u"A", kSquareLike, false),
+      figure(347, u"A", kTriangleLike, false),
+      figure(348, u"A", kCircleLike, true),
       // "Wurzelsymbole"
-      one(324, u"√"), one(325, u"∛"), one(326, u"∜"),
+      one(324, u"√"),
+      one(325, u"∛"),
+      one(326, u"∜"),
       // "Zeichen der Geometrie"
-      one(300, u"α"), one(301, u"β"), one(302, u"γ"), one(303, u"δ"), one(304, u"π"), one(305, u"Ø"),
-      one(318, u"∡"), one(332, u"⦝"),
+      one(300, u"α"),
+      one(301, u"β"),
+      one(302, u"γ"),
+      one(303, u"δ"),
+      one(304, u"π"),
+      one(305, u"Ø"),
+      one(318, u"∡"),
+      one(332, u"⦝"),
       // "Spezielle Zeichen"
-      one(317, u"∞"), one(330, u"‰"), one(331, u"‱"),
+      one(317, u"∞"),
+      one(330, u"‰"),
+      one(331, u"‱"),
       // "Mengen und Intervalle"
-      one(312, u"ℕ"), one(313, u"ℤ"), one(314, u"ℚ"), one(315, u"ℝ"), one(316, u"ℂ"), one(306, u"∈"),
-      one(307, u"∉"), one(308, u"⊂"), one(309, u"⊃"), one(310, u"∪"), one(311, u"∩"),
+      one(312, u"ℕ"),
+      one(313, u"ℤ"),
+      one(314, u"ℚ"),
+      one(315, u"ℝ"),
+      one(316, u"ℂ"),
+      one(306, u"∈"),
+      one(307, u"∉"),
+      one(308, u"⊂"),
+      one(309, u"⊃"),
+      one(310, u"∪"),
+      one(311, u"∩"),
       // "Spezielle Funktionen"
-      one(327, u"∆"), one(328, u"∑"), one(329, u"∏"), one(360, u"∫"),
+      one(327, u"∆"),
+      one(328, u"∑"),
+      one(329, u"∏"),
+      one(360, u"∫"),
       // "Währungen"
-      one(353, u"€"), one(354, u"$"), one(355, u"£"),
+      one(353, u"€"),
+      one(354, u"$"),
+      one(355, u"£"),
       // "Sonstige"
       one(356, u"©"),
       // "Korrektur": the heavy check mark and the smiling face
-      one(361, u"\u2705"), one(362, u"☺"),
+      one(361, u"\u2705"),
+      one(362, u"☺"),
   };
 }
 

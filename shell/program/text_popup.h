@@ -17,14 +17,14 @@ std::span<const SpecialCharacterItem> SpecialCharacterItems();
 // The money code of a coin or note item (401 "1 ct" is 1, 415 "500 €" is 15).
 int MoneyCodeOfItem(int item);
 
-void CutInEditor();        // "Ausschneiden"
-void CopyInEditor();       // "Kopieren"
-void PasteInEditor();      // "Einfügen"
-void SelectAllInEditor();  // "Alles auswählen"
+void CutInEditor();          // "Ausschneiden"
+void CopyInEditor();         // "Kopieren"
+void PasteInEditor();        // "Einfügen"
+void SelectAllInEditor();    // "Alles auswählen"
 void UndoInFocusedControl(); // "Rückgängig"
 void InsertSpecialCharacter();
-void PlaceSinglePicture();     // "einzelnes Bild"
-void PlaceTwoPictures();       // "zwei Bilder nebeneinander"
+void PlaceSinglePicture(); // "einzelnes Bild"
+void PlaceTwoPictures();   // "zwei Bilder nebeneinander"
 void TakeMoneyPiece();
 
 } // namespace shell::program

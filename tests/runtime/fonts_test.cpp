@@ -6,8 +6,8 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGlyphRun>
-#include <QTextLayout>
 #include <QStringList>
+#include <QTextLayout>
 #include <cmath>
 #include <gtest/gtest.h>
 

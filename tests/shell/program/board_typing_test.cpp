@@ -32,7 +32,8 @@ void Deliver(const runtime::Event &event) {
 
 void Type(const QString &text) {
   for (const QChar c : text) {
-    Deliver({.Code = runtime::EventTypedCharacter, .Window = shell::WindowNumbers::Main, .WParam = c.unicode()});
+    Deliver(
+        {.Code = runtime::EventTypedCharacter, .Window = shell::WindowNumbers::Main, .WParam = c.unicode()});
   }
 }
 
@@ -213,20 +214,56 @@ TEST_F(BoardTyping, TheEqualsSignChecksTheTaskAndStartsTheCalculationOrShowsTheR
   const EqualsCase cases[] = {
       {"empty Actionbox", Modes::ActionBoxTaskEntry, "", -1, {noTask}, "=", {}},
       {"negative Actionbox task, no check", Modes::ActionBoxTaskEntry, "-3+4", -1, {negative}, "-3+4=", {}},
-      {"invalid Actionbox task keeps the task without =", Modes::ActionBoxTaskEntry, "3+", -1,
-       {lastCharacter, invalid}, "3+", {}},
-      {"= anywhere in the Actionbox task", Modes::ActionBoxTaskEntry, "3+4", 1, {}, "3+4",
+      {"invalid Actionbox task keeps the task without =",
+       Modes::ActionBoxTaskEntry,
+       "3+",
+       -1,
+       {lastCharacter, invalid},
+       "3+",
+       {}},
+      {"= anywhere in the Actionbox task",
+       Modes::ActionBoxTaskEntry,
+       "3+4",
+       1,
+       {},
+       "3+4",
        {"StartWrittenCalculation"}},
-      {"valid Actionbox task", Modes::ActionBoxTaskEntry, "23+4", -1, {}, "23+4", {"StartWrittenCalculation"}},
+      {"valid Actionbox task",
+       Modes::ActionBoxTaskEntry,
+       "23+4",
+       -1,
+       {},
+       "23+4",
+       {"StartWrittenCalculation"}},
       {"empty result box", Modes::ResultBoxEntry, "", -1, {noTask}, "=", {"PickObjectAtCursor"}},
-      {"negative result-box term, no check", Modes::ResultBoxEntry, "-3+4", -1, {negative}, "-3+4=",
+      {"negative result-box term, no check",
+       Modes::ResultBoxEntry,
+       "-3+4",
+       -1,
+       {negative},
+       "-3+4=",
        {"PickObjectAtCursor"}},
-      {"invalid term keeps the typed text with =", Modes::ResultBoxEntry, "3+", -1, {lastCharacter, invalid},
-       "3+=", {"PickObjectAtCursor"}},
-      {"= not at the end drops the last character instead", Modes::ResultBoxEntry, "3+4", 1,
-       {QStringLiteral("Falsche Eingabe: unerlaubtes Zeichen"), invalid}, "3=+4", {"PickObjectAtCursor"}},
-      {"valid term gives the result line", Modes::ResultBoxEntry, QString::fromUtf8("3+4·(5-2)"), -1, {},
-       QString::fromUtf8("3+4·(5-2)=15"), {"PickObjectAtCursor", "ShowSolutionPath"}},
+      {"invalid term keeps the typed text with =",
+       Modes::ResultBoxEntry,
+       "3+",
+       -1,
+       {lastCharacter, invalid},
+       "3+=",
+       {"PickObjectAtCursor"}},
+      {"= not at the end drops the last character instead",
+       Modes::ResultBoxEntry,
+       "3+4",
+       1,
+       {QStringLiteral("Falsche Eingabe: unerlaubtes Zeichen"), invalid},
+       "3=+4",
+       {"PickObjectAtCursor"}},
+      {"valid term gives the result line",
+       Modes::ResultBoxEntry,
+       QString::fromUtf8("3+4·(5-2)"),
+       -1,
+       {},
+       QString::fromUtf8("3+4·(5-2)=15"),
+       {"PickObjectAtCursor", "ShowSolutionPath"}},
   };
   for (const EqualsCase &c : cases) {
     SCOPED_TRACE(c.Name);

@@ -30,7 +30,9 @@ constexpr int kWhite = 0xFFFFFF;
 
 void Deliver(int control, int type = runtime::ControlLeftClick) {
   runtime::ClearEventQueue();
-  runtime::PostEvent({.Code = runtime::EventControl, .Window = shell::WindowNumbers::Main, .Control = control,
+  runtime::PostEvent({.Code = runtime::EventControl,
+                      .Window = shell::WindowNumbers::Main,
+                      .Control = control,
                       .Type = type});
   shell::program::DispatchEvent(runtime::WaitForEvent());
 }
@@ -47,9 +49,9 @@ public:
 
 const int kLayerButtons[] = {C::CharAreaOneButton,     C::CharAreaTwoButton,   C::CharAreaLargeButton,
                              C::CharAreaLoweredButton, C::CharAreaThreeButton, C::CharAreaFractionButton};
-const int kAnswerFields[] = {C::AnswerField,       C::CarryToAddField, C::WrittenDigitField,
-                             C::NotedCarryField,   C::BorrowNewField,  C::BorrowLendField,
-                             C::BorrowThirdField,  C::PartialDividendField, C::QuotientDigitField};
+const int kAnswerFields[] = {C::AnswerField,      C::CarryToAddField,      C::WrittenDigitField,
+                             C::NotedCarryField,  C::BorrowNewField,       C::BorrowLendField,
+                             C::BorrowThirdField, C::PartialDividendField, C::QuotientDigitField};
 
 class TaskBoxControls : public ::testing::Test {
 protected:
@@ -95,7 +97,7 @@ TEST_F(TaskBoxControls, EachLayerButtonPressesItselfAndChoosesItsFieldAndLayer) 
     int Field;
     int Layer;
   } cases[] = {
-      {C::CharAreaOneButton, 1, 4},   {C::CharAreaTwoButton, 6, 6},   {C::CharAreaLargeButton, 5, 5},
+      {C::CharAreaOneButton, 1, 4},     {C::CharAreaTwoButton, 6, 6},   {C::CharAreaLargeButton, 5, 5},
       {C::CharAreaLoweredButton, 7, 7}, {C::CharAreaThreeButton, 8, 8}, {C::CharAreaFractionButton, 9, 9},
   };
   for (const auto &c : cases) {
