@@ -2,9 +2,15 @@
 // The one way changes reach the undo list.
 #include "shell/drawing_object.h"
 
+#include <cstdint>
+
 namespace board {
 
 // Records one undo step that replaces `after` by `before` (an object changed in place).
 void RecordChangeForUndo(const shell::DrawingObject &before, const shell::DrawingObject &after);
+// Records the current record of the object list, just made with the given id, as added.
+void RecordCreationForUndo(std::int32_t id);
+// Appends a new record after the last one of the object list and records it for undo.
+void AddNewObject(const shell::DrawingObject &record);
 
 } // namespace board

@@ -52,7 +52,8 @@ constexpr std::array kToolTable{
     Row(M::Timber, AddTimberFrameElement),
     Row(M::Idle, nullptr),
     Row(M::TextBoxEntry, CommitTextBoxEntry),
-    Row(M::Curve, AddCurveObject),
+    ToolRow{
+        .WorkMode = M::Curve, .Release = ReleaseCurveHandle, .Commit = AddCurveObject, .Cancel = kDiscard},
     Row(M::GuideRulers, nullptr),
     Row(20, nullptr),
     Row(21, nullptr),

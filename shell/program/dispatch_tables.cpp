@@ -6,6 +6,7 @@
 #include "shell/about_panel.h"
 #include "shell/numbers.h"
 #include "shell/program/assignment_items.h"
+#include "shell/program/curve_panel_rows.h"
 #include "shell/program/tool_button_rows.h"
 #include "shell/program/tool_frame_rows.h"
 #include "shell/program/menu_event_rows.h"
@@ -83,8 +84,9 @@ std::vector<NumberedHandler> JoinRows(std::initializer_list<std::span<const Numb
 } // namespace
 
 std::span<const NumberedHandler> ControlHandlers() {
-  static const std::vector<NumberedHandler> rows = JoinRows(
-      {kControlHandlers, ToolButtonControlRows(), ToolFrameControlRows(), PanelControlRows(), TypingControlRows()});
+  static const std::vector<NumberedHandler> rows =
+      JoinRows({kControlHandlers, ToolButtonControlRows(), ToolFrameControlRows(), PanelControlRows(),
+                TypingControlRows(), CurvePanelRows()});
   return rows;
 }
 
