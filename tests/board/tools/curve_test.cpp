@@ -11,6 +11,7 @@
 #include "shell/object_lists.h"
 #include "tests/board/tool_frame_fixture.h"
 
+#include <QDir>
 #include <vector>
 
 namespace {
@@ -90,6 +91,12 @@ public:
   static void Type(int spin, int value) {
     runtime::SetControlText(spin, QString::number(value));
     board::MoveCurveHandleBySpin(spin);
+  }
+  static void Snap(const QString &name) {
+    const QString folder = qEnvironmentVariable("BRETTOLO_SNAPSHOT_DIR");
+    if (!folder.isEmpty()) {
+      Canvas().save(QDir(folder).filePath(name));
+    }
   }
   static std::vector<shell::DrawingObject> Records() {
     std::vector<shell::DrawingObject> records;
@@ -301,15 +308,25 @@ TEST_F(CurveTool, TheReleaseFollowsTheDraggedHandleOnlyWhileMoveLineIsChecked) {
   }
 }
 
-TEST_F(CurveTool, ThePreviewDrawsTheCurveThroughTheHandles) {
+TEST_F(CurveTool, ThePreviewAndTheStoredCurveRunThroughTheHandles) {
   Start(kFour);
+  runtime::SetControlState(C::LineStyleCombo, States::ThinLine);
   board::SelectCurveHandle(C::CurveHandleDOption);
   Type(C::CurveHandleDX, 90);
-  Type(C::CurveHandleDY, 20);
-  // A straight curve from A (20, 30) through B, C to D (90, 20) is not straight: probe its
-  // start and the paper far off it.
+  Type(C::CurveHandleDY, 80);
+  // The curve starts at A's corner (20, 30) and ends at D's (90, 80); the corner opposite
+  // the bend stays paper.
   EXPECT_EQ(Pixel(20, 30), qRgb(255, 0, 0));
-  EXPECT_FALSE(Inked(10, 90));
+  EXPECT_EQ(Pixel(90, 80), qRgb(255, 0, 0));
+  EXPECT_FALSE(Inked(5, 95));
+  Snap(QStringLiteral("curve_preview.png"));
+
+  board::CommitToolAction();
+  Render();
+  EXPECT_TRUE(Inked(20, 30));
+  EXPECT_TRUE(Inked(90, 80));
+  EXPECT_FALSE(Inked(5, 95));
+  Snap(QStringLiteral("curve_stored.png"));
 }
 
 } // namespace
