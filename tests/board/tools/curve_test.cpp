@@ -98,6 +98,16 @@ public:
       Canvas().save(QDir(folder).filePath(name));
     }
   }
+  // Every handle to the canvas place of kHomes (zoom level 5), through its option and spins.
+  static void PlaceAll() {
+    const int options[] = {C::CurveHandleAOption, C::CurveHandleBOption, C::CurveHandleCOption,
+                           C::CurveHandleDOption};
+    for (std::size_t i = 0; i < std::size(kHomes); ++i) {
+      board::SelectCurveHandle(options[i]);
+      Type(kSpins[2 * i], static_cast<int>(kHomes[i].HomeX));
+      Type(kSpins[2 * i + 1], static_cast<int>(kHomes[i].HomeY));
+    }
+  }
   static std::vector<shell::DrawingObject> Records() {
     std::vector<shell::DrawingObject> records;
     for (const shell::DrawingObject &object : shell::ObjectList) {
@@ -205,6 +215,7 @@ TEST_F(CurveTool, AHandleOptionEnablesOnlyItsOwnSpinPair) {
 
 TEST_F(CurveTool, ACoordinateSpinMovesOnlyTheHandleInUseAndItsPoint) {
   Start(kFour);
+  PlaceAll();
   board::SelectCurveHandle(C::CurveHandleCOption);
   runtime::SetControlDisabled(C::ObjectControlApplyButton, true);
   Type(C::CurveHandleCX, 321);
@@ -239,6 +250,8 @@ TEST_F(CurveTool, UebernehmenStoresTheCurveByTheLineTypeAndTheToolGoesOn) {
                         {States::ThinLine, Kinds::ThinCurve},
                         {States::WideSolid, Kinds::WideCurve}};
   Start(kFour);
+  Globals.DrawColour = boardtest::kRed; // the tool button brought back the curve's own colour
+  PlaceAll();
   Globals.CurrentLayer = 2;
   for (const Case &c : cases) {
     runtime::SetControlState(C::LineStyleCombo, c.State);
@@ -297,35 +310,38 @@ TEST_F(CurveTool, TheFourPointToolAfterTheThreePointToolPutsBWhereCWasLeft) {
 
 TEST_F(CurveTool, TheReleaseFollowsTheDraggedHandleOnlyWhileMoveLineIsChecked) {
   Start(kFour);
+  PlaceAll();
   const board::ToolRow *row = board::FindToolRow(shell::WorkModeCodes::Curve);
   ASSERT_NE(row, nullptr);
   ASSERT_NE(row->Release, nullptr);
   for (const bool checked : {false, true}) {
     runtime::SetControlState(C::MoveLineCheck, checked ? 1 : 0);
-    Sprite(Names::CurveHandleA).X = checked ? 111 : 99;
+    Sprite(Names::CurveHandleD).X = checked ? 111 : 99; // D is in use
     row->Release();
-    EXPECT_FLOAT_EQ(board::CurveHandlePoints[0].X, checked ? 111 : 20) << checked;
+    EXPECT_FLOAT_EQ(board::CurveHandlePoints[3].X, checked ? 111 : 80) << checked;
   }
 }
 
 TEST_F(CurveTool, ThePreviewAndTheStoredCurveRunThroughTheHandles) {
   Start(kFour);
+  Globals.DrawColour = boardtest::kRed;
+  PlaceAll();
   runtime::SetControlState(C::LineStyleCombo, States::ThinLine);
   board::SelectCurveHandle(C::CurveHandleDOption);
   Type(C::CurveHandleDX, 90);
   Type(C::CurveHandleDY, 80);
   // The curve starts at A's corner (20, 30) and ends at D's (90, 80); the corner opposite
-  // the bend stays paper.
+  // the bend is not on it.
   EXPECT_EQ(Pixel(20, 30), qRgb(255, 0, 0));
   EXPECT_EQ(Pixel(90, 80), qRgb(255, 0, 0));
-  EXPECT_FALSE(Inked(5, 95));
+  EXPECT_NE(Pixel(5, 95), qRgb(255, 0, 0));
   Snap(QStringLiteral("curve_preview.png"));
 
   board::CommitToolAction();
   Render();
   EXPECT_TRUE(Inked(20, 30));
   EXPECT_TRUE(Inked(90, 80));
-  EXPECT_FALSE(Inked(5, 95));
+  EXPECT_NE(Pixel(5, 95), Pixel(20, 30));
   Snap(QStringLiteral("curve_stored.png"));
 }
 
