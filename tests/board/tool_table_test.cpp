@@ -134,7 +134,7 @@ const CommitCase kCommitCases[] = {
     {"dimension", M::Dimension, Nothing, {"AddDimensionObject"}},
     {"timber", M::Timber, Nothing, {"AddTimberFrameElement"}},
     {"text box", M::TextBoxEntry, Nothing, {"CommitTextBoxText"}},
-    {"curve", M::Curve, Nothing, {"AddCurveObject"}},
+    {"curve", M::Curve, Nothing, {"RecordCreationForUndo"}},
     {"group move", M::EditListGroupMove, Nothing, {"EnterIdleMode"}},
     {"fill", M::ColourFill, Nothing, {"CommitSeriesLines"}},
     {"line series", M::LineSeries, Nothing, {"CommitSeriesLines"}},
