@@ -9,4 +9,9 @@ void RecordChangeForUndo(const shell::DrawingObject & /*before*/, const shell::D
   runtime::NotBuilt("RecordChangeForUndo");
 }
 
+void RecordCreationForUndo(std::int32_t /*id*/) {
+  // not yet built: one undo step that takes the new object out again
+  runtime::NotBuilt("RecordCreationForUndo");
+}
+
 } // namespace board

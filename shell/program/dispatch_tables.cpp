@@ -10,6 +10,7 @@
 #include "shell/program/tool_frame_rows.h"
 #include "shell/program/menu_event_rows.h"
 #include "shell/program/panel_control_rows.h"
+#include "shell/program/series_rows.h"
 #include "shell/program/settings_item_rows.h"
 #include "shell/program/typing_rows.h"
 #include "shell/program/ways_out.h"
@@ -84,7 +85,8 @@ std::vector<NumberedHandler> JoinRows(std::initializer_list<std::span<const Numb
 
 std::span<const NumberedHandler> ControlHandlers() {
   static const std::vector<NumberedHandler> rows = JoinRows(
-      {kControlHandlers, ToolButtonControlRows(), ToolFrameControlRows(), PanelControlRows(), TypingControlRows()});
+      {kControlHandlers, ToolButtonControlRows(), ToolFrameControlRows(), PanelControlRows(), TypingControlRows(),
+       SeriesControlRows()});
   return rows;
 }
 
