@@ -643,6 +643,7 @@ void MoveSeriesGroupByStep(int groupId, int direction) {
     }
     DrawRecordAt(at);
   }
+  runtime::EndDrawing();
 }
 
 std::uint8_t LoadSeriesForEditing(std::int32_t groupId, std::int32_t kind) {
@@ -668,6 +669,7 @@ std::uint8_t LoadSeriesForEditing(std::int32_t groupId, std::int32_t kind) {
     record.Suppressed = 1;
     result = kEditedSeries;
   }
+  runtime::EndDrawing();
   return result;
 }
 

@@ -12,6 +12,7 @@
 #include "shell/object_lists.h"
 #include "tests/board/tool_frame_fixture.h"
 
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -29,17 +30,23 @@ public:
   void SetUp() override {
     ToolFrameTest::SetUp();
     for (const int control : {C::CloseObjectButton, C::RulerSwitchButton}) {
-      runtime::CreateButtonControl(control, 0, 0, 20, 20, QString());
+      if (!runtime::IsControlValid(control)) {
+        runtime::CreateButtonControl(control, 0, 0, 20, 20, QString());
+      }
     }
     for (const int control : {C::ObjectFillPanel, C::ObjectFillChoices}) {
       if (!runtime::IsControlValid(control)) {
         runtime::CreateContainerControl(control, 0, 0, 20, 20);
       }
     }
-    runtime::CreateLabelControl(C::InstructionLabel, 0, 0, 100, 100, QString());
+    if (!runtime::IsControlValid(C::InstructionLabel)) {
+      runtime::CreateLabelControl(C::InstructionLabel, 0, 0, 100, 100, QString());
+    }
     Globals.DrawColour = kBlue;
   }
 
+  // A plain white canvas under the preview, without the page's frame lines.
+  static void Blank() { runtime::CanvasBackingImage(boardtest::kCanvas)->fill(Qt::white); }
   static void UseState(int state) { runtime::SetControlState(C::LineStyleCombo, state); }
   static void UseWidth(const char *whole, const char *tenths) {
     runtime::SetControlText(C::LineWidthWhole, QString::fromLatin1(whole));
@@ -381,6 +388,7 @@ TEST_F(SeriesTool, LoadingASeriesTakesItsVisibleRecordsIntoTheEditList) {
 // --- Preview ---
 
 TEST_F(SeriesTool, TheLineSeriesPreviewFollowsTheLineTypeSingleLinesKeepTheirKind) {
+  Blank();
   Globals.WorkMode = M::LineSeries;
   UseState(2);
   AddLine(10, 50, 90, 50, 33);
@@ -389,7 +397,7 @@ TEST_F(SeriesTool, TheLineSeriesPreviewFollowsTheLineTypeSingleLinesKeepTheirKin
   EXPECT_TRUE(Inked(50, 50));
   EXPECT_TRUE(Inked(50, 51)) << "a broad line is thick";
 
-  Render();
+  Blank();
   UseState(0);
   board::DrawSeriesPreview();
   EXPECT_EQ(Editing()[0].Kind, 33);
@@ -397,7 +405,7 @@ TEST_F(SeriesTool, TheLineSeriesPreviewFollowsTheLineTypeSingleLinesKeepTheirKin
   EXPECT_FALSE(Inked(50, 51)) << "a guide line is one pixel";
 
   runtime::EmptyList(shell::EditList);
-  Render();
+  Blank();
   Globals.WorkMode = M::SingleLines;
   AddLine(10, 50, 90, 50, 1);
   board::DrawSeriesPreview();
@@ -406,7 +414,7 @@ TEST_F(SeriesTool, TheLineSeriesPreviewFollowsTheLineTypeSingleLinesKeepTheirKin
 }
 
 TEST_F(SeriesTool, EveryPendingFillFloodsItsArea) {
-  Render();
+  Blank();
   runtime::BeginDrawing(runtime::GetCanvasDrawTarget(boardtest::kCanvas));
   runtime::DrawBox(20, 20, 30, 30, 0xFF000000u); // a black square on the white page
   runtime::EndDrawing();
@@ -420,7 +428,7 @@ TEST_F(SeriesTool, EveryPendingFillFloodsItsArea) {
 }
 
 TEST_F(SeriesTool, ACurveBentOnItsChordIsDrawnStraight) {
-  Render();
+  Blank();
   Globals.WorkMode = M::CurveSeries;
   UseState(1);
   Globals.DrawColour = boardtest::kBlack;
