@@ -13,4 +13,5 @@ void RecordCreationForUndo(std::int32_t id);
 // Appends a new record after the last one of the object list and records it for undo.
 void AddNewObject(const shell::DrawingObject &record);
 
+
 } // namespace board

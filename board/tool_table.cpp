@@ -9,6 +9,7 @@
 #include "board/tools/guide_lines.h"
 #include "board/tools/marker_line.h"
 #include "board/tools/picture_box.h"
+#include "board/tools/series.h"
 #include "board/tools/set_square.h"
 #include "board/tools/timber.h"
 #include "runtime/controls.h"
@@ -33,6 +34,11 @@ constexpr ToolProcedure kDiscard = DiscardCurrentBoxSprite;
 
 constexpr ToolRow Row(std::uint8_t mode, ToolProcedure commit) {
   return {.WorkMode = mode, .Commit = commit, .Cancel = kDiscard};
+}
+
+// The fill points and the series draw their figure under construction over the quick redraw.
+constexpr ToolRow SeriesRow(std::uint8_t mode) {
+  return {.WorkMode = mode, .Commit = CommitSeriesEntry, .Cancel = kDiscard, .LiveFeedback = DrawSeriesPreview};
 }
 
 // The press, move, release and live-feedback columns are filled by the canvas dispatch.
@@ -71,10 +77,10 @@ constexpr std::array kToolTable{
     Row(M::ResultBoxEntry, CommitResultBoxEntry),
     Row(M::WrittenArithmetic, CommitActionBoxEntry),
     Row(M::LayerMove, nullptr),
-    Row(M::ColourFill, CommitSeriesEntry),
-    Row(M::LineSeries, CommitSeriesEntry),
-    Row(M::SingleLines, CommitSeriesEntry),
-    Row(M::CurveSeries, CommitSeriesEntry),
+    SeriesRow(M::ColourFill),
+    SeriesRow(M::LineSeries),
+    SeriesRow(M::SingleLines),
+    SeriesRow(M::CurveSeries),
     Row(M::PictureBox, CommitPictureBox),
     Row(M::MoneyBox, CommitMoneyEntry),
     Row(M::SelectionFrame, CommitSelectionEntry),

@@ -13,4 +13,14 @@ inline void RedoLastObjectGroup() {
   runtime::NotBuilt("RedoLastObjectGroup");
 }
 
+// Takes back the last step of the script page.
+inline void UndoScriptStep() {
+  runtime::NotBuilt("UndoScriptStep");
+}
+
+// Does again the script step taken back last.
+inline void RedoScriptStep() {
+  runtime::NotBuilt("RedoScriptStep");
+}
+
 } // namespace worksheet

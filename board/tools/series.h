@@ -1,5 +1,8 @@
 #pragma once
-// Line series, single lines and curve series: their starts, preview and commit.
+// Line series, single lines and curve series: their starts, preview, the steps taken back
+// and put back, the closing segment, the commit of the figure and the moves of a stored
+// series.
+#include <cstdint>
 
 namespace board {
 
@@ -11,9 +14,24 @@ void StartSingleLinesTool();
 void StartCurveSeriesTool();
 // Writes the series, single lines or fill points under construction to the page.
 void CommitSeriesLines();
-// Draws the series under construction over the quick redraw.
+// Draws the series or fill points under construction over the quick redraw.
 void DrawSeriesPreview();
-// Moves a series group by the step and gives it the current line type and colour.
+// Takes the last segment of the figure back.
+void UndoSeriesLine();
+// Puts the segment taken back last into the figure again.
+void RedoSeriesLine();
+// Closes a line or curve series back to its first point ("Objekt schließen").
+void CloseSeriesFigure();
+// Moves a stored series group by the step in the x of MarkerFrom (direction 0 left,
+// 1 right, 2 up, 3 down) and gives it the current line kind and colour.
 void MoveSeriesGroupByStep(int groupId, int direction);
+// Loads the visible records of a stored series into the EditList for moving: 2 when
+// at least one record was loaded, else 1.
+std::uint8_t LoadSeriesForEditing(std::int32_t groupId, std::int32_t kind);
+
+// Buttons 122 and 123: the script steps in a script document, the construction steps
+// while ToolStepUndo is 1, else the object groups.
+void UndoButtonPressed();
+void RedoButtonPressed();
 
 } // namespace board

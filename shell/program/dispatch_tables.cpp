@@ -9,6 +9,7 @@
 #include "shell/program/curve_panel_rows.h"
 #include "shell/program/menu_event_rows.h"
 #include "shell/program/panel_control_rows.h"
+#include "shell/program/series_rows.h"
 #include "shell/program/settings_item_rows.h"
 #include "shell/program/tool_button_rows.h"
 #include "shell/program/tool_frame_rows.h"
@@ -86,7 +87,7 @@ std::vector<NumberedHandler> JoinRows(std::initializer_list<std::span<const Numb
 std::span<const NumberedHandler> ControlHandlers() {
   static const std::vector<NumberedHandler> rows =
       JoinRows({kControlHandlers, ToolButtonControlRows(), ToolFrameControlRows(), PanelControlRows(),
-                TypingControlRows(), CurvePanelRows()});
+                TypingControlRows(), CurvePanelRows(), SeriesControlRows()});
   return rows;
 }
 

@@ -92,7 +92,7 @@ TEST_F(ColourSwatches, TheLineColourRedrawsThePreviewOfTheToolInUse) {
       {M::ColourFill, {}},
       {M::SetSquare, {"PreviewSetSquareLine"}},
       {M::Compass, {"SetCompassEndRay", "SetCompassStartRay"}},
-      {M::LineSeries, {"MoveSeriesGroupByStep"}},
+      {M::LineSeries, {}},
   };
   for (const Case &c : cases) {
     Globals.WorkMode = static_cast<std::uint8_t>(c.Mode);

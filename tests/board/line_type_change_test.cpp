@@ -49,10 +49,10 @@ const ChangeCase kChanges[] = {
     {M::MarkerLine, 6, nullptr, nullptr, 6, kUnchanged, {}, true},
     {M::MarkerLine, 2, nullptr, nullptr, 2, kUnchanged, {}},
     {M::MarkerLine, 0, nullptr, nullptr, 0, 33, {}},
-    {M::LineSeries, 4, nullptr, nullptr, 4, 22, {"DrawSeriesPreview"}},
-    {M::SingleLines, 6, nullptr, nullptr, 6, 32, {"DrawSeriesPreview"}, true},
-    {M::SeriesMove, 1, nullptr, nullptr, 1, 7, {"MoveSeriesGroupByStep"}},
-    {M::SeriesMove, 6, nullptr, nullptr, 6, 32, {"MoveSeriesGroupByStep"}, true},
+    {M::LineSeries, 4, nullptr, nullptr, 4, 22, {}},
+    {M::SingleLines, 6, nullptr, nullptr, 6, 32, {}, true},
+    {M::SeriesMove, 1, nullptr, nullptr, 1, 7, {}},
+    {M::SeriesMove, 6, nullptr, nullptr, 6, 32, {}, true},
     {M::Idle, 5, nullptr, nullptr, 5, kUnchanged, {}},
 };
 
