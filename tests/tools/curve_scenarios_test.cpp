@@ -33,7 +33,10 @@ TEST_F(ProgramScenario, AThreePointCurvePlacedByItsSpinsIsStoredAsAGuideCurve) {
                                 .arg(snapshot));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
 
-  const auto objects = ReadObjectDump(QStringLiteral("curve.txt"));
+  auto objects = ReadObjectDump(QStringLiteral("curve.txt"));
+  std::erase_if(objects, [](const scenariotest::DumpedObject &object) {
+    return shell::IsSheetSetupKind(object.Integer(QStringLiteral("Kind")));
+  });
   ASSERT_EQ(objects.size(), 1u);
   const scenariotest::DumpedObject &curve = objects.front();
   EXPECT_EQ(curve.Integer(QStringLiteral("Kind")), shell::ObjectKindCodes::GuideCurve);
