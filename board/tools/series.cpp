@@ -34,4 +34,9 @@ void MoveSeriesGroupByStep(int /*groupId*/, int /*direction*/) {
   runtime::NotBuilt("MoveSeriesGroupByStep");
 }
 
+void LoadSeriesForEditing(int /*groupId*/, int /*kind*/) {
+  // not yet built: takes a found series into the edit list and hides its records
+  runtime::NotBuilt("LoadSeriesForEditing");
+}
+
 } // namespace board

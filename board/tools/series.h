@@ -16,4 +16,7 @@ void DrawSeriesPreview();
 // Moves a series group by the step and gives it the current line type and colour.
 void MoveSeriesGroupByStep(int groupId, int direction);
 
+// Takes a found series into the edit list to be moved or restyled and hides its records.
+void LoadSeriesForEditing(int groupId, int kind);
+
 } // namespace board

@@ -6,6 +6,7 @@
 #include "shell/about_panel.h"
 #include "shell/numbers.h"
 #include "shell/program/assignment_items.h"
+#include "shell/program/eraser_rows.h"
 #include "shell/program/tool_button_rows.h"
 #include "shell/program/tool_frame_rows.h"
 #include "shell/program/menu_event_rows.h"
@@ -83,14 +84,16 @@ std::vector<NumberedHandler> JoinRows(std::initializer_list<std::span<const Numb
 } // namespace
 
 std::span<const NumberedHandler> ControlHandlers() {
-  static const std::vector<NumberedHandler> rows = JoinRows(
-      {kControlHandlers, ToolButtonControlRows(), ToolFrameControlRows(), PanelControlRows(), TypingControlRows()});
+  static const std::vector<NumberedHandler> rows =
+      JoinRows({kControlHandlers, ToolButtonControlRows(), ToolFrameControlRows(), PanelControlRows(),
+                TypingControlRows(), EraserControlRows()});
   return rows;
 }
 
 std::span<const NumberedHandler> MainMenuItemHandlers() {
-  static const std::vector<NumberedHandler> rows = JoinRows(
-      {kMainMenuItemHandlers, ToolFrameMenuItemRows(), MenuEventRows(), SettingsItemRows(), TypingItemRows()});
+  static const std::vector<NumberedHandler> rows =
+      JoinRows({kMainMenuItemHandlers, ToolFrameMenuItemRows(), MenuEventRows(), SettingsItemRows(),
+                TypingItemRows(), ViewFilterItemRows()});
   return rows;
 }
 
