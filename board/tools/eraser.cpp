@@ -547,6 +547,10 @@ void ClearSearchMarks() {
   MarkedIds.clear();
 }
 
+bool IsMarkedBySearch(std::int32_t id) {
+  return std::ranges::find(MarkedIds, id) != MarkedIds.end();
+}
+
 void ActivateEraserTool() {
   shell::RestrictMenusForTool();
   Hide(C::ScriptMarkerPanel);
