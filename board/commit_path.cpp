@@ -9,9 +9,9 @@ void RecordChangeForUndo(const shell::DrawingObject & /*before*/, const shell::D
   runtime::NotBuilt("RecordChangeForUndo");
 }
 
-void RecordObjectForUndo(const shell::DrawingObject & /*record*/, std::uint8_t /*marker*/) {
+void RecordObjectForUndo(const shell::DrawingObject &record, std::uint8_t marker) {
   // not yet built: the object kept in the undo list with what undo does with it
-  runtime::NotBuilt("RecordObjectForUndo");
+  runtime::NotBuilt("RecordObjectForUndo", QStringLiteral("%1,%2").arg(record.Id).arg(marker));
 }
 
 } // namespace board

@@ -90,9 +90,7 @@ bool Checked(int item) {
 }
 
 void SetMainMenuCheck(int item, bool checked) {
-  if (runtime::IsMenuValid(shell::MenuNumbers::MainMenu)) {
-    runtime::SetMenuItemChecked(shell::MenuNumbers::MainMenu, item, checked);
-  }
+  runtime::SetMenuItemChecked(shell::MenuNumbers::MainMenu, item, checked);
 }
 
 void QuickRedrawBoard() {
