@@ -23,4 +23,9 @@ void AddNewObject(const shell::DrawingObject &record) {
   RecordCreationForUndo(record.Id);
 }
 
+void RecordObjectForUndo(const shell::DrawingObject &record, std::uint8_t marker) {
+  // not yet built: the object kept in the undo list with what undo does with it
+  runtime::NotBuilt("RecordObjectForUndo", QStringLiteral("%1,%2").arg(record.Id).arg(marker));
+}
+
 } // namespace board

@@ -14,4 +14,8 @@ void RecordCreationForUndo(std::int32_t id);
 void AddNewObject(const shell::DrawingObject &record);
 
 
+// Records one object for undo: `marker` (UndoMarkers) says whether undo takes it out again
+// or puts it back.
+void RecordObjectForUndo(const shell::DrawingObject &record, std::uint8_t marker);
+
 } // namespace board

@@ -1,12 +1,9 @@
 #pragma once
 // The picture of the selected region of the board.
-#include "runtime/core/seams.h"
 namespace board {
 
-// Copies the board inside the selection frame (SelectionBoxLeft ... Bottom) into the
-// selection picture.
-inline void CaptureSelectionImage() {
-  runtime::NotBuilt("CaptureSelectionImage");
-}
+// Hatches the selection frame (SelectionBoxLeft ... Bottom) on the board, copies the board
+// inside it into the selection picture and shows that translucently over the board.
+void CaptureSelectionImage();
 
 } // namespace board

@@ -176,6 +176,13 @@ struct GlobalState {
 
   // Gallery thumbnails are the controls FirstDynamicControl .. NextDynamicControl - 1.
   std::int32_t NextDynamicControl = ControlNumbers::FirstDynamicControl;
+
+  // Object search and deletion by kind (the eraser)
+  std::uint8_t DimensionsHiddenBeforeDelete = 0; // "Bemaßungslinien ausblenden" when a deletion mode began
+  std::int32_t LastReleasePointX = 0;            // canvas point of the last release of the search
+  std::int32_t LastReleasePointY = 0;
+  float PickedObjectPointX = 0; // first point of the line-like object found last
+  float PickedObjectPointY = 0;
 };
 
 inline GlobalState Globals;

@@ -85,6 +85,7 @@ inline constexpr int HideTaskBoxFields = 214;
 inline constexpr int HideResultBoxFields = 215;
 inline constexpr int HideActionBoxFields = 217;
 inline constexpr int HidePictures = 260;
+inline constexpr int HideFlowText = 218; // "Fließtext ausblenden"
 
 // Items of the menus that every variant or the start menu carries
 inline constexpr int OpenAssignment = 33;    // "Arbeitsauftrag öffnen"

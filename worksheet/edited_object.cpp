@@ -1,12 +1,41 @@
 #include "worksheet/edited_object.h"
 
-#include "runtime/core/seams.h"
+#include "board/board_redraw.h"
+#include "runtime/controls.h"
+#include "runtime/windows.h"
+#include "shell/board_items.h"
+#include "shell/codes.h"
+#include "shell/global_state.h"
+#include "shell/numbers.h"
+#include "shell/object_lists.h"
 
 namespace worksheet {
 
+namespace {
+
+namespace C = shell::ControlNumbers;
+namespace W = shell::WindowNumbers;
+using shell::Globals;
+
+} // namespace
+
 void ReleaseEditedObject() {
-  // not yet built: ends the line or curve series being built and releases its object
-  runtime::NotBuilt("ReleaseEditedObject");
+  const std::int32_t released =
+      Globals.WorkMode == shell::WorkModeCodes::PictureBox ? Globals.MovedObjectId : Globals.EditedObjectId;
+  for (shell::DrawingObject &record : shell::ObjectList) {
+    if (shell::IsInGroup(record, released)) {
+      record.Suppressed = 0;
+    }
+  }
+  if (runtime::IsControlValid(C::BoardCanvas)) {
+    runtime::SetControlDisabled(C::BoardCanvas, false);
+  }
+  if (runtime::IsWindowValid(W::Main)) {
+    runtime::SetWindowDisabled(W::Main, false);
+  }
+  Globals.EditedObjectId = 0;
+  Globals.QuickRedraw = 0;
+  board::RedrawBoard(C::BoardCanvas, shell::BoardSprites);
 }
 
 } // namespace worksheet

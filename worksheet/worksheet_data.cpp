@@ -1,5 +1,6 @@
 #include "worksheet/worksheet_data.h"
 
+#include "board/tools/eraser.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
 #include "runtime/core/system.h"
@@ -149,6 +150,14 @@ void ApplyLegacySemicolonFormat(const WorksheetReading &reading) {
   ConvertLegacyRecords();
 }
 
+// A record hidden by the object search or taken into an editor is still part of the
+// worksheet (as last committed); only the soft-deleted records are left out of the file.
+bool IsHiddenOnlyForEditing(const shell::DrawingObject &record) {
+  const std::int32_t edited =
+      Globals.WorkMode == shell::WorkModeCodes::PictureBox ? Globals.MovedObjectId : Globals.EditedObjectId;
+  return board::IsMarkedBySearch(record.Id) || shell::IsInGroup(record, edited);
+}
+
 } // namespace
 
 StoredObject ToStoredObject(const shell::DrawingObject &r) {
@@ -217,7 +226,7 @@ bool WriteWorksheetData() {
   written = runtime::WriteTextLine(WorksheetFileNumber, FormatInfoLine(info)) && written;
 
   for (const shell::DrawingObject &record : shell::ObjectList) {
-    if (record.Suppressed == 0) {
+    if (record.Suppressed == 0 || IsHiddenOnlyForEditing(record)) {
       written =
           runtime::WriteTextLine(WorksheetFileNumber, FormatObjectLine(ToStoredObject(record))) && written;
     }

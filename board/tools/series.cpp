@@ -693,4 +693,9 @@ void RedoButtonPressed() {
   }
 }
 
+void LoadSeriesForEditing(int /*groupId*/, int /*kind*/) {
+  // not yet built: takes a found series into the edit list and hides its records
+  runtime::NotBuilt("LoadSeriesForEditing");
+}
+
 } // namespace board

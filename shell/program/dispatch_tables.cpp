@@ -7,6 +7,7 @@
 #include "shell/numbers.h"
 #include "shell/program/assignment_items.h"
 #include "shell/program/curve_panel_rows.h"
+#include "shell/program/eraser_rows.h"
 #include "shell/program/menu_event_rows.h"
 #include "shell/program/panel_control_rows.h"
 #include "shell/program/series_rows.h"
@@ -87,14 +88,14 @@ std::vector<NumberedHandler> JoinRows(std::initializer_list<std::span<const Numb
 std::span<const NumberedHandler> ControlHandlers() {
   static const std::vector<NumberedHandler> rows =
       JoinRows({kControlHandlers, ToolButtonControlRows(), ToolFrameControlRows(), PanelControlRows(),
-                TypingControlRows(), CurvePanelRows(), SeriesControlRows()});
+                TypingControlRows(), CurvePanelRows(), SeriesControlRows(), EraserControlRows()});
   return rows;
 }
 
 std::span<const NumberedHandler> MainMenuItemHandlers() {
   static const std::vector<NumberedHandler> rows =
       JoinRows({kMainMenuItemHandlers, ToolFrameMenuItemRows(), MenuEventRows(), SettingsItemRows(),
-                TypingItemRows()});
+                TypingItemRows(), ViewFilterItemRows()});
   return rows;
 }
 

@@ -5,6 +5,7 @@
 #include "board/board_redraw.h"
 #include "board/orientation_thumbnail.h"
 #include "board/tool_state.h"
+#include "board/tools/eraser.h"
 #include "help/help_places.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
@@ -135,9 +136,7 @@ void EnterIdleMode() {
   SetHiddenIfBuilt(C::ObjectFillPanel, true);
   SetDisabledIfBuilt(C::BoardCanvas, false);
   if (Globals.WorkMode == M::ObjectSearch) {
-    for (DrawingObject &object : ObjectList) {
-      object.Suppressed = 0;
-    }
+    board::ClearSearchMarks();
   }
   runtime::SetStatusFieldText(C::StatusBar, kTextField, LayerCountText());
   runtime::EmptyList(EditList);

@@ -171,7 +171,6 @@ TEST_F(ResetToolState, ReleasesAnObjectLeftInAnEditorExceptWhileItIsReopened) {
   board::ResetToolState();
   QStringList reached = TakeReached();
   EXPECT_TRUE(reached.contains("ReleaseEditedObject"));
-  EXPECT_TRUE(reached.contains("ClearSearchMarks"));
 
   Globals.EditedObjectId = 7;
   Globals.ReopeningObjectInTool = 1;
@@ -258,7 +257,8 @@ TEST_F(MoneyPieceMove, IsWrittenAtTheSpriteAndUndoPutsThePieceBack) {
   board::CommitToolAction();
   EXPECT_EQ(piece.X1, 60);
   const QStringList reached = TakeReached();
-  EXPECT_EQ(reached, QStringList({"ActivateEraserTool", "RecordChangeForUndo", "EnterIdleMode"}));
+  // The eraser starts again: its start sorts the list.
+  EXPECT_EQ(reached, QStringList({"RecordChangeForUndo", "SortObjectsById", "EnterIdleMode"}));
   EXPECT_EQ(Globals.MovedObjectStartX, 0);
   EXPECT_EQ(shell::SelectBoardSprite(shell::BoardSprites, Names::MoneyBox), nullptr);
   EXPECT_NE(shell::SelectBoardSprite(shell::BoardSprites, Names::SetSquare), nullptr)

@@ -536,16 +536,11 @@ TEST_F(MenuEvents, EditItemsWorkOnTheSelectionAndDoNothingWithoutOne) {
     std::uint8_t WorkMode;
   };
   const Case cases[] = {
-      {"copy", Items::Copy, {0, 1, 1, 0, 1, 1}, {"CaptureSelectionImage"}, true, Modes::Idle},
-      {"cut",
-       Items::Cut,
-       {0, 1, 1, 0, 1, 1},
-       {"CaptureSelectionImage", "DeleteSelectedObjects"},
-       true,
-       Modes::Idle},
+      {"copy", Items::Copy, {0, 1, 1, 0, 1, 1}, {}, true, Modes::Idle},
+      {"cut", Items::Cut, {0, 1, 1, 0, 1, 1}, {"DeleteSelectedObjects"}, true, Modes::Idle},
       {"delete", Items::DeleteItem, {0, 1, 1, 1, 1, 1}, {"DeleteSelectedObjects"}, false, Modes::Idle},
       {"paste", Items::Paste, {0, 1, 1, 0, 1, 1}, {}, true, Modes::SelectionFrame},
-      {"reposition", Items::Reposition, kAllGreyed, {"CaptureSelectionImage"}, true, Modes::SelectionFrame},
+      {"reposition", Items::Reposition, kAllGreyed, {}, true, Modes::SelectionFrame},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Name);

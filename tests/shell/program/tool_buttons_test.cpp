@@ -35,7 +35,7 @@ struct ButtonCase {
 // themselves (the fill tool), so "normal" zoom is usable after them.
 const ButtonCase kButtons[] = {
     {C::SelectionButton, nullptr, false, true, 9},
-    {C::EraserButton, "ActivateEraserTool", true, true, 9},
+    {C::EraserButton, "SortObjectsById", true, true, 9},
     {C::GuideRulerHorizontalButton, "ActivateGuideRulerTool", true, false, 9},
     {C::GuideRulerVerticalButton, "ActivateGuideRulerTool", true, false, 9},
     {C::GuideRulerObliqueButton, "ActivateGuideRulerTool", true, false, 9},

@@ -220,10 +220,7 @@ TEST_F(WorksheetMenusTest, EveryRebuildLeavesTheStartScreenForTheBoardAtNormalZo
     QStringList Seams;
   };
   const Builder builders[] = {
-      {"full",
-       &shell::BuildFullWorksheetMenu,
-       "werkzeug.html",
-       {"ShowLayerCountInfo", "ClearSearchMarks"}}, // the tool state reset clears the search marks
+      {"full", &shell::BuildFullWorksheetMenu, "werkzeug.html", {"ShowLayerCountInfo"}},
       {"minimal", &shell::BuildMinimalMenu, "cursor.html", {}},
   };
   for (const Builder &builder : builders) {

@@ -1,0 +1,11 @@
+#pragma once
+// What the object search does with a found box, picture or money piece: it takes it up into
+// its editor or lifts it as a board item, ready to be moved or changed.
+#include "shell/drawing_object.h"
+
+namespace board {
+
+// Takes up the object found by the search in the given entry of the object-kind combo.
+void TakeUpFoundObject(int entry, shell::DrawingObject &found);
+
+} // namespace board

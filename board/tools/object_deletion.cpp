@@ -1,0 +1,144 @@
+#include "board/tools/object_deletion.h"
+
+#include "board/board_redraw.h"
+#include "board/commit_path.h"
+#include "board/guide_rulers.h"
+#include "board/tools/eraser.h"
+#include "runtime/controls.h"
+#include "runtime/core/list.h"
+#include "runtime/menus.h"
+#include "shell/board_items.h"
+#include "shell/codes.h"
+#include "shell/global_state.h"
+#include "shell/numbers.h"
+#include "shell/object_kinds.h"
+#include "shell/object_lists.h"
+#include "shell/program_procedures.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace board {
+
+namespace {
+
+namespace C = shell::ControlNumbers;
+namespace K = shell::ObjectKindCodes;
+namespace Names = shell::BoardItemNames;
+using shell::DrawingObject;
+using shell::Globals;
+
+constexpr std::int32_t kNothingSelected = -1;
+
+// Removes the current page's records that match, in list order; each one is recorded for
+// undo first when asked. Returns how many went.
+int RemoveOnCurrentPage(const std::function<bool(const DrawingObject &)> &matches, bool recordForUndo) {
+  auto &items = shell::ObjectList.items();
+  int removed = 0;
+  for (auto it = items.begin(); it != items.end();) {
+    if (it->Page == Globals.CurrentPage && matches(*it)) {
+      if (recordForUndo) {
+        RecordObjectForUndo(*it, shell::UndoMarkers::ObjectRemoved);
+      }
+      it = items.erase(it);
+      ++removed;
+    } else {
+      ++it;
+    }
+  }
+  shell::ObjectList.cursor() = shell::ObjectList.end();
+  return removed;
+}
+
+void UpdateUndoItem() {
+  if (runtime::IsMenuValid(shell::MenuNumbers::MainMenu)) {
+    runtime::SetMenuItemDisabled(shell::MenuNumbers::MainMenu, shell::ItemNumbers::UndoAction,
+                                 shell::ObjectList.items().empty());
+  }
+}
+
+void DisableDeleteKindButton() {
+  if (runtime::IsControlValid(C::DeleteKindButton)) {
+    runtime::SetControlDisabled(C::DeleteKindButton, true);
+  }
+}
+
+void Hide(int control) {
+  if (runtime::IsControlValid(control)) {
+    runtime::SetControlHidden(control, true);
+  }
+}
+
+bool IsBoxHeadKind(std::uint8_t kind) {
+  return kind == K::TextBox || kind == K::TaskBox || kind == K::ResultBox || kind == K::SolutionBox ||
+         kind == K::ActionBox || (kind >= K::ScriptChapter && kind <= K::ScriptFootnote);
+}
+
+QStringView BoardItemOfBox(std::uint8_t kind) {
+  if (kind == K::TextBox) {
+    return Names::TextBox;
+  }
+  if (kind >= K::ScriptChapter) {
+    return {};
+  }
+  return Names::CalcBox;
+}
+
+} // namespace
+
+void DeleteGroupOnPage(std::int32_t group) {
+  RemoveOnCurrentPage([group](const DrawingObject &record) { return shell::IsInGroup(record, group); }, true);
+  UpdateUndoItem();
+  ClearSearchMarks();
+  RefreshBoardFull();
+  Globals.ActiveSpriteName.clear();
+  runtime::EmptyList(shell::EditList);
+  DisableDeleteKindButton();
+}
+
+void DeleteBoxObject(std::int32_t group) {
+  std::uint8_t headKind = 0;
+  bool headFound = false;
+  RemoveOnCurrentPage(
+      [&](const DrawingObject &record) {
+        if (!headFound && record.Id == group && IsBoxHeadKind(record.Kind)) {
+          headFound = true;
+          headKind = record.Kind;
+          return true;
+        }
+        return group > 0 && record.GroupId == group && record.Id != group;
+      },
+      true);
+  Globals.SelectedObjectId = kNothingSelected;
+  ParkGuideRulersAndTapes();
+  Hide(C::DeleteTextButton);
+  Hide(C::EditFoundObjectButton);
+  const QStringView itemName = headFound ? BoardItemOfBox(headKind) : QStringView();
+  if (!itemName.isEmpty()) {
+    const auto sprite = std::ranges::find_if(shell::BoardSprites,
+                                             [&](const shell::BoardSprite &s) { return s.Name == itemName; });
+    if (sprite != shell::BoardSprites.end()) {
+      sprite->X = Globals.SheetWidth + Globals.SheetHeight;
+      sprite->Y = Globals.SheetWidth + Globals.SheetHeight;
+    }
+  }
+  UpdateUndoItem();
+  if (Globals.DocumentType == shell::DocumentTypeCodes::Script) {
+    shell::LayoutScriptPages();
+  }
+}
+
+void DeleteDimensionGroup(std::int32_t id) {
+  RemoveOnCurrentPage(
+      [id](const DrawingObject &record) {
+        const bool line = record.Kind == K::HorizontalDimensionLine ||
+                          record.Kind == K::VerticalDimensionLine || record.Kind == K::ObliqueDimensionLine;
+        const bool part = record.Kind == K::DimensionNumber || record.Kind == K::DimensionExtensionLine;
+        return (line && record.Id == id) || (part && record.GroupId == id);
+      },
+      false);
+  RefreshBoardFull();
+  DisableDeleteKindButton();
+}
+
+} // namespace board
