@@ -693,9 +693,4 @@ void RedoButtonPressed() {
   }
 }
 
-void LoadSeriesForEditing(int /*groupId*/, int /*kind*/) {
-  // not yet built: takes a found series into the edit list and hides its records
-  runtime::NotBuilt("LoadSeriesForEditing");
-}
-
 } // namespace board

@@ -34,7 +34,4 @@ std::uint8_t LoadSeriesForEditing(std::int32_t groupId, std::int32_t kind);
 void UndoButtonPressed();
 void RedoButtonPressed();
 
-// Takes a found series into the edit list to be moved or restyled and hides its records.
-void LoadSeriesForEditing(int groupId, int kind);
-
 } // namespace board

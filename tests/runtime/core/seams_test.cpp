@@ -72,7 +72,6 @@ const QStringList kSeamsToday = {
     "InsertTextAtFieldCursor",
     "LayoutScriptPages",
     "LoadPictureFile",
-    "LoadSeriesForEditing",
     "MoveInstrumentToLastClick",
     "MovePageEarlier",
     "MovePageLater",

@@ -129,7 +129,9 @@ TEST_F(IdleMode, AMoneyPieceLeftMidMoveReturnsToWhereItWasPicked) {
   EXPECT_FLOAT_EQ(piece.X1, 20);
 }
 
-TEST_F(IdleMode, LeavingTheEraserShowsEveryObjectAgain) {
+// Leaving the eraser clears only the object search's own marks: records hidden for
+// another reason (soft-deleted, taken into an editor) stay hidden.
+TEST_F(IdleMode, LeavingTheEraserKeepsRecordsHiddenThatTheSearchDidNotMark) {
   Globals.WorkMode = M::ObjectSearch;
   for (const std::int32_t id : {1, 2}) {
     shell::DrawingObject object = Object(id, 0, 0);
@@ -138,7 +140,7 @@ TEST_F(IdleMode, LeavingTheEraserShowsEveryObjectAgain) {
   }
   shell::program::EnterIdleMode();
   for (const shell::DrawingObject &object : shell::ObjectList) {
-    EXPECT_EQ(object.Suppressed, 0) << object.Id;
+    EXPECT_EQ(object.Suppressed, 1) << object.Id;
   }
 }
 

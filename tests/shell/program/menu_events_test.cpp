@@ -540,7 +540,8 @@ TEST_F(MenuEvents, EditItemsWorkOnTheSelectionAndDoNothingWithoutOne) {
       {"cut", Items::Cut, {0, 1, 1, 0, 1, 1}, {"DeleteSelectedObjects"}, true, Modes::Idle},
       {"delete", Items::DeleteItem, {0, 1, 1, 1, 1, 1}, {"DeleteSelectedObjects"}, false, Modes::Idle},
       {"paste", Items::Paste, {0, 1, 1, 0, 1, 1}, {}, true, Modes::SelectionFrame},
-      {"reposition", Items::Reposition, kAllGreyed, {}, true, Modes::SelectionFrame},
+      // The selection picture taken for the move leaves the edit items of a selection.
+      {"reposition", Items::Reposition, {0, 1, 1, 0, 1, 1}, {}, true, Modes::SelectionFrame},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Name);
