@@ -24,7 +24,6 @@ namespace D = shell::DocumentTypeCodes;
 namespace P = shell::PaperStyleCodes;
 namespace K = shell::ObjectKindCodes;
 
-constexpr QRgb kCanvasGrey = qRgb(241, 237, 235);
 constexpr QRgb kBlack = qRgb(0, 0, 0);
 constexpr QRgb kPaleYellow = qRgb(246, 228, 164);
 constexpr QRgb kLightGold = qRgb(241, 215, 124);
