@@ -256,7 +256,7 @@ TEST_F(CurveTool, UebernehmenStoresTheCurveByTheLineTypeAndTheToolGoesOn) {
   for (const Case &c : cases) {
     runtime::SetControlState(C::LineStyleCombo, c.State);
     board::CommitToolAction();
-    const shell::DrawingObject &curve = Records().back();
+    const shell::DrawingObject curve = Records().back();
     EXPECT_EQ(curve.Kind, c.Kind) << c.State;
   }
   EXPECT_EQ(Globals.WorkMode, shell::WorkModeCodes::Curve);
