@@ -1,5 +1,6 @@
 #include "worksheet/worksheet_data.h"
 
+#include "board/tools/set_square_geometry.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
 #include "runtime/core/system.h"
@@ -198,6 +199,7 @@ void TakeStoredObject(const StoredObject &s, shell::DrawingObject &r) {
   r.PageRulingClass = s.PageRulingClass;
   r.Layer = s.Layer;
   r.AngleOffset = s.AngleOffset;
+  board::DeriveSetSquareMarkAngles(r); // the file keeps no mark angles
   r.Radius = s.Radius;
 }
 
