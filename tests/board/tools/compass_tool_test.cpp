@@ -72,6 +72,7 @@ TEST_F(CompassTool, ArcFrom300To60RunsThroughZero) {
   shell::EditList.items().clear();
   Globals.WorkMode = shell::WorkModeCodes::Idle;
   Render();
+  Snapshot("compass_arc_300_to_60");
   auto inkNear = [](int x, int y) {
     int n = 0;
     for (int dy = -2; dy <= 2; ++dy) {
@@ -132,6 +133,7 @@ TEST_F(CompassTool, EachRayAndThePreviewExistOnce) {
   EXPECT_EQ(CountEditKind(K::DimensionExtensionLine), 1);
   EXPECT_EQ(CountEditKind(K::HorizontalDimensionLine), 1);
   EXPECT_EQ(CountEditKind(K::ThinArc), 1);
+  Snapshot("compass_rays_and_preview");
   runtime::SetControlState(C::LineStyleCombo, 3);
   board::SetCompassStartRay();
   EXPECT_EQ(CountEditKind(K::ThinArc), 0);

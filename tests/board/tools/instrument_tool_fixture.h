@@ -25,6 +25,7 @@ public:
 
   // Makes a control event of that type the current event.
   static void MakeEvent(int control, int type) {
+    runtime::ClearEventQueue(); // what the widgets raised on the way is no part of it
     runtime::PostEvent({.Code = runtime::EventControl, .Window = kWindow, .Control = control, .Type = type});
     runtime::PollEvent();
   }
@@ -38,6 +39,13 @@ public:
 
   static shell::BoardSprite &Sprite(QStringView name) {
     return *shell::SelectBoardSprite(shell::BoardSprites, name);
+  }
+  // Writes the canvas to <BRETTOLO_SNAPSHOT_DIR>/<name>.png when that folder is given.
+  static void Snapshot(const char *name) {
+    const QString folder = qEnvironmentVariable("BRETTOLO_SNAPSHOT_DIR");
+    if (!folder.isEmpty()) {
+      Canvas().save(folder + u'/' + QString::fromLatin1(name) + QStringLiteral(".png"));
+    }
   }
   static const shell::DrawingObject &LastObject() { return shell::ObjectList.items().back(); }
   static int CountEditKind(std::uint8_t kind) {
