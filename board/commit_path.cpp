@@ -23,6 +23,13 @@ void AddNewObject(const shell::DrawingObject &record) {
   RecordCreationForUndo(record.Id);
 }
 
+shell::DrawingObject NewObjectRecord() {
+  shell::DrawingObject record;
+  record.Id = shell::TakeNextObjectId();
+  shell::StampCurrentPage(record);
+  return record;
+}
+
 void RecordObjectForUndo(const shell::DrawingObject &record, std::uint8_t marker) {
   // not yet built: the object kept in the undo list with what undo does with it
   runtime::NotBuilt("RecordObjectForUndo", QStringLiteral("%1,%2").arg(record.Id).arg(marker));

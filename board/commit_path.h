@@ -13,9 +13,12 @@ void RecordCreationForUndo(std::int32_t id);
 // Appends a new record after the last one of the object list and records it for undo.
 void AddNewObject(const shell::DrawingObject &record);
 
-
 // Records one object for undo: `marker` (UndoMarkers) says whether undo takes it out again
 // or puts it back.
 void RecordObjectForUndo(const shell::DrawingObject &record, std::uint8_t marker);
+
+// A zero-filled record with the next object id and the current page, layer and page codes.
+// The caller fills the rest and hands it to AddNewObject.
+shell::DrawingObject NewObjectRecord();
 
 } // namespace board

@@ -1,6 +1,7 @@
 #include "worksheet/worksheet_data.h"
 
 #include "board/tools/eraser.h"
+#include "board/tools/set_square_geometry.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
 #include "runtime/core/system.h"
@@ -207,6 +208,7 @@ void TakeStoredObject(const StoredObject &s, shell::DrawingObject &r) {
   r.PageRulingClass = s.PageRulingClass;
   r.Layer = s.Layer;
   r.AngleOffset = s.AngleOffset;
+  board::DeriveSetSquareMarkAngles(r); // the file keeps no mark angles
   r.Radius = s.Radius;
 }
 

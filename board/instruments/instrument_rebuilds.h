@@ -1,5 +1,5 @@
 #pragma once
-// The two instruments whose pictures are drawn anew while they are used.
+// The instruments whose pictures are drawn anew while they are used.
 
 namespace board {
 
@@ -14,5 +14,11 @@ void RebuildGuideRulerSprite();
 // there was none), then redraws the arc-limit rays. When the picture cannot be made the
 // old compass stays as it was.
 void RebuildCompassSprite();
+
+// Draws the set square ("Geo") turned by the set-square turn spin and puts it in place of
+// the old one: same top-left corner, same place in the list; its centre becomes the tool
+// anchor and the preview line follows. The old sprite is replaced only once the new
+// picture is made; without a set square nothing is drawn.
+void RebuildSetSquareSprite();
 
 } // namespace board

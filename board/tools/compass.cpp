@@ -1,17 +1,277 @@
 #include "board/tools/compass.h"
 
-#include "runtime/core/seams.h"
+#include "arithmetic/written_host.h"
+#include "board/board_redraw.h"
+#include "board/commit_path.h"
+#include "board/compass_rays.h"
+#include "board/instruments/instrument_rebuilds.h"
+#include "board/instruments/sprite_replacement.h"
+#include "board/line_type_combo.h"
+#include "board/orientation_thumbnail.h"
+#include "board/tool_sprites.h"
+#include "board/tool_state.h"
+#include "board/tools/compass_geometry.h"
+#include "help/help_places.h"
+#include "runtime/controls.h"
+#include "runtime/core/list.h"
+#include "runtime/core/text.h"
+#include "runtime/events.h"
+#include "runtime/menus.h"
+#include "runtime/status_bar.h"
+#include "runtime/windows.h"
+#include "shell/board_items.h"
+#include "shell/codes.h"
+#include "shell/global_state.h"
+#include "shell/menu_enabling.h"
+#include "shell/numbers.h"
+#include "shell/object_kinds.h"
+#include "shell/object_lists.h"
 
 namespace board {
 
+namespace {
+
+namespace C = shell::ControlNumbers;
+namespace W = shell::WindowNumbers;
+namespace K = shell::ObjectKindCodes;
+namespace Items = shell::ItemNumbers;
+using shell::Globals;
+
+constexpr qint64 kPressed = 1;
+constexpr int kIconField = 0;
+constexpr float kHalf = 2;
+
+constexpr int kObjectControlShown[] = {C::StepMoveLeft,
+                                       C::StepMoveUp,
+                                       C::StepMoveDown,
+                                       C::StepMoveRight,
+                                       C::ObjectControlApplyButton,
+                                       C::StepLabel,
+                                       C::StepThirtyButton,
+                                       C::StepOneButton,
+                                       C::StepWidthLabel,
+                                       C::StepSpin,
+                                       C::StepMovePad,
+                                       C::MoveToLastClickButton};
+// Zoom and printing wait while the compass is out.
+constexpr int kGreyedItems[] = {Items::Zoom5, Items::Zoom10, Items::Zoom20, Items::PrintSheet,
+                                Items::PrintToScale};
+
+bool Valid(int control) {
+  return runtime::IsControlValid(control);
+}
+
+int SpinNumber(int spin) {
+  return Valid(spin) ? static_cast<int>(runtime::ParseInteger(runtime::GetControlText(spin))) : 0;
+}
+
+float RadiusMillimetres() {
+  return Valid(C::CompassRadiusSpin)
+             ? static_cast<float>(runtime::ParseFloat(runtime::GetControlText(C::CompassRadiusSpin)))
+             : 0.0F;
+}
+
+void Show(int control) {
+  if (Valid(control)) {
+    runtime::SetControlHidden(control, false);
+  }
+}
+
+void Enable(int control, bool enabled = true) {
+  if (Valid(control)) {
+    runtime::SetControlDisabled(control, !enabled);
+  }
+}
+
+// After every compass change "Linie einfügen" and "Übernehmen" are offered again.
+void OfferCommit() {
+  Enable(C::CompassInsertLineButton);
+  Enable(C::ObjectControlApplyButton);
+}
+
+std::uint8_t ArcKind() {
+  const int state =
+      Valid(C::LineStyleCombo) ? static_cast<int>(runtime::GetControlState(C::LineStyleCombo)) : 0;
+  return LineKindOf(LineFamily::CompassArc, state, 0).value_or(K::ThinArc);
+}
+
+bool IsArcPreview(const shell::DrawingObject &element) {
+  return element.Kind == K::GuideArc || element.Kind == K::WideArc || element.Kind == K::DashedArc ||
+         element.Kind == K::ThinArc;
+}
+
+void StartCompass() {
+  arithmetic::WrittenHost().CloseArithmeticInput();
+  ResetToolState();
+  SelectToolButton(C::CompassButton);
+  Globals.WorkMode = shell::WorkModeCodes::Compass;
+  for (const int control : {C::LineStyleCombo, C::ColourButton}) {
+    Show(control);
+    Enable(control);
+  }
+  Show(C::CompassPanel);
+  for (const int item : kGreyedItems) {
+    if (runtime::MenuHasItem(shell::MenuNumbers::MainMenu, item)) {
+      runtime::SetMenuItemDisabled(shell::MenuNumbers::MainMenu, item, true);
+    }
+  }
+  for (const int control : kObjectControlShown) {
+    Show(control);
+  }
+  if (Valid(C::StepSpin)) {
+    runtime::SetControlText(C::StepSpin, QStringLiteral("0"));
+  }
+  if (runtime::IsWindowValid(W::ObjectControl)) {
+    runtime::SetWindowHidden(W::ObjectControl, false);
+  }
+  if (runtime::IsWindowValid(W::Main)) {
+    runtime::ActivateAppWindow(W::Main);
+  }
+  Enable(C::ObjectControlApplyButton);
+  KeepSpriteOnStow = 1;
+  Globals.ActiveSpriteName = shell::BoardItemNames::Compass.toString();
+  if (const auto sprite = FindFirstSprite(shell::BoardSprites, shell::BoardItemNames::Compass);
+      sprite != shell::BoardSprites.items().end()) {
+    sprite->X = sprite->HomeX * static_cast<float>(Globals.ZoomFactor);
+    sprite->Y = sprite->HomeY * static_cast<float>(Globals.ZoomFactor);
+    Globals.ToolAnchorX = sprite->X + sprite->Width / kHalf - 1;
+    Globals.ToolAnchorY = sprite->Y + sprite->Height / kHalf - 1;
+  }
+  if (Valid(C::BoardCanvas)) {
+    runtime::SetControlAttribute(C::BoardCanvas, runtime::CanvasCursor, runtime::CursorArrow);
+    RefreshBoardFull();
+  }
+  RebuildCompassSprite();
+  Enable(C::CompassInsertLineButton, false);
+  if (Valid(C::StatusBar)) {
+    runtime::SetStatusFieldImage(C::StatusBar, kIconField, shell::ImageNumbers::Compass);
+  }
+}
+
+} // namespace
+
 void ActivateCompassTool() {
-  // not yet built: places the compass and shows its panel
-  runtime::NotBuilt("ActivateCompassTool");
+  shell::RestrictMenusForTool();
+  if (Globals.WorkMode == shell::WorkModeCodes::Compass) {
+    if (Valid(C::CompassButton)) {
+      runtime::SetControlState(C::CompassButton, kPressed);
+    }
+  } else {
+    StartCompass();
+  }
+  UpdateOrientationThumbnail();
+  help::ShowHelpPageOf(help::HelpPlace::CompassTool);
+}
+
+void UpdateCompassPreview() {
+  const float millimetres = RadiusMillimetres();
+  const auto zoom = static_cast<float>(Globals.ZoomFactor > 0 ? Globals.ZoomFactor : 1);
+  const int start = SpinNumber(C::ArcStartSpin);
+  const int end = SpinNumber(C::ArcEndSpin);
+  const float offset = Globals.ArcAngleOffset;
+  const double cx = Globals.ToolAnchorX / zoom;
+  const double cy = Globals.ToolAnchorY / zoom;
+  const ArcEnds ends =
+      CompassArcEnds(cx, cy, millimetres, start, end, offset, Globals.CellPixels, Globals.ZoomFactor);
+  shell::EditList.items().remove_if(IsArcPreview);
+  shell::EditList.cursor() = shell::EditList.items().end();
+  shell::DrawingObject preview;
+  preview.X1 = static_cast<float>(cx);
+  preview.Y1 = static_cast<float>(cy);
+  preview.X2 = static_cast<float>(start);
+  preview.Y2 = static_cast<float>(end);
+  preview.X3 = static_cast<float>(ends.Start.x());
+  preview.Y3 = static_cast<float>(ends.Start.y());
+  preview.X4 = static_cast<float>(ends.End.x());
+  preview.Y4 = static_cast<float>(ends.End.y());
+  preview.Page = Globals.CurrentPage;
+  preview.AngleOffset = offset;
+  preview.Kind = ArcKind();
+  preview.Colour = Globals.DrawColour;
+  shell::EditList.items().push_front(preview);
+}
+
+void AddCompassObject(float centreX, float centreY, float radius, std::int32_t endAngle,
+                      std::int32_t startAngle) {
+  const ArcEnds ends = CompassArcEnds(centreX, centreY, radius, startAngle, endAngle, Globals.ArcAngleOffset,
+                                      Globals.CellPixels, Globals.ZoomFactor);
+  shell::DrawingObject record = NewObjectRecord();
+  record.X1 = centreX;
+  record.Y1 = centreY;
+  record.X2 = static_cast<float>(startAngle);
+  record.Y2 = static_cast<float>(endAngle);
+  record.X3 = static_cast<float>(ends.Start.x());
+  record.Y3 = static_cast<float>(ends.Start.y());
+  record.X4 = static_cast<float>(ends.End.x());
+  record.Y4 = static_cast<float>(ends.End.y());
+  record.Radius = radius;
+  record.AngleOffset = Globals.ArcAngleOffset;
+  record.Kind = ArcKind();
+  record.Colour = Globals.DrawColour;
+  AddNewObject(record);
 }
 
 void CommitCompassArc() {
-  // not yet built: adds the arc between the compass rays
-  runtime::NotBuilt("CommitCompassArc");
+  // The radius in millimetres stays local: CompassRadius keeps the board pixels the drag's
+  // bounds read.
+  const float millimetres = RadiusMillimetres();
+  const int start = SpinNumber(C::ArcStartSpin);
+  const int end = SpinNumber(C::ArcEndSpin);
+  const auto zoom = static_cast<float>(Globals.ZoomFactor > 0 ? Globals.ZoomFactor : 1);
+  if (const auto sprite = FindFirstSprite(shell::BoardSprites, shell::BoardItemNames::Compass);
+      sprite != shell::BoardSprites.items().end()) {
+    Globals.ToolAnchorX = (sprite->X + sprite->Width / kHalf) / zoom;
+    Globals.ToolAnchorY = (sprite->Y + sprite->Height / kHalf) / zoom;
+  }
+  AddCompassObject(Globals.ToolAnchorX, Globals.ToolAnchorY, millimetres, end, start);
+}
+
+void ChangeCompassStartAngle() {
+  if (runtime::GetEventType() != runtime::ControlChanged) {
+    UpdateOrientationThumbnail();
+    return;
+  }
+  SetCompassStartRay();
+  OfferCommit();
+}
+
+void ChangeCompassEndAngle() {
+  if (runtime::GetEventType() != runtime::ControlChanged) {
+    UpdateOrientationThumbnail();
+    return;
+  }
+  SetCompassEndRay();
+  OfferCommit();
+}
+
+void StepCompassRadius() {
+  const int type = runtime::GetEventType();
+  if (type != runtime::ControlSteppedUp && type != runtime::ControlSteppedDown) {
+    return;
+  }
+  Globals.CompassRadiusMm = SteppedCompassRadius(Globals.CompassRadiusMm, type);
+  if (Valid(C::CompassRadiusSpin)) {
+    runtime::SetControlText(C::CompassRadiusSpin, CompassRadiusText(Globals.CompassRadiusMm));
+  }
+  RebuildCompassSprite();
+  OfferCommit();
+  UpdateOrientationThumbnail();
+}
+
+void ChangeCompassZeroDirection() {
+  if (runtime::GetEventType() != runtime::ControlChanged) {
+    UpdateOrientationThumbnail();
+    return;
+  }
+  Globals.ArcAngleOffset = static_cast<float>(SpinNumber(C::ArcOffsetSpin));
+  RebuildCompassSprite();
+  OfferCommit();
+}
+
+void InsertCompassArc() {
+  CommitCompassArc();
+  Enable(C::CompassInsertLineButton, false);
+  RefreshBoardFull();
 }
 
 } // namespace board

@@ -1,22 +1,335 @@
 #include "board/tools/set_square.h"
 
-#include "runtime/core/seams.h"
+#include "arithmetic/written_host.h"
+#include "board/board_redraw.h"
+#include "board/commit_path.h"
+#include "board/instruments/instrument_globals.h"
+#include "board/instruments/instrument_rebuilds.h"
+#include "board/instruments/sprite_replacement.h"
+#include "board/line_type_combo.h"
+#include "board/orientation_thumbnail.h"
+#include "board/primitives/raster_lines.h"
+#include "board/tool_sprites.h"
+#include "board/tool_state.h"
+#include "board/tools/set_square_geometry.h"
+#include "help/help_places.h"
+#include "runtime/controls.h"
+#include "runtime/core/text.h"
+#include "runtime/draw_target.h"
+#include "runtime/events.h"
+#include "runtime/raster_drawing.h"
+#include "runtime/status_bar.h"
+#include "runtime/windows.h"
+#include "shell/board_items.h"
+#include "shell/codes.h"
+#include "shell/global_state.h"
+#include "shell/menu_enabling.h"
+#include "shell/numbers.h"
+#include "shell/object_kinds.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace board {
 
+namespace {
+
+namespace C = shell::ControlNumbers;
+namespace W = shell::WindowNumbers;
+namespace S = LineTypeStates;
+using runtime::RoundToInteger;
+using shell::Globals;
+
+constexpr qint64 kPressed = 1;
+constexpr qint64 kTicked = 1;
+constexpr int kIconField = 0;
+constexpr int kHalfTurn = 180;
+constexpr float kQuarterSheet = 4;
+constexpr float kMillimetresPerCell = 5;
+constexpr float kTitleStripMillimetres = 34; // landscape sheets: the strip left of the drawing area
+constexpr float kTitleBlockCells = 6;        // portrait sheets: the title block above the bottom margin
+constexpr int kBroadPreview = 2;
+
+constexpr int kObjectControlShown[] = {C::StepMoveLeft,
+                                       C::StepMoveUp,
+                                       C::StepMoveDown,
+                                       C::StepMoveRight,
+                                       C::ObjectControlApplyButton,
+                                       C::StepLabel,
+                                       C::StepThirtyButton,
+                                       C::StepOneButton,
+                                       C::StepWidthLabel,
+                                       C::StepSpin,
+                                       C::StepMovePad,
+                                       C::MoveToLastClickButton};
+
+bool Valid(int control) {
+  return runtime::IsControlValid(control);
+}
+
+int SpinNumber(int spin) {
+  return Valid(spin) ? static_cast<int>(runtime::ParseInteger(runtime::GetControlText(spin))) : 0;
+}
+
+bool IsTicked(int control) {
+  return Valid(control) && runtime::GetControlState(control) != 0;
+}
+
+void SetText(int control, int value) {
+  if (Valid(control)) {
+    runtime::SetControlText(control, runtime::FormatInteger(value));
+  }
+}
+
+void Show(int control, bool shown = true) {
+  if (Valid(control)) {
+    runtime::SetControlHidden(control, !shown);
+  }
+}
+
+void Enable(int control, bool enabled = true) {
+  if (Valid(control)) {
+    runtime::SetControlDisabled(control, !enabled);
+  }
+}
+
+SetSquareSettings ReadSettings() {
+  SetSquareSettings s;
+  s.Rotation = SpinNumber(C::SetSquareTurnSpin);
+  s.RightAngle = SpinNumber(C::SetSquareAngleRight);
+  s.LeftAngle = SpinNumber(C::SetSquareAngleLeft);
+  s.ZeroOnLeft = IsTicked(C::SetSquareZeroLeftOption);
+  s.PlusHalfTurn = IsTicked(C::Add180Check);
+  return s;
+}
+
+shell::BoardSpriteList::iterator FindSetSquare() {
+  return FindFirstSprite(shell::BoardSprites, shell::BoardItemNames::SetSquare);
+}
+
+// The centre of the set square: its top-left plus a quarter of the sheet width.
+void TakeCentreOf(const shell::BoardSprite &sprite) {
+  const float quarter = Globals.SheetWidth / kQuarterSheet;
+  Globals.ToolAnchorX = sprite.X + quarter;
+  Globals.ToolAnchorY = sprite.Y + quarter;
+}
+
+// The drawing area the preview stays in: below the title strip on portrait sheets, right
+// of it on the others.
+void ClipToDrawingArea() {
+  const auto &g = Globals;
+  const float millimetre = g.CellPixels / kMillimetresPerCell;
+  const float left = g.SheetBorder / 2 + g.MarginLeft;
+  const float top = g.SheetBorder / 2 + g.MarginTop;
+  const bool portrait = g.DocumentType == shell::DocumentTypeCodes::A4Portrait ||
+                        g.DocumentType == shell::DocumentTypeCodes::A4PortraitThreeView;
+  if (portrait) {
+    runtime::ClipDrawing(
+        RoundToInteger(left), RoundToInteger(top),
+        RoundToInteger(g.SheetWidth - g.MarginLeft - g.MarginRight),
+        RoundToInteger(g.SheetHeight - g.MarginTop - g.MarginBottom - kTitleBlockCells * g.CellPixels));
+    return;
+  }
+  const float strip = kTitleStripMillimetres * millimetre;
+  runtime::ClipDrawing(RoundToInteger(left + strip), RoundToInteger(top),
+                       RoundToInteger(g.SheetWidth - g.MarginLeft - strip - g.MarginRight),
+                       RoundToInteger(g.SheetHeight - g.MarginTop - g.MarginBottom));
+}
+
+void DrawPreviewLine(int x1, int y1, int x2, int y2) {
+  const auto colour = static_cast<runtime::Colour>(Globals.DrawColour);
+  runtime::SetDrawingMode(runtime::DrawingModeDefault);
+  switch (Valid(C::LineStyleCombo) ? static_cast<int>(runtime::GetControlState(C::LineStyleCombo)) : 0) {
+  case S::GuideLine:
+  case S::ThinLine:
+    runtime::DrawLineBetween(x1, y1, x2, y2, colour);
+    break;
+  case S::WideSolid:
+    DrawThickLine(x1, y1, x2, y2, kBroadPreview, colour);
+    break;
+  case S::WideDashed:
+    DrawDashedThickLine(x1, y1, x2, y2, kBroadPreview, colour);
+    break;
+  case S::WideDashDot:
+    DrawDashDotThickLine(x1, y1, x2, y2, kBroadPreview, colour);
+    break;
+  case S::WideDashTwoDots:
+    DrawDashDotDotThickLine(x1, y1, x2, y2, kBroadPreview, colour);
+    break;
+  default:
+    break; // the adjustable line is refused by the line-type list
+  }
+}
+
+void ShowObjectControls() {
+  for (const int control : kObjectControlShown) {
+    Show(control);
+  }
+  if (runtime::IsWindowValid(W::ObjectControl)) {
+    runtime::SetWindowHidden(W::ObjectControl, false);
+  }
+  if (runtime::IsWindowValid(W::Main)) {
+    runtime::ActivateAppWindow(W::Main);
+  }
+  Enable(C::ObjectControlApplyButton);
+}
+
+void StartSetSquare() {
+  arithmetic::WrittenHost().CloseArithmeticInput();
+  ResetToolState();
+  SelectToolButton(C::SetSquareButton);
+  Globals.WorkMode = shell::WorkModeCodes::SetSquare;
+  for (const int control : {C::LineStyleCombo, C::ColourButton}) {
+    Show(control);
+    Enable(control);
+  }
+  Show(C::SetSquarePanel);
+  Enable(C::SetSquareInsertLineButton, false);
+  ShowObjectControls();
+  KeepSpriteOnStow = 1;
+  Globals.ActiveSpriteName = shell::BoardItemNames::SetSquare.toString();
+  if (const auto sprite = FindSetSquare(); sprite != shell::BoardSprites.items().end()) {
+    sprite->X = sprite->HomeX * static_cast<float>(Globals.ZoomFactor);
+    sprite->Y = sprite->HomeY * static_cast<float>(Globals.ZoomFactor);
+  }
+  if (Valid(C::BoardCanvas)) {
+    RedrawBoard(C::BoardCanvas, shell::BoardSprites);
+    runtime::SetControlAttribute(C::BoardCanvas, runtime::CanvasCursor, runtime::CursorArrow);
+  }
+  if (Valid(C::AngleAsDimensionCheck)) {
+    runtime::SetControlState(C::AngleAsDimensionCheck, 0);
+  }
+  SetText(C::StepSpin, 0);
+  Show(C::StepWidthLabel);
+  Show(C::StepSpin);
+  RebuildSetSquareSprite();
+  if (Valid(C::StatusBar)) {
+    runtime::SetStatusFieldImage(C::StatusBar, kIconField, shell::ImageNumbers::SetSquare);
+  }
+}
+
+// Every panel change ends alike: the preview and the thumbnail follow, "Übernehmen" waits.
+void PreviewAndOffer() {
+  PreviewSetSquareLine();
+  UpdateOrientationThumbnail();
+  Enable(C::ObjectControlApplyButton);
+}
+
+} // namespace
+
 void ActivateSetSquareTool() {
-  // not yet built: places the set square and shows its panel
-  runtime::NotBuilt("ActivateSetSquareTool");
+  shell::RestrictMenusForTool();
+  if (Globals.WorkMode == shell::WorkModeCodes::SetSquare) {
+    if (Valid(C::SetSquareButton)) {
+      runtime::SetControlState(C::SetSquareButton, kPressed);
+    }
+  } else {
+    StartSetSquare();
+  }
+  UpdateOrientationThumbnail();
+  help::ShowHelpPageOf(help::HelpPlace::SetSquareTool);
 }
 
 void AddSetSquareLine() {
-  // not yet built: adds the line along the set square's edge
-  runtime::NotBuilt("AddSetSquareLine");
+  const int length = SetSquareLengthPixels(SpinNumber(C::LineLengthSpin), Globals.CellPixels);
+  if (const auto sprite = FindSetSquare(); sprite != shell::BoardSprites.items().end()) {
+    TakeCentreOf(*sprite);
+  }
+  const SetSquareSettings settings = ReadSettings();
+  InstrumentAngle = static_cast<float>(settings.ZeroOnLeft ? settings.LeftAngle : settings.RightAngle);
+  const int direction = SetSquareLineDirection(settings);
+  const AngleMark mark = SetSquareAngleMark(settings);
+  const SetSquareLinePoints p =
+      MakeSetSquareLinePoints(Globals.ToolAnchorX, Globals.ToolAnchorY, length, direction, mark,
+                              Globals.CellPixels, Globals.ZoomFactor);
+  const int state =
+      Valid(C::LineStyleCombo) ? static_cast<int>(runtime::GetControlState(C::LineStyleCombo)) : 0;
+  shell::DrawingObject record = NewObjectRecord();
+  record.X1 = p.X1;
+  record.Y1 = p.Y1;
+  record.X2 = p.X2;
+  record.Y2 = p.Y2;
+  record.X3 = p.X3;
+  record.Y3 = p.Y3;
+  record.X4 = p.X4;
+  record.Y4 = p.Y4;
+  record.LabelX = mark.Start;
+  record.LabelY = mark.End;
+  record.Kind = LineKindOf(LineFamily::SetSquare, state, 0).value_or(shell::ObjectKindCodes::ThinLine);
+  record.Colour = Globals.DrawColour;
+  record.Text = runtime::FormatInteger(mark.Label);
+  record.Value = IsTicked(C::AngleAsDimensionCheck) ? 1.0F : 0.0F;
+  AddNewObject(record);
+  Globals.WorkMode = shell::WorkModeCodes::SetSquare;
 }
 
 void PreviewSetSquareLine() {
-  // not yet built: draws the preview line at the set square
-  runtime::NotBuilt("PreviewSetSquareLine");
+  const int length = SetSquareLengthPixels(SpinNumber(C::LineLengthSpin), Globals.CellPixels);
+  const auto sprite = FindSetSquare();
+  if (Globals.ActiveSpriteName == shell::BoardItemNames::SetSquare &&
+      sprite != shell::BoardSprites.items().end() && Valid(C::BoardCanvas)) {
+    Globals.QuickRedraw = 1;
+    RedrawBoard(C::BoardCanvas, shell::BoardSprites);
+    if (runtime::BeginDrawing(runtime::GetCanvasDrawTarget(C::BoardCanvas))) {
+      TakeCentreOf(*sprite);
+      const SetSquareSettings settings = ReadSettings();
+      InstrumentAngle = static_cast<float>(settings.ZeroOnLeft ? settings.LeftAngle : settings.RightAngle);
+      const double t = SetSquareLineDirection(settings) * std::numbers::pi / kHalfTurn;
+      const double x = Globals.ToolAnchorX;
+      const double y = Globals.ToolAnchorY;
+      ClipToDrawingArea();
+      DrawPreviewLine(RoundToInteger(x), RoundToInteger(y), RoundToInteger(x + length * std::cos(t)),
+                      RoundToInteger(y - length * std::sin(t)));
+      runtime::UnclipDrawing();
+      runtime::EndDrawing();
+    }
+  }
+  Enable(C::SetSquareInsertLineButton);
+}
+
+void ChooseSetSquareZeroLeft() {
+  SetText(C::SetSquareAngleRight, kHalfTurn);
+  SetText(C::SetSquareAngleLeft, 0);
+  Enable(C::ObjectControlApplyButton);
+}
+
+void ChooseSetSquareZeroRight() {
+  SetText(C::SetSquareAngleRight, 0);
+  SetText(C::SetSquareAngleLeft, kHalfTurn);
+  Enable(C::ObjectControlApplyButton);
+}
+
+void ChangeSetSquareLeftAngle() {
+  SetText(C::SetSquareAngleRight, kHalfTurn - SpinNumber(C::SetSquareAngleLeft));
+  PreviewAndOffer();
+}
+
+void ChangeSetSquareRightAngle() {
+  SetText(C::SetSquareAngleLeft, kHalfTurn - SpinNumber(C::SetSquareAngleRight));
+  PreviewAndOffer();
+}
+
+void ChangeSetSquareLength() {
+  PreviewAndOffer();
+}
+
+void TurnSetSquare() {
+  RebuildSetSquareSprite();
+  if (runtime::GetEventType() == runtime::ControlChanged) {
+    if (Valid(C::Add180Check)) {
+      runtime::SetControlState(C::Add180Check, 0);
+    }
+    Show(C::Add180Check, SpinNumber(C::SetSquareTurnSpin) >= kHalfTurn);
+  } else {
+    UpdateOrientationThumbnail();
+  }
+  Enable(C::ObjectControlApplyButton);
+}
+
+void InsertSetSquareLine() {
+  AddSetSquareLine();
+  Enable(C::SetSquareInsertLineButton, false);
+  RefreshBoardFull();
 }
 
 } // namespace board

@@ -8,6 +8,7 @@
 #include "shell/program/assignment_items.h"
 #include "shell/program/curve_panel_rows.h"
 #include "shell/program/eraser_rows.h"
+#include "shell/program/instrument_panel_rows.h"
 #include "shell/program/menu_event_rows.h"
 #include "shell/program/panel_control_rows.h"
 #include "shell/program/series_rows.h"
@@ -88,7 +89,8 @@ std::vector<NumberedHandler> JoinRows(std::initializer_list<std::span<const Numb
 std::span<const NumberedHandler> ControlHandlers() {
   static const std::vector<NumberedHandler> rows =
       JoinRows({kControlHandlers, ToolButtonControlRows(), ToolFrameControlRows(), PanelControlRows(),
-                TypingControlRows(), CurvePanelRows(), SeriesControlRows(), EraserControlRows()});
+                TypingControlRows(), CurvePanelRows(), SeriesControlRows(), EraserControlRows(),
+                InstrumentPanelRows()});
   return rows;
 }
 

@@ -90,8 +90,8 @@ TEST_F(ColourSwatches, TheLineColourRedrawsThePreviewOfTheToolInUse) {
   };
   const Case cases[] = {
       {M::ColourFill, {}},
-      {M::SetSquare, {"PreviewSetSquareLine"}},
-      {M::Compass, {"SetCompassEndRay", "SetCompassStartRay"}},
+      {M::SetSquare, {}},
+      {M::Compass, {}},
       {M::LineSeries, {}},
   };
   for (const Case &c : cases) {

@@ -27,8 +27,8 @@ struct ChangeCase {
 
 const ChangeCase kChanges[] = {
     {M::SetSquare, 6, "Geodreieck", "Dicke Linie wird nicht unterstützt!", 1, kUnchanged, {}},
-    {M::SetSquare, 3, nullptr, nullptr, 3, kUnchanged, {"PreviewSetSquareLine"}},
-    {M::SetSquare, 0, nullptr, nullptr, 0, 33, {"PreviewSetSquareLine"}},
+    {M::SetSquare, 3, nullptr, nullptr, 3, kUnchanged, {}},
+    {M::SetSquare, 0, nullptr, nullptr, 0, 33, {}},
     {M::Compass,
      4,
      "Zirkel",
@@ -43,7 +43,7 @@ const ChangeCase kChanges[] = {
      1,
      kUnchanged,
      {}},
-    {M::Compass, 3, nullptr, nullptr, 3, kUnchanged, {"SetCompassEndRay", "SetCompassStartRay"}},
+    {M::Compass, 3, nullptr, nullptr, 3, kUnchanged, {}},
     {M::Curve, 3, "Zirkel", "Nur Hilfslinie, dünne Linie und Volllinie zur Auswahl!", 0, kUnchanged, {}},
     {M::Curve, 2, nullptr, nullptr, 2, kUnchanged, {}},
     {M::MarkerLine, 6, nullptr, nullptr, 6, kUnchanged, {}, true},

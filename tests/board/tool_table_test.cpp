@@ -128,8 +128,8 @@ void Repositioning() {
 
 const CommitCase kCommitCases[] = {
     {"guide line", M::NoTool, Nothing, {"AddGuideLineAtRulerMark"}},
-    {"set square", M::SetSquare, Nothing, {"AddSetSquareLine"}},
-    {"compass", M::Compass, Nothing, {"CommitCompassArc"}},
+    {"set square", M::SetSquare, Nothing, {"RecordCreationForUndo"}},
+    {"compass", M::Compass, Nothing, {"RecordCreationForUndo"}},
     {"marker line", M::MarkerLine, Nothing, {"AddSegmentBetweenMarkers"}},
     {"dimension", M::Dimension, Nothing, {"AddDimensionObject"}},
     {"timber", M::Timber, Nothing, {"AddTimberFrameElement"}},
