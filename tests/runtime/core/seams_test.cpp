@@ -78,7 +78,6 @@ const QStringList kSeamsToday = {
     "InsertTextAtFieldCursor",
     "LayoutScriptPages",
     "LoadPictureFile",
-    "MoveInstrumentToLastClick",
     "MovePageEarlier",
     "MovePageLater",
     "MoveSeriesGroupByStep",
