@@ -1,5 +1,6 @@
 #include "board/page_ruler_geometry.h"
 
+#include "shell/board_scale.h"
 #include "shell/codes.h"
 #include "shell/global_state.h"
 
@@ -42,10 +43,17 @@ std::optional<PageRulerSpan> ThreeViewSpan(float low, bool lowIncluded, float ax
 
 PageRulerSheet CurrentPageRulerSheet() {
   const shell::GlobalState &g = shell::Globals;
-  const auto zoom = static_cast<float>(g.ZoomFactor);
-  return {g.DocumentType, g.SheetBorder / 2,     g.CellPixels,         g.MarginLeft,
-          g.MarginRight,  g.MarginTop,           g.MarginBottom,       g.SheetWidth,
-          g.SheetHeight,  g.ViewDividerX * zoom, g.ViewDividerY * zoom};
+  return {g.DocumentType,
+          g.SheetBorder / 2,
+          g.CellPixels,
+          g.MarginLeft,
+          g.MarginRight,
+          g.MarginTop,
+          g.MarginBottom,
+          g.SheetWidth,
+          g.SheetHeight,
+          shell::StoredToCanvas(g.ViewDividerX),
+          shell::StoredToCanvas(g.ViewDividerY)};
 }
 
 std::optional<PageRulerSpan> PageRulerSpanAt(PageRuler ruler, const PageRulerSheet &s, float place) {
