@@ -2,6 +2,7 @@
 // Board state that several tools and the quick redraw share.
 #include "board/primitives/raster_lines.h"
 
+#include <QString>
 #include <array>
 #include <cstdint>
 
@@ -19,5 +20,13 @@ inline int CurvePointCount = 4;
 
 // 1 while a box sprite is resized at its bottom-right corner, 0 while it is moved.
 inline std::uint8_t BoxResizeMode = 0;
+
+// Step moves, the last-click move and the page rulers: the canvas point of the last left
+// click on the board, the last reading a page ruler was given (signed whole millimetres, as
+// text) and the positions the ruler spins count from (millimetres).
+inline FloatPoint LastClickPoint;
+inline QString RulerDistanceText = QStringLiteral("0");
+inline float RulerPositionW = 0;
+inline float RulerPositionS = 0;
 
 } // namespace board

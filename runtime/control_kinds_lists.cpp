@@ -83,7 +83,7 @@ public:
   }
   int minimum() const { return minimum_; }
   int maximum() const { return maximum_; }
-  // Text typed by the user: with the numeric flag it also gives the value.
+  // Text typed by the user or set by the program: with the numeric flag it also gives the value.
   void takeTypedText() {
     bool ok = false;
     const int typed = lineEdit()->text().toInt(&ok);
@@ -129,7 +129,11 @@ public:
     }
   }
   QString text() const override { return spin_->edit()->text(); }
-  void setText(const QString &text) override { spin_->edit()->setText(text); }
+  // A numeric spin's value follows a number set as its text, as it follows a typed one.
+  void setText(const QString &text) override {
+    spin_->edit()->setText(text);
+    spin_->takeTypedText();
+  }
   qint64 state() const override { return spin_->value(); }
   void setState(qint64 state) override { spin_->setValue(state); }
   qint64 attribute(int attribute) const override {

@@ -13,6 +13,7 @@
 #include "shell/program/panel_control_rows.h"
 #include "shell/program/series_rows.h"
 #include "shell/program/settings_item_rows.h"
+#include "shell/program/step_move_rows.h"
 #include "shell/program/tool_button_rows.h"
 #include "shell/program/tool_frame_rows.h"
 #include "shell/program/typing_rows.h"
@@ -90,7 +91,7 @@ std::span<const NumberedHandler> ControlHandlers() {
   static const std::vector<NumberedHandler> rows =
       JoinRows({kControlHandlers, ToolButtonControlRows(), ToolFrameControlRows(), PanelControlRows(),
                 TypingControlRows(), CurvePanelRows(), SeriesControlRows(), EraserControlRows(),
-                InstrumentPanelRows()});
+                InstrumentPanelRows(), StepMoveControlRows()});
   return rows;
 }
 

@@ -153,6 +153,10 @@ TEST_F(ControlsTest, TextsAndStatesAreSetAndReadBackWithoutEvents) {
   runtime::SetControlState(kSpin, 5000);
   EXPECT_EQ(runtime::GetControlState(kSpin), 999) << "kept in its range";
   EXPECT_EQ(runtime::GetControlText(kSpin), "999");
+  runtime::SetControlText(kSpin, QStringLiteral("30"));
+  EXPECT_EQ(runtime::GetControlState(kSpin), 30) << "a number set as text is the value";
+  runtime::SetControlText(kSpin, QStringLiteral("viel"));
+  EXPECT_EQ(runtime::GetControlState(kSpin), 30) << "a text that is no number keeps it";
   runtime::SetControlState(kSplitter, 120);
   EXPECT_EQ(runtime::GetControlState(kSplitter), 120);
   runtime::SetControlState(kDate, SecondsOf(2025, 2, 1));

@@ -68,7 +68,6 @@ const QStringList kSeamsToday = {
     "InsertTextAtFieldCursor",
     "LayoutScriptPages",
     "LoadPictureFile",
-    "MoveInstrumentToLastClick",
     "MovePageEarlier",
     "MovePageLater",
     "NavigateLayers",

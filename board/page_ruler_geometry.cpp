@@ -1,0 +1,108 @@
+#include "board/page_ruler_geometry.h"
+
+#include "shell/board_scale.h"
+#include "shell/codes.h"
+#include "shell/global_state.h"
+
+#include <cmath>
+
+namespace board {
+
+namespace {
+
+namespace Types = shell::DocumentTypeCodes;
+
+constexpr float kCellMillimetres = 5.0F;
+constexpr float kTitleStripMm = 34.0F; // the title block strip along the sheet's edge
+constexpr float kZeroCells = 2.0F;     // the zero line stands two cells in from its margin or axis
+
+bool IsThreeView(int type) {
+  return type == Types::A4LandscapeThreeView || type == Types::A3LandscapeThreeView ||
+         type == Types::A4PortraitThreeView;
+}
+
+bool IsPlainSheet(int type) {
+  return type == Types::A4Landscape || type == Types::A4Portrait || type == Types::A3LandscapeBlank;
+}
+
+// The stretch before the axis counts towards the sheet's edge, the one after it away from it.
+std::optional<PageRulerSpan> ThreeViewSpan(float low, bool lowIncluded, float axis, float end, float twoCells,
+                                           float place) {
+  const PageRulerSpan before{axis - twoCells, low, lowIncluded, axis - twoCells, true};
+  if (before.Holds(place)) {
+    return before;
+  }
+  const PageRulerSpan after{axis + twoCells, axis + twoCells, true, end, false};
+  if (after.Holds(place)) {
+    return after;
+  }
+  return std::nullopt;
+}
+
+} // namespace
+
+PageRulerSheet CurrentPageRulerSheet() {
+  const shell::GlobalState &g = shell::Globals;
+  return {g.DocumentType,
+          g.SheetBorder / 2,
+          g.CellPixels,
+          g.MarginLeft,
+          g.MarginRight,
+          g.MarginTop,
+          g.MarginBottom,
+          g.SheetWidth,
+          g.SheetHeight,
+          shell::StoredToCanvas(g.ViewDividerX),
+          shell::StoredToCanvas(g.ViewDividerY)};
+}
+
+std::optional<PageRulerSpan> PageRulerSpanAt(PageRuler ruler, const PageRulerSheet &s, float place) {
+  const float twoCells = kZeroCells * s.Cell;
+  const float mm = s.Cell / kCellMillimetres;
+  const float b = s.Border;
+  std::optional<PageRulerSpan> span;
+  if (ruler == PageRuler::Vertical) {
+    if (IsThreeView(s.DocumentType)) {
+      return ThreeViewSpan(b + s.MarginLeft + kTitleStripMm * mm, false, s.AxisX, s.SheetWidth + b, twoCells,
+                           place);
+    }
+    if (!IsPlainSheet(s.DocumentType)) {
+      return std::nullopt;
+    }
+    const float end =
+        s.DocumentType == Types::A4Portrait ? b + s.SheetWidth - s.MarginRight : s.SheetWidth + b;
+    span = PageRulerSpan{s.MarginLeft + twoCells, s.MarginLeft + twoCells, true, end, false};
+  } else {
+    if (IsThreeView(s.DocumentType)) {
+      return ThreeViewSpan(b, false, s.AxisY, s.SheetHeight + b, twoCells, place);
+    }
+    if (!IsPlainSheet(s.DocumentType)) {
+      return std::nullopt;
+    }
+    const float end = s.DocumentType == Types::A4Portrait
+                          ? b + s.SheetHeight - s.MarginBottom - kTitleStripMm * mm
+                          : s.SheetHeight + b;
+    span = PageRulerSpan{s.MarginTop + twoCells, s.MarginTop + twoCells, true, end, false};
+  }
+  if (!span->Holds(place)) {
+    return std::nullopt;
+  }
+  return span;
+}
+
+int PageRulerReading(const PageRulerSpan &span, float place, float cell) {
+  const float mm = cell / kCellMillimetres;
+  return static_cast<int>(std::lround((place - span.Zero) / mm));
+}
+
+float PageRulerPlace(const PageRulerSpan &span, float readingMm, float cell) {
+  return span.Zero + readingMm * cell / kCellMillimetres;
+}
+
+QString PageRulerFieldText(const QString &distanceText) {
+  QString text = distanceText;
+  text.remove(QLatin1Char('-'));
+  return text;
+}
+
+} // namespace board

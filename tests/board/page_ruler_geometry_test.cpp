@@ -1,0 +1,101 @@
+#include "board/page_ruler_geometry.h"
+#include "shell/codes.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+using board::PageRuler;
+namespace Types = shell::DocumentTypeCodes;
+
+// b 15, one cell 15 pixels (3 per millimetre), the margins 4 and 2 cells, the axes in the
+// middle of the sheet.
+board::PageRulerSheet Sheet(int type) {
+  return {type, 15, 15, 60, 30, 60, 30, 1200, 840, 600, 420};
+}
+
+struct ReadingCase {
+  int Type;
+  PageRuler Ruler;
+  float Place;
+  std::optional<int> Reading; // none: the ruler may not stand there
+};
+
+class PageRulerReadings : public ::testing::TestWithParam<ReadingCase> {};
+
+TEST_P(PageRulerReadings, EachPlaceHasItsStretchAndReading) {
+  const ReadingCase &c = GetParam();
+  const board::PageRulerSheet sheet = Sheet(c.Type);
+  const auto span = board::PageRulerSpanAt(c.Ruler, sheet, c.Place);
+  ASSERT_EQ(span.has_value(), c.Reading.has_value());
+  if (!span) {
+    return;
+  }
+  EXPECT_EQ(board::PageRulerReading(*span, c.Place, sheet.Cell), *c.Reading);
+}
+
+constexpr auto S = PageRuler::Vertical;
+constexpr auto W = PageRuler::Horizontal;
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryRulerAndSheet, PageRulerReadings,
+    ::testing::Values(
+        // Plain sheets count from the left margin + 2 cells, up to the sheet's right edge;
+        // A4 portrait stops at the right margin.
+        ReadingCase{Types::A4Landscape, S, 90, 0}, ReadingCase{Types::A4Landscape, S, 89, std::nullopt},
+        ReadingCase{Types::A4Landscape, S, 150, 20}, ReadingCase{Types::A4Landscape, S, 1214, 375},
+        ReadingCase{Types::A4Landscape, S, 1215, std::nullopt}, ReadingCase{Types::A4Portrait, S, 1184, 365},
+        ReadingCase{Types::A4Portrait, S, 1185, std::nullopt},
+        // The A3 sheet's ruler is switched in 34 mm further in; it still reads from the margin.
+        ReadingCase{Types::A3LandscapeBlank, S, 192, 34}, ReadingCase{Types::A3LandscapeBlank, S, 1214, 375},
+        // Three-view sheets: before the axis (title strip excluded, up to the zero line) the
+        // reading runs towards the edge, after it away; the strip around the axis is closed.
+        ReadingCase{Types::A4LandscapeThreeView, S, 177, std::nullopt},
+        ReadingCase{Types::A4LandscapeThreeView, S, 178, -131},
+        ReadingCase{Types::A4LandscapeThreeView, S, 570, 0},
+        ReadingCase{Types::A3LandscapeThreeView, S, 571, std::nullopt},
+        ReadingCase{Types::A3LandscapeThreeView, S, 629, std::nullopt},
+        ReadingCase{Types::A4PortraitThreeView, S, 630, 0},
+        ReadingCase{Types::A4PortraitThreeView, S, 660, 10},
+        ReadingCase{Types::A4PortraitThreeView, S, 1215, std::nullopt},
+        // The horizontal ruler reads from the top margin + 2 cells; A4 portrait ends above the
+        // title block.
+        ReadingCase{Types::A4Landscape, W, 90, 0}, ReadingCase{Types::A4Landscape, W, 89, std::nullopt},
+        ReadingCase{Types::A3LandscapeBlank, W, 854, 255},
+        ReadingCase{Types::A4Landscape, W, 855, std::nullopt}, ReadingCase{Types::A4Portrait, W, 722, 211},
+        ReadingCase{Types::A4Portrait, W, 723, std::nullopt},
+        ReadingCase{Types::A4PortraitThreeView, W, 15, std::nullopt},
+        ReadingCase{Types::A4PortraitThreeView, W, 16, -125},
+        ReadingCase{Types::A4LandscapeThreeView, W, 390, 0},
+        ReadingCase{Types::A4LandscapeThreeView, W, 391, std::nullopt},
+        ReadingCase{Types::A3LandscapeThreeView, W, 450, 0},
+        ReadingCase{Types::A3LandscapeThreeView, W, 854, 135},
+        // No page rulers on the start screen and on script pages.
+        ReadingCase{Types::NoSheet, S, 300, std::nullopt}, ReadingCase{Types::Script, W, 300, std::nullopt}));
+
+// The spins place a ruler by its reading; the place they choose reads back the same number
+// and lies in the stretch it was computed for, on both sides of a three-view axis.
+TEST(PageRulerGeometry, ThePlaceOfAReadingReadsBackTheSame) {
+  for (const int type : {Types::A4Landscape, Types::A4Portrait, Types::A4LandscapeThreeView,
+                         Types::A3LandscapeBlank, Types::A3LandscapeThreeView, Types::A4PortraitThreeView}) {
+    const board::PageRulerSheet sheet = Sheet(type);
+    for (const PageRuler ruler : {S, W}) {
+      for (const float start : {200.0F, 700.0F}) {
+        const auto span = board::PageRulerSpanAt(ruler, sheet, start);
+        ASSERT_TRUE(span) << type;
+        const int reading = board::PageRulerReading(*span, start, sheet.Cell);
+        const float place = board::PageRulerPlace(*span, static_cast<float>(reading), sheet.Cell);
+        EXPECT_TRUE(span->Holds(place)) << type << " " << start;
+        EXPECT_EQ(board::PageRulerReading(*span, place, sheet.Cell), reading) << type << " " << start;
+      }
+    }
+  }
+}
+
+TEST(PageRulerGeometry, TheFieldShowsTheDistanceWithoutItsSign) {
+  EXPECT_EQ(board::PageRulerFieldText(QStringLiteral("-131")), QStringLiteral("131"));
+  EXPECT_EQ(board::PageRulerFieldText(QStringLiteral("20")), QStringLiteral("20"));
+}
+
+} // namespace
