@@ -6,5 +6,8 @@ namespace board {
 
 // Records one undo step that replaces `after` by `before` (an object changed in place).
 void RecordChangeForUndo(const shell::DrawingObject &before, const shell::DrawingObject &after);
+// Records the current object of the object list as added (undo takes it out), enables undo
+// and removes the object an edit replaced.
+void RecordCreationForUndo(int id);
 
 } // namespace board
