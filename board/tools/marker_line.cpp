@@ -376,4 +376,13 @@ void NudgeMarker(QStringView marker, NudgeDirection direction) {
   Enable(C::ObjectControlApplyButton);
 }
 
+void SwitchActiveMarker() {
+  const bool toEnd = StateOf(C::MarkerSwitchButton) != kReleased;
+  const QStringView name = toEnd ? Names::SegmentEndMarker : Names::SegmentStartMarker;
+  shell::SelectBoardSprite(BoardSprites, name);
+  Globals.ActiveSpriteName = name.toString();
+  UpdateMarkerControls();
+  SetState(C::MarkerSwitchButton, toEnd ? kPressed : kReleased);
+}
+
 } // namespace board

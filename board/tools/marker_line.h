@@ -14,6 +14,8 @@ void ActivateMarkerLineTool();
 // Adds the line between the two marker tips to the page ("Übernehmen"), with its undo
 // record.
 void AddSegmentBetweenMarkers();
+// Makes the other segment marker the one in use, as toggle button 34 says.
+void SwitchActiveMarker();
 
 // Records the position of the marker in use as MarkerReferencePoint and shows its arrows
 // for the line direction: left and right, up and down, or all four. With neither marker

@@ -1,6 +1,5 @@
 #include "shell/program/marker_panel_rows.h"
 
-#include "board/marker_switch.h"
 #include "board/tools/marker_line.h"
 #include "board/tools/marker_panel.h"
 #include "board/tools/number_positions.h"

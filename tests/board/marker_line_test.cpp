@@ -4,7 +4,6 @@
 // lists, and the two width spins.
 #include "board/board_globals.h"
 #include "board/instruments/sprite_list.h"
-#include "board/marker_switch.h"
 #include "board/tool_sprites.h"
 #include "board/tools/marker_line.h"
 #include "board/tools/marker_panel.h"
