@@ -47,6 +47,11 @@ public:
     if (!runtime::IsControlValid(C::StepSpin)) {
       runtime::CreateSpinControl(C::StepSpin, 0, 0, 40, 20, 0, 999);
     }
+    for (const int item :
+         {shell::ItemNumbers::Zoom10, shell::ItemNumbers::Zoom20, shell::ItemNumbers::PrintSheet}) {
+      runtime::AddMenuItem(item, QString::number(item));
+    }
+    runtime::AddMenuItem(shell::ItemNumbers::ReadingMethod2, QStringLiteral("Methode 2"));
     Check(shell::ItemNumbers::ReadingMethod2, false);
   }
 

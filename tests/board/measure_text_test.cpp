@@ -28,6 +28,7 @@ public:
     runtime::CreateCheckBoxControl(C::ReplaceNumberCheck, 0, 0, 50, 20, QStringLiteral("ERSETZEN Masszahl"));
     runtime::CreateTextFieldControl(C::DimensionNumberField, 0, 0, 50, 20, QStringLiteral("0"));
     Globals.WorkMode = M::MarkerLine;
+    Globals.CellPixels = 15; // zoom level 5 at 100 % display scaling: 1 mm = 3 pixels
   }
 };
 
