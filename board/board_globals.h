@@ -12,6 +12,9 @@ namespace board {
 // the last quick redraw left them; the marker tools commit from them.
 inline FloatPoint MarkerFrom;
 inline FloatPoint MarkerTo;
+// Top-left corner of the marker in use as last recorded; the line-direction buttons put
+// both markers there.
+inline FloatPoint MarkerReferencePoint;
 
 // The control points A, B, C, D of the curve being edited (canvas pixels) and whether it
 // is a three- or four-point curve.

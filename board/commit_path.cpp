@@ -4,6 +4,8 @@
 #include "runtime/core/seams.h"
 #include "shell/object_lists.h"
 
+#include <QString>
+
 namespace board {
 
 void RecordChangeForUndo(const shell::DrawingObject & /*before*/, const shell::DrawingObject & /*after*/) {
@@ -11,9 +13,9 @@ void RecordChangeForUndo(const shell::DrawingObject & /*before*/, const shell::D
   runtime::NotBuilt("RecordChangeForUndo");
 }
 
-void RecordCreationForUndo(std::int32_t /*id*/) {
+void RecordCreationForUndo(std::int32_t id) {
   // not yet built: the current record copied into the undo list, marked as added
-  runtime::NotBuilt("RecordCreationForUndo");
+  runtime::NotBuilt("RecordCreationForUndo", QString::number(id));
 }
 
 void AddNewObject(const shell::DrawingObject &record) {

@@ -174,6 +174,14 @@ struct GlobalState {
   std::int32_t PhotoIndex = 0;            // step photo shown, from 0; -1 when none could be loaded
   QString PageTitleText;                  // title of the current page as typed in the properties
 
+  // Segment markers: the measure text of the marker segment and where it is drawn (canvas pixels)
+  QString MeasureText;             // also shown in field 513
+  float MeasureLabelHalfWidth = 0; // 7 pixels per character, halved
+  float MeasureMidX = 0;           // midpoint of the segment
+  float MeasureMidY = 0;
+  float MeasureLabelX = 0; // anchor of the text
+  float MeasureLabelY = 0;
+
   // Gallery thumbnails are the controls FirstDynamicControl .. NextDynamicControl - 1.
   std::int32_t NextDynamicControl = ControlNumbers::FirstDynamicControl;
 

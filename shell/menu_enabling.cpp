@@ -22,11 +22,6 @@ void SetItemDisabled(int menu, int item, bool disabled) {
   }
 }
 
-void SetItemsDisabled(int menu, std::span<const int> items, bool disabled) {
-  for (const int item : items) {
-    SetItemDisabled(menu, item, disabled);
-  }
-}
 
 void SetRangeDisabled(int menu, Sets::ItemRange range, bool disabled) {
   for (int item = range.First; item <= range.Last; ++item) {
@@ -38,25 +33,31 @@ void SetToolItemsDisabled(bool disabled) {
   for (const Sets::ItemRange range : Sets::ToolItemRanges) {
     SetRangeDisabled(kMainMenu, range, disabled);
   }
-  SetItemsDisabled(kMainMenu, Sets::ToolSingleItems, disabled);
+  SetMenuItemsDisabled(kMainMenu, Sets::ToolSingleItems, disabled);
 }
 
 } // namespace
 
+void SetMenuItemsDisabled(int menu, std::span<const int> items, bool disabled) {
+  for (const int item : items) {
+    SetItemDisabled(menu, item, disabled);
+  }
+}
+
 void DisableCommonMenuItems() {
-  SetItemsDisabled(kMainMenu, Sets::CommonItems, true);
+  SetMenuItemsDisabled(kMainMenu, Sets::CommonItems, true);
 }
 
 void RestrictMenusForTool() {
   SetToolItemsDisabled(true);
-  SetItemsDisabled(kMainMenu, Sets::ItemsUsableDuringTool, false);
+  SetMenuItemsDisabled(kMainMenu, Sets::ItemsUsableDuringTool, false);
   if (Globals.WorkMode == WorkModeCodes::Timber && runtime::IsWindowValid(WindowNumbers::Timber)) {
     runtime::SetWindowHidden(WindowNumbers::Timber, true);
   }
 }
 
 void EnableCommonMenuItems() {
-  SetItemsDisabled(kMainMenu, Sets::CommonItems, false);
+  SetMenuItemsDisabled(kMainMenu, Sets::CommonItems, false);
   SetItemDisabled(kMainMenu, Sets::CommonItemsEnabledLast, false);
 }
 

@@ -3,7 +3,12 @@
 // action starts or ends, a worksheet is opened, the selection changes), and the text
 // popup menu of the right button. They act on menu 412 (the popup: menu 461); an item the
 // current menu does not show is passed over.
+#include <span>
+
 namespace shell {
+
+// Greys or enables the given items of a menu; items the menu does not show are passed over.
+void SetMenuItemsDisabled(int menu, std::span<const int> items, bool disabled);
 
 // A tool button greys the items that must not run during a tool action.
 void DisableCommonMenuItems();

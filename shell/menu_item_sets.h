@@ -19,6 +19,9 @@ inline constexpr std::array CommonItems{36, 37, 38, 40, 68, 0, 60, 61, 33, 48, 2
 // Enabled after the common items by idle mode: "Alles auswählen".
 inline constexpr int CommonItemsEnabledLast = 113;
 
+// Greyed while the compass or the marker line is at work: zoom 36-38, printing 40 and 68.
+inline constexpr std::array ZoomAndPrintItems{36, 37, 38, 40, 68};
+
 // Every item a tool action may grey.
 inline constexpr std::array ToolItemRanges{ItemRange{0, 259}, ItemRange{292, 298}};
 inline constexpr std::array ToolSingleItems{260, 275, 280};

@@ -159,6 +159,7 @@ inline constexpr int ShowHorizontalGuideRuler = 62; // "waagrechtes Hilfslineal 
 inline constexpr int ShowVerticalGuideRuler = 63;   // "senkrechtes Hilfslineal anzeigen"
 inline constexpr int ShowRotatableGuideRuler = 67;  // "drehbares Anlegelineal anzeigen"
 inline constexpr int ReadingMethod1 = 91;           // dimension numbers along their line
+inline constexpr int ReadingMethod2 = 92;           // "Methode 2: Leserichtung: NUR horizontal"
 inline constexpr int BlockLetters = 97;             // "Blockschrift"
 inline constexpr int HandwritingFont = 98;          // "Vereinfachte Ausgangsschrift (Feldschrift VA)"
 inline constexpr int OpaqueLayerView = 255;         // "Transparentfolie undurchsichtig anzeigen"

@@ -47,10 +47,6 @@ constexpr Colour kRedDot = 0x6F0000FFu;
 constexpr Colour kGreenDot = 0x6F00FF00u;
 constexpr Colour kArrowOutline = 0xFF00C8FFu;
 constexpr Colour kArrowFill = 0x8900FFFFu;
-constexpr Colour kStartMarkerOutline = 0xB300FF00u;
-constexpr Colour kStartMarkerFill = 0x1700FF00u;
-constexpr Colour kEndMarkerOutline = 0xB3FF00FFu;
-constexpr Colour kEndMarkerFill = 0x17FF00FFu;
 constexpr Colour kCompassDisc = 0x110000FFu;
 constexpr Colour kCompassCross = 0x4BFF0000u;
 constexpr Colour kTextBoxInside = 0x19FFFFFFu;
@@ -256,9 +252,7 @@ void DrawSetSquare(float sheetWidth, float cell, float degrees) {
   runtime::DrawCircle(RoundToInteger(green.x()), RoundToInteger(green.y()), dot, kGreenDot);
 }
 
-namespace {
-
-void DrawMarker(float cell, Colour outline, Colour fill) {
+void DrawSegmentMarker(float cell, Colour outline, Colour fill) {
   const float w = 2 * cell / 3;
   const int tipY = RoundToInteger(2 * cell);
   runtime::DrawLineByExtent(0, 0, RoundToInteger(w), 1, outline);
@@ -266,6 +260,8 @@ void DrawMarker(float cell, Colour outline, Colour fill) {
   runtime::DrawLineBetween(RoundToInteger(w - 1), 0, RoundToInteger(w / 2 - 1), tipY, outline);
   runtime::FloodFillArea(1, 1, outline, fill);
 }
+
+namespace {
 
 void AddTools(const Sheet &s) {
   const int parkedY = RoundToInteger(s.SH + s.SW);
@@ -287,10 +283,10 @@ void AddTools(const Sheet &s) {
   const int markerHeight = RoundToInteger(2 * C);
   MakeSprite({Names::SegmentStartMarker, markerWidth, markerHeight, RoundToInteger(2 * s.B), parkedY,
               QPointF(24 * C, 5 * C)},
-             [&](int, int) { DrawMarker(C, kStartMarkerOutline, kStartMarkerFill); });
+             [&](int, int) { DrawSegmentMarker(C, kStartMarkerOutline, kStartMarkerFill); });
   MakeSprite({Names::SegmentEndMarker, markerWidth, markerHeight, RoundToInteger(4 * s.B), parkedY,
               QPointF(12 * C, 5 * C)},
-             [&](int, int) { DrawMarker(C, kEndMarkerOutline, kEndMarkerFill); });
+             [&](int, int) { DrawSegmentMarker(C, kEndMarkerOutline, kEndMarkerFill); });
   CompassRadius = kCompassRadiusPerLevel * Globals.ZoomLevel;
   const float r = CompassRadius;
   const int diameter = RoundToInteger(2 * r);

@@ -9,6 +9,10 @@ namespace board {
 // Colours of the instruments (0xAABBGGRR).
 inline constexpr runtime::Colour kClearPixel = 0x00FFFFFFu;     // white, alpha 0
 inline constexpr runtime::Colour kGuideRulerBody = 0x77007BFFu; // translucent orange
+inline constexpr runtime::Colour kStartMarkerOutline = 0xB300FF00u; // "StreckeVon", green
+inline constexpr runtime::Colour kStartMarkerFill = 0x1700FF00u;
+inline constexpr runtime::Colour kEndMarkerOutline = 0xB3FF00FFu; // "StreckeBis", magenta
+inline constexpr runtime::Colour kEndMarkerFill = 0x17FF00FFu;
 
 // A new 32-bit picture of width x height, open for drawing in mode 0x100, cleared to
 // transparent white; 0 (nothing made) when the picture cannot be made or opened.
@@ -28,5 +32,9 @@ void DrawTurnableGuideRuler(int size, float degrees, float cell);
 // triangle filled faintly (exactly its inside), its red outline and height, the blue
 // 45-degree lines and the red and green dots.
 void DrawSetSquare(float sheetWidth, float cell, float degrees);
+
+// A segment marker on the open picture (2/3 of a cell wide, 2 cells high): a wedge pointing
+// down to its tip, outlined and filled faintly.
+void DrawSegmentMarker(float cell, runtime::Colour outline, runtime::Colour fill);
 
 } // namespace board

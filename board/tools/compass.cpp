@@ -23,6 +23,7 @@
 #include "shell/codes.h"
 #include "shell/global_state.h"
 #include "shell/menu_enabling.h"
+#include "shell/menu_item_sets.h"
 #include "shell/numbers.h"
 #include "shell/object_kinds.h"
 #include "shell/object_lists.h"
@@ -34,7 +35,6 @@ namespace {
 namespace C = shell::ControlNumbers;
 namespace W = shell::WindowNumbers;
 namespace K = shell::ObjectKindCodes;
-namespace Items = shell::ItemNumbers;
 using shell::Globals;
 
 constexpr qint64 kPressed = 1;
@@ -54,9 +54,6 @@ constexpr int kObjectControlShown[] = {C::StepMoveLeft,
                                        C::StepMovePad,
                                        C::MoveToLastClickButton};
 // Zoom and printing wait while the compass is out.
-constexpr int kGreyedItems[] = {Items::Zoom5, Items::Zoom10, Items::Zoom20, Items::PrintSheet,
-                                Items::PrintToScale};
-
 bool Valid(int control) {
   return runtime::IsControlValid(control);
 }
@@ -110,11 +107,7 @@ void StartCompass() {
     Enable(control);
   }
   Show(C::CompassPanel);
-  for (const int item : kGreyedItems) {
-    if (runtime::MenuHasItem(shell::MenuNumbers::MainMenu, item)) {
-      runtime::SetMenuItemDisabled(shell::MenuNumbers::MainMenu, item, true);
-    }
-  }
+  shell::SetMenuItemsDisabled(shell::MenuNumbers::MainMenu, shell::MenuItemSets::ZoomAndPrintItems, true);
   for (const int control : kObjectControlShown) {
     Show(control);
   }

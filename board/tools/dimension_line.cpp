@@ -14,19 +14,4 @@ void AddDimensionObject() {
   runtime::NotBuilt("AddDimensionObject");
 }
 
-void FillHorizontalNumberPositions(int /*chosen*/) {
-  // not yet built: the number positions of horizontal lines
-  runtime::NotBuilt("FillHorizontalNumberPositions");
-}
-
-void FillVerticalNumberPositions(int /*chosen*/) {
-  // not yet built: the number positions of vertical lines
-  runtime::NotBuilt("FillVerticalNumberPositions");
-}
-
-void FillObliqueNumberPositions(int /*chosen*/) {
-  // not yet built: the number positions of oblique lines
-  runtime::NotBuilt("FillObliqueNumberPositions");
-}
-
 } // namespace board

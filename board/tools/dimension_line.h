@@ -1,5 +1,6 @@
 #pragma once
-// The dimensioning tool and the number positions of its orientations.
+// The dimensioning tool; the number positions of its orientations are number_positions.h's.
+#include "board/tools/number_positions.h"
 
 namespace board {
 
@@ -7,11 +8,5 @@ namespace board {
 void ActivateDimensionLineTool();
 // Adds the dimension between the markers to the page.
 void AddDimensionObject();
-// Fills the number-position list for horizontal lines and sets that orientation.
-void FillHorizontalNumberPositions(int chosen);
-// Fills the number-position list for vertical lines and sets that orientation.
-void FillVerticalNumberPositions(int chosen);
-// Fills the number-position list for oblique lines and sets that orientation.
-void FillObliqueNumberPositions(int chosen);
 
 } // namespace board

@@ -1,13 +1,41 @@
 #pragma once
-// The line between the two segment markers.
+// The two segment markers "StreckeVon" and "StreckeBis" and the marker-line tool that
+// draws a line of the chosen type from tip to tip.
+#include "board/tools/marker_line_geometry.h"
+
+#include <QStringView>
 
 namespace board {
 
-// Starts the marker-line tool with its two markers.
+// Starts the marker-line tool: the markers at their homes, the marker panel with the
+// arrows of the marker in use. Started again while it runs, it only refreshes the
+// orientation window and the help page.
 void ActivateMarkerLineTool();
-// Adds the line between the markers to the page.
+// Adds the line between the two marker tips to the page ("Übernehmen"), with its undo
+// record.
 void AddSegmentBetweenMarkers();
 // Makes the other segment marker the one in use, as toggle button 34 says.
 void SwitchActiveMarker();
+
+// Records the position of the marker in use as MarkerReferencePoint and shows its arrows
+// for the line direction: left and right, up and down, or all four. With neither marker
+// in use nothing changes.
+void UpdateMarkerControls();
+// Both markers made anew with their normal (CreateMarkerSprites) or fully transparent
+// (CreatePlainMarkerSprites) pictures, each at its old place, which becomes its home.
+void CreateMarkerSprites();
+void CreatePlainMarkerSprites();
+// Presses one of the line-direction buttons (54, 58, 55) and releases the others; the
+// oblique one also sets the number-position list to its first entry and disables it.
+void SelectOrientationButton(int button);
+// Sets LineOrientation (0, 1, 2) with its button and the arrows of the marker in use.
+void ApplyLineOrientation(int orientation);
+// Both markers onto MarkerReferencePoint, the marker in use made current, and a quick
+// redraw (the flag stays 1).
+void AlignMarkersOnReferencePoint();
+
+// An arrow button of the marker panel: `marker` becomes the sprite in use and moves one
+// pixel when the limits allow; the board is redrawn and "Übernehmen" enabled either way.
+void NudgeMarker(QStringView marker, NudgeDirection direction);
 
 } // namespace board

@@ -9,6 +9,7 @@
 #include "shell/program/curve_panel_rows.h"
 #include "shell/program/eraser_rows.h"
 #include "shell/program/instrument_panel_rows.h"
+#include "shell/program/marker_panel_rows.h"
 #include "shell/program/menu_event_rows.h"
 #include "shell/program/panel_control_rows.h"
 #include "shell/program/series_rows.h"
@@ -91,7 +92,7 @@ std::span<const NumberedHandler> ControlHandlers() {
   static const std::vector<NumberedHandler> rows =
       JoinRows({kControlHandlers, ToolButtonControlRows(), ToolFrameControlRows(), PanelControlRows(),
                 TypingControlRows(), CurvePanelRows(), SeriesControlRows(), EraserControlRows(),
-                InstrumentPanelRows(), StepMoveControlRows()});
+                InstrumentPanelRows(), StepMoveControlRows(), MarkerPanelControlRows()});
   return rows;
 }
 

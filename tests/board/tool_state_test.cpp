@@ -83,10 +83,9 @@ TEST_F(ToolSwitching, DimensioningRestoresOrientationThenNumberPositionsThenPlac
   namespace Col = shell::ToolSettingsColumn;
   struct Case {
     int Orientation;
-    const char *Filler;
+    const char *FirstPosition; // the list filled for the restored direction
   };
-  for (const Case c : {Case{0, "FillHorizontalNumberPositions"}, Case{1, "FillVerticalNumberPositions"},
-                       Case{2, "FillObliqueNumberPositions"}}) {
+  for (const Case c : {Case{0, "Ziffern oberhalb"}, Case{1, "Ziffern links "}, Case{2, "Lage 1 "}}) {
     shell::ToolSettings[Row::Dimension][Col::Orientation] = c.Orientation;
     shell::ToolSettings[Row::Dimension][Col::Colour] = 1; // the number placement
     Globals.DimensionTextPlacement = 0;
@@ -95,7 +94,8 @@ TEST_F(ToolSwitching, DimensioningRestoresOrientationThenNumberPositionsThenPlac
     EXPECT_EQ(Globals.LineOrientation, c.Orientation);
     EXPECT_EQ(Globals.DimensionTextPlacement, 1);
     EXPECT_EQ(Globals.DrawColour, kGreen) << "the dimension row holds no colour";
-    EXPECT_EQ(TakeReached(), QStringList({c.Filler}));
+    EXPECT_EQ(runtime::GetControlItemText(C::NumberPositionCombo, 0), QString::fromUtf8(c.FirstPosition));
+    EXPECT_EQ(TakeReached(), QStringList());
     // Leaving writes orientation and placement back.
     Globals.LineOrientation = 2;
     Globals.DimensionTextPlacement = 3;

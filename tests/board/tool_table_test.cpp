@@ -130,7 +130,7 @@ const CommitCase kCommitCases[] = {
     {"guide line", M::NoTool, Nothing, {"AddGuideLineAtRulerMark"}},
     {"set square", M::SetSquare, Nothing, {"RecordCreationForUndo"}},
     {"compass", M::Compass, Nothing, {"RecordCreationForUndo"}},
-    {"marker line", M::MarkerLine, Nothing, {"AddSegmentBetweenMarkers"}},
+    {"marker line", M::MarkerLine, Nothing, {"RecordCreationForUndo"}},
     {"dimension", M::Dimension, Nothing, {"AddDimensionObject"}},
     {"timber", M::Timber, Nothing, {"AddTimberFrameElement"}},
     {"text box", M::TextBoxEntry, Nothing, {"CommitTextBoxText"}},

@@ -40,7 +40,7 @@ const ButtonCase kButtons[] = {
     {C::GuideRulerVerticalButton, "ActivateGuideRulerTool", true, false, 9},
     {C::GuideRulerObliqueButton, "ActivateGuideRulerTool", true, false, 9},
     {C::GuideLinesButton, "StartGuideLineTool", true, true, 9},
-    {C::MarkerLineButton, "ActivateMarkerLineTool", true, true, 9},
+    {C::MarkerLineButton, nullptr, true, true, 9},
     {C::SetSquareButton, nullptr, true, true, 9},
     {C::CompassButton, nullptr, true, true, 9},
     {C::FourPointCurveButton, nullptr, true, true, 4},
