@@ -14,4 +14,9 @@ void ClearSearchMarks() {
   runtime::NotBuilt("ClearSearchMarks");
 }
 
+void SearchObjectAtCursor() {
+  // not yet built: searches the object under the mouse
+  runtime::NotBuilt("SearchObjectAtCursor");
+}
+
 } // namespace board

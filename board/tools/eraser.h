@@ -7,5 +7,7 @@ namespace board {
 void ActivateEraserTool();
 // Takes the marks of the object search off every object.
 void ClearSearchMarks();
+// The release of the eraser: searches the object under the mouse.
+void SearchObjectAtCursor();
 
 } // namespace board

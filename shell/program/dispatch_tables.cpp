@@ -6,6 +6,7 @@
 #include "shell/about_panel.h"
 #include "shell/numbers.h"
 #include "shell/program/assignment_items.h"
+#include "shell/program/canvas_rows.h"
 #include "shell/program/tool_button_rows.h"
 #include "shell/program/tool_frame_rows.h"
 #include "shell/program/menu_event_rows.h"
@@ -84,7 +85,8 @@ std::vector<NumberedHandler> JoinRows(std::initializer_list<std::span<const Numb
 
 std::span<const NumberedHandler> ControlHandlers() {
   static const std::vector<NumberedHandler> rows = JoinRows(
-      {kControlHandlers, ToolButtonControlRows(), ToolFrameControlRows(), PanelControlRows(), TypingControlRows()});
+      {kControlHandlers, ToolButtonControlRows(), ToolFrameControlRows(), PanelControlRows(), TypingControlRows(),
+                 CanvasControlRows()});
   return rows;
 }
 

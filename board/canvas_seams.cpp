@@ -1,0 +1,32 @@
+#include "board/canvas_seams.h"
+
+#include "runtime/core/seams.h"
+
+namespace board {
+
+void SelectObjectsInRectangle() {
+  // not yet built: selects the objects inside the frame
+  runtime::NotBuilt("SelectObjectsInRectangle");
+}
+
+void ExportSelectionAsImage() {
+  // not yet built: saves the framed board as a picture
+  runtime::NotBuilt("ExportSelectionAsImage");
+}
+
+void TrackCurveHandleMoves() {
+  // not yet built: moves the line with the curve handles
+  runtime::NotBuilt("TrackCurveHandleMoves");
+}
+
+void RebuildBoxFrameImage() {
+  // not yet built: draws the box frame at its new size
+  runtime::NotBuilt("RebuildBoxFrameImage");
+}
+
+void RebuildSetSquareSprite() {
+  // not yet built: draws the set square anew
+  runtime::NotBuilt("RebuildSetSquareSprite");
+}
+
+} // namespace board
