@@ -1,4 +1,4 @@
-#include "board/object_pick.h"
+#include "board/pick_object.h"
 
 #include "board/board_globals.h"
 #include "board/board_redraw.h"
