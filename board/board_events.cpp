@@ -7,7 +7,7 @@
 #include "board/drags/canvas_drags.h"
 #include "board/drags/canvas_feedback.h"
 #include "board/instruments/sprite_list.h"
-#include "board/object_pick.h"
+#include "board/pick_object.h"
 #include "board/tool_table.h"
 #include "board/tools/eraser.h"
 #include "board/tools/set_square.h"

@@ -8,7 +8,7 @@
 #include "board/drags/drag_geometry.h"
 #include "board/instruments/instrument_globals.h"
 #include "board/instruments/sprite_list.h"
-#include "board/object_pick.h"
+#include "board/pick_object.h"
 #include "board/primitives/primitive_globals.h"
 #include "runtime/events.h"
 #include "runtime/images.h"
