@@ -102,9 +102,11 @@ public:
   }
 
   static void AddLineStyleCombo(int state) {
-    runtime::CreateComboBoxControl(C::LineStyleCombo, 0, 0, 50, 20);
-    for (int entry = 0; entry < 7; ++entry) {
-      runtime::AddControlItem(C::LineStyleCombo, entry, QString::number(entry));
+    if (!runtime::IsControlValid(C::LineStyleCombo)) {
+      runtime::CreateComboBoxControl(C::LineStyleCombo, 0, 0, 50, 20);
+      for (int entry = 0; entry < 7; ++entry) {
+        runtime::AddControlItem(C::LineStyleCombo, entry, QString::number(entry));
+      }
     }
     runtime::SetControlState(C::LineStyleCombo, state);
   }
@@ -487,6 +489,7 @@ TEST_F(CanvasEvents, TheScreenshotFrameIsOutlinedUpAndLeftOfItsPressPoint) {
 
 TEST_F(CanvasEvents, TheSegmentPreviewByLineStyle) {
   Globals.WorkMode = M::SingleLines;
+  Render();
   Globals.DrawColour = 0x0000FF;
   Globals.BroadLineWidth = 5;
   Globals.AdjustableLineWidth = 3.4F;
