@@ -161,8 +161,9 @@ void ReleasePictureBox() {
     return;
   }
   const float inset = kPictureInsetMm * shell::Globals.CellPixels / 5.0F;
-  const int pictureWidth = runtime::GetImageWidth(Images::BoxPicture);
-  const int pictureHeight = runtime::GetImageHeight(Images::BoxPicture);
+  const bool loaded = runtime::IsImageValid(Images::BoxPicture);
+  const int pictureWidth = loaded ? runtime::GetImageWidth(Images::BoxPicture) : 0;
+  const int pictureHeight = loaded ? runtime::GetImageHeight(Images::BoxPicture) : 0;
   if (pictureWidth > 0 && pictureHeight > 0) {
     float width = box->Width - inset;
     float height = box->Height - inset;

@@ -76,6 +76,7 @@ void DrawSegmentPreview() {
   if (!runtime::BeginDrawing(runtime::GetCanvasDrawTarget(C::BoardCanvas))) {
     return;
   }
+  runtime::SetDrawingMode(runtime::DrawingModeDefault);
   const int x1 = Nearest(MarkerFrom.X);
   const int y1 = Nearest(MarkerFrom.Y);
   const int x2 = Nearest(MarkerTo.X);

@@ -76,7 +76,8 @@ public:
 
   static shell::BoardSprite &AddSprite(QStringView name, float x, float y, float w, float h) {
     runtime::StepToLastElement(shell::BoardSprites);
-    shell::BoardSprite *sprite = board::AddBoardSprite(shell::BoardSprites, name, 0, 0, 0, 0);
+    shell::BoardSprite *sprite = runtime::AddElementAfterCurrent(shell::BoardSprites);
+    sprite->Name = name.toString();
     sprite->X = x;
     sprite->Y = y;
     sprite->Width = w;
@@ -423,6 +424,8 @@ TEST_F(CanvasEvents, APageRulerReadingAtTheZeroMarkShowsZero) {
 
 TEST_F(CanvasEvents, AMoveDragsOnlyTheSpriteInUse) {
   Globals.WorkMode = M::Curve;
+  AddLineStyleCombo(1);
+  runtime::CreateCheckBoxControl(C::MoveLineCheck, 0, 0, 50, 20, {});
   Globals.ActiveSpriteName = Names::CurveHandleB.toString();
   UseRoundSheet(D::A4Landscape);
   AddSprite(Names::CurveHandleB, 200, 200, 10, 10);
@@ -550,9 +553,10 @@ TEST_F(CanvasEvents, APlacedCalculationBoxSnapsToTheGrid) {
   Globals.CellPixels = 15;
   Globals.ToolAnchorX = 47;
   Globals.ToolAnchorY = 47;
-  shell::BoardSprite &box = AddSprite(Names::CalcBox, 47, 47, 30, 30);
+  AddSprite(Names::CalcBox, 47, 47, 30, 30);
   board::LastReleasePoint = {5, 5};
   Release(50, 50);
+  const shell::BoardSprite &box = *shell::SelectBoardSprite(shell::BoardSprites, Names::CalcBox);
   EXPECT_EQ(Globals.ToolAnchorX, 45);
   EXPECT_EQ(Globals.ToolAnchorY, 42);
   EXPECT_EQ(box.X, 45);
