@@ -1,14 +1,51 @@
 #pragma once
 // What the board canvas remembers between the press, the moves and the release of one
-// gesture: the segment being drawn and the curve-series step.
+// gesture: the picked sprite, the frame or segment being drawn, the curve-series step.
+// The mouse position itself is shell::Globals.BoardMouseX/Y.
+#include "board/primitives/raster_lines.h"
+
+#include <QString>
 #include <cstdint>
 
 namespace board {
 
-// The segment of modes 49, 50 and 59: 1 while the button is held on it.
+// The sprite gesture: a press that ran the sprite pick arms it, the release disarms it.
+inline std::int32_t SpritePicked = 0; // 1: the latest pick hit a sprite
+inline std::int32_t DragArmed = 0;
+inline float SpriteReferenceX = 0; // a pressed box's position at the press
+inline float SpriteReferenceY = 0;
+
+// The frame of modes 10, 98 and 99 and the segment of modes 49, 50 and 59.
+inline std::uint8_t FrameDragActive = 0;
 inline std::uint8_t LineDragActive = 0;
+inline float FrameOriginX = 0; // press point; after the release the frame's top-left corner
+inline float FrameOriginY = 0;
+
+// The normalised frame of the latest frame release: top-left corner, width and height.
+struct FrameRect {
+  float X = 0, Y = 0, Width = 0, Height = 0;
+};
+inline FrameRect FreeSelectionRect;
 
 // The curve series: 0 = the next press starts a segment, 1 = the next drag bends it.
 inline std::int32_t CurveSeriesPhase = 0;
+inline FloatPoint CurveSegmentStart; // the segment's start for the live preview ...
+inline FloatPoint CurveStartPoint;   // ... and for the record of the second release
+inline FloatPoint CurveBendPoint;
+inline FloatPoint CurveBendPointCopy;
+
+// The last left release in any mode is board::LastClickPoint (board_globals.h).
+// Position the object search stored at its release; every other release clears it.
+inline FloatPoint LastReleasePoint;
+
+// The curve handle being dragged, before the latest step.
+inline float HandlePreviousX = 0;
+inline float HandlePreviousY = 0;
+
+// The page rulers' readings as text: the reading at which "Ab hier NULL" was switched on
+// ("0" while it is off) and the distance to it; the latest reading is
+// board::RulerDistanceText (board_globals.h).
+inline QString RulerZeroReading = QStringLiteral("0");
+inline float RulerZeroDistance = 0;
 
 } // namespace board

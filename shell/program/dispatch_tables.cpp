@@ -6,6 +6,7 @@
 #include "shell/about_panel.h"
 #include "shell/numbers.h"
 #include "shell/program/assignment_items.h"
+#include "shell/program/canvas_rows.h"
 #include "shell/program/curve_panel_rows.h"
 #include "shell/program/eraser_rows.h"
 #include "shell/program/instrument_panel_rows.h"
@@ -92,7 +93,7 @@ std::span<const NumberedHandler> ControlHandlers() {
   static const std::vector<NumberedHandler> rows =
       JoinRows({kControlHandlers, ToolButtonControlRows(), ToolFrameControlRows(), PanelControlRows(),
                 TypingControlRows(), CurvePanelRows(), SeriesControlRows(), EraserControlRows(),
-                InstrumentPanelRows(), StepMoveControlRows(), MarkerPanelControlRows()});
+                InstrumentPanelRows(), StepMoveControlRows(), MarkerPanelControlRows(), CanvasControlRows()});
   return rows;
 }
 

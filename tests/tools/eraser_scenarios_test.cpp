@@ -56,7 +56,6 @@ protected:
 };
 
 TEST_F(EraserScenario, StepsThroughTheCrossingLinesAndDeletesOnlyTheOneFound) {
-  GTEST_SKIP() << "needs the canvas dispatch";
   const QString snapshot = SnapshotPath(QStringLiteral("eraser-found"));
   const RunResult run = Run(QStringLiteral("menu 33\n"
                                            "answer file work/Linien.smzp\n"
@@ -80,7 +79,6 @@ TEST_F(EraserScenario, StepsThroughTheCrossingLinesAndDeletesOnlyTheOneFound) {
 }
 
 TEST_F(EraserScenario, AllBroadLinesGoOnThePageShownAndThoseOfOtherPagesStay) {
-  GTEST_SKIP() << "not yet run against the built program";
   const RunResult run = Run(QStringLiteral("menu 33\n"
                                            "answer file work/Linien.smzp\n"
                                            "button 442\n"

@@ -64,7 +64,6 @@ TEST_F(ProgramScenario, TheMarkerLineToolCommitsBetweenTheTipsAndAltWSwitchesThe
 }
 
 TEST_F(ProgramScenario, TheOtherMarkerDraggedOnTheBoardEndsTheNextLine) {
-  GTEST_SKIP() << "needs the canvas dispatch";
   RecordStorageFolder();
   WritePersonalData();
   WriteAssignment(QStringLiteral("Quer"), scenariotest::QuerAssignment());

@@ -10,7 +10,7 @@ using scenariotest::RunResult;
 // Scrolling the board while the tapes are kept in view moves the top tape along and adds
 // nothing to the line series being drawn.
 TEST_F(ProgramScenario, ScrollingTheBoardKeepsTheTapesInViewAndAddsNoSegment) {
-  GTEST_SKIP() << "needs the line-series tool (StartLineSeriesTool), which is not built yet";
+  GTEST_SKIP() << "the line-series button lies on the paint tool bar, which no menu item or switch shows yet";
   RecordStorageFolder();
   WritePersonalData();
   WriteAssignment(QStringLiteral("Quer"), scenariotest::QuerAssignment());

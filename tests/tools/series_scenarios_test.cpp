@@ -19,7 +19,7 @@ std::vector<DumpedObject> OfKind(const std::vector<DumpedObject> &objects, int k
 }
 
 TEST_F(ProgramScenario, ALineSeriesSurvivesUndoAndRedoAndAFillFollows) {
-  GTEST_SKIP() << "needs the canvas dispatch";
+  GTEST_SKIP() << "the line-series button lies on the paint tool bar, which no menu item or switch shows yet";
   RecordStorageFolder();
   WritePersonalData();
   WriteAssignment(QStringLiteral("Quer"), scenariotest::QuerAssignment());

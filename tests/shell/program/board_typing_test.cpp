@@ -1,6 +1,7 @@
 // Typing on the board through the event loop: the characters of the task box, the
 // Actionbox and the result box, the "=" that checks a task, and the cursor keys and
 // Delete of the main window, with the working mode prepared as the box tools leave it.
+#include "board/canvas_state.h"
 #include "runtime/core/list.h"
 #include "runtime/core/seams.h"
 #include "runtime/dialogs.h"
@@ -91,11 +92,16 @@ protected:
   }
 
   // The procedures not built yet that the typing reached (the redraw's and the zoom
-  // change's left out).
+  // change's left out), and the board's release work, seen by the release point it
+  // clears (MarkReleasePoint sets one first).
+  static void MarkReleasePoint() { board::LastReleasePoint = {1, 1}; }
   static QStringList TypingSeams() {
     QStringList seams;
+    if (board::LastReleasePoint.X == 0 && board::LastReleasePoint.Y == 0) {
+      seams.append(QStringLiteral("PickObjectAtCursor"));
+    }
     for (const QString &seam : runtime::SeamsHit()) {
-      if (seam == "StartWrittenCalculation" || seam == "ShowSolutionPath" || seam == "PickObjectAtCursor") {
+      if (seam == "StartWrittenCalculation" || seam == "ShowSolutionPath") {
         seams.append(seam);
       }
     }
@@ -276,6 +282,7 @@ TEST_F(BoardTyping, TheEqualsSignChecksTheTaskAndStartsTheCalculationOrShowsTheR
     for (int i = 0; i < c.Messages.size(); ++i) {
       runtime::QueueButtonAnswer(runtime::ResultOk);
     }
+    MarkReleasePoint();
     Type(QStringLiteral("="));
     EXPECT_EQ(TakeDialogs().join(" | ").toStdString(), c.Messages.join(" | ").toStdString());
     EXPECT_EQ(Globals.TermText.toStdString(), c.TermText.toStdString());

@@ -1,0 +1,22 @@
+#include "board/canvas_seams.h"
+
+#include "runtime/core/seams.h"
+
+namespace board {
+
+void SelectObjectsInRectangle() {
+  // not yet built: selects the objects inside the frame
+  runtime::NotBuilt("SelectObjectsInRectangle");
+}
+
+void ExportSelectionAsImage() {
+  // not yet built: saves the framed board as a picture
+  runtime::NotBuilt("ExportSelectionAsImage");
+}
+
+void RebuildBoxFrameImage() {
+  // not yet built: draws the box frame at its new size
+  runtime::NotBuilt("RebuildBoxFrameImage");
+}
+
+} // namespace board

@@ -1,0 +1,13 @@
+#pragma once
+// Procedures of other board tools that the canvas's release reaches before those tools
+// are built.
+namespace board {
+
+// Selects the objects inside FreeSelectionRect.
+void SelectObjectsInRectangle();
+// Saves the board inside FreeSelectionRect as a picture.
+void ExportSelectionAsImage();
+// Draws the frame picture of the text box or picture box at its new size.
+void RebuildBoxFrameImage();
+
+} // namespace board

@@ -1,0 +1,270 @@
+#include "board/drags/canvas_drags.h"
+
+#include "board/board_globals.h"
+#include "board/board_redraw.h"
+#include "board/canvas_seams.h"
+#include "board/canvas_state.h"
+#include "board/compass_rays.h"
+#include "board/drags/drag_geometry.h"
+#include "board/instruments/instrument_globals.h"
+#include "board/primitives/primitive_globals.h"
+#include "runtime/controls.h"
+#include "runtime/numbers.h"
+#include "shell/board_items.h"
+#include "shell/global_state.h"
+#include "shell/numbers.h"
+#include "shell/program_procedures.h"
+
+#include <array>
+#include <cmath>
+
+namespace board {
+
+namespace {
+
+namespace C = shell::ControlNumbers;
+namespace Names = shell::BoardItemNames;
+
+shell::BoardSprite *DraggedSprite() {
+  auto &items = shell::BoardSprites.items();
+  return items.empty() ? nullptr : &items.back();
+}
+
+// The candidate top-left corner: the grab point stays under the mouse.
+float CandidateX() {
+  return shell::Globals.BoardMouseX - static_cast<float>(SpriteGrabOffsetX);
+}
+float CandidateY() {
+  return shell::Globals.BoardMouseY - static_cast<float>(SpriteGrabOffsetY);
+}
+
+void EnableIfBuilt(int control) {
+  if (runtime::IsControlValid(control)) {
+    runtime::SetControlDisabled(control, false);
+  }
+}
+
+void SetTextIfBuilt(int control, const QString &text) {
+  if (runtime::IsControlValid(control)) {
+    runtime::SetControlText(control, text);
+  }
+}
+
+QString NearestInteger(float v) {
+  return QString::number(std::lround(v));
+}
+
+// Label 565: the reading itself, or its distance to the "Ab hier NULL" reading.
+void ShowRulerDistance(float reading) {
+  float shown = reading;
+  if (runtime::IsControlValid(C::RulerZeroCheck) && runtime::GetControlState(C::RulerZeroCheck) != 0) {
+    RulerZeroDistance = std::fabs(reading - RulerZeroReading.toFloat());
+    shown = RulerZeroDistance;
+  }
+  SetTextIfBuilt(C::RulerDistanceLabel, RulerReadingText(shown));
+}
+
+struct HandleRow {
+  QStringView Name;
+  int Index;
+  int SpinX, SpinY;
+};
+constexpr std::array kHandles{
+    HandleRow{Names::CurveHandleA, 0, C::CurveHandleAX, C::CurveHandleAY},
+    HandleRow{Names::CurveHandleB, 1, C::CurveHandleBX, C::CurveHandleBY},
+    HandleRow{Names::CurveHandleC, 2, C::CurveHandleCX, C::CurveHandleCY},
+    HandleRow{Names::CurveHandleD, 3, C::CurveHandleDX, C::CurveHandleDY},
+};
+constexpr int kThreePointCurve = 3;
+constexpr int kTextBoxEditorInsetMm = 2;
+
+} // namespace
+
+void DragGuideRuler() {
+  shell::BoardSprite *sprite = DraggedSprite();
+  if (sprite == nullptr) {
+    return;
+  }
+  const auto bounds = GuideRulerBounds(CurrentSheetFrame(), sprite->Name, sprite->Width);
+  const float x = CandidateX();
+  const float y = CandidateY();
+  if (bounds && bounds->Holds(x, y)) {
+    sprite->X = sprite->HomeX = x;
+    sprite->Y = sprite->HomeY = y;
+  }
+}
+
+void DragPageRuler() {
+  shell::BoardSprite *sprite = DraggedSprite();
+  if (sprite == nullptr) {
+    return;
+  }
+  const SheetFrame sheet = CurrentSheetFrame();
+  const bool vertical = sprite->Name == Names::VerticalPageRuler;
+  const RulerStep step =
+      vertical ? VerticalPageRulerStep(sheet, CandidateX()) : HorizontalPageRulerStep(sheet, CandidateY());
+  if (step.Moves) {
+    if (vertical) {
+      sprite->X = CandidateX();
+      sprite->Y = 0;
+    } else {
+      sprite->Y = CandidateY();
+      sprite->X = 0;
+    }
+  }
+  const int spin = vertical ? C::VerticalRulerSpin : C::HorizontalRulerSpin;
+  if (step.Reading) {
+    RulerDistanceText = QString::number(static_cast<double>(*step.Reading), 'f', 1);
+    SetTextIfBuilt(spin, RulerReadingText(*step.Reading));
+  } else if (step.ShowsZero) {
+    SetTextIfBuilt(spin, QStringLiteral("0"));
+  }
+  EnableIfBuilt(C::RulerInsertLineButton);
+  float &reading = vertical ? VerticalRulerReading : HorizontalRulerReading;
+  if (step.Reading) {
+    reading = *step.Reading;
+  }
+  ShowRulerDistance(reading);
+}
+
+void DragSetSquare() {
+  RulerDistanceText.clear();
+  shell::BoardSprite *sprite = DraggedSprite();
+  if (sprite == nullptr) {
+    return;
+  }
+  const float x = CandidateX();
+  const float y = CandidateY();
+  if (SetSquareBounds(CurrentSheetFrame(), sprite->Width, sprite->Height).Holds(x, y)) {
+    sprite->X = x;
+    sprite->Y = y;
+    EnableIfBuilt(C::SetSquareInsertLineButton);
+  }
+}
+
+void DragCompass() {
+  shell::BoardSprite *sprite = DraggedSprite();
+  if (sprite == nullptr) {
+    return;
+  }
+  const float x = CandidateX();
+  const float y = CandidateY();
+  if (CompassBounds(CurrentSheetFrame(), CompassRadius).Holds(x, y)) {
+    sprite->X = x;
+    sprite->Y = y;
+    SetCompassStartRay();
+    SetCompassEndRay();
+    EnableIfBuilt(C::CompassInsertLineButton);
+  }
+}
+
+void DragMarker() {
+  shell::BoardSprite *sprite = DraggedSprite();
+  if (sprite == nullptr) {
+    return;
+  }
+  const float x = CandidateX();
+  const float y = CandidateY();
+  if (!MarkerBounds(CurrentSheetFrame()).Holds(x, y)) {
+    return;
+  }
+  const int orientation = shell::Globals.LineOrientation;
+  if (orientation != 1) {
+    sprite->X = x;
+  }
+  if (orientation != 0) {
+    sprite->Y = y;
+  }
+  const QString text =
+      QStringLiteral("x=%1   y=%2").arg(NearestInteger(sprite->X), NearestInteger(sprite->Y));
+  SetTextIfBuilt(sprite->Name == Names::SegmentStartMarker ? C::FromMarkerPosition : C::ToMarkerPosition,
+                 text);
+}
+
+void DragCurveHandle() {
+  shell::BoardSprite *sprite = DraggedSprite();
+  if (sprite == nullptr) {
+    return;
+  }
+  const int step =
+      runtime::IsControlValid(C::StepSpin) ? static_cast<int>(runtime::GetControlState(C::StepSpin)) : 1;
+  const auto bounds = CurveHandleBounds(CurrentSheetFrame(), sprite->Name, step);
+  const float x = CandidateX();
+  const float y = CandidateY();
+  if (!bounds || !bounds->Holds(x, y)) {
+    return;
+  }
+  HandlePreviousX = sprite->X;
+  HandlePreviousY = sprite->Y;
+  sprite->X = x;
+  sprite->Y = y;
+  const auto place = [sprite](const HandleRow &row) {
+    CurveHandlePoints[static_cast<std::size_t>(row.Index)] = {sprite->X, sprite->Y};
+    SetTextIfBuilt(row.SpinX, NearestInteger(sprite->X));
+    SetTextIfBuilt(row.SpinY, NearestInteger(sprite->Y));
+  };
+  for (const HandleRow &row : kHandles) {
+    if (sprite->Name == row.Name) {
+      place(row);
+    }
+  }
+  KeepDrawingClip = 0;
+  if (sprite->Name == Names::CurveHandleC && CurvePointCount == kThreePointCurve) {
+    place(kHandles[1]);
+  }
+}
+
+void DragBoxSprite() {
+  shell::BoardSprite *sprite = DraggedSprite();
+  if (sprite == nullptr) {
+    return;
+  }
+  const auto bounds = BoxSpriteBounds(CurrentSheetFrame(), sprite->Name);
+  const float x = CandidateX();
+  const float y = CandidateY();
+  if (bounds && !bounds->Holds(x, y)) {
+    return;
+  }
+  sprite->X = x;
+  sprite->Y = y;
+  const bool editor = runtime::IsControlValid(C::BoardTextEditor);
+  if (sprite->Name == Names::CalcBox || sprite->Name == Names::ActionBox || sprite->Name == Names::MoneyBox) {
+    shell::Globals.ToolAnchorX = x;
+    shell::Globals.ToolAnchorY = y;
+  } else if (sprite->Name == Names::TextBox && editor) {
+    const float inset = kTextBoxEditorInsetMm * shell::Globals.CellPixels / 5.0F;
+    runtime::SetControlBounds(C::BoardTextEditor, static_cast<int>(std::lround(x + inset)),
+                              static_cast<int>(std::lround(y + inset)), runtime::kKeepCoordinate,
+                              runtime::kKeepCoordinate);
+  } else if (sprite->Name == Names::PictureBox && editor) {
+    runtime::SetControlBounds(C::BoardTextEditor, static_cast<int>(std::lround(x)),
+                              static_cast<int>(std::lround(y + sprite->Height)), runtime::kKeepCoordinate,
+                              runtime::kKeepCoordinate);
+  }
+}
+
+void ResizeBoxSprite() {
+  shell::BoardSprite *sprite = DraggedSprite();
+  if (sprite == nullptr) {
+    return;
+  }
+  const BoxSize size =
+      ResizedBox(sprite->X, sprite->Y, {sprite->Width, sprite->Height}, shell::Globals.BoardMouseX,
+                 shell::Globals.BoardMouseY, shell::Globals.CellPixels);
+  sprite->Width = size.Width;
+  sprite->Height = size.Height;
+  RebuildBoxFrameImage();
+  shell::Globals.QuickRedraw = 1;
+  if (sprite->Name == Names::TextBox) {
+    shell::DrawTextboxPreview();
+    return;
+  }
+  RedrawBoard(C::BoardCanvas, shell::BoardSprites);
+  if (runtime::IsControlValid(C::BoardTextEditor)) {
+    runtime::SetControlBounds(C::BoardTextEditor, static_cast<int>(std::lround(sprite->X)),
+                              static_cast<int>(std::lround(sprite->Y + sprite->Height)),
+                              static_cast<int>(std::lround(sprite->Width)), runtime::kKeepCoordinate);
+  }
+}
+
+} // namespace board

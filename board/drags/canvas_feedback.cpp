@@ -1,0 +1,131 @@
+#include "board/drags/canvas_feedback.h"
+
+#include "board/board_globals.h"
+#include "board/board_redraw.h"
+#include "board/canvas_state.h"
+#include "board/primitives/raster_lines.h"
+#include "board/primitives/vector_strokes.h"
+#include "board/tools/series.h"
+#include "runtime/controls.h"
+#include "runtime/draw_target.h"
+#include "runtime/raster_drawing.h"
+#include "runtime/vector_drawing.h"
+#include "shell/board_items.h"
+#include "shell/global_state.h"
+#include "shell/numbers.h"
+
+#include <cmath>
+
+namespace board {
+
+namespace {
+
+namespace C = shell::ControlNumbers;
+
+constexpr runtime::Colour kFrameColour = 0xFF00FF;
+
+int Nearest(float v) {
+  return static_cast<int>(std::lround(v));
+}
+
+void RedrawQuickly() {
+  shell::Globals.QuickRedraw = 1;
+  RedrawBoard(C::BoardCanvas, shell::BoardSprites);
+}
+
+int LineStyleState() {
+  return runtime::IsControlValid(C::LineStyleCombo)
+             ? static_cast<int>(runtime::GetControlState(C::LineStyleCombo))
+             : LineStyleThin;
+}
+
+FloatPoint MousePoint() {
+  return {shell::Globals.BoardMouseX, shell::Globals.BoardMouseY};
+}
+
+// Strokes the path begun by `append` on the board canvas in the guide-line style.
+template <typename Append> void StrokeCanvasPath(Append append) {
+  runtime::EndDrawing();
+  if (!runtime::BeginVectorDrawing(runtime::GetCanvasVectorTarget(C::BoardCanvas))) {
+    return;
+  }
+  append();
+  StrokePathInLineStyle(0, static_cast<Colour>(shell::Globals.DrawColour));
+  runtime::EndVectorDrawing();
+}
+
+} // namespace
+
+void DrawFrameFeedback() {
+  RedrawQuickly();
+  if (FrameDragActive == 0 || !runtime::BeginDrawing(runtime::GetCanvasDrawTarget(C::BoardCanvas))) {
+    return;
+  }
+  runtime::SetDrawingMode(runtime::DrawingModeOutlined);
+  const auto &g = shell::Globals;
+  runtime::DrawBox(Nearest(FrameOriginX), Nearest(FrameOriginY), Nearest(g.BoardMouseX - FrameOriginX),
+                   Nearest(g.BoardMouseY - FrameOriginY), kFrameColour);
+  runtime::EndDrawing();
+}
+
+void DrawSegmentPreview() {
+  RedrawQuickly();
+  DrawSeriesPreview();
+  MarkerTo = MousePoint();
+  auto &g = shell::Globals;
+  if (!runtime::BeginDrawing(runtime::GetCanvasDrawTarget(C::BoardCanvas))) {
+    return;
+  }
+  runtime::SetDrawingMode(runtime::DrawingModeDefault);
+  const int x1 = Nearest(MarkerFrom.X);
+  const int y1 = Nearest(MarkerFrom.Y);
+  const int x2 = Nearest(MarkerTo.X);
+  const int y2 = Nearest(MarkerTo.Y);
+  const auto colour = static_cast<Colour>(g.DrawColour);
+  switch (LineStyleState()) {
+  case LineStyleBroad:
+    DrawThickLine(x1, y1, x2, y2, g.BroadLineWidth, colour);
+    break;
+  case LineStyleDashed:
+    StrokeDashedLine(x1, y1, x2, y2, g.BroadLineWidth, colour);
+    break;
+  case LineStyleDashDot:
+    StrokeDashDotLine(x1, y1, x2, y2, g.BroadLineWidth, colour);
+    break;
+  case LineStyleDashDotDot:
+    StrokeDashDotDotLine(x1, y1, x2, y2, g.BroadLineWidth, colour);
+    break;
+  case LineStyleAdjustable:
+    StrokeLineOnBoard(x1, y1, x2, y2, Nearest(g.CellPixels / 5.0F * static_cast<float>(g.BroadLineWidth)),
+                      colour);
+    g.BroadLineWidth = Nearest(g.AdjustableLineWidth);
+    break;
+  default:
+    runtime::DrawLineBetween(x1, y1, x2, y2, colour);
+    break;
+  }
+  runtime::EndDrawing();
+}
+
+void DrawCurveSegmentPreview() {
+  RedrawQuickly();
+  DrawSeriesPreview();
+  if (CurveSeriesPhase == 0) {
+    MarkerTo = MousePoint();
+    StrokeCanvasPath([] {
+      runtime::MovePathPen(MarkerFrom.X, MarkerFrom.Y);
+      runtime::AppendPathLine(MarkerTo.X, MarkerTo.Y);
+    });
+    return;
+  }
+  runtime::SetControlAttribute(C::BoardCanvas, runtime::CanvasCursor, runtime::CursorMove);
+  CurveBendPoint = MousePoint();
+  CurveBendPointCopy = CurveBendPoint;
+  StrokeCanvasPath([] {
+    runtime::MovePathPen(CurveSegmentStart.X, CurveSegmentStart.Y);
+    runtime::AppendPathCurve(MarkerFrom.X, MarkerFrom.Y, CurveBendPointCopy.X, CurveBendPointCopy.Y,
+                             MarkerTo.X, MarkerTo.Y);
+  });
+}
+
+} // namespace board

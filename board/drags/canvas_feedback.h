@@ -1,0 +1,14 @@
+#pragma once
+// What a held button on the board canvas will produce, drawn over the quick redraw at
+// every move: the frame of the selection and screenshot modes, the straight segment of
+// the line series and single lines, and the straight or bent segment of the curve series.
+namespace board {
+
+// Magenta outline of the frame from its press point to the mouse (modes 98 and 99).
+void DrawFrameFeedback();
+// The segment from MarkerFrom to the mouse in the line style of the line-style combo.
+void DrawSegmentPreview();
+// The curve-series segment: straight while it is placed, bent while it is bent.
+void DrawCurveSegmentPreview();
+
+} // namespace board

@@ -1,0 +1,11 @@
+#pragma once
+// The row of the board canvas: every event of control 124 goes to the board's dispatch.
+#include "shell/program/dispatch_tables.h"
+
+#include <span>
+
+namespace shell::program {
+
+std::span<const NumberedHandler> CanvasControlRows();
+
+} // namespace shell::program

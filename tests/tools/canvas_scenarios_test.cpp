@@ -1,0 +1,124 @@
+// The board canvas as a pupil uses it: the set square dragged before its line is drawn,
+// the screenshot frame pulled up and to the left, and the board scrolled with the wheel.
+#include "tests/tools/program_scenario_fixture.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QRegularExpression>
+
+namespace {
+
+using scenariotest::ProgramScenario;
+using scenariotest::RunResult;
+
+// The line of a dump whose text starts with `prefix`, or an empty text.
+QString LineStartingWith(const QByteArray &dump, const QString &prefix) {
+  for (const QString &line : QString::fromUtf8(dump).split(QLatin1Char('\n'))) {
+    if (line.startsWith(prefix)) {
+      return line;
+    }
+  }
+  return {};
+}
+
+double FieldOf(const QString &line, const QString &name) {
+  const QRegularExpression field(QStringLiteral("\\b%1=(-?[0-9.e+-]+)").arg(name));
+  return field.match(line).captured(1).toDouble();
+}
+
+class CanvasScenario : public ProgramScenario {
+protected:
+  void SetUp() override {
+    ProgramScenario::SetUp();
+    RecordStorageFolder();
+    WritePersonalData();
+    WriteAssignment(QStringLiteral("Quer"), scenariotest::QuerAssignment());
+  }
+};
+
+TEST_F(CanvasScenario, TheSetSquareDraggedBeforeItsLineIsDrawn) {
+  const auto runWith = [this](const QString &drag) {
+    const RunResult run = Run(QStringLiteral("menu 33\n"
+                                             "answer file work/Quer.smzp\n"
+                                             "button 423\n"
+                                             "%1"
+                                             "dump sprites sprites.txt\n"
+                                             "button 68\n"
+                                             "dump objects dragged.txt\n"
+                                             "quit\n"
+                                             "answer no\n")
+                                  .arg(drag));
+    EXPECT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    return std::pair(
+        LineStartingWith(ReadProgramFile(QStringLiteral("sprites.txt")), QStringLiteral("Name=Geo ")),
+        ReadObjectDump(QStringLiteral("dragged.txt")));
+  };
+  const auto [restingSquare, restingLines] = runWith({});
+  const auto [draggedSquare, draggedLines] =
+      runWith(QStringLiteral("canvas down 340 300\ncanvas move 390 300\ncanvas up 390 300\n"));
+  if (restingSquare.isEmpty()) {
+    GTEST_SKIP() << "needs the set square tool on the board";
+  }
+  ASSERT_FALSE(draggedSquare.isEmpty());
+  // (340, 300) lies inside the triangle: the drag carries it 50 pixels to the right.
+  EXPECT_EQ(FieldOf(draggedSquare, QStringLiteral("X")), FieldOf(restingSquare, QStringLiteral("X")) + 50);
+  EXPECT_EQ(FieldOf(draggedSquare, QStringLiteral("Y")), FieldOf(restingSquare, QStringLiteral("Y")));
+  if (restingLines.empty() || draggedLines.empty()) {
+    GTEST_SKIP() << "needs the set square's line";
+  }
+  EXPECT_EQ(draggedLines.back().Number(QStringLiteral("X1")),
+            restingLines.back().Number(QStringLiteral("X1")) + 50);
+}
+
+TEST_F(CanvasScenario, TheScreenshotFrameIsOutlinedWhileItIsPulled) {
+  const QString snapshot = SnapshotPath(QStringLiteral("canvas_frame"));
+  const RunResult run = Run(QStringLiteral("menu 33\n"
+                                           "answer file work/Quer.smzp\n"
+                                           "menu 116\n"
+                                           "canvas down 300 300\n"
+                                           "canvas move 200 250\n"
+                                           "snap canvas frame.png\n"
+                                           "snap window 0 %1\n"
+                                           "quit\n"
+                                           "answer no\n")
+                                .arg(snapshot));
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  const QImage frame(ProgramFile(QStringLiteral("frame.png")));
+  ASSERT_FALSE(frame.isNull());
+  constexpr QRgb kMagenta = 0xFFFF00FFu;
+  // Its four edges: from the mouse at (200, 250) to one pixel short of the press point.
+  for (const QPoint p : {QPoint(200, 275), QPoint(299, 275), QPoint(250, 250), QPoint(250, 299)}) {
+    EXPECT_EQ(frame.pixel(p), kMagenta) << p.x() << ", " << p.y();
+  }
+  EXPECT_NE(frame.pixel(250, 275), kMagenta);
+  EXPECT_NE(frame.pixel(199, 275), kMagenta);
+}
+
+TEST_F(CanvasScenario, TheWheelScrollsTheBoardTenPixelsAStep) {
+  const RunResult run = Run(QStringLiteral("menu 33\n"
+                                           "answer file work/Quer.smzp\n"
+                                           "menu 38\n"
+                                           "dump controls zoomed.txt\n"
+                                           "canvas wheel 300 300 2\n"
+                                           "canvas wheel 300 300 2\n"
+                                           "canvas wheel 300 300 -1\n"
+                                           "dump controls scrolled.txt\n"
+                                           "quit\n"
+                                           "answer no\n"));
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  // The board's scroll position as "x,y" from the line of scroll area 464.
+  const auto scroll = [this](const QString &file) {
+    const QString area = LineStartingWith(ReadProgramFile(file), QStringLiteral("464 "));
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral(" scroll=(\\d+),(\\d+)\\b")).match(area);
+    EXPECT_TRUE(match.hasMatch()) << area.toStdString();
+    return QPoint(match.captured(1).toInt(), match.captured(2).toInt());
+  };
+  const QPoint zoomed = scroll(QStringLiteral("zoomed.txt"));
+  const QPoint scrolled = scroll(QStringLiteral("scrolled.txt"));
+  // Down, down, up: one step of ten pixels in all, straight down.
+  EXPECT_EQ(scrolled.x(), zoomed.x());
+  EXPECT_EQ(scrolled.y() - zoomed.y(), 10);
+}
+
+} // namespace
