@@ -125,6 +125,10 @@ void StartFrame() {
   LineDragActive = 1;
   FrameOriginX = shell::Globals.BoardMouseX;
   FrameOriginY = shell::Globals.BoardMouseY;
+  // The next full render ends with the rubber band from this press point.
+  shell::Globals.PendingDragFrame = 1;
+  shell::Globals.DragStartX = FrameOriginX;
+  shell::Globals.DragStartY = FrameOriginY;
 }
 
 void PressCursorMode() {

@@ -45,6 +45,7 @@ public:
     board::FrameDragActive = 0;
     board::LineDragActive = 0;
     board::FrameOriginX = board::FrameOriginY = 0;
+    Globals.PendingDragFrame = 0;
     board::FreeSelectionRect = {};
     board::CurveSeriesPhase = 0;
     board::CurveSegmentStart = board::CurveStartPoint = board::CurveBendPoint = {};
@@ -190,6 +191,11 @@ TEST_F(CanvasEvents, ThePressByWorkingMode) {
     if (c.Frame) {
       EXPECT_EQ(board::FrameOriginX, 60);
       EXPECT_EQ(board::FrameOriginY, 40);
+      EXPECT_EQ(Globals.PendingDragFrame, 1) << "the full render draws the rubber band";
+      EXPECT_EQ(Globals.DragStartX, 60);
+      EXPECT_EQ(Globals.DragStartY, 40);
+    } else {
+      EXPECT_EQ(Globals.PendingDragFrame, 0);
     }
     EXPECT_EQ(board::MarkerFrom.X, c.MarkerFromAfter.X);
     EXPECT_EQ(board::MarkerFrom.Y, c.MarkerFromAfter.Y);
