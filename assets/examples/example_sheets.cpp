@@ -184,7 +184,7 @@ std::vector<shell::DrawingObject> DetailDrawings() {
   d.Rectangle(K::WideDashedLine, {65, 50}, 30, 40, kGrey);
   d.Outline(K::WideSolidLine, {{170, 40}, {260, 40}, {260, 60}, {200, 60}, {200, 110}, {170, 110}});
   d.Line(K::ThinLine, {185, 40}, {185, 110}).Line(K::ThinLine, {170, 50}, {260, 50});
-  d.Arc(K::WideArc, {200, 60}, 12, 180, 90);
+  d.Circle(K::WideArc, {185, 50}, 4); // the joint's bolt
   d.Rectangle(K::WideSolidLine, {30, 120}, 230, 25);
   for (float x = 50; x < 260; x += 30) {
     d.Line(K::ThinLine, {x, 120}, {x + 12, 145}, kGrey);
