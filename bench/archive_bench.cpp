@@ -118,9 +118,9 @@ const Bytes &Input(int which) {
 // The input's BriefLZ stream: one raw block for the realistic text, else the archive's
 // block stream with its header.
 struct BriefLzStream {
-  Bytes bytes;
-  std::size_t firstBlock = 0;
-  std::size_t blockSize = 0;
+  Bytes Packed;
+  std::size_t FirstBlock = 0;
+  std::size_t BlockSize = 0;
 };
 
 BriefLzStream PackBriefLz(int which, runtime::BriefLzPacker &packer) {
@@ -155,8 +155,8 @@ void BM_PackBriefLz(benchmark::State &state) {
   std::size_t packedSize = 0;
   for (auto _ : state) {
     const BriefLzStream stream = PackBriefLz(which, packer);
-    packedSize = stream.bytes.size();
-    benchmark::DoNotOptimize(stream.bytes.data());
+    packedSize = stream.Packed.size();
+    benchmark::DoNotOptimize(stream.Packed.data());
   }
   Finish(state, Input(which), packedSize);
 }
@@ -180,11 +180,11 @@ void BM_UnpackBriefLz(benchmark::State &state) {
   Bytes output(input.size());
   for (auto _ : state) {
     // The blocks decoded straight into the output, as the block-stream reader does.
-    std::size_t at = stream.firstBlock;
-    for (std::size_t done = 0; done < output.size(); done += stream.blockSize) {
-      const auto block = std::span(output).subspan(done, std::min(stream.blockSize, output.size() - done));
+    std::size_t at = stream.FirstBlock;
+    for (std::size_t done = 0; done < output.size(); done += stream.BlockSize) {
+      const auto block = std::span(output).subspan(done, std::min(stream.BlockSize, output.size() - done));
       // Our packer ends each block with the delimiter word when the last one is full.
-      const auto end = runtime::BriefLzUnpackBlock(std::span(stream.bytes).subspan(at), block);
+      const auto end = runtime::BriefLzUnpackBlock(std::span(stream.Packed).subspan(at), block);
       at += end ? end->Consumed + (end->ControlWordSpent ? runtime::kBriefLzDelimiterWordBytes : 0) : 0;
     }
     benchmark::DoNotOptimize(output.data());
@@ -192,7 +192,7 @@ void BM_UnpackBriefLz(benchmark::State &state) {
   if (output != input) {
     state.SkipWithError("BriefLZ round trip failed");
   }
-  Finish(state, input, stream.bytes.size());
+  Finish(state, input, stream.Packed.size());
 }
 
 void BM_UnpackZlib(benchmark::State &state) {

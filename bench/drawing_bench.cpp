@@ -33,7 +33,7 @@ constexpr runtime::Colour kInk = 0xFF402010u;
 constexpr int kPicture = 9000;
 
 struct Line {
-  int x1, y1, x2, y2;
+  int X1, Y1, X2, Y2;
 };
 
 const std::vector<Line> &RandomLines() {
@@ -69,7 +69,7 @@ void BM_DrawThickLines(benchmark::State &state) {
   for (auto _ : state) {
     runtime::BeginDrawing(runtime::GetImageDrawTarget(kPicture));
     for (const Line &line : lines) {
-      board::DrawThickLine(line.x1, line.y1, line.x2, line.y2, kLineWidth, kInk);
+      board::DrawThickLine(line.X1, line.Y1, line.X2, line.Y2, kLineWidth, kInk);
     }
     runtime::EndDrawing();
   }
@@ -84,7 +84,7 @@ void BM_QPainterLines(benchmark::State &state) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(SamePen());
     for (const Line &line : lines) {
-      painter.drawLine(line.x1, line.y1, line.x2, line.y2);
+      painter.drawLine(line.X1, line.Y1, line.X2, line.Y2);
     }
   }
   benchmark::DoNotOptimize(image.constBits());

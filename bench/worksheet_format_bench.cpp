@@ -53,16 +53,16 @@ void FillWorksheet() {
 }
 
 struct WorksheetFile {
-  QTemporaryDir folder;
-  QString path;
-  qint64 size = 0;
+  QTemporaryDir Folder;
+  QString Path;
+  qint64 Size = 0;
 
-  WorksheetFile() : path(folder.filePath(QStringLiteral("gross.smz"))) {
+  WorksheetFile() : Path(Folder.filePath(QStringLiteral("gross.smz"))) {
     FillWorksheet();
-    runtime::OpenFileForWriting(worksheet::WorksheetFileNumber, path);
+    runtime::OpenFileForWriting(worksheet::WorksheetFileNumber, Path);
     worksheet::WriteWorksheetData();
     runtime::CloseOpenedFile(worksheet::WorksheetFileNumber);
-    size = runtime::GetFileSize(path);
+    Size = runtime::GetFileSize(Path);
   }
 };
 
@@ -74,9 +74,9 @@ WorksheetFile &File() {
 void BM_PlainFileRead(benchmark::State &state) {
   const WorksheetFile &file = File();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(runtime::ReadWholeFile(file.path));
+    benchmark::DoNotOptimize(runtime::ReadWholeFile(file.Path));
   }
-  state.SetBytesProcessed(state.iterations() * file.size);
+  state.SetBytesProcessed(state.iterations() * file.Size);
 }
 
 void BM_ReadWorksheet(benchmark::State &state) {
@@ -87,20 +87,20 @@ void BM_ReadWorksheet(benchmark::State &state) {
     shell::Globals.PageCount = 0;
     shell::Globals.LayerCount = 0;
     state.ResumeTiming();
-    runtime::OpenFileForReading(worksheet::WorksheetFileNumber, file.path);
+    runtime::OpenFileForReading(worksheet::WorksheetFileNumber, file.Path);
     benchmark::DoNotOptimize(worksheet::ReadWorksheetData().Format);
     runtime::CloseOpenedFile(worksheet::WorksheetFileNumber);
   }
   if (runtime::CountListElements(shell::ObjectList) != kObjectCount) {
     state.SkipWithError("not every object was read");
   }
-  state.SetBytesProcessed(state.iterations() * file.size);
+  state.SetBytesProcessed(state.iterations() * file.Size);
 }
 
 void BM_WriteWorksheet(benchmark::State &state) {
   WorksheetFile &file = File();
   FillWorksheet();
-  const QString path = file.folder.filePath(QStringLiteral("kopie.smz"));
+  const QString path = file.Folder.filePath(QStringLiteral("kopie.smz"));
   for (auto _ : state) {
     runtime::OpenFileForWriting(worksheet::WorksheetFileNumber, path);
     worksheet::WriteWorksheetData();
@@ -120,19 +120,19 @@ namespace {
 void BM_LinesOnly(benchmark::State &state) {
   const WorksheetFile &file = File();
   for (auto _ : state) {
-    runtime::OpenFileForReading(worksheet::WorksheetFileNumber, file.path);
+    runtime::OpenFileForReading(worksheet::WorksheetFileNumber, file.Path);
     while (!runtime::IsEndOfFile(worksheet::WorksheetFileNumber)) {
       benchmark::DoNotOptimize(runtime::ReadTextLine(worksheet::WorksheetFileNumber));
     }
     runtime::CloseOpenedFile(worksheet::WorksheetFileNumber);
   }
-  state.SetBytesProcessed(state.iterations() * file.size);
+  state.SetBytesProcessed(state.iterations() * file.Size);
 }
 
 void BM_ParseOnly(benchmark::State &state) {
   const WorksheetFile &file = File();
   QStringList lines;
-  runtime::OpenFileForReading(worksheet::WorksheetFileNumber, file.path);
+  runtime::OpenFileForReading(worksheet::WorksheetFileNumber, file.Path);
   while (!runtime::IsEndOfFile(worksheet::WorksheetFileNumber)) {
     lines.append(runtime::ReadTextLine(worksheet::WorksheetFileNumber));
   }
@@ -144,7 +144,7 @@ void BM_ParseOnly(benchmark::State &state) {
       benchmark::DoNotOptimize(r);
     }
   }
-  state.SetBytesProcessed(state.iterations() * file.size);
+  state.SetBytesProcessed(state.iterations() * file.Size);
 }
 
 BENCHMARK(BM_LinesOnly)->Unit(benchmark::kMillisecond);

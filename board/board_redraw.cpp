@@ -141,6 +141,8 @@ void DrawSheetPasses() {
   runtime::EndDrawing();
 }
 
+constexpr int kLowestLayer = 0;
+
 void DrawLayerView() {
   const int workMode = Globals.WorkMode;
   if (workMode == kSelectionBuilt || workMode == kSelectionMoving) {
@@ -149,7 +151,10 @@ void DrawLayerView() {
   }
   DrawPageBackground();
   const int current = Globals.CurrentLayer;
-  if (!IsMainMenuItemChecked(shell::ItemNumbers::OpaqueLayerView)) {
+  // The veil dims the layers below the current one; the lowest layer has none, and a veil
+  // would only wash out the sheet, its ruling and its frame.
+  const bool veiled = current > kLowestLayer && !IsMainMenuItemChecked(shell::ItemNumbers::OpaqueLayerView);
+  if (veiled) {
     DrawObjectsWhere(
         [current](const DrawingObject &object) { return IsVisible(object) && object.Layer < current; });
     sheets::DrawSheetFrame();

@@ -13,6 +13,8 @@
 #include "runtime/draw_target.h"
 #include "runtime/images.h"
 #include "runtime/picture_drawing.h"
+#include "runtime/raster_drawing.h"
+#include "sheets/paper/paper_colours.h"
 #include "sheets/paper/sheet_frame.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
@@ -143,6 +145,28 @@ void CopyCanvasIntoPageCache() {
   }
 }
 
+// While a picture or a formula is being placed on a script page, the page cache holds only
+// the empty sheet: the element being made is drawn over it by its own tool.
+bool CachesOnlyTheEmptySheet() {
+  namespace Kinds = shell::ScriptElementKindCodes;
+  return Globals.DocumentType == shell::DocumentTypeCodes::Script &&
+         (Globals.ScriptElementKind == Kinds::Graphic || Globals.ScriptElementKind == Kinds::Formula);
+}
+
+void PaintEmptySheetIntoPageCache() {
+  if (!runtime::IsImageValid(kPageCache) || !runtime::BeginDrawing(runtime::GetImageDrawTarget(kPageCache))) {
+    return;
+  }
+  const float h = Globals.SheetBorder / 2;
+  runtime::UnclipDrawing();
+  runtime::SetDrawingMode(runtime::DrawingModeDefault);
+  const QSize size = PageCacheSize();
+  runtime::DrawBox(0, 0, size.width(), size.height(), sheets::kCanvasGrey);
+  runtime::DrawBox(RoundToInteger(h), RoundToInteger(h), RoundToInteger(Globals.SheetWidth),
+                   RoundToInteger(Globals.SheetHeight), sheets::kSheetWhite);
+  runtime::EndDrawing();
+}
+
 bool IsVisible(const shell::DrawingObject &object) {
   return object.Suppressed == 0 && object.ViewHidden == 0;
 }
@@ -163,9 +187,13 @@ void RefreshBoardFull() {
   runtime::SetControlHidden(C::BoardCanvas, true);
   const Parked parked = ParkSpritesForCache();
   RemakePageCache();
-  Globals.QuickRedraw = 0;
-  RedrawBoard(C::BoardCanvas, shell::BoardSprites);
-  CopyCanvasIntoPageCache();
+  if (CachesOnlyTheEmptySheet()) {
+    PaintEmptySheetIntoPageCache();
+  } else {
+    Globals.QuickRedraw = 0;
+    RedrawBoard(C::BoardCanvas, shell::BoardSprites);
+    CopyCanvasIntoPageCache();
+  }
   PutBackParkedSprites(parked);
   if (Globals.ActiveSpriteName == Names::Compass) {
     SetCompassStartRay();

@@ -1,12 +1,132 @@
 #include "board/object_control_window.h"
 
-#include "runtime/core/seams.h"
+#include "board/colour_swatches.h"
+#include "runtime/controls.h"
+#include "runtime/core/numbered.h"
+#include "runtime/windows.h"
+#include "shell/global_state.h"
+#include "shell/numbers.h"
 
 namespace board {
 
+namespace {
+
+namespace C = shell::ControlNumbers;
+namespace Images = shell::ImageNumbers;
+constexpr int kWindow = shell::WindowNumbers::ObjectControl;
+
+constexpr int kWidth = 360;
+constexpr int kHeight = 40;
+constexpr int kRightGap = 380; // from the main window's right inner edge
+constexpr int kBottomGap = 60;
+constexpr int kRed = 0x0000FF; // 0xBBGGRR
+constexpr int kYellow = 0x00FFFF;
+constexpr int kStepMaximum = 999;
+constexpr char kTitle[] = "Objektsteuerung";
+
+enum class Kind { Button, ImageButton, Label, Spin, Link };
+
+struct WindowControl {
+  int Number;
+  Kind What;
+  int X, Y, W, H;
+  const char *Text = "";
+  int Picture = 0;
+  const char *Tip = "";
+  int TextColour = -1;
+  int Background = -1;
+};
+
+// Inside the step pad, which the tools show or leave hidden.
+constexpr WindowControl kStepPad[] = {
+    {C::StepMoveLeft, Kind::ImageButton, 0, 0, 20, 40, "", Images::ArrowBlueLeft,
+     "Bewegt das Werkzeug um die eingestellte Schrittweite nach links"},
+    {C::StepMoveUp, Kind::ImageButton, 20, 0, 20, 20, "", Images::ArrowBlueUp,
+     "Bewegt das Werkzeug um die eingestellte Schrittweite nach oben"},
+    {C::StepMoveDown, Kind::ImageButton, 20, 20, 20, 20, "", Images::ArrowBlueDown,
+     "Bewegt das Werkzeug um die eingestellte Schrittweite nach unten"},
+    {C::StepMoveRight, Kind::ImageButton, 40, 0, 20, 40, "", Images::ArrowBlueRight,
+     "Bewegt das Werkzeug um die eingestellte Schrittweite nach rechts"},
+    {C::StepOneButton, Kind::Button, 65, 0, 20, 18, "1", 0, "Schrittweite wird auf 1 Pica gesetzt"},
+    {C::StepThirtyButton, Kind::Button, 85, 0, 20, 18, "30", 0,
+     "Schrittweite wird auf gewünschte Pica gesetzt"},
+    {C::StepLabel, Kind::Label, 105, 19, 20, 18, "", 0, "", -1, kRed},
+    {C::StepSpin, Kind::Spin, 65, 18, 40, 20, "0", 0,
+     "Zoom normal: 3 Pica entsprechen 1 mm; Zoom + 100%: 6 Pica entsprechen 1 mm"},
+    {C::ObjectControlCancelLink, Kind::Link, 110, 0, 80, 20, "Abbrechen", 0, "", kYellow, kRed},
+    {C::StepTransferButton, Kind::Button, 110, 18, 80, 20, "Pica übertragen", 0,
+     "Schrittweite wird übernommen"},
+    {C::StepWidthLabel, Kind::Label, 105, 0, 0, 18, "Schrittweite"},
+};
+
+void Create(const WindowControl &control) {
+  const QString text = QString::fromUtf8(control.Text);
+  switch (control.What) {
+  case Kind::Button:
+    runtime::CreateButtonControl(control.Number, control.X, control.Y, control.W, control.H, text);
+    break;
+  case Kind::ImageButton:
+    runtime::CreateImageButtonControl(control.Number, control.X, control.Y, control.W, control.H,
+                                      control.Picture);
+    break;
+  case Kind::Label:
+    runtime::CreateLabelControl(control.Number, control.X, control.Y, control.W, control.H, text);
+    break;
+  case Kind::Spin:
+    // The step starts at 0 (an arrow then moves by one pixel), below the least the user
+    // can choose, 1.
+    runtime::CreateSpinControl(control.Number, control.X, control.Y, control.W, control.H, 0, kStepMaximum,
+                               runtime::SpinNumeric);
+    runtime::SetControlText(control.Number, text);
+    break;
+  case Kind::Link:
+    runtime::CreateLinkControl(control.Number, control.X, control.Y, control.W, control.H, text);
+    break;
+  }
+  if (*control.Tip != '\0') {
+    runtime::SetControlToolTip(control.Number, QString::fromUtf8(control.Tip));
+  }
+  if (control.TextColour >= 0) {
+    runtime::SetControlColour(control.Number, runtime::ColourText, control.TextColour);
+  }
+  if (control.Background >= 0) {
+    runtime::SetControlColour(control.Number, runtime::ColourBackground, control.Background);
+  }
+}
+
+} // namespace
+
 void OpenObjectControlWindow() {
-  // not yet built: the object-control window with its commit, cancel and step controls
-  runtime::NotBuilt("OpenObjectControlWindow");
+  const int main = shell::WindowNumbers::Main;
+  const int x = runtime::GetWindowLeft(main) + runtime::GetWindowClientWidth(main) - kRightGap;
+  const int y = runtime::GetWindowTop(main) + runtime::GetWindowClientHeight(main) - kBottomGap;
+  if (runtime::OpenAppWindow(kWindow, x, y, kWidth, kHeight, QString::fromUtf8(kTitle),
+                             runtime::WindowTitleBar | runtime::WindowToolWindow | runtime::WindowHidden) ==
+      0) {
+    return;
+  }
+  runtime::SetWindowTopmost(kWindow, true);
+  // The window's red ground.
+  const int ground = runtime::CreateContainerControl(runtime::kAnyNumber, 0, 0, kWidth, kHeight);
+  runtime::SetControlColour(ground, runtime::ColourBackground, kRed);
+  runtime::CreateButtonControl(C::ObjectControlApplyButton, 0, 0, 85, 40, QStringLiteral("Übernehmen"));
+  runtime::CreateContainerControl(C::StepMovePad, 150, 0, 195, 40);
+  runtime::SetControlColour(C::StepMovePad, runtime::ColourBackground, kRed);
+  runtime::BeginChildControls(C::StepMovePad);
+  for (const WindowControl &control : kStepPad) {
+    Create(control);
+  }
+  runtime::EndChildControls();
+  runtime::SetControlHidden(C::StepMovePad, true);
+  runtime::CreateButtonControl(C::MoveToLastClickButton, 345, 0, 15, 40, QStringLiteral("Y"));
+  runtime::SetControlToolTip(
+      C::MoveToLastClickButton,
+      QStringLiteral("Setzt das aktive Werkzeug auf die letzte Mouseposition. [ALT] + [Y]"));
+
+  const shell::GlobalState &globals = shell::Globals;
+  ShowColourSwatch(C::ColourButton, globals.DrawColour, Images::ColourSwatch);
+  ShowColourSwatch(C::FillColourButton, globals.CurrentFillColour, Images::FillColourSwatch);
+  ShowColourSwatch(C::TextColourButton, globals.TextPreviewColour, Images::TextColourSwatch);
 }
 
 } // namespace board

@@ -3,7 +3,8 @@
 // the board item in use step by step.
 namespace board {
 
-// Builds the object-control window with its buttons and the step spin, hidden.
+// Builds the object-control window with its buttons and the step spin, hidden, and gives
+// the three colour buttons of the main window their swatches.
 void OpenObjectControlWindow();
 
 } // namespace board

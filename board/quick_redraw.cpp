@@ -134,12 +134,30 @@ void DrawCalcBoxFeedback(BoardSpriteList &sprites) {
   arithmetic::host::DrawCalcBoxText(0, 0, Globals.WorkMode);
 }
 
+// A script graphic stays on the page: a box wider or higher than the sheet less its
+// borders is cut back to that size and the picture's inset.
+void KeepScriptGraphicOnPage(BoardSprite &box, double millimetre) {
+  if (Globals.ScriptElementKind != shell::ScriptElementKindCodes::Graphic) {
+    return;
+  }
+  const double inset = kPictureInsetMillimetres * millimetre;
+  const double widest = Globals.SheetWidth - 2.0 * Globals.SheetBorder;
+  const double highest = Globals.SheetHeight - 2.0 * Globals.SheetBorder;
+  if (box.Width > widest) {
+    box.Width = static_cast<float>(widest + inset);
+  }
+  if (box.Height > highest) {
+    box.Height = static_cast<float>(highest + inset);
+  }
+}
+
 void DrawPictureBoxFeedback(BoardSpriteList &sprites) {
   BoardSprite *box = CurrentSprite(sprites);
   if (box == nullptr) {
     return;
   }
   const double m = MillimetrePixels();
+  KeepScriptGraphicOnPage(*box, m);
   const int x = RoundToInteger(box->X + kBoxInsetMillimetres * m);
   const int y = RoundToInteger(box->Y + kBoxInsetMillimetres * m);
   if (BoxResizeMode == 1) {
@@ -177,8 +195,8 @@ MarkerBox BoxFromLeftMarker(bool horizontal) {
 }
 
 double AdjustableThicknessPixels() {
-  const QString text = runtime::GetControlText(C::LineWidthWhole) + "." +
-                       runtime::GetControlText(C::LineWidthTenths);
+  const QString text =
+      runtime::GetControlText(C::LineWidthWhole) + "." + runtime::GetControlText(C::LineWidthTenths);
   bool ok = false;
   const double millimetres = text.toDouble(&ok);
   return (ok ? millimetres : 0) * MillimetrePixels();

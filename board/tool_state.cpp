@@ -1,22 +1,292 @@
 #include "board/tool_state.h"
 
-#include "runtime/core/seams.h"
+#include "arithmetic/term_state.h"
+#include "arithmetic/written_dispatch.h"
+#include "arithmetic/written_state.h"
+#include "board/board_globals.h"
+#include "board/colour_swatches.h"
+#include "board/page_background.h"
+#include "board/tool_settings.h"
+#include "board/tool_sprites.h"
+#include "board/tools/eraser.h"
+#include "runtime/controls.h"
+#include "runtime/core/list.h"
+#include "runtime/images.h"
+#include "runtime/menus.h"
+#include "runtime/windows.h"
+#include "shell/board_items.h"
+#include "shell/codes.h"
+#include "shell/global_state.h"
+#include "shell/numbers.h"
+#include "shell/object_lists.h"
+#include "shell/program_procedures.h"
+
+#include <array>
 
 namespace board {
 
-void DiscardCurrentBoxSprite() {
-  // not yet built: drops the box sprite in use and releases its object
-  runtime::NotBuilt("DiscardCurrentBoxSprite");
+namespace {
+
+namespace C = shell::ControlNumbers;
+namespace W = shell::WindowNumbers;
+namespace Names = shell::BoardItemNames;
+using shell::Globals;
+
+constexpr qint64 kReleased = 0;
+constexpr qint64 kPressed = 1;
+
+// The tool buttons whose pressed state SelectToolButton clears.
+constexpr std::array kToolButtons{
+    C::FillButton,
+    C::TextBoxButton,
+    C::TaskBoxButton,
+    C::ResultBoxButton,
+    C::SolutionPathButton,
+    C::ActionBoxButton,
+    C::GuideLinesButton,
+    C::SetSquareButton,
+    C::CompassButton,
+    C::MarkerLineButton,
+    C::EraserButton,
+    C::DimensionButton,
+    C::FourPointCurveButton,
+    C::SelectionButton,
+    C::GuideRulerHorizontalButton,
+    C::GuideRulerVerticalButton,
+    C::GuideRulerObliqueButton,
+    C::LineSeriesButton,
+    C::SingleLineButton,
+    C::ThreePointCurveButton,
+    C::PictureBoxButton,
+    C::CurveSeriesButton,
+};
+
+// The option panels a tool shows; SelectToolButton hides them all.
+constexpr std::array kOptionPanels{
+    C::CurveHandlePanel, C::CompassPanel,        C::SetSquarePanel, C::DimensionPanel,
+    C::ObjectKindPanel,  C::EmptyPanel,          C::TextBoxPanel,   C::ConfirmPanel,
+    C::PageRulerPanel,   C::GuideRulerTurnPanel, C::AnswerBar,      C::PictureBoxPanel,
+};
+
+// Zoom and printing must wait until the tool has ended.
+constexpr std::array kItemsGreyedByTools{
+    shell::ItemNumbers::Zoom5,      shell::ItemNumbers::Zoom10,       shell::ItemNumbers::Zoom20,
+    shell::ItemNumbers::PrintSheet, shell::ItemNumbers::PrintToScale,
+};
+
+constexpr std::array kCalcSideButtons{C::SolutionPathButton, C::TimesTableButton, C::BuildingBlocksButton};
+constexpr std::array kCharAreaButtons{C::CharAreaOneButton,   C::CharAreaTwoButton,
+                                      C::CharAreaLargeButton, C::CharAreaLoweredButton,
+                                      C::CharAreaThreeButton, C::CharAreaFractionButton};
+constexpr std::array kObjectControlExtras{C::DeleteTextButton, C::EditFoundObjectButton, C::StepMovePad};
+constexpr std::array kStepAndLineControls{C::StepMoveLeft,    C::StepMoveUp,           C::StepMoveDown,
+                                          C::StepMoveRight,   C::NumberPositionCombo,  C::LineWidthWhole,
+                                          C::LineWidthTenths, C::DimensionNumberField, C::ReplaceNumberCheck};
+
+// The sprites that stay where they are when a tool ends.
+constexpr std::array kStayingSprites{Names::HorizontalGuideRuler, Names::VerticalGuideRuler,
+                                     Names::RotatableGuideRuler, Names::TopTapeMeasure,
+                                     Names::LeftTapeMeasure};
+
+// Parts of the windows may be missing while they are built, and in tests.
+void SetHidden(int control, bool hidden) {
+  if (runtime::IsControlValid(control)) {
+    runtime::SetControlHidden(control, hidden);
+  }
+}
+
+void SetDisabled(int control, bool disabled) {
+  if (runtime::IsControlValid(control)) {
+    runtime::SetControlDisabled(control, disabled);
+  }
+}
+
+void SetState(int control, qint64 state) {
+  if (runtime::IsControlValid(control)) {
+    runtime::SetControlState(control, state);
+  }
+}
+
+bool StaysOnBoard(const QString &name) {
+  return std::ranges::any_of(kStayingSprites, [&name](QStringView staying) { return name == staying; });
+}
+
+void ReleaseObjectLeftInEditor() {
+  if (Globals.ReopeningObjectInTool != 0) {
+    return;
+  }
+  if (Globals.EditedObjectId != 0) {
+    shell::ReleaseEditedObject();
+  }
+  ClearSearchMarks();
+}
+
+// A money piece dragged but not committed goes back to the place it was taken from.
+void ReturnDraggedMoneyPiece() {
+  if (Globals.MovedObjectStartX <= 0) {
+    return;
+  }
+  const auto zoom = static_cast<float>(Globals.ZoomFactor);
+  for (shell::DrawingObject &object : shell::ObjectList) {
+    if (object.Id == Globals.MovedObjectId) {
+      object.X1 = Globals.MovedObjectStartX / zoom;
+      object.Y1 = Globals.MovedObjectStartY / zoom;
+    }
+  }
+  Globals.MovedObjectStartX = 0;
+  Globals.MovedObjectStartY = 0;
+  SetHidden(C::ExchangeMoneyButton, true);
+  SetHidden(C::TurnOverMoneyButton, true);
+}
+
+void ZeroToolScratch() {
+  arithmetic::ClearWrittenCalcState();
+  arithmetic::WrittenGlobals().ActionBoxCells.clear();
+  runtime::EmptyList(arithmetic::TermGlobals().TermSteps);
+  Globals.TypedTextCursor = 0;
+  if (WhiteVeilImage != 0) {
+    runtime::DisposeImage(WhiteVeilImage);
+    WhiteVeilImage = 0;
+  }
+  runtime::EmptyList(shell::EditRedoList);
+  CurveHandlePoints = {};
+  Globals.ScriptElementKind = -1;
+}
+
+} // namespace
+
+void ParkToolSprites() {
+  if (runtime::IsControlValid(C::BoardTextEditor)) {
+    runtime::DisposeControl(C::BoardTextEditor);
+  }
+  Globals.ActiveSpriteName.clear();
+  const float parkedY = Globals.SheetHeight + Globals.SheetWidth;
+  for (shell::BoardSprite &sprite : shell::BoardSprites) {
+    if (!StaysOnBoard(sprite.Name)) {
+      sprite.X = 0;
+      sprite.Y = parkedY;
+    }
+  }
 }
 
 void ResetToolState() {
-  // not yet built: every tool's state back to its start, the object-control window hidden
-  runtime::NotBuilt("ResetToolState");
+  ReleaseObjectLeftInEditor();
+  if (!Globals.ActiveSpriteName.isEmpty()) {
+    KeepSpriteOnStow = 0;
+    StowToolSprites();
+  }
+  if (Globals.ToolStepUndo == 1) {
+    SetDisabled(C::UndoButton, false);
+    SetDisabled(C::RedoButton, false);
+  }
+  Globals.ToolStepUndo = 0;
+  ZeroToolScratch();
+
+  for (const int button : kCalcSideButtons) {
+    SetHidden(button, true);
+  }
+  for (const int button : kCharAreaButtons) {
+    SetState(button, kReleased);
+    SetHidden(button, true);
+  }
+  for (const int control : kObjectControlExtras) {
+    SetHidden(control, true);
+  }
+  if (runtime::IsWindowValid(W::ObjectControl)) {
+    runtime::SetWindowHidden(W::ObjectControl, true);
+  }
+  SetDisabled(C::HandwritingButton, false);
+  SetDisabled(C::BlockLettersButton, false);
+  SetDisabled(C::LineStyleCombo, true);
+  SetDisabled(C::ColourButton, true);
+  Globals.TermText.clear();
+  Globals.ActiveSpriteName.clear();
+  SetHidden(C::MoveToLastClickButton, true);
+  Globals.ViewOffsetX = 0;
+  Globals.ViewOffsetY = 0;
+  for (const int control : kStepAndLineControls) {
+    SetHidden(control, true);
+  }
+  ParkToolSprites();
+  if (runtime::IsWindowValid(W::Main)) {
+    runtime::RemoveWindowShortcut(W::Main, runtime::KeyReturn);
+  }
 }
 
-void SelectToolButton(int /*button*/) {
-  // not yet built: the given tool button pressed, the other tool buttons released
-  runtime::NotBuilt("SelectToolButton");
+void SelectToolButton(int button) {
+  SaveToolSettings(Globals.CurrentToolButton);
+  for (const int toolButton : kToolButtons) {
+    SetState(toolButton, kReleased);
+  }
+  SetDisabled(C::MoneyButton, true);
+  if (button != C::MoneyButton) {
+    SetState(button, kPressed);
+  }
+  for (const int panel : kOptionPanels) {
+    SetHidden(panel, true);
+  }
+  for (const int item : kItemsGreyedByTools) {
+    if (runtime::MenuHasItem(shell::MenuNumbers::MainMenu, item)) {
+      runtime::SetMenuItemDisabled(shell::MenuNumbers::MainMenu, item, true);
+    }
+  }
+  RestoreToolSettings(button);
+  PaintColourSwatch(C::ColourButton, Globals.DrawColour, shell::ImageNumbers::ColourSwatch);
+  Globals.CalcBoxField = 0;
+  Globals.CurrentToolButton = button;
+}
+
+void DiscardCurrentBoxSprite() {
+  shell::BoardSprite *sprite = runtime::CurrentElement(shell::BoardSprites);
+  if (sprite != nullptr && sprite->Image != 0 && runtime::IsImageValid(sprite->Image)) {
+    const QString &name = sprite->Name;
+    if (name == Names::PictureBox) {
+      runtime::DisposeImage(sprite->Image);
+      runtime::DeleteCurrentElement(shell::BoardSprites);
+      shell::ReleaseEditedObject();
+    } else if (name == Names::TextBox || name == Names::ActionBox || name == Names::CalcBox) {
+      shell::ReleaseEditedObject();
+    } else if (name == Names::MoneyBox) {
+      runtime::DisposeImage(sprite->Image);
+      runtime::DeleteCurrentElement(shell::BoardSprites);
+      ReturnDraggedMoneyPiece();
+    } else if (Globals.DocumentType != shell::DocumentTypeCodes::Script) {
+      shell::ReleaseEditedObject();
+    }
+  }
+  if (runtime::IsControlValid(C::PictureFileField)) {
+    runtime::SetControlText(C::PictureFileField, QString());
+  }
+  SetDisabled(C::BoardCanvas, false);
+  if (Globals.WorkMode == shell::WorkModeCodes::LineSeries) {
+    SetHidden(C::CloseObjectButton, false);
+    SetHidden(C::ObjectFillPanel, true);
+    SetHidden(C::ObjectFillChoices, true);
+  }
+  if (Globals.DocumentType == shell::DocumentTypeCodes::Script) {
+    SetDisabled(C::ScriptToolBar, false);
+    SetDisabled(C::ScriptMarkerPanel, false);
+    SetHidden(C::ScriptMarkerPanel, false);
+    SetHidden(C::BoardTextEditor, true);
+    SetDisabled(C::SelectionButton, false);
+  }
+  Globals.SeriesStartFlag = 0;
+}
+
+void CommitMovedBox() {
+  const std::int32_t box = Globals.EditedObjectId;
+  for (shell::DrawingObject &object : shell::ObjectList) {
+    if (object.Id == box) {
+      object.Suppressed = 0;
+      object.X1 = Globals.ToolAnchorX;
+      object.Y1 = Globals.ToolAnchorY;
+    }
+    if (object.GroupId == box) {
+      object.Suppressed = 0;
+    }
+  }
+  Globals.EditedObjectId = 0;
+  shell::EnterIdleMode();
 }
 
 } // namespace board

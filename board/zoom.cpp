@@ -15,6 +15,7 @@
 #include "shell/codes.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
+#include "shell/program_procedures.h"
 
 #include <array>
 
@@ -260,6 +261,9 @@ void ApplyZoomLevel(int zoomLevel) {
         sprite.HomeY = before.HomeY;
       }
     }
+  }
+  if (Globals.DocumentType == Doc::Script) {
+    shell::LayoutScriptPages();
   }
   RefreshBoardFull();
   if (hasCanvas) {

@@ -63,6 +63,28 @@ private:
   QPushButton *button_;
 };
 
+// A text shown as a link: underlined, with the pointing hand; a click raises one control
+// event, as a button's does.
+class LinkControl : public Control {
+public:
+  LinkControl(int number, int window, QWidget *parent, const QString &text)
+      : Control(number, window, ControlKind::Link), button_(new QPushButton(text, parent)) {
+    adopt(button_);
+    button_->setFlat(true);
+    button_->setAutoDefault(false);
+    button_->setCursor(Qt::PointingHandCursor);
+    QFont font = button_->font();
+    font.setUnderline(true);
+    button_->setFont(font);
+    QObject::connect(button_, &QPushButton::clicked, context(), [this] { raise(ControlLeftClick); });
+  }
+  QString text() const override { return button_->text(); }
+  void setText(const QString &text) override { button_->setText(text); }
+
+private:
+  QPushButton *button_;
+};
+
 class ImageButtonControl : public Control {
 public:
   ImageButtonControl(int number, int window, QWidget *parent, int picture, int flags)
@@ -377,6 +399,10 @@ ControlPtr MakeLabelControl(int number, int window, QWidget *parent, const QStri
 
 ControlPtr MakeButtonControl(int number, int window, QWidget *parent, const QString &text, int flags) {
   return std::make_unique<ButtonControl>(number, window, parent, text, flags);
+}
+
+ControlPtr MakeLinkControl(int number, int window, QWidget *parent, const QString &text) {
+  return std::make_unique<LinkControl>(number, window, parent, text);
 }
 
 ControlPtr MakeImageButtonControl(int number, int window, QWidget *parent, int picture, int flags) {

@@ -16,6 +16,7 @@ namespace runtime {
 enum class ControlKind {
   Label,
   Button,
+  Link,
   ImageButton,
   CheckBox,
   Option,
@@ -114,6 +115,7 @@ QPixmap PictureOf(int picture);
 using ControlPtr = std::unique_ptr<Control>;
 ControlPtr MakeLabelControl(int number, int window, QWidget *parent, const QString &text, int flags);
 ControlPtr MakeButtonControl(int number, int window, QWidget *parent, const QString &text, int flags);
+ControlPtr MakeLinkControl(int number, int window, QWidget *parent, const QString &text);
 ControlPtr MakeImageButtonControl(int number, int window, QWidget *parent, int picture, int flags);
 ControlPtr MakeCheckBoxControl(int number, int window, QWidget *parent, const QString &text);
 ControlPtr MakeOptionControl(int number, int window, QWidget *parent, const QString &text, int group);

@@ -2,6 +2,7 @@
 
 #include "runtime/control_registry.h"
 #include "runtime/fonts.h"
+#include "runtime/text_fitting.h"
 #include "runtime/window_registry.h"
 
 #include <QApplication>
@@ -114,6 +115,7 @@ int Register(int requested, int number, ControlPtr control, int x, int y, int w,
   widget->setFont(StartingFont(*control));
   widget->setGeometry(x, y, w, h);
   control->placed();
+  FitTextToRoom(widget);
   widget->show();
   Space().Target.LastControl = number;
   Space().Controls[number] = std::move(control);
@@ -257,6 +259,7 @@ QString ControlKindName(ControlKind kind) {
   static const std::map<ControlKind, const char *> kNames = {
       {ControlKind::Label, "label"},
       {ControlKind::Button, "button"},
+      {ControlKind::Link, "link"},
       {ControlKind::ImageButton, "imagebutton"},
       {ControlKind::CheckBox, "checkbox"},
       {ControlKind::Option, "option"},
@@ -323,6 +326,11 @@ int CreateLabelControl(int control, int x, int y, int w, int h, const QString &t
 int CreateButtonControl(int control, int x, int y, int w, int h, const QString &text, int flags) {
   return Create(control, x, y, w, h,
                 [&](int n, int win, QWidget *p) { return MakeButtonControl(n, win, p, text, flags); });
+}
+
+int CreateLinkControl(int control, int x, int y, int w, int h, const QString &text) {
+  return Create(control, x, y, w, h,
+                [&](int n, int win, QWidget *p) { return MakeLinkControl(n, win, p, text); });
 }
 
 int CreateImageButtonControl(int control, int x, int y, int w, int h, int picture, int flags) {
@@ -479,6 +487,7 @@ void SetControlText(int control, const QString &text) {
   if (Control *found = KnownControl(control)) {
     ProgramChangeScope quiet;
     found->setText(text);
+    FitTextToRoom(found->widget());
   }
 }
 
@@ -544,6 +553,7 @@ void SetControlBounds(int control, int x, int y, int w, int h) {
   widget->setGeometry(keep(x, widget->x()), keep(y, widget->y()), keep(w, widget->width()),
                       keep(h, widget->height()));
   found->placed();
+  FitTextToRoom(widget);
 }
 
 int GetControlLeft(int control) {
@@ -582,6 +592,7 @@ void SetControlFont(int control, const QFont &font) {
   if (QWidget *widget = KnownWidget(control)) {
     ProgramChangeScope quiet;
     widget->setFont(ControlFontOf(font));
+    FitTextToRoom(widget);
   }
 }
 

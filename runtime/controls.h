@@ -109,6 +109,8 @@ enum ToolTipIcon : int { ToolTipNoIcon = 0, ToolTipInfo = 1, ToolTipWarning = 2,
 int CreateLabelControl(int control, int x, int y, int w, int h, const QString &text, int flags = 0);
 int CreateButtonControl(int control, int x, int y, int w, int h, const QString &text, int flags = 0);
 int CreateImageButtonControl(int control, int x, int y, int w, int h, int picture, int flags = 0);
+// A text shown as a link; a click raises a control event.
+int CreateLinkControl(int control, int x, int y, int w, int h, const QString &text);
 int CreateCheckBoxControl(int control, int x, int y, int w, int h, const QString &text);
 // Option boxes created one after another in the same parent form one group.
 int CreateOptionControl(int control, int x, int y, int w, int h, const QString &text);

@@ -46,6 +46,8 @@ bool IsCalculator(const QString &target) {
   return path.section(QLatin1Char('/'), -1).compare(kCalculatorName, Qt::CaseInsensitive) == 0;
 }
 
+} // namespace
+
 int StartCalculator() {
   for (const QString &name : kCalculatorPrograms) {
     const QString program = QStandardPaths::findExecutable(name);
@@ -56,8 +58,6 @@ int StartCalculator() {
   ShowMessageBox(kNoCalculatorTitle, kNoCalculatorText, MessageOk | MessageIconInfo);
   return 0;
 }
-
-} // namespace
 
 int RunExternalProgram(const QString &target) {
   const QString trimmed = target.trimmed();

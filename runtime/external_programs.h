@@ -21,6 +21,10 @@ inline const QStringList kCalculatorPrograms = {
 // Returns 1 when the program or opener started, else 0.
 int RunExternalProgram(const QString &target);
 
+// Starts the first calculator program found in PATH, without a shell; when there is none,
+// a message box says so. 1 when a calculator started, else 0.
+int StartCalculator();
+
 // What RunExternalProgram hands to the system: a URL for the desktop's opener, or a
 // program file with its arguments.
 struct ExternalLaunch {

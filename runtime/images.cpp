@@ -55,7 +55,19 @@ bool IsImageSizeAllowed(qint64 width, qint64 height) {
          width * height <= kMaxImagePixels;
 }
 
+namespace {
+int FailingAllocations = 0;
+} // namespace
+
+void FailNextImageAllocations(int count) {
+  FailingAllocations = count;
+}
+
 int MakeImage(int number, int width, int height, int depth) {
+  if (FailingAllocations > 0) {
+    --FailingAllocations;
+    return 0;
+  }
   if (!IsImageSizeAllowed(width, height) || (depth != kImageDepth24 && depth != kImageDepth32)) {
     return 0;
   }

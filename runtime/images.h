@@ -49,4 +49,8 @@ int StoreImage(int number, QImage image, int depth);
 // True when width x height is a size the runtime will allocate.
 bool IsImageSizeAllowed(qint64 width, qint64 height);
 
+// Test hook: the next `count` calls of MakeImage fail as if the memory ran out (result 0,
+// nothing made); 0 ends the failures.
+void FailNextImageAllocations(int count);
+
 } // namespace runtime

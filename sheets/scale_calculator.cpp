@@ -11,6 +11,10 @@ void CreateScaleCalculatorWindow() {
   runtime::NotBuilt("CreateScaleCalculatorWindow");
 }
 
+void ConvertScaleCalculatorValue() {
+  runtime::NotBuilt("ConvertScaleCalculatorValue");
+}
+
 void SetScaleCalculatorCaption(const QString &scaleText) {
   if (runtime::IsWindowValid(shell::WindowNumbers::ScaleCalculator)) {
     runtime::SetWindowCaption(shell::WindowNumbers::ScaleCalculator,

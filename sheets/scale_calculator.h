@@ -9,6 +9,9 @@ namespace sheets {
 // window stays hidden until its menu item shows it.
 void CreateScaleCalculatorWindow();
 
+// The "=" button: converts the length typed into the result field's counterpart.
+void ConvertScaleCalculatorValue();
+
 // Names the scale calculator's window after the sheet's scale ("Umrechner M 1:10"), when
 // the window exists.
 void SetScaleCalculatorCaption(const QString &scaleText);

@@ -57,12 +57,33 @@ inline constexpr int A4PortraitThreeView = 8;
 inline constexpr int Script = 9; // only read from worksheet files
 } // namespace DocumentTypeCodes
 
+// Values of ScriptElementKind: the kind of script element being made.
+namespace ScriptElementKindCodes {
+inline constexpr int Chapter = 0;
+inline constexpr int Section = 1;
+inline constexpr int Text = 2;
+inline constexpr int KeySentence = 3;
+inline constexpr int Quotation = 4;
+inline constexpr int Footnote = 5;
+inline constexpr int Graphic = 6;
+inline constexpr int Caption = 7;
+inline constexpr int Formula = 8;
+} // namespace ScriptElementKindCodes
+
 // Three-view sheets: A4 landscape, A3 landscape and A4 portrait.
 constexpr bool IsThreeViewSheet(int documentType) {
   return documentType == DocumentTypeCodes::A4LandscapeThreeView ||
          documentType == DocumentTypeCodes::A3LandscapeThreeView ||
          documentType == DocumentTypeCodes::A4PortraitThreeView;
 }
+
+// Values of ScriptElementKind: the element a script tool makes next.
+namespace ScriptElementKinds {
+inline constexpr int Chapter = 0; // "Kapitel"; 1 to 5: section, text, key sentence, quotation, footnote
+inline constexpr int Footnote = 5;
+inline constexpr int Picture = 6; // "Grafik"
+inline constexpr int Task = 8;    // "Aufgabe/Formel"
+} // namespace ScriptElementKinds
 
 // Values of PaperStyle: ruling or projection grid of the current page.
 namespace PaperStyleCodes {

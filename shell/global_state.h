@@ -125,6 +125,47 @@ struct GlobalState {
   float BoardMouseX = 0; // last mouse position on the board canvas
   float BoardMouseY = 0;
 
+  // The tool frame: the tool in use, what its commit reads and how it ends
+  std::int32_t CurrentToolButton = 0;  // the button last chosen; 0 before the first
+  std::uint8_t ToolStepUndo = 0;       // 1: undo and redo act on the tool's last step
+  float AdjustableLineWidth = 1.0F;    // mm, from the two line-width spins
+  std::int32_t CalcBoxField = 0;       // the field of the calculation box being typed into
+  std::int32_t ScriptElementKind = -1; // ScriptElementKindCodes; -1: none in the making
+  std::uint8_t SeriesStartFlag = 0;    // 1 while a series waits for its first point
+  std::uint8_t RepositionPending = 0;  // 1 after "Inhalt neu positionieren" until committed
+  std::int32_t TextBoxColour = 0;      // colour of the board text box
+  std::int32_t BoxSpriteImage = 0;     // picture of the box or money sprite being moved
+  float ToolAnchorX = 0;               // top-left of a placed box, centre of an instrument
+  float ToolAnchorY = 0;
+  // The task-layer texts of a calculation box beside TermText
+  QString TaskLayerTwoPerCellText;
+  QString TaskLayerLargeText;
+  QString TaskLayerLargeLoweredText;
+  QString TaskLayerThreePerCellText;
+  QString TaskLayerFractionBarsText;
+  // 1 while an object taken from the board is being reopened in its tool: the tool's start
+  // must not release it
+  std::uint8_t ReopeningObjectInTool = 0;
+
+  // Menu events: script elements, saving, the selection frame and the pasted picture
+  std::uint8_t SavedDimensionFilterMark = 0; // reset by every save from the menu
+  float SelectionBoxLeft = 0;                // selection frame in canvas pixels
+  float SelectionBoxTop = 0;
+  float SelectionBoxRight = 0;
+  float SelectionBoxBottom = 0;
+  QString PictureBoxFileName; // picture the picture-box tool places: name without ".png"
+  QString PictureBoxFilePath;
+  std::int32_t PictureBoxSourceWidth = 0;
+  std::int32_t PictureBoxSourceHeight = 0;
+  std::int32_t PictureBoxScaledWidth = 0;
+  std::int32_t PictureBoxScaledHeight = 0;
+  // Panels and tool windows: the script's row marker, the picture-choice window, the photo viewer
+  std::int32_t ScriptMarkerRow = 1;          // 1-based row of the script page the marker stands on
+  std::uint8_t EmbeddedPictureLayout = 0;    // graphic being placed: 1 one picture, 2 two; 0 none
+  std::uint8_t ScriptElementEditOpen = 0;    // 1 while an element is open for editing
+  std::int32_t PhotoIndex = 0;               // step photo shown, from 0; -1 when none could be loaded
+  QString PageTitleText;                     // title of the current page as typed in the properties
+
   // Gallery thumbnails are the controls FirstDynamicControl .. NextDynamicControl - 1.
   std::int32_t NextDynamicControl = ControlNumbers::FirstDynamicControl;
 };

@@ -65,6 +65,14 @@ inline constexpr int PaintBarShown = 108;
 inline constexpr int Zoom5 = 36;
 inline constexpr int Zoom10 = 37;
 inline constexpr int Zoom20 = 38;
+// Printing items greyed while a tool runs
+inline constexpr int PrintSheet = 40;
+inline constexpr int PrintToScale = 68; // "Maßstabsgetreuer Ausdruck"
+// Undo and redo of whole object groups
+inline constexpr int UndoAction = 256; // "Aktion rückgängig"
+inline constexpr int RedoAction = 257; // "Letzte Rückgangig-Aktion wiederherstellen"
+// "Orientierunsfenster anzeigen"
+inline constexpr int ShowOrientationWindow = 241;
 
 // View filter items (their kinds: ViewFilterGroups)
 inline constexpr int HideGuideLines = 5;
@@ -86,6 +94,60 @@ inline constexpr int Calculator = 47;        // "Taschenrechner"
 inline constexpr int WebSite = 49;           // the link to the product's web site
 inline constexpr int Help = 59;              // "Hilfe"
 inline constexpr int PersonalSettings = 206; // "Persönliche Einstellungen"
+
+// Items of the assignment, sheet, layer and script menus
+inline constexpr int NewAssignment = 200;        // "Neuer Arbeitsauftrag"
+inline constexpr int RestoreBackup = 48;         // "Backup-Verzeichnis: Arbeitsblatt wiederherstellen "
+inline constexpr int Save = 30;                  // "Speichern"
+inline constexpr int SaveAs = 31;                // "Speichern unter ..."
+inline constexpr int SaveDistributionCopy = 243; // "Speichern als Brettolo-Verteiler"
+inline constexpr int DeleteAssignment = 32;      // "LÖSCHEN"
+inline constexpr int EditAssignmentInfo = 201;   // "Auftragsinfo bearbeiten"
+inline constexpr int AssignmentManager = 258;    // "Auftragsmanager"
+inline constexpr int CloseAssignment = 100;      // "Schließen"
+inline constexpr int ThreeViewPortrait = 4;      // "3-Seitenansicht " (portrait)
+inline constexpr int ThreeViewLandscape = 0;     // "3-Seitenansicht " (landscape)
+inline constexpr int ThreeViewA3 = 60;           // "3-Seitenansicht im Querformat"
+inline constexpr int BlankA3 = 61;               // "Leere Seite im Querformat"
+inline constexpr int FirstPage = 207;            // "Seite (Erste Seite)"
+inline constexpr int NextPage = 204;             // "Seite vor ..."
+inline constexpr int PreviousPage = 205;         // "Seite zurück ..."
+inline constexpr int LastPage = 208;             // "Seite (Letzte Seite)"
+inline constexpr int MovePageLater = 219;        // "Eine Seite nach hinten ..."
+inline constexpr int MovePageEarlier = 220;      // "Eine Seite nach vorne ..."
+inline constexpr int DeletePage = 203;           // "Aktuelle Seite LÖSCHEN"
+inline constexpr int DuplicatePage = 280;        // "Aktuelle Seite KOPIEREN"
+inline constexpr int EditPageInfo = 35;          // "Seiteninformationen bearbeiten"
+inline constexpr int StepReplay = 77;            // "Einzelschritte/Zurücksetzen auf ... "
+inline constexpr int NewLayer = 247;             // "NEU"
+inline constexpr int DeleteLayer = 248;          // "LÖSCHEN"
+inline constexpr int AllLayers = 249;            // "Arbeitsblatt mit allen Transparentfolien anzeigen"
+inline constexpr int SheetOnly = 259;            // "NUR Arbeitsblatt anzeigen"
+inline constexpr int FirstLayer = 250;           // "Zur ersten Transparentfolie"
+inline constexpr int NextLayer = 251;            // "Eine Transparentfolie vor "
+inline constexpr int PreviousLayer = 252;        // "Eine Transparentfolie zurück "
+inline constexpr int LastLayer = 253;            // "Zur letzen Transparentfolie"
+inline constexpr int FirstScriptText = 285;      // "Kapitel" ... 290 "Fußnote": element kinds 0 to 5
+inline constexpr int LastScriptText = 290;
+inline constexpr int ScriptPicture = 291;       // "Grafik"
+inline constexpr int ScriptTask = 283;          // "Aufgabe/Formel"
+inline constexpr int NarrowLineSpacing = 298;   // "Zeilenabstand verringern"
+inline constexpr int TableOfContents = 295;     // "Inhaltsverzeichnis anzeigen"
+inline constexpr int CoverPage = 292;           // "Deckblatt anzeigen"
+inline constexpr int AddAcknowledgements = 294; // "Danksagung hinzufügen"
+inline constexpr int AddForeword = 296;         // "Vorwort hinzufügen"
+inline constexpr int AddClosingWord = 293;      // "Schlusswort hinzufügen"
+inline constexpr int AddAppendices = 297;       // "Anlagen hinzufügen"
+// Items of the edit and print menus
+inline constexpr int Undo = 256;                  // "Aktion rückgängig"
+inline constexpr int Redo = 257;                  // "Letzte Rückgangig-Aktion wiederherstellen"
+inline constexpr int ScreenshotFrame = 116;       // "Screenshot: freie Auswahl"
+inline constexpr int BoardPhoto = 213;            // "HOW TO Photo erstellen"
+inline constexpr int PasteClipboardPicture = 275; // "Grafik aus der Zwischenablage einfügen"
+inline constexpr int FreeSelection = 109;         // "Freie Auswahl"
+inline constexpr int PrintAllPages = 40;          // "Alle Seiten"
+inline constexpr int PrintCurrentPage = 68;       // "Maßstabsgetreuer Ausdruck", "Nur aktuelle Seite"
+inline constexpr int PrintAsPicture = 41;         // "Als Bild drucken wie in der Bildschirmansicht"
 // View and board settings of menu 412 read while the board is drawn
 inline constexpr int HideAxes = 6;                  // "Achse ausblenden"
 inline constexpr int HideTitleBlockAndFrame = 12;   // "Schriftfeld und Rahmen ausblenden"
@@ -100,6 +162,9 @@ inline constexpr int BlockLetters = 97;             // "Blockschrift"
 inline constexpr int HandwritingFont = 98;          // "Vereinfachte Ausgangsschrift (Feldschrift VA)"
 inline constexpr int OpaqueLayerView = 255;         // "Transparentfolie undurchsichtig anzeigen"
 inline constexpr int ViewFromRight = 94;          // "Blickrichtung von rechts"
+inline constexpr int ViewFromLeft = 95;           // "Blickrichtung von links"
+inline constexpr int KeepTapesInView = 65;        // "Seitenlineale immer im Sichtbereich"
+inline constexpr int ScaleCalculatorItem = 46;    // "Umrechner für Massstab"
 inline constexpr int HideBackgroundLines = 110;   // "Hintergrundlinien, -raster ausblenden"
 inline constexpr int HideBackgroundGraphic = 118; // "Hintergrundgrafik ausblenden "
 
@@ -272,6 +337,12 @@ inline constexpr int StepThirtyButton = 63;         // "30"
 inline constexpr int StepOneButton = 64;            // "1"
 inline constexpr int StepWidthLabel = 560;          // "Schrittweite"
 inline constexpr int ObjectControlApplyButton = 68; // "Übernehmen"; "N E U" is NewTextBoxButton
+inline constexpr int ObjectControlCancelLink = 69;  // "Abbrechen"
+inline constexpr int StepMovePad = 180;             // holds the arrows and step controls
+inline constexpr int StepTransferButton = 139;      // "Pica übertragen"
+inline constexpr int MoveToLastClickButton = 121;   // "Y"
+// Window 16
+inline constexpr int OrientationThumbnail = 394;
 // Window 11
 inline constexpr int MathKitCanvas = 126;
 // Window 12
@@ -452,6 +523,15 @@ inline constexpr int WrittenCalcHelpButton = 50;
 inline constexpr int SolutionPathButton = 434;
 inline constexpr int TimesTableButton = 26;
 inline constexpr int BuildingBlocksButton = 95;
+inline constexpr int PictureChoiceFirstButton = 77;  // "Bild 1" of the picture-choice window
+inline constexpr int PictureChoiceSecondButton = 78; // "Bild 2"
+inline constexpr int PictureChoiceCancel = 79;       // "Abbrechen"
+inline constexpr int PictureChoiceCommit = 80;       // "Ü B E R N E H M E N" for a new element
+inline constexpr int PhotoNextButton = 111;          // ">>" of the step photo viewer
+inline constexpr int PhotoPreviousButton = 84;       // "<<"
+inline constexpr int StepPhotoView = 405;            // the photo shown
+inline constexpr int ScaleConvertButton = 51;        // "=" of the scale calculator
+inline constexpr int ObjectControlArrows = 180;      // the step-move arrows of the object-control window
 } // namespace ControlNumbers
 
 namespace ImageNumbers {

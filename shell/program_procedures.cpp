@@ -53,4 +53,44 @@ void EnterIdleMode() {
   }
 }
 
+void LayoutScriptPages() {
+  if (const auto &procedure = Installed().LayoutScriptPages) {
+    procedure();
+  } else {
+    NotInstalled("LayoutScriptPages");
+  }
+}
+
+void ReleaseEditedObject() {
+  if (const auto &procedure = Installed().ReleaseEditedObject) {
+    procedure();
+  } else {
+    NotInstalled("ReleaseEditedObject");
+  }
+}
+
+void HideStepMoveControls() {
+  if (const auto &procedure = Installed().HideStepMoveControls) {
+    procedure();
+  } else {
+    NotInstalled("HideStepMoveControls");
+  }
+}
+
+void CommitScriptElement(int mode) {
+  if (const auto &procedure = Installed().CommitScriptElement) {
+    procedure(mode);
+  } else {
+    NotInstalled("CommitScriptElement");
+  }
+}
+
+void DrawTextboxPreview() {
+  if (const auto &procedure = Installed().DrawTextboxPreview) {
+    procedure();
+  } else {
+    NotInstalled("DrawTextboxPreview");
+  }
+}
+
 } // namespace shell

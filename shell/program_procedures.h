@@ -12,6 +12,11 @@ struct ProgramProcedures {
   std::function<void()> BuildMinimalMenu;
   std::function<void()> BuildFullWorksheetMenu;
   std::function<void()> EnterIdleMode;
+  std::function<void()> LayoutScriptPages;
+  std::function<void()> ReleaseEditedObject;
+  std::function<void()> HideStepMoveControls;
+  std::function<void(int)> CommitScriptElement;
+  std::function<void()> DrawTextboxPreview;
 };
 
 // Replaces the installed procedures (tests install doubles; an empty entry falls back to
@@ -24,5 +29,10 @@ void ResetProgramProcedures();
 void BuildMinimalMenu();
 void BuildFullWorksheetMenu();
 void EnterIdleMode();
+void LayoutScriptPages();
+void ReleaseEditedObject();
+void HideStepMoveControls();
+void CommitScriptElement(int mode);
+void DrawTextboxPreview();
 
 } // namespace shell

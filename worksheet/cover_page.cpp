@@ -8,4 +8,8 @@ void RenderCoverPage() {
   runtime::NotBuilt("RenderCoverPage");
 }
 
+void RenderTableOfContents() {
+  runtime::NotBuilt("RenderTableOfContents");
+}
+
 } // namespace worksheet

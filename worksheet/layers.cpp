@@ -10,4 +10,12 @@ void ShowLayerCountInfo() {
   runtime::NotBuilt("ShowLayerCountInfo");
 }
 
+void DeleteCurrentLayer() {
+  runtime::NotBuilt("DeleteCurrentLayer");
+}
+
+void NavigateLayers(int step) {
+  runtime::NotBuilt("NavigateLayers", QString::number(step));
+}
+
 } // namespace worksheet

@@ -12,6 +12,11 @@ QSet<QString> &Hit() {
   return hit;
 }
 
+QStringList &Calls() {
+  static QStringList calls;
+  return calls;
+}
+
 } // namespace
 
 void NotBuilt(const char *name) {
@@ -23,6 +28,15 @@ void NotBuilt(const char *name) {
   std::fprintf(stderr, "Brettolo: %s is not built yet\n", name);
 }
 
+void NotBuilt(const char *name, const QString &arguments) {
+  Calls().append(QString::fromLatin1(name) + u'(' + arguments + u')');
+  NotBuilt(name);
+}
+
+QStringList SeamCallsHit() {
+  return Calls();
+}
+
 QStringList SeamsHit() {
   QStringList seams = Hit().values();
   seams.sort();
@@ -31,6 +45,7 @@ QStringList SeamsHit() {
 
 void ClearSeamsHit() {
   Hit().clear();
+  Calls().clear();
 }
 
 } // namespace runtime

@@ -10,9 +10,14 @@ namespace runtime {
 
 // Records that the seam `name` was called; logs it on its first call.
 void NotBuilt(const char *name);
+// The same for a seam whose arguments matter to its callers: the call is also kept as
+// "Name(arguments)" in the order of the calls.
+void NotBuilt(const char *name, const QString &arguments);
 
 // The seams called since the start or the last ClearSeamsHit, sorted by name.
 QStringList SeamsHit();
+// The calls of seams with arguments since the start or the last ClearSeamsHit, in order.
+QStringList SeamCallsHit();
 void ClearSeamsHit();
 
 } // namespace runtime

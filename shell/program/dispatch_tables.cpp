@@ -6,6 +6,11 @@
 #include "shell/about_panel.h"
 #include "shell/numbers.h"
 #include "shell/program/assignment_items.h"
+#include "shell/program/tool_button_rows.h"
+#include "shell/program/tool_frame_rows.h"
+#include "shell/program/menu_event_rows.h"
+#include "shell/program/panel_control_rows.h"
+#include "shell/program/settings_item_rows.h"
 #include "shell/program/ways_out.h"
 #include "shell/program/window_events.h"
 #include "shell/settings_window.h"
@@ -23,19 +28,21 @@ namespace {
 namespace Items = ItemNumbers;
 namespace Windows = WindowNumbers;
 
-// What the system's calculator is called; the runtime starts a calculator of the desktop.
-constexpr char kCalculatorProgram[] = "calc.exe";
-
 // The gallery thumbnails (from FirstDynamicControl on) are handled before this table.
 constexpr std::array<NumberedHandler, 0> kControlHandlers{};
+
+// The site's address is a build setting; a build without one links to nothing.
+void OpenWebSite() {
+  if (!shell::WebSiteAddress().isEmpty()) {
+    runtime::RunExternalProgram(shell::WebSiteUrl());
+  }
+}
 
 constexpr std::array kMainMenuItemHandlers{
     NumberedHandler{Items::Quit, QuitByMenu},
     NumberedHandler{Items::OpenAssignment, OpenAssignmentByMenu},
     NumberedHandler{Items::About, OpenAboutPanel},
-    NumberedHandler{Items::Calculator,
-                    [] { runtime::RunExternalProgram(QString::fromUtf8(kCalculatorProgram)); }},
-    NumberedHandler{Items::WebSite, [] { runtime::RunExternalProgram(shell::WebSiteUrl()); }},
+    NumberedHandler{Items::WebSite, OpenWebSite},
     NumberedHandler{Items::Help, help::ShowHelpContents},
     NumberedHandler{Items::PersonalSettings, OpenPersonalSettingsWindow},
 };
@@ -75,12 +82,14 @@ std::vector<NumberedHandler> JoinRows(std::initializer_list<std::span<const Numb
 } // namespace
 
 std::span<const NumberedHandler> ControlHandlers() {
-  static const std::vector<NumberedHandler> rows = JoinRows({kControlHandlers});
+  static const std::vector<NumberedHandler> rows =
+      JoinRows({kControlHandlers, ToolButtonControlRows(), ToolFrameControlRows(), PanelControlRows()});
   return rows;
 }
 
 std::span<const NumberedHandler> MainMenuItemHandlers() {
-  static const std::vector<NumberedHandler> rows = JoinRows({kMainMenuItemHandlers});
+  static const std::vector<NumberedHandler> rows =
+      JoinRows({kMainMenuItemHandlers, ToolFrameMenuItemRows(), MenuEventRows(), SettingsItemRows()});
   return rows;
 }
 

@@ -5,6 +5,7 @@
 #include "runtime/windows.h"
 #include "shell/data_model.h"
 #include "shell/program/dispatch_tables.h"
+#include "shell/program/gallery_previews.h"
 
 #include <array>
 
@@ -33,7 +34,7 @@ bool IsGalleryThumbnail(int control) {
 void HandleControlEvent() {
   const int control = runtime::GetEventControl();
   if (IsGalleryThumbnail(control)) {
-    // The thumbnails' handling comes with the start gallery.
+    HandleGalleryPreview(control, runtime::GetEventType());
     return;
   }
   Run(ControlHandlers(), control);

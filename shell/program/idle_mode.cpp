@@ -121,6 +121,7 @@ void LeaveToolMode() {
 } // namespace
 
 void EnterIdleMode() {
+  Globals.BoxMoveFlag = 0;
   if (Globals.EditedObjectId != 0) {
     board::DiscardCurrentBoxSprite();
   }

@@ -3,6 +3,10 @@
 #include "shell/program/idle_mode.h"
 #include "shell/program/worksheet_menus.h"
 #include "shell/program_procedures.h"
+#include "worksheet/script_layout.h"
+#include "worksheet/edited_object.h"
+#include "worksheet/script_elements.h"
+#include "worksheet/text_box_tool.h"
 
 namespace shell::program {
 
@@ -11,6 +15,11 @@ void InstallProgramProcedures() {
       .BuildMinimalMenu = &BuildMinimalMenu,
       .BuildFullWorksheetMenu = &BuildFullWorksheetMenu,
       .EnterIdleMode = &EnterIdleMode,
+      .LayoutScriptPages = &worksheet::LayoutScriptPages,
+      .ReleaseEditedObject = &worksheet::ReleaseEditedObject,
+      .HideStepMoveControls = &HideStepMoveControls,
+      .CommitScriptElement = &worksheet::CommitScriptElement,
+      .DrawTextboxPreview = &worksheet::DrawTextboxPreview,
   });
 }
 

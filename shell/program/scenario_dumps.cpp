@@ -1,5 +1,6 @@
 #include "shell/program/scenario_dumps.h"
 
+#include "board/instruments/sprite_dump.h"
 #include "runtime/scenario.h"
 #include "shell/object_lists.h"
 
@@ -59,6 +60,7 @@ void RegisterProgramScenarioDumps() {
     }
     return dump;
   });
+  board::RegisterSpriteDump();
 }
 
 } // namespace shell::program

@@ -3,7 +3,8 @@
 namespace shell::program {
 
 // Registers `dump objects`: one line per record of the object list, in list order, as
-// `Field=value` pairs named like the record's fields, the text last and quoted.
+// `Field=value` pairs named like the record's fields, the text last and quoted; and
+// `dump sprites`: one line per board sprite in stacking order.
 void RegisterProgramScenarioDumps();
 
 } // namespace shell::program

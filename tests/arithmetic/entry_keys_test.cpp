@@ -8,9 +8,9 @@ namespace {
 using namespace arithmetic;
 
 struct KeyCase {
-  int workMode;
-  int calcBoxField;
-  std::u32string taken;
+  int WorkMode;
+  int CalcBoxField;
+  std::u32string Taken;
 };
 
 // Every key of the list is taken; every other key from a wide sample is rejected.
@@ -20,9 +20,9 @@ void ExpectOnlyTaken(const KeyCase &c, const QString &termText) {
   sample += char32_t{0x1F600};
   sample += char32_t{0x80};
   for (const char32_t key : sample) {
-    const bool taken = c.taken.find(key) != std::u32string::npos;
-    EXPECT_EQ(IsCalcEntryKeyRejected(key, c.workMode, c.calcBoxField, termText), taken ? 0 : 1)
-        << "mode " << c.workMode << " key U+" << std::hex << static_cast<unsigned>(key);
+    const bool taken = c.Taken.find(key) != std::u32string::npos;
+    EXPECT_EQ(IsCalcEntryKeyRejected(key, c.WorkMode, c.CalcBoxField, termText), taken ? 0 : 1)
+        << "mode " << c.WorkMode << " key U+" << std::hex << static_cast<unsigned>(key);
   }
 }
 

@@ -39,10 +39,10 @@ TEST(ExactDecimal, ArithmeticIsExactOrReportsOverflow) {
 
 TEST(ExactDecimal, QuotientsAreExactOrRoundedHalfAwayFromZero) {
   struct Case {
-    ExactDecimal a, b;
-    int round;
-    const char *text;
-    bool approximate;
+    ExactDecimal A, B;
+    int Round;
+    const char *Text;
+    bool Approximate;
   };
   const Case cases[] = {
       {{7, 0}, {2, 0}, 2, "3,5", false},     {{1, 0}, {8, 0}, 2, "0,125", false},
@@ -53,10 +53,10 @@ TEST(ExactDecimal, QuotientsAreExactOrRoundedHalfAwayFromZero) {
       {{1, 0}, {128, 0}, 2, "0,0078", true}, {{5, 0}, {6, 0}, 2, "0,83", true},
   };
   for (const Case &c : cases) {
-    const auto q = DivideExactDecimals(c.a, c.b, c.round);
-    ASSERT_TRUE(q) << c.text;
-    EXPECT_EQ(FormatExactDecimalTrimmed(q->Value), c.text);
-    EXPECT_EQ(q->Approximate, c.approximate) << c.text;
+    const auto q = DivideExactDecimals(c.A, c.B, c.Round);
+    ASSERT_TRUE(q) << c.Text;
+    EXPECT_EQ(FormatExactDecimalTrimmed(q->Value), c.Text);
+    EXPECT_EQ(q->Approximate, c.Approximate) << c.Text;
   }
   EXPECT_FALSE(DivideExactDecimals({1, 0}, {0, 2}, 2));
 }

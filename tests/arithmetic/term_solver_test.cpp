@@ -61,26 +61,26 @@ TEST_F(TermEngineTest, OperationRecordsHoldOperandsOperatorAndResult) {
 }
 
 struct SolveCase {
-  const char *term;
-  const char *result;             // StepText of the final record
-  const char *sentence = nullptr; // one explained step that must appear, "display | sentence"
+  const char *Term;
+  const char *Result;             // StepText of the final record
+  const char *Sentence = nullptr; // one explained step that must appear, "display | sentence"
 };
 
 void PrintTo(const SolveCase &c, std::ostream *out) {
-  *out << '"' << c.term << '"';
+  *out << '"' << c.Term << '"';
 }
 
 class TermSolverTable : public TermEngineTest, public ::testing::WithParamInterface<SolveCase> {};
 
 TEST_P(TermSolverTable, GivesFinalResultAndExplainsTheStep) {
   const SolveCase &c = GetParam();
-  Solve(QString::fromUtf8(c.term));
+  Solve(QString::fromUtf8(c.Term));
   const TermStep final = LastRecordOfType(StepTypeFinalResult);
-  EXPECT_EQ(final.StepText, QString::fromUtf8(c.result));
+  EXPECT_EQ(final.StepText, QString::fromUtf8(c.Result));
   EXPECT_EQ(termtest::Unframed(final.StepNote),
-            QStringLiteral("Das Endergebnis lautet ") + QString::fromUtf8(c.result) + u'.');
-  if (c.sentence != nullptr) {
-    EXPECT_TRUE(ExplainedSteps().contains(QString::fromUtf8(c.sentence)))
+            QStringLiteral("Das Endergebnis lautet ") + QString::fromUtf8(c.Result) + u'.');
+  if (c.Sentence != nullptr) {
+    EXPECT_TRUE(ExplainedSteps().contains(QString::fromUtf8(c.Sentence)))
         << ExplainedSteps().join("\n").toStdString();
   }
   EXPECT_FALSE(BuildTermResultText(0).contains("Rest"));
@@ -130,32 +130,32 @@ INSTANTIATE_TEST_SUITE_P(
         SolveCase{"10:4·3", "7,5"}, SolveCase{"1:8", "0,125"}, SolveCase{"1:64", "0,015625"}));
 
 struct RoundedCase {
-  const char *term;
-  const char *stepResult; // the rounded quotient
-  const char *result;     // final result
+  const char *Term;
+  const char *StepResult; // the rounded quotient
+  const char *Result;     // final result
 };
 
 void PrintTo(const RoundedCase &c, std::ostream *out) {
-  *out << '"' << c.term << '"';
+  *out << '"' << c.Term << '"';
 }
 
 class RoundedQuotientTable : public TermEngineTest, public ::testing::WithParamInterface<RoundedCase> {};
 
 TEST_P(RoundedQuotientTable, IsSaidToBeRoundedAndKeepsTheEqualsSign) {
   const RoundedCase &c = GetParam();
-  const QString boxText = Solve(QString::fromUtf8(c.term));
-  EXPECT_TRUE(ExplainedSteps().contains(QString::fromUtf8(c.stepResult) +
+  const QString boxText = Solve(QString::fromUtf8(c.Term));
+  EXPECT_TRUE(ExplainedSteps().contains(QString::fromUtf8(c.StepResult) +
                                         QString::fromUtf8(" | Das Ergebnis lautet ungefähr ") +
-                                        QString::fromUtf8(c.stepResult)))
+                                        QString::fromUtf8(c.StepResult)))
       << ExplainedSteps().join("\n").toStdString();
   const TermStep final = LastRecordOfType(StepTypeFinalResult);
-  EXPECT_EQ(final.StepText, QString::fromUtf8(c.result));
+  EXPECT_EQ(final.StepText, QString::fromUtf8(c.Result));
   EXPECT_EQ(termtest::Unframed(final.StepNote),
-            QString::fromUtf8("Das Endergebnis lautet ungefähr ") + QString::fromUtf8(c.result) + u'.');
+            QString::fromUtf8("Das Endergebnis lautet ungefähr ") + QString::fromUtf8(c.Result) + u'.');
   // The result line and the box text keep "=": the box text is checked again when "=" is
   // typed once more, and a "≈" would be refused there as a foreign character.
-  EXPECT_EQ(BuildTermResultText(0), QString::fromUtf8(c.term) + u'=' + c.result);
-  EXPECT_TRUE(boxText.endsWith(QStringLiteral(" = ") + c.result)) << boxText.toStdString();
+  EXPECT_EQ(BuildTermResultText(0), QString::fromUtf8(c.Term) + u'=' + c.Result);
+  EXPECT_TRUE(boxText.endsWith(QStringLiteral(" = ") + c.Result)) << boxText.toStdString();
   EXPECT_FALSE(boxText.contains(QString::fromUtf8("≈")));
 }
 

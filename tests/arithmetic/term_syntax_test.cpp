@@ -11,26 +11,26 @@ using termtest::Records;
 using termtest::TermEngineTest;
 
 struct SyntaxCase {
-  const char *term;
-  int code;
-  const char *message; // nullptr: no message box of the check's own
+  const char *Term;
+  int Code;
+  const char *Message; // nullptr: no message box of the check's own
 };
 
 void PrintTo(const SyntaxCase &c, std::ostream *out) {
-  *out << '"' << c.term << '"';
+  *out << '"' << c.Term << '"';
 }
 
 class TermSyntaxTable : public TermEngineTest, public ::testing::WithParamInterface<SyntaxCase> {};
 
 TEST_P(TermSyntaxTable, GivesCodeAndAtMostOneMessage) {
   const SyntaxCase &c = GetParam();
-  const QString term = QString::fromUtf8(c.term);
+  const QString term = QString::fromUtf8(c.Term);
   const termtest::CheckRun run = termtest::RunCheck(term);
-  EXPECT_EQ(run.Code, c.code);
-  EXPECT_EQ(run.Result, c.code == TermAccepted ? 0 : 1);
-  EXPECT_EQ(run.Messages, c.message != nullptr ? QStringList{QString::fromUtf8(c.message)} : QStringList{});
-  EXPECT_EQ(run.TermText.has_value(), c.code == TermAccepted);
-  if (c.code != TermAccepted) {
+  EXPECT_EQ(run.Code, c.Code);
+  EXPECT_EQ(run.Result, c.Code == TermAccepted ? 0 : 1);
+  EXPECT_EQ(run.Messages, c.Message != nullptr ? QStringList{QString::fromUtf8(c.Message)} : QStringList{});
+  EXPECT_EQ(run.TermText.has_value(), c.Code == TermAccepted);
+  if (c.Code != TermAccepted) {
     EXPECT_EQ(TermGlobals().WorkTerm, term);
     EXPECT_TRUE(Records().isEmpty());
   }
@@ -123,10 +123,10 @@ TEST_F(TermEngineTest, TermWithoutImpliedProductStartsWithItsTaskRecord) {
 
 TEST_F(TermEngineTest, BracketsMeetingAndNumbersAfterBracketsAreProducts) {
   struct Case {
-    const char *term;
-    QStringList entered;
-    const char *task;
-    const char *result;
+    const char *Term;
+    QStringList Entered;
+    const char *Task;
+    const char *Result;
   };
   const Case cases[] = {
       {"2(3+4)", {"2(3+4)"}, "2 · (3 + 4)", "14"},
@@ -135,9 +135,9 @@ TEST_F(TermEngineTest, BracketsMeetingAndNumbersAfterBracketsAreProducts) {
       {"2(1+1)(3-1)", {"2(1+1)(3-1)", "2·(1+1)(3-1)"}, "2 · (1 + 1) · (3 - 1)", "8"},
   };
   for (const Case &c : cases) {
-    SCOPED_TRACE(c.term);
+    SCOPED_TRACE(c.Term);
     termtest::StartInResultBox();
-    ASSERT_EQ(CheckTermSyntax(QString::fromUtf8(c.term)).Rejected, 0);
+    ASSERT_EQ(CheckTermSyntax(QString::fromUtf8(c.Term)).Rejected, 0);
     QStringList entered;
     for (const auto &step : Records()) {
       if (step.StepType == StepTypeEnteredTerm) {
@@ -145,9 +145,9 @@ TEST_F(TermEngineTest, BracketsMeetingAndNumbersAfterBracketsAreProducts) {
         EXPECT_TRUE(step.StepNote.contains("multipliziert")) << step.StepNote.toStdString();
       }
     }
-    EXPECT_EQ(entered, c.entered);
-    EXPECT_EQ(termtest::LastRecordOfType(StepTypeTaskTerm).StepText, QString::fromUtf8(c.task));
-    EXPECT_EQ(termtest::LastRecordOfType(StepTypeFinalResult).StepText, c.result);
+    EXPECT_EQ(entered, c.Entered);
+    EXPECT_EQ(termtest::LastRecordOfType(StepTypeTaskTerm).StepText, QString::fromUtf8(c.Task));
+    EXPECT_EQ(termtest::LastRecordOfType(StepTypeFinalResult).StepText, c.Result);
   }
 }
 

@@ -49,9 +49,9 @@ TEST_F(TermEngineTest, TermSpacingDropsCommasOfWholeNumberStepsOutsideTheTermBox
   constexpr int kNoTool = 0;
   constexpr int kWrittenCalculation = 45;
   struct Case {
-    int workMode;
-    int resultDecimals;
-    const char *spaced; // of 2,5+1
+    int WorkMode;
+    int ResultDecimals;
+    const char *Spaced; // of 2,5+1
   };
   const Case cases[] = {
       {kWrittenCalculation, 0, "25 + 1"},
@@ -63,37 +63,37 @@ TEST_F(TermEngineTest, TermSpacingDropsCommasOfWholeNumberStepsOutsideTheTermBox
       {kWorkModeResultBox, 0, "2,5 + 1"},
   };
   for (const Case &c : cases) {
-    TermGlobals().WorkMode = c.workMode;
-    TermGlobals().ResultDecimals = c.resultDecimals;
-    EXPECT_EQ(FormatTermSpacing("2,5+1"), c.spaced) << "mode " << c.workMode;
-    EXPECT_EQ(TermGlobals().LastSpacedTerm, c.spaced);
+    TermGlobals().WorkMode = c.WorkMode;
+    TermGlobals().ResultDecimals = c.ResultDecimals;
+    EXPECT_EQ(FormatTermSpacing("2,5+1"), c.Spaced) << "mode " << c.WorkMode;
+    EXPECT_EQ(TermGlobals().LastSpacedTerm, c.Spaced);
   }
 }
 
 TEST_F(TermEngineTest, AdditionAndSubtractionKeepTheLargerDecimals) {
   struct Case {
-    const char *left;
-    const char *right;
-    bool subtract;
-    const char *result;
+    const char *Left;
+    const char *Right;
+    bool Subtract;
+    const char *Result;
   };
   const Case cases[] = {
       {"5,25", "2", true, "3,25"}, {"12", "3,5", true, "8,5"},   {"0,1", "0,2", false, "0,3"},
       {"2", "5", true, "-3"},      {"1,50", "1", false, "2,50"}, {"-4", "-0,25", true, "-3,75"},
   };
   for (const Case &c : cases) {
-    SCOPED_TRACE(c.left + std::string(c.subtract ? " - " : " + ") + c.right);
+    SCOPED_TRACE(c.Left + std::string(c.Subtract ? " - " : " + ") + c.Right);
     termtest::StartInResultBox();
     auto &s = TermGlobals();
-    s.SolverLeftOperand = c.left;
-    s.SolverRightOperand = c.right;
+    s.SolverLeftOperand = c.Left;
+    s.SolverRightOperand = c.Right;
     s.LeftValue = *ParseExactDecimal(s.SolverLeftOperand);
     s.RightValue = *ParseExactDecimal(s.SolverRightOperand);
-    c.subtract ? BuildSubtractionStep() : BuildAdditionStep();
-    EXPECT_EQ(s.SolverResult, c.result);
-    EXPECT_EQ(s.WrittenCalcOperator, c.subtract ? "-" : "+");
+    c.Subtract ? BuildSubtractionStep() : BuildAdditionStep();
+    EXPECT_EQ(s.SolverResult, c.Result);
+    EXPECT_EQ(s.WrittenCalcOperator, c.Subtract ? "-" : "+");
     EXPECT_EQ(termtest::TypeSequence(), "6 7 8 9");
-    EXPECT_EQ(termtest::Records().back().StepText, c.result);
+    EXPECT_EQ(termtest::Records().back().StepText, c.Result);
   }
 }
 

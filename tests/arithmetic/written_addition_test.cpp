@@ -61,22 +61,22 @@ const std::vector<TaskCase> &AdditionTable() {
 TEST_F(WrittenCalcTest, TasksRunFromTheRecordsToTheCloseRightAtTheFirstTry) {
   for (const TaskCase &task : AdditionTable()) {
     SCOPED_TRACE(task.Task);
-    pupil.Start(task.Task);
-    const int closesBefore = host.Closes;
+    Learner.Start(task.Task);
+    const int closesBefore = Host.Closes;
     for (std::size_t i = 0; i < task.Entries.size(); ++i) {
       const Entry &entry = task.Entries[i];
       SCOPED_TRACE("step " + std::to_string(i + 1));
       ASSERT_NE(State().WrittenCalcStage, StageIdle);
-      const auto step = pupil.Answer(entry.Answer, entry.Written, entry.Noted);
+      const auto step = Learner.Answer(entry.Answer, entry.Written, entry.Noted);
       EXPECT_EQ(step.Prompt, entry.Prompt);
       EXPECT_EQ(step.Label, entry.Label);
       EXPECT_EQ(step.SplitAsked, *entry.Written != '\0');
     }
-    EXPECT_EQ(host.Closes, closesBefore + 1);
+    EXPECT_EQ(Host.Closes, closesBefore + 1);
     EXPECT_EQ(State().WrittenCalcStage, StageIdle);
     EXPECT_EQ(State().ProgressMark, "{0/0}");
-    EXPECT_EQ(host.StatusText, "Aufgabe gelöst");
-    EXPECT_FALSE(host.ReturnBound);
+    EXPECT_EQ(Host.StatusText, "Aufgabe gelöst");
+    EXPECT_FALSE(Host.ReturnBound);
   }
 }
 
@@ -86,36 +86,36 @@ namespace {
 
 TEST_F(WrittenCalcTest, CellsAreParkedAndWrittenAfterTheRightAnswer) {
   // One-digit task: the task line, then the same line with the result, at the origin.
-  pupil.Start("4+5");
+  Learner.Start("4+5");
   EXPECT_EQ(Cells(), (std::vector<std::string>{"38,8,11:4+5="}));
-  pupil.Answer("9");
+  Learner.Answer("9");
   EXPECT_EQ(Cells(), (std::vector<std::string>{"38,8,11:4+5=", "38,8,11:4+5=9"}));
 
   // 57 + 68: the written 5 and the noted 1 (one column left, one row up) wait for the answer.
-  pupil.Start("57+68");
+  Learner.Start("57+68");
   const std::size_t laidOut = State().ActionBoxCells.size();
   EXPECT_EQ(State().ArithCellTable[kParkedDigitRow], (ArithCellRow{"98", "100", "5"}));
   EXPECT_EQ(State().ArithCellTable[kParkedCarryRow], (ArithCellRow{"71", "73", "1"}));
-  pupil.Answer("15", "5", "1");
+  Learner.Answer("15", "5", "1");
   const std::vector<std::string> cells = Cells();
   ASSERT_EQ(cells.size(), laidOut + 2);
   EXPECT_EQ(cells[laidOut], "98,100,11:5");
   EXPECT_EQ(cells[laidOut + 1], "71,73,7:1");
   // Return with 501 focused drew the typed carry straight into the picture first.
-  ASSERT_FALSE(host.Drawn.empty());
-  EXPECT_EQ(host.Drawn.front().Text, "1");
-  EXPECT_EQ(host.Drawn.front().FontSize, kCarryFontSize);
-  EXPECT_EQ(host.Drawn.front().X, 71);
+  ASSERT_FALSE(Host.Drawn.empty());
+  EXPECT_EQ(Host.Drawn.front().Text, "1");
+  EXPECT_EQ(Host.Drawn.front().FontSize, kCarryFontSize);
+  EXPECT_EQ(Host.Drawn.front().X, 71);
   // The whole 12 stands one column further left.
-  pupil.Answer("12");
+  Learner.Answer("12");
   EXPECT_EQ(Cells()[Cells().size() - 2], "38,100,11:12");
 
   // 1,5 + 2,7: the comma is written at once (once only), the 4 in the comma's cell.
-  pupil.Start("1,5+2,7");
-  pupil.Answer("12", "2", "1");
+  Learner.Start("1,5+2,7");
+  Learner.Answer("12", "2", "1");
   EXPECT_EQ(Cells().back(), "98,100,11: ,");
-  pupil.Answer(",");
-  pupil.Answer("4");
+  Learner.Answer(",");
+  Learner.Answer("4");
   int commas = 0;
   for (const auto &cell : State().ActionBoxCells) {
     commas += cell.Text == " ," ? 1 : 0;
@@ -139,7 +139,7 @@ TEST_F(WrittenCalcTest, AlignedDecimalsPutEveryFigureInItsColumn) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Task);
-    pupil.Start(c.Task);
+    Learner.Start(c.Task);
     EXPECT_EQ(State().WrittenCalcResult, c.Result);
     EXPECT_EQ(State().WrittenCalcLines[0], c.Row0);
     EXPECT_EQ(State().WrittenCalcLines[1], c.Row1);
@@ -148,10 +148,10 @@ TEST_F(WrittenCalcTest, AlignedDecimalsPutEveryFigureInItsColumn) {
     }
   }
   // 1,5 + 2,5: the result figures stand under the operands' figures.
-  pupil.Start("1,5+2,5");
-  pupil.Answer("10", "0", "1");
-  pupil.Answer(",");
-  pupil.Answer("4");
+  Learner.Start("1,5+2,5");
+  Learner.Answer("10", "0", "1");
+  Learner.Answer(",");
+  Learner.Answer("4");
   const std::vector<std::string> cells = Cells();
   EXPECT_EQ(cells[0], "98,10,11:1,5");
   EXPECT_EQ(cells[2], "98,40,11:2,5");
@@ -161,66 +161,66 @@ TEST_F(WrittenCalcTest, AlignedDecimalsPutEveryFigureInItsColumn) {
 }
 
 TEST_F(WrittenCalcTest, WrongEntriesKeepTheStep) {
-  pupil.Start("57+68");
+  Learner.Start("57+68");
   // Return with the sum alone: the split fields appear, 503 turns light yellow, nothing is judged.
-  host.Type(ControlAnswer, "15");
+  Host.Type(ControlAnswer, "15");
   HandleCalcReturnKey();
-  EXPECT_TRUE(host.Shown(ControlSplitGroup));
-  EXPECT_EQ(host.Control(ControlWrittenDigit).BackColour, kFieldLightYellow);
-  EXPECT_EQ(host.Focus, ControlWrittenDigit);
-  EXPECT_EQ(host.Control(ControlAnswer).TextColour, kFieldBlue);
+  EXPECT_TRUE(Host.Shown(ControlSplitGroup));
+  EXPECT_EQ(Host.Control(ControlWrittenDigit).BackColour, kFieldLightYellow);
+  EXPECT_EQ(Host.Focus, ControlWrittenDigit);
+  EXPECT_EQ(Host.Control(ControlAnswer).TextColour, kFieldBlue);
   // 503 filled, 501 empty: 501 turns light yellow.
-  host.Type(ControlWrittenDigit, "5");
+  Host.Type(ControlWrittenDigit, "5");
   HandleCalcReturnKey();
-  EXPECT_EQ(host.Control(ControlNotedCarry).BackColour, kFieldLightYellow);
-  EXPECT_EQ(host.Focus, ControlNotedCarry);
-  EXPECT_EQ(host.Control(ControlWrittenDigit).TextColour, kFieldBlue);
+  EXPECT_EQ(Host.Control(ControlNotedCarry).BackColour, kFieldLightYellow);
+  EXPECT_EQ(Host.Focus, ControlNotedCarry);
+  EXPECT_EQ(Host.Control(ControlWrittenDigit).TextColour, kFieldBlue);
   // A wrong carry turns red and keeps the step.
   const int reads = State().TaskReadCount;
-  host.Type(ControlNotedCarry, "2");
+  Host.Type(ControlNotedCarry, "2");
   HandleCalcReturnKey();
-  EXPECT_EQ(host.Control(ControlNotedCarry).TextColour, kFieldRed);
-  EXPECT_EQ(host.Control(ControlNotedCarry).UserData, 1);
-  EXPECT_EQ(host.Control(ControlWrittenDigit).TextColour, kFieldBlue);
-  EXPECT_EQ(host.Focus, ControlNotedCarry);
+  EXPECT_EQ(Host.Control(ControlNotedCarry).TextColour, kFieldRed);
+  EXPECT_EQ(Host.Control(ControlNotedCarry).UserData, 1);
+  EXPECT_EQ(Host.Control(ControlWrittenDigit).TextColour, kFieldBlue);
+  EXPECT_EQ(Host.Focus, ControlNotedCarry);
   EXPECT_EQ(State().TaskReadCount, reads);
   // Return again without editing: refused.
   HandleCalcReturnKey();
   EXPECT_EQ(State().InputErrorFlag, 1);
   EXPECT_EQ(State().TaskReadCount, reads);
-  EXPECT_EQ(host.Control(ControlCaption).Text, "7 + 8 = ");
+  EXPECT_EQ(Host.Control(ControlCaption).Text, "7 + 8 = ");
   // Edited right: the next column.
-  host.Type(ControlNotedCarry, "1");
+  Host.Type(ControlNotedCarry, "1");
   HandleCalcReturnKey();
   EXPECT_EQ(State().TaskReadCount, reads + 1);
-  EXPECT_EQ(host.Control(ControlCaption).Text, "5 + 6 + 1 = ");
+  EXPECT_EQ(Host.Control(ControlCaption).Text, "5 + 6 + 1 = ");
 
   // A wrong whole entry turns red and is not judged again until it is edited.
-  host.Type(ControlAnswer, "13");
+  Host.Type(ControlAnswer, "13");
   HandleCalcReturnKey();
-  EXPECT_EQ(host.Control(ControlAnswer).TextColour, kFieldRed);
-  host.Controls[ControlAnswer].Text = "12"; // changed without the edit that recolours it
+  EXPECT_EQ(Host.Control(ControlAnswer).TextColour, kFieldRed);
+  Host.Controls[ControlAnswer].Text = "12"; // changed without the edit that recolours it
   HandleCalcReturnKey();
   EXPECT_EQ(State().WrittenCalcStage, StageAdditionRunning);
   // Typed again: one right field is enough for a whole entry.
-  host.Type(ControlAnswer, "12");
+  Host.Type(ControlAnswer, "12");
   HandleCalcReturnKey();
   EXPECT_EQ(State().WrittenCalcStage, StageIdle);
-  EXPECT_EQ(host.Closes, 2); // the close before the start and the close of the solved task
+  EXPECT_EQ(Host.Closes, 2); // the close before the start and the close of the solved task
 
   // An empty 504 is not judged.
-  pupil.Start("4+5");
-  host.Type(ControlAnswer, "");
+  Learner.Start("4+5");
+  Host.Type(ControlAnswer, "");
   HandleCalcReturnKey();
   EXPECT_EQ(State().WrittenCalcStage, StageOneDigitResult);
-  EXPECT_EQ(host.Control(ControlAnswer).TextColour, kFieldBlue);
+  EXPECT_EQ(Host.Control(ControlAnswer).TextColour, kFieldBlue);
 }
 
 TEST_F(WrittenCalcTest, ASecondTaskStartsFromAClosedState) {
-  pupil.Start("57+68");
+  Learner.Start("57+68");
   State().SavedDecimalPlaces = 3;
-  pupil.Answer("15", "5", "1");
-  pupil.Answer("12");
+  Learner.Answer("15", "5", "1");
+  Learner.Answer("12");
   EXPECT_EQ(State().WrittenCalcStage, StageIdle);
   EXPECT_EQ(State().WrittenCalcPart, 0);
   EXPECT_EQ(State().WrittenCalcPrompt, "");
@@ -232,19 +232,19 @@ TEST_F(WrittenCalcTest, ASecondTaskStartsFromAClosedState) {
   EXPECT_EQ(State().WrittenCalcLines, (std::vector<std::string>{"", ""}));
   EXPECT_EQ(State().ProductDecimals, 3); // restored to the value before the set-up
   // The next task runs as the first did.
-  pupil.Start("95+7");
-  EXPECT_EQ(pupil.Answer("12", "2", "1").Label, "5 + 7 = ");
-  EXPECT_EQ(pupil.Answer("10", "0", "1").Label, "9 + 0 + 1 = ");
-  EXPECT_EQ(pupil.Answer("1").Label, "0 + 0 + 1 = ");
+  Learner.Start("95+7");
+  EXPECT_EQ(Learner.Answer("12", "2", "1").Label, "5 + 7 = ");
+  EXPECT_EQ(Learner.Answer("10", "0", "1").Label, "9 + 0 + 1 = ");
+  EXPECT_EQ(Learner.Answer("1").Label, "0 + 0 + 1 = ");
   EXPECT_EQ(State().WrittenCalcStage, StageIdle);
 }
 
 TEST_F(WrittenCalcTest, ClearingTheAnswerFieldsTwiceOnlyDispatchesAgain) {
-  pupil.Start("1111+2222");
+  Learner.Start("1111+2222");
   const int row = State().WrittenCalcRow;
   const int reads = State().TaskReadCount;
   const std::size_t cells = State().ActionBoxCells.size();
-  host.Type(ControlAnswer, "3");
+  Host.Type(ControlAnswer, "3");
   ClearAnswerFields();
   ClearAnswerFields();
   EXPECT_EQ(State().TaskReadCount, reads + 2);
@@ -252,10 +252,10 @@ TEST_F(WrittenCalcTest, ClearingTheAnswerFieldsTwiceOnlyDispatchesAgain) {
   EXPECT_EQ(State().WrittenCalcOperandA, " 1111"); // operands not read again
   EXPECT_EQ(State().WrittenCalcStage, StageAdditionRunning);
   EXPECT_EQ(State().ActionBoxCells.size(), cells + 2); // no second layout: the two parked digits came
-  EXPECT_EQ(host.Control(ControlCaption).Text, "1 + 2 = ");
+  EXPECT_EQ(Host.Control(ControlCaption).Text, "1 + 2 = ");
   EXPECT_EQ(State().ResultDigitPos, 3); // columns 0 and 1 written, column 2 asked
-  EXPECT_EQ(host.Control(ControlAnswer).Text, "");
-  EXPECT_TRUE(host.Control(ControlSplitGroup).Hidden);
+  EXPECT_EQ(Host.Control(ControlAnswer).Text, "");
+  EXPECT_TRUE(Host.Control(ControlSplitGroup).Hidden);
 }
 
 } // namespace

@@ -137,21 +137,21 @@ protected:
   void Work(const Step &step, const std::string &task, std::size_t index) {
     SCOPED_TRACE(task + " step " + std::to_string(index + 1));
     if (*step.Prompt != '\0') {
-      EXPECT_EQ(host.StatusText, step.Prompt);
+      EXPECT_EQ(Host.StatusText, step.Prompt);
     }
     switch (step.Kind) {
     case Step::Quotient:
-      EXPECT_EQ(host.Shown(ControlPartialDividend), *step.First != '\0');
-      pupil.Quotient(step.First, step.Second);
+      EXPECT_EQ(Host.Shown(ControlPartialDividend), *step.First != '\0');
+      Learner.Quotient(step.First, step.Second);
       break;
     case Step::Entry:
       if (*step.Label != '\0') {
-        EXPECT_EQ(host.Control(ControlCaption).Text, step.Label);
+        EXPECT_EQ(Host.Control(ControlCaption).Text, step.Label);
       }
-      pupil.Answer(step.First, step.Second, step.Third, step.Carried);
+      Learner.Answer(step.First, step.Second, step.Third, step.Carried);
       break;
     case Step::Exchange:
-      pupil.Exchange(step.First, step.Second);
+      Learner.Exchange(step.First, step.Second);
       break;
     }
   }
@@ -166,16 +166,16 @@ protected:
 TEST_F(WrittenDivisionTest, TasksRunToTheirQuotientRightAtTheFirstTry) {
   for (const DivisionCase &division : DivisionTable()) {
     SCOPED_TRACE(division.Task);
-    host.Messages.clear();
-    pupil.Start(division.Task);
+    Host.Messages.clear();
+    Learner.Start(division.Task);
     EXPECT_EQ(State().WrittenCalcResult, division.Quotient);
     for (std::size_t i = 0; i < division.Steps.size(); ++i) {
       Work(division.Steps[i], division.Task, i);
     }
     EXPECT_EQ(State().WrittenCalcStage, StageIdle);
-    EXPECT_EQ(host.StatusText, "Aufgabe gelöst");
+    EXPECT_EQ(Host.StatusText, "Aufgabe gelöst");
     EXPECT_EQ(HasRestCell(), division.Rest);
-    EXPECT_TRUE(host.Messages.empty());
+    EXPECT_TRUE(Host.Messages.empty());
     const std::string &mark = State().ProgressMark;
     const auto slash = mark.find('/');
     ASSERT_NE(slash, std::string::npos) << mark;
@@ -188,35 +188,35 @@ TEST_F(WrittenDivisionTest, TasksRunToTheirQuotientRightAtTheFirstTry) {
 namespace {
 
 TEST_F(WrittenDivisionTest, WrongEntriesAreMarkedScoredAndSolved) {
-  pupil.Start("156:12");
+  Learner.Start("156:12");
   // 502 right, 508 wrong: 508 red and focused, no points; right at the second Return.
-  host.Type(ControlPartialDividend, "15");
-  host.Type(ControlQuotientDigit, "2");
+  Host.Type(ControlPartialDividend, "15");
+  Host.Type(ControlQuotientDigit, "2");
   HandleCalcReturnKey();
-  EXPECT_EQ(host.Control(ControlQuotientDigit).TextColour, kFieldRed);
-  EXPECT_EQ(host.Control(ControlPartialDividend).TextColour, kFieldBlue);
-  EXPECT_EQ(host.Focus, ControlQuotientDigit);
+  EXPECT_EQ(Host.Control(ControlQuotientDigit).TextColour, kFieldRed);
+  EXPECT_EQ(Host.Control(ControlPartialDividend).TextColour, kFieldBlue);
+  EXPECT_EQ(Host.Focus, ControlQuotientDigit);
   EXPECT_EQ(State().PointsPossible, 0);
-  host.Type(ControlQuotientDigit, "1");
+  Host.Type(ControlQuotientDigit, "1");
   HandleCalcReturnKey();
   EXPECT_EQ(State().PointsEarned, 1);
   EXPECT_EQ(State().PointsPossible, 2);
   EXPECT_EQ(State().DivisionStep, 2);
   // A column with a noted carry is wrong when 504 is, even with 517 right.
-  pupil.Answer("2");
-  pupil.Answer("1");
-  pupil.Answer("3");
+  Learner.Answer("2");
+  Learner.Answer("1");
+  Learner.Answer("3");
   // The bring-down wrong twice: the solution names the figure, the division goes on.
-  pupil.Answer("5");
-  pupil.Answer("7");
-  ASSERT_EQ(host.Messages.size(), 1u);
-  EXPECT_EQ(host.Messages.back(), "Lösung|Leider nicht richtig!\n---------------------\nDivisor ist 6");
-  EXPECT_EQ(host.StatusText, kNextDigitPrompt);
+  Learner.Answer("5");
+  Learner.Answer("7");
+  ASSERT_EQ(Host.Messages.size(), 1u);
+  EXPECT_EQ(Host.Messages.back(), "Lösung|Leider nicht richtig!\n---------------------\nDivisor ist 6");
+  EXPECT_EQ(Host.StatusText, kNextDigitPrompt);
   // Both quotient fields wrong twice (502 is given here, so only 508 is typed).
-  pupil.Quotient("", "4");
-  pupil.Quotient("", "5");
-  ASSERT_EQ(host.Messages.size(), 2u);
-  EXPECT_EQ(host.Messages.back(),
+  Learner.Quotient("", "4");
+  Learner.Quotient("", "5");
+  ASSERT_EQ(Host.Messages.size(), 2u);
+  EXPECT_EQ(Host.Messages.back(),
             "Lösung|Leider nicht richtig!\n---------------------\nDivident ist 36.\nOuotient ist 3.");
   // The quotient row takes the quotient digit, not the figure brought down before it.
   bool written = false;
@@ -225,38 +225,38 @@ TEST_F(WrittenDivisionTest, WrongEntriesAreMarkedScoredAndSolved) {
   }
   EXPECT_TRUE(written);
   EXPECT_EQ(State().DivisionStep, 2);
-  pupil.Answer("6");
-  pupil.Answer("3");
-  pupil.Answer("0");
+  Learner.Answer("6");
+  Learner.Answer("3");
+  Learner.Answer("0");
   EXPECT_EQ(State().WrittenCalcStage, StageIdle);
 }
 
 TEST_F(WrittenDivisionTest, CarryColumnNeedsEveryField) {
-  pupil.Start("1,5:0,25");
-  pupil.Quotient("", "6");
-  pupil.Answer("30", "0", "3");
+  Learner.Start("1,5:0,25");
+  Learner.Quotient("", "6");
+  Learner.Answer("30", "0", "3");
   // Column two: 6·2 = 12, plus the noted 3 is 15. A wrong 504 with a right 517 is wrong.
-  host.Type(ControlAnswer, "13");
+  Host.Type(ControlAnswer, "13");
   HandleCalcReturnKey();
-  host.Type(ControlCarryToAdd, "15");
+  Host.Type(ControlCarryToAdd, "15");
   HandleCalcReturnKey();
-  EXPECT_EQ(host.Control(ControlAnswer).TextColour, kFieldRed);
+  EXPECT_EQ(Host.Control(ControlAnswer).TextColour, kFieldRed);
   EXPECT_EQ(State().DivisionStep, 2);
 }
 
 TEST_F(WrittenDivisionTest, DifferenceRowStaysUnderItsProduct) {
   for (const char *task : {"35:25", "225:125"}) {
     SCOPED_TRACE(task);
-    pupil.Start(task);
-    pupil.Quotient(std::string(task).substr(0, std::string(task).find(':')), "1");
+    Learner.Start(task);
+    Learner.Quotient(std::string(task).substr(0, std::string(task).find(':')), "1");
     const std::string divisor = State().SecondOperandDigits;
     for (auto it = divisor.rbegin(); it != divisor.rend(); ++it) {
-      pupil.Answer(std::string(1, *it));
+      Learner.Answer(std::string(1, *it));
     }
     const ArithCellRow first = State().ArithCellTable[kDivisionDifferenceRow];
     EXPECT_EQ(first[kCellColumnText].find(std::to_string(State().DifferenceValue)),
               first[kCellColumnText].size() - std::to_string(State().DifferenceValue).size());
-    pupil.Answer("0");
+    Learner.Answer("0");
     EXPECT_EQ(State().ArithCellTable[kDivisionDifferenceRow], first);
   }
 }
@@ -357,41 +357,41 @@ TEST(WrittenDivisionOperands, QuotientIsCutNeverRounded) {
 }
 
 TEST_F(WrittenDivisionTest, HelpTextsOfTheFirstPartialDividend) {
-  pupil.Start("12:5");
+  Learner.Start("12:5");
   EXPECT_EQ(State().WrittenCalcPrompt, std::string(kDividendHint) + kCheckHeading +
                                            "Weil der Divisor ( 5 ) aus einer Ziffer besteht,\naber die erste "
                                            "Ziffer des Dividenten einen kleineren "
                                            "Wert besitzt ( 1 ),\nnehmen wir eine Ziffer mehr, also zwei "
                                            "Ziffern ( 12 ).\n\nWIR RECHNEN\n\n12 : 5 = ");
-  EXPECT_EQ(host.Control(ControlDivisionSpare).Text, "12");
-  EXPECT_EQ(host.Control(ControlDivisionCaption).Text, " : 5 = ");
-  pupil.Start("8:4");
+  EXPECT_EQ(Host.Control(ControlDivisionSpare).Text, "12");
+  EXPECT_EQ(Host.Control(ControlDivisionCaption).Text, " : 5 = ");
+  Learner.Start("8:4");
   EXPECT_EQ(
       State().WrittenCalcPrompt,
       "WIR PRÜFEN\n\nWeil der Divisor ( 4 ) aus einer Ziffer besteht\nund der Wert kleiner als der Wert der "
       "ersten Ziffer des Dividenten ( 8 ) ist,\nnehmen wir auch nur die erste Ziffer des Dividenten ( 8 ).\n"
       "\nWIR RECHNEN\n\n8 : 4 = ");
-  pupil.Start("36:12");
+  Learner.Start("36:12");
   EXPECT_EQ(
       State().WrittenCalcPrompt,
       "WIR PRÜFEN\n\nWeil der Divisor ( 12 ) aus 2 Ziffern besteht\nund der Wert kleiner als der Wert der "
       "ersten 2 Ziffern des Dividenten ( 36 ) ist,\nnehmen wir auch nur die ersten 2 Ziffern des Dividenten "
       "( 36 ).\n\nWIR RECHNEN\n\n36 : 12 = ");
-  EXPECT_EQ(host.Control(ControlPartialDividend).BackColour, kFieldLightYellow);
-  pupil.Start("3,6:4");
+  EXPECT_EQ(Host.Control(ControlPartialDividend).BackColour, kFieldLightYellow);
+  Learner.Start("3,6:4");
   EXPECT_EQ(State().WrittenCalcPrompt, "Als Teildivident kommt nur der Teil vor dem Komma in Frage.");
   EXPECT_EQ(State().PartialDividend, 3);
 }
 
 TEST_F(WrittenDivisionTest, QuotientFiguresStandSideBySide) {
-  pupil.Start("156:12");
+  Learner.Start("156:12");
   for (const char *entry : {"1"}) {
-    pupil.Quotient("15", entry);
+    Learner.Quotient("15", entry);
   }
   for (const char *entry : {"2", "1", "3", "6"}) {
-    pupil.Answer(entry);
+    Learner.Answer(entry);
   }
-  pupil.Quotient("", "3");
+  Learner.Quotient("", "3");
   std::vector<int> quotientX;
   for (const ActionBoxCell &cell : WrittenGlobals().ActionBoxCells) {
     if (cell.Y == State().CalcOriginY && (cell.Text == "1" || cell.Text == "3")) {
@@ -399,7 +399,7 @@ TEST_F(WrittenDivisionTest, QuotientFiguresStandSideBySide) {
     }
   }
   ASSERT_EQ(quotientX.size(), 2u);
-  EXPECT_EQ(quotientX[1] - quotientX[0], static_cast<int>(host.CellPixels()));
+  EXPECT_EQ(quotientX[1] - quotientX[0], static_cast<int>(Host.CellPixels()));
 }
 
 } // namespace
@@ -407,17 +407,17 @@ TEST_F(WrittenDivisionTest, QuotientFiguresStandSideBySide) {
 namespace {
 
 TEST_F(WrittenDivisionTest, AnswerRowFollowsPartialDividendAndDivisor) {
-  pupil.Start("1999:2000");
+  Learner.Start("1999:2000");
   // 502 and 554 take the four figures of 1999 plus two, 534 its measured text, 508 one
   // figure plus two; each control starts where the one before it ends.
-  EXPECT_EQ(host.Control(ControlPartialDividend).Width, 60);
-  EXPECT_EQ(host.Control(ControlDivisionSpare).Width, 60);
-  EXPECT_EQ(host.Control(ControlDivisionCaption).Text, " : 2000 = ");
-  EXPECT_EQ(host.Control(ControlDivisionCaption).X, host.Control(ControlPartialDividend).X + 60);
-  EXPECT_EQ(host.Control(ControlDivisionCaption).Width, 7 * 10 + 2);
-  EXPECT_EQ(host.Control(ControlQuotientDigit).X,
-            host.Control(ControlDivisionCaption).X + host.Control(ControlDivisionCaption).Width);
-  EXPECT_EQ(host.Control(ControlQuotientDigit).Width, 30);
+  EXPECT_EQ(Host.Control(ControlPartialDividend).Width, 60);
+  EXPECT_EQ(Host.Control(ControlDivisionSpare).Width, 60);
+  EXPECT_EQ(Host.Control(ControlDivisionCaption).Text, " : 2000 = ");
+  EXPECT_EQ(Host.Control(ControlDivisionCaption).X, Host.Control(ControlPartialDividend).X + 60);
+  EXPECT_EQ(Host.Control(ControlDivisionCaption).Width, 7 * 10 + 2);
+  EXPECT_EQ(Host.Control(ControlQuotientDigit).X,
+            Host.Control(ControlDivisionCaption).X + Host.Control(ControlDivisionCaption).Width);
+  EXPECT_EQ(Host.Control(ControlQuotientDigit).Width, 30);
 }
 
 } // namespace
@@ -442,9 +442,9 @@ bool Covers(const Rectangle &r, int x, int y, int cellPixels) {
 }
 
 TEST_F(WrittenDivisionTest, CheckMultiplicationFramesTheQuotientAndDivisorFigures) {
-  pupil.Start("36:12");
-  pupil.Quotient("36", "3");
-  const int c = static_cast<int>(host.CellPixels());
+  Learner.Start("36:12");
+  Learner.Quotient("36", "3");
+  const int c = static_cast<int>(Host.CellPixels());
   const auto &cells = WrittenGlobals().ActionBoxCells;
   // The task line is one cell, one figure per grid cell; the quotient follows it.
   const auto found = std::find_if(cells.begin(), cells.end(),
@@ -461,9 +461,9 @@ TEST_F(WrittenDivisionTest, CheckMultiplicationFramesTheQuotientAndDivisorFigure
   } columns[] = {{4, "6"}, {3, "3"}};
   for (const auto &column : columns) {
     SCOPED_TRACE(column.Product);
-    ASSERT_GE(host.Highlights.size(), 2u);
-    const std::string &quotientFrame = host.Highlights[host.Highlights.size() - 2];
-    const std::string &divisorFrame = host.Highlights.back();
+    ASSERT_GE(Host.Highlights.size(), 2u);
+    const std::string &quotientFrame = Host.Highlights[Host.Highlights.size() - 2];
+    const std::string &divisorFrame = Host.Highlights.back();
     const Rectangle quotient = RectangleOf(quotientFrame);
     const Rectangle divisor = RectangleOf(divisorFrame);
     EXPECT_NE(quotient.Mode, divisor.Mode);
@@ -471,8 +471,8 @@ TEST_F(WrittenDivisionTest, CheckMultiplicationFramesTheQuotientAndDivisorFigure
     EXPECT_EQ(divisor.Width, c);
     EXPECT_TRUE(Covers(quotient, quotientX, task.Y, c)) << quotientFrame;
     EXPECT_TRUE(Covers(divisor, figureX(column.DivisorFigure), task.Y, c)) << divisorFrame;
-    host.Highlights.clear();
-    pupil.Answer(column.Product);
+    Host.Highlights.clear();
+    Learner.Answer(column.Product);
   }
 }
 

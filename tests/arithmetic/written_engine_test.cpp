@@ -36,12 +36,12 @@ TEST_F(WrittenCalcTest, ColumnAdditionAsksTheLeftmostPairWhole) {
   EXPECT_EQ(s.ColumnSum, 0);
   EXPECT_EQ(s.AidNumber, 12);
   EXPECT_EQ(s.ResultDigitPos, 2);
-  EXPECT_EQ(host.Control(ControlCaption).Text, "5 + 7 = ");
+  EXPECT_EQ(Host.Control(ControlCaption).Text, "5 + 7 = ");
   // Asked whole: one right field passes, although 503 and 501 are compared on the way.
-  host.Type(ControlAnswer, "12");
+  Host.Type(ControlAnswer, "12");
   CheckAdditionEntries();
-  EXPECT_EQ(host.Control(ControlNotedCarry).UserData, 0); // cleared again by the clearing of the fields
-  EXPECT_EQ(host.Rebuilds, 1);
+  EXPECT_EQ(Host.Control(ControlNotedCarry).UserData, 0); // cleared again by the clearing of the fields
+  EXPECT_EQ(Host.Rebuilds, 1);
 }
 
 TEST_F(WrittenCalcTest, AColumnSumOfAHundredCarriesAllDigitsButTheLast) {
@@ -56,16 +56,16 @@ TEST_F(WrittenCalcTest, AColumnSumOfAHundredCarriesAllDigitsButTheLast) {
   EXPECT_EQ(explanation.rfind("Spaltensumme ist 108\nGeschrieben wird die 8\nangemerkt wird die 01", 0), 0u)
       << explanation;
   // The check wants all carry digits in 501.
-  host.Type(ControlAnswer, "108");
-  host.Type(ControlWrittenDigit, "8");
-  host.Type(ControlNotedCarry, "1");
+  Host.Type(ControlAnswer, "108");
+  Host.Type(ControlWrittenDigit, "8");
+  Host.Type(ControlNotedCarry, "1");
   CheckAdditionEntries();
-  EXPECT_EQ(host.Control(ControlNotedCarry).TextColour, kFieldRed);
-  EXPECT_EQ(host.Control(ControlAnswer).TextColour, kFieldBlue);
-  host.Type(ControlNotedCarry, "10");
-  const int rebuilds = host.Rebuilds;
+  EXPECT_EQ(Host.Control(ControlNotedCarry).TextColour, kFieldRed);
+  EXPECT_EQ(Host.Control(ControlAnswer).TextColour, kFieldBlue);
+  Host.Type(ControlNotedCarry, "10");
+  const int rebuilds = Host.Rebuilds;
   CheckAdditionEntries();
-  EXPECT_EQ(host.Rebuilds, rebuilds + 1);
+  EXPECT_EQ(Host.Rebuilds, rebuilds + 1);
 }
 
 TEST_F(WrittenCalcTest, MultiplicationFormWalksThePartialProducts) {
@@ -88,7 +88,7 @@ TEST_F(WrittenCalcTest, MultiplicationFormWalksThePartialProducts) {
     SCOPED_TRACE(column.Label);
     const std::size_t before = s.ActionBoxCells.size();
     StepColumnAddition("408");
-    EXPECT_EQ(host.Control(ControlCaption).Text, column.Label);
+    EXPECT_EQ(Host.Control(ControlCaption).Text, column.Label);
     EXPECT_EQ(s.ExpectedAnswer, column.Expected);
     EXPECT_EQ(s.ActionBoxCells.size(), before + column.CellsAdded);
   }
@@ -104,7 +104,7 @@ TEST_F(WrittenCalcTest, MultiplicationFormWalksThePartialProducts) {
   StepColumnAddition("408");
   EXPECT_EQ(s.WrittenCalcStage, StageIdle);
   EXPECT_EQ(s.ProgressMark, "{0/0}");
-  EXPECT_EQ(host.Closes, 1);
+  EXPECT_EQ(Host.Closes, 1);
 
   // A column only row 0 reaches, without a carry.
   ResetWrittenState();
@@ -113,14 +113,14 @@ TEST_F(WrittenCalcTest, MultiplicationFormWalksThePartialProducts) {
   s.WrittenCalcLineCount = 1;
   s.WrittenCalcWidth = 4;
   StepColumnAddition("360");
-  EXPECT_EQ(host.Control(ControlCaption).Text, "0 + 3 = ");
+  EXPECT_EQ(Host.Control(ControlCaption).Text, "0 + 3 = ");
   StepColumnAddition("360");
-  EXPECT_EQ(host.Control(ControlCaption).Text, "2  + 0 = ");
+  EXPECT_EQ(Host.Control(ControlCaption).Text, "2  + 0 = ");
 
   // The shared counters of the product walk do not reach an addition started afterwards.
-  pupil.Start("57+68");
-  EXPECT_EQ(pupil.Answer("15", "5", "1").Label, "7 + 8 = ");
-  EXPECT_EQ(pupil.Answer("12").Label, "5 + 6 + 1 = ");
+  Learner.Start("57+68");
+  EXPECT_EQ(Learner.Answer("15", "5", "1").Label, "7 + 8 = ");
+  EXPECT_EQ(Learner.Answer("12").Label, "5 + 6 + 1 = ");
   EXPECT_EQ(s.WrittenCalcStage, StageIdle);
 }
 
@@ -170,11 +170,11 @@ TEST_F(WrittenCalcTest, WorkWidthsFollowOperandsAndResult) {
   const Case cases[] = {{"12+5", 3, 8}, {"2,5+1,25", 6, 11}, {"0,5·3", 3, 8}, {"84:4", 4, 9}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Task);
-    pupil.Start(c.Task);
+    Learner.Start(c.Task);
     EXPECT_EQ(State().WrittenCalcWidth, c.Width);
     EXPECT_EQ(State().WrittenCalcOffsetX, c.Offset);
   }
-  pupil.Start("0,5·3");
+  Learner.Start("0,5·3");
   EXPECT_EQ(State().ProductDecimals, 1);
   EXPECT_EQ(State().ProductHasComma, 1);
   // A product given with more decimals than its factors carry keeps only theirs.
@@ -195,32 +195,32 @@ TEST_F(WrittenCalcTest, AnswerRowLayoutNumbers) {
     SCOPED_TRACE(stage);
     s.WrittenCalcStage = stage;
     PlaceAnswerRowWithCarry("3 =", {});
-    EXPECT_EQ(host.Control(ControlCaption).X, 5);
-    EXPECT_EQ(host.Control(ControlCaption).Width, width);
-    EXPECT_EQ(host.Control(ControlAnswer).X, 5 + width);
-    EXPECT_EQ(host.Control(ControlAnswer).Width, 40);
-    EXPECT_EQ(host.Control(ControlAnswer).MaxLength, 2); // one expected character allows two
-    EXPECT_EQ(host.Control(ControlCarryGroup).X, 5 + width + 40 + 20);
-    EXPECT_EQ(host.Control(ControlSplitGroup).X, 5 + width + 40 + 20 + 180 + 10);
-    EXPECT_EQ(host.Control(ControlNotedCarry).TextColour, kFieldGreen);
+    EXPECT_EQ(Host.Control(ControlCaption).X, 5);
+    EXPECT_EQ(Host.Control(ControlCaption).Width, width);
+    EXPECT_EQ(Host.Control(ControlAnswer).X, 5 + width);
+    EXPECT_EQ(Host.Control(ControlAnswer).Width, 40);
+    EXPECT_EQ(Host.Control(ControlAnswer).MaxLength, 2); // one expected character allows two
+    EXPECT_EQ(Host.Control(ControlCarryGroup).X, 5 + width + 40 + 20);
+    EXPECT_EQ(Host.Control(ControlSplitGroup).X, 5 + width + 40 + 20 + 180 + 10);
+    EXPECT_EQ(Host.Control(ControlNotedCarry).TextColour, kFieldGreen);
     EXPECT_EQ(s.AnswerUnit, 10);
   }
   PlaceAnswerRow("5 + 7 = ", "12");
-  EXPECT_EQ(host.Control(ControlCaption).Width, 100);
-  EXPECT_EQ(host.Control(ControlAnswer).X, 5 + 100 + 10);
-  EXPECT_EQ(host.Control(ControlAnswer).Width, 50);
-  EXPECT_EQ(host.Control(ControlSplitGroup).X, 115 + 50 + 10);
+  EXPECT_EQ(Host.Control(ControlCaption).Width, 100);
+  EXPECT_EQ(Host.Control(ControlAnswer).X, 5 + 100 + 10);
+  EXPECT_EQ(Host.Control(ControlAnswer).Width, 50);
+  EXPECT_EQ(Host.Control(ControlSplitGroup).X, 115 + 50 + 10);
 
   s.AnswerRowDivisorText = "4";
   s.PartialDividend = 8;
   s.ExpectedAnswer = "2";
   LayOutDivisionAnswerRow();
-  EXPECT_EQ(host.Control(ControlDivisionCaption).Text, " : 4 = ");
-  EXPECT_EQ(host.Control(ControlPartialDividend).Width, 30);
-  EXPECT_EQ(host.Control(ControlDivisionCaption).X, 30);
-  EXPECT_EQ(host.Control(ControlDivisionCaption).Width, 7 * 7 + 2);
-  EXPECT_EQ(host.Control(ControlQuotientDigit).X, 30 + 51);
-  EXPECT_EQ(host.Control(ControlQuotientDigit).Width, 30);
+  EXPECT_EQ(Host.Control(ControlDivisionCaption).Text, " : 4 = ");
+  EXPECT_EQ(Host.Control(ControlPartialDividend).Width, 30);
+  EXPECT_EQ(Host.Control(ControlDivisionCaption).X, 30);
+  EXPECT_EQ(Host.Control(ControlDivisionCaption).Width, 7 * 7 + 2);
+  EXPECT_EQ(Host.Control(ControlQuotientDigit).X, 30 + 51);
+  EXPECT_EQ(Host.Control(ControlQuotientDigit).Width, 30);
   EXPECT_EQ(MeasureControlTextWidth(ControlDivisionCaption, 0), 51);
   EXPECT_EQ(LargerOf(3, 12), 12);
 }
@@ -235,7 +235,7 @@ TEST_F(WrittenCalcTest, ProgressMarkCountsAndEmptiesThePoints) {
   BuildProgressMark();
   EXPECT_EQ(s.ProgressMark, "{3/4}");
   EXPECT_EQ(s.PointsEarned + s.PointsPossible + s.PointsEarnedPart + s.PointsPossiblePart, 0);
-  EXPECT_EQ(host.ObjectControlShown, 1);
+  EXPECT_EQ(Host.ObjectControlShown, 1);
 }
 
 TEST_F(WrittenCalcTest, ResetSetsItsValuesAndNormalisesOnce) {
@@ -255,11 +255,11 @@ TEST_F(WrittenCalcTest, ResetSetsItsValuesAndNormalisesOnce) {
   s.AddSubStartFlag = 0;
   s.ColumnCarry = 6;
   s.PreviousEntry = ",";
-  host.Controls[ControlAnswer].Hidden = true;
+  Host.Controls[ControlAnswer].Hidden = true;
   ResetWrittenCalculation(); // no task recorded
-  EXPECT_TRUE(host.ReturnBound);
-  EXPECT_TRUE(host.Shown(ControlAnswer));
-  EXPECT_TRUE(host.Shown(ControlCaption));
+  EXPECT_TRUE(Host.ReturnBound);
+  EXPECT_TRUE(Host.Shown(ControlAnswer));
+  EXPECT_TRUE(Host.Shown(ControlCaption));
   EXPECT_EQ(s.WrittenCalcStage, StageOperandsRead); // the first pass of the normalisation
   EXPECT_EQ(s.WrittenCalcRow, 3 + 1);
   EXPECT_EQ(s.TaskReadCount, 1);
@@ -284,7 +284,7 @@ TEST_F(WrittenCalcTest, ResetSetsItsValuesAndNormalisesOnce) {
 }
 
 TEST_F(WrittenCalcTest, NormalisationCountsTheOperationsOfTheStep) {
-  pupil.Start("57+68");
+  Learner.Start("57+68");
   EXPECT_EQ(State().TermOperandCount, 1);
   EXPECT_EQ(State().ChainedAddition, 0);
   EXPECT_EQ(State().TaskResultText, "125");
@@ -296,20 +296,20 @@ TEST_F(WrittenCalcTest, ReturnIsRoutedByOperator) {
   for (const char *op : {kOperatorMinus, kOperatorDivide}) {
     SCOPED_TRACE(op);
     s.WrittenCalcOperator = op;
-    host.Focus = ControlBorrowLend;
+    Host.Focus = ControlBorrowLend;
     HandleCalcReturnKey();
-    EXPECT_EQ(host.Focus, ControlBoardScrollArea);
+    EXPECT_EQ(Host.Focus, ControlBoardScrollArea);
   }
-  host.Focus = ControlAnswer;
+  Host.Focus = ControlAnswer;
   HandleCalcReturnKey();
-  EXPECT_EQ(host.Focus, ControlAnswer);
+  EXPECT_EQ(Host.Focus, ControlAnswer);
   // "·" goes to the multiplication check, which asks for the empty answer field.
   s.WrittenCalcOperator = kOperatorTimes;
-  host.Focus = ControlBorrowLend;
+  Host.Focus = ControlBorrowLend;
   HandleCalcReturnKey();
-  EXPECT_EQ(host.Focus, ControlAnswer);
-  EXPECT_EQ(host.Control(ControlAnswer).BackColour, kFieldLightYellow);
-  EXPECT_TRUE(host.Drawn.empty());
+  EXPECT_EQ(Host.Focus, ControlAnswer);
+  EXPECT_EQ(Host.Control(ControlAnswer).BackColour, kFieldLightYellow);
+  EXPECT_TRUE(Host.Drawn.empty());
 }
 
 } // namespace

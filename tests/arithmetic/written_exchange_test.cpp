@@ -29,8 +29,8 @@ std::vector<std::string> ParkedRows(const WrittenCalcState &s) {
 class WrittenExchangeTest : public WrittenCalcTest {
 protected:
   void SetZoom(const Zoom &zoom) {
-    host.Zoom = zoom.Level;
-    host.Cell = zoom.Cell;
+    Host.Zoom = zoom.Level;
+    Host.Cell = zoom.Cell;
   }
   // The cells added since `from`, as "x,y,size:text".
   std::vector<std::string> CellsSince(std::size_t from) const {
@@ -59,25 +59,25 @@ TEST_F(WrittenExchangeTest, ExchangeFiguresAreParkedAtLevelsOneAndTwo) {
   for (std::size_t z = 0; z < std::size(kZooms); ++z) {
     SCOPED_TRACE("zoom " + std::to_string(static_cast<int>(kZooms[z].Level)));
     SetZoom(kZooms[z]);
-    pupil.Start("321-45");
+    Learner.Start("321-45");
     EXPECT_EQ(State().ExchangeLevel, 1);
     EXPECT_EQ(ParkedRows(State()), expected[z].Level1);
     // The right exchange turns the rows into cells (row 3 in the large font at level 1).
     std::size_t before = State().ActionBoxCells.size();
-    pupil.Exchange("11", "1");
+    Learner.Exchange("11", "1");
     const std::vector<std::string> first = CellsSince(before);
     ASSERT_EQ(first.size(), 4u);
     EXPECT_EQ(first[2].substr(first[2].find(',', first[2].find(',') + 1)), ",11:/");
     EXPECT_EQ(ParkedRows(State()), (std::vector<std::string>(4, ",:")));
     EXPECT_EQ(State().MinuendDigits, "311");
-    pupil.Answer("6");
+    Learner.Answer("6");
     EXPECT_EQ(State().ExchangeLevel, 2);
     EXPECT_EQ(ParkedRows(State()), expected[z].Level2);
     before = State().ActionBoxCells.size();
-    pupil.Exchange("11", "2");
+    Learner.Exchange("11", "2");
     EXPECT_EQ(CellsSince(before), expected[z].Replayed);
     // A plain column sets the level back.
-    pupil.Answer("7");
+    Learner.Answer("7");
     EXPECT_EQ(State().ExchangeLevel, 0);
   }
 }
@@ -102,32 +102,32 @@ TEST_F(WrittenExchangeTest, ARunOfZerosAddsItsCellsStepByStep) {
   for (std::size_t z = 0; z < std::size(kZooms); ++z) {
     SCOPED_TRACE("zoom " + std::to_string(static_cast<int>(kZooms[z].Level)));
     SetZoom(kZooms[z]);
-    pupil.Start("1000-1");
+    Learner.Start("1000-1");
     EXPECT_EQ(State().WorkingMinuend, "0990");
     EXPECT_EQ(State().PartialDividend, 990);
     EXPECT_EQ(State().ZeroRunLeft, 2);
     std::size_t before = State().ActionBoxCells.size();
-    pupil.Exchange("10", "9");
+    Learner.Exchange("10", "9");
     EXPECT_EQ(CellsSince(before), expected[z].First);
     // After the first step the exchange row keeps only its second part, and the hint on
     // the zero counted as ten is offered.
-    EXPECT_FALSE(host.Shown(ControlBorrowNew));
-    EXPECT_FALSE(host.Shown(ControlExchangeFrom));
-    EXPECT_TRUE(host.Shown(ControlHintButton));
+    EXPECT_FALSE(Host.Shown(ControlBorrowNew));
+    EXPECT_FALSE(Host.Shown(ControlExchangeFrom));
+    EXPECT_TRUE(Host.Shown(ControlHintButton));
     EXPECT_EQ(State().WrittenCalcPrompt, kZeroRunHint);
-    EXPECT_EQ(host.Focus, ControlBorrowLend);
+    EXPECT_EQ(Host.Focus, ControlBorrowLend);
     before = State().ActionBoxCells.size();
-    pupil.Exchange("", "9");
+    Learner.Exchange("", "9");
     EXPECT_EQ(CellsSince(before), expected[z].Middle);
     before = State().ActionBoxCells.size();
-    pupil.Exchange("", "0");
+    Learner.Exchange("", "0");
     EXPECT_EQ(CellsSince(before), expected[z].Last);
     EXPECT_EQ(State().MinuendDigits, "0990");
     EXPECT_EQ(State().ExchangeSteps, 0);
-    EXPECT_EQ(host.StatusText, "Subtrahiere 1 von 10");
-    EXPECT_TRUE(host.Shown(ControlAnswer));
-    EXPECT_FALSE(host.Shown(ControlBorrowGroup));
-    EXPECT_TRUE(host.Shown(ControlBorrowNew)); // shown again for the next exchange
+    EXPECT_EQ(Host.StatusText, "Subtrahiere 1 von 10");
+    EXPECT_TRUE(Host.Shown(ControlAnswer));
+    EXPECT_FALSE(Host.Shown(ControlBorrowGroup));
+    EXPECT_TRUE(Host.Shown(ControlBorrowNew)); // shown again for the next exchange
   }
 }
 
@@ -153,50 +153,50 @@ TEST_F(WrittenExchangeTest, MarkZeroAsNineAccumulatesOverARun) {
 
 TEST_F(WrittenExchangeTest, ARunThatPassesTheCommaSkipsItForThatRunOnly) {
   // 10,05 - 0,09: the run crosses the zero of column 2, the comma and the zero of column 4.
-  pupil.Start("10,05-0,09");
+  Learner.Start("10,05-0,09");
   EXPECT_EQ(State().WorkingMinuend, "09,95");
-  pupil.Exchange("15", "9");
+  Learner.Exchange("15", "9");
   EXPECT_EQ(State().RunCommaSkip, 1);
-  EXPECT_EQ(host.Control(ControlLendFrom).Text, " aus 0 - 0 wird ");
+  EXPECT_EQ(Host.Control(ControlLendFrom).Text, " aus 0 - 0 wird ");
   EXPECT_EQ(State().ReducedDigit, 9);
-  pupil.Exchange("", "9");
-  EXPECT_EQ(host.Control(ControlLendFrom).Text, " aus 1 - 0 wird ");
+  Learner.Exchange("", "9");
+  EXPECT_EQ(Host.Control(ControlLendFrom).Text, " aus 1 - 0 wird ");
   EXPECT_EQ(State().ReducedDigit, 0);
-  pupil.Exchange("", "0");
+  Learner.Exchange("", "0");
   EXPECT_EQ(State().RunCommaSkip, 0);
   EXPECT_EQ(State().MinuendDigits, "09,95");
   for (const char *figure : {"6", "9", ",", "9"}) {
-    pupil.Answer(figure);
+    Learner.Answer(figure);
   }
   EXPECT_EQ(State().ProgressMark, "{8/8}");
 
   // 10,5 - 0,7: the comma stands between the column and the run, so the run has passed
   // it from its start; the lending 1 is asked after the one zero.
-  pupil.Start("10,5-0,7");
+  Learner.Start("10,5-0,7");
   EXPECT_EQ(State().LenderOffset, 2);
-  EXPECT_EQ(host.Control(ControlLendFrom).Text, " aus 0 - 0 wird ");
-  pupil.Exchange("15", "9");
-  EXPECT_EQ(host.Control(ControlLendFrom).Text, " aus 1 - 0 wird ");
+  EXPECT_EQ(Host.Control(ControlLendFrom).Text, " aus 0 - 0 wird ");
+  Learner.Exchange("15", "9");
+  EXPECT_EQ(Host.Control(ControlLendFrom).Text, " aus 1 - 0 wird ");
   EXPECT_EQ(State().ReducedDigit, 0);
-  pupil.Exchange("", "0");
+  Learner.Exchange("", "0");
   EXPECT_EQ(State().MinuendDigits, "09,5");
   EXPECT_EQ(State().RunCommaSkip, 0);
   for (const char *figure : {"8", ",", "9"}) {
-    pupil.Answer(figure);
+    Learner.Answer(figure);
   }
   EXPECT_EQ(State().WrittenCalcStage, StageIdle);
 }
 
 TEST_F(WrittenExchangeTest, TheLevelStartsAgainOnTheTypedMinuend) {
   // 100 - 99 ends on its exchange column, at level 1.
-  pupil.Start("100-99");
-  pupil.Exchange("10", "9");
-  pupil.Exchange("", "0");
-  pupil.Answer("1");
+  Learner.Start("100-99");
+  Learner.Exchange("10", "9");
+  Learner.Exchange("", "0");
+  Learner.Answer("1");
   EXPECT_EQ(State().WrittenCalcStage, StageIdle);
   EXPECT_EQ(State().ExchangeLevel, 1);
   // The next task's first exchange is a first-level one.
-  pupil.Start("52-38");
+  Learner.Start("52-38");
   EXPECT_EQ(State().ExchangeLevel, 1);
   EXPECT_EQ(ParkedRows(State())[0], "93,25:12");
 
@@ -205,11 +205,11 @@ TEST_F(WrittenExchangeTest, TheLevelStartsAgainOnTheTypedMinuend) {
   auto &s = State();
   for (const bool typed : {true, false}) {
     SCOPED_TRACE(typed);
-    pupil.Start("5432-1");
+    Learner.Start("5432-1");
     s.MinuendDigits = typed ? "5432" : "5332";
     s.ColumnIndex = 2;
     s.ExchangeLevel = 1;
-    host.Type(ControlAnswer, s.ExpectedAnswer);
+    Host.Type(ControlAnswer, s.ExpectedAnswer);
     s.SubtrahendDigits = "0051"; // column 2 exchanges: 3 - 5
     HandleCalcReturnKey();
     EXPECT_EQ(s.ExchangeLevel, typed ? 1 : 2);
@@ -217,95 +217,95 @@ TEST_F(WrittenExchangeTest, TheLevelStartsAgainOnTheTypedMinuend) {
 }
 
 TEST_F(WrittenExchangeTest, WrongEntriesAreMarkedAndScored) {
-  pupil.Start("52-38");
+  Learner.Start("52-38");
   // Return in 505 with 518 empty: 518 turns light yellow, nothing is compared.
-  host.Type(ControlBorrowLend, "4");
+  Host.Type(ControlBorrowLend, "4");
   HandleCalcReturnKey();
-  EXPECT_EQ(host.Control(ControlBorrowNew).BackColour, kFieldLightYellow);
-  EXPECT_EQ(host.Focus, ControlBorrowNew);
-  EXPECT_EQ(host.Control(ControlBorrowLend).TextColour, kFieldBlue);
+  EXPECT_EQ(Host.Control(ControlBorrowNew).BackColour, kFieldLightYellow);
+  EXPECT_EQ(Host.Focus, ControlBorrowNew);
+  EXPECT_EQ(Host.Control(ControlBorrowLend).TextColour, kFieldBlue);
   // Return in 518 with 505 empty: 505 turns light yellow.
-  host.Type(ControlBorrowNew, "12");
-  host.Type(ControlBorrowLend, "");
-  host.Focus = ControlBorrowNew;
+  Host.Type(ControlBorrowNew, "12");
+  Host.Type(ControlBorrowLend, "");
+  Host.Focus = ControlBorrowNew;
   HandleCalcReturnKey();
-  EXPECT_EQ(host.Control(ControlBorrowLend).BackColour, kFieldLightYellow);
-  EXPECT_EQ(host.Focus, ControlBorrowLend);
+  EXPECT_EQ(Host.Control(ControlBorrowLend).BackColour, kFieldLightYellow);
+  EXPECT_EQ(Host.Focus, ControlBorrowLend);
   // Both wrong: both red, the focus in 518, no points, the exchange asked again.
-  host.Type(ControlBorrowNew, "13");
-  host.Type(ControlBorrowLend, "5");
+  Host.Type(ControlBorrowNew, "13");
+  Host.Type(ControlBorrowLend, "5");
   HandleCalcReturnKey();
-  EXPECT_EQ(host.Control(ControlBorrowNew).TextColour, kFieldRed);
-  EXPECT_EQ(host.Control(ControlBorrowNew).UserData, 1);
-  EXPECT_EQ(host.Control(ControlBorrowLend).TextColour, kFieldRed);
-  EXPECT_EQ(host.Control(ControlBorrowLend).UserData, 1);
-  EXPECT_EQ(host.Focus, ControlBorrowNew);
+  EXPECT_EQ(Host.Control(ControlBorrowNew).TextColour, kFieldRed);
+  EXPECT_EQ(Host.Control(ControlBorrowNew).UserData, 1);
+  EXPECT_EQ(Host.Control(ControlBorrowLend).TextColour, kFieldRed);
+  EXPECT_EQ(Host.Control(ControlBorrowLend).UserData, 1);
+  EXPECT_EQ(Host.Focus, ControlBorrowNew);
   EXPECT_EQ(State().WrongAnswerShown, 1);
   EXPECT_EQ(State().PointsPossible, 0);
   // A red 518 refuses the entry until it is edited; 505 is not compared meanwhile.
-  host.Type(ControlBorrowLend, "4");
+  Host.Type(ControlBorrowLend, "4");
   HandleCalcReturnKey();
   EXPECT_EQ(State().InputErrorFlag, 1);
-  EXPECT_EQ(host.Focus, ControlBorrowNew);
-  EXPECT_EQ(host.Control(ControlBorrowLend).TextColour, kFieldBlue);
+  EXPECT_EQ(Host.Focus, ControlBorrowNew);
+  EXPECT_EQ(Host.Control(ControlBorrowLend).TextColour, kFieldBlue);
   EXPECT_EQ(State().WrongAnswerShown, 1);
   // Return in 505 with 505 empty compares it and marks it wrong.
-  host.Type(ControlBorrowNew, "12");
-  host.Type(ControlBorrowLend, "");
+  Host.Type(ControlBorrowNew, "12");
+  Host.Type(ControlBorrowLend, "");
   HandleCalcReturnKey();
-  EXPECT_EQ(host.Control(ControlBorrowLend).TextColour, kFieldRed);
-  EXPECT_EQ(host.Control(ControlBorrowLend).UserData, 1);
-  EXPECT_EQ(host.Control(ControlBorrowNew).UserData, 0);
-  EXPECT_EQ(host.Focus, ControlBorrowLend);
+  EXPECT_EQ(Host.Control(ControlBorrowLend).TextColour, kFieldRed);
+  EXPECT_EQ(Host.Control(ControlBorrowLend).UserData, 1);
+  EXPECT_EQ(Host.Control(ControlBorrowNew).UserData, 0);
+  EXPECT_EQ(Host.Focus, ControlBorrowLend);
   // Right: the answer row is back, unscored.
-  pupil.Exchange("", "4");
+  Learner.Exchange("", "4");
   EXPECT_EQ(State().WrongAnswerShown, 0);
-  EXPECT_EQ(host.StatusText, "Subtrahiere 8 von 12");
+  EXPECT_EQ(Host.StatusText, "Subtrahiere 8 von 12");
   EXPECT_EQ(State().PointsPossible, 0);
 
   // A result figure wrong once: red, user data 1, not judged again until edited; right at
   // the second try earns 1 of 2.
-  host.Type(ControlAnswer, "5");
+  Host.Type(ControlAnswer, "5");
   HandleCalcReturnKey();
-  EXPECT_EQ(host.Control(ControlAnswer).TextColour, kFieldRed);
-  EXPECT_EQ(host.Control(ControlAnswer).UserData, 1);
+  EXPECT_EQ(Host.Control(ControlAnswer).TextColour, kFieldRed);
+  EXPECT_EQ(Host.Control(ControlAnswer).UserData, 1);
   HandleCalcReturnKey();
   EXPECT_EQ(State().AnswerAttempts, 1);
-  host.Type(ControlAnswer, "4");
+  Host.Type(ControlAnswer, "4");
   HandleCalcReturnKey();
   EXPECT_EQ(State().PointsEarned, 1);
   EXPECT_EQ(State().PointsPossible, 2);
   EXPECT_EQ(State().AnswerAttempts, 0);
-  EXPECT_TRUE(host.Messages.empty());
+  EXPECT_TRUE(Host.Messages.empty());
   // Wrong twice: the solution, 0 of 2, and the right figure is written.
-  host.Type(ControlAnswer, "2");
+  Host.Type(ControlAnswer, "2");
   HandleCalcReturnKey();
-  host.Type(ControlAnswer, "3");
+  Host.Type(ControlAnswer, "3");
   HandleCalcReturnKey();
-  ASSERT_EQ(host.Messages.size(), 1u);
-  EXPECT_EQ(host.Messages[0], "Lösung|Leider nicht richtig!\n---------------------\nSpaltensumme ist 1.\n"
+  ASSERT_EQ(Host.Messages.size(), 1u);
+  EXPECT_EQ(Host.Messages[0], "Lösung|Leider nicht richtig!\n---------------------\nSpaltensumme ist 1.\n"
                               "Geschrieben wird die 1.\nAngemerkt wird die .");
   EXPECT_EQ(Cells().back(), "68,100,11:1");
   EXPECT_EQ(State().ProgressMark, "{1/4}");
 
   // Wrong twice in the first column: the task goes on with the next one.
-  pupil.Start("75-32");
-  host.Type(ControlAnswer, "4");
+  Learner.Start("75-32");
+  Host.Type(ControlAnswer, "4");
   HandleCalcReturnKey();
-  host.Type(ControlAnswer, "2");
+  Host.Type(ControlAnswer, "2");
   HandleCalcReturnKey();
-  EXPECT_EQ(host.StatusText, "Subtrahiere 3 von 7");
+  EXPECT_EQ(Host.StatusText, "Subtrahiere 3 von 7");
   EXPECT_EQ(State().PointsEarned, 0);
   EXPECT_EQ(State().PointsPossible, 2);
-  pupil.Answer("4");
+  Learner.Answer("4");
   EXPECT_EQ(State().ProgressMark, "{2/4}");
 
   // A wrong try of a task given up half-way does not count in the next one.
-  pupil.Start("75-32");
-  host.Type(ControlAnswer, "4");
+  Learner.Start("75-32");
+  Host.Type(ControlAnswer, "4");
   HandleCalcReturnKey();
-  pupil.Start("75-32");
-  pupil.Answer("3");
+  Learner.Start("75-32");
+  Learner.Answer("3");
   EXPECT_EQ(State().PointsEarned, 2);
 
   // The solution of a two-figure entry names the figure written and the one noted.
@@ -314,44 +314,44 @@ TEST_F(WrittenExchangeTest, WrongEntriesAreMarkedAndScored) {
 }
 
 TEST_F(WrittenExchangeTest, TypedExchangeFiguresAreDrawnOverTheirColumns) {
-  pupil.Start("52-38");
+  Learner.Start("52-38");
   const auto drawn = [this](std::size_t from) {
     std::vector<std::string> texts;
-    for (std::size_t i = from; i < host.Drawn.size(); ++i) {
-      const auto &d = host.Drawn[i];
+    for (std::size_t i = from; i < Host.Drawn.size(); ++i) {
+      const auto &d = Host.Drawn[i];
       texts.push_back(std::to_string(d.X) + "," + std::to_string(d.Y) + "," + std::to_string(d.FontSize) +
                       ":" + d.Text);
     }
     return texts;
   };
   // One character in 518 draws nothing for it; two draw the figure and its strike mark.
-  host.Type(ControlBorrowNew, "1");
+  Host.Type(ControlBorrowNew, "1");
   DrawSubtractionEntries();
   EXPECT_TRUE(drawn(0).empty());
-  host.Type(ControlBorrowNew, "12");
-  host.Highlights.clear();
+  Host.Type(ControlBorrowNew, "12");
+  Host.Highlights.clear();
   DrawSubtractionEntries();
   EXPECT_EQ(drawn(0), (std::vector<std::string>{"92,23,7:12", "98,38,11:/"}));
-  EXPECT_EQ(host.Highlights, (std::vector<std::string>{"98 12 30 60 1", "98 42 30 60 0"}));
+  EXPECT_EQ(Host.Highlights, (std::vector<std::string>{"98 12 30 60 1", "98 42 30 60 0"}));
   // 505: the lending column is marked and its figure drawn too; the same text again only
   // redraws the board.
-  host.Type(ControlBorrowLend, "4");
-  host.Highlights.clear();
-  const int rebuilds = host.Rebuilds;
-  const std::size_t from = host.Drawn.size();
+  Host.Type(ControlBorrowLend, "4");
+  Host.Highlights.clear();
+  const int rebuilds = Host.Rebuilds;
+  const std::size_t from = Host.Drawn.size();
   DrawSubtractionEntriesIfChanged();
   EXPECT_EQ(drawn(from), (std::vector<std::string>{"92,23,7:12", "98,38,11:/", "74,23,7:4", "68,38,11:/"}));
-  EXPECT_EQ(host.Highlights, (std::vector<std::string>{"68 12 30 60 1", "68 42 30 60 0"}));
+  EXPECT_EQ(Host.Highlights, (std::vector<std::string>{"68 12 30 60 1", "68 42 30 60 0"}));
   EXPECT_EQ(State().LastReducedEntry, "4");
   DrawSubtractionEntriesIfChanged();
-  EXPECT_EQ(host.Rebuilds, rebuilds + 1);
+  EXPECT_EQ(Host.Rebuilds, rebuilds + 1);
   // With the operand rows typed into the box everything stands two cells lower.
   State().OperandRowsShown = 1;
-  host.Highlights.clear();
-  const std::size_t lower = host.Drawn.size();
+  Host.Highlights.clear();
+  const std::size_t lower = Host.Drawn.size();
   DrawSubtractionEntries();
   EXPECT_EQ(drawn(lower), (std::vector<std::string>{"92,83,7:12", "98,98,11:/", "74,83,7:4", "68,98,11:/"}));
-  EXPECT_EQ(host.Highlights, (std::vector<std::string>{"98 72 30 60 1", "98 102 30 60 0"}));
+  EXPECT_EQ(Host.Highlights, (std::vector<std::string>{"98 72 30 60 1", "98 102 30 60 0"}));
 }
 
 TEST_F(WrittenExchangeTest, ARunWithoutALenderStaysInsideTheMinuend) {

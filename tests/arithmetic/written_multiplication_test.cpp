@@ -123,8 +123,8 @@ const std::vector<TaskCase> &ProductTable() {
 TEST_F(WrittenCalcTest, ProductsRunFromTheRecordsToTheCloseRightAtTheFirstTry) {
   for (const TaskCase &task : ProductTable()) {
     SCOPED_TRACE(task.Task);
-    pupil.Start(task.Task);
-    const int closesBefore = host.Closes;
+    Learner.Start(task.Task);
+    const int closesBefore = Host.Closes;
     for (std::size_t i = 0; i < task.Entries.size(); ++i) {
       const Entry &entry = task.Entries[i];
       SCOPED_TRACE("step " + std::to_string(i + 1));
@@ -132,20 +132,20 @@ TEST_F(WrittenCalcTest, ProductsRunFromTheRecordsToTheCloseRightAtTheFirstTry) {
       const bool last = i + 1 == task.Entries.size();
       if (last && !task.Help.empty()) {
         EXPECT_EQ(State().WrittenCalcPrompt, task.Help);
-        EXPECT_TRUE(host.Shown(ControlHintButton)); // the explanation reaches the pupil
+        EXPECT_TRUE(Host.Shown(ControlHintButton)); // the explanation reaches the pupil
       } else {
-        EXPECT_FALSE(host.Shown(ControlHintButton));
+        EXPECT_FALSE(Host.Shown(ControlHintButton));
       }
-      const auto step = pupil.Answer(entry.Answer, entry.Written, entry.Noted, entry.Carried);
+      const auto step = Learner.Answer(entry.Answer, entry.Written, entry.Noted, entry.Carried);
       EXPECT_EQ(step.Prompt, entry.Prompt);
       EXPECT_EQ(step.Label, entry.Label);
       EXPECT_EQ(step.CarryAsked, *entry.Carried != '\0');
       EXPECT_EQ(step.SplitAsked, *entry.Written != '\0');
     }
-    EXPECT_EQ(host.Closes, closesBefore + 1);
+    EXPECT_EQ(Host.Closes, closesBefore + 1);
     EXPECT_EQ(State().WrittenCalcStage, StageIdle);
     EXPECT_EQ(State().ProgressMark, task.Mark);
-    EXPECT_TRUE(host.Messages.empty());
+    EXPECT_TRUE(Host.Messages.empty());
     const std::vector<std::string> cells = Cells();
     if (*task.LastCell != '\0') {
       EXPECT_EQ(cells.back(), task.LastCell);
@@ -178,31 +178,31 @@ TEST_F(WrittenCalcTest, AWrongFieldKeepsTheStepUntilItIsCorrected) {
                                              {ControlNotedCarry, right.Noted}};
   for (const auto &[wrongField, values] : cases) {
     SCOPED_TRACE(wrongField);
-    pupil.Start("7·345");
-    pupil.Answer("35", "5", "3");
-    pupil.Answer(values.Answer, values.Written, values.Noted, values.Carried);
+    Learner.Start("7·345");
+    Learner.Answer("35", "5", "3");
+    Learner.Answer(values.Answer, values.Written, values.Noted, values.Carried);
     for (const auto &[field, text] : rightText) {
-      EXPECT_EQ(host.Control(field).TextColour == kFieldRed, field == wrongField) << field;
-      EXPECT_EQ(host.Control(field).UserData, field == wrongField ? 1 : 0) << field;
+      EXPECT_EQ(Host.Control(field).TextColour == kFieldRed, field == wrongField) << field;
+      EXPECT_EQ(Host.Control(field).UserData, field == wrongField ? 1 : 0) << field;
     }
-    EXPECT_EQ(host.Focus, wrongField);
+    EXPECT_EQ(Host.Focus, wrongField);
     EXPECT_EQ(State().WrittenCalcStage, StagePartialProducts);
-    EXPECT_EQ(host.Control(ControlCaption).Text, "7 · 4 = ");
+    EXPECT_EQ(Host.Control(ControlCaption).Text, "7 · 4 = ");
     // Return without an edit only takes the mark back and focuses the field.
     const int attempts = State().AnswerAttempts;
-    host.Focus = ControlAnswer;
+    Host.Focus = ControlAnswer;
     HandleCalcReturnKey();
-    EXPECT_EQ(host.Control(wrongField).UserData, 0);
-    EXPECT_EQ(host.Control(wrongField).TextColour, kFieldRed);
-    EXPECT_EQ(host.Focus, wrongField);
+    EXPECT_EQ(Host.Control(wrongField).UserData, 0);
+    EXPECT_EQ(Host.Control(wrongField).TextColour, kFieldRed);
+    EXPECT_EQ(Host.Focus, wrongField);
     EXPECT_EQ(State().AnswerAttempts, attempts);
-    EXPECT_EQ(host.Control(ControlCaption).Text, "7 · 4 = ");
+    EXPECT_EQ(Host.Control(ControlCaption).Text, "7 · 4 = ");
     // Corrected: right at the second try, 1 of 2.
-    host.Type(wrongField, rightText.at(wrongField));
+    Host.Type(wrongField, rightText.at(wrongField));
     HandleCalcReturnKey();
     EXPECT_EQ(State().ProgressMark, "{3/4}");
-    EXPECT_EQ(host.Control(ControlCaption).Text, "7 · 3 = ");
-    EXPECT_TRUE(host.Messages.empty());
+    EXPECT_EQ(Host.Control(ControlCaption).Text, "7 · 3 = ");
+    EXPECT_TRUE(Host.Messages.empty());
   }
 }
 
@@ -234,56 +234,56 @@ TEST_F(WrittenCalcTest, ASecondWrongTryShowsTheSolutionAndGoesOn) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Task);
-    pupil.Start(c.Task);
-    host.Messages.clear();
+    Learner.Start(c.Task);
+    Host.Messages.clear();
     for (const Entry &entry : c.Before) {
-      pupil.Answer(entry.Answer, entry.Written, entry.Noted, entry.Carried);
+      Learner.Answer(entry.Answer, entry.Written, entry.Noted, entry.Carried);
     }
-    EXPECT_EQ(host.Control(ControlCaption).Text, c.Label);
-    pupil.Answer(c.Wrong.Answer, c.Wrong.Written, c.Wrong.Noted, c.Wrong.Carried);
-    EXPECT_TRUE(host.Messages.empty());
+    EXPECT_EQ(Host.Control(ControlCaption).Text, c.Label);
+    Learner.Answer(c.Wrong.Answer, c.Wrong.Written, c.Wrong.Noted, c.Wrong.Carried);
+    EXPECT_TRUE(Host.Messages.empty());
     HandleCalcReturnKey(); // takes the marks back
-    EXPECT_TRUE(host.Messages.empty());
+    EXPECT_TRUE(Host.Messages.empty());
     HandleCalcReturnKey(); // judges the unchanged fields again: the second wrong try
-    ASSERT_EQ(host.Messages.size(), 1u);
-    EXPECT_EQ(host.Messages[0],
+    ASSERT_EQ(Host.Messages.size(), 1u);
+    EXPECT_EQ(Host.Messages[0],
               std::string("Lösung|Leider nicht richtig!\n---------------------\n") + c.Solution);
     EXPECT_EQ(State().ProgressMark, "{0/2}");
     EXPECT_EQ(State().AnswerAttempts, 0);
-    EXPECT_EQ(host.Control(ControlCaption).Text, c.NextLabel);
-    EXPECT_EQ(host.Control(ControlAnswer).Text, "");
+    EXPECT_EQ(Host.Control(ControlCaption).Text, c.NextLabel);
+    EXPECT_EQ(Host.Control(ControlAnswer).Text, "");
   }
   // The rest of 34·12 right: the task's mark counts the lost step as 0 of 2.
-  pupil.Answer("4");
+  Learner.Answer("4");
   EXPECT_EQ(State().WrittenCalcStage, StageIdle);
   EXPECT_EQ(State().ProgressMark, "{12/14}");
 }
 
 TEST_F(WrittenCalcTest, AnEmptyRequiredFieldIsAskedForAndNothingIsJudged) {
-  pupil.Start("7·345");
-  pupil.Answer("35", "5", "3");
+  Learner.Start("7·345");
+  Learner.Answer("35", "5", "3");
   const auto ask = [&](int field) {
-    EXPECT_EQ(host.Control(field).BackColour, kFieldLightYellow) << field;
-    EXPECT_EQ(host.Focus, field);
+    EXPECT_EQ(Host.Control(field).BackColour, kFieldLightYellow) << field;
+    EXPECT_EQ(Host.Focus, field);
     EXPECT_EQ(State().AnswerAttempts, 0);
-    EXPECT_EQ(host.Control(ControlCaption).Text, "7 · 4 = ");
+    EXPECT_EQ(Host.Control(ControlCaption).Text, "7 · 4 = ");
   };
-  host.Type(ControlAnswer, "");
+  Host.Type(ControlAnswer, "");
   HandleCalcReturnKey();
   ask(ControlAnswer);
-  host.Type(ControlAnswer, "28");
+  Host.Type(ControlAnswer, "28");
   HandleCalcReturnKey();
-  EXPECT_EQ(host.Control(ControlAnswer).BackColour, kFieldWhite);
-  EXPECT_TRUE(host.Shown(ControlCarryGroup));
+  EXPECT_EQ(Host.Control(ControlAnswer).BackColour, kFieldWhite);
+  EXPECT_TRUE(Host.Shown(ControlCarryGroup));
   ask(ControlCarryToAdd);
-  host.Type(ControlCarryToAdd, "31");
+  Host.Type(ControlCarryToAdd, "31");
   HandleCalcReturnKey();
-  EXPECT_TRUE(host.Shown(ControlSplitGroup));
+  EXPECT_TRUE(Host.Shown(ControlSplitGroup));
   ask(ControlWrittenDigit);
-  host.Type(ControlWrittenDigit, "1");
+  Host.Type(ControlWrittenDigit, "1");
   HandleCalcReturnKey();
   ask(ControlNotedCarry);
-  host.Type(ControlNotedCarry, "3");
+  Host.Type(ControlNotedCarry, "3");
   HandleCalcReturnKey();
   EXPECT_EQ(State().ProgressMark, "{4/4}");
 }
@@ -359,7 +359,7 @@ TEST_F(WrittenCalcTest, AStepCountsAsRightOnlyWhenEveryJudgedFieldIsRight) {
     for (int wrongMask = 0; wrongMask < (1 << count); ++wrongMask) {
       SCOPED_TRACE(std::string(set.Name) + " wrong mask " + std::to_string(wrongMask));
       ResetWrittenState();
-      host = writtentest::RecordingHost{};
+      Host = writtentest::RecordingHost{};
       auto &s = State();
       s.WrittenCalcOperator = kOperatorTimes;
       s.WrittenCalcStage = set.Stage;
@@ -370,7 +370,7 @@ TEST_F(WrittenCalcTest, AStepCountsAsRightOnlyWhenEveryJudgedFieldIsRight) {
       s.ExpectedAnswer = std::to_string(set.Value % 10);
       for (int i = 0; i < count; ++i) {
         const auto &[field, text] = set.Fields[static_cast<std::size_t>(i)];
-        host.Type(field, (wrongMask >> i & 1) != 0 ? text + "9" : text);
+        Host.Type(field, (wrongMask >> i & 1) != 0 ? text + "9" : text);
       }
       if (set.Direct) {
         CheckColumnAnswer(set.Required);
@@ -385,78 +385,78 @@ TEST_F(WrittenCalcTest, AStepCountsAsRightOnlyWhenEveryJudgedFieldIsRight) {
 
 TEST_F(WrittenCalcTest, ProductLayoutNumbers) {
   // 34·12 at 30 pixels per cell, zoom 10: origin (38, 8).
-  pupil.Start("34·12");
+  Learner.Start("34·12");
   std::vector<std::string> cells = Cells();
   ASSERT_GE(cells.size(), 3u);
   EXPECT_EQ(cells[0], "38,8,11:34·12");
   EXPECT_EQ(cells[1], "38,12,11:_____");
   // Row 1 one cell less 4 pixels below: its last digit under the multiplier's 1 (column 3).
   EXPECT_EQ(cells[2], "128,42,11:4");
-  EXPECT_EQ(host.Highlights.at(0), "68 8 30 30 0");  // the multiplicand's 4
-  EXPECT_EQ(host.Highlights.at(1), "128 8 30 30 1"); // the multiplier's 1
-  pupil.Answer("4");
+  EXPECT_EQ(Host.Highlights.at(0), "68 8 30 30 0");  // the multiplicand's 4
+  EXPECT_EQ(Host.Highlights.at(1), "128 8 30 30 1"); // the multiplier's 1
+  Learner.Answer("4");
   EXPECT_EQ(Cells().back(), "98,42,11:3");
-  pupil.Answer("3");
+  Learner.Answer("3");
   // Row 2 one cell lower with its "+", its last digit under the multiplier's 2 (column 4).
   cells = Cells();
   EXPECT_EQ(cells[cells.size() - 2], "38,64,11:+");
   EXPECT_EQ(cells.back(), "158,72,11:8");
-  pupil.Answer("8");
+  Learner.Answer("8");
   const std::size_t beforeLines = Cells().size();
-  pupil.Answer("6");
+  Learner.Answer("6");
   cells = Cells();
   // The single rule under the rows, then the double rule of the sum row.
   EXPECT_EQ(std::vector<std::string>(cells.begin() + static_cast<long>(beforeLines), cells.end()),
             (std::vector<std::string>{"38,101,11:_____", "38,138,11:_____", "38,132,11:_____"}));
   EXPECT_EQ(State().WrittenCalcLines, (std::vector<std::string>{"340", "68"}));
   EXPECT_EQ(State().ArithCellTable[kParkedDigitRow], (ArithCellRow{"158", "131", "8"}));
-  EXPECT_EQ(host.Control(ControlNotedCarry).TextColour, kFieldGreen);
-  pupil.Answer("8");
+  EXPECT_EQ(Host.Control(ControlNotedCarry).TextColour, kFieldGreen);
+  Learner.Answer("8");
   EXPECT_EQ(Cells()[Cells().size() - 3], "158,131,11:8"); // the parked digit, written once
-  pupil.Answer("10", "0", "1");
-  pupil.Answer("4");
+  Learner.Answer("10", "0", "1");
+  Learner.Answer("4");
   cells = Cells();
   EXPECT_EQ(std::count(cells.begin(), cells.end(), "101,101,7:1"), 1); // the sum's carry, written once
 
   // 47·6: the carry in size 7, 7 pixels left of its digit and C/3 + 4C/15 below the row;
   // the leading pair fills the two leftmost columns.
-  pupil.Start("47·6");
+  Learner.Start("47·6");
   cells = Cells();
   EXPECT_EQ(std::vector<std::string>(cells.end() - 2, cells.end()),
             (std::vector<std::string>{"128,42,11:2", "121,52,7:4"}));
-  pupil.Answer("42", "2", "4");
+  Learner.Answer("42", "2", "4");
   EXPECT_EQ(Cells().back(), "68,42,11:28");
 
   // 0,25·3: the task as typed, the comma-free calculation two rows lower.
-  pupil.Start("0,25·3");
+  Learner.Start("0,25·3");
   cells = Cells();
   EXPECT_EQ(std::vector<std::string>(cells.begin(), cells.begin() + 5),
             (std::vector<std::string>{"38,8,11:0,25·3=", "38,68,11:25·3", "38,72,11:____", "128,102,11:5",
                                       "121,112,7:1"}));
-  pupil.Answer("15", "5", "1");
-  pupil.Answer("6", "", "", "7");
+  Learner.Answer("15", "5", "1");
+  Learner.Answer("6", "", "", "7");
   cells = Cells();
   EXPECT_EQ(std::vector<std::string>(cells.end() - 2, cells.end()),
             (std::vector<std::string>{"38,101,11:____", "38,104,11:____"}));
 
   // A multiplier digit 0 gives a one-step row "0".
-  pupil.Start("34·102");
-  pupil.Answer("4");
-  pupil.Answer("3");
-  const auto zeroStep = pupil.Answer("0");
+  Learner.Start("34·102");
+  Learner.Answer("4");
+  Learner.Answer("3");
+  const auto zeroStep = Learner.Answer("0");
   EXPECT_EQ(zeroStep.Label, "0 · 4 = ");
   // Its one digit under the multiplier's 0; the same call asks the first step of row 3.
   cells = Cells();
   EXPECT_EQ(std::vector<std::string>(cells.end() - 3, cells.end()),
             (std::vector<std::string>{"158,72,11:0", "38,94,11:+", "188,102,11:8"}));
-  EXPECT_EQ(host.Control(ControlCaption).Text, "2 · 4 = ");
-  pupil.Answer("8");
-  pupil.Answer("6");
+  EXPECT_EQ(Host.Control(ControlCaption).Text, "2 · 4 = ");
+  Learner.Answer("8");
+  Learner.Answer("6");
   EXPECT_EQ(State().WrittenCalcLines, (std::vector<std::string>{"3400", "00", "68"}));
-  EXPECT_EQ(pupil.Answer("8").Label, "0 + 0 + 8 = ");
-  EXPECT_EQ(pupil.Answer("6").Label, "0 + 0 + 6 = ");
-  EXPECT_EQ(pupil.Answer("4").Label, "4  + 0 = ");
-  EXPECT_EQ(pupil.Answer("3").Label, "3  + 0 = ");
+  EXPECT_EQ(Learner.Answer("8").Label, "0 + 0 + 8 = ");
+  EXPECT_EQ(Learner.Answer("6").Label, "0 + 0 + 6 = ");
+  EXPECT_EQ(Learner.Answer("4").Label, "4  + 0 = ");
+  EXPECT_EQ(Learner.Answer("3").Label, "3  + 0 = ");
   EXPECT_EQ(State().WrittenCalcStage, StageIdle);
 }
 
@@ -483,7 +483,7 @@ TEST_F(WrittenCalcTest, LongFactorsGiveTheExactProduct) {
   constexpr const char *kProduct = "121932631112635269"; // 123456789 · 987654321
   EXPECT_EQ(MultiplyDigitStrings("123456789", "987654321"), kProduct);
   EXPECT_EQ(MultiplyDigitStrings("99999999999", "99999999999"), "9999999999800000000001");
-  pupil.Start("123456789·987654321");
+  Learner.Start("123456789·987654321");
   EXPECT_EQ(State().ProductDigits, kProduct);
   // A pupil who works every step from the label and the carry noted small in the Actionbox.
   int sumRowY = 0;
@@ -492,13 +492,13 @@ TEST_F(WrittenCalcTest, LongFactorsGiveTheExactProduct) {
     if (!partial && sumRowY == 0) {
       sumRowY = State().CalcCellY + 3; // the column addition's digits stand a tenth of a cell lower
     }
-    const int value = LabelValue(host.Control(ControlCaption).Text);
+    const int value = LabelValue(Host.Control(ControlCaption).Text);
     const std::string whole = std::to_string(value + (partial ? State().CarryNoted : 0));
-    pupil.Answer(std::to_string(value), whole.substr(whole.size() - 1), whole.substr(0, whole.size() - 1),
-                 whole);
+    Learner.Answer(std::to_string(value), whole.substr(whole.size() - 1), whole.substr(0, whole.size() - 1),
+                   whole);
   }
   EXPECT_EQ(State().WrittenCalcStage, StageIdle);
-  EXPECT_TRUE(host.Messages.empty());
+  EXPECT_TRUE(Host.Messages.empty());
   // Nine rows of nine steps, then one step per column of the 18-digit sum, each 2 of 2.
   EXPECT_EQ(State().ProgressMark, "{198/198}");
   // The sum row, read from its cells from left to right, is the product.

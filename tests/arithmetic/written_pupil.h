@@ -135,7 +135,7 @@ protected:
   void SetUp() override {
     arithmetic::ResetTermState();
     arithmetic::ResetWrittenState();
-    arithmetic::SetWrittenCalcHost(&host);
+    arithmetic::SetWrittenCalcHost(&Host);
   }
   void TearDown() override {
     arithmetic::SetWrittenCalcHost(nullptr);
@@ -155,8 +155,8 @@ protected:
     return cells;
   }
 
-  RecordingHost host;
-  Pupil pupil{host};
+  RecordingHost Host;
+  Pupil Learner{Host};
 };
 
 } // namespace writtentest

@@ -113,34 +113,34 @@ const std::vector<TaskCase> &SubtractionTable() {
 TEST_F(WrittenCalcTest, SubtractionsRunColumnByColumnRightAtTheFirstTry) {
   for (const TaskCase &task : SubtractionTable()) {
     SCOPED_TRACE(task.Task);
-    pupil.Start(task.Task);
-    const int closesBefore = host.Closes;
+    Learner.Start(task.Task);
+    const int closesBefore = Host.Closes;
     for (std::size_t i = 0; i < task.Steps.size(); ++i) {
       const Step &step = task.Steps[i];
       SCOPED_TRACE("step " + std::to_string(i + 1));
       ASSERT_NE(State().WrittenCalcStage, StageIdle);
       if (step.What == Kind::Figure) {
-        EXPECT_FALSE(host.Shown(ControlBorrowGroup));
-        const auto asked = pupil.Answer(step.Answer);
+        EXPECT_FALSE(Host.Shown(ControlBorrowGroup));
+        const auto asked = Learner.Answer(step.Answer);
         EXPECT_EQ(asked.Prompt, step.Prompt);
         EXPECT_EQ(asked.Label, step.Labels[0]);
         continue;
       }
-      EXPECT_TRUE(host.Shown(ControlBorrowGroup));
-      EXPECT_FALSE(host.Shown(ControlAnswer));
-      const auto asked = pupil.Exchange(step.Enlarged, step.Answer);
+      EXPECT_TRUE(Host.Shown(ControlBorrowGroup));
+      EXPECT_FALSE(Host.Shown(ControlAnswer));
+      const auto asked = Learner.Exchange(step.Enlarged, step.Answer);
       EXPECT_EQ(asked.Prompt, step.Prompt);
       if (step.What == Kind::Exchange) {
         EXPECT_EQ(asked.ExchangeLabels, step.Labels);
       } else {
         EXPECT_EQ(asked.ExchangeLabels[2], step.Labels[0]);
       }
-      EXPECT_NE(host.Control(ControlBorrowLend).TextColour, kFieldRed);
+      EXPECT_NE(Host.Control(ControlBorrowLend).TextColour, kFieldRed);
     }
-    EXPECT_EQ(host.Closes, closesBefore + 1);
+    EXPECT_EQ(Host.Closes, closesBefore + 1);
     EXPECT_EQ(State().WrittenCalcStage, StageIdle);
     EXPECT_EQ(State().ProgressMark, task.Mark);
-    EXPECT_EQ(host.StatusText, "Aufgabe gelöst");
+    EXPECT_EQ(Host.StatusText, "Aufgabe gelöst");
   }
 }
 
@@ -150,23 +150,23 @@ namespace {
 
 TEST_F(WrittenCalcTest, NegativeDifferencesAreWrittenAsTrueArithmetic) {
   // A one-digit task keeps its operands.
-  pupil.Start("7-9");
+  Learner.Start("7-9");
   EXPECT_EQ(Cells(), (std::vector<std::string>{"38,8,11:7-9="}));
-  pupil.Answer("-2");
+  Learner.Answer("-2");
   EXPECT_EQ(Cells(), (std::vector<std::string>{"38,8,11:7-9=", "38,8,11:7-9=-2"}));
 
   // 12 - 45: 45 - 12 is laid out without a sign, the task line as typed ends it.
-  pupil.Start("12-45");
+  Learner.Start("12-45");
   EXPECT_EQ(State().WrittenCalcPrompt, "Achtung! Der Subtrahend [45] hat einen größeren Wert.\n"
                                        "-------------------------------------------------\n"
                                        "Der Einfachheit halber werden die Zahlen getauscht.\n"
                                        "Wir rechnen 45 - 12 und setzen vor das Ergebnis ein Minuszeichen.");
   EXPECT_EQ(Cells(), (std::vector<std::string>{"68,40,11:45", "38,72,11:___", "38,70,11:-", "68,70,11:12",
                                                "38,110,11:___", "38,104,11:___"}));
-  pupil.Answer("3");
-  pupil.Answer("3");
+  Learner.Answer("3");
+  Learner.Answer("3");
   const std::size_t beforeSign = State().ActionBoxCells.size();
-  pupil.Answer("-");
+  Learner.Answer("-");
   const std::vector<std::string> cells = Cells();
   ASSERT_EQ(cells.size(), beforeSign + 1);
   EXPECT_EQ(cells[beforeSign - 2], "98,100,11:3");
@@ -178,19 +178,19 @@ TEST_F(WrittenCalcTest, NegativeDifferencesAreWrittenAsTrueArithmetic) {
 
   // Operands of different decimals: the task line at the origin as typed, the minuend
   // asked without a sign.
-  pupil.Start("1,25-2,5");
+  Learner.Start("1,25-2,5");
   EXPECT_EQ(Cells(), (std::vector<std::string>{"38,8,11:1,25-2,5"}));
-  EXPECT_EQ(host.StatusText, "Achtung! Der Subtrahend hat einen größeren Wert.\n"
+  EXPECT_EQ(Host.StatusText, "Achtung! Der Subtrahend hat einen größeren Wert.\n"
                              "Wir rechnen 2,50 - 1,25 und setzen vor das Ergebnis ein Minuszeichen.");
-  pupil.Answer("2,50");
-  pupil.Answer("-");
-  pupil.Answer("1,25");
-  pupil.Exchange("10", "4");
+  Learner.Answer("2,50");
+  Learner.Answer("-");
+  Learner.Answer("1,25");
+  Learner.Exchange("10", "4");
   for (const char *figure : {"5", "2", ",", "1"}) {
-    pupil.Answer(figure);
+    Learner.Answer(figure);
   }
-  EXPECT_EQ(host.Control(ControlCaption).Text, "Zeichen = ");
-  pupil.Answer("-");
+  EXPECT_EQ(Host.Control(ControlCaption).Text, "Zeichen = ");
+  Learner.Answer("-");
   EXPECT_EQ(Cells().back(), "38,190,11:1,25-2,5=-1,25");
   EXPECT_EQ(State().ProgressMark, "{10/10}");
 }
@@ -198,29 +198,29 @@ TEST_F(WrittenCalcTest, NegativeDifferencesAreWrittenAsTrueArithmetic) {
 TEST_F(WrittenCalcTest, TrailingZerosAreAlignedBeforeTheColumns) {
   // 2,50 - 1,2 = 1,3: the subtrahend and the result are padded to two decimals, then the
   // zero common to all three is dropped again.
-  pupil.Start("2,50-1,2");
+  Learner.Start("2,50-1,2");
   EXPECT_EQ(State().ProductDecimals, 1);
   EXPECT_EQ(State().MinuendDigits, "2,5");
   EXPECT_EQ(State().SubtrahendDigits, "1,2");
   EXPECT_EQ(State().DifferenceText, "1,3");
   // 5,5 - 2,5: the result keeps its decimal zero.
-  pupil.Start("5,5-2,5");
+  Learner.Start("5,5-2,5");
   EXPECT_EQ(State().DifferenceText, "3,0");
   EXPECT_EQ(State().ExpectedAnswer, "0");
   // Operands of different decimals: the minuend is asked padded, its zero named.
-  pupil.Start("2,5-1,25");
+  Learner.Start("2,5-1,25");
   EXPECT_EQ(State().ExpectedAnswer, "2,50");
   EXPECT_EQ(State().EntryExplanation, std::string(kOneZeroAddedNote) + "Der Minuend ist 2,50");
 }
 
 TEST_F(WrittenCalcTest, LongDifferencesKeepEveryFigure) {
   const std::string difference = "123456789012345677";
-  pupil.Start("123456789012345678-1");
+  Learner.Start("123456789012345678-1");
   EXPECT_EQ(State().DifferenceText, difference);
   for (auto figure = difference.rbegin(); figure != difference.rend(); ++figure) {
     ASSERT_NE(State().WrittenCalcStage, StageIdle);
     EXPECT_EQ(State().ExpectedAnswer, std::string(1, *figure));
-    pupil.Answer(std::string(1, *figure));
+    Learner.Answer(std::string(1, *figure));
   }
   EXPECT_EQ(State().WrittenCalcStage, StageIdle);
   EXPECT_EQ(State().ProgressMark, "{36/36}");

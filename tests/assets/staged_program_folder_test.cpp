@@ -151,14 +151,14 @@ TEST(StagedProgramFolder, SwitchedOffToolsArePlainlyDifferentFromSwitchedOn) {
 
 TEST(StagedProgramFolder, FontFilesRegisterUnderTheProgramsFamilyNames) {
   struct Case {
-    const char *file, *alias, *family;
+    const char *File, *Alias, *Family;
   };
   for (const Case c : {Case{"Brettolo.ttf", "Brettolo", "Andika"},
                        Case{"Feldschrift VA normal.ttf", "Feldschrift VA", "Comic Neue"}}) {
-    const QString path = Staged(QString::fromUtf8(c.file));
-    ASSERT_TRUE(runtime::RegisterFontFile(path, c.alias)) << c.file;
-    ASSERT_NE(runtime::MakeFont(kFont, c.alias, kFontPoints), 0);
-    EXPECT_EQ(QFontInfo(*runtime::GetFontHandle(kFont)).family(), c.family) << c.file;
+    const QString path = Staged(QString::fromUtf8(c.File));
+    ASSERT_TRUE(runtime::RegisterFontFile(path, c.Alias)) << c.File;
+    ASSERT_NE(runtime::MakeFont(kFont, c.Alias, kFontPoints), 0);
+    EXPECT_EQ(QFontInfo(*runtime::GetFontHandle(kFont)).family(), c.Family) << c.File;
     runtime::DisposeFont(kFont);
     runtime::UnregisterFontFile(path);
   }

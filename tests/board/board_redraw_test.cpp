@@ -104,6 +104,16 @@ TEST_F(LayerView, TheOpaqueViewShowsOnlyTheCurrentLayerWithoutVeil) {
   EXPECT_EQ(board::WhiteVeilImage, 0);
 }
 
+// The lowest layer has nothing below it to dim: a page opened on it shows its sheet and
+// objects unveiled.
+TEST_F(LayerView, TheLowestLayerIsShownWithoutVeil) {
+  shell::Globals.CurrentLayer = 0;
+  shell::Globals.LayerView = 0;
+  EXPECT_EQ(RenderTrace(), (std::vector<std::int32_t>{lower_}));
+  EXPECT_EQ(Pixel(200, 200), qRgb(0, 0, 0));
+  EXPECT_EQ(board::WhiteVeilImage, 0);
+}
+
 TEST_F(LayerView, NothingIsDrawnWhileASelectionIsBuiltOrMoved) {
   for (const int mode : {46, 47}) {
     shell::Globals.WorkMode = static_cast<std::uint8_t>(mode);

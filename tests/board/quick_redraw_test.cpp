@@ -3,6 +3,7 @@
 // and which sprites a refresh parks.
 #include "board/board_globals.h"
 #include "board/quick_redraw.h"
+#include "runtime/core/text.h"
 #include "runtime/draw_target.h"
 #include "runtime/images.h"
 #include "runtime/raster_drawing.h"
@@ -23,6 +24,11 @@ public:
       runtime::AddControlItem(shell::ControlNumbers::LineStyleCombo, entry, QString::number(entry));
     }
     runtime::CreateCheckBoxControl(shell::ControlNumbers::MoveLineCheck, 0, 0, 50, 20, QString());
+    // Each test lays out its own sprites (a name is unique within the list).
+    for (const shell::BoardSprite &sprite : shell::BoardSprites) {
+      runtime::DisposeImage(sprite.Image);
+    }
+    shell::BoardSprites = shell::BoardSpriteList();
   }
   static shell::BoardSprite &AddSprite(QStringView name, float x, float y) {
     runtime::StepToLastElement(shell::BoardSprites);
@@ -125,6 +131,62 @@ TEST_F(QuickRedraw, TheFillModeAndTheObjectSearchKeepTheFullRender) {
     shell::Globals.WorkMode = mode;
     board::RefreshBoardFull();
     EXPECT_EQ(shell::Globals.QuickRedraw, 0) << int(mode);
+  }
+}
+
+// While a picture or a formula is placed on a script page the cache holds only the empty
+// sheet; any other element kind renders the page into it.
+TEST_F(QuickRedraw, PlacingAScriptGraphicOrFormulaCachesTheEmptySheet) {
+  namespace Kinds = shell::ScriptElementKindCodes;
+  UseSheet({shell::DocumentTypeCodes::Script, shell::PaperStyleCodes::Plain, 5});
+  const std::int32_t text = Add(shell::ObjectKindCodes::ScriptText, 100, 100).Id;
+  const int h = runtime::RoundToInteger(shell::Globals.SheetBorder / 2);
+  struct Case {
+    int Kind;
+    bool Rendered;
+  };
+  for (const Case c : {Case{Kinds::Graphic, false}, Case{Kinds::Formula, false}, Case{Kinds::Text, true}}) {
+    shell::Globals.ScriptElementKind = c.Kind;
+    runtime::BeginDrawing(runtime::GetCanvasDrawTarget(boardtest::kCanvas));
+    runtime::DrawBox(0, 0, 2000, 2000, 0xFF123456u);
+    runtime::EndDrawing();
+    std::vector<std::int32_t> drawn;
+    board::DrawnObjectTrace = &drawn;
+    board::RefreshBoardFull();
+    board::DrawnObjectTrace = nullptr;
+    EXPECT_EQ(drawn, c.Rendered ? std::vector<std::int32_t>{text} : std::vector<std::int32_t>{}) << c.Kind;
+    const QImage *cache = runtime::GetImageHandle(shell::ImageNumbers::PageCache);
+    EXPECT_EQ(cache->pixel(0, 0), qRgb(241, 237, 235)) << c.Kind;
+    EXPECT_EQ(cache->pixel(h + 5, h + 5), qRgb(255, 255, 255)) << c.Kind;
+    EXPECT_EQ(Pixel(h + 5, h + 5), qRgb(255, 255, 255)) << "the board shows the cache " << c.Kind;
+  }
+}
+
+// A script graphic's box is kept within the sheet less its borders, plus the picture's
+// inset; a board picture box keeps its size.
+TEST_F(QuickRedraw, AScriptGraphicBoxIsCutBackToThePage) {
+  namespace Kinds = shell::ScriptElementKindCodes;
+  UseSheet({shell::DocumentTypeCodes::Script, shell::PaperStyleCodes::Plain, 5});
+  shell::Globals.WorkMode = Modes::PictureBox;
+  const auto &g = shell::Globals;
+  const float inset = 4 * g.CellPixels / 5;
+  struct Case {
+    int Kind;
+    float Width, Height, WantWidth, WantHeight;
+  };
+  const float wide = g.SheetWidth, high = g.SheetHeight;
+  const float maxWidth = wide - 2 * g.SheetBorder, maxHeight = high - 2 * g.SheetBorder;
+  for (const Case c :
+       {Case{Kinds::Graphic, wide, high, maxWidth + inset, maxHeight + inset},
+        Case{Kinds::Graphic, maxWidth, 50, maxWidth, 50}, Case{Kinds::Text, wide, high, wide, high}}) {
+    shell::Globals.ScriptElementKind = c.Kind;
+    shell::BoardSprite &box = AddSprite(Names::PictureBox, 10, 10);
+    box.Width = c.Width;
+    box.Height = c.Height;
+    Quick();
+    EXPECT_FLOAT_EQ(box.Width, c.WantWidth) << c.Kind;
+    EXPECT_FLOAT_EQ(box.Height, c.WantHeight) << c.Kind;
+    runtime::EmptyList(shell::BoardSprites);
   }
 }
 

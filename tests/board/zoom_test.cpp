@@ -4,6 +4,7 @@
 #include "runtime/core/text.h"
 #include "runtime/fonts.h"
 #include "runtime/images.h"
+#include "shell/program_procedures.h"
 #include "tests/board/board_fixture.h"
 
 #include <QFont>
@@ -154,6 +155,38 @@ TEST_F(BoardTest, AZoomChangeMakesTheVeilAnewAtTheNewSheetSize) {
   Render();
   EXPECT_EQ(runtime::GetImageWidth(board::WhiteVeilImage),
             runtime::RoundToInteger(shell::Globals.SheetWidth));
+}
+
+// A script document is laid out anew after every zoom change, at the new scale and before
+// the board shows it again; other sheets are not.
+TEST_F(BoardTest, AScriptDocumentIsLaidOutAgainAfterEveryZoomChange) {
+  struct Layout {
+    std::int32_t ZoomFactor;
+    bool CanvasHidden;
+  };
+  std::vector<Layout> layouts;
+  shell::ProgramProcedures procedures;
+  procedures.LayoutScriptPages = [&layouts] {
+    layouts.push_back({shell::Globals.ZoomFactor, runtime::IsControlHidden(boardtest::kCanvas)});
+  };
+  shell::InstallProgramProcedures(procedures);
+  for (const int type : {Doc::A4Landscape, Doc::Script}) {
+    layouts.clear();
+    shell::Globals.DocumentType = type;
+    for (const int level : {10, 20, 5}) {
+      board::ApplyZoomLevel(level);
+    }
+    if (type == Doc::Script) {
+      ASSERT_EQ(layouts.size(), 3u);
+      EXPECT_EQ(layouts[0].ZoomFactor, 2);
+      EXPECT_EQ(layouts[1].ZoomFactor, 4);
+      EXPECT_EQ(layouts[2].ZoomFactor, 1);
+      EXPECT_TRUE(layouts[0].CanvasHidden);
+    } else {
+      EXPECT_TRUE(layouts.empty());
+    }
+  }
+  shell::ResetProgramProcedures();
 }
 
 } // namespace

@@ -52,9 +52,9 @@ inline QString Entities(QString text) {
 // The page files in the order they are written, with their titles and the number of
 // their body lines.
 struct PageName {
-  const char *file;
-  const char *title;
-  int bodyLines;
+  const char *File;
+  const char *Title;
+  int BodyLines;
 };
 
 inline constexpr PageName kPages[] = {

@@ -24,7 +24,7 @@ using helptest::ProgramFolder;
 QStringList ExpectedFileNames() {
   QStringList names;
   for (const helptest::PageName &page : kPages) {
-    names << QString::fromLatin1(page.file);
+    names << QString::fromLatin1(page.File);
   }
   return names;
 }
@@ -47,8 +47,8 @@ QStringList AttributeValues(const QString &html, const QString &attribute) {
 
 TEST(HtmlText, EncodeUmlautsChangesTheSevenLettersOnly) {
   const struct {
-    const char *text;
-    const char *encoded;
+    const char *Text;
+    const char *Encoded;
   } cases[] = {
       {"äÄöÖüÜß", "&auml;&Auml;&ouml;&Ouml;&uuml;&Uuml;&szlig;"},
       {"Bemaßungslinien", "Bema&szlig;ungslinien"},
@@ -56,7 +56,7 @@ TEST(HtmlText, EncodeUmlautsChangesTheSevenLettersOnly) {
       {"", ""},
   };
   for (const auto &c : cases) {
-    EXPECT_EQ(help::HtmlEncodeUmlauts(QString::fromUtf8(c.text)), QString::fromUtf8(c.encoded)) << c.text;
+    EXPECT_EQ(help::HtmlEncodeUmlauts(QString::fromUtf8(c.Text)), QString::fromUtf8(c.Encoded)) << c.Text;
   }
 }
 
@@ -178,9 +178,9 @@ TEST_F(WriteHelpPagesTest, EveryPageLoadsIntoATextBrowser) {
       });
   QTextBrowser browser;
   for (const helptest::PageName &page : kPages) {
-    SCOPED_TRACE(page.file);
-    browser.setSource(QUrl::fromLocalFile(folder.page(QString::fromLatin1(page.file))));
-    EXPECT_EQ(browser.documentTitle(), QString::fromUtf8(page.title));
+    SCOPED_TRACE(page.File);
+    browser.setSource(QUrl::fromLocalFile(folder.page(QString::fromLatin1(page.File))));
+    EXPECT_EQ(browser.documentTitle(), QString::fromUtf8(page.Title));
     EXPECT_FALSE(browser.toPlainText().trimmed().isEmpty());
   }
   const QString general = QString::fromLatin1(folder.read("allgemein.html"));

@@ -87,8 +87,8 @@ QString S(const char *text) {
 }
 
 struct PageContents {
-  const char *file;
-  QStringList pieces; // in page order
+  const char *File;
+  QStringList Pieces; // in page order
 };
 
 std::vector<PageContents> ExpectedContents() {
@@ -587,15 +587,15 @@ std::vector<PageContents> ExpectedContents() {
 
 // The four worked examples share one plan; their steps are counted out here.
 struct WorkedExample {
-  const char *file;
-  const char *name;
-  const char *icon;
-  int steps;
-  const char *prefix;
-  int aidStep;
-  const char *aidWord;
-  const char *aidButton;
-  const char *aidPicture;
+  const char *File;
+  const char *Name;
+  const char *Icon;
+  int Steps;
+  const char *Prefix;
+  int AidStep;
+  const char *AidWord;
+  const char *AidButton;
+  const char *AidPicture;
 };
 
 constexpr WorkedExample kWorkedExamples[] = {
@@ -610,24 +610,24 @@ constexpr WorkedExample kWorkedExamples[] = {
 };
 
 PageContents WorkedExampleContents(const WorkedExample &example) {
-  const QString name = QString::fromLatin1(example.name);
+  const QString name = QString::fromLatin1(example.Name);
   PageContents page{
-      example.file,
-      {Icon(example.icon) + "><br>\r\n",
+      example.File,
+      {Icon(example.Icon) + "><br>\r\n",
        QStringLiteral("<font size=\"1\">Du befindest dich auf der Infoseite: %1<br></font>").arg(name),
        QStringLiteral("<h2>%1 aktiv lösen</h2>\r\n").arg(name)}};
-  const QString prefix = QString::fromLatin1(example.prefix);
-  for (int step = 1; step <= example.steps; ++step) {
-    page.pieces << QStringLiteral("<font size=\"3\"><b>Schritt %1</b><br></font>\r\n<img src=").arg(step);
-    const QString picture = step == example.steps ? prefix + QStringLiteral("_geloest.png")
+  const QString prefix = QString::fromLatin1(example.Prefix);
+  for (int step = 1; step <= example.Steps; ++step) {
+    page.Pieces << QStringLiteral("<font size=\"3\"><b>Schritt %1</b><br></font>\r\n<img src=").arg(step);
+    const QString picture = step == example.Steps ? prefix + QStringLiteral("_geloest.png")
                                                   : prefix + QString::number(step) + QStringLiteral(".png");
-    page.pieces << QStringLiteral("/Gfx/HTML/%1\"><br></p>\r\n").arg(picture);
-    if (step == example.aidStep) {
-      page.pieces << Warn(example.aidWord) << Pic(example.aidButton) << S("<br><br></font>\r\n")
-                  << Pic(example.aidPicture) + "><br></p>";
+    page.Pieces << QStringLiteral("/Gfx/HTML/%1\"><br></p>\r\n").arg(picture);
+    if (step == example.AidStep) {
+      page.Pieces << Warn(example.AidWord) << Pic(example.AidButton) << S("<br><br></font>\r\n")
+                  << Pic(example.AidPicture) + "><br></p>";
     }
   }
-  page.pieces << FontLink("actionbox.html", 2, "ZURÜCK in den Infobereich:Actionbox") + "<br><br>\r\n"
+  page.Pieces << FontLink("actionbox.html", 2, "ZURÜCK in den Infobereich:Actionbox") + "<br><br>\r\n"
               << ContentsTool();
   return page;
 }
@@ -656,20 +656,20 @@ TEST_F(PageContentsTest, EveryPageHasItsFixedLinesInOrder) {
   }
   ASSERT_EQ(pages.size(), std::size(helptest::kPages));
   for (const PageContents &page : pages) {
-    const QString file = QString::fromLatin1(page.file);
-    SCOPED_TRACE(page.file);
+    const QString file = QString::fromLatin1(page.File);
+    SCOPED_TRACE(page.File);
     const QString text = QString::fromUtf8(folder_.read(file));
     ASSERT_FALSE(text.isEmpty());
-    ExpectInOrder(file, text, page.pieces);
+    ExpectInOrder(file, text, page.Pieces);
   }
 }
 
 TEST_F(PageContentsTest, TitlesCarryTheirEntities) {
   for (const helptest::PageName &page : helptest::kPages) {
-    const QString text = QString::fromUtf8(folder_.read(QString::fromLatin1(page.file)));
+    const QString text = QString::fromUtf8(folder_.read(QString::fromLatin1(page.File)));
     const QString title = QStringLiteral("\r\n<title>%1</title>\r\n</head>\r\n<body>\r\n")
-                              .arg(Entities(QString::fromUtf8(page.title)));
-    EXPECT_TRUE(text.contains(title)) << page.file;
+                              .arg(Entities(QString::fromUtf8(page.Title)));
+    EXPECT_TRUE(text.contains(title)) << page.File;
   }
   EXPECT_TRUE(QString::fromUtf8(folder_.read("mass.html")).contains("<title>Bema&szlig;ungslinien</title>"));
   EXPECT_TRUE(QString::fromUtf8(folder_.read("zirkel.html"))
@@ -688,8 +688,8 @@ TEST_F(PageContentsTest, QuotedTextIsEscaped) {
 TEST_F(PageContentsTest, EveryPageHasItsNumberOfLines) {
   constexpr int kFrameLines = 10;
   for (const helptest::PageName &page : helptest::kPages) {
-    const QByteArray bytes = folder_.read(QString::fromLatin1(page.file));
-    EXPECT_EQ(bytes.count("\r\n"), page.bodyLines + kFrameLines) << page.file;
+    const QByteArray bytes = folder_.read(QString::fromLatin1(page.File));
+    EXPECT_EQ(bytes.count("\r\n"), page.BodyLines + kFrameLines) << page.File;
   }
 }
 

@@ -51,6 +51,7 @@ enum Number : int {
   kImage,
   kCanvas,
   kHelp,
+  kLink,
 };
 constexpr int kReleasedPicture = 700;
 constexpr int kPressedPicture = 701;
@@ -100,6 +101,7 @@ protected:
     ASSERT_EQ(runtime::CreateImageControl(kImage, 0, 330, 10, 10, Picture(702, 40, 30)), 1);
     ASSERT_EQ(runtime::CreateCanvasControl(kCanvas, 380, 190, 200, 150), 1);
     ASSERT_EQ(runtime::CreateHelpViewControl(kHelp, 0, 360, 200, 100, QStringLiteral("<p>Hilfe</p>")), 1);
+    ASSERT_EQ(runtime::CreateLinkControl(kLink, 220, 340, 80, 20, QStringLiteral("Abbrechen")), 1);
     Settle();
   }
   void TearDown() override {
@@ -116,7 +118,7 @@ TEST_F(ControlsTest, EveryKindIsMadeUnderItsNumberInItsWindow) {
       {kOptionA, "option"}, {kField, "textfield"},     {kEditor, "editor"},           {kCombo, "combobox"},
       {kSpin, "spin"},      {kContainer, "container"}, {kScrollArea, "scrollarea"},   {kSplitter, "splitter"},
       {kTabs, "tabpanel"},  {kTree, "tree"},           {kDate, "datepicker"},         {kImage, "image"},
-      {kCanvas, "canvas"},  {kHelp, "helpview"},
+      {kCanvas, "canvas"},  {kHelp, "helpview"},       {kLink, "link"},
   };
   for (const auto &[number, kind] : kinds) {
     SCOPED_TRACE(kind);
@@ -180,9 +182,10 @@ TEST_F(ControlsTest, UsersActionsRaiseTheirEvents) {
   ASSERT_TRUE(runtime::ClickControl(kImageButton));
   ASSERT_TRUE(runtime::ClickControl(kOptionA));
   ASSERT_TRUE(runtime::ClickControl(kOptionB));
+  ASSERT_TRUE(runtime::ClickControl(kLink));
   std::vector<runtime::Event> events = DrainEvents();
-  ASSERT_EQ(events.size(), 5u);
-  const int clicked[] = {kButton, kCheck, kImageButton, kOptionA, kOptionB};
+  ASSERT_EQ(events.size(), 6u);
+  const int clicked[] = {kButton, kCheck, kImageButton, kOptionA, kOptionB, kLink};
   for (size_t i = 0; i < events.size(); ++i) {
     EXPECT_EQ(events[i].Control, clicked[i]);
     EXPECT_EQ(events[i].Type, runtime::ControlLeftClick);
@@ -192,6 +195,7 @@ TEST_F(ControlsTest, UsersActionsRaiseTheirEvents) {
   EXPECT_EQ(runtime::GetControlState(kImageButton), 1) << "a toggle image button stays pressed";
   EXPECT_EQ(runtime::GetControlState(kOptionA), 0);
   EXPECT_EQ(runtime::GetControlState(kOptionB), 1);
+  EXPECT_EQ(runtime::GetControlText(kLink), "Abbrechen");
 
   // Typing into the field, the spin's arrows, clicks on the picture.
   auto *field = qobject_cast<QLineEdit *>(runtime::GetControlHandle(kField));
@@ -469,17 +473,17 @@ TEST_F(ControlsTest, ControlsStartWithTheDialogFontAndShowSetFontsSmooth) {
 
 TEST_F(ControlsTest, LabelsWrapAtWordBoundaries) {
   struct Case {
-    const char *text;
-    int width;
-    int lines;
+    const char *Text;
+    int Width;
+    int Lines;
   };
   // Each word fits the width, two do not; a word wider than the label stays whole.
   for (const Case c :
        {Case{"Titel Name Datum", 45, 3}, Case{"Titel Name Datum", 200, 1}, Case{"Zeichenobjektes", 30, 1}}) {
-    runtime::SetControlText(kLabel, QString::fromUtf8(c.text));
-    runtime::SetControlBounds(kLabel, runtime::kKeepCoordinate, runtime::kKeepCoordinate, c.width, 60);
+    runtime::SetControlText(kLabel, QString::fromUtf8(c.Text));
+    runtime::SetControlBounds(kLabel, runtime::kKeepCoordinate, runtime::kKeepCoordinate, c.Width, 60);
     runtime::SetControlColour(kLabel, runtime::ColourBackground, 0xFFFFFF);
-    EXPECT_EQ(InkedLines(kLabel), c.lines) << c.text << " in " << c.width;
+    EXPECT_EQ(InkedLines(kLabel), c.Lines) << c.Text << " in " << c.Width;
   }
 }
 

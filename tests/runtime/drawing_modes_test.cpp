@@ -35,9 +35,9 @@ constexpr Colour kOpaqueTarget = 0xFF102030u;
 constexpr Colour kBlendedColour = 0x00881018u;
 
 struct ModeCase {
-  int mode;
-  Colour on32; // the pixel of a 32-bit picture afterwards
-  Colour on24; // the pixel of a 24-bit picture afterwards
+  int Mode;
+  Colour On32; // the pixel of a 32-bit picture afterwards
+  Colour On24; // the pixel of a 24-bit picture afterwards
 };
 const ModeCase kModeCases[] = {
     {runtime::DrawingModeDefault, 0x40FF0000u, 0xFFFF0000u},
@@ -49,8 +49,8 @@ const ModeCase kModeCases[] = {
 
 // The raster operations that write one colour, each covering pixel (2, 2).
 struct ShapeCase {
-  const char *name;
-  std::function<void(Colour)> draw;
+  const char *Name;
+  std::function<void(Colour)> Draw;
 };
 const ShapeCase kShapes[] = {
     {"Plot", [](Colour c) { runtime::Plot(2, 2, c); }},
@@ -66,15 +66,15 @@ TEST(DrawingModesTest, ShapesWriteTheChannelsTheModeSays) {
     for (const ShapeCase &shape : kShapes) {
       {
         PictureOnTarget picture(5, 5, runtime::kImageDepth32, kTarget);
-        runtime::SetDrawingMode(mode.mode);
-        shape.draw(kSource);
-        EXPECT_TRUE(NearColour(picture.at(2, 2), mode.on32)) << shape.name << " mode " << mode.mode << " 32";
+        runtime::SetDrawingMode(mode.Mode);
+        shape.Draw(kSource);
+        EXPECT_TRUE(NearColour(picture.at(2, 2), mode.On32)) << shape.Name << " mode " << mode.Mode << " 32";
       }
       {
         PictureOnTarget picture(5, 5, runtime::kImageDepth24, kOpaqueTarget);
-        runtime::SetDrawingMode(mode.mode);
-        shape.draw(kSource);
-        EXPECT_TRUE(NearColour(picture.at(2, 2), mode.on24)) << shape.name << " mode " << mode.mode << " 24";
+        runtime::SetDrawingMode(mode.Mode);
+        shape.Draw(kSource);
+        EXPECT_TRUE(NearColour(picture.at(2, 2), mode.On24)) << shape.Name << " mode " << mode.Mode << " 24";
       }
     }
   }
@@ -114,10 +114,10 @@ TEST(DrawingModesTest, TextWritesTheChannelsTheModeSays) {
   for (const ModeCase &mode : kModeCases) {
     PictureOnTarget picture(40, 40, runtime::kImageDepth32, kTarget);
     runtime::SetDrawingFont(runtime::GetFontHandle(font));
-    runtime::SetDrawingMode(mode.mode);
+    runtime::SetDrawingMode(mode.Mode);
     runtime::DrawTextAt(2, 2, "H", kSource);
-    EXPECT_TRUE(NearColour(picture.at(ink[0].x(), ink[0].y()), mode.on32)) << "mode " << mode.mode;
-    EXPECT_EQ(picture.at(39, 39), kTarget) << "mode " << mode.mode;
+    EXPECT_TRUE(NearColour(picture.at(ink[0].x(), ink[0].y()), mode.On32)) << "mode " << mode.Mode;
+    EXPECT_EQ(picture.at(39, 39), kTarget) << "mode " << mode.Mode;
   }
   runtime::DisposeFont(font);
 }
@@ -145,8 +145,8 @@ TEST(DrawingModesTest, PicturesCopyOpaqueBlendByTheirAlphaOrCopyChannels) {
   pixels.setPixel(0, 0, runtime::ColourToQRgb(kSource));
   pixels.setPixel(1, 0, runtime::ColourToQRgb(0x00FF0000u)); // fully transparent blue
   struct Case {
-    int mode;
-    Colour first, second;
+    int Mode;
+    Colour First, Second;
   };
   const Case cases[] = {
       {runtime::DrawingModeDefault, 0x40FF0000u, 0x40FF0000u},
@@ -156,10 +156,10 @@ TEST(DrawingModesTest, PicturesCopyOpaqueBlendByTheirAlphaOrCopyChannels) {
   };
   for (const Case &c : cases) {
     PictureOnTarget picture(3, 1, runtime::kImageDepth32, kTarget);
-    runtime::SetDrawingMode(c.mode);
+    runtime::SetDrawingMode(c.Mode);
     runtime::DrawImageAt(runtime::GetImageHandle(source), 0, 0);
-    EXPECT_TRUE(NearColour(picture.at(0, 0), c.first)) << "mode " << c.mode;
-    EXPECT_TRUE(NearColour(picture.at(1, 0), c.second)) << "mode " << c.mode;
+    EXPECT_TRUE(NearColour(picture.at(0, 0), c.First)) << "mode " << c.Mode;
+    EXPECT_TRUE(NearColour(picture.at(1, 0), c.Second)) << "mode " << c.Mode;
     EXPECT_EQ(picture.at(2, 0), kTarget);
   }
   runtime::DisposeImage(source);

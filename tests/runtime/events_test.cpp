@@ -32,16 +32,16 @@ protected:
 
 // What one event looks like through the Get... operations.
 struct Seen {
-  int code;
-  int window;
-  int control;
-  int menuItem;
-  int type;
-  qint64 wParam;
+  int Code;
+  int Window;
+  int Control;
+  int MenuItem;
+  int Type;
+  qint64 WParam;
   friend bool operator==(const Seen &, const Seen &) = default;
   friend void PrintTo(const Seen &s, std::ostream *out) {
-    *out << "{code " << s.code << ", window " << s.window << ", control " << s.control << ", item "
-         << s.menuItem << ", type " << s.type << ", wParam " << s.wParam << "}";
+    *out << "{code " << s.Code << ", window " << s.Window << ", control " << s.Control << ", item "
+         << s.MenuItem << ", type " << s.Type << ", wParam " << s.WParam << "}";
   }
 };
 
@@ -96,11 +96,11 @@ TEST_F(EventQueueTest, ControlEventTypesOfEveryKindPassUnchanged) {
 
 TEST_F(EventQueueTest, CanvasReportsItsMouseOnlyDuringItsOwnEvents) {
   struct Gesture {
-    int type;
-    int x;
-    int y;
-    int wheel;
-    int buttons;
+    int Type;
+    int X;
+    int Y;
+    int Wheel;
+    int Buttons;
   };
   const Gesture gestures[] = {
       {runtime::CanvasMouseMove, 5, 6, 0, 0},       {runtime::CanvasLeftButtonDown, 100, 200, 0, 1},
@@ -108,16 +108,16 @@ TEST_F(EventQueueTest, CanvasReportsItsMouseOnlyDuringItsOwnEvents) {
       {runtime::CanvasRightButtonUp, 20, 30, 0, 0}, {runtime::CanvasWheel, 40, 50, -2, 0},
   };
   for (const Gesture &g : gestures) {
-    runtime::InjectCanvasEvent(kCanvas, g.type, g.x, g.y, g.wheel);
+    runtime::InjectCanvasEvent(kCanvas, g.Type, g.X, g.Y, g.Wheel);
   }
   runtime::InjectControlEvent(kButton, runtime::ControlLeftClick);
   for (const Gesture &g : gestures) {
     ASSERT_EQ(runtime::WaitForEvent(), runtime::EventControl);
-    EXPECT_EQ(runtime::GetEventType(), g.type);
-    EXPECT_EQ(runtime::GetControlAttribute(kCanvas, runtime::CanvasMouseX), g.x);
-    EXPECT_EQ(runtime::GetControlAttribute(kCanvas, runtime::CanvasMouseY), g.y);
-    EXPECT_EQ(runtime::GetControlAttribute(kCanvas, runtime::CanvasWheelDelta), g.wheel);
-    EXPECT_EQ(runtime::GetControlAttribute(kCanvas, runtime::CanvasButtons), g.buttons);
+    EXPECT_EQ(runtime::GetEventType(), g.Type);
+    EXPECT_EQ(runtime::GetControlAttribute(kCanvas, runtime::CanvasMouseX), g.X);
+    EXPECT_EQ(runtime::GetControlAttribute(kCanvas, runtime::CanvasMouseY), g.Y);
+    EXPECT_EQ(runtime::GetControlAttribute(kCanvas, runtime::CanvasWheelDelta), g.Wheel);
+    EXPECT_EQ(runtime::GetControlAttribute(kCanvas, runtime::CanvasButtons), g.Buttons);
   }
   ASSERT_EQ(runtime::WaitForEvent(), runtime::EventControl);
   EXPECT_EQ(runtime::GetControlAttribute(kCanvas, runtime::CanvasMouseX), 0) << "outside its own events";

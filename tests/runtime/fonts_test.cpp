@@ -23,12 +23,12 @@ protected:
 TEST_F(FontsTest, PointsBecomePixelsWithTheScreensDpi) {
   EXPECT_DOUBLE_EQ(runtime::GetScreenDpi(), 96.0); // the offscreen screen
   struct Case {
-    double points;
-    int pixels;
+    double Points;
+    int Pixels;
   };
   for (const Case c : {Case{8, 11}, Case{12, 16}, Case{16, 21}, Case{32, 43}, Case{7.5, 10}}) {
-    ASSERT_EQ(runtime::MakeFont(kFont, "Courier New", c.points), 1) << c.points;
-    EXPECT_EQ(runtime::GetFontHandle(kFont)->pixelSize(), c.pixels) << c.points;
+    ASSERT_EQ(runtime::MakeFont(kFont, "Courier New", c.Points), 1) << c.Points;
+    EXPECT_EQ(runtime::GetFontHandle(kFont)->pixelSize(), c.Pixels) << c.Points;
   }
   for (const double points : {0.0, -3.0, 1e12, std::nan("")}) {
     EXPECT_EQ(runtime::MakeFont(kFont, "Arial", points), 0) << points;
@@ -64,12 +64,12 @@ TEST_F(FontsTest, StyleFlagsAndFreeNumbers) {
 
 TEST_F(FontsTest, WindowsFamiliesMapToTheInstalledFreeFonts) {
   struct Case {
-    const char *family, *installed;
+    const char *Family, *Installed;
   };
   for (const Case c : {Case{"Courier New", "Liberation Mono"}, Case{"Arial", "Liberation Sans"},
                        Case{"Verdana", "DejaVu Sans"}, Case{"Comic Sans MS", "Comic Neue"}}) {
-    ASSERT_NE(runtime::MakeFont(kFont, c.family, 12), 0);
-    EXPECT_EQ(QFontInfo(*runtime::GetFontHandle(kFont)).family(), c.installed) << c.family;
+    ASSERT_NE(runtime::MakeFont(kFont, c.Family, 12), 0);
+    EXPECT_EQ(QFontInfo(*runtime::GetFontHandle(kFont)).family(), c.Installed) << c.Family;
   }
   // Courier New stays monospaced, as the board's scale numbers expect.
   ASSERT_NE(runtime::MakeFont(kFont, "Courier New", 12), 0);

@@ -85,10 +85,10 @@ TEST_F(ImageFilesTest, PngOfEveryColourTypeLoads) {
   palette.fill(0);
   palette.setPixel(2, 1, 1);
   struct Case {
-    const char *name;
-    QImage image;
-    int depth;
-    Colour pixel; // at (1, 1)
+    const char *Name;
+    QImage Image;
+    int Depth;
+    Colour Pixel; // at (1, 1)
   };
   const Case cases[] = {
       {"grey", grey, 24, 0xFF4D4D4Du},
@@ -99,11 +99,11 @@ TEST_F(ImageFilesTest, PngOfEveryColourTypeLoads) {
   for (const Case &c : cases) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(QImageWriter(&buffer, "png").write(c.image)) << c.name;
-    const QString path = folder_.write(QString::fromLatin1(c.name) + ".png", buffer.data());
-    ASSERT_EQ(runtime::LoadImageFile(kLoaded, path), 1) << c.name;
-    EXPECT_EQ(runtime::GetImageDepth(kLoaded), c.depth) << c.name;
-    EXPECT_EQ(PixelOf(kLoaded, 1, 1), c.pixel) << c.name;
+    ASSERT_TRUE(QImageWriter(&buffer, "png").write(c.Image)) << c.Name;
+    const QString path = folder_.write(QString::fromLatin1(c.Name) + ".png", buffer.data());
+    ASSERT_EQ(runtime::LoadImageFile(kLoaded, path), 1) << c.Name;
+    EXPECT_EQ(runtime::GetImageDepth(kLoaded), c.Depth) << c.Name;
+    EXPECT_EQ(PixelOf(kLoaded, 1, 1), c.Pixel) << c.Name;
   }
   EXPECT_EQ(PixelOf(kLoaded, 2, 1) >> 24, 0u); // the palette's transparent entry
 }
@@ -193,12 +193,12 @@ constexpr int kTgaIdByte = 'B';
 enum class TgaKind { Colour24, Colour32, Colour16, Grey, Mapped24, Mapped32 };
 
 struct TgaFile {
-  const char *name;
-  TgaKind kind;
-  bool runLength = false;
-  bool topDown = false;
-  bool footer = false;
-  int idLength = 0;
+  const char *Name;
+  TgaKind Kind;
+  bool RunLength = false;
+  bool TopDown = false;
+  bool Footer = false;
+  int IdLength = 0;
 };
 
 bool TgaHasAlpha(TgaKind kind) {
@@ -268,45 +268,45 @@ QByteArray TgaRunLength(const QList<QByteArray> &pixels) {
 }
 
 QByteArray MakeTga(const TgaFile &file) {
-  const bool mapped = file.kind == TgaKind::Mapped24 || file.kind == TgaKind::Mapped32;
-  const int type = mapped ? 1 : file.kind == TgaKind::Grey ? 3 : 2;
+  const bool mapped = file.Kind == TgaKind::Mapped24 || file.Kind == TgaKind::Mapped32;
+  const int type = mapped ? 1 : file.Kind == TgaKind::Grey ? 3 : 2;
   int bits = 8;
-  if (file.kind == TgaKind::Colour24 || file.kind == TgaKind::Colour32 || file.kind == TgaKind::Colour16) {
-    bits = static_cast<int>(TgaPixelBytes(file.kind, 0).size()) * 8;
+  if (file.Kind == TgaKind::Colour24 || file.Kind == TgaKind::Colour32 || file.Kind == TgaKind::Colour16) {
+    bits = static_cast<int>(TgaPixelBytes(file.Kind, 0).size()) * 8;
   }
   QByteArray tga(18, '\0');
-  tga[0] = char(file.idLength);
+  tga[0] = char(file.IdLength);
   tga[1] = char(mapped ? 1 : 0);
-  tga[2] = char(type + (file.runLength ? 8 : 0));
+  tga[2] = char(type + (file.RunLength ? 8 : 0));
   if (mapped) {
     tga[5] = char(std::size(kTgaColours));
-    tga[7] = char(file.kind == TgaKind::Mapped32 ? 32 : 24);
+    tga[7] = char(file.Kind == TgaKind::Mapped32 ? 32 : 24);
   }
   tga[12] = char(kTgaWidth);
   tga[14] = char(kTgaHeight);
   tga[16] = char(bits);
-  tga[17] = char((TgaHasAlpha(file.kind) ? 8 : 0) | (file.topDown ? 0x20 : 0));
-  tga.append(QByteArray(file.idLength, char(kTgaIdByte)));
+  tga[17] = char((TgaHasAlpha(file.Kind) ? 8 : 0) | (file.TopDown ? 0x20 : 0));
+  tga.append(QByteArray(file.IdLength, char(kTgaIdByte)));
   if (mapped) {
     for (const QRgb colour : kTgaColours) {
-      tga.append(TgaColourBytes(colour, file.kind == TgaKind::Mapped32));
+      tga.append(TgaColourBytes(colour, file.Kind == TgaKind::Mapped32));
     }
   }
   QList<QByteArray> pixels;
   for (int row = 0; row < kTgaHeight; ++row) {
-    const int y = file.topDown ? row : kTgaHeight - 1 - row;
+    const int y = file.TopDown ? row : kTgaHeight - 1 - row;
     for (int x = 0; x < kTgaWidth; ++x) {
-      pixels.append(TgaPixelBytes(file.kind, kTgaIndices[y][x]));
+      pixels.append(TgaPixelBytes(file.Kind, kTgaIndices[y][x]));
     }
   }
-  if (file.runLength) {
+  if (file.RunLength) {
     tga.append(TgaRunLength(pixels));
   } else {
     for (const QByteArray &pixel : pixels) {
       tga.append(pixel);
     }
   }
-  if (file.footer) {
+  if (file.Footer) {
     tga.append(QByteArray(8, '\0')).append(QByteArray("TRUEVISION-XFILE.\0", 18));
   }
   return tga;
@@ -333,16 +333,16 @@ TEST_F(ImageFilesTest, TgaOfEveryCommonKindLoadsPixelForPixel) {
       {"rle_palette_alpha.tga", Mapped32, true, false, true},
   };
   for (const TgaFile &file : files) {
-    const QString path = folder_.write(QString::fromLatin1(file.name), MakeTga(file));
-    ASSERT_EQ(runtime::LoadImageFile(kLoaded, path), 1) << file.name;
-    EXPECT_EQ(runtime::GetImageDepth(kLoaded), TgaHasAlpha(file.kind) ? 32 : 24) << file.name;
-    ASSERT_EQ(runtime::GetImageWidth(kLoaded), kTgaWidth) << file.name;
-    ASSERT_EQ(runtime::GetImageHeight(kLoaded), kTgaHeight) << file.name;
+    const QString path = folder_.write(QString::fromLatin1(file.Name), MakeTga(file));
+    ASSERT_EQ(runtime::LoadImageFile(kLoaded, path), 1) << file.Name;
+    EXPECT_EQ(runtime::GetImageDepth(kLoaded), TgaHasAlpha(file.Kind) ? 32 : 24) << file.Name;
+    ASSERT_EQ(runtime::GetImageWidth(kLoaded), kTgaWidth) << file.Name;
+    ASSERT_EQ(runtime::GetImageHeight(kLoaded), kTgaHeight) << file.Name;
     const QImage &image = *runtime::GetImageHandle(kLoaded);
     for (int y = 0; y < kTgaHeight; ++y) {
       for (int x = 0; x < kTgaWidth; ++x) {
-        EXPECT_EQ(image.pixel(x, y), TgaExpected(file.kind, kTgaIndices[y][x]))
-            << file.name << " at " << x << "," << y;
+        EXPECT_EQ(image.pixel(x, y), TgaExpected(file.Kind, kTgaIndices[y][x]))
+            << file.Name << " at " << x << "," << y;
       }
     }
   }
@@ -416,8 +416,8 @@ QByteArray JpegClaiming(quint16 width, quint16 height) {
 // A minimal little-endian TIFF: RGB, 8 bits, one strip of `stripBytes` bytes.
 QByteArray TiffClaiming(quint32 width, quint32 height, quint32 stripBytes) {
   struct Entry {
-    quint16 tag, type;
-    quint32 count, value;
+    quint16 Tag, Type;
+    quint32 Count, Value;
   };
   constexpr quint32 kDataOffset = 8 + 2 + 9 * 12 + 4 + 8;
   const Entry entries[] = {
@@ -429,14 +429,14 @@ QByteArray TiffClaiming(quint32 width, quint32 height, quint32 stripBytes) {
   QByteArray field(12, '\0');
   tiff.append(char(std::size(entries))).append('\0');
   for (const Entry &e : entries) {
-    qToLittleEndian(e.tag, field.data());
-    qToLittleEndian(e.type, field.data() + 2);
-    qToLittleEndian(e.count, field.data() + 4);
-    if (e.type == 3) {
-      qToLittleEndian(static_cast<quint16>(e.value), field.data() + 8);
+    qToLittleEndian(e.Tag, field.data());
+    qToLittleEndian(e.Type, field.data() + 2);
+    qToLittleEndian(e.Count, field.data() + 4);
+    if (e.Type == 3) {
+      qToLittleEndian(static_cast<quint16>(e.Value), field.data() + 8);
       field[10] = field[11] = 0;
     } else {
-      qToLittleEndian(e.value, field.data() + 8);
+      qToLittleEndian(e.Value, field.data() + 8);
     }
     tiff.append(field);
   }
@@ -468,8 +468,8 @@ QByteArray TgaPatched(const TgaFile &file, std::initializer_list<std::pair<int, 
 
 TEST_F(ImageFilesTest, DamagedAndHostileFilesFailCleanly) {
   struct Case {
-    const char *name;
-    QByteArray bytes;
+    const char *Name;
+    QByteArray Bytes;
   };
   QByteArray flippedPng = SamplePng();
   flippedPng[flippedPng.indexOf("IDAT") + 6] ^= 0x55; // data no longer matches its checksum
@@ -507,11 +507,11 @@ TEST_F(ImageFilesTest, DamagedAndHostileFilesFailCleanly) {
   MakeSample(runtime::kImageDepth24);
   ASSERT_NE(runtime::DuplicateImage(kPicture, kLoaded), 0);
   for (const Case &c : cases) {
-    const QString path = folder_.write(QString::fromLatin1(c.name), c.bytes);
-    EXPECT_EQ(runtime::LoadImageFile(kLoaded, path), 0) << c.name;
-    EXPECT_EQ(runtime::LoadImageFile(runtime::kAnyNumber, path), 0) << c.name;
+    const QString path = folder_.write(QString::fromLatin1(c.Name), c.Bytes);
+    EXPECT_EQ(runtime::LoadImageFile(kLoaded, path), 0) << c.Name;
+    EXPECT_EQ(runtime::LoadImageFile(runtime::kAnyNumber, path), 0) << c.Name;
     // The picture under the number stays as it was.
-    EXPECT_EQ(runtime::GetImageWidth(kLoaded), 4) << c.name;
+    EXPECT_EQ(runtime::GetImageWidth(kLoaded), 4) << c.Name;
   }
   EXPECT_EQ(runtime::LoadImageFile(kLoaded, folder_.file("fehlt.png")), 0);
   EXPECT_EQ(runtime::LoadImageFile(kLoaded, folder_.path()), 0); // a folder

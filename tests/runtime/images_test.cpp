@@ -57,15 +57,15 @@ TEST_F(ImagesTest, AnyNumberHandsOutFreeNumbersAndAFixedNumberIsReplaced) {
 
 TEST_F(ImagesTest, RefusesSizesDepthsAndNumbersItCannotMake) {
   struct Case {
-    int number, width, height, depth;
+    int Number, Width, Height, Depth;
   };
   const Case cases[] = {
       {kPicture, 0, 5, 24},      {kPicture, 5, -1, 24},        {kPicture, 5, 5, 16},
       {kPicture, 100000, 5, 32}, {kPicture, 30000, 30000, 32}, {-2, 5, 5, 24},
   };
   for (const Case &c : cases) {
-    EXPECT_EQ(runtime::MakeImage(c.number, c.width, c.height, c.depth), 0)
-        << c.number << " " << c.width << "x" << c.height << "x" << c.depth;
+    EXPECT_EQ(runtime::MakeImage(c.Number, c.Width, c.Height, c.Depth), 0)
+        << c.Number << " " << c.Width << "x" << c.Height << "x" << c.Depth;
     EXPECT_FALSE(runtime::IsImageValid(kPicture));
   }
 }

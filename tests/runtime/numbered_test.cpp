@@ -27,8 +27,8 @@ constexpr int kMissing = 4711;
 constexpr int kCanvas = 124;
 
 struct Creation {
-  const char *kind;
-  std::function<int(int number)> create;
+  const char *Kind;
+  std::function<int(int number)> Create;
 };
 
 class NumberedObjectsTest : public WindowTest {};
@@ -44,12 +44,12 @@ TEST_F(NumberedObjectsTest, EveryKindHandsOutFreeNumbersAndResultsAlike) {
   };
   for (const Creation &c : creations) {
     runtime::UseWindowForControls(kWindow);
-    EXPECT_EQ(c.create(kFixed), 1) << c.kind;
-    const int first = c.create(runtime::kAnyNumber);
-    const int second = c.create(runtime::kAnyNumber);
-    EXPECT_GE(first, runtime::kFirstFreeNumber) << c.kind;
-    EXPECT_GT(second, first) << c.kind;
-    EXPECT_EQ(c.create(-2), 0) << c.kind << ": no number below -1";
+    EXPECT_EQ(c.Create(kFixed), 1) << c.Kind;
+    const int first = c.Create(runtime::kAnyNumber);
+    const int second = c.Create(runtime::kAnyNumber);
+    EXPECT_GE(first, runtime::kFirstFreeNumber) << c.Kind;
+    EXPECT_GT(second, first) << c.Kind;
+    EXPECT_EQ(c.Create(-2), 0) << c.Kind << ": no number below -1";
   }
 }
 

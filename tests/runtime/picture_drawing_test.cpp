@@ -44,15 +44,15 @@ TEST_F(PictureDrawingTest, PicturesHonourTheClipAndTheEdges) {
 
 TEST_F(PictureDrawingTest, BlendedWithAConstantOpacity) {
   struct Case {
-    int opacity;
-    int green; // of white under red
+    int Opacity;
+    int Green; // of white under red
   };
   for (const Case c : {Case{0, 255}, Case{255, 0}, Case{128, 127}, Case{-5, 255}, Case{999, 0}}) {
     PictureOnTarget picture(3, 3, runtime::kImageDepth32);
-    runtime::DrawImageBlended(source(), 0, 0, c.opacity);
-    EXPECT_NEAR(runtime::GetGreenPart(picture.at(1, 1)), c.green, 1) << c.opacity;
-    EXPECT_EQ(runtime::GetRedPart(picture.at(1, 1)), 255) << c.opacity;
-    EXPECT_EQ(runtime::GetAlphaPart(picture.at(1, 1)), 255) << c.opacity; // target alpha kept
+    runtime::DrawImageBlended(source(), 0, 0, c.Opacity);
+    EXPECT_NEAR(runtime::GetGreenPart(picture.at(1, 1)), c.Green, 1) << c.Opacity;
+    EXPECT_EQ(runtime::GetRedPart(picture.at(1, 1)), 255) << c.Opacity;
+    EXPECT_EQ(runtime::GetAlphaPart(picture.at(1, 1)), 255) << c.Opacity; // target alpha kept
     EXPECT_EQ(picture.at(2, 2), PictureOnTarget::kWhite);
   }
 }

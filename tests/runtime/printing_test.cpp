@@ -17,8 +17,8 @@ constexpr int kA4Width = 2479;
 constexpr int kA4Height = 3508;
 
 struct PdfPages {
-  int count = 0;
-  QStringList mediaBoxes;
+  int Count = 0;
+  QStringList MediaBoxes;
 };
 
 // The page objects of a PDF as Qt writes it (object dictionaries are not compressed).
@@ -27,9 +27,9 @@ PdfPages PagesOf(const QByteArray &pdf) {
   const QString text = QString::fromLatin1(pdf);
   static const QRegularExpression kPage(QStringLiteral("/Type\\s*/Page(?!s)"));
   static const QRegularExpression kBox(QStringLiteral("/MediaBox\\s*\\[([^\\]]*)\\]"));
-  pages.count = static_cast<int>(text.count(kPage));
+  pages.Count = static_cast<int>(text.count(kPage));
   for (auto it = kBox.globalMatch(text); it.hasNext();) {
-    pages.mediaBoxes.append(it.next().captured(1).simplified());
+    pages.MediaBoxes.append(it.next().captured(1).simplified());
   }
   return pages;
 }
@@ -80,9 +80,9 @@ TEST_F(PrintingTest, TwoPagesGoIntoThePdfChosenInThePrinterDialog) {
   QFile file(pdf);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const PdfPages pages = PagesOf(file.readAll());
-  EXPECT_EQ(pages.count, 2);
-  ASSERT_EQ(pages.mediaBoxes.size(), 2);
-  for (const QString &box : pages.mediaBoxes) {
+  EXPECT_EQ(pages.Count, 2);
+  ASSERT_EQ(pages.MediaBoxes.size(), 2);
+  for (const QString &box : pages.MediaBoxes) {
     const QStringList corners = box.split(QLatin1Char(' '));
     ASSERT_EQ(corners.size(), 4);
     EXPECT_NEAR(corners[2].toDouble(), 595.3, 0.5) << "A4 width in points";

@@ -71,9 +71,9 @@ TEST(RasterShapesTest, BoxFilledOutlinedAndWithNegativeSizes) {
 
 TEST(RasterShapesTest, CirclesAreTheDiscOfPixelsWithinTheRadius) {
   struct Case {
-    int radius;
-    bool outlined;
-    QStringList rows;
+    int Radius;
+    bool Outlined;
+    QStringList Rows;
   };
   const Case cases[] = {
       {0, false, Rows({".....", ".....", "..#..", ".....", "....."})},
@@ -84,11 +84,11 @@ TEST(RasterShapesTest, CirclesAreTheDiscOfPixelsWithinTheRadius) {
   };
   for (const Case &c : cases) {
     PictureOnTarget picture(5, 5);
-    if (c.outlined) {
+    if (c.Outlined) {
       runtime::SetDrawingMode(runtime::DrawingModeOutlined);
     }
-    runtime::DrawCircle(2, 2, c.radius, kBlack);
-    EXPECT_EQ(picture.ink(), c.rows) << "radius " << c.radius << " outlined " << c.outlined;
+    runtime::DrawCircle(2, 2, c.Radius, kBlack);
+    EXPECT_EQ(picture.ink(), c.Rows) << "radius " << c.Radius << " outlined " << c.Outlined;
   }
 }
 

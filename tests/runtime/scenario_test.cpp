@@ -20,8 +20,8 @@ constexpr int kCanvas = 124;
 constexpr int kMenu = 412;
 
 struct Failure {
-  int code = 0;
-  QString message;
+  int Code = 0;
+  QString Message;
 };
 
 // A scenario run in-process against a small window; the test plays the program's loop.
@@ -90,7 +90,7 @@ TEST_F(ScenarioTest, LinesBecomeEventsOfTheProgramsLoopInOrder) {
   };
   EXPECT_EQ(seen.join(QLatin1Char(' ')), expected.join(QLatin1Char(' ')));
   EXPECT_EQ(runtime::GetControlText(kField), "12,5");
-  EXPECT_EQ(failure_.code, runtime::kScenarioNotEnded) << failure_.message.toStdString();
+  EXPECT_EQ(failure_.Code, runtime::kScenarioNotEnded) << failure_.Message.toStdString();
   EXPECT_EQ(folder_.read(QStringLiteral("launches.txt")), "open https://example.org\n")
       << "nothing was started, only logged";
 }
@@ -99,9 +99,9 @@ TEST_F(ScenarioTest, AWrongLineStopsTheScenarioAndNamesTheLine) {
   const QStringList seen =
       Play({QStringLiteral("button 450"), QStringLiteral("canvas down 10"), QStringLiteral("button 450")});
   EXPECT_EQ(seen.size(), 1);
-  EXPECT_EQ(failure_.code, runtime::kScenarioScriptError);
-  EXPECT_TRUE(failure_.message.startsWith(QStringLiteral("scenario line 2 \"canvas down 10\"")))
-      << failure_.message.toStdString();
+  EXPECT_EQ(failure_.Code, runtime::kScenarioScriptError);
+  EXPECT_TRUE(failure_.Message.startsWith(QStringLiteral("scenario line 2 \"canvas down 10\"")))
+      << failure_.Message.toStdString();
 }
 
 TEST_F(ScenarioTest, ADialogReadsTheAnswersThatFollowItsLine) {
@@ -123,7 +123,7 @@ TEST_F(ScenarioTest, ADialogReadsTheAnswersThatFollowItsLine) {
                                     runtime::MessageYesNo),
             runtime::ResultNo)
       << "a button line is no answer: cancelled";
-  EXPECT_EQ(failure_.code, runtime::kScenarioUnansweredDialog);
+  EXPECT_EQ(failure_.Code, runtime::kScenarioUnansweredDialog);
 }
 
 TEST_F(ScenarioTest, AnUnansweredDialogStopsTheScenario) {
@@ -136,8 +136,8 @@ TEST_F(ScenarioTest, AnUnansweredDialogStopsTheScenario) {
       runtime::ShowMessageBox(QStringLiteral("Backup"), QStringLiteral("Löschen?"), runtime::MessageYesNo),
       runtime::ResultNo);
   EXPECT_EQ(runtime::AskForColour(0), -1);
-  EXPECT_EQ(failure_.code, runtime::kScenarioUnansweredDialog);
-  EXPECT_EQ(failure_.message, "unanswered colour dialog \"Farbe\": #000000");
+  EXPECT_EQ(failure_.Code, runtime::kScenarioUnansweredDialog);
+  EXPECT_EQ(failure_.Message, "unanswered colour dialog \"Farbe\": #000000");
   EXPECT_EQ(runtime::WaitForEvent(), runtime::EventNone);
 }
 
@@ -148,8 +148,8 @@ TEST_F(ScenarioTest, LinesNamingNoWindowOrCanvasNeedTheProgramsDefaults) {
   for (const char *line : {"canvas down 1 1", "type a", "quit"}) {
     failure_ = {};
     Play({QString::fromLatin1(line)});
-    EXPECT_EQ(failure_.code, runtime::kScenarioScriptError) << line;
-    EXPECT_TRUE(failure_.message.contains(QStringLiteral("the program set no default"))) << line;
+    EXPECT_EQ(failure_.Code, runtime::kScenarioScriptError) << line;
+    EXPECT_TRUE(failure_.Message.contains(QStringLiteral("the program set no default"))) << line;
     runtime::StopScenario();
   }
 }

@@ -55,19 +55,19 @@ TEST_F(TextDrawingTest, TextCellStartsAtTheGivenTopLeft) {
 
 TEST_F(TextDrawingTest, RotatedTextTurnsCounterClockwiseAboutItsTopLeft) {
   struct Case {
-    double angle;
-    bool tall;  // the ink is higher than wide
-    bool above; // the ink lies above the anchor
+    double Angle;
+    bool Tall;  // the ink is higher than wide
+    bool Above; // the ink lies above the anchor
   };
   for (const Case c : {Case{0, false, false}, Case{90, true, true}, Case{270, true, false}}) {
     PictureOnTarget picture(200, 200);
     runtime::SetDrawingFont(runtime::GetFontHandle(font_));
-    runtime::DrawRotatedTextAt(100, 100, "HHHHH", c.angle, kBlack);
+    runtime::DrawRotatedTextAt(100, 100, "HHHHH", c.Angle, kBlack);
     const QRect ink = InkBounds(picture.image());
-    ASSERT_FALSE(ink.isEmpty()) << c.angle;
-    EXPECT_EQ(ink.height() > ink.width(), c.tall) << c.angle;
-    EXPECT_EQ(ink.bottom() < 100, c.above) << c.angle;
-    if (c.angle == 270) { // reads downwards: the cell lies left of the anchor
+    ASSERT_FALSE(ink.isEmpty()) << c.Angle;
+    EXPECT_EQ(ink.height() > ink.width(), c.Tall) << c.Angle;
+    EXPECT_EQ(ink.bottom() < 100, c.Above) << c.Angle;
+    if (c.Angle == 270) { // reads downwards: the cell lies left of the anchor
       EXPECT_LE(ink.right(), 100);
     }
   }

@@ -44,19 +44,19 @@ protected:
 
 TEST_F(VectorDrawingTest, StrokeEndsFollowTheFlags) {
   struct Case {
-    int flags;
-    int firstInked; // of a line from x 20 to 40, width 8
+    int Flags;
+    int FirstInked; // of a line from x 20 to 40, width 8
   };
   for (const Case c :
        {Case{runtime::PathDefault, 20}, Case{runtime::PathSquareEnd, 16}, Case{runtime::PathRoundEnd, 16}}) {
     runtime::GetImageHandle(kPicture)->fill(Qt::white);
     runtime::MovePathPen(20, 20);
     runtime::AppendPathLine(40, 20);
-    runtime::StrokeCurrentPath(8, c.flags);
-    EXPECT_FALSE(Inked(kPicture, c.firstInked - 1, 20)) << c.flags;
-    EXPECT_TRUE(Inked(kPicture, c.firstInked, 20)) << c.flags;
+    runtime::StrokeCurrentPath(8, c.Flags);
+    EXPECT_FALSE(Inked(kPicture, c.FirstInked - 1, 20)) << c.Flags;
+    EXPECT_TRUE(Inked(kPicture, c.FirstInked, 20)) << c.Flags;
     // Round ends leave the corners of the square end white.
-    EXPECT_EQ(Inked(kPicture, 16, 16), c.flags == runtime::PathSquareEnd) << c.flags;
+    EXPECT_EQ(Inked(kPicture, 16, 16), c.Flags == runtime::PathSquareEnd) << c.Flags;
   }
 }
 

@@ -218,16 +218,16 @@ TEST_F(PageSetupTest, RestoreTakesTheLastRecordOfEachKindOfTheCurrentPage) {
 TEST_F(PageSetupTest, SheetSizeFollowsThePrinterPage) {
   const float cell = Globals.CellPixels;
   struct Case {
-    double width, height;
-    float sheetWidth, sheetHeight, left, top;
+    double Width, Height;
+    float SheetWidth, SheetHeight, Left, Top;
   };
   for (const Case c : {Case{3508, 2480, 59.4f, 42, 2, 4}, Case{2480, 3508, 42, 59.4f, 4, 2},
                        Case{3000, 3000, 42, 59.4f, 4, 2}}) {
-    sheets::SetSheetSizeForPrinterPage(c.width, c.height);
-    EXPECT_FLOAT_EQ(Globals.SheetWidth, c.sheetWidth * cell);
-    EXPECT_FLOAT_EQ(Globals.SheetHeight, c.sheetHeight * cell);
-    EXPECT_FLOAT_EQ(Globals.MarginLeft, c.left * cell);
-    EXPECT_FLOAT_EQ(Globals.MarginTop, c.top * cell);
+    sheets::SetSheetSizeForPrinterPage(c.Width, c.Height);
+    EXPECT_FLOAT_EQ(Globals.SheetWidth, c.SheetWidth * cell);
+    EXPECT_FLOAT_EQ(Globals.SheetHeight, c.SheetHeight * cell);
+    EXPECT_FLOAT_EQ(Globals.MarginLeft, c.Left * cell);
+    EXPECT_FLOAT_EQ(Globals.MarginTop, c.Top * cell);
     EXPECT_FLOAT_EQ(Globals.MarginRight, 2 * cell);
     EXPECT_FLOAT_EQ(Globals.MarginBottom, 2 * cell);
     EXPECT_FLOAT_EQ(Globals.SheetBorder, 4 * cell);

@@ -118,18 +118,18 @@ TEST_F(SetupWindowsTest, UnitAndScaleChoicesReachThreeViewWindow) {
   Globals.DocumentType = shell::DocumentTypeCodes::A4Landscape;
   sheets::OpenSheetPropertiesWindow(0);
   struct Case {
-    int index;
-    int option;
-    const char *unit;
+    int Index;
+    int Option;
+    const char *Unit;
   };
   for (const Case c :
        {Case{0, C::UnitMetre, "m"}, Case{1, C::UnitCentimetre, "cm"}, Case{2, C::UnitMillimetre, "mm"}}) {
-    runtime::SetControlState(C::UnitCombo, c.index);
+    runtime::SetControlState(C::UnitCombo, c.Index);
     sheets::ChangeSheetUnit();
     for (const int option : {C::UnitMetre, C::UnitCentimetre, C::UnitMillimetre}) {
-      EXPECT_EQ(runtime::GetControlState(option), option == c.option ? 1 : 0);
+      EXPECT_EQ(runtime::GetControlState(option), option == c.Option ? 1 : 0);
     }
-    EXPECT_EQ(Globals.UnitText, QString::fromLatin1(c.unit));
+    EXPECT_EQ(Globals.UnitText, QString::fromLatin1(c.Unit));
   }
   runtime::SetControlState(C::UnitCombo, 3);
   sheets::ChangeSheetUnit();

@@ -6,8 +6,6 @@
 
 #include <QDir>
 #include <QImage>
-#include <QStringList>
-#include <algorithm>
 
 namespace {
 
@@ -42,26 +40,6 @@ constexpr ShownPanel kShownPanels[] = {
     {"answer_bar_division", cn::AnswerBar, cn::DivisionRow},
 };
 
-// Texts the control font (Liberation Sans 8 points) needs a few pixels more room for than
-// the places the panels give them, which were laid out for a narrower dialog font. The
-// button's text is still drawn whole; the others show cut or, for the label, wrapped.
-const QStringList kKnownCutTexts = {
-    QStringLiteral("\"Ab hier NULL\""),
-    QStringLiteral("\"ERSETZEN Masszahl\""),
-    QStringLiteral("\"° bis\""),
-    QStringLiteral("\"Objekt schließen\""),
-};
-
-// The cut texts of the panel but the known ones.
-QStringList NewCutTexts(const QWidget *panel) {
-  QStringList cut = QString::fromStdString(testsupport::CutTexts(panel)).split(u'\n', Qt::SkipEmptyParts);
-  cut.removeIf([](const QString &line) {
-    return std::any_of(kKnownCutTexts.begin(), kKnownCutTexts.end(),
-                       [&](const QString &known) { return line.startsWith(known); });
-  });
-  return cut;
-}
-
 void Save(QWidget *widget, const QString &name) {
   const QString folder = qEnvironmentVariable("BRETTOLO_SNAPSHOT_DIR");
   if (folder.isEmpty()) {
@@ -83,8 +61,7 @@ TEST_F(OptionPanelsTest, EachPanelShowsItsTextsUncut) {
     if (shown.Inner != 0) {
       runtime::SetControlHidden(shown.Inner, false);
     }
-    const QStringList cut = NewCutTexts(runtime::GetControlHandle(shown.Panel));
-    EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+    EXPECT_EQ(testsupport::CutTexts(runtime::GetControlHandle(shown.Panel)), "");
     Save(bar, QStringLiteral("option_panel_") + QString::fromLatin1(shown.Name));
     if (shown.Inner != 0) {
       runtime::SetControlHidden(shown.Inner, true);

@@ -36,11 +36,11 @@ QStringList Lines(const char *text) {
 
 TEST(PersonalDataLines, LinesOverrideTheDefaultsAsTheyArePresent) {
   struct Case {
-    const char *name;
-    QStringList lines;
-    std::array<QString, 5> texts;
-    std::array<std::int8_t, 6> states;
-    QString languageFile;
+    const char *Name;
+    QStringList Lines;
+    std::array<QString, 5> Texts;
+    std::array<std::int8_t, 6> States;
+    QString LanguageFile;
   };
   const Case cases[] = {
       {"three lines",
@@ -70,11 +70,11 @@ TEST(PersonalDataLines, LinesOverrideTheDefaultsAsTheyArePresent) {
        ""},
   };
   for (const Case &c : cases) {
-    const shell::PersonalData data = shell::ParsePersonalData(c.lines, Defaults());
-    EXPECT_EQ(data.Settings.Texts, c.texts) << c.name;
-    EXPECT_EQ(data.Settings.States, c.states) << c.name;
-    EXPECT_EQ(data.Settings.LanguageFile, c.languageFile) << c.name;
-    EXPECT_EQ(data.Settings.Grade, 3) << c.name << ": the grade is never read";
+    const shell::PersonalData data = shell::ParsePersonalData(c.Lines, Defaults());
+    EXPECT_EQ(data.Settings.Texts, c.Texts) << c.Name;
+    EXPECT_EQ(data.Settings.States, c.States) << c.Name;
+    EXPECT_EQ(data.Settings.LanguageFile, c.LanguageFile) << c.Name;
+    EXPECT_EQ(data.Settings.Grade, 3) << c.Name << ": the grade is never read";
   }
 }
 

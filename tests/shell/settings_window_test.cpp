@@ -15,8 +15,8 @@ constexpr int kWindow = shell::WindowNumbers::PersonalSettings;
 class SettingsWindow : public shelltest::ProgramFolderTest {};
 
 struct Placed {
-  int control;
-  int x, y, w, h;
+  int Control;
+  int X, Y, W, H;
 };
 
 TEST_F(SettingsWindow, EveryNumberedControlSitsAtItsPlace) {
@@ -36,11 +36,11 @@ TEST_F(SettingsWindow, EveryNumberedControlSitsAtItsPlace) {
       {sc::TechDrawingCheck, 5, 310, 130, 20}, {sc::BlankSheetCheck, 5, 330, 130, 20},
   };
   for (const Placed &p : placed) {
-    EXPECT_EQ(runtime::GetControlWindow(p.control), kWindow) << p.control;
-    EXPECT_EQ((std::array{runtime::GetControlLeft(p.control), runtime::GetControlTop(p.control),
-                          runtime::GetControlWidth(p.control), runtime::GetControlHeight(p.control)}),
-              (std::array{p.x, p.y, p.w, p.h}))
-        << p.control;
+    EXPECT_EQ(runtime::GetControlWindow(p.Control), kWindow) << p.Control;
+    EXPECT_EQ((std::array{runtime::GetControlLeft(p.Control), runtime::GetControlTop(p.Control),
+                          runtime::GetControlWidth(p.Control), runtime::GetControlHeight(p.Control)}),
+              (std::array{p.X, p.Y, p.W, p.H}))
+        << p.Control;
   }
 }
 

@@ -15,9 +15,9 @@ using shelltest::Cp1252;
 class StorageFolder : public shelltest::ProgramFolderTest {};
 
 struct PathFileCase {
-  const char *name;
-  QByteArray bytes;
-  std::optional<QString> expected;
+  const char *Name;
+  QByteArray Bytes;
+  std::optional<QString> Expected;
 };
 
 TEST_F(StorageFolder, ReadStoragePathTakesTheLastLineAndRefusesUnusableTexts) {
@@ -34,8 +34,8 @@ TEST_F(StorageFolder, ReadStoragePathTakesTheLastLineAndRefusesUnusableTexts) {
       {"control characters", QByteArray("/a\0b/\r\n", 7), std::nullopt},
   };
   for (const PathFileCase &c : cases) {
-    writeProgramFile(QStringLiteral("system/USB_pfad.txt"), c.bytes);
-    EXPECT_EQ(shell::ReadStoragePath(), c.expected) << c.name;
+    writeProgramFile(QStringLiteral("system/USB_pfad.txt"), c.Bytes);
+    EXPECT_EQ(shell::ReadStoragePath(), c.Expected) << c.Name;
   }
 }
 

@@ -48,12 +48,12 @@ TEST_F(ProgramScenario, EndsWithBeenden) {
 
 // Every item of the start menu by its number: personal settings, new assignment, open,
 // restore from a backup, calculator, About, web site. Items whose handling comes later
-// do nothing yet; none may fail or leave a dialog unanswered. The open dialog is cancelled.
+// do nothing yet; none may fail or leave a dialog unanswered. The open dialogs are cancelled.
 TEST_F(ProgramScenario, ReachesEachItemOfTheStartMenu) {
   RecordStorageFolder();
   WritePersonalData();
   const std::vector<std::pair<int, QString>> items{
-      {206, {}}, {200, {}}, {33, QStringLiteral("answer cancel\n")}, {48, {}}, {47, {}}, {43, {}}, {49, {}}};
+      {206, {}}, {200, {}}, {33, QStringLiteral("answer cancel\n")}, {48, QStringLiteral("answer ok\nanswer cancel\n")}, {47, {}}, {43, {}}, {49, {}}};
   for (const auto &[item, answers] : items) {
     SCOPED_TRACE(item);
     const QString snapshot = SnapshotPath(QStringLiteral("menu-%1").arg(item));

@@ -60,9 +60,9 @@ Reports &Reported() {
 }
 
 struct Pen {
-  bool down = false;
-  int x = 0;
-  int y = 0;
+  bool Down = false;
+  int X = 0;
+  int Y = 0;
 };
 
 void Build() {
@@ -108,11 +108,11 @@ void Build() {
 
 void DrawTo(Pen &pen, int x, int y) {
   if (runtime::BeginDrawing(runtime::GetCanvasDrawTarget(kCanvas))) {
-    runtime::DrawLineBetween(pen.x, pen.y, x, y, kInk);
+    runtime::DrawLineBetween(pen.X, pen.Y, x, y, kInk);
     runtime::EndDrawing();
   }
-  pen.x = x;
-  pen.y = y;
+  pen.X = x;
+  pen.Y = y;
 }
 
 void HandleCanvas(Pen &pen) {
@@ -123,15 +123,15 @@ void HandleCanvas(Pen &pen) {
     pen = {true, x, y};
     break;
   case runtime::CanvasMouseMove:
-    if (pen.down) {
+    if (pen.Down) {
       DrawTo(pen, x, y);
     }
     break;
   case runtime::CanvasLeftButtonUp:
-    if (pen.down) {
+    if (pen.Down) {
       DrawTo(pen, x, y);
     }
-    pen.down = false;
+    pen.Down = false;
     break;
   default:
     break;

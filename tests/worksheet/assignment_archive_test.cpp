@@ -20,8 +20,8 @@ constexpr qint64 kTooLargeForAnEntry = qint64{1} << 31;
 constexpr qint64 kLargestComparedFile = qint64{1} << 24;
 
 struct Entry {
-  QString name;
-  QByteArray data;
+  QString Name;
+  QByteArray Data;
   bool operator==(const Entry &) const = default;
 };
 
@@ -42,9 +42,9 @@ void WriteArchive(const QString &path, const QList<Entry> &entries) {
   ASSERT_EQ(runtime::CreateArchive(kArchive, path), 1);
   for (const Entry &entry : entries) {
     runtime::AddBlockToArchive(kArchive,
-                               {reinterpret_cast<const std::uint8_t *>(entry.data.constData()),
-                                static_cast<std::size_t>(entry.data.size())},
-                               entry.name);
+                               {reinterpret_cast<const std::uint8_t *>(entry.Data.constData()),
+                                static_cast<std::size_t>(entry.Data.size())},
+                               entry.Name);
   }
   ASSERT_TRUE(runtime::CloseArchive(kArchive));
 }
@@ -90,27 +90,27 @@ protected:
 
 TEST_F(AssignmentArchive, UnpacksTheReferenceArchives) {
   struct Case {
-    QString stem;
-    QString picture;
+    QString Stem;
+    QString Picture;
   };
   // Trail's picture is packed in two blocks, the first ending on a full control word.
   const QList<Case> cases = {{QStringLiteral("Übung"), QStringLiteral("Bild_1.png")},
                              {QStringLiteral("Trail"), QStringLiteral("Bild_trail.bmp")}};
   for (const Case &c : cases) {
     testsupport::TempFolder temp;
-    const QByteArray archiveBytes = testsupport::ReadTestData(QStringLiteral("archive/%1.smzp").arg(c.stem));
-    const QString archive = temp.write(c.stem + QStringLiteral(".smzp"), archiveBytes);
+    const QByteArray archiveBytes = testsupport::ReadTestData(QStringLiteral("archive/%1.smzp").arg(c.Stem));
+    const QString archive = temp.write(c.Stem + QStringLiteral(".smzp"), archiveBytes);
     worksheet::ExtractWorksheetPackage(archive);
-    const QString pictureFolder = QStringLiteral("Brettolo-Shots/%1/").arg(c.stem);
+    const QString pictureFolder = QStringLiteral("Brettolo-Shots/%1/").arg(c.Stem);
     const QMap<QString, QByteArray> expected = {
-        {c.stem + QStringLiteral(".smzp"), archiveBytes},
-        {c.stem + QStringLiteral(".smz"),
-         testsupport::ReadTestData(QStringLiteral("archive/%1.smz.expected").arg(c.stem))},
-        {pictureFolder + c.picture,
-         testsupport::ReadTestData(QStringLiteral("archive/%1.expected").arg(c.picture))},
+        {c.Stem + QStringLiteral(".smzp"), archiveBytes},
+        {c.Stem + QStringLiteral(".smz"),
+         testsupport::ReadTestData(QStringLiteral("archive/%1.smz.expected").arg(c.Stem))},
+        {pictureFolder + c.Picture,
+         testsupport::ReadTestData(QStringLiteral("archive/%1.expected").arg(c.Picture))},
     };
-    EXPECT_EQ(FilesBelow(temp.path()), expected) << c.stem.toStdString();
-    EXPECT_EQ(shell::Globals.PictureFolder, temp.file(pictureFolder)) << c.stem.toStdString();
+    EXPECT_EQ(FilesBelow(temp.path()), expected) << c.Stem.toStdString();
+    EXPECT_EQ(shell::Globals.PictureFolder, temp.file(pictureFolder)) << c.Stem.toStdString();
   }
 }
 
@@ -139,8 +139,8 @@ TEST_F(AssignmentArchive, PacksAndUnpacksAnAssignment) {
 
 TEST_F(AssignmentArchive, FailedPackingDeletesNothing) {
   struct Case {
-    const char *name;
-    std::function<void(testsupport::TempFolder &)> spoil;
+    const char *Name;
+    std::function<void(testsupport::TempFolder &)> Spoil;
   };
   const QList<Case> cases = {
       {"worksheet file missing",
@@ -163,11 +163,11 @@ TEST_F(AssignmentArchive, FailedPackingDeletesNothing) {
     temp.write(QStringLiteral("Übung.smzp"), "old archive");
     temp.write(QStringLiteral("Brettolo-Shots/Übung/Bild_1.png"), picture_);
     shell::Globals.PictureFolder = temp.file(QStringLiteral("Brettolo-Shots/Übung/"));
-    c.spoil(temp);
+    c.Spoil(temp);
     const QMap<QString, QByteArray> before = FilesBelow(temp.path());
-    EXPECT_FALSE(worksheet::PackWorksheetPackage(temp.file(QStringLiteral("Übung.smz")))) << c.name;
-    EXPECT_EQ(FilesBelow(temp.path()).keys(), before.keys()) << c.name;
-    EXPECT_EQ(temp.read(QStringLiteral("Brettolo-Shots/Übung/Bild_1.png")), picture_) << c.name;
+    EXPECT_FALSE(worksheet::PackWorksheetPackage(temp.file(QStringLiteral("Übung.smz")))) << c.Name;
+    EXPECT_EQ(FilesBelow(temp.path()).keys(), before.keys()) << c.Name;
+    EXPECT_EQ(temp.read(QStringLiteral("Brettolo-Shots/Übung/Bild_1.png")), picture_) << c.Name;
   }
   // A folder where the archive cannot be created.
   EXPECT_FALSE(worksheet::PackWorksheetPackage(temp_.file(QStringLiteral("fehlt/Übung.smz"))));
@@ -257,9 +257,9 @@ TEST_F(AssignmentArchive, CutArchiveNeverReplacesAFileWithItsPlaceholder) {
   const qint64 nameBytes = QStringLiteral("Übung.smz").toUtf8().size();
   const qint64 realEntry = kMagic + kHeader + nameBytes + 10; // where the worksheet's entry begins
   struct Case {
-    const char *name;
-    qint64 length;
-    bool worksheetWhole; // the worksheet's entry is all there: it replaces the older copy
+    const char *Name;
+    qint64 Length;
+    bool WorksheetWhole; // the worksheet's entry is all there: it replaces the older copy
   };
   const QList<Case> cases = {
       {"inside the placeholder's data", kMagic + kHeader + nameBytes + 5, false},
@@ -272,12 +272,12 @@ TEST_F(AssignmentArchive, CutArchiveNeverReplacesAFileWithItsPlaceholder) {
   const QByteArray oldWorksheet = "older intact worksheet";
   for (const Case &c : cases) {
     testsupport::TempFolder temp;
-    const QString cut = temp.write(QStringLiteral("Übung.smzp"), whole.left(c.length));
+    const QString cut = temp.write(QStringLiteral("Übung.smzp"), whole.left(c.Length));
     temp.write(QStringLiteral("Übung.smz"), oldWorksheet);
     SetModified(temp.file(QStringLiteral("Übung.smz")), QDateTime::currentDateTime().addDays(-1));
     worksheet::ExtractWorksheetPackage(cut);
-    EXPECT_EQ(temp.read(QStringLiteral("Übung.smz")), c.worksheetWhole ? worksheet_ : oldWorksheet) << c.name;
-    EXPECT_FALSE(QFile::exists(temp.file(QStringLiteral("Brettolo-Shots/Übung/Bild_1.png")))) << c.name;
+    EXPECT_EQ(temp.read(QStringLiteral("Übung.smz")), c.WorksheetWhole ? worksheet_ : oldWorksheet) << c.Name;
+    EXPECT_FALSE(QFile::exists(temp.file(QStringLiteral("Brettolo-Shots/Übung/Bild_1.png")))) << c.Name;
   }
   // Without an older copy: no file at all.
   const QString cut = temp_.write(QStringLiteral("Übung.smzp"), whole.left(realEntry));
@@ -314,10 +314,10 @@ TEST_F(AssignmentArchive, EntriesLargerThanTheFreeSpaceAreNotUnpacked) {
 
 TEST_F(AssignmentArchive, PackedArchiveKeepsTheUsualFileMode) {
   struct Case {
-    const char *name;
-    std::optional<QFile::Permissions> oldArchive; // nothing: there is none
-    mode_t umask;
-    QFile::Permissions expected;
+    const char *Name;
+    std::optional<QFile::Permissions> OldArchive; // nothing: there is none
+    mode_t Umask;
+    QFile::Permissions Expected;
   };
   const QFile::Permissions ownerRead = QFile::ReadOwner | QFile::ReadUser;
   const QFile::Permissions ownerWrite = QFile::WriteOwner | QFile::WriteUser;
@@ -332,16 +332,16 @@ TEST_F(AssignmentArchive, PackedArchiveKeepsTheUsualFileMode) {
     testsupport::TempFolder temp;
     temp.write(QStringLiteral("Übung.smz"), worksheet_);
     const QString archive = temp.file(QStringLiteral("Übung.smzp"));
-    if (c.oldArchive) {
+    if (c.OldArchive) {
       temp.write(QStringLiteral("Übung.smzp"), "old archive");
-      ASSERT_TRUE(QFile::setPermissions(archive, *c.oldArchive));
+      ASSERT_TRUE(QFile::setPermissions(archive, *c.OldArchive));
     }
     shell::Globals.PictureFolder.clear();
-    const mode_t saved = ::umask(c.umask);
+    const mode_t saved = ::umask(c.Umask);
     const bool packed = worksheet::PackWorksheetPackage(temp.file(QStringLiteral("Übung.smz")));
     ::umask(saved);
-    ASSERT_TRUE(packed) << c.name;
-    EXPECT_EQ(QFile::permissions(archive), c.expected) << c.name;
+    ASSERT_TRUE(packed) << c.Name;
+    EXPECT_EQ(QFile::permissions(archive), c.Expected) << c.Name;
   }
 }
 

@@ -24,7 +24,7 @@ protected:
     ASSERT_TRUE(runtime::ReplaceFileAtomically(runtime::JoinPath(Globals.BackupFolder, "Backup-1.smb"), "B"));
     runtime::QueueButtonAnswer(runtime::ResultNo);
     ASSERT_TRUE(SaveAndCloseWorksheet(CloseModes::WithPreviewAndQuestion));
-    store.write("Brettolo/Arbeitsblaetter/Mathe.png", "preview");
+    Store.write("Brettolo/Arbeitsblaetter/Mathe.png", "preview");
     ASSERT_TRUE(Open(OpenModes::Normal, InFolder("Mathe.smzp")));
     runtime::ClearDialogLog();
   }
@@ -103,7 +103,7 @@ TEST_F(AssignmentFiles, ATitleIsMadeSafeBeforeItNamesFiles) {
 
 TEST_F(AssignmentFiles, RenameOntoAnotherAssignmentAsksAndNoKeepsBoth) {
   OpenPackedMathe();
-  store.write("Brettolo/Arbeitsblaetter/Physik.smzp", "anderer Arbeitsauftrag");
+  Store.write("Brettolo/Arbeitsblaetter/Physik.smzp", "anderer Arbeitsauftrag");
   runtime::QueueButtonAnswer(runtime::ResultNo);
   runtime::QueueButtonAnswer(runtime::ResultOk);
   RenameTo(QStringLiteral("Physik"));
@@ -115,7 +115,7 @@ TEST_F(AssignmentFiles, RenameOntoAnotherAssignmentAsksAndNoKeepsBoth) {
                              InFolder("Physik.smz") +
                              " umbenannt werden\nAlter Zustand wird wieder hergestellt");
   EXPECT_EQ(Files(), QStringList({"Mathe.png", "Mathe.smz", "Mathe.smzp", "Physik.smzp"}));
-  EXPECT_EQ(store.read("Brettolo/Arbeitsblaetter/Physik.smzp"), "anderer Arbeitsauftrag");
+  EXPECT_EQ(Store.read("Brettolo/Arbeitsblaetter/Physik.smzp"), "anderer Arbeitsauftrag");
   EXPECT_EQ(FilesIn("Brettolo-Shots/Mathe"), QStringList({"bild1.png"}));
   EXPECT_EQ(Globals.WorksheetPath, InFolder("Mathe.smz"));
   EXPECT_EQ(Globals.PictureFolder, InFolder("Brettolo-Shots/Mathe"));
@@ -124,15 +124,15 @@ TEST_F(AssignmentFiles, RenameOntoAnotherAssignmentAsksAndNoKeepsBoth) {
 
 TEST_F(AssignmentFiles, RenameOntoAnotherAssignmentWithYesKeepsItInTheBackupFolder) {
   OpenPackedMathe();
-  store.write("Brettolo/Arbeitsblaetter/Physik.smzp", "anderer Arbeitsauftrag");
-  store.write("Brettolo/Arbeitsblaetter/Physik.png", "andere Vorschau");
+  Store.write("Brettolo/Arbeitsblaetter/Physik.smzp", "anderer Arbeitsauftrag");
+  Store.write("Brettolo/Arbeitsblaetter/Physik.png", "andere Vorschau");
   runtime::QueueButtonAnswer(runtime::ResultYes);
   RenameTo(QStringLiteral("Physik"));
 
   EXPECT_EQ(TakeMessages(), QStringList({"Datei schon vorhanden!: Soll die Datei überschrieben werden?"}));
   EXPECT_EQ(Files(), QStringList({"Physik.png", "Physik.smz", "Physik.smzp"}));
-  EXPECT_EQ(store.read("Brettolo/Arbeitsblaetter/Backup-Mathe/Physik.smzp"), "anderer Arbeitsauftrag");
-  EXPECT_EQ(store.read("Brettolo/Arbeitsblaetter/Physik.png"), "preview");
+  EXPECT_EQ(Store.read("Brettolo/Arbeitsblaetter/Backup-Mathe/Physik.smzp"), "anderer Arbeitsauftrag");
+  EXPECT_EQ(Store.read("Brettolo/Arbeitsblaetter/Physik.png"), "preview");
   EXPECT_EQ(Globals.WorksheetPath, InFolder("Physik.smz"));
 }
 

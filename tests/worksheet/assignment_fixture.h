@@ -59,12 +59,12 @@ protected:
     shell::ResetDataModel();
     testsupport::OpenMainWindowWithStartScreen();
     MakeTitleField();
-    runtime::MakeFolder(store.file("Programm"));
+    runtime::MakeFolder(Store.file("Programm"));
     previousFolder_ = runtime::GetWorkingFolder();
-    ASSERT_TRUE(runtime::SetWorkingFolder(store.file("Programm")));
-    ASSERT_TRUE(shell::WriteStoragePath(store.path() + u'/'));
-    runtime::MakeFolder(store.file("Brettolo"));
-    runtime::MakeFolder(store.file("Brettolo/Arbeitsblaetter"));
+    ASSERT_TRUE(runtime::SetWorkingFolder(Store.file("Programm")));
+    ASSERT_TRUE(shell::WriteStoragePath(Store.path() + u'/'));
+    runtime::MakeFolder(Store.file("Brettolo"));
+    runtime::MakeFolder(Store.file("Brettolo/Arbeitsblaetter"));
   }
   void TearDown() override {
     // Windows the opening builds go before the application does.
@@ -78,7 +78,7 @@ protected:
   }
 
   // As if the storage path file could not be read.
-  void ForgetStorageFolder() const { runtime::RemoveFile(store.file("Programm/system/USB_pfad.txt")); }
+  void ForgetStorageFolder() const { runtime::RemoveFile(Store.file("Programm/system/USB_pfad.txt")); }
 
   // Opens as the program does, with the assignment window's title field in place.
   static bool Open(std::uint8_t mode, const QString &path) {
@@ -94,7 +94,7 @@ protected:
   }
 
   // The assignments folder, with its trailing "/".
-  QString Folder() const { return store.file("Brettolo/Arbeitsblaetter/"); }
+  QString Folder() const { return Store.file("Brettolo/Arbeitsblaetter/"); }
   QString InFolder(const QString &name) const { return Folder() + name; }
 
   // Writes the worksheet file <folder>/<title>.<extension> with lines of the given x.
@@ -150,8 +150,8 @@ protected:
         file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime));
   }
 
-  testsupport::ScriptedDialogs dialogs;
-  testsupport::TempFolder store;
+  testsupport::ScriptedDialogs Dialogs;
+  testsupport::TempFolder Store;
 
 private:
   QString previousFolder_;

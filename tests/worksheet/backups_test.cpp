@@ -109,11 +109,11 @@ TEST_F(Backups, RestoringOverAnUnrelatedAssignmentOfThatTitleAsksFirst) {
   testsupport::TempFolder elsewhere;
   const QString stray = elsewhere.file("Backup-1.smb");
   ASSERT_TRUE(runtime::DuplicateFile(backup, stray));
-  const QByteArray archive = store.read("Brettolo/Arbeitsblaetter/Mathe.smzp");
+  const QByteArray archive = Store.read("Brettolo/Arbeitsblaetter/Mathe.smzp");
 
   Restore(stray, runtime::ResultNo);
   EXPECT_EQ(Globals.AssignmentOpen, 0);
-  EXPECT_EQ(store.read("Brettolo/Arbeitsblaetter/Mathe.smzp"), archive);
+  EXPECT_EQ(Store.read("Brettolo/Arbeitsblaetter/Mathe.smzp"), archive);
   EXPECT_FALSE(runtime::FileExists(InFolder("Mathe.smz")));
   EXPECT_FALSE(runtime::FileExists(InFolder("Wiederherstellung.smz")));
   const QStringList messages = TakeMessages();

@@ -32,6 +32,7 @@ protected:
         .BuildMinimalMenu = [this] { built_ += QStringLiteral("minimal"); },
         .BuildFullWorksheetMenu = [this] { built_ += QStringLiteral("full"); },
         .EnterIdleMode = {},
+        .LayoutScriptPages = {},
     });
   }
   void TearDown() override {

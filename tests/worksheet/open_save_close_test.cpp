@@ -92,7 +92,7 @@ TEST_F(OpenSaveClose, YesToTheBackupQuestionRemovesTheBackupFolderAfterTheSave) 
 
 TEST_F(OpenSaveClose, AFailedSaveKeepsTheOldFileTheDocumentAndItsBackups) {
   OpenMathe();
-  const QByteArray before = store.read("Brettolo/Arbeitsblaetter/Mathe.smz");
+  const QByteArray before = Store.read("Brettolo/Arbeitsblaetter/Mathe.smz");
   for (int id = 3; id < kManyObjects; ++id) {
     AddLine(id, static_cast<float>(id));
   }
@@ -111,7 +111,7 @@ TEST_F(OpenSaveClose, AFailedSaveKeepsTheOldFileTheDocumentAndItsBackups) {
       << messages[1].toStdString();
   EXPECT_TRUE(messages[2].contains("bleibt geöffnet")) << messages[2].toStdString();
 
-  EXPECT_EQ(store.read("Brettolo/Arbeitsblaetter/Mathe.smz"), before) << "the old file is intact";
+  EXPECT_EQ(Store.read("Brettolo/Arbeitsblaetter/Mathe.smz"), before) << "the old file is intact";
   EXPECT_EQ(QDir(Folder()).entryList(QDir::Files | QDir::Hidden), QStringList({"Mathe.smz"}))
       << "no archive, no temporary file, no safety copy left";
   EXPECT_TRUE(runtime::FolderExists(InFolder("Backup-Mathe")));
@@ -121,32 +121,32 @@ TEST_F(OpenSaveClose, AFailedSaveKeepsTheOldFileTheDocumentAndItsBackups) {
 }
 
 struct SaveRefusal {
-  const char *name;
-  const char *worksheetPath; // relative to the assignments folder; "" for none
-  std::uint8_t templateFlag;
-  const char *message; // "" for none
+  const char *Name;
+  const char *WorksheetPath; // relative to the assignments folder; "" for none
+  std::uint8_t TemplateFlag;
+  const char *Message; // "" for none
 };
 
 void PrintTo(const SaveRefusal &c, std::ostream *out) {
-  *out << c.name;
+  *out << c.Name;
 }
 
 class SaveRefusals : public AssignmentFolder, public ::testing::WithParamInterface<SaveRefusal> {};
 
 TEST_P(SaveRefusals, WriteNothingAndSaySo) {
   const SaveRefusal &c = GetParam();
-  Globals.WorksheetPath = *c.worksheetPath ? InFolder(c.worksheetPath) : QString();
-  Globals.TemplateFlag = c.templateFlag;
+  Globals.WorksheetPath = *c.WorksheetPath ? InFolder(c.WorksheetPath) : QString();
+  Globals.TemplateFlag = c.TemplateFlag;
   AddLine(1, 5);
-  if (*c.message) {
+  if (*c.Message) {
     runtime::QueueButtonAnswer(runtime::ResultOk);
   }
   SaveWorksheet(SaveModes::WriteOnly);
   EXPECT_TRUE(QDir(Folder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
   const QStringList messages = TakeMessages();
-  if (*c.message) {
+  if (*c.Message) {
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0], QString::fromUtf8(c.message).replace("%1", Folder()));
+    EXPECT_EQ(messages[0], QString::fromUtf8(c.Message).replace("%1", Folder()));
   } else {
     EXPECT_TRUE(messages.isEmpty());
   }
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "Information: Speichern fehlgeschlagen!\nEs konnte keine Sicherheitskopie von ( "
                           "%1Vorlage.smv.smz ) angelegt werden!"},
                       SaveRefusal{"Template", "Vorlage.smz", 2, ""}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &info) { return std::string(info.param.Name); });
 
 TEST_F(OpenSaveClose, AWorksheetSavedAfterItsArchiveIsWhatOpens) {
   OpenMathe();
@@ -179,7 +179,7 @@ TEST_F(OpenSaveClose, AWorksheetSavedAfterItsArchiveIsWhatOpens) {
 }
 
 TEST_F(OpenSaveClose, OpeningFailuresLeaveNothingOpen) {
-  store.write("Brettolo/Arbeitsblaetter/Kaputt.smzp", "kein Archiv");
+  Store.write("Brettolo/Arbeitsblaetter/Kaputt.smzp", "kein Archiv");
   runtime::QueueButtonAnswer(runtime::ResultOk);
   runtime::QueueButtonAnswer(runtime::ResultOk);
   EXPECT_FALSE(Open(OpenModes::Normal, InFolder("Kaputt.smzp")));
@@ -225,7 +225,7 @@ TEST_F(OpenSaveClose, SaveAsCopiesTheWorksheetAndItsPicturesAndReopensUnderTheNe
 TEST_F(OpenSaveClose, SaveAsCancelledOrOntoAnotherAssignmentsArchiveChangesNothing) {
   OpenMathe();
   const QByteArray otherArchive = "anderer Arbeitsauftrag";
-  store.write("Brettolo/Arbeitsblaetter/Physik.smzp", otherArchive);
+  Store.write("Brettolo/Arbeitsblaetter/Physik.smzp", otherArchive);
 
   runtime::QueueCancelAnswer();
   runtime::QueueButtonAnswer(runtime::ResultOk);
@@ -238,7 +238,7 @@ TEST_F(OpenSaveClose, SaveAsCancelledOrOntoAnotherAssignmentsArchiveChangesNothi
   SaveWorksheetAs();
   EXPECT_EQ(TakeMessages(), QStringList({"Datei schon vorhanden!: Soll die Datei überschrieben werden?",
                                          "Information: speichern unter... wurde abgebrochen."}));
-  EXPECT_EQ(store.read("Brettolo/Arbeitsblaetter/Physik.smzp"), otherArchive);
+  EXPECT_EQ(Store.read("Brettolo/Arbeitsblaetter/Physik.smzp"), otherArchive);
   EXPECT_FALSE(runtime::FileExists(InFolder("Physik.smz")));
   EXPECT_EQ(Globals.WorksheetPath, InFolder("Mathe.smz"));
 }
@@ -302,7 +302,7 @@ TEST_F(OpenSaveClose, ImportWithoutStorageFolderAsksForOneAndCanBeGivenUp) {
 
 TEST_F(AssignmentFolder, AnOldSemicolonWorksheetIsRewrittenInPlaceAndOpened) {
   const QString path =
-      store.write("Brettolo/Arbeitsblaetter/Alt.smz", "0.97;01.02.2010;Name;smz;1;0;0;2;\r\n"
+      Store.write("Brettolo/Arbeitsblaetter/Alt.smz", "0.97;01.02.2010;Name;smz;1;0;0;2;\r\n"
                                                       "0;0;1;10;20;30;1;0;0;0;\r\n"
                                                       "Alt;a;b;01.02.2010;;0;;;\r\n"
                                                       "1;0;10;20;30;40;0;0;0;0;0;0;1;;0;\r\n");
@@ -345,7 +345,7 @@ protected:
     for (int id = 3; id < kManyObjects; ++id) {
       AddLine(id, static_cast<float>(id));
     }
-    return store.read("Brettolo/Arbeitsblaetter/Mathe.smz");
+    return Store.read("Brettolo/Arbeitsblaetter/Mathe.smz");
   }
 };
 
@@ -371,7 +371,7 @@ TEST_F(SaveCrashes, AProgramKilledWhileSavingLeavesTheOldFile) {
     FAIL() << "the saving child did not end";
   }
   ASSERT_TRUE(WIFSIGNALED(status)) << "the save was to be cut off";
-  EXPECT_EQ(store.read("Brettolo/Arbeitsblaetter/Mathe.smz"), before);
+  EXPECT_EQ(Store.read("Brettolo/Arbeitsblaetter/Mathe.smz"), before);
   EXPECT_EQ(ReadBack(InFolder("Mathe.smz")), (ObjectSummary{{1, 11.f}, {2, 22.f}}));
 }
 
@@ -387,7 +387,7 @@ TEST_F(SaveCrashes, AReadOnlyFolderKeepsTheOldFile) {
   const QStringList messages = TakeMessages();
   ASSERT_EQ(messages.size(), 1);
   EXPECT_TRUE(messages[0].startsWith("Information: Speichern fehlgeschlagen!\n"));
-  EXPECT_EQ(store.read("Brettolo/Arbeitsblaetter/Mathe.smz"), before);
+  EXPECT_EQ(Store.read("Brettolo/Arbeitsblaetter/Mathe.smz"), before);
 }
 
 } // namespace

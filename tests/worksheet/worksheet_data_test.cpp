@@ -182,9 +182,9 @@ TEST_F(WorksheetDataTest, EmptyOwnerReadsAsTheName) {
 
 TEST_F(WorksheetDataTest, CountsAreTheHighestPageAndLayerRead) {
   struct Case {
-    std::vector<std::pair<int, int>> pagesAndLayers;
-    int pages;
-    int layers;
+    std::vector<std::pair<int, int>> PagesAndLayers;
+    int Pages;
+    int Layers;
   };
   const Case cases[] = {
       {{{1, 0}, {2, 0}, {3, 0}}, 3, 0}, {{{1, 0}, {3, 0}, {2, 0}}, 3, 0},
@@ -196,14 +196,14 @@ TEST_F(WorksheetDataTest, CountsAreTheHighestPageAndLayerRead) {
     BuildWindowsForOpening();
     Globals.DocumentType = shell::DocumentTypeCodes::A4Portrait;
     int id = 0;
-    for (const auto &[page, layer] : c.pagesAndLayers) {
+    for (const auto &[page, layer] : c.PagesAndLayers) {
       Add(++id, K::WideSolidLine, page, layer);
     }
     const QString path = storageFile(QStringLiteral("a.smz"));
     ASSERT_TRUE(WriteWorksheet(path));
     ReadWorksheet(path);
-    EXPECT_EQ(Globals.PageCount, c.pages);
-    EXPECT_EQ(Globals.LayerCount, c.layers);
+    EXPECT_EQ(Globals.PageCount, c.Pages);
+    EXPECT_EQ(Globals.LayerCount, c.Layers);
   }
 }
 
@@ -284,8 +284,8 @@ TEST_F(WorksheetDataTest, FailedWriteIsNotCountedAsWritten) {
 // whatever the format; the windows show the records afterwards.
 TEST_F(WorksheetDataTest, ReaderOpensNoWindowAndAsksNothing) {
   const struct {
-    const char *name;
-    QByteArray bytes;
+    const char *Name;
+    QByteArray Bytes;
   } files[] = {
       {"neu.smz", "v|01.01.2020|Jana|smz|Titel|1|0|ich|\r\nInfo¶|A|B|0|3|S:|K:|\r\n"
                   "1|0|1|2|3|4|0|0|0|0|0|255|40|Seite 1|1|1|1|0|5|0|0|0|\r\n"},
@@ -296,16 +296,16 @@ TEST_F(WorksheetDataTest, ReaderOpensNoWindowAndAsksNothing) {
   for (const auto &file : files) {
     CloseWorksheetWindows();
     shell::EmptyAllObjectLists();
-    const QString path = temp_.write(QStringLiteral("Ablage/") + QString::fromLatin1(file.name), file.bytes);
+    const QString path = temp_.write(QStringLiteral("Ablage/") + QString::fromLatin1(file.Name), file.Bytes);
     ASSERT_EQ(runtime::OpenFileForReading(worksheet::WorksheetFileNumber, path), 1);
     const worksheet::WorksheetReading reading = worksheet::ReadWorksheetData();
     runtime::CloseOpenedFile(worksheet::WorksheetFileNumber);
     for (const int window : {shell::WindowNumbers::AssignmentData, shell::WindowNumbers::SheetProperties,
                              shell::WindowNumbers::ThreeViewSetup}) {
-      EXPECT_FALSE(runtime::IsWindowValid(window)) << file.name << " window " << window;
+      EXPECT_FALSE(runtime::IsWindowValid(window)) << file.Name << " window " << window;
     }
-    EXPECT_TRUE(runtime::DialogLog().isEmpty()) << file.name;
-    EXPECT_NE(reading.Format == WorksheetFormat::Wrong, std::string(file.name) != "falsch.smz");
+    EXPECT_TRUE(runtime::DialogLog().isEmpty()) << file.Name;
+    EXPECT_NE(reading.Format == WorksheetFormat::Wrong, std::string(file.Name) != "falsch.smz");
   }
 }
 
@@ -376,15 +376,15 @@ TEST_F(WorksheetDataTest, SemicolonFormatIsReadAndConverted) {
 
 TEST_F(WorksheetDataTest, SemicolonUnitIsTheLastOptionSetOrNotGiven) {
   struct Case {
-    const char *options;
-    int unit;
+    const char *Options;
+    int Unit;
   };
   for (const Case c : {Case{"1;0;1", 2}, Case{"1;0;0", 0}, Case{"0;0;0", 3}}) {
     temp_.write(QStringLiteral("Ablage/alt.smz"),
-                QByteArray("0.90;d;n;smz;1;x;o;0;\r\n") + c.options + ";1;1;1;0;0;0;0;\r\nT;;;;;;;;\r\n");
+                QByteArray("0.90;d;n;smz;1;x;o;0;\r\n") + c.Options + ";1;1;1;0;0;0;0;\r\nT;;;;;;;;\r\n");
     runtime::QueueButtonAnswer(runtime::ResultOk);
     ReadWorksheet(storageFile(QStringLiteral("alt.smz")));
-    EXPECT_EQ(runtime::GetControlState(C::UnitCombo), c.unit) << c.options;
+    EXPECT_EQ(runtime::GetControlState(C::UnitCombo), c.Unit) << c.Options;
   }
 }
 

@@ -34,22 +34,22 @@ TEST_F(HostTermCheck, AcceptedTermStoresItsBoxTextAndShowsNothing) {
 
 TEST_F(HostTermCheck, NamedErrorShowsOneBoxAndLeavesTheBoxText) {
   struct Case {
-    const char *term;
-    const char *message;
+    const char *Term;
+    const char *Message;
   };
   const Case cases[] = {
       {"(3+4", "ungleiche Anzahl an Klammern"},
       {"5:(2-2)", "Durch 0 kann man nicht teilen!"}, // refused by the solver
   };
   for (const Case &c : cases) {
-    SCOPED_TRACE(c.term);
+    SCOPED_TRACE(c.Term);
     runtime::ClearDialogLog();
     runtime::QueueButtonAnswer(runtime::ResultOk);
-    const auto result = arithmetic::host::CheckTermSyntax(QString::fromUtf8(c.term));
+    const auto result = arithmetic::host::CheckTermSyntax(QString::fromUtf8(c.Term));
     EXPECT_EQ(result.Rejected, 1);
     ASSERT_EQ(runtime::DialogLog().size(), 1);
     EXPECT_EQ(runtime::DialogLog()[0].Title, "Falsche Eingabe");
-    EXPECT_EQ(runtime::DialogLog()[0].Text, QString::fromUtf8(c.message));
+    EXPECT_EQ(runtime::DialogLog()[0].Text, QString::fromUtf8(c.Message));
     EXPECT_EQ(shell::Globals.TermText, "vorher");
   }
 }

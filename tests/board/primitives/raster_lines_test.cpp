@@ -61,8 +61,8 @@ QString Row(const PictureOnTarget &picture, int y) {
 
 TEST_F(RasterLinesTest, ThinLinesStampTheWalksPixels) {
   struct Case {
-    QPoint from, to;
-    std::vector<QPoint> stamps;
+    QPoint From, To;
+    std::vector<QPoint> Stamps;
   };
   const Case cases[] = {
       {{0, 0}, {4, 1}, Points({{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}})},
@@ -73,16 +73,16 @@ TEST_F(RasterLinesTest, ThinLinesStampTheWalksPixels) {
   };
   for (const Case &c : cases) {
     PictureOnTarget picture(6, 5);
-    board::DrawThickLine(c.from.x(), c.from.y(), c.to.x(), c.to.y(), 1, kBlack);
-    EXPECT_EQ(InkPoints(picture.image(), PictureOnTarget::kWhite), c.stamps)
-        << c.from.x() << "," << c.from.y();
+    board::DrawThickLine(c.From.x(), c.From.y(), c.To.x(), c.To.y(), 1, kBlack);
+    EXPECT_EQ(InkPoints(picture.image(), PictureOnTarget::kWhite), c.Stamps)
+        << c.From.x() << "," << c.From.y();
   }
 }
 
 TEST_F(RasterLinesTest, WidthSetsTheStampRadius) {
   struct Case {
-    int width;
-    QStringList rows;
+    int Width;
+    QStringList Rows;
   };
   const Case cases[] = {
       {0, {".......", ".......", "..###..", ".......", "......."}},
@@ -92,16 +92,16 @@ TEST_F(RasterLinesTest, WidthSetsTheStampRadius) {
   };
   for (const Case &c : cases) {
     PictureOnTarget picture(7, 5);
-    board::DrawThickLine(2, 2, 4, 2, c.width, kBlack);
-    EXPECT_EQ(picture.ink(), c.rows) << c.width;
+    board::DrawThickLine(2, 2, 4, 2, c.Width, kBlack);
+    EXPECT_EQ(picture.ink(), c.Rows) << c.Width;
   }
 }
 
 TEST_F(RasterLinesTest, PatternsCountWalkStepsAtFifteenPixelsPerCell) {
   struct Case {
-    const char *name;
-    void (*draw)(int, int, int, int, int, Colour);
-    const char *row;
+    const char *Name;
+    void (*Draw)(int, int, int, int, int, Colour);
+    const char *Row;
   };
   const Case cases[] = {
       {"solid", board::DrawThickLine, "###############################"},
@@ -113,15 +113,15 @@ TEST_F(RasterLinesTest, PatternsCountWalkStepsAtFifteenPixelsPerCell) {
     for (const bool vertical : {false, true}) {
       PictureOnTarget picture(31, 31);
       if (vertical) {
-        c.draw(3, 0, 3, 30, 1, kBlack);
+        c.Draw(3, 0, 3, 30, 1, kBlack);
       } else {
-        c.draw(0, 3, 30, 3, 1, kBlack);
+        c.Draw(0, 3, 30, 3, 1, kBlack);
       }
       QString inked;
       for (int i = 0; i <= 30; ++i) {
         inked += picture.at(vertical ? 3 : i, vertical ? i : 3) == kBlack ? '#' : '.';
       }
-      EXPECT_EQ(inked, QString::fromLatin1(c.row)) << c.name << (vertical ? " vertical" : "");
+      EXPECT_EQ(inked, QString::fromLatin1(c.Row)) << c.Name << (vertical ? " vertical" : "");
     }
   }
 }
@@ -419,14 +419,14 @@ TEST_F(RasterLinesTest, SegmentsRoundHalvesAwayScaleAndMirror) {
               QStringList({".....", "..#..", "..#..", "..#..", "..#..", "..#..", "..#..", "....."}));
   }
   struct RadiusCase {
-    float width;
-    int inkedPixels; // of one stamp
+    float Width;
+    int InkedPixels; // of one stamp
   };
   for (const RadiusCase c : {RadiusCase{1, 1}, RadiusCase{2, 5}, RadiusCase{5, 13}, RadiusCase{0, 1}}) {
     PictureOnTarget picture(9, 9);
-    board::DrawThickSegment(4, 4, 4, 4, c.width, 1, 8, kBlack);
-    EXPECT_EQ(InkPoints(picture.image(), PictureOnTarget::kWhite).size(), static_cast<size_t>(c.inkedPixels))
-        << c.width;
+    board::DrawThickSegment(4, 4, 4, 4, c.Width, 1, 8, kBlack);
+    EXPECT_EQ(InkPoints(picture.image(), PictureOnTarget::kWhite).size(), static_cast<size_t>(c.InkedPixels))
+        << c.Width;
   }
 }
 
@@ -544,7 +544,7 @@ TEST_F(RasterLinesTest, BezierIsTwentyFiveChordsThroughItsEnds) {
 
 TEST_F(RasterLinesTest, LineAngles) {
   struct Case {
-    float x1, y1, x2, y2, degrees;
+    float X1, Y1, X2, Y2, Degrees;
   };
   const Case cases[] = {
       {0, 0, 1, 1, 45},   {0, 0, -1, 0, 180},           {0, 0, 1, -1, 315}, {0, 0, 1, 0, 0},
@@ -552,8 +552,8 @@ TEST_F(RasterLinesTest, LineAngles) {
       {0, 0, -1, 1, 135}, {10, 10, 13, 14, 53.130102f},
   };
   for (const Case &c : cases) {
-    const float angle = board::GetLineAngleDegrees(c.x1, c.y1, c.x2, c.y2);
-    EXPECT_NEAR(angle, c.degrees, 1e-4) << c.x1 << "," << c.y1 << " -> " << c.x2 << "," << c.y2;
+    const float angle = board::GetLineAngleDegrees(c.X1, c.Y1, c.X2, c.Y2);
+    EXPECT_NEAR(angle, c.Degrees, 1e-4) << c.X1 << "," << c.Y1 << " -> " << c.X2 << "," << c.Y2;
     EXPECT_GE(angle, 0);
     EXPECT_LT(angle, 360);
   }

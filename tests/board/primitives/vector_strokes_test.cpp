@@ -112,9 +112,9 @@ TEST_F(VectorStrokesTest, BoxOutlineIsAHalfPixelLine) {
 
 TEST_F(VectorStrokesTest, LineStyleComboChoosesWidthAndPattern) {
   struct Case {
-    int state;
-    int rows; // inked rows across a line stroked with width 6
-    bool gapAt12;
+    int State;
+    int Rows; // inked rows across a line stroked with width 6
+    bool GapAt12;
   };
   const Case cases[] = {
       {board::LineStyleGuide, 2, false},
@@ -138,19 +138,19 @@ TEST_F(VectorStrokesTest, LineStyleComboChoosesWidthAndPattern) {
     ASSERT_TRUE(runtime::BeginVectorDrawing(runtime::GetCanvasVectorTarget(kCanvas)));
     runtime::MovePathPen(0, 20);
     runtime::AppendPathLine(100, 20);
-    board::StrokePathInStyle(c.state, 6, 0x800000FFu);
-    EXPECT_EQ(InkedRows(5), c.rows) << c.state;
-    EXPECT_EQ(!Inked(12, 20), c.gapAt12) << c.state;
-    if (c.rows > 0 && c.state >= board::LineStyleBroad) {           // lines of one pixel are half on two rows
-      EXPECT_EQ(Canvas().pixel(5, 20), qRgb(255, 0, 0)) << c.state; // opaque red
+    board::StrokePathInStyle(c.State, 6, 0x800000FFu);
+    EXPECT_EQ(InkedRows(5), c.Rows) << c.State;
+    EXPECT_EQ(!Inked(12, 20), c.GapAt12) << c.State;
+    if (c.Rows > 0 && c.State >= board::LineStyleBroad) {           // lines of one pixel are half on two rows
+      EXPECT_EQ(Canvas().pixel(5, 20), qRgb(255, 0, 0)) << c.State; // opaque red
     }
-    if (c.state >= 0 && c.state < 7) { // the same through the combo
-      runtime::SetControlState(shell::ControlNumbers::LineStyleCombo, c.state);
+    if (c.State >= 0 && c.State < 7) { // the same through the combo
+      runtime::SetControlState(shell::ControlNumbers::LineStyleCombo, c.State);
       runtime::CanvasBackingImage(kCanvas)->fill(Qt::white);
       runtime::MovePathPen(0, 20);
       runtime::AppendPathLine(100, 20);
       board::StrokePathInLineStyle(6, 0x800000FFu);
-      EXPECT_EQ(InkedRows(5), c.rows) << "combo " << c.state;
+      EXPECT_EQ(InkedRows(5), c.Rows) << "combo " << c.State;
     }
     runtime::EndVectorDrawing();
   }

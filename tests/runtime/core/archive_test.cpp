@@ -29,8 +29,8 @@ std::span<const std::uint8_t> AsBytes(const QByteArray &bytes) {
 }
 
 struct Entry {
-  QString name;
-  QByteArray data;
+  QString Name;
+  QByteArray Data;
   bool operator==(const Entry &) const = default;
 };
 
@@ -56,7 +56,7 @@ bool WriteArchive(const QString &path, const QList<Entry> &entries,
   }
   bool added = true;
   for (const Entry &entry : entries) {
-    added = runtime::AddBlockToArchive(kArchive, AsBytes(entry.data), entry.name) && added;
+    added = runtime::AddBlockToArchive(kArchive, AsBytes(entry.Data), entry.Name) && added;
   }
   return runtime::CloseArchive(kArchive) && added;
 }
@@ -128,8 +128,8 @@ TEST(Archive, ReadsBlocksWithAndWithoutTheDelimiterWord) {
   }
   const QByteArray delimiterWord("\x00\x80", 2);
   struct Case {
-    const char *name;
-    QByteArray blocks;
+    const char *Name;
+    QByteArray Blocks;
   };
   const QList<Case> cases = {
       {"with delimiter", first + delimiterWord + QByteArray("x\x00\x20yz", 5)},
@@ -142,10 +142,10 @@ TEST(Archive, ReadsBlocksWithAndWithoutTheDelimiterWord) {
   expected += "xyz";
   testsupport::TempFolder temp;
   for (const Case &c : cases) {
-    const QByteArray stream = BlockStreamHeader(expected.size(), 17) + c.blocks;
+    const QByteArray stream = BlockStreamHeader(expected.size(), 17) + c.Blocks;
     const QString path = temp.write(QStringLiteral("b.smzp"),
                                     "2zlp" + EntryBytes(expected.size(), stream.size(), "b", stream));
-    EXPECT_EQ(ReadAll(path), (QList<Entry>{{QStringLiteral("b"), expected}})) << c.name;
+    EXPECT_EQ(ReadAll(path), (QList<Entry>{{QStringLiteral("b"), expected}})) << c.Name;
   }
 }
 
@@ -205,9 +205,9 @@ TEST(Archive, RoundTripsEntriesAtEveryLevel) {
   ASSERT_EQ(headers.size(), entries.size());
   const bool packed[] = {false, false, true, false, true, true, false};
   for (qsizetype i = 0; i < headers.size(); ++i) {
-    EXPECT_EQ(headers[i].UnpackedSize, entries[i].data.size()) << i;
+    EXPECT_EQ(headers[i].UnpackedSize, entries[i].Data.size()) << i;
     EXPECT_EQ(headers[i].IsPacked(), packed[i]) << i;
-    EXPECT_EQ(headers[i].Name, entries[i].name) << i;
+    EXPECT_EQ(headers[i].Name, entries[i].Name) << i;
   }
   // "Übung.smz" takes 10 bytes of UTF-8 after its 18-byte header.
   constexpr qint64 kHeaderAndName = 18 + 10;
@@ -239,9 +239,9 @@ TEST(Archive, DamagedArchives) {
   QByteArray packedStream = BlockStreamHeader(40, kDefaultBlockSize);
   packedStream += QByteArray(1, 'z'); // nothing but a first byte: a stream that ends too early
   struct Case {
-    const char *name;
-    QByteArray file;
-    std::optional<QList<Entry>> expected; // nothing: the archive does not open
+    const char *Name;
+    QByteArray File;
+    std::optional<QList<Entry>> Expected; // nothing: the archive does not open
   };
   const QList<Case> cases = {
       {"bad magic", "3zlp" + good, std::nullopt},
@@ -276,11 +276,11 @@ TEST(Archive, DamagedArchives) {
   };
   testsupport::TempFolder temp;
   for (const Case &c : cases) {
-    const QString path = temp.write(QStringLiteral("damaged.smzp"), c.file);
+    const QString path = temp.write(QStringLiteral("damaged.smzp"), c.File);
     const auto entries = ReadAll(path);
-    ASSERT_EQ(entries.has_value(), c.expected.has_value()) << c.name;
+    ASSERT_EQ(entries.has_value(), c.Expected.has_value()) << c.Name;
     if (entries) {
-      EXPECT_EQ(*entries, *c.expected) << c.name;
+      EXPECT_EQ(*entries, *c.Expected) << c.Name;
     }
   }
 }

@@ -6,9 +6,9 @@
 namespace {
 
 struct Record {
-  int id;
-  float value;
-  QString text;
+  int Id;
+  float Value;
+  QString Text;
 };
 
 TEST(Array, ResizeKeepsContentsAndClearsNewCells) {
@@ -16,29 +16,29 @@ TEST(Array, ResizeKeepsContentsAndClearsNewCells) {
   runtime::AllocateArray(rows, 11); // indices 0 to 10
   ASSERT_EQ(rows.Count(), 11);
   for (const Record &r : rows) {
-    EXPECT_EQ(r.id, 0);
-    EXPECT_EQ(r.value, 0.0f);
-    EXPECT_TRUE(r.text.isEmpty());
+    EXPECT_EQ(r.Id, 0);
+    EXPECT_EQ(r.Value, 0.0f);
+    EXPECT_TRUE(r.Text.isEmpty());
   }
   rows[10] = {7, 1.5f, "zehn"};
   rows[3] = {3, 0.5f, "drei"};
 
   runtime::ResizeArray(rows, 21); // grown by 10, contents kept
   ASSERT_EQ(rows.Count(), 21);
-  EXPECT_EQ(rows[10].text, "zehn");
-  EXPECT_EQ(rows[3].id, 3);
-  EXPECT_EQ(rows[20].id, 0);
-  EXPECT_TRUE(rows[15].text.isEmpty());
+  EXPECT_EQ(rows[10].Text, "zehn");
+  EXPECT_EQ(rows[3].Id, 3);
+  EXPECT_EQ(rows[20].Id, 0);
+  EXPECT_TRUE(rows[15].Text.isEmpty());
 
   runtime::ResizeArray(rows, 4); // shrunk: the first cells stay
   ASSERT_EQ(rows.Count(), 4);
-  EXPECT_EQ(rows[3].text, "drei");
+  EXPECT_EQ(rows[3].Text, "drei");
   runtime::ResizeArray(rows, 11);
-  EXPECT_TRUE(rows[10].text.isEmpty()) << "a cell cut off and added again starts empty";
+  EXPECT_TRUE(rows[10].Text.isEmpty()) << "a cell cut off and added again starts empty";
 
   runtime::AllocateArray(rows, 2);
   EXPECT_EQ(rows.Count(), 2);
-  EXPECT_EQ(rows[0].id, 0) << "allocating makes the array anew";
+  EXPECT_EQ(rows[0].Id, 0) << "allocating makes the array anew";
   runtime::DisposeArray(rows);
   EXPECT_EQ(rows.Count(), 0);
   runtime::ResizeArray(rows, -3);

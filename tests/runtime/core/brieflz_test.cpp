@@ -85,8 +85,8 @@ TEST(BriefLz, RoundTripsEveryLevel) {
     mixed.insert(mixed.end(), worksheet.begin() + i * 100, worksheet.begin() + i * 100 + 500);
   }
   struct Case {
-    const char *name;
-    Bytes input;
+    const char *Name;
+    Bytes Input;
   };
   const std::vector<Case> cases = {
       {"empty", {}},
@@ -102,13 +102,13 @@ TEST(BriefLz, RoundTripsEveryLevel) {
   };
   for (int level = runtime::kBriefLzFastestLevel; level <= runtime::kBriefLzBestLevel; ++level) {
     for (const Case &c : cases) {
-      const Bytes packed = Pack(c.input, level);
-      EXPECT_LE(packed.size(), runtime::BriefLzMaxPackedSize(c.input.size())) << c.name << " level " << level;
-      Bytes output(c.input.size());
+      const Bytes packed = Pack(c.Input, level);
+      EXPECT_LE(packed.size(), runtime::BriefLzMaxPackedSize(c.Input.size())) << c.Name << " level " << level;
+      Bytes output(c.Input.size());
       const auto end = runtime::BriefLzUnpackBlock(packed, output);
-      ASSERT_TRUE(end.has_value()) << c.name << " level " << level;
-      EXPECT_EQ(StreamLength(*end), packed.size()) << c.name << " level " << level;
-      EXPECT_EQ(output, c.input) << c.name << " level " << level;
+      ASSERT_TRUE(end.has_value()) << c.Name << " level " << level;
+      EXPECT_EQ(StreamLength(*end), packed.size()) << c.Name << " level " << level;
+      EXPECT_EQ(output, c.Input) << c.Name << " level " << level;
     }
   }
 }
@@ -179,10 +179,10 @@ TEST(BriefLz, EndsStreamsWithTheReferenceDelimiter) {
   const Bytes delimiterWord = {0x00, 0x80};
   const Bytes fullWord = {0x00, 0x00};
   struct Case {
-    std::size_t inputSize;
-    Bytes expected;
-    std::size_t consumed;
-    bool spent;
+    std::size_t InputSize;
+    Bytes Expected;
+    std::size_t Consumed;
+    bool Spent;
   };
   const std::vector<Case> cases = {
       {1, {0}, 1, false}, // the byte alone, as the reference writes it
@@ -192,16 +192,16 @@ TEST(BriefLz, EndsStreamsWithTheReferenceDelimiter) {
       {33, join({{0}, fullWord, counting(1, 16), fullWord, counting(17, 32), delimiterWord}), 37, true},
   };
   for (const Case &c : cases) {
-    const Bytes input = counting(0, static_cast<std::uint8_t>(c.inputSize - 1));
+    const Bytes input = counting(0, static_cast<std::uint8_t>(c.InputSize - 1));
     for (int level = runtime::kBriefLzFastestLevel; level <= runtime::kBriefLzBestLevel; ++level) {
       const Bytes packed = Pack(input, level);
-      EXPECT_EQ(packed, c.expected) << c.inputSize << " level " << level;
+      EXPECT_EQ(packed, c.Expected) << c.InputSize << " level " << level;
       Bytes output(input.size());
       const auto end = runtime::BriefLzUnpackBlock(packed, output);
-      ASSERT_TRUE(end.has_value()) << c.inputSize;
-      EXPECT_EQ(end->Consumed, c.consumed) << c.inputSize << " level " << level;
-      EXPECT_EQ(end->ControlWordSpent, c.spent) << c.inputSize << " level " << level;
-      EXPECT_EQ(output, input) << c.inputSize;
+      ASSERT_TRUE(end.has_value()) << c.InputSize;
+      EXPECT_EQ(end->Consumed, c.Consumed) << c.InputSize << " level " << level;
+      EXPECT_EQ(end->ControlWordSpent, c.Spent) << c.InputSize << " level " << level;
+      EXPECT_EQ(output, input) << c.InputSize;
     }
   }
 }
@@ -236,9 +236,9 @@ TEST(BriefLz, RefusesDamagedStreams) {
   const Bytes runOfFive = {'a', 0x00, 0x80, 0x00};
   ASSERT_EQ(Unpack(runOfFive, 5), Bytes(5, 'a'));
   struct Case {
-    const char *name;
-    Bytes packed;
-    std::size_t size;
+    const char *Name;
+    Bytes Packed;
+    std::size_t Size;
   };
   const std::vector<Case> cases = {
       {"empty stream", {}, 1},
@@ -252,7 +252,7 @@ TEST(BriefLz, RefusesDamagedStreams) {
       {"declared size too large", runOfFive, 6},
   };
   for (const Case &c : cases) {
-    EXPECT_FALSE(Unpack(c.packed, c.size).has_value()) << c.name;
+    EXPECT_FALSE(Unpack(c.Packed, c.Size).has_value()) << c.Name;
   }
 }
 

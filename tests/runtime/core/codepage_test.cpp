@@ -7,8 +7,8 @@ namespace {
 
 TEST(CodePage, KnownBytes) {
   struct Case {
-    const char *text;
-    QByteArray bytes;
+    const char *Text;
+    QByteArray Bytes;
   };
   const Case cases[] = {
       {"¶", "\xB6"},
@@ -22,9 +22,9 @@ TEST(CodePage, KnownBytes) {
       {"a|b;c", "a|b;c"},
   };
   for (const Case &c : cases) {
-    const QString text = QString::fromUtf8(c.text);
-    EXPECT_EQ(runtime::EncodeWindows1252(text), c.bytes) << c.text;
-    EXPECT_EQ(runtime::DecodeWindows1252(c.bytes), text) << c.text;
+    const QString text = QString::fromUtf8(c.Text);
+    EXPECT_EQ(runtime::EncodeWindows1252(text), c.Bytes) << c.Text;
+    EXPECT_EQ(runtime::DecodeWindows1252(c.Bytes), text) << c.Text;
   }
 }
 

@@ -15,11 +15,11 @@ namespace {
 constexpr int kBelowAnyNumber = -2;
 
 struct Creation {
-  const char *procedure;
-  std::function<int(int number)> create;
-  std::function<int(int number)> fail; // the same procedure on a path it cannot use
+  const char *Procedure;
+  std::function<int(int number)> Create;
+  std::function<int(int number)> Fail; // the same procedure on a path it cannot use
   // Ends the object's use; true when it lived under the number (and was usable).
-  std::function<bool(int number)> close;
+  std::function<bool(int number)> Close;
 };
 
 TEST(CoreCreation, ResultsFollowTheConvention) {
@@ -56,22 +56,22 @@ TEST(CoreCreation, ResultsFollowTheConvention) {
        [&](int n) { return runtime::OpenArchive(n, missing); }, closeArchive},
   };
   for (const Creation &c : creations) {
-    SCOPED_TRACE(c.procedure);
+    SCOPED_TRACE(c.Procedure);
     for (const int fixed : {0, 7}) {
-      EXPECT_EQ(c.create(fixed), 1) << "fixed number " << fixed;
-      EXPECT_TRUE(c.close(fixed)) << "fixed number " << fixed;
+      EXPECT_EQ(c.Create(fixed), 1) << "fixed number " << fixed;
+      EXPECT_TRUE(c.Close(fixed)) << "fixed number " << fixed;
     }
-    const int first = c.create(runtime::kAnyNumber);
-    const int second = c.create(runtime::kAnyNumber);
+    const int first = c.Create(runtime::kAnyNumber);
+    const int second = c.Create(runtime::kAnyNumber);
     EXPECT_GE(first, runtime::kFirstFreeNumber);
     EXPECT_GT(second, first) << "a free number is not one in use";
-    EXPECT_TRUE(c.close(second));
-    EXPECT_TRUE(c.close(first));
+    EXPECT_TRUE(c.Close(second));
+    EXPECT_TRUE(c.Close(first));
 
-    EXPECT_EQ(c.create(kBelowAnyNumber), 0);
-    EXPECT_EQ(c.fail(7), 0);
-    EXPECT_EQ(c.fail(runtime::kAnyNumber), 0);
-    EXPECT_FALSE(c.close(7)) << "a failed creation leaves nothing under the number";
+    EXPECT_EQ(c.Create(kBelowAnyNumber), 0);
+    EXPECT_EQ(c.Fail(7), 0);
+    EXPECT_EQ(c.Fail(runtime::kAnyNumber), 0);
+    EXPECT_FALSE(c.Close(7)) << "a failed creation leaves nothing under the number";
   }
 }
 

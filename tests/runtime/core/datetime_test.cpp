@@ -13,7 +13,7 @@ namespace {
 TEST(DateTime, MasksOfTheProgram) {
   const qint64 moment = QDateTime(QDate(2026, 12, 3), QTime(5, 7, 9)).toSecsSinceEpoch();
   struct Case {
-    const char *mask, *expected;
+    const char *Mask, *Expected;
   };
   const Case cases[] = {
       {"%dd.%mm.%yyyy", "03.12.2026"},
@@ -26,7 +26,7 @@ TEST(DateTime, MasksOfTheProgram) {
       {"", ""},
   };
   for (const Case &c : cases) {
-    EXPECT_EQ(runtime::FormatDateTime(c.mask, moment), c.expected) << c.mask;
+    EXPECT_EQ(runtime::FormatDateTime(c.Mask, moment), c.Expected) << c.Mask;
   }
   EXPECT_EQ(runtime::FormatDateTime("%hh", QDateTime(QDate(2026, 1, 1), QTime(23, 0)).toSecsSinceEpoch()),
             "23");

@@ -23,7 +23,7 @@ QStringList FolderNames(const QString &folder) {
 
 TEST(PathParts, SplitFolderNameStemAndExtension) {
   struct Case {
-    const char *path, *folder, *name, *stem, *extension;
+    const char *Path, *Folder, *Name, *Stem, *Extension;
   };
   const Case cases[] = {
       {"a/b/c.smz", "a/b/", "c.smz", "c", "smz"},
@@ -36,11 +36,11 @@ TEST(PathParts, SplitFolderNameStemAndExtension) {
       {"", "", "", "", ""},
   };
   for (const Case &c : cases) {
-    const QString path = QString::fromUtf8(c.path);
-    EXPECT_EQ(runtime::GetPathFolderPart(path), QString::fromUtf8(c.folder)) << c.path;
-    EXPECT_EQ(runtime::GetPathFileName(path), QString::fromUtf8(c.name)) << c.path;
-    EXPECT_EQ(runtime::GetPathFileStem(path), QString::fromUtf8(c.stem)) << c.path;
-    EXPECT_EQ(runtime::GetPathExtension(path), QString::fromUtf8(c.extension)) << c.path;
+    const QString path = QString::fromUtf8(c.Path);
+    EXPECT_EQ(runtime::GetPathFolderPart(path), QString::fromUtf8(c.Folder)) << c.Path;
+    EXPECT_EQ(runtime::GetPathFileName(path), QString::fromUtf8(c.Name)) << c.Path;
+    EXPECT_EQ(runtime::GetPathFileStem(path), QString::fromUtf8(c.Stem)) << c.Path;
+    EXPECT_EQ(runtime::GetPathExtension(path), QString::fromUtf8(c.Extension)) << c.Path;
   }
 }
 
@@ -239,8 +239,8 @@ TEST(Folders, FilesOnlyAreListedAndCopiedAndEachFailureIsHeard) {
 }
 
 struct Listed {
-  QString name;
-  FolderEntryType type;
+  QString Name;
+  FolderEntryType Type;
   bool operator==(const Listed &) const = default;
 };
 

@@ -89,9 +89,9 @@ TEST(List, CopyMoveSortAndEmpty) {
   EXPECT_EQ(Ids(source), (std::vector<int>{3, 2, 1}));
 
   struct Case {
-    int select;
-    runtime::ListMove move;
-    std::vector<int> expected;
+    int Select;
+    runtime::ListMove Move;
+    std::vector<int> Expected;
   };
   const Case cases[] = {
       {1, runtime::ListMove::ToFirst, {2, 1, 3}}, {0, runtime::ListMove::ToLast, {2, 3, 1}},
@@ -100,9 +100,9 @@ TEST(List, CopyMoveSortAndEmpty) {
   };
   for (const Case &c : cases) {
     auto list = MakeList({1, 2, 3});
-    const int movedId = runtime::SelectElementAt(list, c.select)->Id;
-    runtime::MoveCurrentElement(list, c.move);
-    EXPECT_EQ(Ids(list), c.expected);
+    const int movedId = runtime::SelectElementAt(list, c.Select)->Id;
+    runtime::MoveCurrentElement(list, c.Move);
+    EXPECT_EQ(Ids(list), c.Expected);
     EXPECT_EQ(runtime::CurrentElement(list)->Id, movedId);
   }
 

@@ -6,7 +6,7 @@ namespace {
 
 TEST(Paths, JoinPutsExactlyOneSeparator) {
   struct Case {
-    const char *folder, *name, *expected;
+    const char *Folder, *Name, *Expected;
   };
   const Case cases[] = {
       {"a", "b", "a/b"},
@@ -18,14 +18,14 @@ TEST(Paths, JoinPutsExactlyOneSeparator) {
       {"a", "sub\\c.png", "a/sub/c.png"},
   };
   for (const Case &c : cases) {
-    EXPECT_EQ(runtime::JoinPath(c.folder, c.name), QString::fromUtf8(c.expected))
-        << c.folder << " + " << c.name;
+    EXPECT_EQ(runtime::JoinPath(c.Folder, c.Name), QString::fromUtf8(c.Expected))
+        << c.Folder << " + " << c.Name;
   }
 }
 
 TEST(Paths, SafeFileNameKeepsOneHarmlessComponent) {
   struct Case {
-    const char *name, *expected;
+    const char *Name, *Expected;
   };
   const Case cases[] = {
       {"Übung 1.smz", "Übung 1.smz"},
@@ -40,7 +40,7 @@ TEST(Paths, SafeFileNameKeepsOneHarmlessComponent) {
       {"folder/", ""},
   };
   for (const Case &c : cases) {
-    EXPECT_EQ(runtime::MakeSafeFileName(QString::fromUtf8(c.name)), QString::fromUtf8(c.expected)) << c.name;
+    EXPECT_EQ(runtime::MakeSafeFileName(QString::fromUtf8(c.Name)), QString::fromUtf8(c.Expected)) << c.Name;
   }
   EXPECT_TRUE(runtime::IsSafeFileName("Bild_1.png"));
   EXPECT_FALSE(runtime::IsSafeFileName("a/b"));

@@ -11,13 +11,46 @@
 namespace {
 
 const QStringList kSeamsToday = {
+    "ActivateCalcBoxTool",
+    "ActivateCompassTool",
+    "ActivateDimensionLineTool",
+    "ActivateEraserTool",
+    "ActivateGuideRulerTool",
+    "ActivateMarkerLineTool",
+    "ActivateMoneyTool",
+    "ActivateSetSquareTool",
+    "AddA3LandscapePage",
+    "AddCurveObject",
+    "AddDimensionObject",
+    "AddGuideLineAtRulerMark",
+    "AddLandscapePage",
     "AddPortraitPage",
+    "AddSegmentBetweenMarkers",
+    "AddSetSquareLine",
+    "AddTimberFrameElement",
     "ApplyThreeViewSetup",
-    "BuildInstrumentImages",
     "BuildScriptMenu",
     "BuildTextContextMenu",
+    "CaptureSelectionImage",
+    "ChooseTextFont",
+    "ClearSearchMarks",
+    "ClearTextboxEditor",
+    "CommitActionBox",
+    "CommitCalcBox",
+    "CommitCompassArc",
+    "CommitFullPageText",
+    "CommitMoneyPiece",
+    "CommitPastedSelection",
+    "CommitPictureBox",
+    "CommitRepositionedSelection",
+    "CommitScriptElement",
+    "CommitSeriesLines",
+    "CommitTextBoxText",
+    "ConvertScaleCalculatorValue",
     "CreateScaleCalculatorWindow",
-    "DiscardCurrentBoxSprite",
+    "DeleteCurrentLayer",
+    "DeleteCurrentPage",
+    "DeleteSelectedObjects",
     "DrawBoxOrTextObject",
     "DrawCalcBoxText",
     "DrawFullPageText",
@@ -25,21 +58,56 @@ const QStringList kSeamsToday = {
     "DrawMoneyPieceObject",
     "DrawPictureObject",
     "DrawScriptElementObject",
-    "FillLineTypeCombo",
+    "DrawSeriesPreview",
+    "DrawTextboxPreview",
+    "DuplicateCurrentPage",
+    "EditScriptElement",
+    "ExchangeMoneyPiece",
+    "ExportBoardImage",
+    "FillHorizontalNumberPositions",
     "FillObjectTreeAssignment",
+    "FillObliqueNumberPositions",
+    "FillVerticalNumberPositions",
     "GoToFirstPage",
-    "OpenObjectControlWindow",
-    "ParkGuideRulersAndTapes",
+    "GoToLastPage",
+    "GoToNextPage",
+    "GoToPreviousPage",
+    "HasScriptChapters",
+    "LayoutScriptPages",
+    "LoadPictureFile",
+    "MovePageEarlier",
+    "MovePageLater",
+    "MoveSeriesGroupByStep",
+    "NavigateLayers",
+    "NewThreeViewSheetLandscape",
+    "NewThreeViewSheetPortrait",
+    "OpenPhotoViewer",
+    "PreviewSetSquareLine",
+    "PrintScript",
+    "PrintWorksheet",
+    "RecordChangeForUndo",
+    "RedoLastObjectGroup",
     "ReleaseEditedObject",
     "RenderCoverPage",
-    "ResetToolState",
-    "SelectToolButton",
+    "RenderTableOfContents",
+    "ResetDrawingToStep",
+    "SaveBoardPhoto",
+    "SelectAllObjectsOnPage",
     "SetCompassEndRay",
     "SetCompassStartRay",
     "ShowLayerCountInfo",
-    "StowToolSprites",
+    "SoftDeleteObjectGroup",
+    "StartCurveSeriesTool",
+    "StartCurveTool",
+    "StartGuideLineTool",
+    "StartLineSeriesTool",
+    "StartPictureBoxTool",
+    "StartSingleLinesTool",
+    "StartTextboxTool",
+    "StepThroughDrawing",
     "TakeSheetSetupRecord",
-    "UpdateOrientationThumbnail",
+    "TurnOverMoneyPiece",
+    "UndoLastObjectGroup",
 };
 
 // The program's source folders (the tests, tools and build folders are not searched).
@@ -47,12 +115,12 @@ const QStringList kSourceFolders = {"runtime",    "shell", "worksheet",   "board
                                     "arithmetic", "help",  "iconextract", "app"};
 
 struct TreeSeams {
-  QStringList called;   // names passed to NotBuilt
-  QStringList unmarked; // files with a "not yet built" body that does not call NotBuilt
+  QStringList Called;   // names passed to NotBuilt
+  QStringList Unmarked; // files with a "not yet built" body that does not call NotBuilt
 };
 
 TreeSeams SeamsOfTree() {
-  static const QRegularExpression kCall(QStringLiteral(R"re(\bNotBuilt\("(\w+)"\))re"));
+  static const QRegularExpression kCall(QStringLiteral(R"re(\bNotBuilt\("(\w+)"[,)])re"));
   static const QRegularExpression kSilent(QStringLiteral(R"re(^\s*// not yet built\s*$)re"),
                                           QRegularExpression::MultilineOption);
   TreeSeams seams;
@@ -67,23 +135,23 @@ TreeSeams SeamsOfTree() {
       }
       const QString text = QString::fromUtf8(file.readAll());
       for (auto match = kCall.globalMatch(text); match.hasNext();) {
-        seams.called.append(match.next().captured(1));
+        seams.Called.append(match.next().captured(1));
       }
       if (kSilent.match(text).hasMatch()) {
-        seams.unmarked.append(file.fileName().mid(root.size() + 1));
+        seams.Unmarked.append(file.fileName().mid(root.size() + 1));
       }
     }
   }
-  seams.called.sort();
+  seams.Called.sort();
   return seams;
 }
 
 TEST(Seams, TheTreeHoldsExactlyTheKnownSeams) {
   const TreeSeams seams = SeamsOfTree();
-  EXPECT_EQ(seams.called, kSeamsToday) << "a seam was filled (strike it from kSeamsToday) or added";
-  QStringList distinct = seams.called;
+  EXPECT_EQ(seams.Called, kSeamsToday) << "a seam was filled (strike it from kSeamsToday) or added";
+  QStringList distinct = seams.Called;
   EXPECT_EQ(distinct.removeDuplicates(), 0) << "two seams share a name";
-  EXPECT_TRUE(seams.unmarked.isEmpty()) << "silent seams in: " << seams.unmarked.join(", ").toStdString();
+  EXPECT_TRUE(seams.Unmarked.isEmpty()) << "silent seams in: " << seams.Unmarked.join(", ").toStdString();
 }
 
 TEST(Seams, RecordsEachSeamOnceAndSorted) {
@@ -94,6 +162,17 @@ TEST(Seams, RecordsEachSeamOnceAndSorted) {
   EXPECT_EQ(runtime::SeamsHit(), QStringList({"ApplyZoomLevel", "RedrawBoard"}));
   runtime::ClearSeamsHit();
   EXPECT_TRUE(runtime::SeamsHit().isEmpty());
+}
+
+TEST(Seams, KeepsTheCallsWithArgumentsInOrderAndTheirNamesOnce) {
+  runtime::ClearSeamsHit();
+  runtime::NotBuilt("PrintScript", QStringLiteral("1"));
+  runtime::NotBuilt("NavigateLayers", QStringLiteral("2"));
+  runtime::NotBuilt("PrintScript", QStringLiteral("0"));
+  EXPECT_EQ(runtime::SeamCallsHit(), QStringList({"PrintScript(1)", "NavigateLayers(2)", "PrintScript(0)"}));
+  EXPECT_EQ(runtime::SeamsHit(), QStringList({"NavigateLayers", "PrintScript"}));
+  runtime::ClearSeamsHit();
+  EXPECT_TRUE(runtime::SeamCallsHit().isEmpty());
 }
 
 } // namespace

@@ -13,9 +13,9 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 TEST(Text, FieldsAreCutAtEverySeparator) {
   struct Case {
-    const char *text;
-    qsizetype index;
-    const char *separator, *expected;
+    const char *Text;
+    qsizetype Index;
+    const char *Separator, *Expected;
   };
   const Case cases[] = {
       {"a|b|c|", 1, "|", "a"},      {"a|b|c|", 3, "|", "c"},   {"a|b|c|", 4, "|", ""},
@@ -25,9 +25,9 @@ TEST(Text, FieldsAreCutAtEverySeparator) {
       {"abc", 2, "", ""},
   };
   for (const Case &c : cases) {
-    EXPECT_EQ(runtime::GetTextField(QString::fromUtf8(c.text), c.index, QString::fromUtf8(c.separator)),
-              QString::fromUtf8(c.expected))
-        << c.text << " field " << c.index;
+    EXPECT_EQ(runtime::GetTextField(QString::fromUtf8(c.Text), c.Index, QString::fromUtf8(c.Separator)),
+              QString::fromUtf8(c.Expected))
+        << c.Text << " field " << c.Index;
   }
 }
 
@@ -47,8 +47,8 @@ TEST(Text, FindReplaceRemove) {
 
 TEST(Text, TakeParts) {
   struct Case {
-    qsizetype start, count;
-    const char *middle;
+    qsizetype Start, Count;
+    const char *Middle;
   };
   const QString text = QString::fromUtf8("Übung.smz");
   EXPECT_EQ(runtime::TakeLeft(text, 5), QString::fromUtf8("Übung"));
@@ -59,14 +59,14 @@ TEST(Text, TakeParts) {
   EXPECT_EQ(runtime::GetTextLength(text), 9);
   const Case cases[] = {{7, 3, "smz"}, {7, -1, "smz"}, {1, 1, "Ü"}, {0, 2, "Üb"}, {10, 1, ""}, {9, 5, "z"}};
   for (const Case &c : cases) {
-    EXPECT_EQ(runtime::TakeMiddle(text, c.start, c.count), QString::fromUtf8(c.middle)) << c.start;
+    EXPECT_EQ(runtime::TakeMiddle(text, c.Start, c.Count), QString::fromUtf8(c.Middle)) << c.Start;
   }
 }
 
 TEST(Numbers, ParseInteger) {
   struct Case {
-    const char *text;
-    qint64 expected;
+    const char *Text;
+    qint64 Expected;
   };
   const Case cases[] = {
       {"42", 42},
@@ -87,14 +87,14 @@ TEST(Numbers, ParseInteger) {
       {"-99999999999999999999", std::numeric_limits<qint64>::min()},
   };
   for (const Case &c : cases) {
-    EXPECT_EQ(runtime::ParseInteger(c.text), c.expected) << c.text;
+    EXPECT_EQ(runtime::ParseInteger(c.Text), c.Expected) << c.Text;
   }
 }
 
 TEST(Numbers, ParseFloat) {
   struct Case {
-    std::string text;
-    double expected;
+    std::string Text;
+    double Expected;
   };
   const Case cases[] = {
       {"12.3000001907", 12.3000001907},
@@ -119,7 +119,7 @@ TEST(Numbers, ParseFloat) {
       {"0." + std::string(400, '0') + "1", 0},
   };
   for (const Case &c : cases) {
-    EXPECT_EQ(runtime::ParseFloat(QString::fromStdString(c.text)), c.expected) << c.text;
+    EXPECT_EQ(runtime::ParseFloat(QString::fromStdString(c.Text)), c.Expected) << c.Text;
   }
   EXPECT_TRUE(std::isnan(runtime::ParseFloat("NaN")));
   EXPECT_TRUE(std::signbit(runtime::ParseFloat("-0")));
@@ -127,8 +127,8 @@ TEST(Numbers, ParseFloat) {
 
 TEST(Numbers, FormatFloatAsStored) {
   struct Case {
-    double value;
-    const char *expected;
+    double Value;
+    const char *Expected;
   };
   const Case cases[] = {
       {5.0f, "5"},
@@ -149,22 +149,22 @@ TEST(Numbers, FormatFloatAsStored) {
       {kNaN, "NaN"},
   };
   for (const Case &c : cases) {
-    EXPECT_EQ(runtime::FormatFloat(c.value), c.expected) << c.expected;
+    EXPECT_EQ(runtime::FormatFloat(c.Value), c.Expected) << c.Expected;
   }
 }
 
 TEST(Numbers, FormatFloatWithDecimals) {
   struct Case {
-    double value;
-    int decimals;
-    const char *expected;
+    double Value;
+    int Decimals;
+    const char *Expected;
   };
   const Case cases[] = {
       {0.0, 1, "0.0"},    {-0.0, 1, "0.0"}, {12.34, 1, "12.3"}, {-3.0, 1, "-3.0"}, {0.125, 2, "0.12"},
       {0.375, 2, "0.38"}, {2.5, 0, "2"},    {3.5, 0, "4"},      {-2.5, 0, "-2"},   {7.0, 0, "7"},
   };
   for (const Case &c : cases) {
-    EXPECT_EQ(runtime::FormatFloat(c.value, c.decimals), c.expected) << c.expected;
+    EXPECT_EQ(runtime::FormatFloat(c.Value, c.Decimals), c.Expected) << c.Expected;
   }
 }
 
@@ -184,8 +184,8 @@ TEST(Numbers, IntegersAndRounding) {
   EXPECT_EQ(runtime::FormatInteger(0), "0");
   EXPECT_EQ(runtime::FormatInteger(1234567), "1234567");
   struct Case {
-    double value;
-    qint32 expected;
+    double Value;
+    qint32 Expected;
   };
   const Case cases[] = {
       {2.5, 2},
@@ -204,7 +204,7 @@ TEST(Numbers, IntegersAndRounding) {
       {16777215.0, 16777215},
   };
   for (const Case &c : cases) {
-    EXPECT_EQ(runtime::RoundToInteger(c.value), c.expected) << c.value;
+    EXPECT_EQ(runtime::RoundToInteger(c.Value), c.Expected) << c.Value;
   }
 }
 

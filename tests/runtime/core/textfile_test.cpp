@@ -23,8 +23,8 @@ QStringList ReadAllLines(int number, TextEncoding encoding = TextEncoding::Utf8)
 
 TEST(TextFile, AcceptsEveryLineEnd) {
   struct Case {
-    QByteArray bytes;
-    QStringList lines;
+    QByteArray Bytes;
+    QStringList Lines;
   };
   const Case cases[] = {
       {"a\r\nb\rc\nd", {"a", "b", "c", "d"}},
@@ -41,12 +41,12 @@ TEST(TextFile, AcceptsEveryLineEnd) {
   };
   testsupport::TempFolder temp;
   for (const Case &c : cases) {
-    const QString path = temp.write("lines.txt", c.bytes);
+    const QString path = temp.write("lines.txt", c.Bytes);
     ASSERT_EQ(runtime::OpenFileForReading(kFile, path), 1);
-    EXPECT_EQ(ReadAllLines(kFile), c.lines) << c.bytes.toStdString();
+    EXPECT_EQ(ReadAllLines(kFile), c.Lines) << c.Bytes.toStdString();
     EXPECT_EQ(runtime::ReadTextLine(kFile), QString()) << "past the end";
     EXPECT_TRUE(runtime::CloseOpenedFile(kFile));
-    EXPECT_EQ(runtime::ReadTextFileLines(path), c.lines);
+    EXPECT_EQ(runtime::ReadTextFileLines(path), c.Lines);
   }
 }
 

@@ -35,8 +35,8 @@ TEST_F(PaperSnapshotsTest, EveryPaperStyleIsWrittenAsPictureWhenAFolderIsGiven) 
   shell::Globals.ViewDividerX = 450;
   shell::Globals.ViewDividerY = 300;
   struct Sheet {
-    int type;
-    const char *name;
+    int Type;
+    const char *Name;
   };
   const Sheet sheets[] = {{D::A4Landscape, "a4quer"},
                           {D::A4Portrait, "a4hoch"},
@@ -46,9 +46,9 @@ TEST_F(PaperSnapshotsTest, EveryPaperStyleIsWrittenAsPictureWhenAFolderIsGiven) 
                           {D::A4PortraitThreeView, "dreitafel_a4hoch"}};
   for (const Sheet &sheet : sheets) {
     for (int style = P::Plain; style <= P::Squared5mm; ++style) {
-      UseSheet(sheet.type, style);
+      UseSheet(sheet.Type, style);
       sheets::DrawSheetBackground();
-      const bool titleBlock = shell::IsThreeViewSheet(sheet.type) ||
+      const bool titleBlock = shell::IsThreeViewSheet(sheet.Type) ||
                               (style >= P::Millimetre && style <= P::Cabinet45By0) ||
                               style == P::BlankDrawingSheet || style == P::Squared5mm;
       if (titleBlock) {
@@ -57,7 +57,7 @@ TEST_F(PaperSnapshotsTest, EveryPaperStyleIsWrittenAsPictureWhenAFolderIsGiven) 
       runtime::SetDrawingMode(runtime::DrawingModeDefault);
       sheets::DrawSheetFrame();
       const QString file =
-          QStringLiteral("%1/%2_stil%3.png").arg(folder, sheet.name).arg(style, 2, 10, QLatin1Char('0'));
+          QStringLiteral("%1/%2_stil%3.png").arg(folder, sheet.Name).arg(style, 2, 10, QLatin1Char('0'));
       EXPECT_TRUE(Canvas().save(file)) << file.toStdString();
     }
   }

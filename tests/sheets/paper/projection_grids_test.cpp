@@ -85,9 +85,9 @@ TEST_F(ProjectionGridsTest, SlantedFamiliesHaveTheirAnglesAndSpacings) {
   // Along a row, the lines of a family lie `spacing` apart; `rowsUp` rows higher the same
   // line has moved by `shift` = rowsUp x cot(angle) pixels.
   struct Case {
-    int style, type;
-    Colour colour;
-    int spacing, rowsUp, shift;
+    int Style, Type;
+    Colour LineColour;
+    int Spacing, RowsUp, Shift;
   };
   const Case cases[] = {
       {P::Isometric, D::A4Landscape, kDarkGold, 30, 90, -156},      // 150°
@@ -109,27 +109,27 @@ TEST_F(ProjectionGridsTest, SlantedFamiliesHaveTheirAnglesAndSpacings) {
     return false;
   };
   for (const Case &c : cases) {
-    const sheets::SheetDrawingArea area = Paint(c.type, c.style);
+    const sheets::SheetDrawingArea area = Paint(c.Type, c.Style);
     // the row of the middle cell where the family shows most: off the crossings of the
     // families and off the cabinet horizontals
     const QRect middle(Round(area.Left), Round(area.Top) + area.Height / 2, area.Width, 1);
     int y0 = middle.top();
     for (int y = middle.top(); y < middle.top() + 15; ++y) {
-      if (Count(middle.translated(0, y - middle.top()), c.colour) >
-          Count(middle.translated(0, y0 - middle.top()), c.colour)) {
+      if (Count(middle.translated(0, y - middle.top()), c.LineColour) >
+          Count(middle.translated(0, y0 - middle.top()), c.LineColour)) {
         y0 = y;
       }
     }
     int x0 = Round(area.Left) + area.Width / 3;
-    while (!(Pixel(x0, y0) == c.colour && Pixel(x0 - 1, y0) != c.colour) &&
+    while (!(Pixel(x0, y0) == c.LineColour && Pixel(x0 - 1, y0) != c.LineColour) &&
            x0 < Round(area.Left) + area.Width) {
       ++x0;
     }
     const QString name =
-        QStringLiteral("style %1 type %2 colour %3").arg(c.style).arg(c.type).arg(c.colour, 0, 16);
-    EXPECT_TRUE(near(c.colour, x0 + c.spacing, y0)) << name.toStdString();
-    EXPECT_FALSE(near(c.colour, x0 + c.spacing / 2, y0)) << name.toStdString();
-    EXPECT_TRUE(near(c.colour, x0 + c.shift, y0 - c.rowsUp)) << name.toStdString();
+        QStringLiteral("style %1 type %2 colour %3").arg(c.Style).arg(c.Type).arg(c.LineColour, 0, 16);
+    EXPECT_TRUE(near(c.LineColour, x0 + c.Spacing, y0)) << name.toStdString();
+    EXPECT_FALSE(near(c.LineColour, x0 + c.Spacing / 2, y0)) << name.toStdString();
+    EXPECT_TRUE(near(c.LineColour, x0 + c.Shift, y0 - c.RowsUp)) << name.toStdString();
   }
 }
 
@@ -176,18 +176,18 @@ TEST_F(ProjectionGridsTest, SlantedLinesCoverTheWholeAreaAndNothingOutsideIt) {
 
 TEST_F(ProjectionGridsTest, VerticalLinesEveryMillimetreOnDimetricSheetsElseEveryCell) {
   struct Case {
-    int style;
-    int spacing;
+    int Style;
+    int Spacing;
   };
   for (const Case &c : {Case{P::Dimetric7By42, 3}, Case{P::Dimetric42By7, 3}, Case{P::Isometric, 15},
                         Case{P::Cabinet0By45, 15}}) {
-    const sheets::SheetDrawingArea area = Paint(D::A4PortraitThreeView, c.style); // no caption
+    const sheets::SheetDrawingArea area = Paint(D::A4PortraitThreeView, c.Style); // no caption
     const int left = Round(area.Left);
     // the pale vertical lines along the area's last row
     const std::vector<int> xs = ColumnsOf(kPale, Round(area.Top) + area.Height - 1, left, left + 60);
-    ASSERT_GE(xs.size(), 2u) << c.style;
-    EXPECT_EQ(xs[0], left) << c.style;
-    EXPECT_EQ(xs[1] - xs[0], c.spacing) << c.style;
+    ASSERT_GE(xs.size(), 2u) << c.Style;
+    EXPECT_EQ(xs[0], left) << c.Style;
+    EXPECT_EQ(xs[1] - xs[0], c.Spacing) << c.Style;
   }
   // the cabinet styles add dark-gold horizontal lines every cell from one cell below the top
   const sheets::SheetDrawingArea area = Paint(D::A4PortraitThreeView, P::Cabinet0By45);

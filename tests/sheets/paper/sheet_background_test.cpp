@@ -28,8 +28,8 @@ TEST_F(SheetBackgroundTest, DrawingAreaFollowsDocumentTypeAndPaperStyle) {
   // zoom level 5: a cell of 15 pixels, h = 2 cells; margins (left, right, top, bottom) of
   // 2, 2, 4, 2 cells on A4 landscape, 4, 4, 3, 2 on lined A4 portrait, else 4, 2, 2, 2
   struct Case {
-    int type, style;
-    int left, top, width, height;
+    int Type, Style;
+    int Left, Top, Width, Height;
   };
   const Case cases[] = {
       {D::A4Landscape, P::Squared, 60, 90, 831, 540},
@@ -43,12 +43,12 @@ TEST_F(SheetBackgroundTest, DrawingAreaFollowsDocumentTypeAndPaperStyle) {
       {D::NoSheet, P::Squared, 0, 0, 0, 0},
   };
   for (const Case &c : cases) {
-    UseSheet(c.type, c.style);
+    UseSheet(c.Type, c.Style);
     const sheets::SheetDrawingArea area = sheets::ComputeDrawingArea(shell::Globals);
-    EXPECT_EQ(Round(area.Left), c.left) << c.type << "/" << c.style;
-    EXPECT_EQ(Round(area.Top), c.top) << c.type << "/" << c.style;
-    EXPECT_EQ(area.Width, c.width) << c.type << "/" << c.style;
-    EXPECT_EQ(area.Height, c.height) << c.type << "/" << c.style;
+    EXPECT_EQ(Round(area.Left), c.Left) << c.Type << "/" << c.Style;
+    EXPECT_EQ(Round(area.Top), c.Top) << c.Type << "/" << c.Style;
+    EXPECT_EQ(area.Width, c.Width) << c.Type << "/" << c.Style;
+    EXPECT_EQ(area.Height, c.Height) << c.Type << "/" << c.Style;
   }
 }
 
@@ -70,18 +70,18 @@ TEST_F(SheetBackgroundTest, ScriptPageShowsGreyBandAboveAndLeftAndAWhiteSheet) {
 
 TEST_F(SheetBackgroundTest, SquaredLinesLieEveryCellAcrossTheArea) {
   struct Case {
-    int style;
-    int firstX, lastX; // vertical lines
+    int Style;
+    int FirstX, LastX; // vertical lines
   };
   const Case cases[] = {{P::Squared, 60, 885}, {P::Squared5mm, 162, 882}};
   for (const Case &c : cases) {
-    Paint(D::A4Landscape, c.style);
+    Paint(D::A4Landscape, c.Style);
     const std::vector<int> xs = ColumnsOf(kPale, 97, 0, Canvas().width() - 1);
-    ASSERT_FALSE(xs.empty()) << c.style;
-    EXPECT_EQ(xs.front(), c.firstX) << c.style;
-    EXPECT_EQ(xs.back(), c.lastX) << c.style;
-    EXPECT_EQ(static_cast<int>(xs.size()), (c.lastX - c.firstX) / 15 + 1) << c.style;
-    const std::vector<int> ys = RowsOf(kPale, c.firstX + 7, 0, Canvas().height() - 1);
+    ASSERT_FALSE(xs.empty()) << c.Style;
+    EXPECT_EQ(xs.front(), c.FirstX) << c.Style;
+    EXPECT_EQ(xs.back(), c.LastX) << c.Style;
+    EXPECT_EQ(static_cast<int>(xs.size()), (c.LastX - c.FirstX) / 15 + 1) << c.Style;
+    const std::vector<int> ys = RowsOf(kPale, c.FirstX + 7, 0, Canvas().height() - 1);
     ASSERT_FALSE(ys.empty());
     EXPECT_EQ(ys.front(), 90);
     EXPECT_EQ(ys.back(), 630);
@@ -111,13 +111,13 @@ TEST_F(SheetBackgroundTest, LinedPaperDrawsBandsAndLinesByClassAndSwitches) {
   // A4 portrait with lined margins: the area starts at (90, 75); probes down the column
   // x = 100.
   struct Probe {
-    int y;
-    Colour colour;
+    int Y;
+    Colour Expected;
   };
   struct Case {
-    int style;
-    bool hideGraphic, hideLines;
-    std::vector<Probe> probes;
+    int Style;
+    bool HideGraphic, HideLines;
+    std::vector<Probe> Probes;
   };
   const Case cases[] = {
       // class 1: salmon sheet, white 15-mm bands every 20 mm, lines at 5 mm minus a pixel
@@ -160,13 +160,13 @@ TEST_F(SheetBackgroundTest, LinedPaperDrawsBandsAndLinesByClassAndSwitches) {
       {P::LinedClass4, true, true, {{75, kWhite}, {105, kPale}, {115, kWhite}, {132, kPale}}},
   };
   for (const Case &c : cases) {
-    Check(Item::HideBackgroundGraphic, c.hideGraphic);
-    Check(Item::HideBackgroundLines, c.hideLines);
-    Paint(D::A4Portrait, c.style);
-    EXPECT_EQ(shell::Globals.RulingClass, c.style - P::LinedClass1 + 1);
-    for (const Probe &probe : c.probes) {
-      EXPECT_EQ(Pixel(100, probe.y), probe.colour)
-          << "style " << c.style << " switches " << c.hideGraphic << c.hideLines << " y " << probe.y;
+    Check(Item::HideBackgroundGraphic, c.HideGraphic);
+    Check(Item::HideBackgroundLines, c.HideLines);
+    Paint(D::A4Portrait, c.Style);
+    EXPECT_EQ(shell::Globals.RulingClass, c.Style - P::LinedClass1 + 1);
+    for (const Probe &probe : c.Probes) {
+      EXPECT_EQ(Pixel(100, probe.Y), probe.Expected)
+          << "style " << c.Style << " switches " << c.HideGraphic << c.HideLines << " y " << probe.Y;
     }
   }
 }
@@ -175,27 +175,27 @@ TEST_F(SheetBackgroundTest, LinedPaperWidthsReachBeyondOrStopShortOfTheArea) {
   // area x 90 .. 599; classes 1 to 3 reach two cells beyond it, class 4 stops two cells
   // short of it
   struct Case {
-    int style;
-    int row;
-    int lastX;
+    int Style;
+    int Row;
+    int LastX;
   };
   const Case cases[] = {{P::LinedClass1, 89, 629},
                         {P::LinedClass2, 87, 629},
                         {P::LinedClass3, 126, 629},
                         {P::LinedClass4, 105, 569}};
   for (const Case &c : cases) {
-    Paint(D::A4Portrait, c.style);
-    const std::vector<int> xs = ColumnsOf(kPale, c.row, 0, Canvas().width() - 1);
-    ASSERT_FALSE(xs.empty()) << c.style;
-    EXPECT_EQ(xs.front(), 90) << c.style;
-    EXPECT_EQ(xs.back(), c.lastX) << c.style;
+    Paint(D::A4Portrait, c.Style);
+    const std::vector<int> xs = ColumnsOf(kPale, c.Row, 0, Canvas().width() - 1);
+    ASSERT_FALSE(xs.empty()) << c.Style;
+    EXPECT_EQ(xs.front(), 90) << c.Style;
+    EXPECT_EQ(xs.back(), c.LastX) << c.Style;
   }
 }
 
 TEST_F(SheetBackgroundTest, LinedClassesStopAfterTheirCountsOnATallSheet) {
   struct Case {
-    int style;
-    int lastRow; // the last pale row of the column x = 100
+    int Style;
+    int LastRow; // the last pale row of the column x = 100
   };
   const Case cases[] = {
       {P::LinedClass1, 1499}, // no limit: down to the area's bottom
@@ -204,13 +204,13 @@ TEST_F(SheetBackgroundTest, LinedClassesStopAfterTheirCountsOnATallSheet) {
       {P::LinedClass4, 888},  // 30 lines
   };
   for (const Case &c : cases) {
-    UseSheet(D::A4Portrait, c.style);
+    UseSheet(D::A4Portrait, c.Style);
     shell::Globals.SheetHeight = 100 * shell::Globals.CellPixels;
     Reopen();
     sheets::DrawSheetBackground();
     const std::vector<int> ys = RowsOf(kPale, 100, 0, Canvas().height() - 1);
-    ASSERT_FALSE(ys.empty()) << c.style;
-    EXPECT_EQ(ys.back(), c.lastRow) << c.style;
+    ASSERT_FALSE(ys.empty()) << c.Style;
+    EXPECT_EQ(ys.back(), c.LastRow) << c.Style;
   }
   // class 2 lays 17 bands and 68 lines even where the area has room for one more
   UseSheet(D::A4Portrait, P::LinedClass2);
@@ -222,10 +222,10 @@ TEST_F(SheetBackgroundTest, LinedClassesStopAfterTheirCountsOnATallSheet) {
 
 TEST_F(SheetBackgroundTest, HiddenBackgroundGraphicHidesGridsAboveTheLowestGrade) {
   struct Case {
-    int type, style;
-    bool hideGraphic, hideLines;
-    int grade;
-    bool drawn;
+    int Type, Style;
+    bool HideGraphic, HideLines;
+    int Grade;
+    bool Drawn;
   };
   const Case cases[] = {
       {D::A4Landscape, P::Squared, true, false, 0, true},
@@ -238,11 +238,11 @@ TEST_F(SheetBackgroundTest, HiddenBackgroundGraphicHidesGridsAboveTheLowestGrade
       {D::A4Portrait, P::LinedClass4, true, true, 1, true},
   };
   for (const Case &c : cases) {
-    Check(Item::HideBackgroundGraphic, c.hideGraphic);
-    Check(Item::HideBackgroundLines, c.hideLines);
-    runtime::SetControlState(C::GradeCombo, c.grade);
-    Paint(c.type, c.style);
-    EXPECT_EQ(RulingPixels() > 0, c.drawn) << c.style << " grade " << c.grade;
+    Check(Item::HideBackgroundGraphic, c.HideGraphic);
+    Check(Item::HideBackgroundLines, c.HideLines);
+    runtime::SetControlState(C::GradeCombo, c.Grade);
+    Paint(c.Type, c.Style);
+    EXPECT_EQ(RulingPixels() > 0, c.Drawn) << c.Style << " grade " << c.Grade;
   }
 }
 

@@ -22,9 +22,9 @@ protected:
 
 TEST_F(SheetFrameTest, FrameRunsAlongTheMarginsOfDrawingSheets) {
   struct Case {
-    int type, style;
-    bool hideFrame;
-    QRect frame; // left, top, right, bottom of the frame lines' centres; empty: no frame
+    int Type, Style;
+    bool HideFrame;
+    QRect Frame; // left, top, right, bottom of the frame lines' centres; empty: no frame
   };
   const Case cases[] = {
       {D::A4Landscape, P::Millimetre, false, QRect(QPoint(60, 90), QPoint(891, 630))},
@@ -40,16 +40,16 @@ TEST_F(SheetFrameTest, FrameRunsAlongTheMarginsOfDrawingSheets) {
       {D::A4Landscape, P::Millimetre, true, QRect()},
   };
   for (const Case &c : cases) {
-    Check(Item::HideTitleBlockAndFrame, c.hideFrame);
-    Render(c.type, c.style);
+    Check(Item::HideTitleBlockAndFrame, c.HideFrame);
+    Render(c.Type, c.Style);
     EXPECT_FALSE(runtime::IsDrawing()) << "the frame ends the render's drawing";
     const QString name =
-        QStringLiteral("type %1 style %2 hidden %3").arg(c.type).arg(c.style).arg(c.hideFrame);
-    if (c.frame.isNull()) {
+        QStringLiteral("type %1 style %2 hidden %3").arg(c.Type).arg(c.Style).arg(c.HideFrame);
+    if (c.Frame.isNull()) {
       EXPECT_EQ(Count(Canvas().rect(), kBlack), 0) << name.toStdString();
       continue;
     }
-    const QRect &f = c.frame;
+    const QRect &f = c.Frame;
     const int midX = (f.left() + f.right()) / 2;
     const int midY = (f.top() + f.bottom()) / 2;
     // each side is three pixels thick, centred on its line
@@ -69,33 +69,33 @@ TEST_F(SheetFrameTest, FrameRunsAlongTheMarginsOfDrawingSheets) {
 
 TEST_F(SheetFrameTest, PendingBoxTextIsDrawnOnceAndCleared) {
   struct Case {
-    std::uint8_t mode;
-    bool drawn;
+    std::uint8_t Mode;
+    bool Drawn;
   };
   for (const Case &c : {Case{1, true}, Case{2, true}, Case{0, false}}) {
     runtime::ClearSeamsHit();
-    shell::Globals.PendingBoxTextMode = c.mode;
+    shell::Globals.PendingBoxTextMode = c.Mode;
     shell::Globals.BoxKind = 37;
     Render(D::A4Landscape, P::Millimetre);
-    EXPECT_EQ(runtime::SeamsHit().contains(QStringLiteral("DrawCalcBoxText")), c.drawn) << int(c.mode);
-    EXPECT_EQ(shell::Globals.PendingBoxTextMode, 0) << int(c.mode);
-    EXPECT_EQ(shell::Globals.BoxKind, c.drawn ? 0 : 37) << int(c.mode);
+    EXPECT_EQ(runtime::SeamsHit().contains(QStringLiteral("DrawCalcBoxText")), c.Drawn) << int(c.Mode);
+    EXPECT_EQ(shell::Globals.PendingBoxTextMode, 0) << int(c.Mode);
+    EXPECT_EQ(shell::Globals.BoxKind, c.Drawn ? 0 : 37) << int(c.Mode);
     EXPECT_EQ(Pixel(60, 90), kBlack) << "the frame is drawn all the same";
   }
 }
 
 TEST_F(SheetFrameTest, RubberBandSpansPressAndMousePointsInEitherDirection) {
   struct Case {
-    QPointF press, mouse;
+    QPointF Press, Mouse;
   };
   const Case cases[] = {{{300, 200}, {400, 260}}, {{400, 260}, {300, 200}}};
   for (const Case &c : cases) {
     auto &g = shell::Globals;
     g.PendingDragFrame = 1;
-    g.DragStartX = static_cast<float>(c.press.x());
-    g.DragStartY = static_cast<float>(c.press.y());
-    g.BoardMouseX = static_cast<float>(c.mouse.x());
-    g.BoardMouseY = static_cast<float>(c.mouse.y());
+    g.DragStartX = static_cast<float>(c.Press.x());
+    g.DragStartY = static_cast<float>(c.Press.y());
+    g.BoardMouseX = static_cast<float>(c.Mouse.x());
+    g.BoardMouseY = static_cast<float>(c.Mouse.y());
     Render(D::A4Landscape, P::Squared);
     EXPECT_EQ(g.PendingDragFrame, 0);
     // an outline between the two points, nothing inside
@@ -105,10 +105,10 @@ TEST_F(SheetFrameTest, RubberBandSpansPressAndMousePointsInEitherDirection) {
         inked |= QRect(x, y, 1, 1);
       }
     }
-    EXPECT_LE(std::abs(inked.left() - 300), 1) << c.press.x();
-    EXPECT_LE(std::abs(inked.right() - 400), 1) << c.press.x();
-    EXPECT_LE(std::abs(inked.top() - 200), 1) << c.press.x();
-    EXPECT_LE(std::abs(inked.bottom() - 260), 1) << c.press.x();
+    EXPECT_LE(std::abs(inked.left() - 300), 1) << c.Press.x();
+    EXPECT_LE(std::abs(inked.right() - 400), 1) << c.Press.x();
+    EXPECT_LE(std::abs(inked.top() - 200), 1) << c.Press.x();
+    EXPECT_LE(std::abs(inked.bottom() - 260), 1) << c.Press.x();
     EXPECT_EQ(Count(inked.adjusted(2, 2, -2, -2), kMagenta), 0);
     EXPECT_EQ(Pixel(350, inked.top()), kMagenta);
     EXPECT_EQ(Pixel(inked.left(), 230), kMagenta);

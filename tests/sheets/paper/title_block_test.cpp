@@ -48,28 +48,28 @@ protected:
   }
 
   struct Cell {
-    const char *name;
-    QRect rect; // inside the cell's lines
+    const char *Name;
+    QRect Rect; // inside the cell's lines
   };
   struct Layout {
-    int type, style;
-    std::vector<QPoint> linePoints;  // points on the cell lines
-    std::vector<QPoint> blankPoints; // points where a line must not reach
-    std::vector<Cell> cells;
+    int Type, Style;
+    std::vector<QPoint> LinePoints;  // points on the cell lines
+    std::vector<QPoint> BlankPoints; // points where a line must not reach
+    std::vector<Cell> Cells;
   };
   void ExpectLayout(const Layout &layout) {
-    Render(layout.type, layout.style);
-    for (const QPoint p : layout.linePoints) {
+    Render(layout.Type, layout.Style);
+    for (const QPoint p : layout.LinePoints) {
       EXPECT_EQ(Pixel(p.x(), p.y()), kBlack)
-          << "type " << layout.type << " line at " << p.x() << "," << p.y();
+          << "type " << layout.Type << " line at " << p.x() << "," << p.y();
     }
-    for (const QPoint p : layout.blankPoints) {
+    for (const QPoint p : layout.BlankPoints) {
       EXPECT_NE(Pixel(p.x(), p.y()), kBlack)
-          << "type " << layout.type << " no line at " << p.x() << "," << p.y();
+          << "type " << layout.Type << " no line at " << p.x() << "," << p.y();
     }
-    for (const Cell &cell : layout.cells) {
-      EXPECT_GT(Count(cell.rect, kLabel), 0) << "type " << layout.type << " label of " << cell.name;
-      EXPECT_GT(Count(cell.rect, kBlack), 0) << "type " << layout.type << " value of " << cell.name;
+    for (const Cell &cell : layout.Cells) {
+      EXPECT_GT(Count(cell.Rect, kLabel), 0) << "type " << layout.Type << " label of " << cell.Name;
+      EXPECT_GT(Count(cell.Rect, kBlack), 0) << "type " << layout.Type << " value of " << cell.Name;
     }
   }
 };
@@ -131,8 +131,8 @@ TEST_F(TitleBlockTest, A3BlockInTheBottomRightCorner) {
 
 TEST_F(TitleBlockTest, NothingIsDrawnWhereTheSheetHasNoTitleBlock) {
   struct Case {
-    int type, style;
-    bool assignmentOpen;
+    int Type, Style;
+    bool AssignmentOpen;
   };
   const Case cases[] = {
       {D::A4Landscape, P::Millimetre, false},
@@ -143,12 +143,12 @@ TEST_F(TitleBlockTest, NothingIsDrawnWhereTheSheetHasNoTitleBlock) {
       {D::NoSheet, P::Millimetre, true},
   };
   for (const Case &c : cases) {
-    shell::Globals.AssignmentOpen = c.assignmentOpen ? 1 : 0;
-    UseSheet(c.type, c.style);
+    shell::Globals.AssignmentOpen = c.AssignmentOpen ? 1 : 0;
+    UseSheet(c.Type, c.Style);
     sheets::DrawSheetBackground();
     const QImage before = Canvas().copy();
     sheets::DrawTitleBlock();
-    EXPECT_EQ(Canvas(), before) << c.type << "/" << c.style;
+    EXPECT_EQ(Canvas(), before) << c.Type << "/" << c.Style;
   }
 }
 
@@ -178,11 +178,11 @@ TEST_F(TitleBlockTest, ViewingDirectionArrowsFollowTheAxesOfThreeViewSheets) {
     runtime::GetImageHandle(image)->fill(runtime::ColourToQRgb(0xFF000000u | colour));
   }
   struct Case {
-    int type;
-    float zoom;
-    bool fromRight;
-    QPoint down, side;
-    Colour sideColour;
+    int Type;
+    float Zoom;
+    bool FromRight;
+    QPoint Down, Side;
+    Colour SideColour;
   };
   // axes at (400, 300) on the zoom-5 board
   const Case cases[] = {
@@ -194,12 +194,12 @@ TEST_F(TitleBlockTest, ViewingDirectionArrowsFollowTheAxesOfThreeViewSheets) {
       {D::A3LandscapeThreeView, 10, true, {732, 126}, {2490, 652}, 0x00FF00},
   };
   for (const Case &c : cases) {
-    Check(Item::ViewFromRight, c.fromRight);
+    Check(Item::ViewFromRight, c.FromRight);
     shell::Globals.ViewDividerX = 400;
     shell::Globals.ViewDividerY = 300;
-    Render(c.type, P::BlankDrawingSheet, c.zoom);
-    const QString name = QStringLiteral("type %1 zoom %2 right %3").arg(c.type).arg(c.zoom).arg(c.fromRight);
-    for (const auto &[at, colour] : {std::pair{c.down, Colour{0x0000FF}}, std::pair{c.side, c.sideColour}}) {
+    Render(c.Type, P::BlankDrawingSheet, c.Zoom);
+    const QString name = QStringLiteral("type %1 zoom %2 right %3").arg(c.Type).arg(c.Zoom).arg(c.FromRight);
+    for (const auto &[at, colour] : {std::pair{c.Down, Colour{0x0000FF}}, std::pair{c.Side, c.SideColour}}) {
       EXPECT_EQ(Pixel(at.x(), at.y()), colour) << name.toStdString();
       EXPECT_EQ(Pixel(at.x() + 15, at.y() + 15), colour) << name.toStdString();
       EXPECT_NE(Pixel(at.x() - 1, at.y() - 1), colour) << name.toStdString();

@@ -57,15 +57,18 @@ TEST_F(IdleMode, EnteredTwiceTheSecondCallSkipsTheToolSteps) {
     runtime::SetStatusFieldText(C::StatusBar, kTextField, QStringLiteral("alt"));
     runtime::SetControlHidden(C::InstructionLabel, false);
     runtime::SetControlDisabled(C::MoneyButton, true);
+    runtime::SetControlDisabled(C::LineStyleCombo, false);
+    Globals.BoxMoveFlag = 1; // as the eraser's start leaves it
     runtime::ClearSeamsHit();
     shell::program::EnterIdleMode();
     EXPECT_EQ(Globals.WorkMode, M::Idle);
+    EXPECT_EQ(Globals.BoxMoveFlag, 0);
     EXPECT_TRUE(HelpPage().endsWith(QString::fromLatin1(c.HelpPage))) << HelpPage().toStdString();
     EXPECT_EQ(runtime::GetStatusFieldImage(C::StatusBar, kIconField), Im::Cursor);
     EXPECT_EQ(runtime::GetStatusFieldText(C::StatusBar, kTextField), QString()) << "no transparent layers";
     EXPECT_TRUE(runtime::IsControlHidden(C::InstructionLabel));
     EXPECT_FALSE(runtime::IsControlDisabled(C::MoneyButton));
-    EXPECT_TRUE(runtime::SeamsHit().contains(QStringLiteral("ResetToolState")));
+    EXPECT_TRUE(runtime::IsControlDisabled(C::LineStyleCombo)) << "the tool state was reset";
 
     // Everything the tool steps set is disturbed; the second call must leave it so.
     const QString pageBefore = HelpPage();
@@ -76,14 +79,14 @@ TEST_F(IdleMode, EnteredTwiceTheSecondCallSkipsTheToolSteps) {
     runtime::SetControlAttribute(C::BoardCanvas, runtime::CanvasCursor, runtime::CursorCross);
     shell::EditList.items().push_back(Object(3, 1, 1));
     Globals.LayerCount = 2;
+    runtime::SetControlDisabled(C::LineStyleCombo, false);
     runtime::ClearSeamsHit();
     shell::program::EnterIdleMode();
     EXPECT_EQ(Globals.WorkMode, M::Idle);
     EXPECT_EQ(HelpPage(), pageBefore);
     EXPECT_EQ(runtime::GetStatusFieldImage(C::StatusBar, kIconField), Im::SheetIcon);
     EXPECT_FALSE(runtime::IsControlHidden(C::InstructionLabel));
-    EXPECT_FALSE(runtime::SeamsHit().contains(QStringLiteral("ResetToolState")));
-    EXPECT_FALSE(runtime::SeamsHit().contains(QStringLiteral("UpdateOrientationThumbnail")));
+    EXPECT_FALSE(runtime::IsControlDisabled(C::LineStyleCombo)) << "the tool state was not reset again";
     // ... and still does what every call does.
     EXPECT_FALSE(runtime::IsControlHidden(C::CloseObjectButton));
     EXPECT_EQ(runtime::GetControlState(C::SelectionButton), 1);

@@ -78,7 +78,7 @@ protected:
     AssignmentFolder::TearDown();
   }
 
-  QString PersonalDataPath() const { return store.file(QStringLiteral("Programm/system/persdat.txt")); }
+  QString PersonalDataPath() const { return Store.file(QStringLiteral("Programm/system/persdat.txt")); }
 
   // Opens a new assignment "Mathe" with two lines and draws a third; returns the objects.
   worksheettest::ObjectSummary OpenAndChangeMathe() {

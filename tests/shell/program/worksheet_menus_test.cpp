@@ -223,7 +223,7 @@ TEST_F(WorksheetMenusTest, EveryRebuildLeavesTheStartScreenForTheBoardAtNormalZo
       {"full",
        &shell::BuildFullWorksheetMenu,
        "werkzeug.html",
-       {"ShowLayerCountInfo", "ResetToolState"}},
+       {"ShowLayerCountInfo", "ClearSearchMarks"}}, // the tool state reset clears the search marks
       {"minimal", &shell::BuildMinimalMenu, "cursor.html", {}},
   };
   for (const Builder &builder : builders) {

@@ -24,28 +24,28 @@ StoredObject ReadBack(const QString &line) {
 }
 
 struct FloatCase {
-  float value;
-  const char *text;
+  float Value;
+  const char *Text;
 };
 
 void PrintTo(const FloatCase &c, std::ostream *out) {
-  *out << c.text;
+  *out << c.Text;
 }
 
 class FloatTextTest : public ::testing::TestWithParam<FloatCase> {};
 
 TEST_P(FloatTextTest, CoordinateIsWrittenAndReadBackExactly) {
   StoredObject record;
-  record.X1 = GetParam().value;
+  record.X1 = GetParam().Value;
   const QString line = FormatObjectLine(record);
-  EXPECT_EQ(LineField(line, kX1Field).toString(), QString::fromLatin1(GetParam().text));
+  EXPECT_EQ(LineField(line, kX1Field).toString(), QString::fromLatin1(GetParam().Text));
   const float read = ReadBack(line).X1;
-  if (std::isnan(GetParam().value)) {
+  if (std::isnan(GetParam().Value)) {
     EXPECT_TRUE(std::isnan(read));
-  } else if (GetParam().value == 0) {
+  } else if (GetParam().Value == 0) {
     EXPECT_EQ(read, 0.0f);
   } else {
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(read), std::bit_cast<std::uint32_t>(GetParam().value));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(read), std::bit_cast<std::uint32_t>(GetParam().Value));
   }
 }
 
@@ -132,19 +132,19 @@ TEST(WorksheetFormatTest, ColourZeroReadsAsOpaqueBlackAndIsWrittenSo) {
 
 TEST(WorksheetFormatTest, WholeNumberFieldsRoundHalfToEven) {
   struct Case {
-    float value;
-    const char *text;
+    float Value;
+    const char *Text;
   };
   for (const Case c :
        {Case{2.5f, "2"}, Case{3.5f, "4"}, Case{-2.5f, "-2"}, Case{7.49f, "7"}, Case{-0.6f, "-1"}}) {
     StoredObject record;
-    record.Value = c.value;
-    record.AngleOffset = c.value;
-    record.Radius = c.value;
+    record.Value = c.Value;
+    record.AngleOffset = c.Value;
+    record.Radius = c.Value;
     const QString line = FormatObjectLine(record);
-    EXPECT_EQ(LineField(line, 15).toString(), QString::fromLatin1(c.text)) << c.value;
-    EXPECT_EQ(LineField(line, 21).toString(), QString::fromLatin1(c.text)) << c.value;
-    EXPECT_EQ(LineField(line, 22).toString(), QString::fromLatin1(c.text)) << c.value;
+    EXPECT_EQ(LineField(line, 15).toString(), QString::fromLatin1(c.Text)) << c.Value;
+    EXPECT_EQ(LineField(line, 21).toString(), QString::fromLatin1(c.Text)) << c.Value;
+    EXPECT_EQ(LineField(line, 22).toString(), QString::fromLatin1(c.Text)) << c.Value;
   }
 }
 
@@ -334,8 +334,8 @@ TEST(WorksheetFormatTest, InfoTextAfterTheLastPilcrowIsDropped) {
 
 TEST(WorksheetFormatTest, FirstLineTellsTheFormat) {
   struct Case {
-    const char16_t *line;
-    WorksheetFormat format;
+    const char16_t *Line;
+    WorksheetFormat Format;
   };
   const Case cases[] = {
       {u"0.98.02.07 C|01.02.2020|Name|smz|Titel|1|0|ich|", WorksheetFormat::Current},
@@ -348,8 +348,8 @@ TEST(WorksheetFormatTest, FirstLineTellsTheFormat) {
       {u"<html>", WorksheetFormat::Wrong},
   };
   for (const Case &c : cases) {
-    EXPECT_EQ(RecogniseWorksheetFormat(QStringView(c.line)), c.format)
-        << QString::fromUtf16(c.line).toStdString();
+    EXPECT_EQ(RecogniseWorksheetFormat(QStringView(c.Line)), c.Format)
+        << QString::fromUtf16(c.Line).toStdString();
   }
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+// The money box: coins and notes placed on the board, changed and turned over.
+
+namespace arithmetic {
+
+// Changes the money piece in use into smaller pieces of the same value.
+void ExchangeMoneyPiece();
+// Shows the other side of the money piece in use.
+void TurnOverMoneyPiece();
+
+} // namespace arithmetic

@@ -1,0 +1,135 @@
+#include "board/colour_swatches.h"
+
+#include "board/board_globals.h"
+#include "board/board_redraw.h"
+#include "board/compass_rays.h"
+#include "board/orientation_thumbnail.h"
+#include "board/tools/compass.h"
+#include "board/tools/series.h"
+#include "board/tools/set_square.h"
+#include "help/help_places.h"
+#include "shell/program_procedures.h"
+#include "runtime/controls.h"
+#include "runtime/dialogs.h"
+#include "runtime/draw_target.h"
+#include "runtime/raster_drawing.h"
+#include "shell/board_items.h"
+#include "shell/codes.h"
+#include "shell/global_state.h"
+#include "shell/numbers.h"
+#include "shell/object_lists.h"
+
+namespace board {
+
+namespace {
+
+namespace C = shell::ControlNumbers;
+namespace Images = shell::ImageNumbers;
+namespace M = shell::WorkModeCodes;
+using shell::Globals;
+
+constexpr int kDialogCancelled = -1;
+constexpr int kColourFillEntry = 1; // "Farbe"
+constexpr int kStayInPlace = 0;
+
+void QuickRedraw() {
+  Globals.QuickRedraw = 1;
+  RedrawBoard(C::BoardCanvas, shell::BoardSprites);
+}
+
+// The colour dialog, starting at `colour`; false when the user cancelled.
+bool AskColour(std::int32_t &colour) {
+  const int chosen = runtime::AskForColour(colour);
+  if (chosen == kDialogCancelled) {
+    return false;
+  }
+  colour = chosen;
+  return true;
+}
+
+} // namespace
+
+void PaintColourSwatch(int control, int colour, int image) {
+  if (runtime::BeginDrawing(runtime::GetImageDrawTarget(image))) {
+    runtime::DrawBox(0, 0, kSwatchSide, kSwatchSide, static_cast<runtime::Colour>(colour));
+    runtime::EndDrawing();
+  }
+  if (runtime::IsControlValid(control)) {
+    runtime::SetControlAttribute(control, runtime::ImageButtonReleasedPicture, image);
+  }
+}
+
+void ShowColourSwatch(int control, int colour, int image) {
+  help::ShowHelpPageOf(help::HelpPlace::ColourSwatch);
+  PaintColourSwatch(control, colour, image);
+  if (runtime::IsControlValid(C::ObjectControlApplyButton)) {
+    runtime::SetControlDisabled(C::ObjectControlApplyButton, false);
+  }
+}
+
+void UpdateFillModeControls() {
+  if (runtime::GetControlState(C::FillKindCombo) != kColourFillEntry) {
+    return;
+  }
+  runtime::SetControlHidden(C::FillColourButton, false);
+  ShowColourSwatch(C::FillColourButton, Globals.CurrentFillColour, Images::FillColourSwatch);
+}
+
+void ChooseDrawColour() {
+  if (!AskColour(Globals.DrawColour)) {
+    return;
+  }
+  ShowColourSwatch(C::ColourButton, Globals.DrawColour, Images::ColourSwatch);
+  switch (Globals.WorkMode) {
+  case M::ColourFill:
+    return;
+  case M::SetSquare:
+    PreviewSetSquareLine();
+    break;
+  case M::Compass:
+    SetCompassStartRay();
+    SetCompassEndRay();
+    break;
+  case M::Curve:
+    QuickRedraw();
+    break;
+  case M::LineSeries:
+  case M::SeriesMove:
+    MarkerFrom.X = 0;
+    QuickRedraw();
+    MoveSeriesGroupByStep(Globals.MovedObjectId, kStayInPlace);
+    break;
+  default:
+    QuickRedraw();
+    Globals.QuickRedraw = 0;
+    break;
+  }
+  UpdateOrientationThumbnail();
+}
+
+void ChooseFillColour() {
+  if (!AskColour(Globals.CurrentFillColour)) {
+    return;
+  }
+  ShowColourSwatch(C::FillColourButton, Globals.CurrentFillColour, Images::FillColourSwatch);
+  for (shell::DrawingObject &object : shell::EditList) {
+    object.FillColour = static_cast<shell::Colour32>(Globals.CurrentFillColour);
+  }
+}
+
+void ChooseTextBoxColour() {
+  if (!AskColour(Globals.TextBoxColour)) {
+    return;
+  }
+  if (runtime::IsControlValid(C::BoardTextEditor)) {
+    runtime::SetControlColour(C::BoardTextEditor, runtime::ColourText, Globals.TextBoxColour);
+  }
+  ShowColourSwatch(C::TextColourButton, Globals.TextBoxColour, Images::TextColourSwatch);
+  Globals.TextPreviewColour = Globals.TextBoxColour;
+  shell::DrawTextboxPreview();
+  if (runtime::IsControlValid(C::ObjectControlApplyButton)) {
+    runtime::SetControlDisabled(C::ObjectControlApplyButton, false);
+  }
+}
+
+} // namespace board

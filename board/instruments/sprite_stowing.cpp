@@ -1,0 +1,156 @@
+// Stowing the tool sprites: their homes are remembered and the sprites of tools not in
+// use go to the parking place off the sheet.
+#include "board/board_globals.h"
+#include "board/tool_sprites.h"
+#include "shell/board_items.h"
+#include "shell/board_scale.h"
+#include "shell/global_state.h"
+
+#include <array>
+
+namespace board {
+
+namespace {
+
+using shell::BoardSprite;
+using shell::Globals;
+namespace Names = shell::BoardItemNames;
+
+constexpr float kParkingSheets = 4; // the parking place lies at (width + height) x 4
+constexpr float kNoActionBoxHome = -1;
+constexpr int kHandleCount = 4;
+constexpr int kThreePointCurve = 3;
+constexpr std::size_t kSecondHandle = 1;
+
+// What stowing does to the sprite in use while the tool has not just placed it
+// (Untouched: the name has no rule).
+enum class Leave { Untouched, Park, SaveHomeAndPark };
+
+struct StowRule {
+  QStringView Name;
+  Leave WhenLeft;
+};
+constexpr std::array<StowRule, 8> kStowRules{{
+    {Names::TextBox, Leave::Park},
+    {Names::PictureBox, Leave::Park},
+    {Names::CalcBox, Leave::SaveHomeAndPark},
+    {Names::HorizontalPageRuler, Leave::SaveHomeAndPark},
+    {Names::VerticalPageRuler, Leave::SaveHomeAndPark},
+    {Names::Compass, Leave::SaveHomeAndPark},
+    {Names::SetSquare, Leave::SaveHomeAndPark},
+    {Names::ActionBox, Leave::SaveHomeAndPark},
+}};
+
+constexpr std::array<QStringView, kHandleCount> kHandles{Names::CurveHandleA, Names::CurveHandleB,
+                                                         Names::CurveHandleC, Names::CurveHandleD};
+
+void SaveHome(BoardSprite &sprite) {
+  sprite.HomeX = shell::CanvasToStored(sprite.X);
+  sprite.HomeY = shell::CanvasToStored(sprite.Y);
+}
+
+void Park(BoardSprite &sprite) {
+  const float place = (Globals.SheetWidth + Globals.SheetHeight) * kParkingSheets;
+  sprite.X = place;
+  sprite.Y = place;
+}
+
+bool IsHandle(QStringView name) {
+  for (const QStringView handle : kHandles) {
+    if (name == handle) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool IsMarker(QStringView name) {
+  return name == Names::SegmentStartMarker || name == Names::SegmentEndMarker;
+}
+
+// The rule of the active sprite; Untouched for names without one.
+Leave RuleFor(QStringView name) {
+  for (const StowRule &rule : kStowRules) {
+    if (rule.Name == name) {
+      return rule.WhenLeft;
+    }
+  }
+  return Leave::Untouched;
+}
+
+void StowHandles(bool keep) {
+  int handled = 0;
+  for (BoardSprite &sprite : shell::BoardSprites) {
+    if (handled == kHandleCount) {
+      return;
+    }
+    if (!IsHandle(sprite.Name)) {
+      continue;
+    }
+    ++handled;
+    if (!keep) {
+      Park(sprite);
+    } else if (sprite.Name == Names::CurveHandleB && CurvePointCount == kThreePointCurve) {
+      sprite.HomeX = shell::CanvasToStored(CurveHandlePoints[kSecondHandle].X);
+      sprite.HomeY = shell::CanvasToStored(CurveHandlePoints[kSecondHandle].Y);
+    } else {
+      SaveHome(sprite);
+    }
+  }
+}
+
+} // namespace
+
+void StowToolSprites() {
+  if (Globals.WorkMode == shell::WorkModeCodes::GuideRulers) {
+    return;
+  }
+  const QString &active = Globals.ActiveSpriteName;
+  const bool keep = KeepSpriteOnStow == 1;
+  float actionHomeX = kNoActionBoxHome;
+  float actionHomeY = kNoActionBoxHome;
+  if (const Leave rule = RuleFor(active); rule != Leave::Untouched) {
+    for (BoardSprite &sprite : shell::BoardSprites) {
+      if (sprite.Name != active) {
+        continue;
+      }
+      if (active == Names::ActionBox) {
+        actionHomeX = shell::CanvasToStored(sprite.X);
+        actionHomeY = shell::CanvasToStored(sprite.Y);
+      }
+      if (keep || rule == Leave::SaveHomeAndPark) {
+        SaveHome(sprite);
+      }
+      if (!keep) {
+        Park(sprite);
+      }
+    }
+  }
+  if (IsHandle(active)) {
+    StowHandles(keep);
+  }
+  if (actionHomeX > kNoActionBoxHome || actionHomeY > kNoActionBoxHome) {
+    for (BoardSprite &sprite : shell::BoardSprites) {
+      if (sprite.Name == Names::CalcBox) {
+        sprite.HomeX = actionHomeX;
+        sprite.HomeY = actionHomeY;
+        break;
+      }
+    }
+  }
+  const bool markerLeft = IsMarker(active) && !keep;
+  for (BoardSprite &sprite : shell::BoardSprites) {
+    if (IsMarker(sprite.Name)) {
+      if (markerLeft) {
+        SaveHome(sprite);
+        Park(sprite);
+      }
+    } else if (sprite.Name == Names::TopTapeMeasure || sprite.Name == Names::LeftTapeMeasure) {
+      SaveHome(sprite);
+      sprite.X = shell::CanvasToStored(sprite.X);
+      sprite.Y = shell::CanvasToStored(sprite.Y);
+    }
+  }
+}
+
+} // namespace board

@@ -1,0 +1,17 @@
+#include "board/tools/money_box.h"
+
+#include "runtime/core/seams.h"
+
+namespace board {
+
+void ActivateMoneyTool() {
+  // not yet built: places the chosen money piece
+  runtime::NotBuilt("ActivateMoneyTool");
+}
+
+void CommitMoneyPiece() {
+  // not yet built: writes the new money piece to the page
+  runtime::NotBuilt("CommitMoneyPiece");
+}
+
+} // namespace board

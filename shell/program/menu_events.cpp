@@ -1,0 +1,401 @@
+#include "shell/program/menu_events.h"
+
+#include "board/board_redraw.h"
+#include "board/selection_image.h"
+#include "help/help_places.h"
+#include "runtime/canvas_backing.h"
+#include "runtime/clipboard.h"
+#include "runtime/controls.h"
+#include "runtime/core/datetime.h"
+#include "runtime/core/files.h"
+#include "runtime/core/paths.h"
+#include "runtime/core/text.h"
+#include "runtime/dialogs.h"
+#include "runtime/draw_target.h"
+#include "runtime/image_files.h"
+#include "runtime/images.h"
+#include "runtime/menus.h"
+#include "runtime/picture_drawing.h"
+#include "runtime/raster_drawing.h"
+#include "runtime/status_bar.h"
+#include "runtime/windows.h"
+#include "sheets/sheet_properties_window.h"
+#include "sheets/three_view_window.h"
+#include "shell/board_items.h"
+#include "shell/global_state.h"
+#include "shell/global_tables.h"
+#include "shell/menu_enabling.h"
+#include "shell/numbers.h"
+#include "shell/object_lists.h"
+#include "shell/program/idle_mode.h"
+#include "shell/program/worksheet_menus.h"
+#include "worksheet/box_tools.h"
+#include "worksheet/layers.h"
+#include "worksheet/new_pages.h"
+#include "worksheet/selection.h"
+
+#include <array>
+
+namespace shell::program {
+
+namespace {
+
+namespace C = ControlNumbers;
+namespace Items = ItemNumbers;
+namespace W = WindowNumbers;
+namespace Images = ImageNumbers;
+using EditFlags = std::array<std::int32_t, EditMenuFlag::Count>;
+
+constexpr int kMainMenu = MenuNumbers::MainMenu;
+constexpr int kStatusTextField = 1;
+
+// The limits of the DIN A3 sheets in the three-view set-up window.
+constexpr char kThreeViewA3Limits[] = "DIN A 3\n"
+                                      "Die max. Blatthöhe für Drauf- und Vorderansicht beträgt:\n"
+                                      "24 cm incl. Platz für  Bemaßung.\n"
+                                      "Die max. Blattbreite für Seiten- und Vorderansicht beträgt: \n"
+                                      "34 cm incl. Platz für  Bemaßung.";
+constexpr char kThreeViewA3Instruction[] =
+    "Um die Zeichenachse zu ermitteln muß eine Maßeinheit festgelegt, die wahre Länge, Breite "
+    "und Höhe des Zeichenobjektes, sowie ein Maßstab festgelegt werden";
+constexpr char kBlankA3Limits[] = "DIN A 3\n"
+                                  "Die max. Blatthöhe beträgt:\n"
+                                  "26 cm incl. Platz für Bemaßung.\n"
+                                  "Die max. Blattbreite beträgt: \n"
+                                  "36 cm incl. Platz für  Bemaßung.";
+constexpr char kBlankA3Instruction[] = "Um die Zeichenachse zu ermitteln muß eine Maßeinheit festgelegt, die "
+                                       "wahre Länge und Breite des Zeichenobjektes, sowie ein Maßstab "
+                                       "festgelegt werden";
+
+// The clipboard picture.
+constexpr char kPictureNamePrefix[] = "Bild_";
+constexpr char kPictureSuffix[] = ".png";
+constexpr int kFirstRepeatNumber = 2;
+constexpr int kPictureDepth = runtime::kImageDepth32;
+constexpr float kPictureBoxInsetCells = 4.0F / 5.0F;
+
+// The edit flags after copying or cutting, and after deleting, the selection.
+constexpr EditFlags kAfterCopyFlags{0, 1, 1, 0, 1, 1};
+constexpr EditFlags kAfterDeleteFlags{0, 1, 1, 1, 1, 1};
+
+// The paste preview: the frame hatched in magenta every few pixels, the picture over it
+// translucent.
+constexpr runtime::Colour kHatchColour = 0xFFFF00FF;
+constexpr int kHatchStep = 3;
+constexpr int kPastePreviewOpacity = 120;
+constexpr int kHalf = 2;
+
+void ShowLayerHelp() {
+  help::ShowHelpPageOf(help::HelpPlace::LayerMenuItem);
+}
+
+void SetStatusText(const QString &text) {
+  runtime::SetStatusFieldText(C::StatusBar, kStatusTextField, text);
+}
+
+void ShowMainWindowPageTitle() {
+  const QString pages = runtime::FormatInteger(Globals.CurrentPage) + QStringLiteral(" von ") +
+                        runtime::FormatInteger(Globals.PageCount);
+  runtime::SetWindowCaption(W::Main, QStringLiteral("Brettolo-Arbeitsblätter (") + Globals.WorksheetPath +
+                                         QStringLiteral(")  Seite ") + pages);
+  runtime::SetControlText(C::PageLabel, QStringLiteral("Seite ") + pages);
+}
+
+void SetHints(const char *limits, const char *instruction) {
+  runtime::SetControlText(C::ThreeViewLimits, QString::fromUtf8(limits));
+  runtime::SetControlText(C::ThreeViewInstruction, QString::fromUtf8(instruction));
+}
+
+void SetEditFlags(const EditFlags &flags) {
+  EditMenuDisableFlags = flags;
+  ApplyEditMenuStates();
+}
+
+bool IsSelectionEmpty() {
+  return runtime::CountListElements(SelectionList) == 0;
+}
+
+void NavigateWithHelp(int step) {
+  ShowLayerHelp();
+  worksheet::NavigateLayers(step);
+}
+
+// Window 10's step-move arrows, "Übernehmen" and its panel for placing the selection. The
+// window is made by the object-control window's builder; before that there is nothing to show.
+void ShowPlacingControls(bool withStepControls) {
+  if (!runtime::IsWindowValid(W::ObjectControl)) {
+    return;
+  }
+  for (const int arrow : {C::StepMoveLeft, C::StepMoveUp, C::StepMoveDown, C::StepMoveRight}) {
+    runtime::SetControlHidden(arrow, false);
+  }
+  runtime::SetControlHidden(C::ObjectControlApplyButton, false);
+  runtime::SetControlDisabled(C::ObjectControlApplyButton, false);
+  if (withStepControls) {
+    for (const int control :
+         {C::StepLabel, C::StepThirtyButton, C::StepOneButton, C::StepWidthLabel, C::StepSpin}) {
+      runtime::SetControlHidden(control, false);
+    }
+  }
+  runtime::SetControlHidden(C::StepMovePad, false);
+  runtime::SetControlHidden(C::MoveToLastClickButton, true);
+  runtime::SetWindowHidden(W::ObjectControl, false);
+}
+
+struct Frame {
+  int Left, Top, Width, Height;
+};
+
+Frame SelectionFrame() {
+  const auto &g = Globals;
+  return {static_cast<int>(g.SelectionBoxLeft), static_cast<int>(g.SelectionBoxTop),
+          static_cast<int>(g.SelectionBoxRight - g.SelectionBoxLeft),
+          static_cast<int>(g.SelectionBoxBottom - g.SelectionBoxTop)};
+}
+
+// Hatches the frame on the board canvas: horizontal lines, then vertical lines, then the outline.
+void HatchSelectionFrame(const Frame &frame) {
+  if (!runtime::BeginDrawing(runtime::GetCanvasDrawTarget(C::BoardCanvas))) {
+    return;
+  }
+  const int previousMode = runtime::GetDrawingMode();
+  runtime::SetDrawingMode(runtime::DrawingModeOutlined);
+  for (int y = frame.Top; y <= frame.Top + frame.Height; y += kHatchStep) {
+    runtime::DrawBox(frame.Left, y, frame.Width, 1, kHatchColour);
+  }
+  for (int x = frame.Left; x <= frame.Left + frame.Width; x += kHatchStep) {
+    runtime::DrawBox(x, frame.Top, 1, frame.Height, kHatchColour);
+  }
+  runtime::DrawBox(frame.Left, frame.Top, frame.Width, frame.Height, kHatchColour);
+  runtime::SetDrawingMode(previousMode);
+  runtime::EndDrawing();
+}
+
+// The board inside the frame becomes the selection picture; it stays as it was when the
+// board copy cannot be made.
+void CopyFrameOfBoard(const Frame &frame) {
+  const auto &g = Globals;
+  const int width = static_cast<int>(g.SheetWidth + g.SheetBorder / kHalf);
+  const int height = static_cast<int>(g.SheetHeight + g.SheetBorder / kHalf);
+  if (runtime::MakeImage(Images::BoardCopy, width, height, runtime::kImageDepth32) == 0) {
+    return;
+  }
+  if (runtime::BeginDrawing(runtime::GetImageDrawTarget(Images::BoardCopy))) {
+    runtime::DrawImageAt(runtime::CanvasBackingImage(C::BoardCanvas), 0, 0);
+    runtime::EndDrawing();
+  }
+  runtime::CopyImageRegion(Images::BoardCopy, Images::SelectionCopy, frame.Left, frame.Top, frame.Width,
+                           frame.Height);
+}
+
+void DrawPastePreview(const Frame &frame) {
+  if (runtime::IsImageValid(Images::SelectionCopy) &&
+      runtime::BeginDrawing(runtime::GetCanvasDrawTarget(C::BoardCanvas))) {
+    runtime::DrawImageBlended(runtime::GetImageHandle(Images::SelectionCopy), frame.Left, frame.Top,
+                              kPastePreviewOpacity);
+    runtime::EndDrawing();
+  }
+}
+
+void RedrawBoardQuickly() {
+  Globals.QuickRedraw = 1;
+  board::RedrawBoard(C::BoardCanvas, BoardSprites);
+}
+
+// The pasted picture scaled to the picture box, less 4/5 of a cell each way.
+void ScalePictureToBox() {
+  auto &g = Globals;
+  runtime::DuplicateImage(Images::BoxPicture, Images::BoxPictureScaled);
+  const BoardSprite *box = runtime::CurrentElement(BoardSprites);
+  if (box == nullptr) {
+    return;
+  }
+  const float inset = g.CellPixels * kPictureBoxInsetCells;
+  g.PictureBoxScaledWidth = static_cast<std::int32_t>(box->Width - inset);
+  g.PictureBoxScaledHeight = static_cast<std::int32_t>(box->Height - inset);
+  if (g.PictureBoxScaledWidth > 0 && g.PictureBoxScaledHeight > 0) {
+    runtime::ScaleImage(Images::BoxPictureScaled, g.PictureBoxScaledWidth, g.PictureBoxScaledHeight);
+  }
+}
+
+} // namespace
+
+void AddThreeViewA3Sheet() {
+  auto &g = Globals;
+  runtime::SetControlHidden(C::BoardArea, true);
+  g.DocumentType = DocumentTypeCodes::A3LandscapeThreeView;
+  g.RulingClass = RulingClassCodes::NormalPaper;
+  g.PaperStyle = PaperStyleCodes::Plain;
+  g.AssignmentOpen = 0;
+  sheets::OpenThreeViewSetupWindow();
+  constexpr int kNewPage = 0;
+  sheets::OpenSheetPropertiesWindow(kNewPage);
+  runtime::SetWindowHidden(W::SheetProperties, true);
+  runtime::SetWindowTopmost(W::SheetProperties, false);
+  BuildFullWorksheetMenu();
+  g.PageCount += 1;
+  g.CurrentPage = static_cast<std::int8_t>(g.PageCount);
+  ShowMainWindowPageTitle();
+  runtime::SetControlHidden(C::ThreeViewPanel, false);
+  runtime::SetControlHidden(C::TextBoxButton, false);
+  runtime::SetControlHidden(C::TaskBoxButton, true);
+  g.TaskNumber = 0;
+  runtime::SetWindowHidden(W::ThreeViewSetup, false);
+  runtime::SetWindowTopmost(W::ThreeViewSetup, true);
+  SetHints(kThreeViewA3Limits, kThreeViewA3Instruction);
+  runtime::SetControlState(C::ThreeViewHintPicture, Images::ThreeViewHintA4);
+  runtime::SetWindowDisabled(W::Main, true);
+  for (const int control : {C::TextCalcToolBar, C::PageNavigator, C::ToolRow}) {
+    runtime::SetControlHidden(control, true);
+  }
+  runtime::SetControlHidden(C::ThreeViewCreate, false);
+}
+
+void AddBlankA3Sheet() {
+  auto &g = Globals;
+  g.RulingClass = RulingClassCodes::NormalPaper;
+  g.DocumentType = DocumentTypeCodes::A3LandscapeBlank;
+  g.PaperStyle = PaperStyleCodes::Plain;
+  worksheet::AddA3LandscapePage();
+  SetHints(kBlankA3Limits, kBlankA3Instruction);
+}
+
+void AddLayer() {
+  auto &g = Globals;
+  ShowLayerHelp();
+  g.LayerCount += 1;
+  g.CurrentLayer = g.LayerCount;
+  SetStatusText(QStringLiteral("ObjektTransparentebene ") + QString::number(g.CurrentLayer) +
+                QStringLiteral(" von ") + QString::number(g.LayerCount));
+  board::RefreshBoardFull();
+}
+
+void ToggleOpaqueLayerView() {
+  if (Globals.CurrentLayer == 0) {
+    return;
+  }
+  ShowLayerHelp();
+  const bool checked = runtime::GetMenuItemChecked(kMainMenu, Items::OpaqueLayerView);
+  runtime::SetMenuItemChecked(kMainMenu, Items::OpaqueLayerView, !checked);
+  if (!checked) {
+    Globals.LayerView = 0;
+  }
+  board::RefreshBoardAfterViewChange();
+}
+
+void ShowSheetOnly() {
+  auto &g = Globals;
+  EditMenuDisableFlags[EditMenuFlag::SelectAll] = 0;
+  g.LayerView = 0;
+  g.CurrentLayer = 0;
+  ApplyEditMenuStates();
+  ShowLayerHelp();
+  SetStatusText(QStringLiteral("Das Arbeitsblatt enthält ") + QString::number(g.LayerCount) +
+                QStringLiteral(" Transparentfolien."));
+  board::RefreshBoardFull();
+}
+
+void GoToFirstLayer() {
+  ShowLayerHelp();
+  constexpr int kAllLayersAsOne = -1;
+  Globals.LayerView = runtime::GetMenuItemChecked(kMainMenu, Items::OpaqueLayerView) ? 0 : kAllLayersAsOne;
+  worksheet::NavigateLayers(worksheet::LayerSteps::First);
+}
+
+void GoToNextLayer() {
+  NavigateWithHelp(worksheet::LayerSteps::Next);
+}
+
+void GoToPreviousLayer() {
+  NavigateWithHelp(worksheet::LayerSteps::Previous);
+}
+
+void GoToLastLayer() {
+  NavigateWithHelp(worksheet::LayerSteps::Last);
+}
+
+QString FreePictureName(const QString &folder, qint64 seconds) {
+  const QString base = QString::fromLatin1(kPictureNamePrefix) + QString::number(seconds);
+  const QString suffix = QString::fromLatin1(kPictureSuffix);
+  QString name = base;
+  for (int repeat = kFirstRepeatNumber; runtime::FileExists(runtime::JoinPath(folder, name + suffix));
+       ++repeat) {
+    name = base + u'_' + QString::number(repeat);
+  }
+  return name;
+}
+
+void PasteClipboardPicture() {
+  auto &g = Globals;
+  if (runtime::GetClipboardImage(Images::BoxPicture, kPictureDepth) == 0) {
+    runtime::ShowMessageBox(QStringLiteral("Einfügen"),
+                            QStringLiteral("Keine Grafik in der Zwischenablage!"));
+    return;
+  }
+  worksheet::StartPictureBoxTool();
+  g.PictureBoxFileName = FreePictureName(g.PictureFolder, runtime::GetCurrentDateTime());
+  g.PictureBoxFilePath =
+      runtime::JoinPath(g.PictureFolder, g.PictureBoxFileName + QString::fromLatin1(kPictureSuffix));
+  runtime::SaveImageFile(Images::BoxPicture, g.PictureBoxFilePath, runtime::ImageFormatPng);
+  if (runtime::IsControlValid(C::PictureFileField)) {
+    runtime::SetControlText(C::PictureFileField, g.PictureBoxFilePath);
+  }
+  g.PictureBoxSourceHeight = runtime::GetImageHeight(Images::BoxPicture);
+  g.PictureBoxSourceWidth = runtime::GetImageWidth(Images::BoxPicture);
+  ScalePictureToBox();
+  RedrawBoardQuickly();
+}
+
+void CopySelection() {
+  if (IsSelectionEmpty()) {
+    return;
+  }
+  SetEditFlags(kAfterCopyFlags);
+  board::CaptureSelectionImage();
+}
+
+void CutSelection() {
+  if (IsSelectionEmpty()) {
+    return;
+  }
+  CopySelection();
+  worksheet::DeleteSelectedObjects();
+}
+
+void PasteSelection() {
+  if (IsSelectionEmpty()) {
+    return;
+  }
+  const Frame frame = SelectionFrame();
+  HatchSelectionFrame(frame);
+  CopyFrameOfBoard(frame);
+  RedrawBoardQuickly();
+  DrawPastePreview(frame);
+  ShowPlacingControls(false);
+  Globals.WorkMode = WorkModeCodes::SelectionFrame;
+  EditMenuDisableFlags[EditMenuFlag::SelectAll] = 0;
+  EditMenuDisableFlags[EditMenuFlag::Paste] = 0;
+  ApplyEditMenuStates();
+}
+
+void DeleteSelection() {
+  if (IsSelectionEmpty()) {
+    return;
+  }
+  SetEditFlags(kAfterDeleteFlags);
+  worksheet::DeleteSelectedObjects();
+  runtime::EmptyList(SelectionList);
+}
+
+void RepositionSelection() {
+  if (IsSelectionEmpty()) {
+    return;
+  }
+  Globals.WorkMode = WorkModeCodes::SelectionFrame;
+  Globals.RepositionPending = 1;
+  HideStepMoveControls();
+  ShowPlacingControls(true);
+  board::CaptureSelectionImage();
+}
+
+} // namespace shell::program

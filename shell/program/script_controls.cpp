@@ -1,0 +1,225 @@
+#include "shell/program/script_controls.h"
+
+#include "arithmetic/host/calc_box_tool.h"
+#include "board/board_redraw.h"
+#include "board/script_object_drawing.h"
+#include "runtime/controls.h"
+#include "runtime/core/list.h"
+#include "runtime/dialogs.h"
+#include "runtime/images.h"
+#include "runtime/menus.h"
+#include "runtime/windows.h"
+#include "shell/data_model.h"
+#include "shell/menu_enabling.h"
+#include "shell/program_procedures.h"
+#include "worksheet/backups.h"
+#include "worksheet/picture_files.h"
+#include "worksheet/script_elements.h"
+#include "worksheet/text_box_tool.h"
+
+#include <array>
+
+namespace shell::program {
+
+namespace {
+
+namespace C = ControlNumbers;
+namespace Images = ImageNumbers;
+namespace Windows = WindowNumbers;
+
+// Element kinds of ScriptElementKind.
+namespace ElementKinds {
+constexpr std::uint8_t Chapter = 0;
+constexpr std::uint8_t Section = 1;
+constexpr std::uint8_t TextBlock = 2;
+constexpr std::uint8_t KeySentence = 3;
+constexpr std::uint8_t Quotation = 4;
+constexpr std::uint8_t Footnote = 5;
+constexpr std::uint8_t Formula = 8;
+} // namespace ElementKinds
+
+// CommitScriptElement's mode for a graphic of the picture-choice window.
+constexpr int kCommitGraphic = 1;
+constexpr std::uint8_t kTwoPictures = 2;
+constexpr int kPictureSlotFirst = 1;
+constexpr int kPictureSlotSecond = 2;
+
+constexpr std::array kChoicePictures{Images::ScriptPictureFirst, Images::ScriptPictureSecond,
+                                     Images::PictureChoiceFirst, Images::PictureChoiceSecond};
+
+// Only a chapter can be placed into a script without chapters.
+bool ScriptHasChapter() {
+  if (worksheet::HasScriptChapters() == 1) {
+    return true;
+  }
+  runtime::ShowMessageBox(QStringLiteral("ACHTUNG!"), QStringLiteral("Es ist noch kein Kapitel vorhanden."),
+                          runtime::MessageOk | runtime::MessageIconWarning);
+  return false;
+}
+
+void StartElement(std::uint8_t kind) {
+  worksheet::BackupWorksheet();
+  Globals.WorkMode = WorkModeCodes::Idle;
+  Globals.ScriptElementKind = kind;
+  worksheet::StartTextboxTool();
+}
+
+// Text blocks start at the top of the board.
+void StartTextElement(std::uint8_t kind) {
+  if (!ScriptHasChapter()) {
+    return;
+  }
+  StartElement(kind);
+  runtime::SetControlAttribute(C::BoardArea, runtime::ScrollAreaY, 0);
+}
+
+void QuickRedrawBoard() {
+  Globals.QuickRedraw = 1;
+  board::RedrawBoard(C::BoardCanvas, BoardSprites);
+}
+
+void FreeChoicePictures() {
+  for (const int picture : kChoicePictures) {
+    if (runtime::IsImageValid(picture)) {
+      runtime::DisposeImage(picture);
+    }
+  }
+}
+
+void ReturnToScriptPanels() {
+  runtime::SetControlDisabled(C::ScriptToolBar, false);
+  runtime::SetControlDisabled(C::ScriptMarkerPanel, false);
+  runtime::SetControlHidden(C::ScriptMarkerPanel, false);
+  runtime::SetWindowDisabled(Windows::Main, false);
+}
+
+void ClosePictureChoiceWindow() {
+  FreeChoicePictures();
+  if (runtime::IsWindowValid(Windows::PictureChoice)) {
+    runtime::CloseAppWindow(Windows::PictureChoice);
+  }
+}
+
+// The element's own box item, when it is the current board item.
+void RemoveCurrentElementBox() {
+  const BoardSprite *current = runtime::CurrentElement(BoardSprites);
+  if (current == nullptr ||
+      (current->Name != BoardItemNames::TextBox && current->Name != BoardItemNames::PictureBox)) {
+    return;
+  }
+  if (runtime::IsImageValid(current->Image)) {
+    runtime::DisposeImage(current->Image);
+  }
+  runtime::DeleteCurrentElement(BoardSprites);
+}
+
+} // namespace
+
+void PlaceChapter() {
+  StartElement(ElementKinds::Chapter);
+}
+
+void PlaceSection() {
+  if (ScriptHasChapter()) {
+    StartElement(ElementKinds::Section);
+  }
+}
+
+void PlaceTextBlock() {
+  StartTextElement(ElementKinds::TextBlock);
+}
+
+void PlaceKeySentence() {
+  StartTextElement(ElementKinds::KeySentence);
+}
+
+void PlaceQuotation() {
+  StartTextElement(ElementKinds::Quotation);
+}
+
+void PlaceFootnote() {
+  if (ScriptHasChapter()) {
+    StartElement(ElementKinds::Footnote);
+  }
+}
+
+void OfferPictureLayouts() {
+  if (ScriptHasChapter()) {
+    runtime::PopUpMenuAtMouse(MenuNumbers::PicturePopup, Windows::Main);
+  }
+}
+
+void PlaceFormula() {
+  if (!ScriptHasChapter()) {
+    return;
+  }
+  DisableCommonMenuItems();
+  worksheet::BackupWorksheet();
+  Globals.WorkMode = WorkModeCodes::Idle;
+  Globals.ScriptElementKind = ElementKinds::Formula;
+  board::RefreshBoardFull();
+  arithmetic::ActivateCalcBoxTool(C::TaskBoxButton);
+  runtime::SetControlDisabled(C::SelectionButton, true);
+}
+
+void MoveMarkerUp() {
+  if (Globals.ScriptMarkerRow > 1) {
+    --Globals.ScriptMarkerRow;
+  }
+  QuickRedrawBoard();
+}
+
+void MoveMarkerDown() {
+  if (Globals.ScriptMarkerRow < board::ScriptRowCount) {
+    ++Globals.ScriptMarkerRow;
+    QuickRedrawBoard();
+  }
+}
+
+void EditMarkedElement() {
+  worksheet::EditScriptElement();
+}
+
+void RemoveMarkedElement() {
+  runtime::SetControlDisabled(C::ScriptToolBar, true);
+  const int row = Globals.ScriptMarkerRow;
+  Globals.SelectedObjectId = row >= 0 && row < static_cast<int>(ScriptRowIds.size())
+                                 ? ScriptRowIds[static_cast<std::size_t>(row)]
+                                 : 0;
+  worksheet::SoftDeleteObjectGroup(Globals.SelectedObjectId);
+  runtime::SetControlText(C::PictureFileField, QString());
+  RemoveCurrentElementBox();
+  runtime::SetControlHidden(C::ObjectControlArrows, true);
+  if (runtime::IsWindowValid(Windows::ObjectControl)) {
+    runtime::SetWindowHidden(Windows::ObjectControl, true);
+  }
+  runtime::SetControlDisabled(C::BoardCanvas, false);
+  runtime::SetControlDisabled(C::ScriptToolBar, false);
+}
+
+void LoadFirstChoicePicture() {
+  worksheet::LoadPictureFile(kPictureSlotFirst);
+}
+
+void LoadSecondChoicePicture() {
+  worksheet::LoadPictureFile(kPictureSlotSecond);
+}
+
+void CommitPictureChoice() {
+  Globals.WorkMode = WorkModeCodes::PictureBox;
+  Globals.EmbeddedPictureLayout = kTwoPictures;
+  worksheet::CommitScriptElement(kCommitGraphic);
+  ClosePictureChoiceWindow();
+  Globals.EmbeddedPictureLayout = 0;
+  EnterIdleMode();
+  board::RefreshBoardFull();
+  ReturnToScriptPanels();
+  Globals.ScriptElementEditOpen = 0;
+}
+
+void CancelPictureChoice() {
+  ClosePictureChoiceWindow();
+  ReturnToScriptPanels();
+}
+
+} // namespace shell::program

@@ -1,0 +1,137 @@
+#pragma once
+// The tool frame on a test board: the line-type list with its width spins, the colour
+// buttons with their swatch pictures, the tool buttons, a main menu with the undo items,
+// the object-control window, and fakes for the program's procedures that record their
+// calls. The board's seams record themselves (runtime::SeamsHit).
+#include "board/line_type_combo.h"
+#include "board/object_control_window.h"
+#include "runtime/core/seams.h"
+#include "runtime/images.h"
+#include "shell/program_procedures.h"
+#include "tests/board/board_fixture.h"
+#include "tests/support/dialog_script.h"
+
+#include <QStringList>
+#include <array>
+#include <memory>
+
+namespace boardtest {
+
+namespace C = shell::ControlNumbers;
+
+inline constexpr std::array kFrameToolButtons{C::FillButton,
+                                              C::TextBoxButton,
+                                              C::TaskBoxButton,
+                                              C::ResultBoxButton,
+                                              C::SolutionPathButton,
+                                              C::ActionBoxButton,
+                                              C::GuideLinesButton,
+                                              C::SetSquareButton,
+                                              C::CompassButton,
+                                              C::MarkerLineButton,
+                                              C::EraserButton,
+                                              C::DimensionButton,
+                                              C::FourPointCurveButton,
+                                              C::SelectionButton,
+                                              C::GuideRulerHorizontalButton,
+                                              C::GuideRulerVerticalButton,
+                                              C::GuideRulerObliqueButton,
+                                              C::LineSeriesButton,
+                                              C::SingleLineButton,
+                                              C::ThreePointCurveButton,
+                                              C::PictureBoxButton,
+                                              C::CurveSeriesButton,
+                                              C::MoneyButton};
+
+class ToolFrameTest : public BoardTest {
+public:
+  void SetUp() override {
+    BoardTest::SetUp();
+    dialogs_ = std::make_unique<testsupport::ScriptedDialogs>();
+    Calls().clear();
+    shell::ProgramProcedures fakes;
+    fakes.EnterIdleMode = [] { Calls().append("EnterIdleMode"); };
+    fakes.ReleaseEditedObject = [] { Calls().append("ReleaseEditedObject"); };
+    fakes.HideStepMoveControls = [] { Calls().append("HideStepMoveControls"); };
+    shell::InstallProgramProcedures(fakes);
+    runtime::MakeImage(shell::ImageNumbers::ColourSwatch, 16, 16);
+    runtime::MakeImage(shell::ImageNumbers::FillColourSwatch, 16, 16);
+    runtime::MakeImage(shell::ImageNumbers::TextColourSwatch, 100, 16);
+    runtime::UseWindowForControls(kWindow);
+    runtime::CreateMenuBar(kMenu, kWindow);
+    runtime::AddMenuTitle(QStringLiteral("Bearbeiten"));
+    for (const int item : {shell::ItemNumbers::UndoAction, shell::ItemNumbers::RedoAction,
+                           shell::ItemNumbers::Zoom5, shell::ItemNumbers::PrintToScale}) {
+      runtime::AddMenuItem(item, QString::number(item));
+    }
+    runtime::CreateComboBoxControl(C::LineStyleCombo, 0, 0, 200, 20);
+    board::FillLineTypeCombo();
+    runtime::CreateSpinControl(C::LineWidthWhole, 0, 0, 40, 20, 0, 200);
+    runtime::CreateSpinControl(C::LineWidthTenths, 0, 0, 40, 20, 0, 9);
+    runtime::CreateComboBoxControl(C::NumberPositionCombo, 0, 0, 100, 20);
+    // Read by the quick redraw of the curve and timber tools.
+    runtime::CreateCheckBoxControl(C::MoveLineCheck, 0, 0, 50, 20, QString());
+    runtime::CreateComboBoxControl(C::TimberWidthCombo, 0, 0, 50, 20);
+    runtime::CreateImageButtonControl(C::ColourButton, 0, 0, 30, 30, shell::ImageNumbers::ColourSwatch);
+    runtime::CreateImageButtonControl(C::FillColourButton, 0, 0, 30, 30,
+                                      shell::ImageNumbers::FillColourSwatch);
+    runtime::CreateImageButtonControl(C::TextColourButton, 0, 0, 30, 30,
+                                      shell::ImageNumbers::TextColourSwatch);
+    runtime::CreateComboBoxControl(C::FillKindCombo, 0, 0, 100, 20);
+    for (const char *entry : {"KEINE", "Farbe", "Grafik"}) {
+      runtime::AddControlItem(C::FillKindCombo, -1, QString::fromUtf8(entry));
+    }
+    for (const int button : kFrameToolButtons) {
+      runtime::CreateImageButtonControl(button, 0, 0, 30, 30, 0, runtime::ImageButtonToggle);
+    }
+    runtime::CreateImageButtonControl(C::UndoButton, 0, 0, 20, 15, 0);
+    runtime::CreateImageButtonControl(C::RedoButton, 0, 0, 20, 15, 0);
+    board::OpenObjectControlWindow();
+    runtime::ClearDialogLog();
+    runtime::ClearSeamsHit();
+  }
+
+  void TearDown() override {
+    runtime::CloseAppWindow(shell::WindowNumbers::ObjectControl);
+    runtime::CloseAppWindow(shell::WindowNumbers::Orientation);
+    shell::ResetProgramProcedures();
+    dialogs_.reset();
+    BoardTest::TearDown();
+  }
+
+  // The program procedures called, in order.
+  static QStringList &Calls() {
+    static QStringList calls;
+    return calls;
+  }
+
+  // The seams (sorted) and then the program procedures (in order) reached since the last
+  // call, without the object painters' seams that any redraw reaches; then forgets them.
+  static QStringList TakeReached() {
+    QStringList reached = runtime::SeamsHit();
+    reached.removeIf([](const QString &name) {
+      return name.startsWith(QStringLiteral("Draw")) && !name.endsWith(QStringLiteral("Preview"));
+    });
+    reached += Calls();
+    runtime::ClearSeamsHit();
+    Calls().clear();
+    return reached;
+  }
+
+  static QRgb SwatchPixel(int image, int x, int y) { return runtime::GetImageHandle(image)->pixel(x, y); }
+
+  static shell::BoardSprite &AddSprite(QStringView name, float x, float y, int image = 0) {
+    runtime::StepToLastElement(shell::BoardSprites);
+    shell::BoardSprite *sprite = runtime::AddElementAfterCurrent(shell::BoardSprites);
+    sprite->Name = name.toString();
+    sprite->X = x;
+    sprite->Y = y;
+    sprite->Image = image;
+    return *sprite;
+  }
+
+private:
+  std::unique_ptr<testsupport::ScriptedDialogs> dialogs_;
+};
+
+} // namespace boardtest

@@ -1,0 +1,277 @@
+// Ending a tool (ResetToolState, the box sprite discarded, a moved money piece committed)
+// and switching tools with their own line settings (SelectToolButton, ToolSettings).
+#include "board/tool_commits.h"
+#include "board/tool_state.h"
+#include "board/tool_table.h"
+#include "runtime/core/list.h"
+#include "runtime/windows.h"
+#include "shell/global_tables.h"
+#include "shell/object_kinds.h"
+#include "shell/object_lists.h"
+#include "tests/board/tool_frame_fixture.h"
+
+namespace {
+
+namespace C = shell::ControlNumbers;
+using boardtest::kMenu;
+namespace M = shell::WorkModeCodes;
+namespace Names = shell::BoardItemNames;
+using boardtest::ToolFrameTest;
+using shell::Globals;
+
+constexpr int kRed = 0x0000FF;
+constexpr int kGreen = 0x00FF00;
+constexpr int kBlue = 0xFF0000;
+constexpr int kLightGrey = 0xC0C0C0;
+
+int LineType() {
+  return static_cast<int>(runtime::GetControlState(C::LineStyleCombo));
+}
+
+class ToolSwitching : public ToolFrameTest {
+protected:
+  // The user picks a line type and a colour while the tool runs.
+  static void Choose(int lineType, int colour) {
+    runtime::SetControlState(C::LineStyleCombo, lineType);
+    Globals.DrawColour = colour;
+  }
+};
+
+TEST_F(ToolSwitching, EachToolBringsBackItsOwnLineTypeAndColour) {
+  struct Step {
+    int Button;
+    int ShownType, ShownColour; // after choosing the button
+    int ChosenType, ChosenColour;
+  };
+  const Step steps[] = {
+      {C::SetSquareButton, 0, kLightGrey, 1, kRed},
+      {C::CompassButton, 0, kLightGrey, 2, kGreen},
+      {C::SetSquareButton, 1, kRed, 1, kRed},
+      {C::CompassButton, 2, kGreen, 2, kGreen},
+      // The page rulers and the fill tool keep their colour but always start on "Hilfslinie".
+      {C::GuideLinesButton, 0, kLightGrey, 3, kBlue},
+      {C::FillButton, 0, kLightGrey, 4, kRed},
+      {C::GuideLinesButton, 0, kBlue, 0, kBlue},
+      {C::FillButton, 0, kRed, 0, kRed},
+      // Tools without a row leave the settings as they are.
+      {C::EraserButton, 0, kRed, 5, kGreen},
+      {C::SetSquareButton, 1, kRed, 1, kRed},
+  };
+  for (const Step &step : steps) {
+    SCOPED_TRACE(step.Button);
+    board::SelectToolButton(step.Button);
+    EXPECT_EQ(LineType(), step.ShownType);
+    EXPECT_EQ(Globals.DrawColour, step.ShownColour);
+    EXPECT_EQ(SwatchPixel(shell::ImageNumbers::ColourSwatch, 15, 15),
+              qRgb(step.ShownColour & 0xFF, (step.ShownColour >> 8) & 0xFF, step.ShownColour >> 16))
+        << "the swatch of the colour button shows the tool's colour";
+    EXPECT_EQ(runtime::GetControlState(step.Button), 1);
+    Choose(step.ChosenType, step.ChosenColour);
+  }
+}
+
+TEST_F(ToolSwitching, TheFirstToolAfterStartUpSavesNothing) {
+  ASSERT_EQ(Globals.CurrentToolButton, 0);
+  Choose(4, kRed);
+  board::SelectToolButton(C::SetSquareButton);
+  EXPECT_EQ(shell::ToolSettings, shell::ToolSettingsDefaults);
+  EXPECT_EQ(Globals.CurrentToolButton, C::SetSquareButton);
+}
+
+TEST_F(ToolSwitching, DimensioningRestoresOrientationThenNumberPositionsThenPlacement) {
+  namespace Row = shell::ToolSettingsRow;
+  namespace Col = shell::ToolSettingsColumn;
+  struct Case {
+    int Orientation;
+    const char *Filler;
+  };
+  for (const Case c : {Case{0, "FillHorizontalNumberPositions"}, Case{1, "FillVerticalNumberPositions"},
+                       Case{2, "FillObliqueNumberPositions"}}) {
+    shell::ToolSettings[Row::Dimension][Col::Orientation] = c.Orientation;
+    shell::ToolSettings[Row::Dimension][Col::Colour] = 1; // the number placement
+    Globals.DimensionTextPlacement = 0;
+    Globals.DrawColour = kGreen;
+    board::SelectToolButton(C::DimensionButton);
+    EXPECT_EQ(Globals.LineOrientation, c.Orientation);
+    EXPECT_EQ(Globals.DimensionTextPlacement, 1);
+    EXPECT_EQ(Globals.DrawColour, kGreen) << "the dimension row holds no colour";
+    EXPECT_EQ(TakeReached(), QStringList({c.Filler}));
+    // Leaving writes orientation and placement back.
+    Globals.LineOrientation = 2;
+    Globals.DimensionTextPlacement = 3;
+    board::SelectToolButton(C::SelectionButton);
+    EXPECT_EQ(shell::ToolSettings[Row::Dimension][Col::Orientation], 2);
+    EXPECT_EQ(shell::ToolSettings[Row::Dimension][Col::Colour], 3);
+    TakeReached();
+  }
+}
+
+TEST_F(ToolSwitching, TheMoneyBoxLeavesNoButtonPressedAndItsOwnDisabled) {
+  board::SelectToolButton(C::SetSquareButton);
+  board::SelectToolButton(C::MoneyButton);
+  for (const int button : boardtest::kFrameToolButtons) {
+    EXPECT_EQ(runtime::GetControlState(button), 0) << button;
+  }
+  EXPECT_TRUE(runtime::IsControlDisabled(C::MoneyButton));
+  EXPECT_TRUE(runtime::IsMenuItemDisabled(kMenu, shell::ItemNumbers::Zoom5));
+  EXPECT_TRUE(runtime::IsMenuItemDisabled(kMenu, shell::ItemNumbers::PrintToScale));
+}
+
+class ResetToolState : public ToolFrameTest {};
+
+TEST_F(ResetToolState, EndsThePreviousToolAndParksEverySpriteButTheGuideRulersAndTapes) {
+  runtime::SetWindowHidden(shell::WindowNumbers::ObjectControl, false);
+  runtime::SetControlDisabled(C::LineStyleCombo, false);
+  runtime::SetControlDisabled(C::ColourButton, false);
+  runtime::SetControlDisabled(C::UndoButton, true);
+  runtime::SetControlDisabled(C::RedoButton, true);
+  runtime::SetControlHidden(C::StepMovePad, false);
+  runtime::SetControlHidden(C::MoveToLastClickButton, false);
+  Globals.ToolStepUndo = 1;
+  Globals.ScriptElementKind = 3;
+  Globals.TermText = QStringLiteral("3+4");
+  Globals.ViewOffsetX = 12;
+  Globals.ActiveSpriteName = Names::SetSquare.toString();
+  runtime::AddElementAfterCurrent(shell::EditRedoList);
+  AddSprite(Names::SetSquare, 10, 10);
+  AddSprite(Names::Compass, 30, 30);
+  AddSprite(Names::HorizontalGuideRuler, 20, 25);
+  AddSprite(Names::TopTapeMeasure, 5, 6);
+
+  board::ResetToolState();
+
+  EXPECT_TRUE(runtime::IsWindowHidden(shell::WindowNumbers::ObjectControl));
+  EXPECT_TRUE(runtime::IsControlHidden(C::StepMovePad));
+  EXPECT_TRUE(runtime::IsControlHidden(C::MoveToLastClickButton));
+  EXPECT_TRUE(runtime::IsControlDisabled(C::LineStyleCombo));
+  EXPECT_TRUE(runtime::IsControlDisabled(C::ColourButton));
+  EXPECT_FALSE(runtime::IsControlDisabled(C::UndoButton));
+  EXPECT_FALSE(runtime::IsControlDisabled(C::RedoButton));
+  EXPECT_EQ(Globals.ToolStepUndo, 0);
+  EXPECT_EQ(Globals.ScriptElementKind, -1);
+  EXPECT_TRUE(Globals.TermText.isEmpty());
+  EXPECT_TRUE(Globals.ActiveSpriteName.isEmpty());
+  EXPECT_EQ(Globals.ViewOffsetX, 0);
+  EXPECT_EQ(runtime::CountListElements(shell::EditRedoList), 0);
+  EXPECT_TRUE(TakeReached().contains("StowToolSprites")) << "the sprite in use is stowed first";
+  const float parkedY = Globals.SheetHeight + Globals.SheetWidth;
+  for (const shell::BoardSprite &sprite : shell::BoardSprites) {
+    SCOPED_TRACE(sprite.Name.toStdString());
+    const bool stays = sprite.Name == Names::HorizontalGuideRuler || sprite.Name == Names::TopTapeMeasure;
+    EXPECT_EQ(sprite.Y == parkedY && sprite.X == 0, !stays);
+  }
+}
+
+// An object left in an editor by the tool switched away from is released, unless it is
+// the object being reopened in the tool that starts.
+TEST_F(ResetToolState, ReleasesAnObjectLeftInAnEditorExceptWhileItIsReopened) {
+  Globals.EditedObjectId = 7;
+  board::ResetToolState();
+  QStringList reached = TakeReached();
+  EXPECT_TRUE(reached.contains("ReleaseEditedObject"));
+  EXPECT_TRUE(reached.contains("ClearSearchMarks"));
+
+  Globals.EditedObjectId = 7;
+  Globals.ReopeningObjectInTool = 1;
+  board::ResetToolState();
+  reached = TakeReached();
+  EXPECT_FALSE(reached.contains("ReleaseEditedObject"));
+  EXPECT_FALSE(reached.contains("ClearSearchMarks"));
+}
+
+class DiscardBoxSprite : public ToolFrameTest {};
+
+TEST_F(DiscardBoxSprite, DropsOrKeepsTheSpriteByItsNameAndReleasesItsObject) {
+  struct Case {
+    QStringView Name;
+    int DocumentType;
+    bool SpriteDeleted;
+    bool Released;
+  };
+  const int sheet = shell::DocumentTypeCodes::A4Landscape;
+  const int script = shell::DocumentTypeCodes::Script;
+  const Case cases[] = {
+      {Names::PictureBox, sheet, true, true},   {Names::TextBox, sheet, false, true},
+      {Names::ActionBox, sheet, false, true},   {Names::CalcBox, sheet, false, true},
+      {Names::MoneyBox, sheet, true, false},    {Names::SetSquare, sheet, false, true},
+      {Names::SetSquare, script, false, false}, {Names::TextBox, script, false, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name.toString().toStdString() + " " + std::to_string(c.DocumentType));
+    runtime::EmptyList(shell::BoardSprites);
+    AddSprite(Names::Compass, 0, 0);
+    const int image = runtime::MakeImage(runtime::kAnyNumber, 4, 4);
+    AddSprite(c.Name, 5, 5, image); // the current element
+    Globals.DocumentType = c.DocumentType;
+    TakeReached();
+    board::DiscardCurrentBoxSprite();
+    EXPECT_EQ(shell::SelectBoardSprite(shell::BoardSprites, c.Name) == nullptr, c.SpriteDeleted);
+    EXPECT_EQ(runtime::IsImageValid(image), !c.SpriteDeleted);
+    EXPECT_EQ(TakeReached().contains("ReleaseEditedObject"), c.Released);
+    EXPECT_NE(shell::SelectBoardSprite(shell::BoardSprites, Names::Compass), nullptr);
+  }
+}
+
+TEST_F(DiscardBoxSprite, AMoneyPieceDraggedButNotCommittedGoesBack) {
+  shell::DrawingObject &piece = Add(shell::ObjectKindCodes::MoneyPiece, 70, 80);
+  Globals.MovedObjectId = piece.Id;
+  Globals.MovedObjectStartX = 20.0F * static_cast<float>(Globals.ZoomFactor);
+  Globals.MovedObjectStartY = 30.0F * static_cast<float>(Globals.ZoomFactor);
+  AddSprite(Names::MoneyBox, 300, 300, runtime::MakeImage(runtime::kAnyNumber, 4, 4));
+  board::DiscardCurrentBoxSprite();
+  EXPECT_EQ(piece.X1, 20);
+  EXPECT_EQ(piece.Y1, 30);
+  EXPECT_EQ(Globals.MovedObjectStartX, 0);
+}
+
+class MoneyPieceMove : public ToolFrameTest {
+protected:
+  void SetUp() override {
+    ToolFrameTest::SetUp();
+    Globals.WorkMode = M::MoneyBox;
+    zoom_ = static_cast<float>(Globals.ZoomFactor);
+    AddSprite(Names::SetSquare, 1, 1);
+    AddSprite(Names::MoneyBox, 60 * zoom_, 90 * zoom_, runtime::MakeImage(runtime::kAnyNumber, 4, 4));
+    Globals.MovedObjectStartX = 10 * zoom_;
+    Globals.MovedObjectStartY = 20 * zoom_;
+  }
+  float zoom_ = 1;
+};
+
+// The move is one change: undo (here a fake that puts the old state back) returns the
+// piece to where it was picked, instead of deleting it as a creation record would.
+TEST_F(MoneyPieceMove, IsWrittenAtTheSpriteAndUndoPutsThePieceBack) {
+  shell::DrawingObject &piece = Add(shell::ObjectKindCodes::MoneyPiece, 10, 20);
+  Globals.MovedObjectId = piece.Id;
+  const std::optional<board::ObjectChange> change = board::MoveMoneyPieceToSprite(60 * zoom_, 90 * zoom_);
+  ASSERT_TRUE(change.has_value());
+  EXPECT_EQ(piece.X1, 60);
+  EXPECT_EQ(piece.Y1, 90);
+  EXPECT_EQ(change->After.X1, 60);
+  piece = change->Before; // the undo fake
+  EXPECT_EQ(piece.X1, 10);
+  EXPECT_EQ(piece.Y1, 20);
+  EXPECT_EQ(piece.Id, Globals.MovedObjectId);
+
+  board::CommitToolAction();
+  EXPECT_EQ(piece.X1, 60);
+  const QStringList reached = TakeReached();
+  EXPECT_EQ(reached, QStringList({"ActivateEraserTool", "RecordChangeForUndo", "EnterIdleMode"}));
+  EXPECT_EQ(Globals.MovedObjectStartX, 0);
+  EXPECT_EQ(shell::SelectBoardSprite(shell::BoardSprites, Names::MoneyBox), nullptr);
+  EXPECT_NE(shell::SelectBoardSprite(shell::BoardSprites, Names::SetSquare), nullptr)
+      << "only the money sprite leaves the board";
+}
+
+TEST_F(MoneyPieceMove, AnUnknownPieceRecordsNothingAndEndsThePendingMove) {
+  shell::DrawingObject &other = Add(shell::ObjectKindCodes::MoneyPiece, 10, 20);
+  Globals.MovedObjectId = other.Id + 100;
+  board::CommitToolAction();
+  EXPECT_FALSE(TakeReached().contains("RecordChangeForUndo"));
+  EXPECT_EQ(other.X1, 10);
+  EXPECT_EQ(Globals.MovedObjectStartX, 0);
+  EXPECT_EQ(Globals.MovedObjectStartY, 0);
+  EXPECT_EQ(shell::SelectBoardSprite(shell::BoardSprites, Names::MoneyBox), nullptr);
+}
+
+} // namespace

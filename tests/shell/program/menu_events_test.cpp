@@ -1,0 +1,639 @@
+// The menu items of the assignment, sheet, layer, script, edit, zoom and print menus: each
+// item reaches its procedure with its arguments and sets the globals that procedure reads;
+// the layer items, the A3 sheets, the edit items on the selection and the clipboard picture
+// do what their sequences say.
+#include "board/zoom.h"
+#include "runtime/clipboard.h"
+#include "runtime/controls.h"
+#include "runtime/core/files.h"
+#include "runtime/core/seams.h"
+#include "runtime/dialogs.h"
+#include "runtime/images.h"
+#include "runtime/menus.h"
+#include "runtime/status_bar.h"
+#include "runtime/windows.h"
+#include "sheets/sheet_properties_window.h"
+#include "sheets/three_view_window.h"
+#include "shell/codes.h"
+#include "shell/drawing_object.h"
+#include "shell/global_state.h"
+#include "shell/global_tables.h"
+#include "shell/numbers.h"
+#include "shell/object_lists.h"
+#include "shell/program/menu_events.h"
+#include "shell/program/program_procedures_install.h"
+#include "shell/program_procedures.h"
+#include "tests/shell/program/event_fixture.h"
+#include "tests/shell/program/main_window_fixture.h"
+#include "worksheet/assignment_window.h"
+
+#include <QDir>
+#include <QImage>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace mainwindowtest {
+namespace {
+
+namespace C = shell::ControlNumbers;
+namespace Items = shell::ItemNumbers;
+namespace Modes = shell::WorkModeCodes;
+namespace W = shell::WindowNumbers;
+using shell::Globals;
+using EditFlags = std::array<std::int32_t, shell::EditMenuFlag::Count>;
+
+constexpr int kMainMenu = shell::MenuNumbers::MainMenu;
+constexpr int kStatusTextField = 1;
+constexpr EditFlags kAllGreyed{1, 1, 1, 1, 1, 1};
+const QString kLayerHelpPage = QStringLiteral("Gfx/HTML/Homepage/transparentfolie.html");
+const QString kEditHelpPage = QStringLiteral("Gfx/HTML/Homepage/bearbeiten.html");
+
+class MenuEvents : public MainWindowTest {
+protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    stagePictures();
+    build();
+    shell::program::InstallProgramProcedures();
+    runtime::ClearMenuItemChecks(kMainMenu);
+  }
+  void TearDown() override {
+    shell::ResetProgramProcedures();
+    runtime::ClearMenuItemChecks(kMainMenu);
+    for (const int window : {W::AssignmentData, W::SheetProperties, W::ThreeViewSetup}) {
+      if (runtime::IsWindowValid(window)) {
+        runtime::CloseAppWindow(window);
+      }
+    }
+    MainWindowTest::TearDown();
+  }
+
+  static void Choose(int item) {
+    runtime::ClearSeamsHit();
+    runtime::ClearDialogLog();
+    programtest::Deliver(programtest::MenuItem(W::Main, item));
+  }
+
+  static QString HelpPage() { return runtime::GetControlText(C::HelpView); }
+  static QString StatusText() { return runtime::GetStatusFieldText(C::StatusBar, kStatusTextField); }
+
+  static void SelectOneObject() {
+    runtime::EmptyList(shell::SelectionList);
+    shell::DrawingObject object;
+    object.Id = 1;
+    *runtime::AddElementAfterCurrent(shell::SelectionList) = object;
+  }
+};
+
+// One row per item: the state before, the procedures it must reach ("Name" a procedure
+// without arguments, "Name(args)" one with) and what it must leave.
+struct ItemCase {
+  QString Name;
+  int Item;
+  std::function<void()> Prepare;
+  QStringList Reached;
+  std::function<void()> Check;
+};
+
+// The backup folder of the task item: in the storage folder beside the test's program folder.
+QString BackupFolder() {
+  return QDir::currentPath() + QStringLiteral("/../Ablage/Backup");
+}
+
+bool HelpPageEndsWith(const QString &page) {
+  return runtime::GetControlText(C::HelpView).endsWith(page);
+}
+
+void ExpectReached(const QStringList &reached) {
+  for (const QString &call : reached) {
+    const QStringList hit = call.contains(u'(') ? runtime::SeamCallsHit() : runtime::SeamsHit();
+    EXPECT_TRUE(hit.contains(call))
+        << call.toStdString() << " not reached; reached: "
+        << (runtime::SeamsHit() + runtime::SeamCallsHit()).join(", ").toStdString();
+  }
+}
+
+std::vector<ItemCase> SheetAndPageCases() {
+  std::vector<ItemCase> cases;
+  for (const shell::PaperStyleMenuEntry &entry : shell::PaperStyleMenuEntries) {
+    for (const bool portrait : {true, false}) {
+      cases.push_back({QString::fromUtf8(entry.Label) + QString::fromLatin1(portrait ? " hoch" : " quer"),
+                       portrait ? entry.PortraitItem : entry.LandscapeItem,
+                       [] {
+                         Globals.RulingClass = shell::RulingClassCodes::Class2;
+                         Globals.PaperStyle = shell::PaperStyleCodes::LinedClass2;
+                       },
+                       {portrait ? QStringLiteral("AddPortraitPage") : QStringLiteral("AddLandscapePage")},
+                       [style = entry.PaperStyle] {
+                         EXPECT_EQ(Globals.RulingClass, shell::RulingClassCodes::NormalPaper);
+                         EXPECT_EQ(Globals.PaperStyle, style);
+                       }});
+    }
+  }
+  const auto reachesOnly = [](const char *name, int item, const char *seam) {
+    return ItemCase{QString::fromUtf8(name), item, {}, {QString::fromLatin1(seam)}, {}};
+  };
+  cases.push_back(reachesOnly("three-view portrait", Items::ThreeViewPortrait, "NewThreeViewSheetPortrait"));
+  cases.push_back(
+      reachesOnly("three-view landscape", Items::ThreeViewLandscape, "NewThreeViewSheetLandscape"));
+  cases.push_back(reachesOnly("first page", Items::FirstPage, "GoToFirstPage"));
+  cases.push_back(reachesOnly("next page", Items::NextPage, "GoToNextPage"));
+  cases.push_back(reachesOnly("previous page", Items::PreviousPage, "GoToPreviousPage"));
+  cases.push_back(reachesOnly("last page", Items::LastPage, "GoToLastPage"));
+  cases.push_back(reachesOnly("page later", Items::MovePageLater, "MovePageLater"));
+  cases.push_back(reachesOnly("page earlier", Items::MovePageEarlier, "MovePageEarlier"));
+  cases.push_back(reachesOnly("copy page", Items::DuplicatePage, "DuplicateCurrentPage"));
+  cases.push_back({"blank A3 sheet",
+                   Items::BlankA3,
+                   [] {
+                     sheets::OpenThreeViewSetupWindow();
+                     Globals.PaperStyle = shell::PaperStyleCodes::Squared;
+                   },
+                   {"AddA3LandscapePage"},
+                   [] {
+                     EXPECT_EQ(Globals.RulingClass, shell::RulingClassCodes::NormalPaper);
+                     EXPECT_EQ(Globals.DocumentType, shell::DocumentTypeCodes::A3LandscapeBlank);
+                     EXPECT_EQ(Globals.PaperStyle, shell::PaperStyleCodes::Plain);
+                   }});
+  cases.push_back({"delete page, refused",
+                   Items::DeletePage,
+                   [] { Globals.QuickRedraw = 1; },
+                   {"DeleteCurrentPage"},
+                   [] { EXPECT_EQ(Globals.QuickRedraw, 1) << "no redraw after 0"; }});
+  cases.push_back({"page information",
+                   Items::EditPageInfo,
+                   [] {
+                     sheets::OpenSheetPropertiesWindow(1);
+                     runtime::SetWindowHidden(W::SheetProperties, true);
+                   },
+                   {},
+                   [] { EXPECT_FALSE(runtime::IsWindowHidden(W::SheetProperties)); }});
+  cases.push_back({"single steps",
+                   Items::StepReplay,
+                   [] { runtime::SetControlHidden(C::StepReplayPanel, true); },
+                   {},
+                   [] { EXPECT_FALSE(runtime::IsControlHidden(C::StepReplayPanel)); }});
+  return cases;
+}
+
+std::vector<ItemCase> LayerAndScriptCases() {
+  std::vector<ItemCase> cases;
+  const auto layerHelp = [] { EXPECT_TRUE(HelpPageEndsWith(kLayerHelpPage)); };
+  cases.push_back({"delete layer", Items::DeleteLayer, {}, {"DeleteCurrentLayer"}, layerHelp});
+  cases.push_back({"all layers", Items::AllLayers, {}, {"ShowLayerCountInfo"}, {}});
+  const auto opaque = [](bool checked) {
+    return [checked] {
+      runtime::SetMenuItemChecked(kMainMenu, Items::OpaqueLayerView, checked);
+      Globals.LayerView = 7;
+    };
+  };
+  cases.push_back({"first layer, layers as one", Items::FirstLayer, opaque(false), {"NavigateLayers(0)"}, [] {
+                     EXPECT_EQ(Globals.LayerView, -1);
+                   }});
+  cases.push_back({"first layer, opaque", Items::FirstLayer, opaque(true), {"NavigateLayers(0)"}, [] {
+                     EXPECT_EQ(Globals.LayerView, 0);
+                   }});
+  const auto viewKept = [layerHelp] {
+    EXPECT_EQ(Globals.LayerView, 7);
+    layerHelp();
+  };
+  cases.push_back({"next layer", Items::NextLayer, opaque(false), {"NavigateLayers(2)"}, viewKept});
+  cases.push_back({"previous layer", Items::PreviousLayer, opaque(false), {"NavigateLayers(1)"}, viewKept});
+  cases.push_back({"last layer", Items::LastLayer, opaque(false), {"NavigateLayers(3)"}, viewKept});
+
+  for (int item = Items::FirstScriptText; item <= Items::LastScriptText; ++item) {
+    cases.push_back({QStringLiteral("script text %1").arg(item),
+                     item,
+                     [] { Globals.ScriptElementKind = -1; },
+                     {"StartTextboxTool"},
+                     [kind = item - Items::FirstScriptText] {
+                       EXPECT_EQ(Globals.WorkMode, Modes::Idle);
+                       EXPECT_EQ(Globals.ScriptElementKind, kind);
+                     }});
+  }
+  cases.push_back({"script picture", Items::ScriptPicture, {}, {"StartPictureBoxTool"}, [] {
+                     EXPECT_EQ(Globals.WorkMode, Modes::Idle);
+                     EXPECT_EQ(Globals.ScriptElementKind, shell::ScriptElementKinds::Picture);
+                   }});
+  cases.push_back({"script task",
+                   Items::ScriptTask,
+                   [] {
+                     Globals.BackupFolder = BackupFolder();
+                     QDir().mkpath(BackupFolder());
+                   },
+                   {QStringLiteral("ActivateCalcBoxTool(%1)").arg(C::TaskBoxButton)},
+                   [] {
+                     EXPECT_EQ(Globals.WorkMode, Modes::Idle);
+                     EXPECT_EQ(Globals.ScriptElementKind, shell::ScriptElementKinds::Task);
+                     EXPECT_EQ(QDir(BackupFolder()).entryList({QStringLiteral("*.smb")}).size(), 1)
+                         << "a restore point first";
+                   }});
+  cases.push_back({"table of contents", Items::TableOfContents, {}, {"RenderTableOfContents"}, {}});
+  cases.push_back({"cover page", Items::CoverPage, {}, {"RenderCoverPage"}, {}});
+  cases.push_back({"narrow line spacing", Items::NarrowLineSpacing, {}, {"LayoutScriptPages"}, [] {
+                     EXPECT_TRUE(runtime::GetMenuItemChecked(kMainMenu, Items::NarrowLineSpacing));
+                   }});
+  for (const int item :
+       {Items::AddAcknowledgements, Items::AddForeword, Items::AddClosingWord, Items::AddAppendices}) {
+    cases.push_back({QStringLiteral("script check %1").arg(item),
+                     item,
+                     [item] { runtime::SetMenuItemChecked(kMainMenu, item, true); },
+                     {},
+                     [item] {
+                       EXPECT_FALSE(runtime::GetMenuItemChecked(kMainMenu, item));
+                       EXPECT_TRUE(runtime::SeamsHit().isEmpty()) << "a check item does nothing else";
+                     }});
+  }
+  return cases;
+}
+
+std::vector<ItemCase> EditZoomAndPrintCases() {
+  std::vector<ItemCase> cases;
+  const auto editHelp = [] { EXPECT_TRUE(HelpPageEndsWith(kEditHelpPage)); };
+  cases.push_back({"undo", Items::Undo, {}, {"UndoLastObjectGroup"}, editHelp});
+  cases.push_back({"redo", Items::Redo, {}, {"RedoLastObjectGroup"}, editHelp});
+  cases.push_back({"board photo", Items::BoardPhoto, {}, {"SaveBoardPhoto(0,)"}, editHelp});
+  cases.push_back({"select all", Items::SelectAll, {}, {"SelectAllObjectsOnPage"}, {}});
+  // From a resting board, idle mode keeps the help page the item showed.
+  cases.push_back({"screenshot frame",
+                   Items::ScreenshotFrame,
+                   [] { Globals.WorkMode = Modes::Idle; },
+                   {},
+                   [editHelp] {
+                     EXPECT_EQ(Globals.WorkMode, Modes::ScreenshotFrame);
+                     editHelp();
+                   }});
+  cases.push_back({"free selection",
+                   Items::FreeSelection,
+                   [] { Globals.WorkMode = Modes::Compass; },
+                   {},
+                   [] { EXPECT_EQ(Globals.WorkMode, Modes::SelectionFrame); }});
+  cases.push_back({"zoom + 100 %",
+                   Items::Zoom10,
+                   [] { Globals.ZoomLevel = shell::StartZoomLevel; },
+                   {},
+                   [] {
+                     EXPECT_EQ(Globals.ZoomLevel, 10.0F);
+                     EXPECT_EQ(board::SavedZoomLevel, shell::StartZoomLevel);
+                     EXPECT_TRUE(runtime::GetMenuItemChecked(kMainMenu, Items::Zoom10));
+                   }});
+  const auto documentType = [](int type) { return [type] { Globals.DocumentType = type; }; };
+  cases.push_back({"print all pages of a script",
+                   Items::PrintAllPages,
+                   documentType(shell::DocumentTypeCodes::Script),
+                   {"PrintScript(0)"},
+                   {}});
+  cases.push_back({"print the current page of a script",
+                   Items::PrintCurrentPage,
+                   documentType(shell::DocumentTypeCodes::Script),
+                   {"PrintScript(1)"},
+                   [] { EXPECT_FALSE(runtime::SeamsHit().contains(QStringLiteral("PrintWorksheet"))); }});
+  cases.push_back({"print a worksheet page",
+                   Items::PrintCurrentPage,
+                   documentType(shell::DocumentTypeCodes::A4Landscape),
+                   {"PrintWorksheet(1,1)"},
+                   [] { EXPECT_FALSE(runtime::SeamsHit().contains(QStringLiteral("PrintScript"))); }});
+  cases.push_back({"print as picture", Items::PrintAsPicture, {}, {"ExportBoardImage"}, {}});
+  return cases;
+}
+
+std::vector<ItemCase> AssignmentCases() {
+  std::vector<ItemCase> cases;
+  const auto marksSet = [] {
+    Globals.SavedDimensionFilterMark = 1;
+    Globals.DistributionFlag = 1;
+    Globals.WorksheetPath.clear();
+    runtime::QueueButtonAnswer(runtime::ResultOk);
+  };
+  const auto marksCleared = [](QStringList dialogs) {
+    return [dialogs] {
+      EXPECT_EQ(Globals.SavedDimensionFilterMark, 0);
+      EXPECT_EQ(Globals.DistributionFlag, 0);
+      EXPECT_EQ(programtest::TakeDialogs(), dialogs);
+    };
+  };
+  cases.push_back({"open assignment",
+                   Items::OpenAssignment,
+                   [] {
+                     Globals.TemplateFlag = 2;
+                     runtime::QueueCancelAnswer();
+                   },
+                   {},
+                   [] {
+                     EXPECT_EQ(Globals.TemplateFlag, 0);
+                     EXPECT_EQ(Globals.AssignmentFileState, 1);
+                     EXPECT_EQ(programtest::TakeDialogs().size(), 1) << "the open dialog";
+                   }});
+  cases.push_back({"new assignment",
+                   Items::NewAssignment,
+                   [] { Globals.AssignmentFileState = 1; },
+                   {},
+                   [] {
+                     EXPECT_EQ(Globals.AssignmentFileState, 0);
+                     ASSERT_TRUE(runtime::IsWindowValid(W::AssignmentData));
+                     EXPECT_FALSE(runtime::IsWindowHidden(W::AssignmentData));
+                     EXPECT_EQ(runtime::GetControlText(C::AssignmentName), QString())
+                         << "a new assignment's fields";
+                   }});
+  cases.push_back(
+      {"edit assignment info",
+       Items::EditAssignmentInfo,
+       [] { worksheet::OpenAssignmentEditor(worksheet::AssignmentEditorModes::OpenedAssignment); },
+       {},
+       [] { EXPECT_FALSE(runtime::IsWindowHidden(W::AssignmentData)); }});
+  cases.push_back({"save: written, not packed",
+                   Items::Save,
+                   marksSet,
+                   {},
+                   marksCleared({QStringLiteral("Information: Speichern fehlgeschlagen!")})});
+  cases.push_back({"save as",
+                   Items::SaveAs,
+                   [marksSet] {
+                     marksSet();
+                     runtime::QueueCancelAnswer();
+                     runtime::QueueButtonAnswer(runtime::ResultOk);
+                   },
+                   {},
+                   marksCleared({QStringLiteral("Information: Speichern fehlgeschlagen!"),
+                                 QStringLiteral("Bitte Datei zum Speichern auswählen: "),
+                                 QStringLiteral("Information: speichern unter... wurde abgebrochen.")})});
+  cases.push_back(
+      {"distribution copy",
+       Items::SaveDistributionCopy,
+       [] {
+         worksheet::OpenAssignmentEditor(worksheet::AssignmentEditorModes::OpenedAssignment);
+         Globals.DistributionFlag = 0;
+         runtime::QueueCancelAnswer();
+         runtime::QueueButtonAnswer(runtime::ResultOk);
+       },
+       {},
+       [] {
+         EXPECT_EQ(Globals.DistributionFlag, 1);
+         const QStringList dialogs = programtest::TakeDialogs();
+         ASSERT_FALSE(dialogs.isEmpty());
+         EXPECT_TRUE(dialogs[0].startsWith(QStringLiteral("Brettolo-Verteiler speichern unter ...")))
+             << dialogs.join(" | ").toStdString();
+       }});
+  cases.push_back({"assignment manager",
+                   Items::AssignmentManager,
+                   [] {
+                     for (const char *entry : {"Arbeitsauftrag", "Seite 1"}) {
+                       runtime::AddControlItem(C::Tree, -1, QString::fromUtf8(entry));
+                     }
+                     for (const int control : {C::SideTabs, C::InfoEditor, C::HelpView}) {
+                       runtime::SetControlHidden(control, false);
+                     }
+                   },
+                   {},
+                   [] {
+                     for (const int control : {C::SideTabs, C::InfoEditor, C::HelpView}) {
+                       EXPECT_TRUE(runtime::IsControlHidden(control)) << control;
+                     }
+                     EXPECT_FALSE(runtime::IsControlHidden(C::Tree));
+                     EXPECT_EQ(runtime::GetControlText(C::Tree), QStringLiteral("Seite 1"));
+                   }});
+  // A gallery template is closed without being saved, after the backup question.
+  cases.push_back({"close",
+                   Items::CloseAssignment,
+                   [] {
+                     Globals.TemplateFlag = 2;
+                     runtime::QueueButtonAnswer(runtime::ResultNo);
+                     runtime::SetControlHidden(C::ScriptToolBar, false);
+                     runtime::SetControlHidden(C::ScriptMarkerPanel, false);
+                   },
+                   {},
+                   [] {
+                     EXPECT_EQ(
+                         programtest::TakeDialogs(),
+                         QStringList{QStringLiteral("Backup: Soll der Backup-Ordner gelöscht werden?")});
+                     EXPECT_TRUE(runtime::IsControlHidden(C::ScriptToolBar));
+                     EXPECT_TRUE(runtime::IsControlHidden(C::ScriptMarkerPanel));
+                   }});
+  return cases;
+}
+
+TEST_F(MenuEvents, EachItemReachesItsProcedureWithTheGlobalsItReads) {
+  std::vector<ItemCase> cases = AssignmentCases();
+  for (auto part : {SheetAndPageCases(), LayerAndScriptCases(), EditZoomAndPrintCases()}) {
+    cases.insert(cases.end(), part.begin(), part.end());
+  }
+  for (const ItemCase &c : cases) {
+    SCOPED_TRACE(c.Name.toStdString());
+    shell::ResetGlobalState();
+    runtime::ClearMenuItemChecks(kMainMenu);
+    if (c.Prepare) {
+      c.Prepare();
+    }
+    Choose(c.Item);
+    ExpectReached(c.Reached);
+    if (c.Check) {
+      c.Check();
+    }
+    programtest::TakeDialogs();
+  }
+}
+
+TEST_F(MenuEvents, NewLayersBecomeCurrentAndTheSheetAloneShowsTheirCount) {
+  Choose(Items::NewLayer);
+  Choose(Items::NewLayer);
+  EXPECT_EQ(Globals.CurrentLayer, 2);
+  EXPECT_EQ(Globals.LayerCount, 2);
+  EXPECT_EQ(StatusText(), QStringLiteral("ObjektTransparentebene 2 von 2"));
+  EXPECT_TRUE(HelpPageEndsWith(kLayerHelpPage));
+
+  Globals.LayerView = -1;
+  shell::EditMenuDisableFlags = kAllGreyed;
+  Choose(Items::SheetOnly);
+  EXPECT_EQ(Globals.CurrentLayer, 0);
+  EXPECT_EQ(Globals.LayerView, 0);
+  EXPECT_EQ(Globals.LayerCount, 2);
+  EXPECT_EQ(shell::EditMenuDisableFlags, (EditFlags{0, 1, 1, 1, 1, 1}));
+  EXPECT_EQ(StatusText(), QStringLiteral("Das Arbeitsblatt enthält 2 Transparentfolien."));
+}
+
+TEST_F(MenuEvents, TheOpaqueLayerViewTogglesOnlyAboveTheSheet) {
+  struct Step {
+    int Layer;
+    bool CheckedAfter;
+    int LayerViewAfter;
+  };
+  // On the sheet nothing happens, not even the check mark; above it the mark toggles and
+  // setting it shows the veiled view.
+  const Step steps[] = {{0, false, -1}, {1, true, 0}, {1, false, -1}, {0, false, -1}};
+  for (const Step &step : steps) {
+    SCOPED_TRACE(step.Layer);
+    runtime::SetControlText(C::HelpView, QString());
+    Globals.CurrentLayer = step.Layer;
+    Globals.LayerView = -1;
+    Choose(Items::OpaqueLayerView);
+    EXPECT_EQ(runtime::GetMenuItemChecked(kMainMenu, Items::OpaqueLayerView), step.CheckedAfter);
+    EXPECT_EQ(Globals.LayerView, step.LayerViewAfter);
+    EXPECT_EQ(HelpPageEndsWith(kLayerHelpPage), step.Layer != 0);
+    if (step.Layer == 0) {
+      EXPECT_TRUE(runtime::SeamsHit().isEmpty());
+    }
+  }
+}
+
+TEST_F(MenuEvents, TheA3ThreeViewSheetShowsItsSetUpWindowOverTheDisabledMainWindow) {
+  Globals.PageCount = 2;
+  Globals.WorksheetPath = QStringLiteral("Quader.smz");
+  Globals.AssignmentOpen = 1;
+  Choose(Items::ThreeViewA3);
+  EXPECT_EQ(Globals.DocumentType, shell::DocumentTypeCodes::A3LandscapeThreeView);
+  EXPECT_EQ(Globals.RulingClass, shell::RulingClassCodes::NormalPaper);
+  EXPECT_EQ(Globals.PaperStyle, shell::PaperStyleCodes::Plain);
+  EXPECT_EQ(Globals.AssignmentOpen, 0);
+  EXPECT_EQ(Globals.CurrentPage, 3);
+  EXPECT_EQ(Globals.PageCount, 3);
+  EXPECT_EQ(runtime::GetWindowCaption(W::Main),
+            QStringLiteral("Brettolo-Arbeitsblätter (Quader.smz)  Seite 3 von 3"));
+  EXPECT_EQ(runtime::GetControlText(C::PageLabel), QStringLiteral("Seite 3 von 3"));
+
+  ASSERT_TRUE(runtime::IsWindowValid(W::ThreeViewSetup));
+  EXPECT_FALSE(runtime::IsWindowHidden(W::ThreeViewSetup));
+  EXPECT_TRUE(runtime::GetWindowHandle(W::ThreeViewSetup)->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(!runtime::GetWindowHandle(W::Main)->isEnabled());
+  EXPECT_TRUE(runtime::IsWindowHidden(W::SheetProperties));
+  EXPECT_EQ(runtime::GetControlText(C::ThreeViewLimits),
+            QStringLiteral(
+                "DIN A 3\nDie max. Blatthöhe für Drauf- und Vorderansicht beträgt:\n24 cm incl. Platz für  "
+                "Bemaßung.\nDie max. Blattbreite für Seiten- und Vorderansicht beträgt: \n34 cm incl. "
+                "Platz für  Bemaßung."));
+  EXPECT_EQ(
+      runtime::GetControlText(C::ThreeViewInstruction),
+      QStringLiteral("Um die Zeichenachse zu ermitteln muß eine Maßeinheit festgelegt, die wahre Länge, "
+                     "Breite und Höhe des Zeichenobjektes, sowie ein Maßstab festgelegt werden"));
+  EXPECT_EQ(runtime::GetControlState(C::ThreeViewHintPicture), shell::ImageNumbers::ThreeViewHintA4);
+  for (const int control : {C::TextCalcToolBar, C::PageNavigator, C::ToolRow}) {
+    EXPECT_TRUE(runtime::IsControlHidden(control)) << control;
+  }
+  EXPECT_FALSE(runtime::IsControlHidden(C::ThreeViewCreate));
+  EXPECT_TRUE(runtime::MenuHasItem(kMainMenu, Items::ThreeViewA3)) << "the full worksheet menu is built";
+}
+
+TEST_F(MenuEvents, TheBlankA3SheetShowsTheLimitsOfItsSheet) {
+  sheets::OpenThreeViewSetupWindow();
+  Choose(Items::BlankA3);
+  EXPECT_EQ(runtime::GetControlText(C::ThreeViewLimits),
+            QStringLiteral("DIN A 3\nDie max. Blatthöhe beträgt:\n26 cm incl. Platz für Bemaßung.\nDie max. "
+                           "Blattbreite beträgt: \n36 cm incl. Platz für  Bemaßung."));
+  EXPECT_EQ(
+      runtime::GetControlText(C::ThreeViewInstruction),
+      QStringLiteral("Um die Zeichenachse zu ermitteln muß eine Maßeinheit festgelegt, die wahre Länge und "
+                     "Breite des Zeichenobjektes, sowie ein Maßstab festgelegt werden"));
+}
+
+TEST_F(MenuEvents, EditItemsWorkOnTheSelectionAndDoNothingWithoutOne) {
+  struct Case {
+    const char *Name;
+    int Item;
+    EditFlags Flags;     // after the item, from all greyed
+    QStringList Reached; // with a selection
+    bool SelectionKept;
+    std::uint8_t WorkMode;
+  };
+  const Case cases[] = {
+      {"copy", Items::Copy, {0, 1, 1, 0, 1, 1}, {"CaptureSelectionImage"}, true, Modes::Idle},
+      {"cut",
+       Items::Cut,
+       {0, 1, 1, 0, 1, 1},
+       {"CaptureSelectionImage", "DeleteSelectedObjects"},
+       true,
+       Modes::Idle},
+      {"delete", Items::DeleteItem, {0, 1, 1, 1, 1, 1}, {"DeleteSelectedObjects"}, false, Modes::Idle},
+      {"paste", Items::Paste, {0, 1, 1, 0, 1, 1}, {}, true, Modes::SelectionFrame},
+      {"reposition", Items::Reposition, kAllGreyed, {"CaptureSelectionImage"}, true, Modes::SelectionFrame},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    // Without a selection: nothing at all.
+    runtime::EmptyList(shell::SelectionList);
+    shell::EditMenuDisableFlags = kAllGreyed;
+    Globals.WorkMode = Modes::Idle;
+    Choose(c.Item);
+    EXPECT_EQ(shell::EditMenuDisableFlags, kAllGreyed);
+    EXPECT_EQ(Globals.WorkMode, Modes::Idle);
+    EXPECT_EQ(Globals.RepositionPending, 0);
+    EXPECT_TRUE(runtime::SeamsHit().isEmpty()) << runtime::SeamsHit().join(", ").toStdString();
+
+    SelectOneObject();
+    Globals.SelectionBoxLeft = 10;
+    Globals.SelectionBoxTop = 10;
+    Globals.SelectionBoxRight = 40;
+    Globals.SelectionBoxBottom = 30;
+    Choose(c.Item);
+    EXPECT_EQ(shell::EditMenuDisableFlags, c.Flags);
+    ExpectReached(c.Reached);
+    EXPECT_EQ(runtime::CountListElements(shell::SelectionList), c.SelectionKept ? 1 : 0);
+    EXPECT_EQ(Globals.WorkMode, c.WorkMode);
+    EXPECT_EQ(Globals.RepositionPending, c.Item == Items::Reposition ? 1 : 0);
+    Globals.RepositionPending = 0;
+  }
+}
+
+TEST_F(MenuEvents, AnEmptyClipboardIsReportedAndChangesNothing) {
+  runtime::ClearClipboard();
+  Globals.PictureFolder = storage();
+  runtime::QueueButtonAnswer(runtime::ResultOk);
+  Choose(Items::PasteClipboardPicture);
+  EXPECT_EQ(programtest::TakeDialogs(),
+            QStringList{QStringLiteral("Einfügen: Keine Grafik in der Zwischenablage!")});
+  EXPECT_TRUE(Globals.PictureBoxFileName.isEmpty());
+  EXPECT_TRUE(runtime::SeamsHit().isEmpty()) << "the picture-box tool is not started";
+  EXPECT_TRUE(QDir(storage()).entryList({QStringLiteral("*.png")}).isEmpty());
+}
+
+TEST_F(MenuEvents, TwoClipboardPicturesInOneSecondAreTwoFiles) {
+  constexpr int kPicture = 900;
+  constexpr int kWidth = 30;
+  constexpr int kHeight = 20;
+  ASSERT_NE(runtime::MakeImage(kPicture, kWidth, kHeight, runtime::kImageDepth32), 0);
+  ASSERT_TRUE(runtime::CopyImageToClipboard(kPicture));
+  Globals.PictureFolder = storage() + QStringLiteral("/Bilder");
+  ASSERT_TRUE(QDir().mkpath(Globals.PictureFolder));
+
+  Choose(Items::PasteClipboardPicture);
+  const QString first = Globals.PictureBoxFilePath;
+  ExpectReached({"StartPictureBoxTool"});
+  EXPECT_EQ(Globals.PictureBoxSourceWidth, kWidth);
+  EXPECT_EQ(Globals.PictureBoxSourceHeight, kHeight);
+  EXPECT_EQ(Globals.QuickRedraw, 1);
+  EXPECT_TRUE(first.startsWith(Globals.PictureFolder + QStringLiteral("/Bild_"))) << first.toStdString();
+  // The second paste sees the first one's file whether or not the clock has moved on.
+  Choose(Items::PasteClipboardPicture);
+  const QString second = Globals.PictureBoxFilePath;
+  EXPECT_NE(first, second);
+  EXPECT_EQ(QDir(Globals.PictureFolder).entryList({QStringLiteral("*.png")}).size(), 2);
+  EXPECT_EQ(QImage(first).size(), QSize(kWidth, kHeight));
+  EXPECT_EQ(QImage(second).size(), QSize(kWidth, kHeight));
+  runtime::ClearClipboard();
+}
+
+TEST_F(MenuEvents, APastedPictureNeverTakesTheNameOfAnExistingOne) {
+  struct Case {
+    QStringList Existing;
+    const char *Expected;
+  };
+  const Case cases[] = {
+      {{}, "Bild_1700000000"},
+      {{"Bild_1700000000.png"}, "Bild_1700000000_2"},
+      {{"Bild_1700000000.png", "Bild_1700000000_2.png"}, "Bild_1700000000_3"},
+      {{"Bild_1700000001.png"}, "Bild_1700000000"},
+  };
+  constexpr qint64 kSeconds = 1700000000;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Expected);
+    const QString folder = storage() + QStringLiteral("/Bilder_") + QString::number(&c - cases);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QString &name : c.Existing) {
+      ASSERT_TRUE(runtime::ReplaceFileAtomically(folder + u'/' + name, QByteArray("png")));
+    }
+    EXPECT_EQ(shell::program::FreePictureName(folder, kSeconds), QString::fromLatin1(c.Expected));
+  }
+}
+
+} // namespace
+} // namespace mainwindowtest

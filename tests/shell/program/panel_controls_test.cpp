@@ -1,0 +1,599 @@
+// The main window's panel and tool-window controls: each control event reaches the
+// procedures of its row, with the changes to controls and globals that row makes.
+#include "board/script_object_drawing.h"
+#include "board/tool_sprites.h"
+#include "runtime/controls.h"
+#include "runtime/core/list.h"
+#include "runtime/core/seams.h"
+#include "runtime/events.h"
+#include "runtime/images.h"
+#include "runtime/menus.h"
+#include "runtime/windows.h"
+#include "sheets/sheet_properties_window.h"
+#include "sheets/three_view_window.h"
+#include "shell/codes.h"
+#include "shell/global_tables.h"
+#include "shell/object_kinds.h"
+#include "shell/object_lists.h"
+#include "shell/program/event_loop.h"
+#include "shell/program/gallery_previews.h"
+#include "tests/shell/program/main_window_fixture.h"
+#include "worksheet/assignment_window.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <functional>
+#include <optional>
+
+namespace mainwindowtest {
+namespace {
+
+namespace C = shell::ControlNumbers;
+namespace Items = shell::ItemNumbers;
+namespace Windows = shell::WindowNumbers;
+using shell::Globals;
+
+constexpr int kMainMenu = shell::MenuNumbers::MainMenu;
+
+void DeliverControl(int window, int control, int type = runtime::ControlLeftClick) {
+  runtime::ClearEventQueue();
+  runtime::PostEvent({.Code = runtime::EventControl, .Window = window, .Control = control, .Type = type});
+  shell::program::DispatchEvent(runtime::WaitForEvent());
+}
+
+bool Hit(const char *seam) {
+  return runtime::SeamsHit().contains(QString::fromLatin1(seam));
+}
+
+// The dialogs shown since the log was last cleared, as "title: text".
+QStringList TakeDialogs() {
+  QStringList shown;
+  for (const runtime::DialogRecord &dialog : runtime::DialogLog()) {
+    shown.append(dialog.Title + QStringLiteral(": ") + dialog.Text);
+  }
+  runtime::ClearDialogLog();
+  return shown;
+}
+
+class PanelControls : public MainWindowTest {
+protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    stagePictures();
+    build();
+    // The object-control window, whose builder comes later: its arrows and its commit button.
+    runtime::OpenAppWindow(Windows::ObjectControl, 0, 0, 200, 100, QStringLiteral("Objektsteuerung"),
+                           runtime::WindowHidden);
+    runtime::CreateContainerControl(C::ObjectControlArrows, 0, 0, 60, 40);
+    runtime::CreateButtonControl(C::ObjectControlApplyButton, 0, 50, 100, 25, QStringLiteral("Übernehmen"));
+    runtime::UseWindowForControls(Windows::Main);
+    runtime::ClearSeamsHit();
+    runtime::ClearDialogLog();
+  }
+  void TearDown() override {
+    shell::program::InstallGalleryPreviewProcedures({});
+    for (const int window : {Windows::ObjectControl, Windows::AssignmentData, Windows::SheetProperties,
+                             Windows::StepPhotoViewer, Windows::ScaleCalculator, Windows::ThreeViewSetup}) {
+      if (runtime::IsWindowValid(window)) {
+        runtime::CloseAppWindow(window);
+      }
+    }
+    runtime::ClearEventQueue();
+    MainWindowTest::TearDown();
+  }
+};
+
+// Rows whose procedures belong to later work: the event reaches the procedure, and only
+// the event type the row waits for does.
+TEST_F(PanelControls, EachControlReachesTheProcedureOfItsRow) {
+  struct Case {
+    const char *Name;
+    int Control;
+    int Type;
+    const char *Seam;
+    bool Reached;
+  };
+  const Case cases[] = {
+      {"gallery tab changed", C::StartTabs, runtime::ControlChanged, "BuildStartGallery", true},
+      {"gallery tab clicked", C::StartTabs, runtime::ControlLeftClick, "BuildStartGallery", false},
+      {"picture box: load", C::LoadBoxPictureButton, runtime::ControlLeftClick, "LoadPictureFile", true},
+      {"money: exchange", C::ExchangeMoneyButton, runtime::ControlLeftClick, "ExchangeMoneyPiece", true},
+      {"money: turn over", C::TurnOverMoneyButton, runtime::ControlLeftClick, "TurnOverMoneyPiece", true},
+      {"first page", C::FirstPageButton, runtime::ControlLeftClick, "GoToFirstPage", true},
+      {"previous page", C::PreviousPageButton, runtime::ControlLeftClick, "GoToPreviousPage", true},
+      {"next page", C::NextPageButton, runtime::ControlLeftClick, "GoToNextPage", true},
+      {"last page", C::LastPageButton, runtime::ControlLeftClick, "GoToLastPage", true},
+      {"row marker: edit", C::EditMarkedObjectButton, runtime::ControlLeftClick, "EditScriptElement", true},
+      {"picture choice: first picture", C::PictureChoiceFirstButton, runtime::ControlLeftClick,
+       "LoadPictureFile", true},
+      {"picture choice: commit", C::PictureChoiceCommit, runtime::ControlLeftClick, "CommitScriptElement",
+       true},
+      {"scale calculator: convert", C::ScaleConvertButton, runtime::ControlLeftClick,
+       "ConvertScaleCalculatorValue", true},
+      {"photo viewer: open", C::HowToButton, runtime::ControlLeftClick, "OpenPhotoViewer", true},
+      {"replay: first step", C::FirstStepButton, runtime::ControlLeftClick, "StepThroughDrawing", true},
+      {"replay: previous step", C::PreviousStepButton, runtime::ControlLeftClick, "StepThroughDrawing", true},
+      {"replay: next step", C::NextStepButton, runtime::ControlLeftClick, "StepThroughDrawing", true},
+      {"replay: last step", C::LastStepButton, runtime::ControlLeftClick, "StepThroughDrawing", true},
+      {"text box: editor changed", C::BoardTextEditor, runtime::ControlChanged, "DrawTextboxPreview", true},
+      {"text box: editor focused", C::BoardTextEditor, runtime::ControlFocusGot, "DrawTextboxPreview", false},
+      {"text box: font", C::TextFontButton, runtime::ControlLeftClick, "ChooseTextFont", true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    runtime::ClearSeamsHit();
+    DeliverControl(Windows::Main, c.Control, c.Type);
+    EXPECT_EQ(Hit(c.Seam), c.Reached);
+  }
+}
+
+TEST_F(PanelControls, ControlsOfThePanelsChangeWhatTheirRowsSay) {
+  struct Case {
+    const char *Name;
+    int Control;
+    std::function<void()> Prepare;
+    std::function<void()> Check;
+  };
+  const Case cases[] = {
+      {"end of the replay: board usable, panel hidden, full render", C::EndReplayButton,
+       [] {
+         runtime::SetControlDisabled(C::BoardArea, true);
+         runtime::SetControlHidden(C::StepReplayPanel, false);
+         Globals.QuickRedraw = 1;
+       },
+       [] {
+         EXPECT_FALSE(runtime::IsControlDisabled(C::BoardArea));
+         EXPECT_TRUE(runtime::IsControlHidden(C::StepReplayPanel));
+         EXPECT_EQ(Globals.QuickRedraw, 0);
+       }},
+      {"text turned: preview drawn quickly, commit enabled", C::TextAngleSpin,
+       [] { runtime::SetControlDisabled(C::ObjectControlApplyButton, true); },
+       [] {
+         EXPECT_TRUE(Hit("DrawTextboxPreview"));
+         EXPECT_FALSE(runtime::IsControlDisabled(C::ObjectControlApplyButton));
+         EXPECT_EQ(Globals.QuickRedraw, 0);
+       }},
+      {"\"N E U\": rotation 0, editor emptied, the sprite kept in place", C::NewTextBoxButton,
+       [] {
+         runtime::SetControlText(C::TextAngleSpin, QStringLiteral("45"));
+         for (const int control : {C::TextAngleSpin, C::TextFontButton, C::TextColourButton}) {
+           runtime::SetControlDisabled(control, true);
+         }
+         runtime::SetControlHidden(C::NewTextBoxButton, false);
+         board::KeepSpriteOnStow = 0;
+       },
+       [] {
+         EXPECT_EQ(runtime::GetControlText(C::TextAngleSpin), QStringLiteral("0"));
+         EXPECT_TRUE(Hit("ClearTextboxEditor"));
+         for (const int control : {C::TextAngleSpin, C::TextFontButton, C::TextColourButton}) {
+           EXPECT_FALSE(runtime::IsControlDisabled(control)) << control;
+         }
+         EXPECT_TRUE(runtime::IsControlHidden(C::NewTextBoxButton));
+         EXPECT_EQ(board::KeepSpriteOnStow, 1);
+       }},
+      {"money: the money box's help page",
+       C::MoneyButton,
+       {},
+       [] {
+         EXPECT_TRUE(
+             runtime::GetControlText(C::HelpView).endsWith(QStringLiteral("Gfx/HTML/Homepage/Geldbox.html")))
+             << runtime::GetControlText(C::HelpView).toStdString();
+       }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    runtime::ClearSeamsHit();
+    if (c.Prepare) {
+      c.Prepare();
+    }
+    DeliverControl(Windows::Main, c.Control);
+    c.Check();
+  }
+}
+
+TEST_F(PanelControls, TheFontButtonsSwapTheFullPageFontMarks) {
+  struct Case {
+    const char *Name;
+    int Button;
+    bool Handwriting;
+  };
+  const Case cases[] = {{"handwriting", C::HandwritingButton, true},
+                        {"block letters", C::BlockLettersButton, false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    runtime::SetMenuItemChecked(kMainMenu, Items::HandwritingFont, !c.Handwriting);
+    runtime::SetMenuItemChecked(kMainMenu, Items::BlockLetters, c.Handwriting);
+    DeliverControl(Windows::Main, c.Button);
+    EXPECT_EQ(runtime::GetMenuItemChecked(kMainMenu, Items::HandwritingFont), c.Handwriting);
+    EXPECT_EQ(runtime::GetMenuItemChecked(kMainMenu, Items::BlockLetters), !c.Handwriting);
+  }
+}
+
+TEST_F(PanelControls, CuttingTheReplayBackAsksFirstAndNoChangesNothing) {
+  struct Case {
+    int Answer;
+    bool Cut;
+  };
+  for (const Case c : {Case{runtime::ResultNo, false}, Case{runtime::ResultYes, true}}) {
+    SCOPED_TRACE(c.Cut);
+    runtime::ClearSeamsHit();
+    runtime::SetControlDisabled(C::BoardArea, true);
+    runtime::QueueButtonAnswer(c.Answer);
+    DeliverControl(Windows::Main, C::CutBackToStepButton);
+    EXPECT_EQ(TakeDialogs(),
+              QStringList{QStringLiteral("Zeichnung zurücksetzen: Sind sie sicher? Die Aktion kann "
+                                         "nicht mehr rückgängig gemacht werden!")});
+    EXPECT_EQ(Hit("ResetDrawingToStep"), c.Cut);
+    EXPECT_EQ(runtime::IsControlDisabled(C::BoardArea), !c.Cut);
+  }
+}
+
+// Scrolling the board moves the tapes along while they are kept in view, and does nothing
+// a click on the board would do: a running line series gets no segment.
+TEST_F(PanelControls, ScrollingTheBoardOnlyKeepsTheTapesInView) {
+  constexpr int kScrolledTo = 300;
+  constexpr float kTapeStart = 0;
+  struct Case {
+    bool KeepInView;
+    float TapeY;
+  };
+  for (const Case c : {Case{true, kScrolledTo}, Case{false, kTapeStart}}) {
+    SCOPED_TRACE(c.KeepInView);
+    runtime::EmptyList(shell::BoardSprites);
+    shell::BoardSprite *tape = runtime::AddElementAfterCurrent(shell::BoardSprites);
+    tape->Name = QString(shell::BoardItemNames::TopTapeMeasure.toString());
+    tape->Y = kTapeStart;
+    runtime::EmptyList(shell::EditList);
+    Globals.WorkMode = shell::WorkModeCodes::LineSeries;
+    runtime::SetMenuItemChecked(kMainMenu, Items::KeepTapesInView, c.KeepInView);
+    runtime::SetControlAttribute(C::BoardArea, runtime::ScrollAreaInnerHeight, 4 * kScrolledTo);
+    runtime::SetControlAttribute(C::BoardArea, runtime::ScrollAreaY, kScrolledTo);
+    DeliverControl(Windows::Main, C::BoardArea, runtime::ControlChanged);
+    const shell::BoardSprite *moved =
+        shell::SelectBoardSprite(shell::BoardSprites, shell::BoardItemNames::TopTapeMeasure);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->Y, c.TapeY);
+    EXPECT_EQ(runtime::CountListElements(shell::EditList), 0);
+  }
+}
+
+struct PreviewCalls {
+  QStringList Calls;
+};
+
+class GalleryPreviews : public PanelControls {
+protected:
+  static constexpr int kPreview = C::FirstDynamicControl;
+
+  void SetUp() override {
+    PanelControls::SetUp();
+    Globals.NextDynamicControl = kPreview + 1;
+    shell::program::InstallGalleryPreviewProcedures({
+        .OpenWorksheet =
+            [this](std::uint8_t mode, const QString &path) {
+              calls_.append(QStringLiteral("OpenWorksheet %1 %2").arg(mode).arg(path));
+              return true;
+            },
+        .OpenAssignmentEditor =
+            [this](int mode) { calls_.append(QStringLiteral("OpenAssignmentEditor %1").arg(mode)); },
+        .ApplyAssignmentData =
+            [this] {
+              calls_.append(QStringLiteral("ApplyAssignmentData %1").arg(Globals.AssignmentFileState));
+            },
+        .NewThreeViewSheetPortrait = [this] { calls_.append(QStringLiteral("NewThreeViewSheetPortrait")); },
+        .NewThreeViewSheetLandscape = [this] { calls_.append(QStringLiteral("NewThreeViewSheetLandscape")); },
+        .RemoveRecentFileEntry =
+            [this](int control, int mode) {
+              calls_.append(QStringLiteral("RemoveRecentFileEntry %1 %2").arg(control).arg(mode));
+            },
+    });
+  }
+
+  void showPreview(int tab, const QString &path) {
+    calls_.clear();
+    runtime::SetControlState(C::StartTabs, tab);
+    ASSERT_TRUE(shell::SetGalleryPath(kPreview, path));
+  }
+
+  QStringList calls_;
+};
+
+TEST_F(GalleryPreviews, ADoubleClickOpensTheWorksheetOrStartsAThreeViewAssignment) {
+  struct Case {
+    int Tab;
+    const char *Path;
+    int TemplateFlag;
+    QStringList Calls;
+  };
+  const Case cases[] = {
+      {0, "Beispiele/Vorlage.smv", 2, {"OpenWorksheet 2 Beispiele/Vorlage.smv"}},
+      {1, "/ablage/Meins.smzp", 0, {"OpenWorksheet 2 /ablage/Meins.smzp"}},
+      {2, "Beispiele\\Haus.smv", 2, {"OpenWorksheet 2 Beispiele\\Haus.smv"}},
+      {0,
+       "Beispiele\\3SA-Hoch.smv",
+       0,
+       {"OpenAssignmentEditor 0", "ApplyAssignmentData 0", "NewThreeViewSheetPortrait"}},
+      {0,
+       "Beispiele/3SA-quer.smv",
+       0,
+       {"OpenAssignmentEditor 0", "ApplyAssignmentData 0", "NewThreeViewSheetLandscape"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Path);
+    showPreview(c.Tab, QString::fromUtf8(c.Path));
+    Globals.AssignmentFileState = 1;
+    runtime::SetControlHidden(C::Splitter, true);
+    DeliverControl(Windows::Main, kPreview, runtime::ControlLeftDoubleClick);
+    EXPECT_EQ(calls_, c.Calls);
+    EXPECT_EQ(Globals.TemplateFlag, c.TemplateFlag);
+    EXPECT_FALSE(runtime::IsControlHidden(C::Splitter));
+  }
+}
+
+TEST_F(GalleryPreviews, ARightClickOffersRemovalOnlyForTheUsersOwnWorksheets) {
+  struct Case {
+    const char *Name;
+    int Tab;
+    std::optional<int> Answer;
+    QStringList Calls;
+  };
+  const QString remove = QStringLiteral("RemoveRecentFileEntry %1 1").arg(kPreview);
+  const Case cases[] = {
+      {"own worksheets, yes", 1, runtime::ResultYes, {remove}},
+      {"own worksheets, no", 1, runtime::ResultNo, {}},
+      {"templates", 0, std::nullopt, {}},
+      {"examples", 2, std::nullopt, {}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    showPreview(c.Tab, QStringLiteral("/ablage/Meins.smzp"));
+    if (c.Answer) {
+      runtime::QueueButtonAnswer(*c.Answer);
+    }
+    DeliverControl(Windows::Main, kPreview, runtime::ControlRightClick);
+    EXPECT_EQ(calls_, c.Calls);
+    const QStringList expected =
+        c.Answer ? QStringList{QStringLiteral("Entfernen: Soll das Vorschaubild entfernt werden?")}
+                 : QStringList{};
+    EXPECT_EQ(TakeDialogs(), expected);
+  }
+}
+
+class ScriptControls : public PanelControls {
+protected:
+  void SetUp() override {
+    PanelControls::SetUp();
+    Globals.DocumentType = shell::DocumentTypeCodes::Script;
+  }
+};
+
+TEST_F(ScriptControls, WithoutChaptersOnlyTheChapterButtonPlacesAnElement) {
+  const QString warning = QStringLiteral("ACHTUNG!: Es ist noch kein Kapitel vorhanden.");
+  for (const int button : {C::SectionButton, C::TextBlockButton, C::BoldTextBlockButton, C::QuoteButton,
+                           C::FootnoteButton, C::PictureTextButton, C::TaskFormulaButton}) {
+    SCOPED_TRACE(button);
+    runtime::ClearSeamsHit();
+    Globals.WorkMode = shell::WorkModeCodes::NoTool;
+    runtime::QueueButtonAnswer(runtime::ResultOk);
+    DeliverControl(Windows::Main, button);
+    EXPECT_EQ(TakeDialogs(), QStringList{warning});
+    EXPECT_FALSE(Hit("StartTextboxTool"));
+    EXPECT_FALSE(Hit("ActivateCalcBoxTool"));
+    EXPECT_EQ(Globals.WorkMode, shell::WorkModeCodes::NoTool);
+  }
+  runtime::ClearSeamsHit();
+  Globals.BackupFolder = storage() + QStringLiteral("/");
+  Globals.ScriptElementKind = 3;
+  DeliverControl(Windows::Main, C::ChapterButton);
+  EXPECT_TRUE(TakeDialogs().isEmpty());
+  EXPECT_TRUE(Hit("StartTextboxTool"));
+  EXPECT_EQ(Globals.ScriptElementKind, 0);
+  EXPECT_EQ(Globals.WorkMode, shell::WorkModeCodes::Idle);
+}
+
+TEST_F(ScriptControls, TheRowMarkerStaysWithinTheRows) {
+  struct Case {
+    const char *Name;
+    int Button;
+    int From;
+    int To;
+  };
+  constexpr int kRows = 3;
+  const Case cases[] = {
+      {"up from row 2", C::MarkerUpButton, 2, 1},
+      {"up at row 1", C::MarkerUpButton, 1, 1},
+      {"down from row 2", C::MarkerDownButton, 2, 3},
+      {"down at the last row", C::MarkerDownButton, kRows, kRows},
+  };
+  board::ScriptRowCount = kRows;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    Globals.ScriptMarkerRow = c.From;
+    DeliverControl(Windows::Main, c.Button);
+    EXPECT_EQ(Globals.ScriptMarkerRow, c.To);
+  }
+  board::ScriptRowCount = 0;
+}
+
+// "Objekt entfernen" takes the marked element away and with it only the element's own box
+// item; an instrument that happens to be the current board item stays.
+TEST_F(ScriptControls, RemovingTheMarkedElementLeavesTheInstrumentsOnTheBoard) {
+  struct Case {
+    QStringView Current;
+    bool Removed;
+  };
+  constexpr int kRow = 2;
+  constexpr std::int32_t kElementId = 41;
+  const Case cases[] = {{shell::BoardItemNames::SetSquare, false},
+                        {shell::BoardItemNames::Compass, false},
+                        {shell::BoardItemNames::TextBox, true},
+                        {shell::BoardItemNames::PictureBox, true}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Current.toString().toStdString());
+    runtime::ClearSeamsHit();
+    runtime::EmptyList(shell::BoardSprites);
+    for (const QStringView name : {shell::BoardItemNames::TopTapeMeasure, c.Current}) {
+      shell::BoardSprite *sprite = runtime::AddElementAfterCurrent(shell::BoardSprites);
+      sprite->Name = name.toString();
+      sprite->Image = runtime::MakeImage(runtime::kAnyNumber, 4, 4);
+    }
+    ASSERT_TRUE(shell::SetScriptRowId(kRow, kElementId));
+    Globals.ScriptMarkerRow = kRow;
+    runtime::SetControlText(C::PictureFileField, QStringLiteral("bild.png"));
+    DeliverControl(Windows::Main, C::RemoveMarkedObjectButton);
+    EXPECT_TRUE(Hit("SoftDeleteObjectGroup"));
+    EXPECT_EQ(Globals.SelectedObjectId, kElementId);
+    EXPECT_TRUE(runtime::GetControlText(C::PictureFileField).isEmpty());
+    EXPECT_EQ(shell::SelectBoardSprite(shell::BoardSprites, c.Current) == nullptr, c.Removed);
+    EXPECT_NE(shell::SelectBoardSprite(shell::BoardSprites, shell::BoardItemNames::TopTapeMeasure), nullptr);
+    EXPECT_FALSE(runtime::IsControlDisabled(C::ScriptToolBar));
+  }
+  runtime::EmptyList(shell::BoardSprites);
+  shell::ClearScriptRows();
+}
+
+class SetupWindows : public PanelControls {
+protected:
+  void SetUp() override {
+    PanelControls::SetUp();
+    sheets::OpenThreeViewSetupWindow();
+    sheets::OpenSheetPropertiesWindow(1);
+  }
+};
+
+TEST_F(SetupWindows, TheDatePickersShowThePickedDateAsDayMonthYear) {
+  const qint64 picked = QDateTime(QDate(2026, 3, 7), QTime(12, 0)).toSecsSinceEpoch();
+  worksheet::OpenAssignmentEditor(worksheet::AssignmentEditorModes::NewAssignment);
+  for (const auto &[window, picker] : {std::pair{Windows::AssignmentData, C::AssignmentDate},
+                                       std::pair{Windows::SheetProperties, C::SheetDate}}) {
+    SCOPED_TRACE(picker);
+    runtime::SetControlState(picker, picked);
+    DeliverControl(window, picker, runtime::ControlChanged);
+    EXPECT_EQ(runtime::GetControlText(picker), QStringLiteral("07.03.2026"));
+  }
+}
+
+TEST_F(SetupWindows, TheUnitComboPressesTheThreeViewOptionWithoutItsHandler) {
+  struct Case {
+    int Item;
+    int Pressed;
+    const char *Unit;
+  };
+  const Case cases[] = {{0, C::UnitMetre, "m"}, {1, C::UnitCentimetre, "cm"}, {2, C::UnitMillimetre, "mm"}};
+  runtime::SetWindowHidden(Windows::ThreeViewSetup, true);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Unit);
+    runtime::SetControlHidden(C::BodyLengthDecimals, true);
+    runtime::SetControlState(C::UnitCombo, c.Item);
+    DeliverControl(Windows::SheetProperties, C::UnitCombo, runtime::ControlChanged);
+    for (const int option : {C::UnitMetre, C::UnitCentimetre, C::UnitMillimetre}) {
+      EXPECT_EQ(runtime::GetControlState(option), option == c.Pressed ? 1 : 0) << option;
+    }
+    EXPECT_EQ(Globals.UnitText, QString::fromLatin1(c.Unit));
+    // the option's own handler would show the decimal fields for "m" and "cm"
+    EXPECT_TRUE(runtime::IsControlHidden(C::BodyLengthDecimals));
+  }
+}
+
+TEST_F(SetupWindows, TheScaleComboOfThePropertiesSetsTheThreeViewScale) {
+  constexpr int kScaleItem = 3;
+  runtime::SetControlState(C::ScaleCombo, kScaleItem);
+  DeliverControl(Windows::SheetProperties, C::ScaleCombo, runtime::ControlChanged);
+  EXPECT_EQ(runtime::GetControlState(C::ThreeViewScaleCombo), kScaleItem);
+}
+
+TEST_F(SetupWindows, TheUnitOptionsShowTheDecimalFieldsForTheirUnit) {
+  struct Case {
+    int Option;
+    bool Shown;
+    int Length;
+  };
+  const Case cases[] = {{C::UnitMetre, true, 2}, {C::UnitCentimetre, true, 1}, {C::UnitMillimetre, false, 0}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Option);
+    DeliverControl(Windows::ThreeViewSetup, c.Option);
+    for (const int field : {C::BodyLengthDecimals, C::BodyWidthDecimals, C::BodyHeightDecimals}) {
+      EXPECT_EQ(runtime::IsControlHidden(field), !c.Shown) << field;
+      if (c.Shown) {
+        EXPECT_EQ(runtime::GetControlAttribute(field, runtime::TextFieldMaxLength), c.Length) << field;
+      }
+    }
+  }
+}
+
+TEST_F(SetupWindows, WithoutAScaleNeitherSheetButtonGoesOn) {
+  constexpr int kNoScale = 11;
+  for (const int button : {C::ThreeViewCreate, C::ThreeViewDrawNow}) {
+    SCOPED_TRACE(button);
+    runtime::ClearSeamsHit();
+    runtime::SetControlState(C::ThreeViewScaleCombo, kNoScale);
+    runtime::QueueButtonAnswer(runtime::ResultOk);
+    DeliverControl(Windows::ThreeViewSetup, button);
+    EXPECT_EQ(TakeDialogs(), QStringList{QStringLiteral("Falsche Auswahl: Bitte einen Maßstab auswählen")});
+    EXPECT_FALSE(Hit("ApplyThreeViewSetup"));
+    EXPECT_FALSE(Hit("GoToLastPage"));
+  }
+}
+
+// "Jetzt zeichnen" stores the page's set-up with the height the user typed; the height
+// fields are cleared only afterwards.
+TEST_F(SetupWindows, DrawingNowStoresTheTypedHeightInThePageSetUp) {
+  Globals.CurrentPage = 1;
+  Globals.PaperStyle = shell::PaperStyleCodes::Plain;
+  runtime::SetControlState(C::ThreeViewScaleCombo, 0);
+  runtime::SetControlText(C::BodyLength, QStringLiteral("80"));
+  runtime::SetControlText(C::BodyWidth, QStringLiteral("50"));
+  runtime::SetControlText(C::BodyHeight, QStringLiteral("35"));
+  runtime::SetControlState(C::UnitCentimetre, 1);
+  DeliverControl(Windows::ThreeViewSetup, C::ThreeViewDrawNow);
+
+  const shell::DrawingObject *scale = nullptr;
+  for (const shell::DrawingObject &record : shell::ObjectList) {
+    if (record.Kind == shell::ObjectKindCodes::SheetSetupScale) {
+      scale = &record;
+    }
+  }
+  ASSERT_NE(scale, nullptr);
+  EXPECT_EQ(scale->X2, 35);
+  EXPECT_EQ(runtime::GetControlText(C::BodyHeight), QStringLiteral("0"));
+  EXPECT_EQ(runtime::GetControlText(C::SheetTitle), QStringLiteral("Seite 1"));
+  EXPECT_EQ(Globals.PageTitleText, QStringLiteral("Seite 1"));
+  EXPECT_EQ(Globals.AssignmentOpen, 1);
+  EXPECT_TRUE(runtime::IsWindowHidden(Windows::ThreeViewSetup));
+}
+
+TEST_F(SetupWindows, CancellingTheThreeViewSetUpReturnsToTheUsersWorksheets) {
+  Globals.AssignmentOpen = 0;
+  Globals.UnitText = QStringLiteral("cm");
+  runtime::SetControlState(C::ThreeViewScaleCombo, 4);
+  for (const int field : {C::BodyLength, C::BodyWidth, C::BodyHeight, C::BodyLengthDecimals,
+                          C::BodyWidthDecimals, C::BodyHeightDecimals}) {
+    runtime::SetControlText(field, QStringLiteral("7"));
+  }
+  runtime::SetWindowHidden(Windows::ThreeViewSetup, false);
+  DeliverControl(Windows::ThreeViewSetup, C::ThreeViewCancel);
+  for (const int field : {C::BodyLength, C::BodyWidth, C::BodyHeight, C::BodyLengthDecimals,
+                          C::BodyWidthDecimals, C::BodyHeightDecimals}) {
+    EXPECT_TRUE(runtime::GetControlText(field).isEmpty()) << field;
+  }
+  EXPECT_EQ(runtime::GetControlState(C::ThreeViewScaleCombo), 0);
+  EXPECT_EQ(runtime::GetControlText(C::ThreeViewScaleCombo), QStringLiteral("M 1:1"));
+  EXPECT_EQ(Globals.UnitText, QStringLiteral("mm"));
+  EXPECT_EQ(runtime::GetWindowCaption(Windows::Main), QStringLiteral("Brettolo-Arbeitsblätter"));
+  EXPECT_TRUE(Hit("BuildStartGallery"));
+  EXPECT_EQ(runtime::GetControlState(C::StartTabs), 1);
+  EXPECT_TRUE(runtime::IsWindowHidden(Windows::ThreeViewSetup));
+}
+
+TEST_F(SetupWindows, TheScaleCalculatorsEntryEmptiesTheResultWhenFocused) {
+  runtime::OpenAppWindow(Windows::ScaleCalculator, 0, 0, 200, 100, QStringLiteral("Massstabsrechner"));
+  runtime::CreateTextFieldControl(C::ScaleEntry, 0, 0, 100, 20, QStringLiteral("120"));
+  runtime::CreateTextFieldControl(C::ScaleResult, 0, 30, 100, 20, QStringLiteral("1200"));
+  DeliverControl(Windows::ScaleCalculator, C::ScaleEntry, runtime::ControlChanged);
+  EXPECT_EQ(runtime::GetControlText(C::ScaleResult), QStringLiteral("1200"));
+  DeliverControl(Windows::ScaleCalculator, C::ScaleEntry, runtime::ControlFocusGot);
+  EXPECT_TRUE(runtime::GetControlText(C::ScaleResult).isEmpty());
+}
+
+} // namespace
+} // namespace mainwindowtest

@@ -1,0 +1,133 @@
+// The tool buttons: each greys the common menu items (or not), writes a restore point (or
+// not), sets the curve's point count where it has one, and calls its tool's starter.
+#include "board/board_globals.h"
+#include "board/object_control_window.h"
+#include "runtime/controls.h"
+#include "runtime/core/seams.h"
+#include "runtime/events.h"
+#include "runtime/menus.h"
+#include "runtime/windows.h"
+#include "shell/global_state.h"
+#include "shell/numbers.h"
+#include "shell/program/event_loop.h"
+#include "shell/program/tool_button_rows.h"
+#include "shell/program/worksheet_menus.h"
+#include "tests/shell/program/main_window_fixture.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace mainwindowtest {
+namespace {
+
+namespace C = shell::ControlNumbers;
+using shell::Globals;
+
+struct ButtonCase {
+  int Button;
+  const char *Starter; // the seam the starter is today; nullptr for the built ones
+  bool ZoomGreyed;     // "normal" zoom greyed after the start
+  bool RestorePoint;
+  int CurvePoints; // CurvePointCount after the start
+};
+
+// The built starters end in idle mode (the cursor) or re-enable the common items
+// themselves (the fill tool), so "normal" zoom is usable after them.
+const ButtonCase kButtons[] = {
+    {C::SelectionButton, nullptr, false, true, 9},
+    {C::EraserButton, "ActivateEraserTool", true, true, 9},
+    {C::GuideRulerHorizontalButton, "ActivateGuideRulerTool", true, false, 9},
+    {C::GuideRulerVerticalButton, "ActivateGuideRulerTool", true, false, 9},
+    {C::GuideRulerObliqueButton, "ActivateGuideRulerTool", true, false, 9},
+    {C::GuideLinesButton, "StartGuideLineTool", true, true, 9},
+    {C::MarkerLineButton, "ActivateMarkerLineTool", true, true, 9},
+    {C::SetSquareButton, "ActivateSetSquareTool", true, true, 9},
+    {C::CompassButton, "ActivateCompassTool", true, true, 9},
+    {C::FourPointCurveButton, "StartCurveTool", true, true, 4},
+    {C::ThreePointCurveButton, "StartCurveTool", true, true, 3},
+    {C::DimensionButton, "ActivateDimensionLineTool", true, true, 9},
+    {C::FillButton, nullptr, false, true, 9},
+    {C::TextBoxButton, "StartTextboxTool", true, true, 9},
+    {C::PictureBoxButton, "StartPictureBoxTool", false, true, 9},
+    {C::LineSeriesButton, "StartLineSeriesTool", true, true, 9},
+    {C::SingleLineButton, "StartSingleLinesTool", true, true, 9},
+    {C::CurveSeriesButton, "StartCurveSeriesTool", true, true, 9},
+    {C::TaskBoxButton, "ActivateCalcBoxTool", true, true, 9},
+    {C::ResultBoxButton, "ActivateCalcBoxTool", true, true, 9},
+    {C::ActionBoxButton, "ActivateCalcBoxTool", true, true, 9},
+};
+
+class ToolButtons : public MainWindowTest {
+protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    stagePictures();
+    build();
+    board::OpenObjectControlWindow();
+    shell::program::BuildFullWorksheetMenu();
+    ASSERT_TRUE(backups_.isValid());
+    Globals.BackupFolder = backups_.path() + QStringLiteral("/");
+    Globals.DocumentType = shell::DocumentTypeCodes::A4Landscape;
+  }
+
+  int RestorePoints() const { return static_cast<int>(QDir(backups_.path()).entryList(QDir::Files).size()); }
+
+  static void Click(int control) {
+    runtime::ClearEventQueue();
+    runtime::PostEvent(
+        {.Code = runtime::EventControl, .Window = shell::WindowNumbers::Main, .Control = control});
+    shell::program::DispatchEvent(runtime::WaitForEvent());
+  }
+
+  QTemporaryDir backups_;
+};
+
+TEST_F(ToolButtons, EachButtonPreparesTheMenuAndUndoThenCallsItsStarter) {
+  ASSERT_EQ(std::size(kButtons), shell::program::ToolButtonStarts().size());
+  for (const ButtonCase &c : kButtons) {
+    SCOPED_TRACE(c.Button);
+    Globals.WorkMode = shell::WorkModeCodes::Idle;
+    runtime::SetMenuItemDisabled(shell::MenuNumbers::MainMenu, shell::ItemNumbers::Zoom5, false);
+    board::CurvePointCount = 9;
+    const int pointsBefore = RestorePoints();
+    runtime::ClearSeamsHit();
+
+    Click(c.Button);
+
+    EXPECT_EQ(runtime::IsMenuItemDisabled(shell::MenuNumbers::MainMenu, shell::ItemNumbers::Zoom5),
+              c.ZoomGreyed);
+    EXPECT_EQ(RestorePoints() - pointsBefore, c.RestorePoint ? 1 : 0);
+    EXPECT_EQ(board::CurvePointCount, c.CurvePoints);
+    if (c.Starter != nullptr) {
+      EXPECT_TRUE(runtime::SeamsHit().contains(QString::fromLatin1(c.Starter))) << c.Starter;
+    }
+  }
+  EXPECT_EQ(Globals.WorkMode, shell::WorkModeCodes::Idle) << "after the cursor button";
+}
+
+TEST_F(ToolButtons, TheCursorButtonEndsInIdleAndTheFillButtonStartsTheFillTool) {
+  Click(C::FillButton);
+  EXPECT_EQ(Globals.WorkMode, shell::WorkModeCodes::ColourFill);
+  EXPECT_EQ(runtime::GetControlState(C::FillButton), 1);
+  EXPECT_EQ(Globals.ToolStepUndo, 1);
+  EXPECT_FALSE(runtime::IsWindowHidden(shell::WindowNumbers::ObjectControl));
+  EXPECT_FALSE(runtime::IsControlDisabled(C::ObjectControlApplyButton));
+  EXPECT_TRUE(runtime::IsControlHidden(C::StepMovePad)) << "no step moves and no \"Abbrechen\" in this tool";
+  Click(C::SelectionButton);
+  EXPECT_EQ(Globals.WorkMode, shell::WorkModeCodes::Idle);
+  EXPECT_EQ(runtime::GetControlState(C::FillButton), 0);
+  EXPECT_EQ(runtime::GetControlState(C::SelectionButton), 1);
+  EXPECT_TRUE(runtime::IsWindowHidden(shell::WindowNumbers::ObjectControl));
+}
+
+TEST_F(ToolButtons, TheSolutionBoxButtonShowsTheSolutionWindowAgain) {
+  ASSERT_NE(runtime::OpenAppWindow(shell::WindowNumbers::SolutionBox, 0, 0, 100, 100,
+                                   QStringLiteral("Lösung"), runtime::WindowHidden),
+            0);
+  Click(C::SolutionPathButton);
+  EXPECT_FALSE(runtime::IsWindowHidden(shell::WindowNumbers::SolutionBox));
+  runtime::CloseAppWindow(shell::WindowNumbers::SolutionBox);
+}
+
+} // namespace
+} // namespace mainwindowtest

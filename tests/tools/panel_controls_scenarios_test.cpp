@@ -1,0 +1,81 @@
+// The main window's panel and tool-window controls as a user works them: the board scrolled
+// while a line series is drawn, and the three-view set-up cancelled for a new page.
+#include "tests/tools/program_scenario_fixture.h"
+
+namespace {
+
+using scenariotest::ProgramScenario;
+using scenariotest::RunResult;
+
+// Scrolling the board while the tapes are kept in view moves the top tape along and adds
+// nothing to the line series being drawn.
+TEST_F(ProgramScenario, ScrollingTheBoardKeepsTheTapesInViewAndAddsNoSegment) {
+  GTEST_SKIP() << "needs the line-series tool (StartLineSeriesTool), which is not built yet";
+  RecordStorageFolder();
+  WritePersonalData();
+  WriteAssignment(QStringLiteral("Quer"), scenariotest::QuerAssignment());
+  const RunResult run = Run(QStringLiteral("menu 33\n"
+                                           "answer file work/Quer.smzp\n"
+                                           "menu 38\n"
+                                           "menu 65\n"
+                                           "button 438\n"
+                                           "canvas down 100 100\n"
+                                           "canvas move 200 100\n"
+                                           "canvas up 200 100\n"
+                                           "scroll 464 300\n"
+                                           "dump sprites tapes.txt\n"
+                                           "button 68\n"
+                                           "dump objects scroll.txt\n"
+                                           "quit\n"));
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  const QString tapes = QString::fromUtf8(ReadProgramFile(QStringLiteral("tapes.txt")));
+  EXPECT_TRUE(tapes.contains(QRegularExpression(QStringLiteral(R"(MassbandOben\b.*\bY=300\b)"))))
+      << tapes.toStdString();
+  int segments = 0;
+  for (const auto &object : ReadObjectDump(QStringLiteral("scroll.txt"))) {
+    if (object.Integer(QStringLiteral("Kind")) < shell::ObjectKindCodes::SheetSetupTitle) {
+      ++segments;
+    }
+  }
+  EXPECT_EQ(segments, 1);
+}
+
+// "Abbrechen" of the three-view set-up opened for a new page closes the open worksheet as
+// "Schließen" does: saved and packed, then the start screen with the user's worksheets.
+TEST_F(ProgramScenario, CancellingTheThreeViewSetUpForANewPageSavesAndClosesTheWorksheet) {
+  RecordStorageFolder();
+  WritePersonalData();
+  WriteAssignment(QStringLiteral("Quer"), scenariotest::QuerAssignment());
+  const QString snapshot = SnapshotPath(QStringLiteral("start"));
+  const RunResult run = Run(QStringLiteral("menu 33\n"
+                                           "answer file work/Quer.smzp\n"
+                                           "menu 60\n"
+                                           "button 33\n"
+                                           "answer no\n"
+                                           "dump controls controls.txt\n"
+                                           "snap window %1\n"
+                                           "quit\n")
+                                .arg(snapshot));
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  const QDir work(ProgramFile(QStringLiteral("work")));
+  EXPECT_TRUE(work.exists(QStringLiteral("Quer.smzp")));
+  EXPECT_FALSE(work.exists(QStringLiteral("Quer.smz")));
+  EXPECT_FALSE(QImage(snapshot).isNull());
+  const QStringList controls =
+      QString::fromUtf8(ReadProgramFile(QStringLiteral("controls.txt"))).split(u'\n');
+  const auto line = [&controls](int control) {
+    for (const QString &text : controls) {
+      if (text.startsWith(QString::number(control) + u' ')) {
+        return text;
+      }
+    }
+    return QString();
+  };
+  // the start screen with the tab of the user's own worksheets
+  EXPECT_TRUE(line(shell::ControlNumbers::StartTabs).contains(QStringLiteral("state=1")))
+      << line(shell::ControlNumbers::StartTabs).toStdString();
+  EXPECT_TRUE(line(shell::ControlNumbers::StartArea).contains(QStringLiteral("hidden=0")))
+      << line(shell::ControlNumbers::StartArea).toStdString();
+}
+
+} // namespace
