@@ -93,7 +93,7 @@ TEST_F(GalleryExampleWorksheets, EachOpensAsANewAssignmentWithItsSheetAndDrawing
     const QString shipped = WorksheetBeside(Staged(c.File));
     ASSERT_TRUE(QFileInfo::exists(shipped));
     // Opened from a copy, as the shipped file must stay as it is.
-    const QString copy = store.file(QFileInfo(shipped).fileName());
+    const QString copy = Store.file(QFileInfo(shipped).fileName());
     QFile::remove(copy);
     ASSERT_TRUE(QFile::copy(shipped, copy));
     runtime::CloseAppWindow(shell::WindowNumbers::AssignmentData);
