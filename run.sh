@@ -14,7 +14,7 @@ packages=(
   libpng-dev libjpeg-dev libtiff-dev zlib1g-dev
   libstb-dev
   libgtest-dev libbenchmark-dev
-  fonts-liberation2 fonts-dejavu-core fonts-comic-neue fonts-sil-andika
+  fonts-liberation2 fonts-dejavu-core fonts-comic-neue fonts-sil-andika fonts-unifont
   locales
 )
 

@@ -44,9 +44,9 @@ void ShowNoTaskMessage() {
 }
 
 bool AnyTaskText() {
-  return !Globals.TermText.isEmpty() || !Globals.TaskLayerTwoPerCellText.isEmpty() ||
-         !Globals.TaskLayerLargeText.isEmpty() || !Globals.TaskLayerLargeLoweredText.isEmpty() ||
-         !Globals.TaskLayerThreePerCellText.isEmpty() || !Globals.TaskLayerFractionBarsText.isEmpty();
+  return !Globals.TermText.isEmpty() || !Globals.TwoPerCellText.isEmpty() ||
+         !Globals.LargeCharText.isEmpty() || !Globals.LargeLoweredText.isEmpty() ||
+         !Globals.ThreePerCellText.isEmpty() || !Globals.FractionBarText.isEmpty();
 }
 
 shell::DrawingObject *FindObject(std::int32_t id) {

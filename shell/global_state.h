@@ -117,6 +117,22 @@ struct GlobalState {
   std::int32_t TypedTextCursor = 0;
   std::uint8_t BoxKind = 0; // object kind of the calculation box whose text is in TermText
 
+  // Calculation-box typing: the field typed into, the layer drawn with its cursor, the five
+  // further layers of a task box with their cursors, the box anchor and the script element
+  std::int32_t CalcBoxField = 0; // task box: 1 one character per cell, 5 to 9 the further layers
+  std::int32_t CursorLayer = 0;  // the layer drawn with its cursor; the others grey
+  QString TwoPerCellText;        // field 6; lines end in CR
+  std::int32_t TwoPerCellCursor = 0;
+  QString LargeCharText; // field 5
+  std::int32_t LargeLetterCursor = 0;
+  QString LargeLoweredText; // field 7
+  std::int32_t LoweredLetterCursor = 0;
+  QString ThreePerCellText; // field 8
+  std::int32_t ThreePerCellCursor = 0;
+  QString FractionBarText; // field 9: "_", blanks and CR only
+  std::int32_t FractionBarCursor = 0;
+  std::int32_t EmbeddedPictureLayout = 0; // 1 one picture, 2 two side by side
+
   // What a full render of the board leaves for the sheet frame to draw last
   std::uint8_t PendingBoxTextMode = 0; // 1 solution-box text, 2 task-box text still to draw
   std::uint8_t PendingDragFrame = 0;   // 1: a drag has just begun; draw its rectangle
@@ -129,7 +145,6 @@ struct GlobalState {
   std::int32_t CurrentToolButton = 0;  // the button last chosen; 0 before the first
   std::uint8_t ToolStepUndo = 0;       // 1: undo and redo act on the tool's last step
   float AdjustableLineWidth = 1.0F;    // mm, from the two line-width spins
-  std::int32_t CalcBoxField = 0;       // the field of the calculation box being typed into
   std::int32_t ScriptElementKind = -1; // ScriptElementKindCodes; -1: none in the making
   std::uint8_t SeriesStartFlag = 0;    // 1 while a series waits for its first point
   std::uint8_t RepositionPending = 0;  // 1 after "Inhalt neu positionieren" until committed
@@ -137,12 +152,6 @@ struct GlobalState {
   std::int32_t BoxSpriteImage = 0;     // picture of the box or money sprite being moved
   float ToolAnchorX = 0;               // top-left of a placed box, centre of an instrument
   float ToolAnchorY = 0;
-  // The task-layer texts of a calculation box beside TermText
-  QString TaskLayerTwoPerCellText;
-  QString TaskLayerLargeText;
-  QString TaskLayerLargeLoweredText;
-  QString TaskLayerThreePerCellText;
-  QString TaskLayerFractionBarsText;
   // 1 while an object taken from the board is being reopened in its tool: the tool's start
   // must not release it
   std::uint8_t ReopeningObjectInTool = 0;
@@ -161,7 +170,6 @@ struct GlobalState {
   std::int32_t PictureBoxScaledHeight = 0;
   // Panels and tool windows: the script's row marker, the picture-choice window, the photo viewer
   std::int32_t ScriptMarkerRow = 1;          // 1-based row of the script page the marker stands on
-  std::uint8_t EmbeddedPictureLayout = 0;    // graphic being placed: 1 one picture, 2 two; 0 none
   std::uint8_t ScriptElementEditOpen = 0;    // 1 while an element is open for editing
   std::int32_t PhotoIndex = 0;               // step photo shown, from 0; -1 when none could be loaded
   QString PageTitleText;                     // title of the current page as typed in the properties

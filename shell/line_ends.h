@@ -10,4 +10,9 @@ namespace shell {
 // itself when it lies past the end. Position 0 examines the text from its start.
 int FindNextLineEnd(const QString &text, int position);
 
+// The Up key's move: from inside a line to the start of that line, from the start of a
+// line to the start of the line before, from the first line to 0. `position` counts the
+// characters before the cursor; below 0 it comes back unchanged.
+int FindLineBreak(const QString &text, int position);
+
 } // namespace shell

@@ -168,6 +168,14 @@ inline constexpr int ScaleCalculatorItem = 46;    // "Umrechner für Massstab"
 inline constexpr int HideBackgroundLines = 110;   // "Hintergrundlinien, -raster ausblenden"
 inline constexpr int HideBackgroundGraphic = 118; // "Hintergrundgrafik ausblenden "
 
+// Popup 461: the editing items (its special characters are listed with their texts in
+// shell/program/text_popup.cpp)
+inline constexpr int TextCut = 270;       // "Ausschneiden"
+inline constexpr int TextCopy = 271;      // "Kopieren"
+inline constexpr int TextPaste = 272;     // "Einfügen"
+inline constexpr int TextSelectAll = 273; // "Alles auswählen"
+inline constexpr int TextUndo = 274;      // "Rückgängig"
+
 // Popup 462
 inline constexpr int SinglePicture = 111;         // "einzelnes Bild"
 inline constexpr int TwoPicturesSideBySide = 112; // "zwei Bilder nebeneinander"

@@ -20,8 +20,8 @@ void RebuildGuideRulerSprite() {
   }
   const int left = runtime::RoundToInteger(old->X);
   const int top = runtime::RoundToInteger(old->Y);
-  ToolAnchorX = static_cast<float>(runtime::RoundToInteger(old->X + old->Width / 2));
-  ToolAnchorY = static_cast<float>(runtime::RoundToInteger(old->Y + old->Width / 2));
+  shell::Globals.ToolAnchorX = static_cast<float>(runtime::RoundToInteger(old->X + old->Width / 2));
+  shell::Globals.ToolAnchorY = static_cast<float>(runtime::RoundToInteger(old->Y + old->Width / 2));
   const int spin = shell::ControlNumbers::GuideRulerAngleSpin;
   if (runtime::IsControlValid(spin)) {
     InstrumentAngle = static_cast<float>(runtime::ParseInteger(runtime::GetControlText(spin)));

@@ -4,10 +4,9 @@
 
 namespace board {
 
-// Instruments: angle, centre and compass radius as the pictures were last drawn
+// Instruments: angle and compass radius as the pictures were last drawn (their centre is
+// shell::Globals.ToolAnchorX/Y)
 inline float InstrumentAngle = 0; // degrees; the set square and the turnable guide ruler
-inline float ToolAnchorX = 0;     // centre of the instrument in use, canvas pixels
-inline float ToolAnchorY = 0;
 inline float CompassRadius = 0; // canvas pixels
 inline float HorizontalRulerReading = 0;
 inline float VerticalRulerReading = 0;

@@ -11,6 +11,7 @@
 #include "shell/program/menu_event_rows.h"
 #include "shell/program/panel_control_rows.h"
 #include "shell/program/settings_item_rows.h"
+#include "shell/program/typing_rows.h"
 #include "shell/program/ways_out.h"
 #include "shell/program/window_events.h"
 #include "shell/settings_window.h"
@@ -82,14 +83,14 @@ std::vector<NumberedHandler> JoinRows(std::initializer_list<std::span<const Numb
 } // namespace
 
 std::span<const NumberedHandler> ControlHandlers() {
-  static const std::vector<NumberedHandler> rows =
-      JoinRows({kControlHandlers, ToolButtonControlRows(), ToolFrameControlRows(), PanelControlRows()});
+  static const std::vector<NumberedHandler> rows = JoinRows(
+      {kControlHandlers, ToolButtonControlRows(), ToolFrameControlRows(), PanelControlRows(), TypingControlRows()});
   return rows;
 }
 
 std::span<const NumberedHandler> MainMenuItemHandlers() {
-  static const std::vector<NumberedHandler> rows =
-      JoinRows({kMainMenuItemHandlers, ToolFrameMenuItemRows(), MenuEventRows(), SettingsItemRows()});
+  static const std::vector<NumberedHandler> rows = JoinRows(
+      {kMainMenuItemHandlers, ToolFrameMenuItemRows(), MenuEventRows(), SettingsItemRows(), TypingItemRows()});
   return rows;
 }
 
@@ -109,7 +110,7 @@ std::span<const NumberedHandler> ResizeHandlers() {
 }
 
 std::span<const NumberedHandler> TypedCharacterHandlers() {
-  static const std::vector<NumberedHandler> rows = JoinRows({kTypedCharacterHandlers});
+  static const std::vector<NumberedHandler> rows = JoinRows({kTypedCharacterHandlers, TypingCharacterRows()});
   return rows;
 }
 

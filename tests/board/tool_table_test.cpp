@@ -107,7 +107,7 @@ void MainField() {
   Globals.CalcBoxField = 1;
 }
 void LayerText() {
-  Globals.TaskLayerLargeText = QStringLiteral("3+4=");
+  Globals.LargeCharText = QStringLiteral("3+4=");
 }
 void SolutionField() {
   Globals.CalcBoxField = 3;
@@ -166,7 +166,7 @@ TEST_F(CommitToolAction, CallsTheCommitOfTheWorkingModeWithTheUndoItemsAndTheBut
     SCOPED_TRACE(c.Name);
     Globals.CalcBoxField = 0;
     Globals.TermText.clear();
-    Globals.TaskLayerLargeText.clear();
+    Globals.LargeCharText.clear();
     Globals.BoxMoveFlag = 0;
     Globals.RepositionPending = 0;
     Globals.WorkMode = static_cast<std::uint8_t>(c.Mode);

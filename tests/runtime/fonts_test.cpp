@@ -5,7 +5,9 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QStringList>
+#include <QTextLayout>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -88,6 +90,37 @@ TEST_F(FontsTest, RegisteredFontFileAnswersToItsAliasUntilRemoved) {
   EXPECT_FALSE(runtime::RegisterFontFile("/nonexistent/Brettolo.ttf", "Brettolo"));
   EXPECT_FALSE(runtime::RegisterFontFile(QStringLiteral(BRETTOLO_SOURCE_DIR "/CMakeLists.txt"), "Brettolo"));
   EXPECT_TRUE(QFont::substitutes("Brettolo").isEmpty());
+}
+
+// Every glyph of the text in the font, or its fallbacks; glyph 0 is the missing-glyph box.
+bool ShowsEveryCharacter(const QFont &font, const QString &text) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  for (const QGlyphRun &run : layout.glyphRuns()) {
+    if (run.glyphIndexes().contains(0)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The special characters of the text popup, typed into boxes, editors and shown in menus:
+// the look-alike square, triangle and circle of the perimeter and area items, the heavy
+// check mark, the combining low line and the mathematical signs.
+TEST_F(FontsTest, TheFontsInUseShowTheSpecialCharacters) {
+  const QString characters = QString::fromUtf16(
+      u"\u11B7\u11EB\u0FC0\u2705\u0332\u299D\u2221\u221B\u221C\u2031\u2115\u2124\u211A\u211D"
+      u"\u2102\u2209\u222B\u263A\u2260\u2248\u223C\u2194");
+  for (const char *family : {"Courier New", "Verdana", "Arial", "Liberation Sans"}) {
+    SCOPED_TRACE(family);
+    ASSERT_EQ(runtime::MakeFont(kFont, QString::fromLatin1(family), 12), 1);
+    for (const QChar c : characters) {
+      EXPECT_TRUE(ShowsEveryCharacter(*runtime::GetFontHandle(kFont), QString(c)))
+          << "U+" << QString::number(c.unicode(), 16).toUpper().toStdString();
+    }
+  }
 }
 
 } // namespace

@@ -30,4 +30,30 @@ TEST(FindNextLineEnd, MovesToTheNextLineEndAfterThePosition) {
   }
 }
 
+TEST(FindLineBreak, MovesToTheStartOfTheLineOrOfTheLineBefore) {
+  const QString three = QStringLiteral("ab\rcd\ref"); // CRs at 3 and 6, length 8
+  const QString crlf = QStringLiteral("ab\r\ncd");    // CR at 3, LF at 4
+  const struct {
+    QString Text;
+    int Position;
+    int Expected;
+  } cases[] = {
+      {three, 8, 6},                      // end of the last line: its start
+      {three, 7, 6},                      // inside the last line
+      {three, 6, 3},                      // start of the last line: start of the line before
+      {three, 5, 3},                      // inside the middle line
+      {three, 3, 0},                      // start of the second line: the first line's start
+      {three, 2, 0},                      // inside the first line
+      {three, 0, 0},     {three, -2, -2}, // below 0: unchanged
+      {crlf, 6, 4},                       // after CR LF the line starts behind the LF
+      {crlf, 4, 3},                       // from behind CR LF: between the two, as the walk meets the CR
+      {QString(), 0, 0}, {QStringLiteral("\r\r"), 2, 1}, // an empty line: back to the line before
+      {three, 12, 6},                                    // past the end: the last line's start
+  };
+  for (const auto &c : cases) {
+    EXPECT_EQ(shell::FindLineBreak(c.Text, c.Position), c.Expected)
+        << c.Text.toStdString() << " from " << c.Position;
+  }
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "worksheet/menu_choice.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 #include <ostream>
 
 namespace {
@@ -28,12 +29,10 @@ protected:
     for (const char *grade : {"2. Klasse", "3. Klasse", "4. Klasse", "ab 5. Klasse"}) {
       runtime::AddControlItem(kGradeCombo, -1, QString::fromUtf8(grade));
     }
-    shell::InstallProgramProcedures({
-        .BuildMinimalMenu = [this] { built_ += QStringLiteral("minimal"); },
-        .BuildFullWorksheetMenu = [this] { built_ += QStringLiteral("full"); },
-        .EnterIdleMode = {},
-        .LayoutScriptPages = {},
-    });
+    shell::ProgramProcedures procedures;
+    procedures.BuildMinimalMenu = [this] { built_ += QStringLiteral("minimal"); };
+    procedures.BuildFullWorksheetMenu = [this] { built_ += QStringLiteral("full"); };
+    shell::InstallProgramProcedures(std::move(procedures));
   }
   void TearDown() override {
     shell::ResetProgramProcedures();

@@ -1,0 +1,12 @@
+#include "board/object_pick.h"
+
+#include "runtime/core/seams.h"
+
+namespace board {
+
+void PickObjectAtCursor() {
+  // not yet built: the cursor tool's pick of the object under the mouse
+  runtime::NotBuilt("PickObjectAtCursor");
+}
+
+} // namespace board

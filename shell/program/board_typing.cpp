@@ -1,0 +1,285 @@
+#include "shell/program/board_typing.h"
+
+#include "arithmetic/host/calc_box_text.h"
+#include "arithmetic/host/solution_box.h"
+#include "arithmetic/host/term_check.h"
+#include "arithmetic/host/written_start.h"
+#include "arithmetic/term_texts.h"
+#include "arithmetic/typed_entry.h"
+#include "arithmetic/written_answers.h"
+#include "board/board_redraw.h"
+#include "board/eraser_tool.h"
+#include "board/last_click_move.h"
+#include "board/marker_switch.h"
+#include "board/object_pick.h"
+#include "board/zoom.h"
+#include "runtime/controls.h"
+#include "runtime/dialogs.h"
+#include "runtime/events.h"
+#include "runtime/menus.h"
+#include "runtime/windows.h"
+#include "shell/board_items.h"
+#include "shell/board_scale.h"
+#include "shell/global_state.h"
+#include "shell/line_ends.h"
+#include "shell/main_window_layout.h"
+#include "shell/menu_enabling.h"
+#include "shell/object_kinds.h"
+#include "worksheet/backups.h"
+
+namespace shell::program {
+
+namespace {
+
+namespace Items = ItemNumbers;
+namespace Modes = WorkModeCodes;
+
+const QString kResultTitle = QStringLiteral("Ergebnis");
+const QString kNoTask = QStringLiteral("Es ist keine Aufgabe vorhanden!");
+const QString kNoNegatives = QStringLiteral("Keine negativen Zahlen erlaubt!");
+const QString kInvalidTask = QStringLiteral("Unerlaubte Eingabe!");
+
+constexpr char16_t kEquals = u'=';
+constexpr char16_t kMinus = u'-';
+// The written calculation runs at zoom "+ 100 %".
+constexpr int kWrittenCalcZoom = 10;
+// DrawCalcBoxText: plain layout, no highlight, the result box's object kind.
+constexpr std::uint8_t kPlainLayout = 0;
+constexpr std::uint8_t kNoHighlight = 0;
+
+// Calc-box fields of the task box that hold a text.
+namespace Fields {
+constexpr int OnePerCell = 1;
+constexpr int LargeChar = 5;
+constexpr int TwoPerCell = 6;
+constexpr int LargeLowered = 7;
+constexpr int ThreePerCell = 8;
+constexpr int FractionBars = 9;
+} // namespace Fields
+
+std::optional<TypingSlot> TaskBoxSlot(int calcBoxField) {
+  switch (calcBoxField) {
+  case Fields::OnePerCell:
+    return TypingSlot{&Globals.TermText, &Globals.TypedTextCursor};
+  case Fields::LargeChar:
+    return TypingSlot{&Globals.LargeCharText, &Globals.LargeLetterCursor};
+  case Fields::TwoPerCell:
+    return TypingSlot{&Globals.TwoPerCellText, &Globals.TwoPerCellCursor};
+  case Fields::LargeLowered:
+    return TypingSlot{&Globals.LargeLoweredText, &Globals.LoweredLetterCursor};
+  case Fields::ThreePerCell:
+    return TypingSlot{&Globals.ThreePerCellText, &Globals.ThreePerCellCursor};
+  case Fields::FractionBars:
+    return TypingSlot{&Globals.FractionBarText, &Globals.FractionBarCursor};
+  default:
+    return std::nullopt;
+  }
+}
+
+TypingSlot TermSlot() {
+  return {&Globals.TermText, &Globals.TypedTextCursor};
+}
+
+char16_t TypedKey() {
+  return static_cast<char16_t>(runtime::GetEventWParam());
+}
+
+void ApplyKey(TypingSlot slot, char16_t key) {
+  const arithmetic::TypedEdit after = arithmetic::ApplyTypedCharacter(Globals.WorkMode, Globals.CalcBoxField,
+                                                                      {*slot.Text, *slot.Cursor}, key);
+  *slot.Text = after.Text;
+  *slot.Cursor = after.Cursor;
+}
+
+void QuickRedrawBoard() {
+  Globals.QuickRedraw = 1;
+  board::RedrawBoard(ControlNumbers::BoardCanvas, BoardSprites);
+}
+
+void ShowResultMessage(const QString &text) {
+  runtime::ShowMessageBox(kResultTitle, text);
+}
+
+// The box being typed is the current board item.
+BoardSprite *TypedBox() {
+  return runtime::CurrentElement(BoardSprites);
+}
+
+void StoreBoxHome() {
+  if (BoardSprite *box = TypedBox()) {
+    box->HomeX = CanvasToStored(box->X);
+    box->HomeY = CanvasToStored(box->Y);
+  }
+}
+
+// The written calculation always runs at "+ 100 %", also when the zoom was at "+ 200 %".
+void SwitchToWrittenCalcZoom() {
+  constexpr int kMenu = MenuNumbers::MainMenu;
+  if (runtime::GetMenuItemChecked(kMenu, Items::Zoom10)) {
+    return;
+  }
+  runtime::SetMenuItemChecked(kMenu, Items::Zoom5, false);
+  runtime::SetMenuItemChecked(kMenu, Items::Zoom20, false);
+  runtime::SetMenuItemChecked(kMenu, Items::Zoom10, true);
+  Globals.SavedZoomLevel = Globals.ZoomLevel;
+  Globals.ZoomLevel = kWrittenCalcZoom;
+  board::ApplyZoomLevel(kWrittenCalcZoom);
+  LayoutMainWindow();
+}
+
+// The task of the Actionbox: every "=" removed, checked, and with a valid task the written
+// calculation starts. The box keeps the task as the check left it.
+void CheckActionBoxTask() {
+  QString task = Globals.TermText;
+  task.remove(kEquals);
+  if (task.isEmpty()) {
+    ShowResultMessage(kNoTask);
+    return;
+  }
+  if (task.startsWith(kMinus)) {
+    ShowResultMessage(kNoNegatives);
+    return;
+  }
+  const arithmetic::TermCheckResult checked = arithmetic::host::CheckTermSyntax(task);
+  // The checked task: the term as the check handed it to the solver (the solver's working
+  // term holds the result by now); a refused task as it was typed, without "=".
+  Globals.TermText = checked.Rejected == 0 ? checked.Evaluation.WrittenCalcOperandBRaw : task;
+  if (checked.Rejected != 0) {
+    ShowResultMessage(kInvalidTask);
+    return;
+  }
+  StoreBoxHome();
+  SwitchToWrittenCalcZoom();
+  arithmetic::host::StartWrittenCalculation();
+  runtime::ActivateAppWindow(WindowNumbers::Main);
+}
+
+// The term of the result box: the "=" typed last ends it. A valid term is replaced by its
+// result line; whatever the outcome, the object under the mouse is picked afterwards.
+void CheckResultBoxTerm() {
+  const QString task = Globals.TermText.left(Globals.TermText.size() - 1);
+  if (task.isEmpty()) {
+    ShowResultMessage(kNoTask);
+  } else if (Globals.TermText.startsWith(kMinus)) {
+    ShowResultMessage(kNoNegatives);
+  } else {
+    const QString typed = Globals.TermText;
+    const arithmetic::TermCheckResult checked = arithmetic::host::CheckTermSyntax(task);
+    Globals.TermText = typed;
+    if (checked.Rejected == 0) {
+      StoreBoxHome();
+      const QString resultLine = arithmetic::BuildTermResultText(0);
+      Globals.TermText = resultLine;
+      Globals.TypedTextCursor = static_cast<std::int32_t>(resultLine.size());
+      arithmetic::host::DrawCalcBoxText(kPlainLayout, kNoHighlight, ObjectKindCodes::ResultBox);
+      arithmetic::host::ShowSolutionPath();
+      Globals.TermText = resultLine;
+      if (const BoardSprite *box = TypedBox()) {
+        Globals.ToolAnchorX = box->X;
+        Globals.ToolAnchorY = box->Y;
+      }
+    } else {
+      ShowResultMessage(kInvalidTask);
+    }
+  }
+  board::PickObjectAtCursor();
+}
+
+void ActOnCursorKeySlot(bool deleteKey, void (*act)(TypingSlot)) {
+  Globals.QuickRedraw = 1;
+  const bool takes = !deleteKey || Globals.WorkMode == Modes::TaskBoxEntry;
+  if (const auto slot = CursorKeySlot(Globals.WorkMode, Globals.CalcBoxField); slot && takes) {
+    act(*slot);
+    board::RedrawBoard(ControlNumbers::BoardCanvas, BoardSprites);
+  }
+}
+
+} // namespace
+
+std::optional<TypingSlot> CursorKeySlot(int workMode, int calcBoxField) {
+  if (workMode == Modes::ResultBoxEntry) {
+    return TermSlot();
+  }
+  if (workMode == Modes::TaskBoxEntry) {
+    return TaskBoxSlot(calcBoxField);
+  }
+  return std::nullopt;
+}
+
+void TypeIntoTaskBox() {
+  if (const auto slot = TaskBoxSlot(Globals.CalcBoxField)) {
+    ApplyKey(*slot, TypedKey());
+    QuickRedrawBoard();
+  }
+}
+
+void TypeActionBoxTask() {
+  const char16_t key = TypedKey();
+  ApplyKey(TermSlot(), key);
+  if (key == kEquals) {
+    CheckActionBoxTask();
+  }
+  QuickRedrawBoard();
+}
+
+void TypeResultBoxTerm() {
+  const char16_t key = TypedKey();
+  ApplyKey(TermSlot(), key);
+  if (key == kEquals) {
+    CheckResultBoxTerm();
+  }
+  QuickRedrawBoard();
+}
+
+void MoveTypingCursorLeft() {
+  ActOnCursorKeySlot(false, [](TypingSlot slot) {
+    if (*slot.Cursor > 0) {
+      *slot.Cursor -= 1;
+    }
+  });
+}
+
+void MoveTypingCursorRight() {
+  ActOnCursorKeySlot(false, [](TypingSlot slot) {
+    if (*slot.Cursor < slot.Text->size()) {
+      *slot.Cursor += 1;
+    }
+  });
+}
+
+void DeleteAtTypingCursor() {
+  ActOnCursorKeySlot(true, [](TypingSlot slot) { slot.Text->remove(*slot.Cursor, 1); });
+}
+
+void MoveTypingCursorUp() {
+  ActOnCursorKeySlot(false, [](TypingSlot slot) { *slot.Cursor = FindLineBreak(*slot.Text, *slot.Cursor); });
+}
+
+void MoveTypingCursorDown() {
+  ActOnCursorKeySlot(false,
+                     [](TypingSlot slot) { *slot.Cursor = FindNextLineEnd(*slot.Text, *slot.Cursor); });
+}
+
+void EnterCalcAnswer() {
+  arithmetic::HandleCalcReturnKey();
+}
+
+void StartEraserByKey() {
+  runtime::SetControlState(ControlNumbers::EraserButton, 0);
+  DisableCommonMenuItems();
+  worksheet::BackupWorksheet();
+  board::ActivateEraserTool();
+}
+
+// The marker button shows which marker is active: 0 becomes 1, anything else 0.
+void SwitchMarkerByKey() {
+  const qint64 state = runtime::GetControlState(ControlNumbers::MarkerSwitchButton);
+  runtime::SetControlState(ControlNumbers::MarkerSwitchButton, state == 0 ? 1 : 0);
+  board::SwitchActiveMarker();
+}
+
+void MoveInstrumentByKey() {
+  board::MoveInstrumentToLastClick();
+}
+
+} // namespace shell::program

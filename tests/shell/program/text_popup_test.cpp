@@ -1,0 +1,238 @@
+// The items of the board's popup menus: the editing items of the text popup on the
+// rich-text editor, the font the editor gets back after a paste, the special characters,
+// the picture-element layouts and the coins and notes.
+#include "runtime/clipboard.h"
+#include "runtime/controls.h"
+#include "runtime/core/seams.h"
+#include "runtime/events.h"
+#include "runtime/fonts.h"
+#include "runtime/windows.h"
+#include "shell/data_model.h"
+#include "shell/global_state.h"
+#include "shell/program/event_loop.h"
+#include "shell/program/text_popup.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+namespace Items = shell::ItemNumbers;
+using shell::Globals;
+
+constexpr int kWindow = 78;
+constexpr int kEditor = shell::ControlNumbers::BoardTextEditor;
+constexpr int kScriptFont = shell::FontNumbers::ScriptElement;
+
+void Choose(int item) {
+  runtime::ClearEventQueue();
+  runtime::PostEvent({.Code = runtime::EventMenu, .Window = shell::WindowNumbers::Main, .MenuItem = item});
+  shell::program::DispatchEvent(runtime::WaitForEvent());
+}
+
+class TextPopup : public ::testing::Test {
+protected:
+  void SetUp() override {
+    shell::ResetDataModel();
+    runtime::ClearSeamsHit();
+    runtime::OpenAppWindow(kWindow, 0, 0, 400, 300, QStringLiteral("Editor"));
+    runtime::UseWindowForControls(kWindow);
+    runtime::CreateEditorControl(kEditor, 0, 0, 300, 200);
+    runtime::SetControlText(kEditor, QStringLiteral("Hallo Welt"));
+    runtime::ClearClipboard();
+  }
+  void TearDown() override {
+    runtime::CloseAppWindow(kWindow);
+    runtime::DisposeFont(kScriptFont);
+    shell::ResetDataModel();
+  }
+};
+
+TEST_F(TextPopup, TheEditingItemsActOnTheEditor) {
+  Globals.WorkMode = shell::WorkModeCodes::TextBoxEntry;
+  Choose(Items::TextSelectAll);
+  EXPECT_EQ(runtime::GetEditorSelectedText(kEditor), "Hallo Welt");
+  Choose(Items::TextCopy);
+  EXPECT_EQ(runtime::GetClipboardText(), "Hallo Welt");
+
+  Globals.WorkMode = shell::WorkModeCodes::TaskBoxEntry;
+  runtime::SetEditorSelection(kEditor, 0, 5);
+  Choose(Items::TextCopy);
+  EXPECT_EQ(runtime::GetClipboardText(), "Hallo Welt") << "Kopieren copies only in the text box";
+  Choose(Items::TextCut);
+  EXPECT_EQ(runtime::GetClipboardText(), "Hallo") << "Ausschneiden cuts in the task box too";
+  EXPECT_EQ(runtime::GetControlText(kEditor), " Welt");
+
+  runtime::SetEditorSelection(kEditor, 5, -1);
+  Choose(Items::TextPaste);
+  EXPECT_EQ(runtime::GetControlText(kEditor), " WeltHallo");
+  if (runtime::GetFocusedControl() < 0) {
+    Choose(Items::TextUndo);
+    EXPECT_EQ(runtime::GetControlText(kEditor), " WeltHallo") << "Rückgängig needs a focused control";
+  }
+  runtime::ActivateAppWindow(kWindow);
+  runtime::FocusControl(kEditor);
+  if (runtime::GetFocusedControl() == kEditor) { // focus needs an active window
+    Choose(Items::TextUndo);
+    EXPECT_EQ(runtime::GetControlText(kEditor), " Welt") << "Rückgängig undoes in the focused control";
+  }
+}
+
+TEST_F(TextPopup, TheEditingItemsDoNothingWithoutTheEditor) {
+  runtime::DisposeControl(kEditor);
+  Globals.WorkMode = shell::WorkModeCodes::TextBoxEntry;
+  for (const int item : {Items::TextCut, Items::TextCopy, Items::TextPaste, Items::TextSelectAll}) {
+    Choose(item);
+  }
+  EXPECT_TRUE(runtime::SeamsHit().isEmpty());
+}
+
+struct FontCase {
+  const char *Name;
+  int DocumentType;
+  int Kind;
+  float ZoomLevel;
+  const char *Family;
+  double Points;
+  bool Bold;
+  bool Italic;
+};
+
+TEST_F(TextPopup, APasteGivesTheEditorTheFontOfTheBoxAgain) {
+  constexpr int kScript = shell::DocumentTypeCodes::Script;
+  constexpr int kSheet = shell::DocumentTypeCodes::A4Landscape;
+  const FontCase cases[] = {
+      {"chapter", kScript, 0, 5, "Verdana", 20, true, false},
+      {"section at + 100 %", kScript, 1, 10, "Verdana", 32, true, false},
+      {"text", kScript, 2, 5, "Verdana", 12, false, false},
+      {"key sentence", kScript, 3, 5, "Verdana", 12, true, false},
+      {"quotation at + 200 %", kScript, 4, 20, "Verdana", 48, false, true},
+      {"footnote", kScript, 5, 5, "Verdana", 8, false, false},
+      {"caption", kScript, 7, 5, "Verdana", 8, false, true},
+      {"caption at + 200 %", kScript, 7, 20, "Verdana", 32, false, true},
+      {"picture element keeps the font", kScript, 6, 5, "Courier New", 10, false, false},
+      {"task keeps the font", kScript, 8, 10, "Courier New", 10, false, false},
+      {"outside script documents", kSheet, 7, 5, "Courier New", 10, false, false},
+  };
+  for (const FontCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    runtime::MakeFont(kScriptFont, QStringLiteral("Courier New"), 10);
+    runtime::SetControlFont(kEditor, runtime::DefaultControlFont());
+    Globals.DocumentType = c.DocumentType;
+    Globals.ScriptElementKind = c.Kind;
+    Globals.ZoomLevel = c.ZoomLevel;
+    runtime::CopyTextToClipboard(QStringLiteral("x"));
+    Choose(Items::TextPaste);
+    const QFont font = runtime::GetControlHandle(kEditor)->font();
+    EXPECT_EQ(font.family(), c.Family);
+    EXPECT_EQ(font.pixelSize(), runtime::PointsToPixels(c.Points));
+    EXPECT_EQ(font.bold(), c.Bold);
+    EXPECT_EQ(font.italic(), c.Italic);
+  }
+}
+
+TEST_F(TextPopup, EachSpecialCharacterItemInsertsItsText) {
+  // The texts as code points: the figures of perimeter and area are look-alike letters
+  // (a square, a triangle and a circle), and the check mark is the heavy one.
+  const std::map<int, QList<std::u16string>> expected{
+      {335, {u"\u00B7"}},
+      {336, {u"\u00D7"}},
+      {337, {u"\u00F7"}},
+      {349, {u"{"}},
+      {350, {u"}"}},
+      {351, {u"["}},
+      {352, {u"]"}},
+      {357, {u"\u2190"}},
+      {358, {u"\u2192"}},
+      {359, {u"\u2194"}},
+      {365, {u"\u0332"}},
+      {320, {u"\u2260"}},
+      {319, {u"\u2248"}},
+      {321, {u"\u2265"}},
+      {322, {u"\u2264"}},
+      {323, {u"\u223C"}},
+      {343, {u"U", u"\u11B7"}},
+      {344, {u"U", u"\u11EB"}},
+      {345, {u"U", u" ", u"\u0FC0"}},
+      {346, {u"A", u"\u11B7"}},
+      {347, {u"A", u"\u11EB"}},
+      {348, {u"A", u" ", u"\u0FC0"}},
+      {324, {u"\u221A"}},
+      {325, {u"\u221B"}},
+      {326, {u"\u221C"}},
+      {300, {u"\u03B1"}},
+      {301, {u"\u03B2"}},
+      {302, {u"\u03B3"}},
+      {303, {u"\u03B4"}},
+      {304, {u"\u03C0"}},
+      {305, {u"\u00D8"}},
+      {318, {u"\u2221"}},
+      {332, {u"\u299D"}},
+      {317, {u"\u221E"}},
+      {330, {u"\u2030"}},
+      {331, {u"\u2031"}},
+      {312, {u"\u2115"}},
+      {313, {u"\u2124"}},
+      {314, {u"\u211A"}},
+      {315, {u"\u211D"}},
+      {316, {u"\u2102"}},
+      {306, {u"\u2208"}},
+      {307, {u"\u2209"}},
+      {308, {u"\u2282"}},
+      {309, {u"\u2283"}},
+      {310, {u"\u222A"}},
+      {311, {u"\u2229"}},
+      {327, {u"\u2206"}},
+      {328, {u"\u2211"}},
+      {329, {u"\u220F"}},
+      {360, {u"\u222B"}},
+      {353, {u"\u20AC"}},
+      {354, {u"$"}},
+      {355, {u"\u00A3"}},
+      {356, {u"\u00A9"}},
+      {361, {u"\u2705"}},
+      {362, {u"\u263A"}},
+  };
+  std::map<int, QList<std::u16string>> listed;
+  for (const shell::program::SpecialCharacterItem &item : shell::program::SpecialCharacterItems()) {
+    for (const QString &piece : item.Pieces) {
+      listed[item.Item].append(piece.toStdU16String());
+    }
+  }
+  EXPECT_EQ(listed, expected);
+  for (const auto &[item, pieces] : expected) {
+    SCOPED_TRACE(item);
+    runtime::ClearSeamsHit();
+    Choose(item);
+    EXPECT_EQ(runtime::SeamsHit(), QStringList{"InsertTextAtFieldCursor"});
+  }
+}
+
+TEST_F(TextPopup, ThePictureItemsSetTheLayoutAndStartThePictureElement) {
+  const std::pair<int, int> cases[] = {{Items::SinglePicture, 1}, {Items::TwoPicturesSideBySide, 2}};
+  for (const auto &[item, layout] : cases) {
+    SCOPED_TRACE(item);
+    runtime::ClearSeamsHit();
+    Choose(item);
+    EXPECT_EQ(Globals.EmbeddedPictureLayout, layout);
+    EXPECT_EQ(runtime::SeamsHit(), QStringList{"StartEmbeddedPictureTool"});
+  }
+}
+
+TEST_F(TextPopup, EachCoinAndNoteStartsTheMoneyToolWithItsCode) {
+  for (int code = 1; code <= 15; ++code) {
+    const int item = Items::FirstMoneyValue + code - 1;
+    SCOPED_TRACE(item);
+    EXPECT_EQ(shell::program::MoneyCodeOfItem(item), code);
+    runtime::ClearSeamsHit();
+    Choose(item);
+    EXPECT_EQ(runtime::SeamsHit(), QStringList{"ActivateMoneyTool"});
+  }
+  runtime::ClearSeamsHit();
+  Choose(Items::LastMoneyValue + 1);
+  Choose(Items::FirstMoneyValue - 1);
+  EXPECT_TRUE(runtime::SeamsHit().isEmpty()) << "only the fifteen pieces have a row";
+}
+
+} // namespace
