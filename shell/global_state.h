@@ -169,10 +169,10 @@ struct GlobalState {
   std::int32_t PictureBoxScaledWidth = 0;
   std::int32_t PictureBoxScaledHeight = 0;
   // Panels and tool windows: the script's row marker, the picture-choice window, the photo viewer
-  std::int32_t ScriptMarkerRow = 1;          // 1-based row of the script page the marker stands on
-  std::uint8_t ScriptElementEditOpen = 0;    // 1 while an element is open for editing
-  std::int32_t PhotoIndex = 0;               // step photo shown, from 0; -1 when none could be loaded
-  QString PageTitleText;                     // title of the current page as typed in the properties
+  std::int32_t ScriptMarkerRow = 1;       // 1-based row of the script page the marker stands on
+  std::uint8_t ScriptElementEditOpen = 0; // 1 while an element is open for editing
+  std::int32_t PhotoIndex = 0;            // step photo shown, from 0; -1 when none could be loaded
+  QString PageTitleText;                  // title of the current page as typed in the properties
 
   // Gallery thumbnails are the controls FirstDynamicControl .. NextDynamicControl - 1.
   std::int32_t NextDynamicControl = ControlNumbers::FirstDynamicControl;

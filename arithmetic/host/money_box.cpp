@@ -4,6 +4,11 @@
 
 namespace arithmetic {
 
+void ActivateMoneyTool(int code) {
+  // not yet built: the money piece follows the mouse until it is placed
+  runtime::NotBuilt("ActivateMoneyTool", QString::number(code));
+}
+
 void ExchangeMoneyPiece() {
   runtime::NotBuilt("ExchangeMoneyPiece");
 }

@@ -7,7 +7,7 @@ namespace board {
 // Instruments: angle and compass radius as the pictures were last drawn (their centre is
 // shell::Globals.ToolAnchorX/Y)
 inline float InstrumentAngle = 0; // degrees; the set square and the turnable guide ruler
-inline float CompassRadius = 0; // canvas pixels
+inline float CompassRadius = 0;   // canvas pixels
 inline float HorizontalRulerReading = 0;
 inline float VerticalRulerReading = 0;
 

@@ -14,4 +14,9 @@ void AddSegmentBetweenMarkers() {
   runtime::NotBuilt("AddSegmentBetweenMarkers");
 }
 
+void SwitchActiveMarker() {
+  // not yet built: the other marker becomes the sprite in use
+  runtime::NotBuilt("SwitchActiveMarker");
+}
+
 } // namespace board

@@ -7,5 +7,7 @@ namespace board {
 void ActivateMarkerLineTool();
 // Adds the line between the markers to the page.
 void AddSegmentBetweenMarkers();
+// Makes the other segment marker the one in use, as toggle button 34 says.
+void SwitchActiveMarker();
 
 } // namespace board

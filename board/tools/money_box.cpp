@@ -4,11 +4,6 @@
 
 namespace board {
 
-void ActivateMoneyTool() {
-  // not yet built: places the chosen money piece
-  runtime::NotBuilt("ActivateMoneyTool");
-}
-
 void CommitMoneyPiece() {
   // not yet built: writes the new money piece to the page
   runtime::NotBuilt("CommitMoneyPiece");

@@ -6,11 +6,11 @@
 #include "shell/about_panel.h"
 #include "shell/numbers.h"
 #include "shell/program/assignment_items.h"
-#include "shell/program/tool_button_rows.h"
-#include "shell/program/tool_frame_rows.h"
 #include "shell/program/menu_event_rows.h"
 #include "shell/program/panel_control_rows.h"
 #include "shell/program/settings_item_rows.h"
+#include "shell/program/tool_button_rows.h"
+#include "shell/program/tool_frame_rows.h"
 #include "shell/program/typing_rows.h"
 #include "shell/program/ways_out.h"
 #include "shell/program/window_events.h"
@@ -83,14 +83,16 @@ std::vector<NumberedHandler> JoinRows(std::initializer_list<std::span<const Numb
 } // namespace
 
 std::span<const NumberedHandler> ControlHandlers() {
-  static const std::vector<NumberedHandler> rows = JoinRows(
-      {kControlHandlers, ToolButtonControlRows(), ToolFrameControlRows(), PanelControlRows(), TypingControlRows()});
+  static const std::vector<NumberedHandler> rows =
+      JoinRows({kControlHandlers, ToolButtonControlRows(), ToolFrameControlRows(), PanelControlRows(),
+                TypingControlRows()});
   return rows;
 }
 
 std::span<const NumberedHandler> MainMenuItemHandlers() {
-  static const std::vector<NumberedHandler> rows = JoinRows(
-      {kMainMenuItemHandlers, ToolFrameMenuItemRows(), MenuEventRows(), SettingsItemRows(), TypingItemRows()});
+  static const std::vector<NumberedHandler> rows =
+      JoinRows({kMainMenuItemHandlers, ToolFrameMenuItemRows(), MenuEventRows(), SettingsItemRows(),
+                TypingItemRows()});
   return rows;
 }
 

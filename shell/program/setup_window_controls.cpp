@@ -188,9 +188,10 @@ void DrawThreeViewNow() {
 }
 
 void CancelThreeViewSetup() {
-  if (Globals.AssignmentOpen == 1) {
-    // A new page of an open worksheet: the worksheet is saved and closed, which brings the
-    // start screen; when it cannot be saved it stays open.
+  if (Globals.PageCount > 0) {
+    // A new page of an open worksheet (its pages are read; the new page's set-up is not
+    // stored yet): the worksheet is saved and closed, which brings the start screen; when
+    // it cannot be saved it stays open.
     if (worksheet::SaveAndCloseWorksheet(worksheet::CloseModes::WithPreviewAndQuestion)) {
       runtime::SetWindowHidden(Windows::ThreeViewSetup, true);
     }

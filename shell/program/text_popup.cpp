@@ -1,6 +1,6 @@
 #include "shell/program/text_popup.h"
 
-#include "board/money_tool.h"
+#include "arithmetic/host/money_box.h"
 #include "runtime/controls.h"
 #include "runtime/events.h"
 #include "runtime/fonts.h"
@@ -223,7 +223,7 @@ void PlaceTwoPictures() {
 }
 
 void TakeMoneyPiece() {
-  board::ActivateMoneyTool(MoneyCodeOfItem(runtime::GetEventMenuItem()));
+  arithmetic::ActivateMoneyTool(MoneyCodeOfItem(runtime::GetEventMenuItem()));
 }
 
 } // namespace shell::program

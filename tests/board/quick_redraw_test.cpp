@@ -141,6 +141,7 @@ TEST_F(QuickRedraw, PlacingAScriptGraphicOrFormulaCachesTheEmptySheet) {
   UseSheet({shell::DocumentTypeCodes::Script, shell::PaperStyleCodes::Plain, 5});
   const std::int32_t text = Add(shell::ObjectKindCodes::ScriptText, 100, 100).Id;
   const int h = runtime::RoundToInteger(shell::Globals.SheetBorder / 2);
+  runtime::EmptyList(shell::BoardSprites); // the tapes would lie over the probed border
   struct Case {
     int Kind;
     bool Rendered;

@@ -266,6 +266,7 @@ TEST_F(CommitToolAction, OnlyABoxTakenFromTheBoardIsCommittedAsAMove) {
 }
 
 TEST_F(CommitToolAction, CancelDropsTheBoxSpriteAndReturnsToIdleInEveryMode) {
+  runtime::RewindList(shell::BoardSprites); // no sprite in use: nothing to release
   for (const int mode : {int{M::SetSquare}, 7, int{M::Idle}}) {
     Globals.WorkMode = static_cast<std::uint8_t>(mode);
     Globals.SeriesStartFlag = 1;

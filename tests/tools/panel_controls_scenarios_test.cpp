@@ -53,13 +53,14 @@ TEST_F(ProgramScenario, CancellingTheThreeViewSetUpForANewPageSavesAndClosesTheW
                                            "button 33\n"
                                            "answer no\n"
                                            "dump controls controls.txt\n"
+                                           "dump dialogs dialogs.txt\n"
                                            "snap window %1\n"
                                            "quit\n")
                                 .arg(snapshot));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
   const QDir work(ProgramFile(QStringLiteral("work")));
   EXPECT_TRUE(work.exists(QStringLiteral("Quer.smzp")));
-  EXPECT_FALSE(work.exists(QStringLiteral("Quer.smz")));
+  EXPECT_FALSE(work.exists(QStringLiteral("Quer.smz"))) << ReadProgramFile(QStringLiteral("dialogs.txt")).toStdString();
   EXPECT_FALSE(QImage(snapshot).isNull());
   const QStringList controls =
       QString::fromUtf8(ReadProgramFile(QStringLiteral("controls.txt"))).split(u'\n');

@@ -9,8 +9,8 @@
 #include "worksheet/menu_choice.h"
 
 #include <gtest/gtest.h>
-#include <utility>
 #include <ostream>
+#include <utility>
 
 namespace {
 

@@ -571,8 +571,9 @@ TEST_F(SetupWindows, DrawingNowStoresTheTypedHeightInThePageSetUp) {
   EXPECT_TRUE(runtime::IsWindowHidden(Windows::ThreeViewSetup));
 }
 
+// No worksheet is open (a new assignment's first sheet): back to the start screen.
 TEST_F(SetupWindows, CancellingTheThreeViewSetUpReturnsToTheUsersWorksheets) {
-  Globals.AssignmentOpen = 0;
+  Globals.PageCount = 0;
   Globals.UnitText = QStringLiteral("cm");
   runtime::SetControlState(C::ThreeViewScaleCombo, 4);
   for (const int field : {C::BodyLength, C::BodyWidth, C::BodyHeight, C::BodyLengthDecimals,

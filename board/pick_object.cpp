@@ -1,4 +1,4 @@
-#include "board/object_pick.h"
+#include "board/pick_object.h"
 
 #include "runtime/core/seams.h"
 
