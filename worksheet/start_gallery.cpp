@@ -139,6 +139,9 @@ void BuildPictureGallery(int tab) {
 
 // The window lays the splitter's panes out anew when its position moves and comes back.
 void LayOutSplitterPanes() {
+  if (!runtime::IsControlValid(C::Splitter)) {
+    return;
+  }
   const qint64 position = runtime::GetControlState(C::Splitter);
   runtime::SetControlState(C::Splitter, position + 1);
   runtime::SetControlState(C::Splitter, position);
