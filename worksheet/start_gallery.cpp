@@ -1,19 +1,269 @@
 #include "worksheet/start_gallery.h"
 
-#include "runtime/core/seams.h"
+#include "runtime/canvas_backing.h"
+#include "runtime/controls.h"
+#include "runtime/core/files.h"
+#include "runtime/core/paths.h"
+#include "runtime/dialogs.h"
+#include "runtime/draw_target.h"
+#include "runtime/image_files.h"
+#include "runtime/images.h"
+#include "runtime/picture_drawing.h"
+#include "runtime/windows.h"
+#include "shell/data_model.h"
+#include "shell/tool_tips.h"
+#include "worksheet/assignment_paths.h"
+#include "worksheet/gallery_pictures.h"
+#include "worksheet/recent_worksheets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <vector>
 
 namespace worksheet {
 
-void BuildStartGallery(int /*tab*/) {
-  runtime::NotBuilt("BuildStartGallery");
+namespace {
+
+namespace C = shell::ControlNumbers;
+namespace Windows = shell::WindowNumbers;
+namespace Images = shell::ImageNumbers;
+
+// How many previews each build disposes of, counted from the first: more than a gallery
+// ever shows.
+constexpr int kDisposedByTemplateBuild = 51;
+constexpr int kDisposedByRecentBuild = 60;
+constexpr int kDisposedByEmptyBuild = 50;
+
+// Templates offered by the grade combo's state ("2. Klasse" … "ab 5. Klasse"); a combo
+// without a valid selection offers them all.
+constexpr int kTemplateCountsByGrade[] = {2, 5, 9, 9};
+constexpr int kAllTemplates = static_cast<int>(kTemplatePictures.size());
+
+// For each preview control of the user's tab, counted from the first, the entry it shows.
+std::vector<int> ShownEntries;
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString ExamplesFolder() {
+  return runtime::GetWorkingFolder() + Text(kExamplesFolderName) + u'/';
+}
+
+// The file behind a preview: the picture's folder and name with another extension.
+QString FileBeside(const QString &picture, const QString &extension) {
+  return AssignmentFile(runtime::GetPathFolderPart(picture), runtime::GetPathFileStem(picture), extension);
+}
+
+void DisposePreviews(int count) {
+  for (int control = C::FirstDynamicControl; control < C::FirstDynamicControl + count; ++control) {
+    if (runtime::IsControlValid(control)) {
+      runtime::DisposeControl(control);
+      runtime::DisposeImage(control);
+    }
+  }
+  shell::Globals.NextDynamicControl = C::FirstDynamicControl;
+}
+
+// Places the previews row by row: the loaded picture under NextDynamicControl becomes the
+// next control, a new row (after the first) sets the scroll area's inner height.
+class PreviewRows {
+public:
+  void Place() {
+    if (column_ == kPreviewsPerRow) {
+      ++row_;
+      column_ = 0;
+      x_ = 0;
+      runtime::SetControlAttribute(C::GalleryArea, runtime::ScrollAreaInnerHeight,
+                                   kPreviewPitch * row_ + kGalleryInnerHeightBase);
+    }
+    x_ = AddPreviewImageControl(row_, x_);
+    ++column_;
+  }
+
+private:
+  int row_ = 0;
+  int column_ = 0;
+  int x_ = 0;
+};
+
+// The preview placed last is ready: its worksheet, its tool tip, enabled; the next number.
+void FinishPreview(const QString &worksheet, const QString &title, const QString &text, int icon) {
+  auto &g = shell::Globals;
+  shell::SetGalleryPath(g.NextDynamicControl, worksheet);
+  shell::SetToolTipText(Windows::Main, g.NextDynamicControl, text, title, icon);
+  runtime::SetControlDisabled(g.NextDynamicControl, false);
+  ++g.NextDynamicControl;
+}
+
+int TemplateCount() {
+  const auto grade = runtime::GetControlState(C::GradeCombo);
+  if (grade < 0 || grade >= static_cast<qint64>(std::size(kTemplateCountsByGrade))) {
+    return kAllTemplates;
+  }
+  return kTemplateCountsByGrade[grade];
+}
+
+// Tabs 0 and 2: the pictures listed in ExamplePaths, each with the tool tip of its row.
+void BuildPictureGallery(int tab) {
+  int count = 0;
+  if (tab == GalleryTabs::Templates) {
+    ListTemplatePictures();
+    count = TemplateCount();
+  } else {
+    ListExamplePictures();
+    count = static_cast<int>(kExamplePictures.size());
+  }
+  DisposePreviews(kDisposedByTemplateBuild);
+  runtime::SetWindowDisabled(Windows::Main, true);
+  PreviewRows rows;
+  for (int i = 1; i <= count; ++i) {
+    const QString picture = shell::TableEntry(shell::ExamplePaths, i);
+    if (runtime::LoadImageFile(shell::Globals.NextDynamicControl, picture) == 0) {
+      continue;
+    }
+    rows.Place();
+    const QString worksheet = FileBeside(picture, DistributionExtension);
+    if (tab == GalleryTabs::Templates) {
+      const TemplatePicture &row = kTemplatePictures[static_cast<std::size_t>(i - 1)];
+      FinishPreview(worksheet, Text(row.Title), Text(row.Text), Images::SheetIcon);
+    } else {
+      FinishPreview(worksheet, Text(kExampleToolTipTitle), QStringLiteral("[") + worksheet + u']',
+                    Images::SheetIcon);
+    }
+  }
+  runtime::SetWindowDisabled(Windows::Main, false);
+  runtime::SetControlHidden(C::GalleryArea, false);
+}
+
+// The window lays the splitter's panes out anew when its position moves and comes back.
+void LayOutSplitterPanes() {
+  if (!runtime::IsControlValid(C::Splitter)) {
+    return;
+  }
+  const qint64 position = runtime::GetControlState(C::Splitter);
+  runtime::SetControlState(C::Splitter, position + 1);
+  runtime::SetControlState(C::Splitter, position);
+}
+
+} // namespace
+
+void ListTemplatePictures() {
+  const QString folder = ExamplesFolder();
+  int index = 1;
+  for (const TemplatePicture &row : kTemplatePictures) {
+    shell::SetTableEntry(shell::ExamplePaths, index++, folder + Text(row.File));
+  }
+}
+
+void ListExamplePictures() {
+  const QString folder = ExamplesFolder();
+  int index = 1;
+  for (const std::string_view file : kExamplePictures) {
+    shell::SetTableEntry(shell::ExamplePaths, index++, folder + Text(file));
+  }
+}
+
+int AddPreviewImageControl(int row, int x) {
+  const int control = shell::Globals.NextDynamicControl;
+  runtime::BeginChildControls(C::GalleryArea);
+  runtime::CreateImageControl(control, x + kPreviewLeft, kPreviewPitch * row + kPreviewTop, kPreviewSide,
+                              kPreviewSide, control);
+  runtime::EndChildControls();
+  shell::SetGalleryPath(control, QString()); // grows the table before the number is used
+  return x + kPreviewPitch;
+}
+
+void BuildRecentWorksheetPreviews() {
+  auto &paths = shell::MyWorksheetPaths;
+  const int count = shell::MyWorksheetCount;
+  ShownEntries.clear();
+  if (count <= 0) {
+    DisposePreviews(kDisposedByEmptyBuild);
+    return;
+  }
+  DisposePreviews(kDisposedByRecentBuild);
+  runtime::SetWindowDisabled(Windows::Main, true);
+  PreviewRows rows;
+  for (int entry = 1; entry <= std::min(count, kShownRecentWorksheets); ++entry) {
+    const QString preview = shell::TableEntry(paths, entry);
+    if (preview.isEmpty()) {
+      continue;
+    }
+    if (runtime::LoadImageFile(shell::Globals.NextDynamicControl, preview) == 0) {
+      shell::SetTableEntry(paths, entry, QString());
+      continue;
+    }
+    rows.Place();
+    ShownEntries.push_back(entry);
+    const QString worksheet = FileBeside(preview, WorksheetExtension);
+    FinishPreview(worksheet, QStringLiteral("Arbeitsblatt"), QStringLiteral("[") + worksheet + u']',
+                  Images::Portrait);
+  }
+  runtime::SetWindowDisabled(Windows::Main, false);
+  runtime::SetControlHidden(C::GalleryArea, false);
+  if (count >= kMaxRecentWorksheets) {
+    runtime::ShowMessageBox(QStringLiteral("Vorschau ist voll"),
+                            QStringLiteral("Bitte nicht mehr benötigte Vorschaubilder löschen!"));
+  }
+}
+
+void BuildStartGallery(int tab) {
+  if (tab == GalleryTabs::MyWorksheets) {
+    BuildRecentWorksheetPreviews();
+  } else if (tab == GalleryTabs::Templates || tab == GalleryTabs::Examples) {
+    BuildPictureGallery(tab);
+  }
+  LayOutSplitterPanes();
+}
+
+void RemoveRecentFileEntry(int control, int tab) {
+  const int shown = control - C::FirstDynamicControl;
+  if (shown >= 0 && shown < static_cast<int>(ShownEntries.size()) &&
+      control < shell::Globals.NextDynamicControl) {
+    TakeOutRecentWorksheet(shell::MyWorksheetPaths, shell::MyWorksheetCount,
+                           ShownEntries[static_cast<std::size_t>(shown)]);
+  }
+  BuildStartGallery(tab);
+}
+
+QString WorksheetPreviewPath(const QString &worksheetPath) {
+  const QString name = runtime::MakeSafeFileName(runtime::GetPathFileStem(worksheetPath));
+  if (name.isEmpty()) {
+    return {};
+  }
+  return AssignmentFile(runtime::GetPathFolderPart(worksheetPath), name, PreviewExtension);
 }
 
 void SaveWorksheetThumbnail() {
-  runtime::NotBuilt("SaveWorksheetThumbnail");
-}
-
-void RemoveRecentFileEntry(int /*control*/, int /*mode*/) {
-  runtime::NotBuilt("RemoveRecentFileEntry");
+  const auto &g = shell::Globals;
+  const QString preview = WorksheetPreviewPath(g.WorksheetPath);
+  const QImage *board = runtime::CanvasBackingImage(C::BoardCanvas);
+  if (preview.isEmpty() || board == nullptr) {
+    return;
+  }
+  const int picture = Images::BoardCopy;
+  const int width = static_cast<int>(std::lround(g.SheetWidth));
+  const int height = static_cast<int>(std::lround(g.SheetHeight));
+  if (runtime::MakeImage(picture, width, height, runtime::kImageDepth32) == 0) {
+    return;
+  }
+  if (!runtime::BeginDrawing(runtime::GetImageDrawTarget(picture))) {
+    runtime::DisposeImage(picture);
+    return;
+  }
+  const int corner = -static_cast<int>(std::lround(g.SheetBorder / 2));
+  runtime::DrawImageAt(board, corner, corner);
+  runtime::EndDrawing();
+  if (g.SheetHeight < g.SheetWidth) {
+    runtime::ScaleImage(picture, kPreviewSide, kPreviewShortSide);
+  } else {
+    runtime::ScaleImage(picture, kPreviewShortSide, kPreviewSide);
+  }
+  runtime::SaveImageFile(picture, preview, runtime::ImageFormatPng);
+  runtime::DisposeImage(picture);
+  PutRecentWorksheetFirst(shell::MyWorksheetPaths, shell::MyWorksheetCount, preview);
 }
 
 } // namespace worksheet

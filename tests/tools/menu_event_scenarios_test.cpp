@@ -96,7 +96,8 @@ TEST_F(MenuEventScenario, SavedAndClosedTheAssignmentIsPackedAndTheStartScreenIs
                                            "quit\n")
                                 .arg(snapshot));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
-  EXPECT_EQ(WorkFiles(), QStringList{QStringLiteral("Dreiecke.smzp")});
+  // The packed assignment and its preview picture for the start gallery; no loose worksheet.
+  EXPECT_EQ(WorkFiles(), (QStringList{QStringLiteral("Dreiecke.png"), QStringLiteral("Dreiecke.smzp")}));
   EXPECT_FALSE(QImage(snapshot).isNull());
   // The start screen: its tabs are shown again, the board area is not.
   const QString controls = QString::fromUtf8(ReadProgramFile(QStringLiteral("controls.txt")));

@@ -5,6 +5,7 @@
 #include "runtime/menus.h"
 #include "sheets/sheet_properties_window.h"
 #include "sheets/three_view_window.h"
+#include "shell/global_tables.h"
 #include "shell/personal_data.h"
 #include "shell/program/dispatch_tables.h"
 #include "shell/settings_window.h"
@@ -149,7 +150,9 @@ TEST_F(Dispatch, TheCloseBoxOfEachToolWindowDoesWhatItsRowSays) {
        [this, hidden] {
          hidden(Windows::PersonalSettings)();
          EXPECT_FALSE(readProgramFile(QString::fromUtf8(shell::kPersonalDataFile)).isEmpty());
-         EXPECT_TRUE(runtime::SeamsHit().contains(QStringLiteral("BuildStartGallery")));
+         EXPECT_TRUE(
+             shell::TableEntry(shell::ExamplePaths, 1).endsWith(QStringLiteral("/Vorlage_Rechenblatt.png")))
+             << "the templates were listed for the gallery";
        }},
       {"assignment data: hidden", Windows::AssignmentData,
        [] { worksheet::OpenAssignmentEditor(worksheet::AssignmentEditorModes::NewAssignment); },

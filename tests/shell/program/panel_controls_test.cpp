@@ -94,8 +94,6 @@ TEST_F(PanelControls, EachControlReachesTheProcedureOfItsRow) {
     bool Reached;
   };
   const Case cases[] = {
-      {"gallery tab changed", C::StartTabs, runtime::ControlChanged, "BuildStartGallery", true},
-      {"gallery tab clicked", C::StartTabs, runtime::ControlLeftClick, "BuildStartGallery", false},
       {"picture box: load", C::LoadBoxPictureButton, runtime::ControlLeftClick, "LoadPictureFile", true},
       {"money: exchange", C::ExchangeMoneyButton, runtime::ControlLeftClick, "ExchangeMoneyPiece", true},
       {"money: turn over", C::TurnOverMoneyButton, runtime::ControlLeftClick, "TurnOverMoneyPiece", true},
@@ -125,6 +123,17 @@ TEST_F(PanelControls, EachControlReachesTheProcedureOfItsRow) {
     DeliverControl(Windows::Main, c.Control, c.Type);
     EXPECT_EQ(Hit(c.Seam), c.Reached);
   }
+}
+
+// Picking a tab of the start screen fills the gallery with that tab's pictures; a mere click
+// on the tab panel builds nothing.
+TEST_F(PanelControls, PickingAGalleryTabBuildsThatTabsGallery) {
+  runtime::SetControlState(C::StartTabs, 2);
+  DeliverControl(Windows::Main, C::StartTabs, runtime::ControlLeftClick);
+  EXPECT_TRUE(shell::TableEntry(shell::ExamplePaths, 1).isEmpty());
+  DeliverControl(Windows::Main, C::StartTabs, runtime::ControlChanged);
+  EXPECT_TRUE(shell::TableEntry(shell::ExamplePaths, 1).endsWith(QStringLiteral("/Zentralperspektive.png")))
+      << "the examples were listed";
 }
 
 TEST_F(PanelControls, ControlsOfThePanelsChangeWhatTheirRowsSay) {
@@ -572,6 +581,7 @@ TEST_F(SetupWindows, CancellingTheThreeViewSetUpReturnsToTheUsersWorksheets) {
     runtime::SetControlText(field, QStringLiteral("7"));
   }
   runtime::SetWindowHidden(Windows::ThreeViewSetup, false);
+  Globals.NextDynamicControl = C::FirstDynamicControl + 3; // a gallery shown before
   DeliverControl(Windows::ThreeViewSetup, C::ThreeViewCancel);
   for (const int field : {C::BodyLength, C::BodyWidth, C::BodyHeight, C::BodyLengthDecimals,
                           C::BodyWidthDecimals, C::BodyHeightDecimals}) {
@@ -581,7 +591,8 @@ TEST_F(SetupWindows, CancellingTheThreeViewSetUpReturnsToTheUsersWorksheets) {
   EXPECT_EQ(runtime::GetControlText(C::ThreeViewScaleCombo), QStringLiteral("M 1:1"));
   EXPECT_EQ(Globals.UnitText, QStringLiteral("mm"));
   EXPECT_EQ(runtime::GetWindowCaption(Windows::Main), QStringLiteral("Brettolo-Arbeitsblätter"));
-  EXPECT_TRUE(Hit("BuildStartGallery"));
+  EXPECT_EQ(Globals.NextDynamicControl, C::FirstDynamicControl)
+      << "the (empty) gallery of the user's worksheets";
   EXPECT_EQ(runtime::GetControlState(C::StartTabs), 1);
   EXPECT_TRUE(runtime::IsWindowHidden(Windows::ThreeViewSetup));
 }

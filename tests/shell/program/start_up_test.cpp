@@ -16,6 +16,7 @@
 #include "tests/shell/program/program_fonts_fixture.h"
 
 #include <QDir>
+#include <QImage>
 
 namespace programtest {
 namespace {
@@ -54,6 +55,14 @@ protected:
 TEST_F(StartUp, ShowsItsProgressAndEndsWithTheMainWindowShownAndTheSplashClosed) {
   recordStorageFolder();
   WritePersonalData();
+  // One worksheet of the user, whose preview the start gallery shows.
+  QImage preview(210, 297, QImage::Format_RGB32);
+  preview.fill(Qt::white);
+  const QString previewPath = storageFile(QStringLiteral("Haus.png"));
+  ASSERT_TRUE(preview.save(previewPath, "PNG"));
+  const QByteArray personalData = readProgramFile(QString::fromUtf8(shell::kPersonalDataFile));
+  writeProgramFile(QString::fromUtf8(shell::kPersonalDataFile),
+                   personalData + runtime::EncodeWindows1252(previewPath + QStringLiteral("¶\r\n")));
 
   shell::program::StartUp();
 
@@ -67,7 +76,9 @@ TEST_F(StartUp, ShowsItsProgressAndEndsWithTheMainWindowShownAndTheSplashClosed)
   EXPECT_TRUE(IsAliasInstalled("Brettolo"));
   EXPECT_TRUE(IsAliasInstalled("Feldschrift VA"));
   EXPECT_TRUE(runtime::FileExists(program() + QStringLiteral("/Gfx/HTML/Homepage/allgemein.html")));
-  EXPECT_TRUE(runtime::SeamsHit().contains(QStringLiteral("BuildStartGallery")));
+  EXPECT_EQ(shell::Globals.NextDynamicControl, C::FirstDynamicControl + 1)
+      << "the user's worksheet in the gallery";
+  EXPECT_EQ(runtime::GetControlState(C::StartTabs), 1);
   for (const int flag : shell::EditMenuDisableFlags) {
     EXPECT_EQ(flag, 1);
   }
