@@ -4,6 +4,11 @@
 
 namespace board {
 
+void ActivateTimberFrameTool() {
+  // not yet built: the timber tool and its construction window
+  runtime::NotBuilt("ActivateTimberFrameTool");
+}
+
 void AddTimberFrameElement() {
   // not yet built: adds the timber element
   runtime::NotBuilt("AddTimberFrameElement");

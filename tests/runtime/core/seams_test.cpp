@@ -15,6 +15,7 @@ const QStringList kSeamsToday = {
     "ActivateDimensionLineTool",
     "ActivateGuideRulerTool",
     "ActivateMoneyTool",
+    "ActivateTimberFrameTool",
     "AddA3LandscapePage",
     "AddDimensionObject",
     "AddGuideLineAtRulerMark",
