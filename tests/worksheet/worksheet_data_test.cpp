@@ -278,6 +278,46 @@ TEST_F(WorksheetDataTest, FailedWriteIsNotCountedAsWritten) {
   EXPECT_FALSE(WriteWorksheet(QStringLiteral("/dev/full")));
 }
 
+// Records hidden while an editor holds them are written as last committed; only the
+// soft-deleted records stay out of the file. A picture box in its editor is named by
+// MovedObjectId, every other editor by EditedObjectId.
+TEST_F(WorksheetDataTest, RecordsHeldByAnEditorAreWrittenAndSoftDeletedOnesAreNot) {
+  struct Case {
+    const char *What;
+    std::uint8_t Mode;
+    bool ByMovedId;
+  };
+  const Case cases[] = {{"text box in its editor", shell::WorkModeCodes::NoTool, false},
+                        {"picture box in its editor", shell::WorkModeCodes::PictureBox, true}};
+  BuildWindowsForOpening();
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.What);
+    Globals.DocumentType = shell::DocumentTypeCodes::A4LandscapeThreeView;
+    shell::ObjectList = {};
+    Add(1, K::WideSolidLine, 1);
+    Add(2, K::WideSolidLine, 1).Suppressed = 1; // soft-deleted
+    DrawingObject &held = Add(3, K::TextBox, 1);
+    held.GroupId = 3;
+    held.Suppressed = 1;
+    DrawingObject &line = Add(4, K::TextBox, 1);
+    line.GroupId = 3;
+    line.Suppressed = 1;
+    Globals.WorkMode = c.Mode;
+    Globals.EditedObjectId = c.ByMovedId ? -1 : 3;
+    Globals.MovedObjectId = c.ByMovedId ? 3 : -1;
+    const QString path = storageFile(QStringLiteral("gehalten.smz"));
+    ASSERT_TRUE(WriteWorksheet(path));
+    Globals.EditedObjectId = Globals.MovedObjectId = -1;
+    ReadWorksheet(path);
+    std::vector<std::int32_t> ids;
+    for (const DrawingObject &record : shell::ObjectList) {
+      ids.push_back(record.Id);
+    }
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{1, 3, 4}));
+  }
+  Globals.WorkMode = shell::WorkModeCodes::NoTool;
+}
+
 // ---- The semicolon format --------------------------------------------------------------
 
 // Reading gives records and objects only: no window is built or filled, nothing is asked,
