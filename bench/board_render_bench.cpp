@@ -276,10 +276,12 @@ void BM_PageCacheBlit(benchmark::State &state) {
   benchmark::DoNotOptimize(image.constBits());
 }
 
-BENCHMARK(BM_BoardFullRender)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QPainterSamePage)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QuickModeWithSetSquare)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PageCacheBlit)->Unit(benchmark::kMillisecond);
+// QPainter hands large blits and fills to Qt's pool of worker threads; the time of the
+// process, not of the benchmark's own thread, is the work each side does.
+BENCHMARK(BM_BoardFullRender)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_QPainterSamePage)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_QuickModeWithSetSquare)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_PageCacheBlit)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void PrintSummary(const benchsupport::RatioReporter &reporter) {
   std::printf(
