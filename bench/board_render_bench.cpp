@@ -286,8 +286,9 @@ BENCHMARK(BM_PageCacheBlit)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTim
 void PrintSummary(const benchsupport::RatioReporter &reporter) {
   std::printf(
       "time ours / baseline: full render %s (target <= 2), quick mode with set square %s (target <= 2)\n",
-      reporter.TimeRatioText("BM_BoardFullRender", "BM_QPainterSamePage").c_str(),
-      reporter.TimeRatioText("BM_QuickModeWithSetSquare", "BM_PageCacheBlit").c_str());
+      reporter.TimeRatioText("BM_BoardFullRender/process_time", "BM_QPainterSamePage/process_time").c_str(),
+      reporter.TimeRatioText("BM_QuickModeWithSetSquare/process_time", "BM_PageCacheBlit/process_time")
+          .c_str());
 }
 
 } // namespace
