@@ -2,11 +2,9 @@
 
 #include "runtime/drawing_state.h"
 
-#include <QLineF>
 #include <QPen>
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace runtime {
 
@@ -25,31 +23,8 @@ QPen MakePen(const detail::Output &output, double width, int flags) {
   return pen;
 }
 
-// The path as one straight segment of some length, if that is all it holds.
-std::optional<QLineF> SingleSegment(const QPainterPath &path) {
-  if (path.elementCount() != 2) {
-    return std::nullopt;
-  }
-  const QPainterPath::Element from = path.elementAt(0);
-  const QPainterPath::Element to = path.elementAt(1);
-  if (!from.isMoveTo() || !to.isLineTo() || (from.x == to.x && from.y == to.y)) {
-    return std::nullopt;
-  }
-  return QLineF(from.x, from.y, to.x, to.y);
-}
-
 void StrokeWith(detail::Output &output, const QPen &pen) {
-  // A lone segment with flat or square ends is handed to the painter as a line: the
-  // raster engine then dashes and fills it directly, with the very pixels the general
-  // stroker gives such a segment, at a fraction of the cost. A segment of no length
-  // stays with the stroker, which leaves it unmarked.
-  const std::optional<QLineF> segment = SingleSegment(output.Path);
-  if (segment && pen.capStyle() != Qt::RoundCap && pen.joinStyle() == Qt::MiterJoin) {
-    output.Painter->setPen(pen);
-    output.Painter->drawLine(*segment);
-  } else {
-    output.Painter->strokePath(output.Path, pen);
-  }
+  output.Painter->strokePath(output.Path, pen);
   output.Path = QPainterPath();
 }
 

@@ -5,10 +5,7 @@
 #include "runtime/vector_drawing.h"
 #include "tests/runtime/drawing_fixture.h"
 
-#include <QImage>
-#include <QLineF>
 #include <gtest/gtest.h>
-#include <vector>
 
 namespace {
 
@@ -144,52 +141,6 @@ TEST_F(VectorDrawingTest, CanvasContentStaysWhenRasterDrawingBeginsAgain) {
   runtime::DrawLineBetween(5, 30, 45, 30, 0xFF0000FFu);
   EXPECT_EQ(runtime::Point(20, 10), 0xFFFF0000u);
   runtime::EndDrawing();
-}
-
-// A lone segment is drawn with exactly the pixels it gets as one part of a longer path,
-// whatever its slant, width, pattern and ends; a lone segment of no length stays unmarked.
-TEST_F(VectorDrawingTest, LoneSegmentGivesThePixelsOfTheSameSegmentInAPath) {
-  struct Case {
-    double Width;
-    std::vector<double> Pattern; // empty: solid
-    int Flags;
-    QLineF Segment;
-  };
-  const Case cases[] = {
-      {2, {10, 5}, runtime::PathDefault, QLineF(3, 4, 115, 31)},
-      {2, {10, 5, 0, 5, 0, 5}, runtime::PathDefault, QLineF(110.5, 2, 7, 36.25)},
-      {0.5, {10, 5, 0, 5}, runtime::PathDefault, QLineF(5, 35, 100, 6)},
-      {4.5, {}, runtime::PathSquareEnd, QLineF(20, 8, 95, 30)},
-      {3, {}, runtime::PathDefault, QLineF(60, 3, 61, 37)},
-      {1, {10, 5}, runtime::PathDefault, QLineF(0, 20, 119, 20)},
-      {2, {10, 5}, runtime::PathDefault, QLineF(50, 20, 50, 20)},
-  };
-  const auto stroke = [](const Case &c, bool alone) {
-    runtime::GetImageHandle(kPicture)->fill(Qt::white);
-    if (!alone) {
-      // A second part of the path far off the picture.
-      runtime::MovePathPen(-50, -50);
-      runtime::AppendPathLine(-40, -50);
-    }
-    runtime::MovePathPen(c.Segment.x1(), c.Segment.y1());
-    runtime::AppendPathLine(c.Segment.x2(), c.Segment.y2());
-    if (c.Pattern.empty()) {
-      runtime::StrokeCurrentPath(c.Width, c.Flags);
-    } else {
-      runtime::StrokePathDashed(c.Width, c.Pattern, c.Flags);
-    }
-    return runtime::GetImageHandle(kPicture)->copy();
-  };
-  for (const Case &c : cases) {
-    const QImage alone = stroke(c, true);
-    const QImage inPath = stroke(c, false);
-    EXPECT_EQ(alone, inPath) << c.Width << " " << c.Pattern.size();
-    if (c.Segment.p1() == c.Segment.p2()) {
-      QImage white(alone.size(), alone.format());
-      white.fill(Qt::white);
-      EXPECT_EQ(alone, white);
-    }
-  }
 }
 
 TEST_F(VectorDrawingTest, NothingHappensWithoutAVectorOutput) {
