@@ -266,8 +266,10 @@ void DrawLineBetween(int x1, int y1, int x2, int y2, Colour colour) {
   const int sy = y1 < y2 ? 1 : -1;
   qint64 error = dx + dy;
   qint64 x = x1, y = y1;
+  const qint64 left = canvas.Area.left(), right = canvas.Area.right();
+  const qint64 top = canvas.Area.top(), bottom = canvas.Area.bottom();
   for (;;) {
-    if (canvas.Area.contains(static_cast<int>(x), static_cast<int>(y))) {
+    if (x >= left && x <= right && y >= top && y <= bottom) {
       writer.put(canvas.row(static_cast<int>(y))[x]);
     }
     if (x == x2 && y == y2) {
