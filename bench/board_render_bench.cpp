@@ -276,16 +276,19 @@ void BM_PageCacheBlit(benchmark::State &state) {
   benchmark::DoNotOptimize(image.constBits());
 }
 
-BENCHMARK(BM_BoardFullRender)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QPainterSamePage)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QuickModeWithSetSquare)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PageCacheBlit)->Unit(benchmark::kMillisecond);
+// QPainter hands large blits and fills to Qt's pool of worker threads; the time of the
+// process, not of the benchmark's own thread, is the work each side does.
+BENCHMARK(BM_BoardFullRender)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_QPainterSamePage)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_QuickModeWithSetSquare)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_PageCacheBlit)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void PrintSummary(const benchsupport::RatioReporter &reporter) {
   std::printf(
       "time ours / baseline: full render %s (target <= 2), quick mode with set square %s (target <= 2)\n",
-      reporter.TimeRatioText("BM_BoardFullRender", "BM_QPainterSamePage").c_str(),
-      reporter.TimeRatioText("BM_QuickModeWithSetSquare", "BM_PageCacheBlit").c_str());
+      reporter.TimeRatioText("BM_BoardFullRender/process_time", "BM_QPainterSamePage/process_time").c_str(),
+      reporter.TimeRatioText("BM_QuickModeWithSetSquare/process_time", "BM_PageCacheBlit/process_time")
+          .c_str());
 }
 
 } // namespace

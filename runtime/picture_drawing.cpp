@@ -9,6 +9,27 @@ namespace {
 
 enum class Copy { Colour, Blend, All, Alpha };
 
+constexpr QRgb kAlphaMask = 0xFF000000u;
+constexpr QRgb kColourMask = 0x00FFFFFFu;
+
+// Blends the colour channels of `s` into `d` by the source alpha times `opacity` / 255;
+// keeps the target's alpha. A weight of 0 leaves the pixel as it is and a weight of 255
+// takes the source's colour, exactly what the mix gives at those weights.
+inline void BlendPixel(QRgb &d, QRgb s, int opacity) {
+  const int weight = (qAlpha(s) * opacity + 127) / kColourChannelMax;
+  if (weight == 0) {
+    return;
+  }
+  if (weight == kColourChannelMax) {
+    d = (d & kAlphaMask) | (s & kColourMask);
+    return;
+  }
+  const int r = detail::MixChannel(qRed(d), qRed(s), weight);
+  const int g = detail::MixChannel(qGreen(d), qGreen(s), weight);
+  const int b = detail::MixChannel(qBlue(d), qBlue(s), weight);
+  d = (d & kAlphaMask) | (static_cast<QRgb>(r) << 16) | (static_cast<QRgb>(g) << 8) | static_cast<QRgb>(b);
+}
+
 // Writes `source` (Format_ARGB32) with its top-left at (x, y), each pixel weighted by its
 // alpha times `opacity` / 255 where the copy blends.
 void Composite(const QImage &source, int x, int y, Copy copy, int opacity) {
@@ -22,34 +43,34 @@ void Composite(const QImage &source, int x, int y, Copy copy, int opacity) {
   }
   QImage &image = *output->Image;
   const bool targetAlpha = detail::HasAlpha(image);
+  const int first = target.left();
+  const int last = target.right();
   for (int row = target.top(); row <= target.bottom(); ++row) {
     const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(row - y)) - x;
     auto *to = reinterpret_cast<QRgb *>(image.scanLine(row));
-    for (int column = target.left(); column <= target.right(); ++column) {
-      const QRgb s = from[column];
-      QRgb &d = to[column];
-      switch (copy) {
-      case Copy::Colour:
-        d = (d & 0xFF000000u) | (s & 0x00FFFFFFu);
-        break;
-      case Copy::All:
-        d = targetAlpha ? s : (s | 0xFF000000u);
-        break;
-      case Copy::Alpha:
-        if (targetAlpha) {
-          d = (d & 0x00FFFFFFu) | (s & 0xFF000000u);
+    switch (copy) {
+    case Copy::Colour:
+      for (int column = first; column <= last; ++column) {
+        to[column] = (to[column] & kAlphaMask) | (from[column] & kColourMask);
+      }
+      break;
+    case Copy::All:
+      for (int column = first; column <= last; ++column) {
+        to[column] = targetAlpha ? from[column] : (from[column] | kAlphaMask);
+      }
+      break;
+    case Copy::Alpha:
+      if (targetAlpha) {
+        for (int column = first; column <= last; ++column) {
+          to[column] = (to[column] & kColourMask) | (from[column] & kAlphaMask);
         }
-        break;
-      case Copy::Blend: {
-        const int weight = (qAlpha(s) * opacity + 127) / kColourChannelMax;
-        const int r = detail::MixChannel(qRed(d), qRed(s), weight);
-        const int g = detail::MixChannel(qGreen(d), qGreen(s), weight);
-        const int b = detail::MixChannel(qBlue(d), qBlue(s), weight);
-        d = (d & 0xFF000000u) | (static_cast<QRgb>(r) << 16) | (static_cast<QRgb>(g) << 8) |
-            static_cast<QRgb>(b);
-        break;
       }
+      break;
+    case Copy::Blend:
+      for (int column = first; column <= last; ++column) {
+        BlendPixel(to[column], from[column], opacity);
       }
+      break;
     }
   }
 }

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace runtime {
 
@@ -132,6 +134,34 @@ void DrawDisc(const Canvas &canvas, const PixelWriter &writer, int x, int y, int
   }
 }
 
+// The pixels a flood fill has taken, kept row by row: a row gets its marks when the fill
+// first reaches it, so a small fill on a large picture clears only the rows it touches.
+class VisitedRows {
+public:
+  explicit VisitedRows(const QRect &area)
+      : left_(area.left()), top_(area.top()), width_(static_cast<size_t>(area.width())),
+        rows_(static_cast<size_t>(area.height())) {}
+
+  bool Seen(int x, int y) const {
+    const std::vector<std::uint8_t> &row = rows_[static_cast<size_t>(y - top_)];
+    return !row.empty() && row[static_cast<size_t>(x - left_)] != 0;
+  }
+  // Marks pixels [first, last] of row y.
+  void Mark(int y, int first, int last) {
+    std::vector<std::uint8_t> &row = rows_[static_cast<size_t>(y - top_)];
+    if (row.empty()) {
+      row.assign(width_, 0);
+    }
+    std::fill(row.begin() + (first - left_), row.begin() + (last - left_) + 1, std::uint8_t{1});
+  }
+
+private:
+  int left_;
+  int top_;
+  size_t width_;
+  std::vector<std::vector<std::uint8_t>> rows_;
+};
+
 } // namespace
 
 CircleStamp::CircleStamp(int radius, Colour colour)
@@ -213,14 +243,33 @@ void DrawLineBetween(int x1, int y1, int x2, int y2, Colour colour) {
     return;
   }
   const PixelWriter writer = canvas.writer(colour);
+  // A level or upright line is every pixel between its ends, each once, as the walk
+  // below would give it: a span of one row, or one pixel per row.
+  if (y1 == y2) {
+    canvas.span(writer, y1, std::min(x1, x2), std::max(x1, x2));
+    return;
+  }
+  if (x1 == x2) {
+    if (x1 < canvas.Area.left() || x1 > canvas.Area.right()) {
+      return;
+    }
+    const int from = std::max(std::min(y1, y2), canvas.Area.top());
+    const int to = std::min(std::max(y1, y2), canvas.Area.bottom());
+    for (int row = from; row <= to; ++row) {
+      writer.put(canvas.row(row)[x1]);
+    }
+    return;
+  }
   const qint64 dx = std::llabs(static_cast<qint64>(x2) - x1);
   const qint64 dy = -std::llabs(static_cast<qint64>(y2) - y1);
   const int sx = x1 < x2 ? 1 : -1;
   const int sy = y1 < y2 ? 1 : -1;
   qint64 error = dx + dy;
   qint64 x = x1, y = y1;
+  const qint64 left = canvas.Area.left(), right = canvas.Area.right();
+  const qint64 top = canvas.Area.top(), bottom = canvas.Area.bottom();
   for (;;) {
-    if (canvas.Area.contains(static_cast<int>(x), static_cast<int>(y))) {
+    if (x >= left && x <= right && y >= top && y <= bottom) {
       writer.put(canvas.row(static_cast<int>(y))[x]);
     }
     if (x == x2 && y == y2) {
@@ -323,12 +372,8 @@ void FloodFillArea(int x, int y, qint64 border, Colour fill) {
     return;
   }
   const QRect area = canvas.Area;
-  const int width = area.width();
-  std::vector<std::uint8_t> visited(static_cast<size_t>(width) * static_cast<size_t>(area.height()), 0);
-  auto seen = [&](int px, int py) -> std::uint8_t & {
-    return visited[static_cast<size_t>(py - area.top()) * static_cast<size_t>(width) +
-                   static_cast<size_t>(px - area.left())];
-  };
+  VisitedRows visited(area);
+  auto seen = [&visited](int px, int py) { return visited.Seen(px, py); };
   const PixelWriter writer = canvas.writer(fill);
   std::vector<QPoint> seeds{QPoint(x, y)};
   while (!seeds.empty()) {
@@ -347,9 +392,7 @@ void FloodFillArea(int x, int y, qint64 border, Colour fill) {
     while (last < area.right() && !seen(last + 1, row) && inside(pixels[last + 1])) {
       ++last;
     }
-    for (int px = first; px <= last; ++px) {
-      seen(px, row) = 1;
-    }
+    visited.Mark(row, first, last);
     writer.fill(pixels, first, last);
     for (const int next : {row - 1, row + 1}) {
       if (next < area.top() || next > area.bottom()) {

@@ -13,6 +13,9 @@
 #include "shell/global_state.h"
 #include "shell/numbers.h"
 
+#include <QRect>
+#include <QRegion>
+
 namespace sheets {
 
 namespace {
@@ -34,6 +37,17 @@ bool GridsHidden() {
 
 constexpr runtime::Colour kNewSheetWhite = 0xFFFFFFFF;
 
+// The pixels DrawBox(x, y, width, height) fills: negative sizes extend left or up, a size
+// of 0 fills nothing.
+QRect BoxPixels(int x, int y, int width, int height) {
+  if (width == 0 || height == 0) {
+    return {};
+  }
+  const int left = width < 0 ? x + width : x;
+  const int top = height < 0 ? y + height : y;
+  return {left, top, width < 0 ? -width : width, height < 0 ? -height : height};
+}
+
 void CreateBoardCanvas() {
   namespace cn = shell::ControlNumbers;
   const float halfBorder = Globals.SheetBorder / 2;
@@ -53,8 +67,13 @@ void PaintSheetBackground() {
   const float h = Globals.SheetBorder / 2;
   // Fills, not outlines, whatever mode the previous render left on the canvas.
   runtime::SetDrawingMode(runtime::DrawingModeDefault);
-  runtime::DrawBox(0, 0, Px(Globals.SheetWidth + h), Px(Globals.SheetHeight + h), kCanvasGrey);
-  runtime::DrawBox(Px(h), Px(h), Px(Globals.SheetWidth), Px(Globals.SheetHeight), kSheetWhite);
+  // The grey goes only where the sheet will not cover it: each pixel is written once.
+  const QRect canvas = BoxPixels(0, 0, Px(Globals.SheetWidth + h), Px(Globals.SheetHeight + h));
+  const QRect sheet = BoxPixels(Px(h), Px(h), Px(Globals.SheetWidth), Px(Globals.SheetHeight));
+  for (const QRect &band : QRegion(canvas).subtracted(QRegion(sheet))) {
+    runtime::DrawBox(band.x(), band.y(), band.width(), band.height(), kCanvasGrey);
+  }
+  runtime::DrawBox(sheet.x(), sheet.y(), sheet.width(), sheet.height(), kSheetWhite);
   Globals.RulingClass = shell::RulingClassCodes::NormalPaper;
   DrawingArea = ComputeDrawingArea(Globals);
   const int style = Globals.PaperStyle;
