@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -216,9 +217,24 @@ void BM_StartUp(benchmark::State &state) {
   }
 }
 
+// Every font a window shows is loaded at its first use in a process. The start-up pays
+// this at every start (it registers its font files, which makes Qt forget the fonts it has
+// loaded); a bare window made again in the same process would find its fonts loaded
+// already. Adding and removing a font file makes Qt forget them, as at a new start.
+void ForgetLoadedFonts() {
+  const int id =
+      QFontDatabase::addApplicationFont(runtime::GetWorkingFolder() + QStringLiteral("/Brettolo.ttf"));
+  if (id < 0 || !QFontDatabase::removeApplicationFont(id)) {
+    Fail("the loaded fonts cannot be forgotten");
+  }
+}
+
 void BM_BareWindow(benchmark::State &state) {
   const WindowShape &shape = MainWindowShape();
   for (auto _ : state) {
+    state.PauseTiming();
+    ForgetLoadedFonts();
+    state.ResumeTiming();
     auto window = std::make_unique<QWidget>();
     window->setWindowTitle(shape.Title);
     window->setGeometry(shape.Geometry);
