@@ -5,7 +5,9 @@
 //   the language file, the main window and the tool windows, the shortcuts, the gallery,
 //   the help pages) in a prepared program folder, without its 200 ms splash pause;
 // - BM_BareWindow: plain Qt widgets of the same classes in the same tree as the main
-//   window the start-up built, made and shown.
+//   window the start-up built, each with the same place and size, shown or hidden alike,
+//   with the same text, font and background, in a window of the same size, made, shown and
+//   painted once.
 // At the end the ratio (start-up time / bare window time) is printed; the target is < 3.
 #include "bench/ratio_reporter.h"
 #include "runtime/core/codepage.h"
@@ -16,13 +18,16 @@
 #include "shell/numbers.h"
 #include "shell/program/main_program.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -45,10 +50,26 @@
 
 namespace {
 
-// One widget of the main window: its class and the index of its parent (-1 for the window).
+// One widget of the main window: its class, the index of its parent (-1 for the window),
+// and what it shows.
 struct WidgetShape {
   QString ClassName;
-  int Parent;
+  int Parent = -1;
+  QRect Geometry;
+  bool Hidden = false;
+  QString Text;
+  QStringList Items; // of a combo box
+  QFont Font;
+  bool FillsBackground = false;
+  QPalette Palette;
+};
+
+// The main window itself: where it is and whether it is maximised.
+struct WindowShape {
+  QRect Geometry;
+  Qt::WindowStates States;
+  QString Title;
+  std::vector<WidgetShape> Widgets;
 };
 
 void Fail(const char *what) {
@@ -87,15 +108,63 @@ void PrepareProgramFolder(const QString &root) {
   }
 }
 
-std::vector<WidgetShape> ShapeOf(QWidget *window) {
-  std::vector<WidgetShape> shape;
+// The text a widget shows, for the kinds that show one (rich text as HTML).
+QString TextOf(const QWidget *widget) {
+  if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+    return label->text();
+  }
+  if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+    return button->text();
+  }
+  if (const auto *field = qobject_cast<const QLineEdit *>(widget)) {
+    return field->text();
+  }
+  if (const auto *editor = qobject_cast<const QTextEdit *>(widget)) {
+    return editor->toHtml();
+  }
+  return {};
+}
+
+QStringList ItemsOf(const QWidget *widget) {
+  QStringList items;
+  if (const auto *combo = qobject_cast<const QComboBox *>(widget)) {
+    for (int i = 0; i < combo->count(); ++i) {
+      items << combo->itemText(i);
+    }
+  }
+  return items;
+}
+
+void ShowText(QWidget *widget, const WidgetShape &shape) {
+  if (auto *label = qobject_cast<QLabel *>(widget)) {
+    label->setText(shape.Text);
+  } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+    button->setText(shape.Text);
+  } else if (auto *field = qobject_cast<QLineEdit *>(widget)) {
+    field->setText(shape.Text);
+  } else if (auto *editor = qobject_cast<QTextEdit *>(widget)) {
+    editor->setHtml(shape.Text);
+  } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+    combo->addItems(shape.Items);
+  }
+}
+
+WindowShape ShapeOf(QWidget *window) {
+  WindowShape shape{window->geometry(), window->windowState(), window->windowTitle(), {}};
   std::map<const QObject *, int> index{{window, -1}};
   const auto children = window->findChildren<QWidget *>();
   for (QWidget *child : children) {
     const auto parent = index.find(child->parentWidget());
-    index[child] = static_cast<int>(shape.size());
-    shape.push_back(
-        {QString::fromUtf8(child->metaObject()->className()), parent != index.end() ? parent->second : -1});
+    index[child] = static_cast<int>(shape.Widgets.size());
+    shape.Widgets.push_back({.ClassName = QString::fromUtf8(child->metaObject()->className()),
+                             .Parent = parent != index.end() ? parent->second : -1,
+                             .Geometry = child->geometry(),
+                             .Hidden = child->isHidden(),
+                             .Text = TextOf(child),
+                             .Items = ItemsOf(child),
+                             .Font = child->font(),
+                             .FillsBackground = child->autoFillBackground(),
+                             .Palette = child->palette()});
   }
   return shape;
 }
@@ -122,8 +191,8 @@ QWidget *MakeWidget(const QString &className, QWidget *parent) {
   return found != kFactories.end() ? found->second(parent) : new QWidget(parent);
 }
 
-const std::vector<WidgetShape> &MainWindowShape() {
-  static const std::vector<WidgetShape> shape = [] {
+const WindowShape &MainWindowShape() {
+  static const WindowShape shape = [] {
     shell::program::StartUp();
     QWidget *window = runtime::GetWindowHandle(shell::WindowNumbers::Main);
     if (window == nullptr) {
@@ -148,15 +217,40 @@ void BM_StartUp(benchmark::State &state) {
   }
 }
 
+// Every font a window shows is loaded at its first use in a process. The start-up pays
+// this at every start (it registers its font files, which makes Qt forget the fonts it has
+// loaded); a bare window made again in the same process would find its fonts loaded
+// already. Adding and removing a font file makes Qt forget them, as at a new start.
+void ForgetLoadedFonts() {
+  const int id =
+      QFontDatabase::addApplicationFont(runtime::GetWorkingFolder() + QStringLiteral("/Brettolo.ttf"));
+  if (id < 0 || !QFontDatabase::removeApplicationFont(id)) {
+    Fail("the loaded fonts cannot be forgotten");
+  }
+}
+
 void BM_BareWindow(benchmark::State &state) {
-  const std::vector<WidgetShape> &shape = MainWindowShape();
+  const WindowShape &shape = MainWindowShape();
   for (auto _ : state) {
+    state.PauseTiming();
+    ForgetLoadedFonts();
+    state.ResumeTiming();
     auto window = std::make_unique<QWidget>();
+    window->setWindowTitle(shape.Title);
+    window->setGeometry(shape.Geometry);
     std::vector<QWidget *> made;
-    made.reserve(shape.size());
-    for (const WidgetShape &widget : shape) {
-      made.push_back(MakeWidget(widget.ClassName, widget.Parent < 0 ? window.get() : made[widget.Parent]));
+    made.reserve(shape.Widgets.size());
+    for (const WidgetShape &widget : shape.Widgets) {
+      QWidget *child = MakeWidget(widget.ClassName, widget.Parent < 0 ? window.get() : made[widget.Parent]);
+      child->setFont(widget.Font);
+      child->setPalette(widget.Palette);
+      child->setAutoFillBackground(widget.FillsBackground);
+      ShowText(child, widget);
+      child->setGeometry(widget.Geometry);
+      child->setHidden(widget.Hidden);
+      made.push_back(child);
     }
+    window->setWindowState(shape.States);
     window->show();
     QApplication::processEvents();
     benchmark::DoNotOptimize(made.data());
@@ -165,7 +259,7 @@ void BM_BareWindow(benchmark::State &state) {
     QApplication::processEvents();
     state.ResumeTiming();
   }
-  state.counters["widgets"] = static_cast<double>(shape.size());
+  state.counters["widgets"] = static_cast<double>(shape.Widgets.size());
 }
 
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);

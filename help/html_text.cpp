@@ -23,18 +23,41 @@ constexpr std::array<Replacement, 7> kUmlautEntities{{
 }};
 
 constexpr std::array<Replacement, 5> kMarkupEntities{{
-    {u'&', "&amp;"}, // first, so that the other entities keep their "&"
+    {u'&', "&amp;"},
     {u'<', "&lt;"},
     {u'>', "&gt;"},
     {u'"', "&quot;"},
     {u'\'', "&#39;"},
 }};
 
-template <std::size_t N> QString ReplaceAll(QString text, const std::array<Replacement, N> &table) {
-  for (const Replacement &r : table) {
-    text.replace(QChar(r.Letter), QLatin1String(r.Entity));
+// The entity of a letter in the tables, or null when the letter stays as it is.
+template <std::size_t... N> const char *EntityOf(QChar letter, const std::array<Replacement, N> &...tables) {
+  const char *entity = nullptr;
+  const auto look = [&](const auto &table) {
+    for (const Replacement &r : table) {
+      if (entity == nullptr && letter == QChar(r.Letter)) {
+        entity = r.Entity;
+      }
+    }
+  };
+  (look(tables), ...);
+  return entity;
+}
+
+// One pass over the text; the entities put in are never looked at again, so the "&" they
+// begin with stays as it is.
+template <std::size_t... N>
+QString ReplaceAll(const QString &text, const std::array<Replacement, N> &...tables) {
+  QString out;
+  out.reserve(text.size());
+  for (const QChar letter : text) {
+    if (const char *entity = EntityOf(letter, tables...)) {
+      out += QLatin1String(entity);
+    } else {
+      out += letter;
+    }
   }
-  return text;
+  return out;
 }
 
 } // namespace
@@ -48,7 +71,7 @@ QString EscapeHtml(const QString &text) {
 }
 
 QString HtmlPageText(const QString &text) {
-  return HtmlEncodeUmlauts(EscapeHtml(text));
+  return ReplaceAll(text, kMarkupEntities, kUmlautEntities);
 }
 
 } // namespace help

@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QStyle>
 
 namespace runtime {
@@ -159,6 +160,14 @@ QString PictureHtml(int picture) {
   return QStringLiteral("<img src=\"data:image/png;base64,%1\"> ").arg(QString::fromLatin1(png.toBase64()));
 }
 
+// The tool tips of a window mostly carry the same few standard icons; each is encoded once
+// for the style and pixel ratio it was drawn for.
+struct EncodedStandardIcon {
+  QPointer<QStyle> Style;
+  qreal PixelRatio = 0;
+  QString Html;
+};
+
 QString StandardIconHtml(int icon) {
   static const std::map<int, QStyle::StandardPixmap> kIcons = {
       {ToolTipInfo, QStyle::SP_MessageBoxInformation},
@@ -169,13 +178,23 @@ QString StandardIconHtml(int icon) {
   if (found == kIcons.end()) {
     return {};
   }
+  static std::map<int, EncodedStandardIcon> encoded;
+  QStyle *style = QApplication::style();
+  const qreal pixelRatio = qApp->devicePixelRatio();
+  EncodedStandardIcon &known = encoded[icon];
+  if (known.Style != nullptr && known.Style == style && known.PixelRatio == pixelRatio) {
+    return known.Html;
+  }
   constexpr int kToolTipIconSize = 16;
-  const QPixmap pixmap = QApplication::style()->standardIcon(found->second).pixmap(kToolTipIconSize);
+  const QPixmap pixmap = style->standardIcon(found->second).pixmap(kToolTipIconSize);
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   pixmap.save(&buffer, "PNG");
-  return QStringLiteral("<img src=\"data:image/png;base64,%1\"> ").arg(QString::fromLatin1(png.toBase64()));
+  known = {
+      style, pixelRatio,
+      QStringLiteral("<img src=\"data:image/png;base64,%1\"> ").arg(QString::fromLatin1(png.toBase64()))};
+  return known.Html;
 }
 
 } // namespace
