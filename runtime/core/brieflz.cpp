@@ -56,6 +56,37 @@ constexpr std::uint64_t SpreadDigits(std::uint32_t value, int digits) {
   return (bits << 1) | more;
 }
 
+// A gamma code: its bits, the last one lowest, and their number.
+struct GammaCode {
+  std::uint64_t Bits = 0;
+  int Count = 0;
+};
+
+// The gamma codes of the small values, which most lengths and offsets have.
+constexpr unsigned kSmallGammaBits = 8;
+struct SmallGammaCode {
+  std::uint16_t Bits = 0;
+  std::uint8_t Count = 0;
+};
+constexpr auto kSmallGammaCodes = [] {
+  std::array<SmallGammaCode, std::size_t{1} << kSmallGammaBits> codes{};
+  for (std::uint32_t value = 2; value < codes.size(); ++value) {
+    const int digits = std::bit_width(value) - 1;
+    codes[value] = {static_cast<std::uint16_t>(SpreadDigits(value, digits)),
+                    static_cast<std::uint8_t>(2 * digits)};
+  }
+  return codes;
+}();
+
+// The gamma code of `value` (at least 2, below 2^32).
+constexpr GammaCode GammaCodeOf(std::uint32_t value) {
+  if (value < kSmallGammaCodes.size()) {
+    return {kSmallGammaCodes[value].Bits, kSmallGammaCodes[value].Count};
+  }
+  const int digits = std::bit_width(value) - 1;
+  return {SpreadDigits(value, digits), 2 * digits};
+}
+
 class BitWriter {
 public:
   explicit BitWriter(std::span<std::uint8_t> output) : out_(output) {}
@@ -72,8 +103,14 @@ public:
     --bitsLeft_;
   }
 
-  // The `count` low bits of `value`, the highest first.
+  // The `count` low bits of `value` (which has no bits above them), the highest first.
   void Bits(std::uint64_t value, int count) {
+    if (count <= bitsLeft_) {
+      // Mostly the bits fit into the open tag.
+      tag_ = (tag_ << count) | static_cast<std::uint32_t>(value);
+      bitsLeft_ -= count;
+      return;
+    }
     while (count > 0) {
       if (bitsLeft_ == 0) {
         OpenTag();
@@ -86,13 +123,6 @@ public:
     }
   }
 
-  // v >= 2: the digits after the leading one, each followed by 1 when more follow. Values
-  // stay below 2^32, as blocks do.
-  void Gamma(std::uint32_t value) {
-    const int digits = std::bit_width(value) - 1;
-    Bits(SpreadDigits(value, digits), 2 * digits);
-  }
-
   void Literal(std::uint8_t value) {
     Bit(0);
     Byte(value);
@@ -100,10 +130,11 @@ public:
 
   void Match(std::size_t length, std::size_t offset) {
     // The match bit goes with the length's gamma code.
-    const auto lengthCode = static_cast<std::uint32_t>(length - kMatchLengthBias);
-    const int digits = std::bit_width(lengthCode) - 1;
-    Bits((std::uint64_t{1} << (2 * digits)) | SpreadDigits(lengthCode, digits), 2 * digits + 1);
-    Gamma(static_cast<std::uint32_t>(((offset - 1) >> kOffsetLowBits) + kOffsetHighBias));
+    const GammaCode lengthCode = GammaCodeOf(static_cast<std::uint32_t>(length - kMatchLengthBias));
+    Bits((std::uint64_t{1} << lengthCode.Count) | lengthCode.Bits, lengthCode.Count + 1);
+    const GammaCode high =
+        GammaCodeOf(static_cast<std::uint32_t>(((offset - 1) >> kOffsetLowBits) + kOffsetHighBias));
+    Bits(high.Bits, high.Count);
     Byte(static_cast<std::uint8_t>((offset - 1) & kOffsetLowMask));
   }
 
@@ -236,6 +267,7 @@ constexpr auto kLengthBits = [] {
 struct WeighPlan {
   std::uint8_t count = 0;
   std::array<std::uint8_t, kGammaSizeTops.size() + kTailLengths> lengths{};
+  std::array<std::uint8_t, kGammaSizeTops.size() + kTailLengths> lengthBits{}; // from kLengthBits
 };
 using WeighPlanRow = std::array<WeighPlan, kMaxWeighedLength + 1>;
 constexpr auto kWeighPlans = [] {
@@ -249,7 +281,9 @@ constexpr auto kWeighPlans = [] {
             return;
           }
         }
-        plan.lengths[plan.count++] = static_cast<std::uint8_t>(length);
+        plan.lengths[plan.count] = static_cast<std::uint8_t>(length);
+        plan.lengthBits[plan.count] = kLengthBits[length];
+        ++plan.count;
       };
       for (const std::size_t length : kGammaSizeTops) {
         add(std::clamp(length, shortest, top));
@@ -853,7 +887,7 @@ private:
         if (shortest <= top) {
           const WeighPlan &plan = kWeighPlans[shortest][top];
           for (std::size_t i = 0; i < plan.count; ++i) {
-            one(plan.lengths[i], kLengthBits[plan.lengths[i]]);
+            one(plan.lengths[i], plan.lengthBits[i]);
           }
         }
         if (match.length > nice) {
