@@ -55,8 +55,15 @@ TEST_F(RulerScenario, TwoHundredStepsDownPutTheGuideLineTwentyMillimetresDown) {
   const QString spin = LineStartingWith(ReadProgramFile(QStringLiteral("panel.txt")), QStringLiteral("479 "));
   EXPECT_TRUE(spin.contains(QStringLiteral("text=\"20.0\""))) << spin.toStdString();
   const auto objects = ReadObjectDump(QStringLiteral("guide.txt"));
-  ASSERT_EQ(objects.size(), 1u) << ReadProgramFile(QStringLiteral("guide.txt")).toStdString();
-  const DumpedObject &line = objects.front();
+  // The page's set-up records come first; the guide line is the one record of kind 20.
+  std::vector<DumpedObject> lines;
+  for (const DumpedObject &object : objects) {
+    if (object.Number(QStringLiteral("Kind")) == 20) {
+      lines.push_back(object);
+    }
+  }
+  ASSERT_EQ(lines.size(), 1u) << ReadProgramFile(QStringLiteral("guide.txt")).toStdString();
+  const DumpedObject &line = lines.front();
   EXPECT_EQ(line.Number(QStringLiteral("Kind")), 20);
   EXPECT_NEAR(line.Number(QStringLiteral("Y1")), 149.1, 0.01);
   EXPECT_DOUBLE_EQ(line.Number(QStringLiteral("Y2")), 1.0);
