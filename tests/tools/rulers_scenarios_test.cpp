@@ -77,17 +77,19 @@ TEST_F(RulerScenario, TwoHundredStepsDownPutTheGuideLineTwentyMillimetresDown) {
 }
 
 TEST_F(RulerScenario, TheTurnableGuideRulerKeepsItsSpotWhenParkedAndZoomed) {
+  const QString shownSnapshot = SnapshotPath(QStringLiteral("turnable-ruler-shown"));
   const QString snapshot = SnapshotPath(QStringLiteral("turnable-ruler-zoomed"));
   const RunResult run = RunOnQuer(QStringLiteral("menu 67\n"
                                                  "dump sprites shown.txt\n"
+                                                 "snap window 0 %1\n"
                                                  "menu 67\n"
                                                  "dump sprites parked.txt\n"
                                                  "menu 67\n"
                                                  "dump sprites again.txt\n"
                                                  "menu 37\n"
                                                  "dump sprites zoomed.txt\n"
-                                                 "snap window 0 %1\n")
-                                      .arg(snapshot));
+                                                 "snap window 0 %2\n")
+                                      .arg(shownSnapshot, snapshot));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
   const QString name = QStringLiteral("HilfslinealD");
   const auto shown = Sprite(QStringLiteral("shown.txt"), name);
@@ -104,6 +106,7 @@ TEST_F(RulerScenario, TheTurnableGuideRulerKeepsItsSpotWhenParkedAndZoomed) {
   EXPECT_DOUBLE_EQ(again->Number(QStringLiteral("Y")), y);
   EXPECT_NEAR(zoomed->Number(QStringLiteral("X")), 2 * x, 0.01);
   EXPECT_NEAR(zoomed->Number(QStringLiteral("Y")), 2 * y, 0.01);
+  EXPECT_FALSE(QImage(shownSnapshot).isNull());
   EXPECT_FALSE(QImage(snapshot).isNull());
 }
 
