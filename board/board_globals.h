@@ -26,10 +26,11 @@ inline std::uint8_t BoxResizeMode = 0;
 
 // Step moves, the last-click move and the page rulers: the canvas point of the last left
 // click on the board, the last reading a page ruler was given (signed whole millimetres, as
-// text) and the positions the ruler spins count from (millimetres).
+// text) and the distance between a page ruler's edge and its zero mark at the current zoom
+// (millimetres). The readings the ruler spins count from are HorizontalRulerReading and
+// VerticalRulerReading (instruments/instrument_globals.h).
 inline FloatPoint LastClickPoint;
 inline QString RulerDistanceText = QStringLiteral("0");
-inline float RulerPositionW = 0;
-inline float RulerPositionS = 0;
+inline float RulerZoomCorrection = 0.3F;
 
 } // namespace board

@@ -3,6 +3,7 @@
 #include "board/board_globals.h"
 #include "board/board_redraw.h"
 #include "board/compass_rays.h"
+#include "board/instruments/instrument_globals.h"
 #include "board/page_ruler_geometry.h"
 #include "runtime/controls.h"
 #include "shell/board_items.h"
@@ -31,7 +32,7 @@ void PlacePageRuler(shell::BoardSprite &ruler, PageRuler which, float x, float y
   if (const auto span = PageRulerSpanAt(which, sheet, place)) {
     const int reading = PageRulerReading(*span, place, sheet.Cell);
     RulerDistanceText = QString::number(reading);
-    (vertical ? RulerPositionS : RulerPositionW) = static_cast<float>(std::abs(reading));
+    (vertical ? VerticalRulerReading : HorizontalRulerReading) = static_cast<float>(std::abs(reading));
   }
   runtime::SetControlText(vertical ? C::VerticalRulerSpin : C::HorizontalRulerSpin,
                           PageRulerFieldText(RulerDistanceText));

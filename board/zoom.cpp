@@ -248,13 +248,13 @@ void ApplyZoomLevel(int zoomLevel) {
         const int item = horizontal ? Items::ShowHorizontalGuideRuler
                          : vertical ? Items::ShowVerticalGuideRuler
                                     : Items::ShowRotatableGuideRuler;
+        // Their homes are kept at zoom factor 1 and stand on the same spot of the sheet at
+        // every level.
+        sprite.HomeX = before.HomeX;
+        sprite.HomeY = before.HomeY;
         if (runtime::GetMenuItemChecked(shell::MenuNumbers::MainMenu, item)) {
           sprite.X = before.HomeX * zoom;
           sprite.Y = before.HomeY * zoom;
-        }
-        if (rotatable) {
-          sprite.HomeX = before.HomeX * zoom;
-          sprite.HomeY = before.HomeY * zoom;
         }
       } else {
         sprite.HomeX = before.HomeX;

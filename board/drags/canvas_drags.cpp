@@ -11,6 +11,7 @@
 #include "runtime/controls.h"
 #include "runtime/numbers.h"
 #include "shell/board_items.h"
+#include "shell/board_scale.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
 #include "shell/program_procedures.h"
@@ -89,8 +90,10 @@ void DragGuideRuler() {
   const float x = CandidateX();
   const float y = CandidateY();
   if (bounds && bounds->Holds(x, y)) {
-    sprite->X = sprite->HomeX = x;
-    sprite->Y = sprite->HomeY = y;
+    sprite->X = x;
+    sprite->Y = y;
+    sprite->HomeX = shell::CanvasToStored(x);
+    sprite->HomeY = shell::CanvasToStored(y);
   }
 }
 

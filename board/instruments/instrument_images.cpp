@@ -15,6 +15,7 @@
 #include "runtime/raster_drawing.h"
 #include "runtime/text_drawing.h"
 #include "shell/board_items.h"
+#include "shell/board_scale.h"
 #include "shell/codes.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
@@ -123,13 +124,19 @@ struct Sheet {
   ScaleQuantities Scale;
 };
 
+// The guide rulers keep their homes in pixels of zoom factor 1.
+QPointF AtZoomOne(QPointF canvas) {
+  return {shell::CanvasToStored(static_cast<float>(canvas.x())),
+          shell::CanvasToStored(static_cast<float>(canvas.y()))};
+}
+
 void AddGuideRulers(const Sheet &s) {
   const float shortening =
       IsShortRulerSheet(s.Type) ? kShortRulerMillimetres * s.C / kMillimetresPerCell : 0.0f;
   const int parkedY = RoundToInteger((s.SH + s.B) * 2);
   if (HasTurnableGuideRuler(s.Type)) {
     const int size = TurnableGuideRulerSize(s.Scale);
-    const QPointF home(2 * s.C + s.ML + shortening, 14 * s.C);
+    const QPointF home = AtZoomOne({2 * s.C + s.ML + shortening, 14 * s.C});
     MakeSprite({Names::RotatableGuideRuler, size, size, 0, parkedY, home}, [&](int, int) {
       DrawTurnableGuideRuler(size, kFirstAngle, s.C);
       if (RoundToInteger(Globals.ZoomLevel) == kStrokeZoomLevel) {
@@ -141,8 +148,9 @@ void AddGuideRulers(const Sheet &s) {
       }
     });
     const int width = RoundToInteger(s.SW - s.ML - s.MR - shortening);
-    const QPointF horizontalHome = IsShortRulerSheet(s.Type) ? QPointF(s.C + s.MR + shortening, 14 * s.C)
-                                                             : QPointF(s.MR / 2 + s.ML, 14 * s.C);
+    const QPointF horizontalHome =
+        AtZoomOne(IsShortRulerSheet(s.Type) ? QPointF(s.C + s.MR + shortening, 14 * s.C)
+                                            : QPointF(s.MR / 2 + s.ML, 14 * s.C));
     MakeSprite({Names::HorizontalGuideRuler, width, RoundToInteger(s.B / 2), 0, parkedY, horizontalHome},
                [&](int w, int h) {
                  Fill(w, h, kGuideRulerBody);
@@ -152,7 +160,7 @@ void AddGuideRulers(const Sheet &s) {
   }
   MakeSprite({Names::VerticalGuideRuler, RoundToInteger(s.B / 2),
               RoundToInteger(s.SH - s.MT - Globals.MarginBottom + 2 * s.C), RoundToInteger((s.SW + s.SH) * 2),
-              0, QPointF(12 * s.C, 5 * s.C)},
+              0, AtZoomOne({12 * s.C, 5 * s.C})},
              [&](int w, int h) {
                Fill(w, h, kGuideRulerBody);
                UseBoardLabelFont();

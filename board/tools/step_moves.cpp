@@ -3,6 +3,7 @@
 #include "board/board_globals.h"
 #include "board/board_redraw.h"
 #include "board/compass_rays.h"
+#include "board/instruments/instrument_globals.h"
 #include "board/orientation_thumbnail.h"
 #include "board/page_ruler_geometry.h"
 #include "board/tools/series.h"
@@ -141,7 +142,8 @@ void StepPageRuler(shell::BoardSprite &ruler, PageRuler which, StepDirection d, 
     place += StepSign(d) * static_cast<float>(step + 1);
     const int reading = PageRulerReading(*span, place, sheet.Cell);
     RulerDistanceText = QString::number(reading);
-    (which == PageRuler::Vertical ? RulerPositionS : RulerPositionW) = static_cast<float>(std::abs(reading));
+    (which == PageRuler::Vertical ? VerticalRulerReading : HorizontalRulerReading) =
+        static_cast<float>(std::abs(reading));
   }
   const int field = which == PageRuler::Vertical ? C::VerticalRulerSpin : C::HorizontalRulerSpin;
   runtime::SetControlText(field, PageRulerFieldText(RulerDistanceText));

@@ -13,6 +13,7 @@
 #include "shell/program/marker_panel_rows.h"
 #include "shell/program/menu_event_rows.h"
 #include "shell/program/panel_control_rows.h"
+#include "shell/program/ruler_rows.h"
 #include "shell/program/series_rows.h"
 #include "shell/program/settings_item_rows.h"
 #include "shell/program/step_move_rows.h"
@@ -90,17 +91,17 @@ std::vector<NumberedHandler> JoinRows(std::initializer_list<std::span<const Numb
 } // namespace
 
 std::span<const NumberedHandler> ControlHandlers() {
-  static const std::vector<NumberedHandler> rows =
-      JoinRows({kControlHandlers, ToolButtonControlRows(), ToolFrameControlRows(), PanelControlRows(),
-                TypingControlRows(), CurvePanelRows(), SeriesControlRows(), EraserControlRows(),
-                InstrumentPanelRows(), StepMoveControlRows(), MarkerPanelControlRows(), CanvasControlRows()});
+  static const std::vector<NumberedHandler> rows = JoinRows(
+      {kControlHandlers, ToolButtonControlRows(), ToolFrameControlRows(), PanelControlRows(),
+       TypingControlRows(), CurvePanelRows(), SeriesControlRows(), EraserControlRows(), InstrumentPanelRows(),
+       StepMoveControlRows(), MarkerPanelControlRows(), CanvasControlRows(), RulerControlRows()});
   return rows;
 }
 
 std::span<const NumberedHandler> MainMenuItemHandlers() {
   static const std::vector<NumberedHandler> rows =
       JoinRows({kMainMenuItemHandlers, ToolFrameMenuItemRows(), MenuEventRows(), SettingsItemRows(),
-                TypingItemRows(), ViewFilterItemRows()});
+                TypingItemRows(), ViewFilterItemRows(), RulerItemRows()});
   return rows;
 }
 

@@ -1,6 +1,7 @@
 // The arrows, step buttons and the move to the last click of the object-control window,
 // pressed on a test board with the items placed by hand.
 #include "board/board_globals.h"
+#include "board/instruments/instrument_globals.h"
 #include "board/last_click_move.h"
 #include "board/page_ruler_geometry.h"
 #include "board/tools/step_moves.h"
@@ -273,7 +274,7 @@ TEST_F(StepMovesTest, TheLastClickMovePlacesEachItemByItsAnchor) {
   }
   // The ruler's reading is that of its new place, and the spin counts on from it.
   EXPECT_EQ(runtime::GetControlText(C::HorizontalRulerSpin), QStringLiteral("10"));
-  EXPECT_FLOAT_EQ(board::RulerPositionW, 10);
+  EXPECT_FLOAT_EQ(board::HorizontalRulerReading, 10);
 
   shell::Globals.ActiveSpriteName.clear();
   board::LastClickPoint = {10, 10};

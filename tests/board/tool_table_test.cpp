@@ -127,7 +127,7 @@ void Repositioning() {
 }
 
 const CommitCase kCommitCases[] = {
-    {"guide line", M::NoTool, Nothing, {"AddGuideLineAtRulerMark"}},
+    {"guide line", M::NoTool, Nothing, {"RecordCreationForUndo"}},
     {"set square", M::SetSquare, Nothing, {"RecordCreationForUndo"}},
     {"compass", M::Compass, Nothing, {"RecordCreationForUndo"}},
     {"marker line", M::MarkerLine, Nothing, {"RecordCreationForUndo"}},

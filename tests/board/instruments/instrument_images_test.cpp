@@ -212,7 +212,8 @@ TEST_F(InstrumentImages, TheSpritesComeInTheirStackingOrderWithSizesPlacesAndHom
   const shell::BoardSprite *turnable = Find(Names::RotatableGuideRuler);
   ASSERT_NE(turnable, nullptr);
   EXPECT_EQ(turnable->Width, 1782 - 120 - 15 - 204);
-  EXPECT_NEAR(turnable->HomeX, 60 + 60 + 204, 0.01);
+  // Its home is kept in pixels of zoom factor 1.
+  EXPECT_NEAR(turnable->HomeX, (60 + 60 + 204) / 2.0, 0.01);
   for (const shell::BoardSprite &s : shell::BoardSprites) {
     EXPECT_EQ(s.AlphaHitTest, 1) << s.Name.toStdString();
   }
