@@ -2,9 +2,11 @@
 
 #include "runtime/core/list.h"
 #include "runtime/core/seams.h"
+#include "shell/global_state.h"
 #include "shell/object_lists.h"
 
 #include <QString>
+#include <algorithm>
 
 namespace board {
 
@@ -16,6 +18,14 @@ void RecordChangeForUndo(const shell::DrawingObject & /*before*/, const shell::D
 void RecordCreationForUndo(std::int32_t id) {
   // not yet built: the current record copied into the undo list, marked as added
   runtime::NotBuilt("RecordCreationForUndo", QString::number(id));
+  // The object taken into a tool is replaced by the one just made.
+  if (shell::Globals.EditedObjectId != 0 &&
+      std::ranges::any_of(shell::ObjectList,
+                          [](const shell::DrawingObject &o) { return o.Id == shell::Globals.EditedObjectId; })) {
+    shell::ObjectList.items().remove_if(
+        [](const shell::DrawingObject &o) { return o.Id == shell::Globals.EditedObjectId; });
+    runtime::StepToLastElement(shell::ObjectList);
+  }
 }
 
 void AddNewObject(const shell::DrawingObject &record) {
