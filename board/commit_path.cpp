@@ -19,11 +19,10 @@ void RecordCreationForUndo(std::int32_t id) {
   // not yet built: the current record copied into the undo list, marked as added
   runtime::NotBuilt("RecordCreationForUndo", QString::number(id));
   // The object taken into a tool is replaced by the one just made.
-  if (shell::Globals.EditedObjectId != 0 &&
-      std::ranges::any_of(shell::ObjectList,
-                          [](const shell::DrawingObject &o) { return o.Id == shell::Globals.EditedObjectId; })) {
-    shell::ObjectList.items().remove_if(
-        [](const shell::DrawingObject &o) { return o.Id == shell::Globals.EditedObjectId; });
+  const std::int32_t replaced = shell::Globals.EditedObjectId;
+  const auto isReplaced = [replaced](const shell::DrawingObject &o) { return o.Id == replaced; };
+  if (replaced != 0 && std::ranges::any_of(shell::ObjectList, isReplaced)) {
+    shell::ObjectList.items().remove_if(isReplaced);
     runtime::StepToLastElement(shell::ObjectList);
   }
 }

@@ -39,8 +39,9 @@ constexpr int kStayInPlace = 0;
 constexpr int kAdjustableState = 6;
 
 constexpr std::array kHiddenFindButtons{C::EditFoundObjectButton, C::DeleteObjectButton, C::NextHitButton};
-constexpr std::array kSeriesMoveShown{C::StepMoveLeft, C::StepMoveUp, C::StepMoveDown, C::StepMoveRight,
-                                      C::ObjectControlApplyButton, C::StepMovePad};
+constexpr std::array kSeriesMoveShown{
+    C::StepMoveLeft, C::StepMoveUp, C::StepMoveDown, C::StepMoveRight, C::ObjectControlApplyButton,
+    C::StepMovePad};
 constexpr std::array kSeriesMoveHidden{C::ObjectKindPanel, C::ObjectFillPanel, C::ObjectFillChoices,
                                        C::CloseObjectButton};
 
@@ -80,8 +81,8 @@ struct EditorRow {
   void (*Open)(std::int32_t id);
 };
 constexpr std::array kEditorRows{
-    EditorRow{E::SingleTextBox, OpenTextboxForEditing},     EditorRow{E::SingleDimension, ReopenObjectInTool},
-    EditorRow{E::SingleTaskBox, EditSelectedCalcBox},  EditorRow{E::SingleResultBox, EditSelectedCalcBox},
+    EditorRow{E::SingleTextBox, OpenTextboxForEditing}, EditorRow{E::SingleDimension, ReopenObjectInTool},
+    EditorRow{E::SingleTaskBox, EditSelectedCalcBox},   EditorRow{E::SingleResultBox, EditSelectedCalcBox},
     EditorRow{E::SingleActionBox, EditSelectedCalcBox}, EditorRow{E::SinglePicture, EditPictureBox},
 };
 
@@ -110,9 +111,8 @@ void EditOnScriptPage() {
 
 // Takes the series' own line kind and colour, so that opening it restyles nothing.
 void TakeSeriesStyle() {
-  const auto head = std::ranges::find_if(shell::ObjectList, [](const shell::DrawingObject &o) {
-    return o.Id == Globals.MovedObjectId;
-  });
+  const auto head = std::ranges::find_if(
+      shell::ObjectList, [](const shell::DrawingObject &o) { return o.Id == Globals.MovedObjectId; });
   if (head != shell::ObjectList.end() &&
       (head->Kind == K::LineSeriesSegment || head->Kind == K::CurveSeriesSegment)) {
     Globals.NewLineKind = static_cast<std::uint8_t>(head->IntParam);

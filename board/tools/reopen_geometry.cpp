@@ -122,8 +122,9 @@ std::optional<ReopenPlan> PlanReopening(const shell::DrawingObject &record, Floa
   }
   ReopenPlan plan;
   plan.Tool = row->Tool;
-  plan.Orientation = row->Orientation == kFromEnds ? OrientationFromEnds(record.X1, record.Y1, record.X2, record.Y2)
-                                                   : row->Orientation;
+  plan.Orientation = row->Orientation == kFromEnds
+                         ? OrientationFromEnds(record.X1, record.Y1, record.X2, record.Y2)
+                         : row->Orientation;
   plan.SetsLineOrientation = row->SetsLineOrientation;
   plan.LineTypeState = row->LineTypeState;
   plan.TakesColour = row->TakesColour;
@@ -153,7 +154,8 @@ std::optional<float> AdjustableWidthOf(const shell::DrawingObject &record) {
 }
 
 WidthSpinTexts WidthSpinTextsOf(float millimetres) {
-  const double cleaned = std::round(static_cast<double>(millimetres) * kWidthDecimalsScale) / kWidthDecimalsScale;
+  const double cleaned =
+      std::round(static_cast<double>(millimetres) * kWidthDecimalsScale) / kWidthDecimalsScale;
   const QString text = runtime::FormatFloat(cleaned);
   const qsizetype point = text.indexOf(QLatin1Char('.'));
   if (point < 0) {

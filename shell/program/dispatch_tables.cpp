@@ -91,10 +91,10 @@ std::vector<NumberedHandler> JoinRows(std::initializer_list<std::span<const Numb
 } // namespace
 
 std::span<const NumberedHandler> ControlHandlers() {
-  static const std::vector<NumberedHandler> rows =
-      JoinRows({kControlHandlers, ToolButtonControlRows(), ToolFrameControlRows(), PanelControlRows(),
-                TypingControlRows(), CurvePanelRows(), SeriesControlRows(), EraserControlRows(), HammerControlRows(),
-                InstrumentPanelRows(), StepMoveControlRows(), MarkerPanelControlRows(), CanvasControlRows()});
+  static const std::vector<NumberedHandler> rows = JoinRows(
+      {kControlHandlers, ToolButtonControlRows(), ToolFrameControlRows(), PanelControlRows(),
+       TypingControlRows(), CurvePanelRows(), SeriesControlRows(), EraserControlRows(), HammerControlRows(),
+       InstrumentPanelRows(), StepMoveControlRows(), MarkerPanelControlRows(), CanvasControlRows()});
   return rows;
 }
 
