@@ -180,8 +180,20 @@ std::uint8_t WorkModeOf(ReopenTool tool) {
   }
 }
 
+// The start's full refresh puts the markers on whole pixels; where the tip offset is no
+// whole number (display scalings other than 100 %) that would move the tips off the ends.
+void PlaceMarkersOnTheirHomes() {
+  for (const QStringView name : {Names::SegmentStartMarker, Names::SegmentEndMarker}) {
+    if (shell::BoardSprite *marker = FindSprite(name)) {
+      marker->X = marker->HomeX * Zoom();
+      marker->Y = marker->HomeY * Zoom();
+    }
+  }
+}
+
 void StartMarkerLine(const ReopenPlan &plan, const DrawingObject &record) {
   StartKeepingReopenedObject(ActivateMarkerLineTool);
+  PlaceMarkersOnTheirHomes();
   ApplyLineOrientation(plan.Orientation);
   TakeObjectColour(record.Colour);
   SetLineTypeEntry(plan.LineTypeState);
@@ -205,6 +217,7 @@ void StartMarkerLine(const ReopenPlan &plan, const DrawingObject &record) {
 
 void StartTimber(const ReopenPlan &plan) {
   StartKeepingReopenedObject(ActivateTimberFrameTool);
+  PlaceMarkersOnTheirHomes();
   ApplyLineOrientation(plan.Orientation);
   ShowTechnicalDrawingBar();
   Show(C::ColourButton);

@@ -206,6 +206,7 @@ TEST_F(Hammer, AFoundLineOpensInTheMarkerLineToolWithItsOwnSettings) {
     SCOPED_TRACE(c.Name);
     shell::ObjectList.items().clear();
     Globals.WorkMode = M::ObjectSearch;
+    Globals.ActiveSpriteName.clear(); // as the eraser's start leaves it
     Globals.DrawColour = kBlue;
     DrawingObject &line = Add(c.Kind, c.X1, c.Y1, c.X2, c.Y2, kRed);
     line.X3 = c.X3;
@@ -400,6 +401,7 @@ TEST_F(Hammer, AnotherToolStartedWhileAnObjectIsOpenReleasesItAndItsCommitKeepsI
 TEST_F(Hammer, TheMarksOfEarlierFindsAreClearedBeforeTheObjectIsOpened) {
   const std::int32_t first = Add(K::WideSolidLine, 10, 40, 90, 40).Id;
   const std::int32_t second = Add(K::WideSolidLine, 50, 10, 50, 90).Id;
+  runtime::SetControlState(C::ObjectKindCombo, board::ObjectKindEntries::SingleLine);
   board::CurrentBoardInput.CanvasX = 50;
   board::CurrentBoardInput.CanvasY = 40;
   board::SearchObjectAtCursor();
