@@ -2,9 +2,11 @@
 
 #include "runtime/core/list.h"
 #include "runtime/core/seams.h"
+#include "shell/global_state.h"
 #include "shell/object_lists.h"
 
 #include <QString>
+#include <algorithm>
 
 namespace board {
 
@@ -16,6 +18,13 @@ void RecordChangeForUndo(const shell::DrawingObject & /*before*/, const shell::D
 void RecordCreationForUndo(std::int32_t id) {
   // not yet built: the current record copied into the undo list, marked as added
   runtime::NotBuilt("RecordCreationForUndo", QString::number(id));
+  // The object taken into a tool is replaced by the one just made.
+  const std::int32_t replaced = shell::Globals.EditedObjectId;
+  const auto isReplaced = [replaced](const shell::DrawingObject &o) { return o.Id == replaced; };
+  if (replaced != 0 && std::ranges::any_of(shell::ObjectList, isReplaced)) {
+    shell::ObjectList.items().remove_if(isReplaced);
+    runtime::StepToLastElement(shell::ObjectList);
+  }
 }
 
 void AddNewObject(const shell::DrawingObject &record) {

@@ -8,7 +8,9 @@ namespace board {
 
 // Records one undo step that replaces `after` by `before` (an object changed in place).
 void RecordChangeForUndo(const shell::DrawingObject &before, const shell::DrawingObject &after);
-// Records the current record of the object list, just made with the given id, as added.
+// Records the current record of the object list, just made with the given id, as added;
+// then removes the records of the object taken into a tool (EditedObjectId), which the new
+// one replaces, and leaves the list on its last record.
 void RecordCreationForUndo(std::int32_t id);
 // Appends a new record after the last one of the object list and records it for undo.
 void AddNewObject(const shell::DrawingObject &record);

@@ -2,7 +2,14 @@
 
 #include "runtime/core/seams.h"
 
+#include <QString>
+
 namespace board {
+
+void EditSelectedCalcBox(std::int32_t id) {
+  // not yet built: the box's texts back into the calc-box fields and its entry tool started
+  runtime::NotBuilt("EditSelectedCalcBox", QString::number(id));
+}
 
 void CommitCalcBox() {
   // not yet built: writes the box to the page

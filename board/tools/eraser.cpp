@@ -545,6 +545,21 @@ void ClearSearchMarks() {
   MarkedIds.clear();
 }
 
+void ClearSearchMarksExceptGroup(std::int32_t group) {
+  std::vector<std::int32_t> kept;
+  for (DrawingObject &record : shell::ObjectList) {
+    if (std::ranges::find(MarkedIds, record.Id) == MarkedIds.end()) {
+      continue;
+    }
+    if (shell::IsInGroup(record, group)) {
+      kept.push_back(record.Id);
+    } else {
+      record.Suppressed = 0;
+    }
+  }
+  MarkedIds = std::move(kept);
+}
+
 bool IsMarkedBySearch(std::int32_t id) {
   return std::ranges::find(MarkedIds, id) != MarkedIds.end();
 }

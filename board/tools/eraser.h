@@ -12,6 +12,8 @@ void ActivateEraserTool();
 // series hid included); other hidden records (soft-deleted script elements, an object taken
 // into an editor) stay as they are.
 void ClearSearchMarks();
+// The same for every record outside the group; the group's records keep their marks.
+void ClearSearchMarksExceptGroup(std::int32_t group);
 // True for a record the search has marked (hidden only while the search runs).
 bool IsMarkedBySearch(std::int32_t id);
 // The search of a release in the eraser: finds one object of the chosen category under the

@@ -2,7 +2,14 @@
 
 #include "runtime/core/seams.h"
 
+#include <QString>
+
 namespace board {
+
+void OpenTextboxForEditing(std::int32_t id) {
+  // not yet built: the text box's font, colour and lines back into the text-box tool
+  runtime::NotBuilt("OpenTextboxForEditing", QString::number(id));
+}
 
 void CommitTextBoxText() {
   // not yet built: writes the text box to the page

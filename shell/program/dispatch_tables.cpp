@@ -9,6 +9,7 @@
 #include "shell/program/canvas_rows.h"
 #include "shell/program/curve_panel_rows.h"
 #include "shell/program/eraser_rows.h"
+#include "shell/program/hammer_rows.h"
 #include "shell/program/instrument_panel_rows.h"
 #include "shell/program/marker_panel_rows.h"
 #include "shell/program/menu_event_rows.h"
@@ -93,8 +94,9 @@ std::vector<NumberedHandler> JoinRows(std::initializer_list<std::span<const Numb
 std::span<const NumberedHandler> ControlHandlers() {
   static const std::vector<NumberedHandler> rows = JoinRows(
       {kControlHandlers, ToolButtonControlRows(), ToolFrameControlRows(), PanelControlRows(),
-       TypingControlRows(), CurvePanelRows(), SeriesControlRows(), EraserControlRows(), InstrumentPanelRows(),
-       StepMoveControlRows(), MarkerPanelControlRows(), CanvasControlRows(), RulerControlRows()});
+       TypingControlRows(), CurvePanelRows(), SeriesControlRows(), EraserControlRows(), HammerControlRows(),
+       InstrumentPanelRows(), StepMoveControlRows(), MarkerPanelControlRows(), CanvasControlRows(),
+       RulerControlRows()});
   return rows;
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+// The row of "Objekt bearbeiten", the hammer of the object-kind panel.
+#include "shell/program/dispatch_tables.h"
+
+#include <span>
+
+namespace shell::program {
+
+std::span<const NumberedHandler> HammerControlRows();
+
+} // namespace shell::program
