@@ -137,6 +137,9 @@ const std::array kComboEntries{
 std::array<int, TimberTabs::Count> PageContainers{};
 
 void UseTabFont(int control) {
+  if (!runtime::IsFontValid(kTabFont)) {
+    return;
+  }
   if (const QFont *font = runtime::GetFontHandle(kTabFont)) {
     runtime::SetControlFont(control, *font);
   }
