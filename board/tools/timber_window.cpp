@@ -26,11 +26,11 @@ constexpr char kTitle[] = "Holzbau";
 
 constexpr int kTabsX = 10;
 constexpr int kTabsY = 200;
-constexpr int kTabsNarrowing = 20; // the panel is the window's width less this
-constexpr int kTabsHeight = 450;
-constexpr int kTabHeaderHeight = 25;    // the pages begin below the tab headers
+constexpr int kTabsNarrowing = 20;      // the panel is the window's width less this
+constexpr int kTabsHeight = 450;        // the row of tabs and the pages below it
+constexpr int kTabHeaderHeight = 25;    // the row of tabs; the pages begin below it
 constexpr int kInnerTabsNarrowing = 10; // the roof's panel is the outer panel's width less this
-constexpr int kInnerTabsHeight = 300;
+constexpr int kInnerTabsHeight = 300;   // the row of tabs and its empty white pages
 constexpr int kInnerTabsX = 0;
 constexpr int kInnerTabsY = 100;
 constexpr int kWhite = 0xFFFFFF;
@@ -187,8 +187,10 @@ void MakeControl(const ControlRow &row) {
   }
 }
 
-void MakeTabPanel(int number, int x, int y, int width, int height, std::span<const char *const> titles) {
-  runtime::CreateTabPanelControl(number, x, y, width, height);
+// A tab panel of the runtime is the row of tabs alone: it takes the height of the row, and
+// the pages lie below it.
+void MakeTabPanel(int number, int x, int y, int width, std::span<const char *const> titles) {
+  runtime::CreateTabPanelControl(number, x, y, width, kTabHeaderHeight);
   runtime::SetControlColour(number, runtime::ColourBackground, kWhite);
   UseTabFont(number);
   for (const char *title : titles) {
@@ -210,7 +212,7 @@ void BuildTimberConstructionWindow() {
   for (std::size_t tab = 0; tab < kTabPages.size(); ++tab) {
     titles.at(tab) = kTabPages.at(tab).Title;
   }
-  MakeTabPanel(C::TimberTabs, kTabsX, kTabsY, tabsWidth, kTabsHeight, titles);
+  MakeTabPanel(C::TimberTabs, kTabsX, kTabsY, tabsWidth, titles);
   for (std::size_t tab = 0; tab < kTabPages.size(); ++tab) {
     const int page = runtime::CreateContainerControl(kFree, kTabsX, kTabsY + kTabHeaderHeight, tabsWidth,
                                                      kTabsHeight - kTabHeaderHeight);
@@ -224,8 +226,14 @@ void BuildTimberConstructionWindow() {
       MakeControl(row);
     }
     if (static_cast<int>(tab) == TimberTabs::Roof) {
-      MakeTabPanel(C::TimberTabsInner, kInnerTabsX, kInnerTabsY, tabsWidth - kInnerTabsNarrowing,
-                   kInnerTabsHeight, kRoofTabs);
+      const int innerWidth = tabsWidth - kInnerTabsNarrowing;
+      MakeTabPanel(C::TimberTabsInner, kInnerTabsX, kInnerTabsY, innerWidth, kRoofTabs);
+      const int innerPage =
+          runtime::CreateContainerControl(kFree, kInnerTabsX, kInnerTabsY + kTabHeaderHeight, innerWidth,
+                                          kInnerTabsHeight - kTabHeaderHeight);
+      if (innerPage != 0) {
+        runtime::SetControlColour(innerPage, runtime::ColourBackground, kWhite);
+      }
     }
     runtime::EndChildControls();
   }

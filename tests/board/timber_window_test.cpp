@@ -20,7 +20,8 @@ namespace W = shell::WindowNumbers;
 namespace Tabs = board::TimberTabs;
 
 constexpr int kOnWindow = -1;
-constexpr QRect kPageBounds{10, 225, 180, 425}; // below the tab headers of the panel
+// The tab panels are their rows of tabs (25 high); the pages fill the rest of the 450 below.
+constexpr QRect kPageBounds{10, 225, 180, 425};
 
 class TimberWindow : public boardtest::BoardTest {
 public:
@@ -56,7 +57,7 @@ const NumberedCase kNumbered[] = {
     {C::TimberAreaWidthField, kOnWindow, {115, 70, 45, 20}, "900"},
     {C::TimberAreaLengthField, kOnWindow, {115, 90, 45, 20}, "1200"},
     {C::TimberCreateButton, kOnWindow, {0, 120, 115, 25}, "A n l e g e n"},
-    {C::TimberTabs, kOnWindow, {10, 200, 180, 450}, "Fenster und Türen"},
+    {C::TimberTabs, kOnWindow, {10, 200, 180, 25}, "Fenster und Türen"},
     {C::TimberWidthCombo, Tabs::Frame, {35, 40, 45, 20}, "160"},
     {C::TimberFrameHeightCombo, Tabs::Frame, {115, 40, 45, 20}, "60"},
     {C::TimberSillHeightCombo, Tabs::Frame, {115, 80, 45, 20}, "60"},
@@ -73,7 +74,7 @@ const NumberedCase kNumbered[] = {
     {C::TimberMonoPitchOption, Tabs::Roof, {0, 40, 115, 25}, "Pultdach"},
     {C::TimberGableRoofOption, Tabs::Roof, {0, 60, 115, 25}, "Satteldach"},
     {C::TimberHipRoofOption, Tabs::Roof, {0, 80, 115, 25}, "Walmdach"},
-    {C::TimberTabsInner, Tabs::Roof, {0, 100, 170, 300}, "Pult"},
+    {C::TimberTabsInner, Tabs::Roof, {0, 100, 170, 25}, "Pult"},
 };
 
 TEST_F(TimberWindow, EveryNumberedControlHasItsPlaceAndStartValue) {
