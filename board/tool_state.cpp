@@ -5,6 +5,7 @@
 #include "arithmetic/written_state.h"
 #include "board/board_globals.h"
 #include "board/colour_swatches.h"
+#include "board/line_type_combo.h"
 #include "board/page_background.h"
 #include "board/tool_settings.h"
 #include "board/tool_sprites.h"
@@ -170,6 +171,11 @@ void ParkToolSprites() {
 }
 
 void ResetToolState() {
+  // The timber tool put its element types into the line-type list: the next tool finds
+  // the seven line types again.
+  if (Globals.WorkMode == shell::WorkModeCodes::Timber && runtime::IsControlValid(C::LineStyleCombo)) {
+    FillLineTypeCombo();
+  }
   ReleaseObjectLeftInEditor();
   if (!Globals.ActiveSpriteName.isEmpty()) {
     KeepSpriteOnStow = 0;

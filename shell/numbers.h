@@ -363,6 +363,24 @@ inline constexpr int CaptionEditor = 202;
 // Window 19
 inline constexpr int TimberTabs = 455;
 inline constexpr int TimberTabsInner = 618;
+inline constexpr int TimberAreaWidthField = 619;      // "Grundfläche Breite:"
+inline constexpr int TimberAreaLengthField = 620;     // "Grundfläche Länge:"
+inline constexpr int TimberCreateButton = 621;        // "A n l e g e n"
+inline constexpr int TimberFrameHeightCombo = 602;    // "Höhe:" of the frame section
+inline constexpr int TimberSillHeightCombo = 604;     // "Höhe der Fußschwelle:"
+inline constexpr int TimberSecondTopPlateCheck = 605; // "2. Rähm"
+inline constexpr int TimberFloorHeightField = 606;    // "Bodenhöhe OK-Beton bis OK-Belag:"
+inline constexpr int TimberWallHeightField = 607;     // "Wandhöhe OK-Belag bis UK-Decke:"
+inline constexpr int TimberDoorWidthField = 608;
+inline constexpr int TimberDoorHeightField = 609;
+inline constexpr int TimberWindowWidthField = 610;
+inline constexpr int TimberWindowHeightField = 611;
+inline constexpr int TimberBeamHeightField = 612;
+inline constexpr int TimberBeamWidthField = 613;
+inline constexpr int TimberBeamSpacingField = 614;
+inline constexpr int TimberMonoPitchOption = 615; // "Pultdach"
+inline constexpr int TimberGableRoofOption = 616; // "Satteldach"
+inline constexpr int TimberHipRoofOption = 617;   // "Walmdach"
 
 // Window 0: option panels (inside OptionBar) and the calculation button column
 // The panels, each 40 high, one shown at a time by the tool in use

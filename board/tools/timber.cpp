@@ -1,17 +1,199 @@
 #include "board/tools/timber.h"
 
-#include "runtime/core/seams.h"
+#include "arithmetic/written_host.h"
+#include "board/board_globals.h"
+#include "board/board_redraw.h"
+#include "board/commit_path.h"
+#include "board/instruments/sprite_list.h"
+#include "board/tool_sprites.h"
+#include "board/tool_state.h"
+#include "board/tools/marker_line.h"
+#include "board/tools/marker_line_geometry.h"
+#include "board/tools/timber_geometry.h"
+#include "board/tools/timber_window.h"
+#include "runtime/controls.h"
+#include "runtime/core/text.h"
+#include "runtime/status_bar.h"
+#include "runtime/windows.h"
+#include "shell/board_items.h"
+#include "shell/codes.h"
+#include "shell/global_state.h"
+#include "shell/menu_enabling.h"
+#include "shell/menu_item_sets.h"
+#include "shell/numbers.h"
+#include "shell/object_lists.h"
+#include "shell/program_procedures.h"
+
+#include <array>
 
 namespace board {
 
+namespace {
+
+namespace C = shell::ControlNumbers;
+namespace W = shell::WindowNumbers;
+namespace M = shell::WorkModeCodes;
+namespace Names = shell::BoardItemNames;
+using shell::BoardSprite;
+using shell::BoardSprites;
+using shell::Globals;
+
+constexpr qint64 kReleased = 0;
+constexpr int kIconField = 0;
+
+constexpr std::array kOrientationButtons{C::LineHorizontalButton, C::LineVerticalButton,
+                                         C::LineObliqueButton};
+
+// The object-control window's controls the tool shows: the step-move arrows and their
+// step, "Übernehmen", the arrow pad and "Y".
+constexpr std::array kShownControls{C::StepMoveLeft,
+                                    C::StepMoveUp,
+                                    C::StepMoveDown,
+                                    C::StepMoveRight,
+                                    C::ObjectControlApplyButton,
+                                    C::StepLabel,
+                                    C::StepThirtyButton,
+                                    C::StepOneButton,
+                                    C::StepWidthLabel,
+                                    C::StepSpin,
+                                    C::StepMovePad,
+                                    C::MoveToLastClickButton};
+
+void Show(int control, bool shown = true) {
+  if (runtime::IsControlValid(control)) {
+    runtime::SetControlHidden(control, !shown);
+  }
+}
+
+void Enable(int control) {
+  if (runtime::IsControlValid(control)) {
+    runtime::SetControlDisabled(control, false);
+  }
+}
+
+qint64 StateOf(int control) {
+  return runtime::IsControlValid(control) ? runtime::GetControlState(control) : 0;
+}
+
+// The line-type list holds the three element types, the wall chosen.
+void FillElementTypes() {
+  if (!runtime::IsControlValid(C::LineStyleCombo)) {
+    return;
+  }
+  runtime::ClearControlItems(C::LineStyleCombo);
+  for (const char *entry : kTimberElementEntries) {
+    runtime::AddControlItem(C::LineStyleCombo, -1, QString::fromUtf8(entry));
+  }
+  runtime::SetControlState(C::LineStyleCombo, TimberElementTypes::Wall);
+  Enable(C::LineStyleCombo);
+}
+
+void ShowToolControls() {
+  shell::HideStepMoveControls();
+  for (const int control : kShownControls) {
+    Show(control);
+  }
+  if (runtime::IsWindowValid(W::ObjectControl)) {
+    runtime::SetWindowHidden(W::ObjectControl, false);
+  }
+  if (runtime::IsWindowValid(W::Main)) {
+    runtime::ActivateAppWindow(W::Main);
+  }
+  Enable(C::ObjectControlApplyButton);
+}
+
+void PlaceMarkersAtHome() {
+  const auto zoom = static_cast<float>(Globals.ZoomFactor);
+  for (BoardSprite &sprite : BoardSprites) {
+    if (sprite.Name == Names::SegmentStartMarker || sprite.Name == Names::SegmentEndMarker) {
+      sprite.X = sprite.HomeX * zoom;
+      sprite.Y = sprite.HomeY * zoom;
+      if (sprite.Name == Names::SegmentStartMarker) {
+        MarkerReferencePoint = {sprite.X, sprite.Y};
+      }
+    }
+  }
+}
+
+void StartTimberTool() {
+  OpenTimberConstructionWindow();
+  arithmetic::WrittenHost().CloseArithmeticInput();
+  ResetToolState();
+  Show(C::ColourButton, false);
+  shell::SetMenuItemsDisabled(shell::MenuNumbers::MainMenu, shell::MenuItemSets::ZoomAndPrintItems, true);
+  Show(C::DimensionPanel);
+  Globals.WorkMode = M::Timber;
+  FillElementTypes();
+  ShowToolControls();
+  KeepSpriteOnStow = 1;
+  PlaceMarkersAtHome();
+  SelectOrientationButton(kOrientationButtons.at(Globals.LineOrientation < kOrientationButtons.size()
+                                                     ? Globals.LineOrientation
+                                                     : kOrientationButtons.size() - 1));
+  if (runtime::IsControlValid(C::StepSpin)) {
+    runtime::SetControlState(C::StepSpin, 0);
+  }
+  Globals.ActiveSpriteName =
+      (StateOf(C::MarkerSwitchButton) == kReleased ? Names::SegmentStartMarker : Names::SegmentEndMarker)
+          .toString();
+  PickSpriteAt(BoardSprites, runtime::RoundToInteger(MarkerReferencePoint.X),
+               runtime::RoundToInteger(MarkerReferencePoint.Y));
+  RefreshBoardFull();
+  Show(C::StepWidthLabel);
+  Show(C::StepSpin);
+  UpdateMarkerControls();
+  if (runtime::IsControlValid(C::BoardCanvas)) {
+    runtime::SetControlAttribute(C::BoardCanvas, runtime::CanvasCursor, runtime::CursorArrow);
+  }
+  if (runtime::IsControlValid(C::StatusBar)) {
+    runtime::SetStatusFieldImage(C::StatusBar, kIconField, shell::ImageNumbers::Web);
+  }
+}
+
+} // namespace
+
 void ActivateTimberFrameTool() {
-  // not yet built: the timber tool and its construction window
-  runtime::NotBuilt("ActivateTimberFrameTool");
+  shell::RestrictMenusForTool();
+  Globals.QuickRedraw = 0;
+  // Pressed again while the tool runs, the start only hides the construction window.
+  if (Globals.WorkMode != M::Timber) {
+    StartTimberTool();
+  }
 }
 
 void AddTimberFrameElement() {
-  // not yet built: adds the timber element
-  runtime::NotBuilt("AddTimberFrameElement");
+  runtime::StepToLastElement(shell::ObjectList);
+  StowToolSprites();
+  for (const BoardSprite &sprite : BoardSprites) {
+    if (sprite.Name == Names::SegmentStartMarker) {
+      MarkerFrom = {sprite.X, sprite.Y};
+    } else if (sprite.Name == Names::SegmentEndMarker) {
+      MarkerTo = {sprite.X, sprite.Y};
+    }
+  }
+  const float cell = Globals.CellPixels;
+  const auto fields = TimberElementBetweenTips(
+      static_cast<int>(StateOf(C::LineStyleCombo)), Globals.LineOrientation,
+      MarkerTip(MarkerFrom.X, MarkerFrom.Y, cell), MarkerTip(MarkerTo.X, MarkerTo.Y, cell),
+      static_cast<float>(Globals.ZoomFactor), ReadTimberFrame());
+  if (!fields) {
+    return;
+  }
+  shell::DrawingObject element = NewObjectRecord();
+  element.GroupId = element.Id;
+  element.Colour = Globals.DrawColour;
+  element.Kind = fields->Kind;
+  element.X1 = fields->X1;
+  element.Y1 = fields->Y1;
+  element.X2 = fields->X2;
+  element.Y2 = fields->Y2;
+  element.X3 = fields->X3;
+  element.Y3 = fields->Y3;
+  element.X4 = fields->X4;
+  element.Y4 = fields->Y4;
+  element.Value = fields->Value;
+  element.Radius = fields->Radius;
+  AddNewObject(element);
 }
 
 } // namespace board

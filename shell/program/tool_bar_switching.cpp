@@ -1,6 +1,7 @@
 #include "shell/program/tool_bar_switching.h"
 
 #include "board/board_redraw.h"
+#include "board/tools/timber_window.h"
 #include "runtime/controls.h"
 #include "runtime/menus.h"
 #include "shell/codes.h"
@@ -127,6 +128,7 @@ void ShowTextCalcToolbar() {
 }
 
 void ApplyTimberWindowTab(int tab) {
+  board::ShowTimberTabPage(tab);
   if (tab == kWindowsAndDoorsTab) {
     SetHiddenIfBuilt(C::InfoEditor, false);
   }

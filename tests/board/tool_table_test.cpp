@@ -132,7 +132,7 @@ const CommitCase kCommitCases[] = {
     {"compass", M::Compass, Nothing, {"RecordCreationForUndo"}},
     {"marker line", M::MarkerLine, Nothing, {"RecordCreationForUndo"}},
     {"dimension", M::Dimension, Nothing, {"AddDimensionObject"}},
-    {"timber", M::Timber, Nothing, {"AddTimberFrameElement"}},
+    {"timber", M::Timber, Nothing, {"RecordCreationForUndo"}},
     {"text box", M::TextBoxEntry, Nothing, {"CommitTextBoxText"}},
     {"curve", M::Curve, Nothing, {"RecordCreationForUndo"}},
     {"group move", M::EditListGroupMove, Nothing, {"EnterIdleMode"}},
