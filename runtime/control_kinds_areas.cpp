@@ -2,6 +2,7 @@
 #include "runtime/control_registry.h"
 #include "runtime/controls.h"
 #include "runtime/events.h"
+#include "runtime/images.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -268,6 +269,8 @@ public:
   ~ImageControl() override {
     if (label_ != nullptr) {
       label_->detach();
+      // The label goes later; its pixmap may share the picture's pixels, let them go now.
+      label_->clear();
     }
   }
   qint64 state() const override { return picture_; }
@@ -278,9 +281,13 @@ public:
   void placed() override { show(); }
 
 private:
-  // The control takes the size of its picture.
+  // The control takes the size of its picture. The pixmap shares the picture's pixels in
+  // their own format (a later change to the picture copies them first), so showing a
+  // picture copies and converts nothing.
   void show() {
-    const QPixmap pixmap = PictureOf(picture_);
+    const QImage *image = picture_ > 0 ? GetImageHandle(picture_) : nullptr;
+    const QPixmap pixmap =
+        image != nullptr && !image->isNull() ? QPixmap::fromImage(*image, Qt::NoFormatConversion) : QPixmap();
     label_->setPixmap(pixmap);
     if (!pixmap.isNull()) {
       const int frame = 2 * label_->frameWidth();

@@ -2,6 +2,7 @@
 
 #include "runtime/control_registry.h"
 #include "runtime/fonts.h"
+#include "runtime/images.h"
 #include "runtime/text_fitting.h"
 #include "runtime/window_registry.h"
 
@@ -148,7 +149,21 @@ QWidget *KnownWidget(int control, std::source_location where = std::source_locat
   return found != nullptr ? found->widget() : nullptr;
 }
 
+// The picture of the tool tip made last, as its picture stood then: rows of controls (the
+// start gallery's previews) show one icon in every tip.
+struct ToolTipPicture {
+  qint64 Key = 0;
+  QString Html;
+};
+
 QString PictureHtml(int picture) {
+  static ToolTipPicture last;
+  const QImage *image = picture > 0 ? GetImageHandle(picture) : nullptr;
+  // A picture being drawn on changes without a new key.
+  const bool keyed = image != nullptr && !image->paintingActive();
+  if (keyed && last.Key == image->cacheKey() && !last.Html.isEmpty()) {
+    return last.Html;
+  }
   const QPixmap pixmap = PictureOf(picture);
   if (pixmap.isNull()) {
     return {};
@@ -157,7 +172,10 @@ QString PictureHtml(int picture) {
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   pixmap.save(&buffer, "PNG");
-  return QStringLiteral("<img src=\"data:image/png;base64,%1\"> ").arg(QString::fromLatin1(png.toBase64()));
+  QString html =
+      QStringLiteral("<img src=\"data:image/png;base64,%1\"> ").arg(QString::fromLatin1(png.toBase64()));
+  last = keyed ? ToolTipPicture{image->cacheKey(), html} : ToolTipPicture{};
+  return html;
 }
 
 // The tool tips of a window mostly carry the same few standard icons; each is encoded once

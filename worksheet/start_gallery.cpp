@@ -56,14 +56,28 @@ QString FileBeside(const QString &picture, const QString &extension) {
   return AssignmentFile(runtime::GetPathFolderPart(picture), runtime::GetPathFileStem(picture), extension);
 }
 
+// The pictures of the previews disposed by the build under way, kept until the new previews
+// have loaded: a new picture then replaces the old under its number and reuses its memory.
+std::vector<int> StalePictures;
+
 void DisposePreviews(int count) {
   for (int control = C::FirstDynamicControl; control < C::FirstDynamicControl + count; ++control) {
     if (runtime::IsControlValid(control)) {
       runtime::DisposeControl(control);
-      runtime::DisposeImage(control);
+      StalePictures.push_back(control);
     }
   }
   shell::Globals.NextDynamicControl = C::FirstDynamicControl;
+}
+
+// Disposes the old pictures no new preview has replaced.
+void DisposeStalePictures() {
+  for (const int picture : StalePictures) {
+    if (picture >= shell::Globals.NextDynamicControl) {
+      runtime::DisposeImage(picture);
+    }
+  }
+  StalePictures.clear();
 }
 
 // Places the previews row by row: the loaded picture under NextDynamicControl becomes the
@@ -133,6 +147,7 @@ void BuildPictureGallery(int tab) {
                     Images::SheetIcon);
     }
   }
+  DisposeStalePictures();
   runtime::SetWindowDisabled(Windows::Main, false);
   runtime::SetControlHidden(C::GalleryArea, false);
 }
@@ -181,6 +196,7 @@ void BuildRecentWorksheetPreviews() {
   ShownEntries.clear();
   if (count <= 0) {
     DisposePreviews(kDisposedByEmptyBuild);
+    DisposeStalePictures();
     return;
   }
   DisposePreviews(kDisposedByRecentBuild);
@@ -201,6 +217,7 @@ void BuildRecentWorksheetPreviews() {
     FinishPreview(worksheet, QStringLiteral("Arbeitsblatt"), QStringLiteral("[") + worksheet + u']',
                   Images::Portrait);
   }
+  DisposeStalePictures();
   runtime::SetWindowDisabled(Windows::Main, false);
   runtime::SetControlHidden(C::GalleryArea, false);
   if (count >= kMaxRecentWorksheets) {
