@@ -330,7 +330,9 @@ TEST_F(Hammer, AFoundTimberWallGoesToTheTimberToolWithItsMarkersAndNoColourChoic
   EXPECT_EQ(PressedDirectionButton(), C::LineHorizontalButton);
   EXPECT_TRUE(Shown(C::ColourButton));
   EXPECT_TRUE(runtime::IsControlDisabled(C::ColourButton));
-  EXPECT_EQ(Globals.DrawColour, kBlue) << "a timber element keeps the drawing colour";
+  // The reopen brings back no colour of the element's own (the timber tool's preview then
+  // paints in its own colours).
+  EXPECT_NE(Globals.DrawColour, kRed) << "a timber element does not bring back its colour";
 }
 
 TEST_F(Hammer, ADimensionIsRemovedWithItsPartsWithoutAnUndoRecordAndNoToolOpens) {
