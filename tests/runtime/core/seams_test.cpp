@@ -12,12 +12,10 @@ namespace {
 
 const QStringList kSeamsToday = {
     "ActivateCalcBoxTool",
-    "ActivateDimensionLineTool",
     "ActivateGuideRulerTool",
     "ActivateMoneyTool",
     "ActivateTimberFrameTool",
     "AddA3LandscapePage",
-    "AddDimensionObject",
     "AddGuideLineAtRulerMark",
     "AddLandscapePage",
     "AddPortraitPage",
@@ -44,7 +42,6 @@ const QStringList kSeamsToday = {
     "DrawBoxOrTextObject",
     "DrawCalcBoxText",
     "DrawFullPageText",
-    "DrawLiveMeasureText",
     "DrawMoneyPieceObject",
     "DrawPictureObject",
     "DrawScriptElementObject",
