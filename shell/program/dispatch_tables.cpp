@@ -8,6 +8,7 @@
 #include "shell/program/assignment_items.h"
 #include "shell/program/canvas_rows.h"
 #include "shell/program/curve_panel_rows.h"
+#include "shell/program/dimension_rows.h"
 #include "shell/program/eraser_rows.h"
 #include "shell/program/instrument_panel_rows.h"
 #include "shell/program/marker_panel_rows.h"
@@ -90,17 +91,17 @@ std::vector<NumberedHandler> JoinRows(std::initializer_list<std::span<const Numb
 } // namespace
 
 std::span<const NumberedHandler> ControlHandlers() {
-  static const std::vector<NumberedHandler> rows =
-      JoinRows({kControlHandlers, ToolButtonControlRows(), ToolFrameControlRows(), PanelControlRows(),
-                TypingControlRows(), CurvePanelRows(), SeriesControlRows(), EraserControlRows(),
-                InstrumentPanelRows(), StepMoveControlRows(), MarkerPanelControlRows(), CanvasControlRows()});
+  static const std::vector<NumberedHandler> rows = JoinRows(
+      {kControlHandlers, ToolButtonControlRows(), ToolFrameControlRows(), PanelControlRows(),
+       TypingControlRows(), CurvePanelRows(), SeriesControlRows(), EraserControlRows(), InstrumentPanelRows(),
+       StepMoveControlRows(), MarkerPanelControlRows(), CanvasControlRows(), DimensionControlRows()});
   return rows;
 }
 
 std::span<const NumberedHandler> MainMenuItemHandlers() {
   static const std::vector<NumberedHandler> rows =
       JoinRows({kMainMenuItemHandlers, ToolFrameMenuItemRows(), MenuEventRows(), SettingsItemRows(),
-                TypingItemRows(), ViewFilterItemRows()});
+                TypingItemRows(), ViewFilterItemRows(), DimensionItemRows()});
   return rows;
 }
 
