@@ -42,7 +42,11 @@ double DrawingScaleFactor() {
   if (IsMainMenuItemChecked(shell::ItemNumbers::DimensionAsBoard)) {
     return kNoScale;
   }
-  return ScaleFactorForIndex(runtime::GetControlState(shell::ControlNumbers::ScaleCombo));
+  // Without the sheet's scale list (while the windows are built) the drawing is at 1:1.
+  constexpr long long kNoEntry = -1;
+  return ScaleFactorForIndex(runtime::IsControlValid(shell::ControlNumbers::ScaleCombo)
+                                 ? runtime::GetControlState(shell::ControlNumbers::ScaleCombo)
+                                 : kNoEntry);
 }
 
 double MillimetrePixels() {

@@ -9,9 +9,4 @@ void DrawFullPageText() {
   runtime::NotBuilt("DrawFullPageText");
 }
 
-void DrawLiveMeasureText() {
-  // not yet built: draws the measure text of the segment between the markers
-  runtime::NotBuilt("DrawLiveMeasureText");
-}
-
 } // namespace board

@@ -169,6 +169,12 @@ inline constexpr int KeepTapesInView = 65;        // "Seitenlineale immer im Sic
 inline constexpr int ScaleCalculatorItem = 46;    // "Umrechner für Massstab"
 inline constexpr int HideBackgroundLines = 110;   // "Hintergrundlinien, -raster ausblenden"
 inline constexpr int HideBackgroundGraphic = 118; // "Hintergrundgrafik ausblenden "
+// Dimension settings of menu 412
+inline constexpr int DimensionArrowEnds = 21;      // "Pfeil"
+inline constexpr int DimensionSlashEnds = 22;      // "Schrägstrich"
+inline constexpr int DimensionDotEnds = 23;        // "Punkt"
+inline constexpr int DimensionNumberOnWhite = 190; // "Bemaßungszahl mit weißem Hintergrund"
+inline constexpr int NoDimensionShown = 70;        // "Keine Bemaßung anzeigen"
 
 // Popup 461: the editing items (its special characters are listed with their texts in
 // shell/program/text_popup.cpp)

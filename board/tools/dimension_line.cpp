@@ -1,17 +1,243 @@
 #include "board/tools/dimension_line.h"
 
-#include "runtime/core/seams.h"
+#include "arithmetic/written_host.h"
+#include "board/board_globals.h"
+#include "board/board_redraw.h"
+#include "board/commit_path.h"
+#include "board/instruments/sprite_list.h"
+#include "board/orientation_thumbnail.h"
+#include "board/tool_sprites.h"
+#include "board/tool_state.h"
+#include "board/tools/dimension_number.h"
+#include "board/tools/marker_line.h"
+#include "help/help_places.h"
+#include "runtime/controls.h"
+#include "runtime/core/text.h"
+#include "runtime/status_bar.h"
+#include "runtime/windows.h"
+#include "shell/board_items.h"
+#include "shell/codes.h"
+#include "shell/global_state.h"
+#include "shell/menu_enabling.h"
+#include "shell/numbers.h"
+#include "shell/object_kinds.h"
+#include "shell/object_lists.h"
+#include "shell/program_procedures.h"
+
+#include <array>
 
 namespace board {
 
+namespace {
+
+namespace C = shell::ControlNumbers;
+namespace W = shell::WindowNumbers;
+namespace M = shell::WorkModeCodes;
+namespace K = shell::ObjectKindCodes;
+namespace D = DimensionDirections;
+namespace Names = shell::BoardItemNames;
+using shell::BoardSprite;
+using shell::BoardSprites;
+using shell::Globals;
+
+constexpr qint64 kReleased = 0;
+constexpr qint64 kPressed = 1;
+constexpr int kIconField = 0;
+constexpr int kNoAlign = 0;
+constexpr shell::Colour32 kDimensionColour = static_cast<shell::Colour32>(0xFFFF0000u); // opaque blue
+
+// The object-control window's step-move controls the tool shows.
+constexpr std::array kStepMoveControls{C::ObjectControlApplyButton,
+                                       C::StepMoveLeft,
+                                       C::StepMoveUp,
+                                       C::StepMoveDown,
+                                       C::StepMoveRight,
+                                       C::StepLabel,
+                                       C::StepWidthLabel,
+                                       C::StepThirtyButton,
+                                       C::StepOneButton,
+                                       C::StepSpin,
+                                       C::StepMovePad,
+                                       C::MoveToLastClickButton};
+// The marker panel's parts the tool shows.
+constexpr std::array kPanelControls{C::NumberPositionCombo, C::DimensionPanel, C::DimensionNumberField,
+                                    C::ReplaceNumberCheck};
+
+// The kind of the dimension line by direction.
+constexpr std::array<std::uint8_t, 3> kLineKinds{K::HorizontalDimensionLine, K::VerticalDimensionLine,
+                                                 K::ObliqueDimensionLine};
+
+void Show(int control, bool shown = true) {
+  if (runtime::IsControlValid(control)) {
+    runtime::SetControlHidden(control, !shown);
+  }
+}
+
+void SetState(int control, qint64 state) {
+  if (runtime::IsControlValid(control)) {
+    runtime::SetControlState(control, state);
+  }
+}
+
+qint64 StateOf(int control) {
+  return runtime::IsControlValid(control) ? runtime::GetControlState(control) : 0;
+}
+
+void SetText(int control, const QString &text) {
+  if (runtime::IsControlValid(control)) {
+    runtime::SetControlText(control, text);
+  }
+}
+
+float Zoom() {
+  return Globals.ZoomFactor > 0 ? static_cast<float>(Globals.ZoomFactor) : 1.0F;
+}
+
+void ShowToolControls() {
+  shell::HideStepMoveControls();
+  for (const int control : kStepMoveControls) {
+    Show(control);
+  }
+  if (runtime::IsWindowValid(W::ObjectControl)) {
+    runtime::SetWindowHidden(W::ObjectControl, false);
+  }
+  if (runtime::IsWindowValid(W::Main)) {
+    runtime::ActivateAppWindow(W::Main);
+  }
+  if (runtime::IsControlValid(C::ObjectControlApplyButton)) {
+    runtime::SetControlDisabled(C::ObjectControlApplyButton, false);
+  }
+  KeepSpriteOnStow = 1;
+  for (const int control : kPanelControls) {
+    Show(control);
+  }
+}
+
+void PlaceMarkersAtHome() {
+  const float zoom = Zoom();
+  for (BoardSprite &sprite : BoardSprites) {
+    if (sprite.Name == Names::SegmentStartMarker || sprite.Name == Names::SegmentEndMarker) {
+      sprite.X = sprite.HomeX * zoom;
+      sprite.Y = sprite.HomeY * zoom;
+      if (sprite.Name == Names::SegmentStartMarker) {
+        MarkerReferencePoint = {sprite.X, sprite.Y};
+      }
+    }
+  }
+}
+
+void StartDimensionLineTool() {
+  arithmetic::WrittenHost().CloseArithmeticInput();
+  ResetToolState();
+  SelectToolButton(C::DimensionButton);
+  Globals.WorkMode = M::Dimension;
+  ShowToolControls();
+  PlaceMarkersAtHome();
+  SetText(C::TakeLineButton, QStringLiteral("Masslinie einfügen"));
+  FillNumberPositionsForDirection(Globals.LineOrientation, kNoAlign);
+  Globals.ActiveSpriteName =
+      (StateOf(C::MarkerSwitchButton) == kReleased ? Names::SegmentStartMarker : Names::SegmentEndMarker)
+          .toString();
+  PickSpriteAt(BoardSprites, runtime::RoundToInteger(MarkerReferencePoint.X),
+               runtime::RoundToInteger(MarkerReferencePoint.Y));
+  RefreshBoardFull();
+  SetText(C::DimensionNumberField, Globals.MeasureText);
+  if (runtime::IsControlValid(C::BoardCanvas)) {
+    runtime::SetControlAttribute(C::BoardCanvas, runtime::CanvasCursor, runtime::CursorArrow);
+  }
+  SetState(C::StepSpin, 0);
+  Show(C::StepWidthLabel);
+  Show(C::StepSpin);
+  if (runtime::IsControlValid(C::StatusBar)) {
+    runtime::SetStatusFieldImage(C::StatusBar, kIconField, shell::ImageNumbers::Dimension);
+  }
+}
+
+// The tips of the two markers as they stand now.
+void TakeTipsFromMarkers() {
+  for (const BoardSprite &sprite : BoardSprites) {
+    if (sprite.Name == Names::SegmentStartMarker) {
+      MarkerFrom = MarkerTip(sprite.X, sprite.Y, Globals.CellPixels);
+    } else if (sprite.Name == Names::SegmentEndMarker) {
+      MarkerTo = MarkerTip(sprite.X, sprite.Y, Globals.CellPixels);
+    }
+  }
+}
+
+// One record of the group, its points given in canvas pixels, appended with its undo record.
+void AddGroupRecord(shell::DrawingObject record, std::int32_t group, std::uint8_t kind, FloatPoint a,
+                    FloatPoint b) {
+  const float zoom = Zoom();
+  record.GroupId = group;
+  record.Kind = kind;
+  record.Colour = kDimensionColour;
+  record.X1 = a.X / zoom;
+  record.Y1 = a.Y / zoom;
+  record.X2 = b.X / zoom;
+  record.Y2 = b.Y / zoom;
+  AddNewObject(record);
+}
+
+} // namespace
+
 void ActivateDimensionLineTool() {
-  // not yet built: places the markers and shows the dimensioning panel
-  runtime::NotBuilt("ActivateDimensionLineTool");
+  shell::RestrictMenusForTool();
+  if (Globals.WorkMode == M::Dimension) {
+    SetState(C::DimensionButton, kPressed);
+  } else {
+    StartDimensionLineTool();
+  }
+  UpdateOrientationThumbnail();
+  help::ShowHelpPageOf(help::HelpPlace::DimensionLineTool);
+}
+
+void FillNumberPositionsForDirection(int direction, int align) {
+  switch (direction) {
+  case D::Horizontal:
+    FillHorizontalNumberPositions(align);
+    break;
+  case D::Vertical:
+    FillVerticalNumberPositions(align);
+    break;
+  default:
+    FillObliqueNumberPositions(align);
+    break;
+  }
 }
 
 void AddDimensionObject() {
-  // not yet built: adds the dimension between the markers
-  runtime::NotBuilt("AddDimensionObject");
+  runtime::StepToLastElement(shell::ObjectList);
+  StowToolSprites();
+  if (Globals.WorkMode == M::Dimension) {
+    TakeTipsFromMarkers();
+  }
+  const FloatPoint from = MarkerFrom;
+  const FloatPoint to = MarkerTo;
+  const DimensionNumber number = CurrentDimensionNumber(from, to);
+  const int direction = number.Layout.Direction;
+
+  shell::DrawingObject line = NewObjectRecord();
+  const std::int32_t group = line.Id;
+  AddGroupRecord(line, group, kLineKinds.at(static_cast<std::size_t>(direction)), from, to);
+  for (const DimensionStroke &stroke : DimensionStrokes(direction, from, to, Globals.CellPixels)) {
+    AddGroupRecord(NewObjectRecord(), group, K::DimensionExtensionLine, stroke.A, stroke.B);
+  }
+
+  Globals.MeasureText = number.Measured;
+  if (direction == D::Horizontal && !TypedNumberChosen()) {
+    SetText(C::DimensionNumberField, number.Measured);
+  }
+  const float zoom = Zoom();
+  shell::DrawingObject text = NewObjectRecord();
+  text.Text = number.Text;
+  text.IntParam = number.Place.Rotation;
+  text.Value = number.Place.Fits;
+  text.Y4 = number.Place.BackingHeight / zoom;
+  AddGroupRecord(text, group, K::DimensionNumber, {number.Place.X1, number.Place.Y1},
+                 {number.Place.X2, number.Place.Y2});
+
+  SetState(C::ReplaceNumberCheck, 0);
+  RefreshBoardFull();
 }
 
 } // namespace board

@@ -8,5 +8,8 @@ namespace board {
 void ActivateDimensionLineTool();
 // Adds the dimension between the markers to the page.
 void AddDimensionObject();
+// Fills the number-position list for a line direction (0 horizontal, 1 vertical, 2
+// oblique) with its filler.
+void FillNumberPositionsForDirection(int direction, int align);
 
 } // namespace board

@@ -8,6 +8,7 @@
 #include "shell/program/assignment_items.h"
 #include "shell/program/canvas_rows.h"
 #include "shell/program/curve_panel_rows.h"
+#include "shell/program/dimension_rows.h"
 #include "shell/program/eraser_rows.h"
 #include "shell/program/hammer_rows.h"
 #include "shell/program/instrument_panel_rows.h"
@@ -96,14 +97,14 @@ std::span<const NumberedHandler> ControlHandlers() {
       {kControlHandlers, ToolButtonControlRows(), ToolFrameControlRows(), PanelControlRows(),
        TypingControlRows(), CurvePanelRows(), SeriesControlRows(), EraserControlRows(), HammerControlRows(),
        InstrumentPanelRows(), StepMoveControlRows(), MarkerPanelControlRows(), CanvasControlRows(),
-       RulerControlRows()});
+       RulerControlRows(), DimensionControlRows()});
   return rows;
 }
 
 std::span<const NumberedHandler> MainMenuItemHandlers() {
   static const std::vector<NumberedHandler> rows =
       JoinRows({kMainMenuItemHandlers, ToolFrameMenuItemRows(), MenuEventRows(), SettingsItemRows(),
-                TypingItemRows(), ViewFilterItemRows(), RulerItemRows()});
+                TypingItemRows(), ViewFilterItemRows(), RulerItemRows(), DimensionItemRows()});
   return rows;
 }
 

@@ -131,7 +131,7 @@ const CommitCase kCommitCases[] = {
     {"set square", M::SetSquare, Nothing, {"RecordCreationForUndo"}},
     {"compass", M::Compass, Nothing, {"RecordCreationForUndo"}},
     {"marker line", M::MarkerLine, Nothing, {"RecordCreationForUndo"}},
-    {"dimension", M::Dimension, Nothing, {"AddDimensionObject"}},
+    {"dimension", M::Dimension, Nothing, {"RecordCreationForUndo"}},
     {"timber", M::Timber, Nothing, {"RecordCreationForUndo"}},
     {"text box", M::TextBoxEntry, Nothing, {"CommitTextBoxText"}},
     {"curve", M::Curve, Nothing, {"RecordCreationForUndo"}},

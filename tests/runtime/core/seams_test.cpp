@@ -12,10 +12,8 @@ namespace {
 
 const QStringList kSeamsToday = {
     "ActivateCalcBoxTool",
-    "ActivateDimensionLineTool",
     "ActivateMoneyTool",
     "AddA3LandscapePage",
-    "AddDimensionObject",
     "AddLandscapePage",
     "AddPortraitPage",
     "ApplyThreeViewSetup",
@@ -40,7 +38,6 @@ const QStringList kSeamsToday = {
     "DrawBoxOrTextObject",
     "DrawCalcBoxText",
     "DrawFullPageText",
-    "DrawLiveMeasureText",
     "DrawMoneyPieceObject",
     "DrawPictureObject",
     "DrawScriptElementObject",

@@ -45,7 +45,7 @@ const ButtonCase kButtons[] = {
     {C::CompassButton, nullptr, true, true, 9},
     {C::FourPointCurveButton, nullptr, true, true, 4},
     {C::ThreePointCurveButton, nullptr, true, true, 3},
-    {C::DimensionButton, "ActivateDimensionLineTool", true, true, 9},
+    {C::DimensionButton, nullptr, true, true, 9},
     {C::FillButton, nullptr, false, true, 9},
     {C::TextBoxButton, "StartTextboxTool", true, true, 9},
     {C::PictureBoxButton, "StartPictureBoxTool", false, true, 9},

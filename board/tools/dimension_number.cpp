@@ -1,0 +1,51 @@
+#include "board/tools/dimension_number.h"
+
+#include "board/tools/measure_text.h"
+#include "runtime/controls.h"
+#include "shell/global_state.h"
+#include "shell/numbers.h"
+
+namespace board {
+
+namespace {
+
+namespace C = shell::ControlNumbers;
+namespace D = DimensionDirections;
+using shell::Globals;
+
+int CurrentDirection() {
+  return Globals.LineOrientation <= D::Oblique ? Globals.LineOrientation : D::Oblique;
+}
+
+} // namespace
+
+bool TypedNumberChosen() {
+  return runtime::IsControlValid(C::ReplaceNumberCheck) &&
+         runtime::GetControlState(C::ReplaceNumberCheck) != 0;
+}
+
+DimensionNumber CurrentDimensionNumber(FloatPoint from, FloatPoint to) {
+  DimensionNumber number;
+  const int direction = CurrentDirection();
+  number.Measured =
+      FormatDimensionValue(MillimetresText(MeasuredMillimetres(direction, from, to, Globals.CellPixels)));
+  if (TypedNumberChosen()) {
+    number.Text = runtime::IsControlValid(C::DimensionNumberField)
+                      ? runtime::GetControlText(C::DimensionNumberField)
+                      : QString();
+  } else {
+    number.Text = number.Measured;
+  }
+  number.Layout = {.Direction = direction,
+                   .Placement = Globals.DimensionTextPlacement,
+                   .From = from,
+                   .To = to,
+                   .Cell = Globals.CellPixels,
+                   .Zoom = Globals.ZoomFactor > 0 ? static_cast<float>(Globals.ZoomFactor) : 1.0F,
+                   .CharSize = MeasureCharacterSize(Globals.ZoomLevel),
+                   .TextLength = static_cast<int>(number.Text.size())};
+  number.Place = PlaceDimensionNumber(number.Layout);
+  return number;
+}
+
+} // namespace board

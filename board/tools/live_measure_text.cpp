@@ -1,0 +1,55 @@
+// The live measure number of the marker tools: drawn in red where the dimension's number
+// would stand if "Übernehmen" were pressed now, and copied into the number field.
+#include "board/board_globals.h"
+#include "board/board_settings.h"
+#include "board/live_feedback_seams.h"
+#include "board/tools/dimension_number.h"
+#include "runtime/controls.h"
+#include "runtime/core/text.h"
+#include "runtime/draw_target.h"
+#include "runtime/text_drawing.h"
+#include "shell/global_state.h"
+#include "shell/numbers.h"
+
+namespace board {
+
+namespace {
+
+namespace C = shell::ControlNumbers;
+namespace D = DimensionDirections;
+using runtime::RoundToInteger;
+using shell::Globals;
+
+constexpr runtime::Colour kLiveNumberColour = 0xFF0000FFu; // opaque red
+constexpr int kTurnedRightPlacement = 3;
+
+// Upright under the second reading method, as the stored number is drawn then; the
+// horizontal number and a vertical one in placement 3 always stand as under the first.
+bool DrawnUpright(const NumberLayout &layout) {
+  if (layout.Direction == D::Horizontal || IsMainMenuItemChecked(shell::ItemNumbers::ReadingMethod1)) {
+    return false;
+  }
+  return layout.Direction == D::Oblique || layout.Placement != kTurnedRightPlacement;
+}
+
+} // namespace
+
+void DrawLiveMeasureText() {
+  runtime::SetDrawingMode(runtime::DrawingModeTransparent);
+  const DimensionNumber number = CurrentDimensionNumber(MarkerFrom, MarkerTo);
+  Globals.MeasureText = number.Text;
+  if (!TypedNumberChosen() && runtime::IsControlValid(C::DimensionNumberField)) {
+    runtime::SetControlText(C::DimensionNumberField, number.Text);
+  }
+  if (!DrawnUpright(number.Layout)) {
+    runtime::DrawRotatedTextAt(RoundToInteger(number.Place.X1), RoundToInteger(number.Place.Y1), number.Text,
+                               number.Place.Rotation, kLiveNumberColour);
+    return;
+  }
+  const FloatPoint upright = number.Layout.Direction == D::Oblique
+                                 ? ObliqueUprightNumberPoint(number.Layout)
+                                 : FloatPoint{number.Place.X2, number.Place.Y2};
+  runtime::DrawTextAt(RoundToInteger(upright.X), RoundToInteger(upright.Y), number.Text, kLiveNumberColour);
+}
+
+} // namespace board
