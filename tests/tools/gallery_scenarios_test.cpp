@@ -25,9 +25,9 @@ QStringList RememberedPreviews(const QByteArray &personalData) {
 }
 
 TEST_F(ProgramScenario, ATemplateOpensWithADoubleClickAndItsPreviewLeadsTheGalleryAfterClosing) {
-  GTEST_SKIP() << "the run ends with an unanswered dialog (exit code 4) after the template's double click; "
-                  "which dialog is still to be found out";
   RecordStorageFolder();
+  // The worksheet folder the set-up of the storage folder made; the template's copy goes there.
+  ASSERT_TRUE(QDir().mkpath(Storage() + QStringLiteral("/Brettolo/Arbeitsblaetter")));
   WritePersonalData();
   const RunResult first = Run(QStringLiteral("snap window 0 %1\n"
                                              "select %2 0\n"
