@@ -113,18 +113,6 @@ void ShowToolControls() {
   }
 }
 
-void PlaceMarkersAtHome() {
-  const float zoom = Zoom();
-  for (BoardSprite &sprite : BoardSprites) {
-    if (sprite.Name == Names::SegmentStartMarker || sprite.Name == Names::SegmentEndMarker) {
-      sprite.X = sprite.HomeX * zoom;
-      sprite.Y = sprite.HomeY * zoom;
-      if (sprite.Name == Names::SegmentStartMarker) {
-        MarkerReferencePoint = {sprite.X, sprite.Y};
-      }
-    }
-  }
-}
 
 void StartDimensionLineTool() {
   arithmetic::WrittenHost().CloseArithmeticInput();
@@ -132,7 +120,7 @@ void StartDimensionLineTool() {
   SelectToolButton(C::DimensionButton);
   Globals.WorkMode = M::Dimension;
   ShowToolControls();
-  PlaceMarkersAtHome();
+  PlaceSegmentMarkersAtHome();
   SetText(C::TakeLineButton, QStringLiteral("Masslinie einfügen"));
   FillNumberPositionsForDirection(Globals.LineOrientation, kNoAlign);
   Globals.ActiveSpriteName =

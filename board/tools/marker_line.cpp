@@ -136,18 +136,6 @@ void ShowToolControls() {
   Enable(C::ColourButton);
 }
 
-void PlaceMarkersAtHome() {
-  const auto zoom = static_cast<float>(Globals.ZoomFactor);
-  for (BoardSprite &sprite : BoardSprites) {
-    if (sprite.Name == Names::SegmentStartMarker || sprite.Name == Names::SegmentEndMarker) {
-      sprite.X = sprite.HomeX * zoom;
-      sprite.Y = sprite.HomeY * zoom;
-      if (sprite.Name == Names::SegmentStartMarker) {
-        MarkerReferencePoint = {sprite.X, sprite.Y};
-      }
-    }
-  }
-}
 
 void StartMarkerLineTool() {
   arithmetic::WrittenHost().CloseArithmeticInput();
@@ -156,7 +144,7 @@ void StartMarkerLineTool() {
   ShowToolControls();
   Globals.WorkMode = M::MarkerLine;
   KeepSpriteOnStow = 1;
-  PlaceMarkersAtHome();
+  PlaceSegmentMarkersAtHome();
   SelectOrientationButton(kOrientationButtons.at(Globals.LineOrientation < kOrientationButtons.size()
                                                      ? Globals.LineOrientation
                                                      : kOrientationButtons.size() - 1));
@@ -223,6 +211,19 @@ template <typename Draw> void RemakeMarkers(Draw draw) {
 }
 
 } // namespace
+
+void PlaceSegmentMarkersAtHome() {
+  const float zoom = Globals.ZoomFactor > 0 ? static_cast<float>(Globals.ZoomFactor) : 1.0F;
+  for (BoardSprite &sprite : BoardSprites) {
+    if (sprite.Name == Names::SegmentStartMarker || sprite.Name == Names::SegmentEndMarker) {
+      sprite.X = sprite.HomeX * zoom;
+      sprite.Y = sprite.HomeY * zoom;
+      if (sprite.Name == Names::SegmentStartMarker) {
+        MarkerReferencePoint = {sprite.X, sprite.Y};
+      }
+    }
+  }
+}
 
 void ActivateMarkerLineTool() {
   shell::RestrictMenusForTool();

@@ -11,6 +11,9 @@ namespace board {
 // arrows of the marker in use. Started again while it runs, it only refreshes the
 // orientation window and the help page.
 void ActivateMarkerLineTool();
+// Puts both segment markers on their homes at the current zoom; the start marker's place
+// becomes MarkerReferencePoint. The marker-line, dimension and timber tools start so.
+void PlaceSegmentMarkersAtHome();
 // Adds the line between the two marker tips to the page ("Übernehmen"), with its undo
 // record.
 void AddSegmentBetweenMarkers();

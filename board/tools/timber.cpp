@@ -102,18 +102,6 @@ void ShowToolControls() {
   Enable(C::ObjectControlApplyButton);
 }
 
-void PlaceMarkersAtHome() {
-  const auto zoom = static_cast<float>(Globals.ZoomFactor);
-  for (BoardSprite &sprite : BoardSprites) {
-    if (sprite.Name == Names::SegmentStartMarker || sprite.Name == Names::SegmentEndMarker) {
-      sprite.X = sprite.HomeX * zoom;
-      sprite.Y = sprite.HomeY * zoom;
-      if (sprite.Name == Names::SegmentStartMarker) {
-        MarkerReferencePoint = {sprite.X, sprite.Y};
-      }
-    }
-  }
-}
 
 void StartTimberTool() {
   OpenTimberConstructionWindow();
@@ -126,7 +114,7 @@ void StartTimberTool() {
   FillElementTypes();
   ShowToolControls();
   KeepSpriteOnStow = 1;
-  PlaceMarkersAtHome();
+  PlaceSegmentMarkersAtHome();
   SelectOrientationButton(kOrientationButtons.at(Globals.LineOrientation < kOrientationButtons.size()
                                                      ? Globals.LineOrientation
                                                      : kOrientationButtons.size() - 1));
