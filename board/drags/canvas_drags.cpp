@@ -7,6 +7,7 @@
 #include "board/compass_rays.h"
 #include "board/drags/drag_geometry.h"
 #include "board/instruments/instrument_globals.h"
+#include "board/page_ruler_geometry.h"
 #include "board/primitives/primitive_globals.h"
 #include "runtime/controls.h"
 #include "runtime/numbers.h"
@@ -17,6 +18,7 @@
 #include "shell/program_procedures.h"
 
 #include <array>
+#include <optional>
 #include <cmath>
 
 namespace board {
@@ -77,6 +79,17 @@ constexpr std::array kHandles{
     HandleRow{Names::CurveHandleD, 3, C::CurveHandleDX, C::CurveHandleDY},
 };
 constexpr int kThreePointCurve = 3;
+
+// Where the drag's own bounds give a reading, its value is the one every other path that
+// moves the ruler shows for that place (the shared page-ruler geometry).
+std::optional<float> SharedRulerReading(bool vertical, float place) {
+  const PageRulerSheet sheet = CurrentPageRulerSheet();
+  const auto span = PageRulerSpanAt(vertical ? PageRuler::Vertical : PageRuler::Horizontal, sheet, place);
+  if (!span) {
+    return std::nullopt;
+  }
+  return static_cast<float>(PageRulerReading(*span, place, sheet.Cell));
+}
 constexpr int kTextBoxEditorInsetMm = 2;
 
 } // namespace
@@ -104,8 +117,11 @@ void DragPageRuler() {
   }
   const SheetFrame sheet = CurrentSheetFrame();
   const bool vertical = sprite->Name == Names::VerticalPageRuler;
-  const RulerStep step =
+  RulerStep step =
       vertical ? VerticalPageRulerStep(sheet, CandidateX()) : HorizontalPageRulerStep(sheet, CandidateY());
+  if (step.Reading) {
+    step.Reading = SharedRulerReading(vertical, vertical ? CandidateX() : CandidateY());
+  }
   if (step.Moves) {
     if (vertical) {
       sprite->X = CandidateX();

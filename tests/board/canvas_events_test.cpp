@@ -1,6 +1,7 @@
 // The board canvas's events: what a press starts by working mode, the drags of the picked
 // sprite within the sheet's bounds, the feedback while the button is held, the release
 // work by working mode, the wheel and the right button.
+#include "board/last_click_move.h"
 #include "board/board_events.h"
 #include "board/board_globals.h"
 #include "board/canvas_state.h"
@@ -425,6 +426,43 @@ TEST_F(CanvasEvents, APageRulerReadingAtTheZeroMarkShowsZero) {
   Globals.BoardMouseX = 300;
   board::DragPageRuler();
   EXPECT_EQ(ruler.X, 105);
+}
+
+// A page ruler dragged to a place reads what the move to the last click shows for the same
+// place: one reading per place, whichever path put the ruler there.
+TEST_F(CanvasEvents, ADraggedPageRulerReadsWhatEveryOtherPathReadsThere) {
+  runtime::CreateSpinControl(C::VerticalRulerSpin, 0, 0, 50, 20, -9999, 9999);
+  runtime::CreateSpinControl(C::HorizontalRulerSpin, 0, 0, 50, 20, -9999, 9999);
+  runtime::CreateLabelControl(C::RulerDistanceLabel, 0, 0, 50, 20, {});
+  struct Case {
+    int Type;
+    QStringView Ruler;
+    float Place;
+  };
+  const Case cases[] = {
+      {D::A4Portrait, Names::VerticalPageRuler, 105},
+      {D::A4Landscape, Names::VerticalPageRuler, 333},
+      {D::A4Landscape, Names::HorizontalPageRuler, 412},
+      {D::A4LandscapeThreeView, Names::VerticalPageRuler, 900},
+      {D::A4LandscapeThreeView, Names::HorizontalPageRuler, 700},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Type << " " << c.Ruler.toString().toStdString() << " " << c.Place);
+    UseRoundSheet(c.Type);
+    shell::BoardSprites = {};
+    const bool vertical = c.Ruler == Names::VerticalPageRuler;
+    shell::BoardSprite &ruler = AddSprite(c.Ruler, 0, 0, vertical ? 20 : 800, vertical ? 800 : 20);
+    Globals.ActiveSpriteName = c.Ruler.toString();
+    const int spin = vertical ? C::VerticalRulerSpin : C::HorizontalRulerSpin;
+    (vertical ? Globals.BoardMouseX : Globals.BoardMouseY) = c.Place;
+    board::DragPageRuler();
+    ASSERT_EQ(vertical ? ruler.X : ruler.Y, c.Place) << "the drag moved it";
+    const double dragged = runtime::GetControlText(spin).toDouble();
+    (vertical ? ruler.X : ruler.Y) = 0;
+    board::LastClickPoint = {c.Place, c.Place};
+    board::MoveInstrumentToLastClick();
+    EXPECT_EQ(runtime::GetControlText(spin).toDouble(), dragged);
+  }
 }
 
 TEST_F(CanvasEvents, AMoveDragsOnlyTheSpriteInUse) {
