@@ -29,6 +29,7 @@ using worksheet::GalleryTabs::Templates;
 
 constexpr int kFirst = C::FirstDynamicControl;
 constexpr int kBuilderInnerHeight = 1280;
+constexpr int kPreviewNumbersUsed = 64; // more than any gallery shows
 
 QByteArray Png(int width, int height, QColor colour = Qt::darkCyan) {
   QImage image(width, height, QImage::Format_RGB32);
@@ -49,6 +50,13 @@ protected:
   void SetUp() override {
     MainWindowTest::SetUp();
     shell::ResetDataModel();
+    // Pictures outlive the windows between tests; a gallery of an earlier test must not
+    // leave previews for this one's to find.
+    for (int picture = kFirst; picture < kFirst + kPreviewNumbersUsed; ++picture) {
+      if (runtime::IsImageValid(picture)) {
+        runtime::DisposeImage(picture);
+      }
+    }
     runtime::UseWindowForControls(kMain);
     runtime::CreateComboBoxControl(C::GradeCombo, 0, 0, 100, 20);
     for (const char *grade : {"2. Klasse", "3. Klasse", "4. Klasse", "ab 5. Klasse"}) {
