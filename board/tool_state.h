@@ -1,7 +1,26 @@
 #pragma once
 // Ending the tool in use: its state, its tool button, the sprites it placed and the box
 // sprite it holds.
+#include "shell/numbers.h"
+
+#include <array>
+
 namespace board {
+
+// The step-move controls of the object-control window that the instrument and marker
+// tools show again after HideStepMoveControls, with "Übernehmen".
+inline constexpr std::array kStepMoveControls{shell::ControlNumbers::StepMoveLeft,
+                                              shell::ControlNumbers::StepMoveUp,
+                                              shell::ControlNumbers::StepMoveDown,
+                                              shell::ControlNumbers::StepMoveRight,
+                                              shell::ControlNumbers::StepLabel,
+                                              shell::ControlNumbers::StepWidthLabel,
+                                              shell::ControlNumbers::StepThirtyButton,
+                                              shell::ControlNumbers::StepOneButton,
+                                              shell::ControlNumbers::StepSpin,
+                                              shell::ControlNumbers::StepMovePad,
+                                              shell::ControlNumbers::MoveToLastClickButton,
+                                              shell::ControlNumbers::ObjectControlApplyButton};
 
 // Drops the box sprite in use and releases the object it was made from.
 void DiscardCurrentBoxSprite();

@@ -41,19 +41,6 @@ constexpr qint64 kPressed = 1;
 constexpr int kIconField = 0;
 constexpr float kHalf = 2;
 
-constexpr int kObjectControlShown[] = {C::StepMoveLeft,
-                                       C::StepMoveUp,
-                                       C::StepMoveDown,
-                                       C::StepMoveRight,
-                                       C::ObjectControlApplyButton,
-                                       C::StepLabel,
-                                       C::StepThirtyButton,
-                                       C::StepOneButton,
-                                       C::StepWidthLabel,
-                                       C::StepSpin,
-                                       C::StepMovePad,
-                                       C::MoveToLastClickButton};
-// Zoom and printing wait while the compass is out.
 bool Valid(int control) {
   return runtime::IsControlValid(control);
 }
@@ -108,7 +95,7 @@ void StartCompass() {
   }
   Show(C::CompassPanel);
   shell::SetMenuItemsDisabled(shell::MenuNumbers::MainMenu, shell::MenuItemSets::ZoomAndPrintItems, true);
-  for (const int control : kObjectControlShown) {
+  for (const int control : kStepMoveControls) {
     Show(control);
   }
   if (Valid(C::StepSpin)) {

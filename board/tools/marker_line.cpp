@@ -68,11 +68,6 @@ constexpr std::size_t kLeft = 0, kUp = 1, kDown = 2, kRight = 3;
 
 // Main-menu items greyed while the tool runs: the zoom levels and printing.
 // The object-control window's step-move controls the tool shows again.
-constexpr std::array kStepMoveControls{
-    C::StepMoveLeft, C::StepMoveUp,     C::StepMoveDown,          C::StepMoveRight,
-    C::StepLabel,    C::StepWidthLabel, C::StepThirtyButton,      C::StepOneButton,
-    C::StepSpin,     C::StepMovePad,    C::MoveToLastClickButton, C::ObjectControlApplyButton};
-
 void Show(int control, bool shown = true) {
   if (runtime::IsControlValid(control)) {
     runtime::SetControlHidden(control, !shown);

@@ -50,18 +50,6 @@ constexpr float kTitleStripMillimetres = 34; // landscape sheets: the strip left
 constexpr float kTitleBlockCells = 6;        // portrait sheets: the title block above the bottom margin
 constexpr int kBroadPreview = 2;
 
-constexpr int kObjectControlShown[] = {C::StepMoveLeft,
-                                       C::StepMoveUp,
-                                       C::StepMoveDown,
-                                       C::StepMoveRight,
-                                       C::ObjectControlApplyButton,
-                                       C::StepLabel,
-                                       C::StepThirtyButton,
-                                       C::StepOneButton,
-                                       C::StepWidthLabel,
-                                       C::StepSpin,
-                                       C::StepMovePad,
-                                       C::MoveToLastClickButton};
 
 bool Valid(int control) {
   return runtime::IsControlValid(control);
@@ -162,7 +150,7 @@ void DrawPreviewLine(int x1, int y1, int x2, int y2) {
 }
 
 void ShowObjectControls() {
-  for (const int control : kObjectControlShown) {
+  for (const int control : kStepMoveControls) {
     Show(control);
   }
   if (runtime::IsWindowValid(W::ObjectControl)) {
