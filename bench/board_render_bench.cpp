@@ -1,24 +1,30 @@
 // Speed of the board's redraw against QPainter, in the same run:
-// - the full render of a dense A4 landscape page at zoom level 10 (1,000 mixed lines of
-//   the line kinds, 100 arcs, 50 curves, 20 dimensions with arrows and numbers) against
-//   QPainter drawing the same geometry directly on a picture of the canvas size without
-//   anti-aliasing, with the same pen widths and dash patterns;
+// - the full render of a dense A4 landscape page of squared paper at zoom level 10 (the
+//   ruling, 1,000 mixed lines of the line kinds, 100 arcs, 50 curves, 20 dimensions with
+//   arrows and numbers) against QPainter drawing the same geometry directly on a picture
+//   of the canvas size without anti-aliasing, with the same pen widths and dash patterns
+//   and the same ruling lines;
 // - the quick mode with the set square being dragged (the page cache and the set-square
 //   picture) against one plain blit of the page cache.
-// The sheet's ruling is painted by the sheet painters, which are not part of this
-// library's render yet, so neither side draws a grid.
+// The board canvas is a real canvas control in a window, as in the program, so the sheet
+// painter paints the sheet and its ruling rather than making the canvas.
 // At the end the ratios (our time / the baseline's) are printed.
 #include "bench/ratio_reporter.h"
 #include "board/board_redraw.h"
 #include "board/zoom.h"
 #include "runtime/canvas_backing.h"
+#include "runtime/controls.h"
 #include "runtime/draw_target.h"
 #include "runtime/images.h"
 #include "runtime/raster_drawing.h"
+#include "runtime/windows.h"
+#include "sheets/paper/drawing_area.h"
+#include "sheets/paper/paper_colours.h"
+#include "sheets/paper/sheet_geometry.h"
 #include "shell/data_model.h"
 #include "shell/numbers.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -32,6 +38,9 @@ namespace {
 namespace K = shell::ObjectKindCodes;
 
 constexpr int kCanvas = shell::ControlNumbers::BoardCanvas;
+constexpr int kWindow = 1;
+constexpr int kWindowWidth = 1200;
+constexpr int kWindowHeight = 800;
 constexpr int kZoomLevel = 10;
 constexpr int kLineCount = 1000;
 constexpr int kArcCount = 100;
@@ -120,9 +129,11 @@ void SetUpBoard() {
   g.PaperStyle = shell::PaperStyleCodes::Squared;
   g.RulingClass = shell::RulingClassCodes::NormalPaper;
   g.ZoomLevel = kZoomLevel;
+  // The program's board canvas: a canvas control, sized to the sheet by the zoom.
+  runtime::OpenAppWindow(kWindow, 0, 0, kWindowWidth, kWindowHeight, QStringLiteral("Brett"));
+  runtime::UseWindowForControls(kWindow);
+  runtime::CreateCanvasControl(kCanvas, 0, 0, kWindowWidth, kWindowHeight);
   board::ApplyZoomLevel(kZoomLevel);
-  runtime::ResizeCanvasBacking(kCanvas, QSize(runtime::GetImageWidth(shell::ImageNumbers::PageCache),
-                                              runtime::GetImageHeight(shell::ImageNumbers::PageCache)));
   BuildDensePage();
   board::RefreshBoardFull();
 }
@@ -160,10 +171,26 @@ void BM_QPainterSamePage(benchmark::State &state) {
   const QPen dashed = pen(2, {10, 5});
   const QPen dashDot = pen(2, {10, 5, 0, 5});
   const QPen dashDotDot = pen(2, {10, 5, 0, 5, 0, 5});
+  // The squared paper: one-pixel lines a cell apart over the drawing area.
+  const sheets::SheetDrawingArea area = sheets::ComputeDrawingArea(shell::Globals);
+  const int step = sheets::Px(cell);
+  const int left = sheets::Px(area.Left);
+  const int top = sheets::Px(area.Top);
+  // The canvas has no alpha: the ruling colour's alpha byte does not count there.
+  const QPen ruling(QColor::fromRgb(runtime::ColourToQRgb(sheets::kPaleYellow) | 0xFF000000u), 1);
   for (auto _ : state) {
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(ruling);
+    for (int k = 0; k * step <= area.Width; ++k) {
+      const int x = sheets::Px(area.Left + k * step);
+      painter.drawLine(x, top, x, top + area.Height - 1);
+    }
+    for (int k = 0; k * step <= area.Height; ++k) {
+      const int y = sheets::Px(area.Top + k * step);
+      painter.drawLine(left, y, left + area.Width - 1, y);
+    }
     painter.setClipRect(QRect(60 * zoom, 90 * zoom, 831 * zoom, 540 * zoom));
     for (const shell::DrawingObject &o : shell::ObjectList) {
       const QPointF p1(o.X1 * zoom, o.Y1 * zoom);
@@ -295,6 +322,6 @@ void PrintSummary(const benchsupport::RatioReporter &reporter) {
 
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication application(argc, argv);
+  QApplication application(argc, argv);
   return benchsupport::RunBenchmarks(argc, argv, PrintSummary);
 }
