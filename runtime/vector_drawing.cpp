@@ -1,10 +1,12 @@
 #include "runtime/vector_drawing.h"
 
+#include "runtime/dashed_segments.h"
 #include "runtime/drawing_state.h"
 
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace runtime {
 
@@ -26,6 +28,33 @@ QPen MakePen(const detail::Output &output, double width, int flags) {
 void StrokeWith(detail::Output &output, const QPen &pen) {
   output.Painter->strokePath(output.Path, pen);
   output.Path = QPainterPath();
+}
+
+constexpr int kOpaque = 255;
+
+// The path as one straight line, if it is nothing else.
+std::optional<QLineF> SingleLine(const QPainterPath &path) {
+  if (path.elementCount() != 2 || !path.elementAt(0).isMoveTo() || !path.elementAt(1).isLineTo()) {
+    return std::nullopt;
+  }
+  return QLineF(path.elementAt(0), path.elementAt(1));
+}
+
+// Dashes of a single straight line with flat ends in an opaque colour are drawn straight
+// into the picture, far cheaper than Qt's dash stroker for pens wider than a pixel. False
+// where that does not apply; the caller strokes through Qt then.
+bool StrokeDashedLineDirectly(detail::Output &output, double width, const std::vector<double> &lengths,
+                              double offset, int flags) {
+  if ((flags & (PathRoundEnd | PathSquareEnd)) != 0 || output.VectorColour.alpha() != kOpaque) {
+    return false;
+  }
+  const std::optional<QLineF> line = SingleLine(output.Path);
+  if (!line ||
+      !detail::StrokeDashedSegment(*output.Image, *line, width, lengths, offset, output.VectorColour.rgb())) {
+    return false;
+  }
+  output.Path = QPainterPath();
+  return true;
 }
 
 } // namespace
@@ -124,16 +153,11 @@ void StrokePathDashed(double width, const std::vector<double> &pattern, int flag
     lengths[before] -= half;
     lengths[after] -= half;
   }
-  const double unit = width > 0 ? width : 1.0;
-  QList<qreal> dashes;
-  double offset = 0;
-  for (size_t i = 0; i < count; ++i) {
-    dashes.append(std::max(lengths[i], 0.0) / unit);
+  for (double &length : lengths) {
+    length = std::max(length, 0.0);
   }
   // A dot at the very start of the pattern begins half a dot early.
-  if (count > 0 && pixels[0] <= 0) {
-    offset = (lengths[0] / 2) / unit;
-  }
+  const double offset = count > 0 && pixels[0] <= 0 ? lengths[0] / 2 : 0.0;
   // A pattern without length (nothing but zeros, or negative values) cannot be walked:
   // the line is stroked solid.
   double period = 0;
@@ -144,12 +168,20 @@ void StrokePathDashed(double width, const std::vector<double> &pattern, int flag
     }
     period += length;
   }
-  if (dashes.isEmpty() || !(period > 0)) {
+  if (lengths.empty() || !(period > 0)) {
     StrokeWith(*output, pen);
     return;
   }
+  if (StrokeDashedLineDirectly(*output, width, lengths, offset, flags)) {
+    return;
+  }
+  const double unit = width > 0 ? width : 1.0;
+  QList<qreal> dashes;
+  for (const double length : lengths) {
+    dashes.append(length / unit);
+  }
   pen.setDashPattern(dashes);
-  pen.setDashOffset(offset);
+  pen.setDashOffset(offset / unit);
   StrokeWith(*output, pen);
 }
 

@@ -5,6 +5,10 @@
 #include "runtime/vector_drawing.h"
 #include "tests/runtime/drawing_fixture.h"
 
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,6 +87,66 @@ TEST_F(VectorDrawingTest, ZeroDashIsAVisibleDot) {
   EXPECT_EQ(row.mid(19, 2), "##");
   EXPECT_EQ(row.mid(21, 3), "...");
   EXPECT_EQ(row.mid(25, 10), "##########");
+}
+
+// Wide dashed lines are drawn by our own dash walk; each must look like Qt's stroke of
+// the same dashes (flat ends, the pattern in pen widths) up to anti-aliasing: no pixel
+// far off, and about as much ink in all.
+TEST_F(VectorDrawingTest, WideDashedLinesMatchQtsStrokeUpToAntiAliasing) {
+  struct Case {
+    const char *Name;
+    QLineF Line;
+    double Width;
+    std::vector<double> Pattern;
+    QList<qreal> QtDashes; // the same dashes for Qt, in pen widths
+    qreal QtOffset;
+  };
+  const Case cases[] = {
+      {"horizontal", {3, 20, 117, 20}, 2, {10, 5}, {5, 2.5}, 0},
+      {"vertical at a half pixel", {60.5, 2, 60.5, 38}, 3, {10, 5}, {10 / 3.0, 5 / 3.0}, 0},
+      {"diagonal dash-dot", {5, 35, 110, 3}, 2, {10, 5, 0, 5}, {5, 2, 1, 2}, 0},
+      {"shallow, fractional", {2.3, 10.7, 118.1, 17.2}, 2.5, {10, 5, 0, 5, 0, 5}, {4, 1.5, 1, 1, 1, 1.5}, 0},
+      {"dot first", {10, 30, 100, 26}, 2, {0, 5, 10, 5}, {1, 2, 5, 2}, 0.5},
+      {"partly outside the picture", {-40, -10, 160, 50}, 4, {10, 5}, {2.5, 1.25}, 0},
+      {"wholly outside the picture", {-40, -10, -5, 70}, 2, {10, 5}, {5, 2.5}, 0},
+  };
+  constexpr int kMostChannelDifference = 32;
+  constexpr double kInkTolerance = 0.02;
+  const QImage &picture = *runtime::GetImageHandle(kPicture);
+  for (const Case &c : cases) {
+    runtime::GetImageHandle(kPicture)->fill(Qt::white);
+    runtime::SetVectorColour(40, 20, 120, 255);
+    runtime::MovePathPen(c.Line.x1(), c.Line.y1());
+    runtime::AppendPathLine(c.Line.x2(), c.Line.y2());
+    runtime::StrokePathDashed(c.Width, c.Pattern);
+    QImage expected(picture.size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+      QPainter painter(&expected);
+      painter.setRenderHint(QPainter::Antialiasing, true);
+      QPen pen(QColor(40, 20, 120), c.Width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+      pen.setDashPattern(c.QtDashes);
+      pen.setDashOffset(c.QtOffset);
+      QPainterPath path(c.Line.p1());
+      path.lineTo(c.Line.p2());
+      painter.strokePath(path, pen);
+    }
+    int worst = 0;
+    double ink = 0;
+    double expectedInk = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        const QRgb ours = picture.pixel(x, y);
+        const QRgb theirs = expected.pixel(x, y);
+        worst = std::max({worst, std::abs(qRed(ours) - qRed(theirs)), std::abs(qGreen(ours) - qGreen(theirs)),
+                          std::abs(qBlue(ours) - qBlue(theirs))});
+        ink += 255 - qGreen(ours);
+        expectedInk += 255 - qGreen(theirs);
+      }
+    }
+    EXPECT_LE(worst, kMostChannelDifference) << c.Name;
+    EXPECT_NEAR(ink, expectedInk, kInkTolerance * expectedInk + 1) << c.Name;
+  }
 }
 
 TEST_F(VectorDrawingTest, PatternsWithoutLengthStrokeSolid) {
