@@ -44,19 +44,34 @@ template <std::size_t... N> const char *EntityOf(QChar letter, const std::array<
   return entity;
 }
 
+// The plain letters, digits and spaces of ASCII, which no table replaces: most of a text.
+bool IsPlain(QChar letter) {
+  const char16_t c = letter.unicode();
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u' ';
+}
+
 // One pass over the text; the entities put in are never looked at again, so the "&" they
-// begin with stays as it is.
+// begin with stays as it is. The letters between two replaced ones are copied as one piece,
+// and a text with nothing to replace is given back as it is.
 template <std::size_t... N>
 QString ReplaceAll(const QString &text, const std::array<Replacement, N> &...tables) {
   QString out;
   out.reserve(text.size());
-  for (const QChar letter : text) {
-    if (const char *entity = EntityOf(letter, tables...)) {
+  qsizetype kept = 0; // where the letters not yet copied begin
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (IsPlain(text[i])) {
+      continue;
+    }
+    if (const char *entity = EntityOf(text[i], tables...)) {
+      out.append(QStringView(text).sliced(kept, i - kept));
       out += QLatin1String(entity);
-    } else {
-      out += letter;
+      kept = i + 1;
     }
   }
+  if (kept == 0) {
+    return text;
+  }
+  out.append(QStringView(text).sliced(kept));
   return out;
 }
 

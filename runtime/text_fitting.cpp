@@ -1,6 +1,7 @@
 #include "runtime/text_fitting.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -86,13 +87,44 @@ template <typename Widget, typename FitsWith> void Narrow(Widget &widget, FitsWi
   widget.setFont(font);
 }
 
-} // namespace
-
-void FitTextToRoom(QWidget *widget) {
+void FitNow(QWidget *widget) {
   if (auto *label = qobject_cast<QLabel *>(widget); label != nullptr && label->pixmap().isNull()) {
     Narrow(*label, &LabelFits);
   } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
     Narrow(*button, &ButtonFits);
+  }
+}
+
+// Fits the text of a control that was changed while hidden as it shows, before it is first
+// painted: measuring loads the font, and most controls made at start-up stay hidden in
+// panels and windows the user may never open.
+class FitWhenShown : public QObject {
+public:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::Show) {
+      auto *widget = static_cast<QWidget *>(watched);
+      widget->removeEventFilter(this);
+      FitNow(widget);
+    }
+    return false;
+  }
+};
+
+FitWhenShown &ShowWatcher() {
+  static FitWhenShown watcher;
+  return watcher;
+}
+
+} // namespace
+
+void FitTextToRoom(QWidget *widget) {
+  if (qobject_cast<QLabel *>(widget) == nullptr && qobject_cast<QAbstractButton *>(widget) == nullptr) {
+    return;
+  }
+  if (widget->isVisible()) {
+    FitNow(widget);
+  } else {
+    widget->installEventFilter(&ShowWatcher());
   }
 }
 

@@ -12,7 +12,8 @@ inline constexpr int kNarrowestStretch = 86;
 
 // Sets the font of a label, button, check box or option box as narrow as its text needs
 // to fit (normal width when it fits); other widgets are left as they are. Called wherever
-// a control's text, font or size changes.
+// a control's text, font or size changes. A control that is not shown is fitted as it
+// shows, before it is painted.
 void FitTextToRoom(QWidget *widget);
 
 } // namespace runtime

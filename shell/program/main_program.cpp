@@ -97,6 +97,13 @@ void StartUp() {
   ResetDataModel();
   InstallProgramProcedures();
 
+  // Installing a font file makes Qt drop its font list and every font it has loaded, so
+  // the program's two files are installed before the splash window measures its first
+  // text rather than between its progress steps: the list is read once per start.
+  for (const ProgramFontFile &font : kProgramFontFiles) {
+    InstallFontFile(ProgramFile(QString::fromUtf8(font.File)));
+  }
+
   OpenSplashWindow();
   if (runtime::IsWindowValid(Windows::Splash)) {
     runtime::SetWindowTopmost(Windows::Splash, true);
@@ -109,10 +116,9 @@ void StartUp() {
   sheets::InitSheetSizeFromPrinter(kFromPrinterWithoutAsking);
   Globals.SelectedObjectId = 1;
 
+  // The two font steps: their files were installed before the splash window opened.
   ShowProgress(StartUpProgress::FirstFont);
-  InstallFontFile(ProgramFile(QString::fromUtf8(kProgramFontFiles[0].File)));
   ShowProgress(StartUpProgress::SecondFont);
-  InstallFontFile(ProgramFile(QString::fromUtf8(kProgramFontFiles[1].File)));
 
   MakeSureOfStorageFolder();
 

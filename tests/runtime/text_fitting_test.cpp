@@ -80,6 +80,29 @@ TEST_F(TextFitting, TheNormalWidthComesBackWhenTheTextFitsAgain) {
   }
 }
 
+// A control changed while it is hidden, or while its window is, is fitted as it shows.
+TEST_F(TextFitting, AControlChangedWhileHiddenIsFittedWhenItShows) {
+  const int natural = NaturalWidth();
+  const int shortOfRoom = static_cast<int>(std::ceil(natural * 0.93));
+  struct Case {
+    const char *What;
+    void (*Hide)(bool hidden);
+  };
+  const Case cases[] = {
+      {"the control hidden", [](bool hidden) { runtime::SetControlHidden(kLabel, hidden); }},
+      {"its window hidden", [](bool hidden) { runtime::SetWindowHidden(kWindow, hidden); }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.What);
+    runtime::CreateLabelControl(kLabel, 0, 0, natural + 10, kLabelHeight, kWord);
+    c.Hide(true);
+    runtime::SetControlBounds(kLabel, 0, 0, shortOfRoom, kLabelHeight);
+    c.Hide(false);
+    EXPECT_FALSE(NormalWidth());
+    EXPECT_EQ(Cut(), "");
+  }
+}
+
 // Two short words in a narrow label stay on one line instead of wrapping out of it.
 TEST_F(TextFitting, AShortLabelThatWouldWrapStaysOnOneLine) {
   runtime::CreateLabelControl(kLabel, 0, 0, 20, kLabelHeight, QStringLiteral("° bis"));
