@@ -6,6 +6,7 @@
 // At the end the ratio (gallery time / loading time) is printed; the target is at most 1.5.
 #include "bench/ratio_reporter.h"
 #include "runtime/controls.h"
+#include "runtime/events.h"
 #include "runtime/image_files.h"
 #include "runtime/images.h"
 #include "runtime/windows.h"
@@ -82,10 +83,12 @@ void BuildStartScreen() {
   shell::MyWorksheetCount = kPreviews;
 }
 
+// Each build returns to the program's event loop, which does Qt's pending work (the first
+// paint, the deletion of the disposed previews' widgets).
 void BM_BuildStartGallery(benchmark::State &state) {
   for (auto _ : state) {
     worksheet::BuildStartGallery(worksheet::GalleryTabs::MyWorksheets);
-    QApplication::processEvents();
+    runtime::PollEvent();
   }
   if (shell::Globals.NextDynamicControl != C::FirstDynamicControl + kPreviews) {
     state.SkipWithError("the gallery did not show every preview");

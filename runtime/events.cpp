@@ -31,10 +31,15 @@ int TakeFront() {
   return queue.Current.Code;
 }
 
+// The program's loop runs no Qt event loop, and Qt deletes what deleteLater was called on
+// (the widgets of disposed controls) only when one ends: without the last step every
+// disposed control's widget would stay, hidden, until the program ends, and each window
+// change would walk them all.
 void ProcessPendingQtWork() {
   if (QCoreApplication::instance() != nullptr) {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }
 

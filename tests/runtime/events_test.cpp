@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -154,6 +155,15 @@ TEST_F(EventQueueTest, WidgetsOfTheWindowRaiseTheirEvents) {
   EXPECT_EQ(events[4].MouseY, 34);
   EXPECT_EQ(events[4].Buttons, 1);
   EXPECT_EQ(events[4].Modifiers, 1);
+}
+
+TEST_F(EventQueueTest, WidgetsOfDisposedControlsGoAtTheNextPoll) {
+  const QPointer<QWidget> label = runtime::GetControlHandle(kLabel);
+  const QPointer<QWidget> button = runtime::GetControlHandle(kButton);
+  runtime::DisposeControl(kLabel);
+  EXPECT_EQ(runtime::PollEvent(), runtime::EventNone);
+  EXPECT_TRUE(label.isNull());
+  EXPECT_FALSE(button.isNull());
 }
 
 TEST(EventQueue, PollReturnsNothingWhenEmptyAndClearDropsEverything) {
