@@ -887,11 +887,13 @@ private:
     // before it repeats too, which reaches matches the bucket here may not hold.
     Step carried{0, 0};
     bool carriedExtends = false;
+    // The offset of each slot weighed at the position being priced (the cheapest key always
+    // names a slot weighed there); the literal's stays 0.
+    std::array<std::uint32_t, kSlotCount> offsets{};
     for (std::size_t pos = end; pos-- > std::max<std::size_t>(start, 1);) {
       // Each weighed step is one key: its price above, its length and the slot of its offset
       // below, so that the cheapest is one comparison (equal prices: the shorter step).
       // The matches are weighed first: only the literal depends on the position just priced.
-      std::array<std::uint32_t, kSlotCount> offsets{};
       std::uint64_t best = std::numeric_limits<std::uint64_t>::max();
       std::size_t longest = kMinMatch - 1;
       const auto weigh = [&](const Step &match, std::size_t slot) {
