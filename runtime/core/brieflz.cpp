@@ -814,6 +814,8 @@ private:
       } else if (pos > 0) {
         last = {0, 0};
         const std::size_t limit = end - pos;
+        // No later way can be longer than a match of the whole rest of the window.
+        const std::size_t enough = std::min(good, limit);
         std::size_t longest = kMinMatch - 1;
         for (std::size_t way = 0; way < kBucketWays; ++way) {
           const std::uint32_t candidate = bucket.positions[way];
@@ -831,14 +833,15 @@ private:
           if (length >= kWordBytes && limit > kWordBytes) {
             length = kWordBytes +
                      CommonLength(in + candidate + kWordBytes, in + pos + kWordBytes, limit - kWordBytes);
+          } else {
+            length = std::min(length, limit);
           }
-          length = std::min(length, limit);
           if (length > longest) {
             last = {static_cast<std::uint32_t>(length), static_cast<std::uint32_t>(pos - candidate)};
             *stored++ = last;
             ++found;
             longest = length;
-            if (length >= good || length == limit) {
+            if (length >= enough) {
               break;
             }
           }
