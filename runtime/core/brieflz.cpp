@@ -289,6 +289,8 @@ constexpr auto kWeighPlans = [] {
       for (std::size_t back = 0; back < kTailLengths; ++back) {
         add(std::max(top - back, shortest));
       }
+      // Every plan weighs as many lengths, so that the loop's end needs no guessing: the
+      // rest repeat a length, which cannot win twice.
       for (std::size_t i = plan.count; i < plan.lengths.size(); ++i) {
         plan.lengths[i] = plan.lengths[0];
       }
@@ -716,20 +718,13 @@ private:
   std::size_t reach_ = 0;
 };
 
-// Backward parsing, one window of the block after the other. In each window a forward
-// pass finds, for every position, the matches of the candidates in its hash bucket (the
-// most recent positions of the same hash, anywhere earlier in the block) that are longer
-// than every nearer one; matches end at the window's end. Then the cheapest path from each
-// position to the window's end is priced from the end towards the start: the rest of the
-// window is priced already, so weighing a literal or a match at one length is one sum. The
-// window's tables stay in the cache from the first pass to the last.
 // Backward parsing: a weighed step as one key, its price in the upper half.
 constexpr int kKeyPriceShift = 32;
 constexpr int kKeySlotBits = 3;
 constexpr std::uint64_t kKeySlotMask = (std::uint64_t{1} << kKeySlotBits) - 1;
 constexpr std::uint64_t kKeyLowMask = (std::uint64_t{1} << kKeyPriceShift) - 1;
 constexpr std::size_t kSlotCount = std::size_t{1} << kKeySlotBits;
-constexpr std::size_t kCarriedSlot = kBucketWays;     // the match carried from the next position
+constexpr std::size_t kCarriedSlot = kBucketWays;    // the match carried from the next position
 constexpr std::size_t kLiteralSlot = kSlotCount - 1; // its offset stays 0
 static_assert(kCarriedSlot < kLiteralSlot);
 constexpr std::uint64_t StepKey(std::uint32_t price, std::size_t length, std::size_t slot) {
@@ -745,6 +740,13 @@ constexpr auto kLengthKeys = [] {
   return keys;
 }();
 
+// Backward parsing, one window of the block after the other. In each window a forward
+// pass finds, for every position, the matches of the candidates in its hash bucket (the
+// most recent positions of the same hash, anywhere earlier in the block) that are longer
+// than every nearer one; matches end at the window's end. Then the cheapest path from each
+// position to the window's end is priced from the end towards the start: the rest of the
+// window is priced already, so weighing a literal or a match at one length is one sum. The
+// window's tables stay in the cache from the first pass to the last.
 class BackwardParser {
   using Step = BriefLzPacker::Tables::Step; // a match, or a literal when its offset is 0
   using Bucket = BriefLzPacker::Tables::Bucket;
@@ -899,6 +901,12 @@ private:
       // The matches are weighed first: only the literal depends on the position just priced.
       std::uint64_t best = std::numeric_limits<std::uint64_t>::max();
       std::size_t longest = kMinMatch - 1;
+      // Weighs a match at its last lengths up to the nice length, at the longest length of
+      // each gamma code size below them (a shorter length of the same size only saves bits
+      // when a match starts just where it ends, which the last lengths mostly cover), and at
+      // its whole length. Lengths up to the longest so far are left to the nearer matches;
+      // a length outside the match's own ones is moved to the nearest of them. The lengths
+      // come from a table; each is weighed without a branch: which one wins is hard to guess.
       const auto weigh = [&](const Step &match, std::size_t slot) {
         offsets[slot] = match.offset;
         // The key of the match with its offset's bits, to which each length adds its own.
