@@ -267,7 +267,6 @@ constexpr auto kLengthBits = [] {
 struct WeighPlan {
   std::uint8_t count = 0;
   std::array<std::uint8_t, kGammaSizeTops.size() + kTailLengths> lengths{};
-  std::array<std::uint8_t, kGammaSizeTops.size() + kTailLengths> lengthBits{}; // from kLengthBits
 };
 using WeighPlanRow = std::array<WeighPlan, kMaxWeighedLength + 1>;
 constexpr auto kWeighPlans = [] {
@@ -282,7 +281,6 @@ constexpr auto kWeighPlans = [] {
           }
         }
         plan.lengths[plan.count] = static_cast<std::uint8_t>(length);
-        plan.lengthBits[plan.count] = kLengthBits[length];
         ++plan.count;
       };
       for (const std::size_t length : kGammaSizeTops) {
@@ -290,6 +288,11 @@ constexpr auto kWeighPlans = [] {
       }
       for (std::size_t back = 0; back < kTailLengths; ++back) {
         add(std::max(top - back, shortest));
+      }
+      // Every plan weighs as many lengths, so that the loop's end needs no guessing: the
+      // rest repeat a length, which cannot win twice.
+      for (std::size_t i = plan.count; i < plan.lengths.size(); ++i) {
+        plan.lengths[i] = plan.lengths[0];
       }
     }
   }
@@ -351,7 +354,7 @@ struct BriefLzPacker::Tables {
   std::vector<Arrival> arrivals;
   // Backward parsing: the cheapest cost in bits from each position of the window being
   // priced to the window's end, and the first step of that path.
-  std::vector<std::uint32_t> costs;
+  std::vector<std::uint64_t> costs; // in the upper half, as in a weighed step's key
   struct Step {
     std::uint32_t length; // 1 for a literal
     std::uint32_t offset; // 0 for a literal
@@ -715,6 +718,28 @@ private:
   std::size_t reach_ = 0;
 };
 
+// Backward parsing: a weighed step as one key, its price in the upper half.
+constexpr int kKeyPriceShift = 32;
+constexpr int kKeySlotBits = 3;
+constexpr std::uint64_t kKeySlotMask = (std::uint64_t{1} << kKeySlotBits) - 1;
+constexpr std::uint64_t kKeyLowMask = (std::uint64_t{1} << kKeyPriceShift) - 1;
+constexpr std::size_t kSlotCount = std::size_t{1} << kKeySlotBits;
+constexpr std::size_t kCarriedSlot = kBucketWays;    // the match carried from the next position
+constexpr std::size_t kLiteralSlot = kSlotCount - 1; // its offset stays 0
+static_assert(kCarriedSlot < kLiteralSlot);
+constexpr std::uint64_t StepKey(std::uint32_t price, std::size_t length, std::size_t slot) {
+  return (std::uint64_t{price} << kKeyPriceShift) | (std::uint64_t{length} << kKeySlotBits) | slot;
+}
+constexpr std::uint64_t kLiteralKey = StepKey(kLiteralBits, 1, kLiteralSlot);
+// The part of a match's key that its length gives, for the lengths weighed one by one.
+constexpr auto kLengthKeys = [] {
+  std::array<std::uint64_t, kMaxWeighedLength + 1> keys{};
+  for (std::size_t length = kMinMatch; length < keys.size(); ++length) {
+    keys[length] = StepKey(kLengthBits[length], length, 0);
+  }
+  return keys;
+}();
+
 // Backward parsing, one window of the block after the other. In each window a forward
 // pass finds, for every position, the matches of the candidates in its hash bucket (the
 // most recent positions of the same hash, anywhere earlier in the block) that are longer
@@ -773,7 +798,8 @@ private:
     Step *stored = t_.matches.data();
     const std::size_t nice = settings_.niceLength;
     const std::size_t good = settings_.goodLength; // a match this long ends the search
-    const std::size_t maxOffset = settings_.maxOffset;
+    const std::size_t reach = std::min(settings_.maxOffset, in_.size());
+    static_assert(kNoPosition == std::numeric_limits<std::uint32_t>::max());
     Step last{0, 0}; // the longest match of the position before
     for (std::size_t pos = start; pos < searchEnd; ++pos) {
       if (pos + kBucketPrefetch < searchEnd) {
@@ -790,11 +816,14 @@ private:
       } else if (pos > 0) {
         last = {0, 0};
         const std::size_t limit = end - pos;
+        // No later way can be longer than a match of the whole rest of the window.
+        const std::size_t enough = std::min(good, limit);
         std::size_t longest = kMinMatch - 1;
         for (std::size_t way = 0; way < kBucketWays; ++way) {
           const std::uint32_t candidate = bucket.positions[way];
-          // The newest first: the rest of the bucket is empty or further away.
-          if (candidate == kNoPosition || pos - candidate > maxOffset) {
+          // The newest first: the rest of the bucket is empty or further away. (An empty
+          // way's position lies after every position of the block: its distance wraps.)
+          if (pos - candidate > reach) {
             break;
           }
           // The first bytes are compared in the bucket; the input is read only past them.
@@ -806,14 +835,15 @@ private:
           if (length >= kWordBytes && limit > kWordBytes) {
             length = kWordBytes +
                      CommonLength(in + candidate + kWordBytes, in + pos + kWordBytes, limit - kWordBytes);
+          } else {
+            length = std::min(length, limit);
           }
-          length = std::min(length, limit);
           if (length > longest) {
             last = {static_cast<std::uint32_t>(length), static_cast<std::uint32_t>(pos - candidate)};
             *stored++ = last;
             ++found;
             longest = length;
-            if (length >= good || length == limit) {
+            if (length >= enough) {
               break;
             }
           }
@@ -853,7 +883,7 @@ private:
   void PriceWindow(std::size_t start, std::size_t end) {
     const std::uint8_t *in = in_.data();
     const std::uint8_t *counts = t_.counts.data() - start;
-    std::uint32_t *costs = t_.costs.data() - start;
+    std::uint64_t *costs = t_.costs.data() - start;
     Step *steps = t_.steps.data() - start;
     const std::size_t nice = settings_.niceLength;
     const Step *next = t_.matches.data() + matchCount_;
@@ -862,43 +892,43 @@ private:
     // before it repeats too, which reaches matches the bucket here may not hold.
     Step carried{0, 0};
     bool carriedExtends = false;
+    // The offset of each slot weighed at the position being priced (the cheapest key always
+    // names a slot weighed there); the literal's stays 0.
+    std::array<std::uint32_t, kSlotCount> offsets{};
     for (std::size_t pos = end; pos-- > std::max<std::size_t>(start, 1);) {
-      std::uint32_t best = costs[pos + 1] + kLiteralBits;
-      Step step{1, 0};
+      // Each weighed step is one key: its price above, its length and the slot of its offset
+      // below, so that the cheapest is one comparison (equal prices: the shorter step).
+      // The matches are weighed first: only the literal depends on the position just priced.
+      std::uint64_t best = std::numeric_limits<std::uint64_t>::max();
       std::size_t longest = kMinMatch - 1;
       // Weighs a match at its last lengths up to the nice length, at the longest length of
       // each gamma code size below them (a shorter length of the same size only saves bits
       // when a match starts just where it ends, which the last lengths mostly cover), and at
       // its whole length. Lengths up to the longest so far are left to the nearer matches;
       // a length outside the match's own ones is moved to the nearest of them. The lengths
-      // come from a table, each once; each is weighed without a branch: which one wins is
-      // hard to guess.
-      const auto weigh = [&](const Step &match) {
-        const std::uint32_t offsetBits = OffsetBits(match.offset);
-        const auto one = [&](std::size_t length, std::uint32_t lengthBits) {
-          const std::uint32_t price = offsetBits + lengthBits + costs[pos + length];
-          const bool better = price < best;
-          best = better ? price : best;
-          step.length = better ? static_cast<std::uint32_t>(length) : step.length;
-          step.offset = better ? match.offset : step.offset;
-        };
+      // come from a table; each is weighed without a branch: which one wins is hard to guess.
+      const auto weigh = [&](const Step &match, std::size_t slot) {
+        offsets[slot] = match.offset;
+        // The key of the match with its offset's bits, to which each length adds its own.
+        const std::uint64_t base = StepKey(OffsetBits(match.offset), 0, slot);
         const std::size_t shortest = longest + 1;
         const std::size_t top = std::min<std::size_t>(match.length, nice);
         if (shortest <= top) {
           const WeighPlan &plan = kWeighPlans[shortest][top];
-          for (std::size_t i = 0; i < plan.count; ++i) {
-            one(plan.lengths[i], plan.lengthBits[i]);
+          for (const std::uint8_t length : plan.lengths) {
+            best = std::min(best, base + kLengthKeys[length] + costs[pos + length]);
           }
         }
         if (match.length > nice) {
-          one(match.length, GammaBits(match.length - kMatchLengthBias));
+          best = std::min(best, base + StepKey(GammaBits(match.length - kMatchLengthBias), match.length, 0) +
+                                    costs[pos + match.length]);
         }
         longest = match.length;
       };
       const std::size_t count = counts[pos] & ~kExtendsLeft;
       next -= count;
       for (std::size_t i = 0; i < count; ++i) {
-        weigh(next[i]);
+        weigh(next[i], i);
       }
       if (carriedExtends) {
         ++carried.length;
@@ -907,13 +937,15 @@ private:
         carried = {0, 0};
       }
       if (carried.length > longest) {
-        weigh(carried);
+        weigh(carried, kCarriedSlot);
       } else if (count > 0) {
         carried = next[count - 1];
         carriedExtends = (counts[pos] & kExtendsLeft) != 0;
       }
-      costs[pos] = best;
-      steps[pos] = step;
+      best = std::min(best, costs[pos + 1] + kLiteralKey);
+      costs[pos] = best & ~kKeyLowMask;
+      steps[pos] = {static_cast<std::uint32_t>((best & kKeyLowMask) >> kKeySlotBits),
+                    offsets[best & kKeySlotMask]};
     }
   }
 
