@@ -286,7 +286,7 @@ bool ChooseZoomItem(int item) {
   for (std::size_t i = 0; i < kZoomItems.size(); ++i) {
     runtime::SetMenuItemChecked(kMenu, kZoomItems[i], i == chosen);
   }
-  SavedZoomLevel = Globals.ZoomLevel;
+  Globals.SavedZoomLevel = Globals.ZoomLevel;
   Globals.ZoomLevel = static_cast<float>(kLevels[chosen]);
   ApplyZoomLevel(kLevels[chosen]);
   return true;

@@ -6,8 +6,6 @@
 
 namespace board {
 
-// The level to come back to, saved by whoever changes the zoom for a while.
-inline float SavedZoomLevel = 5;
 // The sprite touched last when a zoom change began; the zoom items scroll to it.
 inline QString ZoomAnchorSpriteName;
 // Family and point size of the full-page text font, recorded into a committed full-page

@@ -135,10 +135,10 @@ TEST_F(BoardTest, AZoomItemAlreadyCheckedChangesNothing) {
   Check(Items::Zoom5);
   EXPECT_TRUE(board::ChooseZoomItem(Items::Zoom10));
   EXPECT_EQ(shell::Globals.ZoomFactor, 2);
-  EXPECT_EQ(board::SavedZoomLevel, 5);
+  EXPECT_EQ(shell::Globals.SavedZoomLevel, 5);
   EXPECT_FALSE(runtime::GetMenuItemChecked(boardtest::kMenu, Items::Zoom5));
   EXPECT_FALSE(board::ChooseZoomItem(Items::Zoom10));
-  EXPECT_EQ(board::SavedZoomLevel, 5) << "the second choice saved nothing";
+  EXPECT_EQ(shell::Globals.SavedZoomLevel, 5) << "the second choice saved nothing";
 }
 
 TEST_F(BoardTest, AZoomChangeMakesTheVeilAnewAtTheNewSheetSize) {

@@ -276,7 +276,7 @@ std::vector<ItemCase> EditZoomAndPrintCases() {
                    {},
                    [] {
                      EXPECT_EQ(Globals.ZoomLevel, 10.0F);
-                     EXPECT_EQ(board::SavedZoomLevel, shell::StartZoomLevel);
+                     EXPECT_EQ(shell::Globals.SavedZoomLevel, shell::StartZoomLevel);
                      EXPECT_TRUE(runtime::GetMenuItemChecked(kMainMenu, Items::Zoom10));
                    }});
   const auto documentType = [](int type) { return [type] { Globals.DocumentType = type; }; };
