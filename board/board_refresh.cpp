@@ -2,6 +2,7 @@
 // of the sprites that must not be burnt into the cache, and the layered view.
 #include "board/board_redraw.h"
 #include "board/board_settings.h"
+#include "board/canvas_state.h"
 #include "board/compass_rays.h"
 #include "board/object_drawing.h"
 #include "board/object_drawing_kinds.h"

@@ -12,7 +12,9 @@ namespace board {
 // The sprite gesture: a press that ran the sprite pick arms it, the release disarms it.
 inline std::int32_t SpritePicked = 0; // 1: the latest pick hit a sprite
 inline std::int32_t DragArmed = 0;
-inline float SpriteReferenceX = 0; // a pressed box's position at the press
+// A pressed box's position at the press; while a refresh has parked the sprite in use, its
+// exact place.
+inline float SpriteReferenceX = 0;
 inline float SpriteReferenceY = 0;
 
 // The frame of modes 10, 98 and 99 and the segment of modes 49, 50 and 59.

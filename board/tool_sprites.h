@@ -7,10 +7,6 @@ namespace board {
 // 1: stowing only records the sprite's home position and leaves it in place; 0: also
 // parks it off the sheet.
 inline std::uint8_t KeepSpriteOnStow = 0;
-// The exact place of the sprite in use while a refresh has parked it.
-inline float SpriteReferenceX = 0;
-inline float SpriteReferenceY = 0;
-
 // Stores the home position of the sprite in use (or of the markers, tapes and guide
 // rulers) and parks it unless KeepSpriteOnStow says otherwise.
 void StowToolSprites();
