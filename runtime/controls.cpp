@@ -4,6 +4,7 @@
 #include "runtime/fonts.h"
 #include "runtime/images.h"
 #include "runtime/text_fitting.h"
+#include "runtime/tool_tip_lines.h"
 #include "runtime/window_registry.h"
 
 #include <QApplication>
@@ -213,6 +214,19 @@ QString StandardIconHtml(int icon) {
       style, pixelRatio,
       QStringLiteral("<img src=\"data:image/png;base64,%1\"> ").arg(QString::fromLatin1(png.toBase64()))};
   return known.Html;
+}
+
+// A tip's rich text: always rich, so the lines stay as given and "&" or "<" in the text
+// show as they are; with a title, the icon and the bold title above the text.
+QString ToolTipHtml(const QString &text, const QString &title, const QString &iconHtml) {
+  QString lines = text.toHtmlEscaped();
+  lines.replace(u'\n', QStringLiteral("<br>"));
+  const QString body = QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(lines);
+  if (title.isEmpty()) {
+    return body;
+  }
+  return QStringLiteral("<p style=\"white-space:pre\">%1<b>%2</b></p>%3")
+      .arg(iconHtml, title.toHtmlEscaped(), body);
 }
 
 } // namespace
@@ -512,7 +526,13 @@ bool IsControlValid(int control) {
 
 QWidget *GetControlHandle(int control) {
   const Control *found = FindControl(control);
-  return found != nullptr ? found->widget() : nullptr;
+  QWidget *widget = found != nullptr ? found->widget() : nullptr;
+  // Whoever holds the widget may read its tip: a tip whose lines wait for its first showing
+  // gets them now.
+  if (widget != nullptr) {
+    detail::SettleToolTip(widget);
+  }
+  return widget;
 }
 
 int GetControlWindow(int control) {
@@ -635,26 +655,31 @@ void SetControlFont(int control, const QFont &font) {
 
 void SetControlToolTip(int control, const QString &text) {
   if (QWidget *widget = KnownWidget(control)) {
+    detail::DropPendingToolTip(widget);
     widget->setToolTip(text);
   }
 }
 
 void SetControlToolTipWithTitle(int control, const QString &text, const QString &title, int icon) {
+  SetControlToolTipWithTitle(control, text, title, icon, nullptr);
+}
+
+void SetControlToolTipWithTitle(int control, const QString &text, const QString &title, int icon,
+                                const ToolTipLineBreaker &breakLines) {
   QWidget *widget = KnownWidget(control);
   if (widget == nullptr) {
     return;
   }
-  // Always rich text: the lines stay as given, and "&" or "<" in the text show as they are.
-  QString lines = text.toHtmlEscaped();
-  lines.replace(u'\n', QStringLiteral("<br>"));
-  const QString body = QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(lines);
-  if (title.isEmpty()) {
-    widget->setToolTip(body);
-    return;
+  detail::DropPendingToolTip(widget);
+  // The icon as its picture stands now, also for a tip whose lines are made later.
+  const QString iconHtml =
+      title.isEmpty() ? QString() : (icon > ToolTipError ? PictureHtml(icon) : StandardIconHtml(icon));
+  widget->setToolTip(ToolTipHtml(text, title, iconHtml));
+  if (breakLines) {
+    detail::SetToolTipWhenShown(widget, [text, title, iconHtml, breakLines] {
+      return ToolTipHtml(breakLines(text), title, iconHtml);
+    });
   }
-  const QString iconHtml = icon > ToolTipError ? PictureHtml(icon) : StandardIconHtml(icon);
-  widget->setToolTip(QStringLiteral("<p style=\"white-space:pre\">%1<b>%2</b></p>%3")
-                         .arg(iconHtml, title.toHtmlEscaped(), body));
 }
 
 void FocusControl(int control) {

@@ -16,6 +16,7 @@
 
 #include <QFont>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -170,6 +171,13 @@ void SetControlToolTip(int control, const QString &text);
 // title gives the text alone. Line feeds in the text start new lines; the lines are not
 // wrapped further.
 void SetControlToolTipWithTitle(int control, const QString &text, const QString &title, int icon);
+// Turns a tip's text into the lines it shows, joined by line feeds.
+using ToolTipLineBreaker = std::function<QString(const QString &text)>;
+// As above, with the text turned into its lines by `breakLines` when the tip is first shown
+// or the control's widget is handed out (GetControlHandle), not now: measuring a text loads
+// the tip's font, and most tips are never shown. Until then the tip holds the text as given.
+void SetControlToolTipWithTitle(int control, const QString &text, const QString &title, int icon,
+                                const ToolTipLineBreaker &breakLines);
 void FocusControl(int control);
 // The control that has the keyboard focus, or -1.
 int GetFocusedControl();

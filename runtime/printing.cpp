@@ -36,6 +36,9 @@ constexpr PageSizeName kPageSizes[] = {
 
 struct PrintState {
   std::unique_ptr<QPrinter> Printer;
+  // The print service names no default printer: the PDF file stands in for it, and its
+  // QPrinter is made when first needed, as making one asks the print service again.
+  bool PdfPending = false;
   std::unique_ptr<QPainter> Painter;
   QImage Page;
   int PageNumber = 0;
@@ -54,15 +57,28 @@ PrintState &State() {
   return state;
 }
 
+QPageLayout PdfPageLayout() {
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter);
+}
+
 std::unique_ptr<QPrinter> MakePdfPrinter(const QString &file) {
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   printer->setOutputFormat(QPrinter::PdfFormat);
   printer->setOutputFileName(file);
   printer->setResolution(kPrintResolution);
-  printer->setPageLayout(
-      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
+  printer->setPageLayout(PdfPageLayout());
   printer->setFullPage(true);
   return printer;
+}
+
+// The printer chosen last; the PDF file standing in for a missing default printer is made now.
+QPrinter *ChosenPrinter() {
+  PrintState &state = State();
+  if (state.PdfPending) {
+    state.Printer = MakePdfPrinter(QString());
+    state.PdfPending = false;
+  }
+  return state.Printer.get();
 }
 
 std::unique_ptr<QPrinter> MakeSystemPrinter(const QPrinterInfo &info) {
@@ -138,11 +154,25 @@ void CloseJob() {
   state.PageNumber = 0;
 }
 
+// The printable area of the printer chosen last, empty without one.
+QRect ChosenPrintableArea() {
+  const PrintState &state = State();
+  if (state.PdfPending) {
+    return PdfPageLayout().paintRectPixels(kPrintResolution);
+  }
+  return state.Printer != nullptr ? PrintableArea(*state.Printer) : QRect();
+}
+
 } // namespace
 
 int UseDefaultPrinter() {
   AbortPrintJob();
-  State().Printer = MakeDefaultPrinter();
+  // The print service is asked once; without a default printer the PDF file's printer is
+  // made when a job or the printer dialog needs it.
+  PrintState &state = State();
+  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  state.Printer = info.isNull() ? nullptr : MakeSystemPrinter(info);
+  state.PdfPending = info.isNull();
   return 1;
 }
 
@@ -156,12 +186,13 @@ int AskForPrinter() {
                                                return 0;
                                              }
                                              state.Printer = std::move(printer);
+                                             state.PdfPending = false;
                                              return 1;
                                            })) {
     return *scripted;
   }
   std::unique_ptr<QPrinter> printer =
-      state.Printer != nullptr ? std::move(state.Printer) : MakeDefaultPrinter();
+      ChosenPrinter() != nullptr ? std::move(state.Printer) : MakeDefaultPrinter();
   QPrintDialog dialog(printer.get());
   dialog.setWindowTitle(kPrintTitle);
   const bool chosen = dialog.exec() == QDialog::Accepted;
@@ -173,34 +204,34 @@ int AskForPrinter() {
 }
 
 int GetPrinterPageWidth() {
-  const QPrinter *printer = State().Printer.get();
-  return printer != nullptr ? PrintableArea(*printer).width() : 0;
+  return ChosenPrintableArea().width();
 }
 
 int GetPrinterPageHeight() {
-  const QPrinter *printer = State().Printer.get();
-  return printer != nullptr ? PrintableArea(*printer).height() : 0;
+  return ChosenPrintableArea().height();
 }
 
 QString GetPrinterName() {
-  const QPrinter *printer = State().Printer.get();
-  if (printer == nullptr) {
-    return {};
+  const PrintState &state = State();
+  const QPrinter *printer = state.Printer.get();
+  if (state.PdfPending || printer == nullptr) {
+    return {}; // the PDF file is not chosen yet
   }
   return IsPdf(*printer) ? printer->outputFileName() : printer->printerName();
 }
 
 bool IsPrintingToPdf() {
-  return State().Printer != nullptr && IsPdf(*State().Printer);
+  const PrintState &state = State();
+  return state.PdfPending || (state.Printer != nullptr && IsPdf(*state.Printer));
 }
 
 int BeginPrintJob(const QString &jobName) {
   AbortPrintJob();
   PrintState &state = State();
-  if (state.Printer == nullptr) {
+  if (ChosenPrinter() == nullptr) {
     UseDefaultPrinter();
   }
-  QPrinter &printer = *state.Printer;
+  QPrinter &printer = *ChosenPrinter();
   const QString name = jobName.isEmpty() ? kDefaultJobName : jobName;
   if (IsPdf(printer) && printer.outputFileName().isEmpty()) {
     // The job name comes from a text the user typed: it only proposes a file name.

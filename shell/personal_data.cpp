@@ -1,10 +1,10 @@
 #include "shell/personal_data.h"
 
-#include "runtime/core/codepage.h"
 #include "runtime/controls.h"
-#include "runtime/dialogs.h"
+#include "runtime/core/codepage.h"
 #include "runtime/core/text.h"
 #include "runtime/core/textfile.h"
+#include "runtime/dialogs.h"
 #include "runtime/windows.h"
 #include "shell/global_tables.h"
 #include "shell/language_texts.h"
@@ -178,11 +178,13 @@ void LoadPersonalSettings() {
   }
   const std::optional<QStringList> lines =
       runtime::ReadTextFileLines(PersonalDataPath(), runtime::TextEncoding::Windows1252);
-  OpenPersonalSettingsWindow();
   if (!lines) {
+    OpenPersonalSettingsWindow();
     return;
   }
-  runtime::SetWindowHidden(WindowNumbers::PersonalSettings, true);
+  // The window is built hidden rather than opened and hidden at once: the same window, without
+  // drawing it for nothing.
+  BuildHiddenPersonalSettingsWindow();
   const PersonalData data = ParsePersonalData(*lines, ReadSettingsWindow());
   ShowSettingsInWindow(data.Settings);
   StoreMyWorksheets(data.Worksheets);

@@ -80,10 +80,12 @@ void CreateWorksheetCheck(int control, int x, int y, const QString &text) {
   runtime::SetControlDisabled(control, true);
 }
 
-void BuildWindow() {
+// `shown` is false for a window built hidden, which loads no fonts until it shows.
+void BuildWindow(bool shown) {
   using namespace SettingsControls;
   runtime::OpenAppWindow(kWindow, kWindowX, kWindowY, kWindowWidth, kWindowHeight, kWindowTitle,
-                         runtime::WindowTitleBar | runtime::WindowCloseBox | runtime::WindowToolWindow);
+                         runtime::WindowTitleBar | runtime::WindowCloseBox | runtime::WindowToolWindow |
+                             (shown ? 0 : static_cast<int>(runtime::WindowHidden)));
   runtime::CreateCheckBoxControl(HiddenCheck, 0, 0, 100, 20, QString());
   runtime::SetControlState(HiddenCheck, 0);
   runtime::SetControlHidden(HiddenCheck, true);
@@ -129,10 +131,19 @@ bool IsPersonalSettingsWindowBuilt() {
 
 void OpenPersonalSettingsWindow() {
   if (!IsPersonalSettingsWindowBuilt()) {
-    BuildWindow();
+    BuildWindow(true);
   } else {
     runtime::SetWindowHidden(kWindow, false);
     runtime::ActivateAppWindow(kWindow);
+  }
+  runtime::SetWindowTopmost(kWindow, true);
+}
+
+void BuildHiddenPersonalSettingsWindow() {
+  if (!IsPersonalSettingsWindowBuilt()) {
+    BuildWindow(false);
+  } else {
+    runtime::SetWindowHidden(kWindow, true);
   }
   runtime::SetWindowTopmost(kWindow, true);
 }

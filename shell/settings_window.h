@@ -40,6 +40,11 @@ inline constexpr std::array<int, 6> kPersonalStateControls{
 // does not exist yet. It stays above the other windows while shown.
 void OpenPersonalSettingsWindow();
 
+// Builds the settings window with its defaults, hidden, when it does not exist yet, and keeps it
+// above the other windows for when it is shown; an existing window is hidden. For the start-up,
+// which needs the window's controls as the store of the settings it reads.
+void BuildHiddenPersonalSettingsWindow();
+
 // The close box of the settings window: saves the personal data, hides the window and enables the
 // main window. The start panel's refill with the blank-sheet templates
 // (worksheet::BuildStartGallery with tab 0) is the dispatcher's next step, as the shell

@@ -39,8 +39,10 @@ QStringList ToolTipLines(const QString &text, const QFontMetrics &metrics, int m
 }
 
 void SetToolTipText(int /*parent*/, int control, const QString &text, const QString &title, int icon) {
-  const QStringList lines = ToolTipLines(text, QFontMetrics(QToolTip::font()));
-  runtime::SetControlToolTipWithTitle(control, lines.join(kLineFeed), title, icon);
+  // The lines are made in the tip's font when the tip is first shown.
+  runtime::SetControlToolTipWithTitle(control, text, title, icon, [](const QString &tipText) {
+    return ToolTipLines(tipText, QFontMetrics(QToolTip::font())).join(kLineFeed);
+  });
 }
 
 } // namespace shell

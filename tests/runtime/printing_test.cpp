@@ -126,7 +126,9 @@ TEST_F(PrintingTest, WithoutASystemPrinterTheJobAsksForThePdfFile) {
   if (!runtime::IsPrintingToPdf()) {
     GTEST_SKIP() << "this machine has a printer";
   }
-  EXPECT_LT(runtime::GetPrinterPageWidth(), runtime::GetPrinterPageHeight()) << "A4 portrait";
+  EXPECT_EQ(runtime::GetPrinterPageWidth(), kA4Width) << "A4 portrait";
+  EXPECT_EQ(runtime::GetPrinterPageHeight(), kA4Height);
+  EXPECT_TRUE(runtime::GetPrinterName().isEmpty()) << "no file chosen yet";
   runtime::QueueCancelAnswer();
   EXPECT_EQ(runtime::BeginPrintJob(QStringLiteral("Titel")), 0) << "no file, no job";
   EXPECT_EQ(runtime::DialogLog().back().Kind, "save");
@@ -135,6 +137,9 @@ TEST_F(PrintingTest, WithoutASystemPrinterTheJobAsksForThePdfFile) {
   const QString pdf = folder_.file(QStringLiteral("abgebrochen.pdf"));
   runtime::QueueTextAnswer(pdf);
   ASSERT_EQ(runtime::BeginPrintJob(QStringLiteral("../../etc/Titel")), 1);
+  EXPECT_EQ(runtime::GetPrinterPageWidth(), kA4Width) << "the PDF file's page as announced";
+  EXPECT_EQ(runtime::GetPrinterPageHeight(), kA4Height);
+  EXPECT_EQ(runtime::GetPrinterName(), pdf);
   EXPECT_TRUE(runtime::DialogLog().back().Text.endsWith(QStringLiteral("/Titel.pdf")))
       << "the job name only proposes a plain file name";
   runtime::AbortPrintJob();

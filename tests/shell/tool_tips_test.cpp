@@ -3,9 +3,12 @@
 #include "runtime/windows.h"
 #include "shell/tool_tips.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QTextDocument>
 #include <QToolTip>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,9 +25,11 @@ protected:
   void TearDown() override { runtime::CloseAppWindow(kWindow); }
 
   // The tip as it is shown: its lines of plain text.
-  static QStringList ShownLines() {
+  static QStringList ShownLines() { return LinesOf(runtime::GetControlHandle(kButton)->toolTip()); }
+
+  static QStringList LinesOf(const QString &tip) {
     QTextDocument document;
-    document.setHtml(runtime::GetControlHandle(kButton)->toolTip());
+    document.setHtml(tip);
     // an icon shows as the object character
     QStringList lines = document.toPlainText().remove(QChar::ObjectReplacementCharacter).split(u'\n');
     for (QString &line : lines) {
@@ -79,6 +84,40 @@ TEST_F(ToolTips, TextsWiderThanTheBalloonWrapBetweenWords) {
   EXPECT_EQ(shell::ToolTipLines(QStringLiteral("Kurz"), metrics), QStringList{QStringLiteral("Kurz")});
   shell::SetToolTipText(0, kButton, sentence, QStringLiteral("Aufgabenbox"), runtime::ToolTipInfo);
   EXPECT_EQ(ShownLines().mid(1), shell::ToolTipLines(sentence, metrics));
+}
+
+// The lines are made when the tip is first shown; a tip set anew before that is what shows.
+TEST_F(ToolTips, ATipShownForTheFirstTimeShowsItsWrappedLines) {
+  const QString sentence = QStringLiteral(
+      "Setzt eine Aufgabenbox auf das Blatt. Die Aufgabe eintippen und mit dem = Zeichen beenden.");
+  const QStringList wrapped = shell::ToolTipLines(sentence, QFontMetrics(QToolTip::font()));
+  ASSERT_GT(wrapped.size(), 1);
+  struct Case {
+    const char *What;
+    std::function<void()> SetAnew; // after the wrapped tip, before it shows
+    QStringList Shown;
+  };
+  const Case kCases[] = {
+      {"wrapped tip", [] {}, QStringList{QStringLiteral("Aufgabenbox")} + wrapped},
+      {"plain tip set after it",
+       [] { runtime::SetControlToolTip(kButton, QStringLiteral("Neuer Tipp")); },
+       {QStringLiteral("Neuer Tipp")}},
+      {"titled tip set after it",
+       [] {
+         runtime::SetControlToolTipWithTitle(kButton, QStringLiteral("Neu"), QStringLiteral("Titel"),
+                                             runtime::ToolTipInfo);
+       },
+       {QStringLiteral("Titel"), QStringLiteral("Neu")}},
+  };
+  QWidget *button = runtime::GetControlHandle(kButton);
+  for (const Case &c : kCases) {
+    shell::SetToolTipText(0, kButton, sentence, QStringLiteral("Aufgabenbox"), runtime::ToolTipInfo);
+    c.SetAnew();
+    QHelpEvent request(QEvent::ToolTip, QPoint(1, 1), button->mapToGlobal(QPoint(1, 1)));
+    QCoreApplication::sendEvent(button, &request);
+    EXPECT_EQ(LinesOf(button->toolTip()), c.Shown) << c.What;
+    QToolTip::hideText();
+  }
 }
 
 } // namespace
