@@ -11,6 +11,7 @@
 #include "board/tool_sprites.h"
 #include "board/tool_state.h"
 #include "board/tools/compass_geometry.h"
+#include "board/tools/tool_controls.h"
 #include "help/help_places.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
@@ -55,17 +56,8 @@ float RadiusMillimetres() {
              : 0.0F;
 }
 
-void Show(int control) {
-  if (Valid(control)) {
-    runtime::SetControlHidden(control, false);
-  }
-}
-
-void Enable(int control, bool enabled = true) {
-  if (Valid(control)) {
-    runtime::SetControlDisabled(control, !enabled);
-  }
-}
+using toolcontrols::Enable;
+using toolcontrols::Show;
 
 // After every compass change "Linie einfügen" and "Übernehmen" are offered again.
 void OfferCommit() {

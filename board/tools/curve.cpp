@@ -9,6 +9,7 @@
 #include "board/tool_sprites.h"
 #include "board/tool_state.h"
 #include "board/tools/curve_geometry.h"
+#include "board/tools/tool_controls.h"
 #include "help/help_places.h"
 #include "runtime/controls.h"
 #include "runtime/core/text.h"
@@ -69,17 +70,8 @@ void SetDisabled(int control, bool disabled) {
   }
 }
 
-void SetState(int control, qint64 state) {
-  if (runtime::IsControlValid(control)) {
-    runtime::SetControlState(control, state);
-  }
-}
-
-void SetText(int control, const QString &text) {
-  if (runtime::IsControlValid(control)) {
-    runtime::SetControlText(control, text);
-  }
-}
+using toolcontrols::SetState;
+using toolcontrols::SetText;
 
 void ShowAndEnable(int control) {
   SetHidden(control, false);

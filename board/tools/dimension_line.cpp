@@ -10,6 +10,7 @@
 #include "board/tool_state.h"
 #include "board/tools/dimension_number.h"
 #include "board/tools/marker_line.h"
+#include "board/tools/tool_controls.h"
 #include "help/help_places.h"
 #include "runtime/controls.h"
 #include "runtime/core/text.h"
@@ -67,27 +68,10 @@ constexpr std::array kPanelControls{C::NumberPositionCombo, C::DimensionPanel, C
 constexpr std::array<std::uint8_t, 3> kLineKinds{K::HorizontalDimensionLine, K::VerticalDimensionLine,
                                                  K::ObliqueDimensionLine};
 
-void Show(int control, bool shown = true) {
-  if (runtime::IsControlValid(control)) {
-    runtime::SetControlHidden(control, !shown);
-  }
-}
-
-void SetState(int control, qint64 state) {
-  if (runtime::IsControlValid(control)) {
-    runtime::SetControlState(control, state);
-  }
-}
-
-qint64 StateOf(int control) {
-  return runtime::IsControlValid(control) ? runtime::GetControlState(control) : 0;
-}
-
-void SetText(int control, const QString &text) {
-  if (runtime::IsControlValid(control)) {
-    runtime::SetControlText(control, text);
-  }
-}
+using toolcontrols::SetState;
+using toolcontrols::SetText;
+using toolcontrols::Show;
+using toolcontrols::StateOf;
 
 float Zoom() {
   return Globals.ZoomFactor > 0 ? static_cast<float>(Globals.ZoomFactor) : 1.0F;
@@ -112,7 +96,6 @@ void ShowToolControls() {
     Show(control);
   }
 }
-
 
 void StartDimensionLineTool() {
   arithmetic::WrittenHost().CloseArithmeticInput();

@@ -12,6 +12,7 @@
 #include "board/tools/eraser_geometry.h"
 #include "board/tools/found_object_take_up.h"
 #include "board/tools/series.h"
+#include "board/tools/tool_controls.h"
 #include "help/help_places.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
@@ -62,11 +63,7 @@ void Hide(int control) {
   }
 }
 
-void Show(int control) {
-  if (runtime::IsControlValid(control)) {
-    runtime::SetControlHidden(control, false);
-  }
-}
+using toolcontrols::Show;
 
 void ShowAndEnable(int control) {
   if (runtime::IsControlValid(control)) {

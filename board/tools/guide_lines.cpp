@@ -12,6 +12,7 @@
 #include "board/tool_state.h"
 #include "board/tools/guide_line_zero.h"
 #include "board/tools/guide_lines_geometry.h"
+#include "board/tools/tool_controls.h"
 #include "help/help_places.h"
 #include "runtime/controls.h"
 #include "runtime/dialogs.h"
@@ -61,26 +62,11 @@ constexpr int kObjectControlShown[] = {C::ObjectControlApplyButton,
 bool Valid(int control) {
   return runtime::IsControlValid(control);
 }
-void Show(int control, bool shown = true) {
-  if (Valid(control)) {
-    runtime::SetControlHidden(control, !shown);
-  }
-}
-void Enable(int control, bool enabled = true) {
-  if (Valid(control)) {
-    runtime::SetControlDisabled(control, !enabled);
-  }
-}
-void SetState(int control, qint64 state) {
-  if (Valid(control)) {
-    runtime::SetControlState(control, state);
-  }
-}
-void SetText(int control, const QString &text) {
-  if (Valid(control)) {
-    runtime::SetControlText(control, text);
-  }
-}
+using toolcontrols::Enable;
+using toolcontrols::SetState;
+using toolcontrols::SetText;
+using toolcontrols::Show;
+
 QString Text(int control) {
   return Valid(control) ? runtime::GetControlText(control) : QString();
 }

@@ -6,6 +6,7 @@
 #include "board/orientation_thumbnail.h"
 #include "board/tool_sprites.h"
 #include "board/tool_state.h"
+#include "board/tools/tool_controls.h"
 #include "runtime/controls.h"
 #include "runtime/menus.h"
 #include "runtime/windows.h"
@@ -54,11 +55,7 @@ constexpr int kObjectControlShown[] = {C::StepMoveLeft,   C::StepMoveUp, C::Step
 bool Valid(int control) {
   return runtime::IsControlValid(control);
 }
-void Show(int control, bool shown = true) {
-  if (Valid(control)) {
-    runtime::SetControlHidden(control, !shown);
-  }
-}
+using toolcontrols::Show;
 
 const GuideRulerRow *RowOfButton(int button) {
   for (const GuideRulerRow &row : kGuideRulers) {

@@ -11,6 +11,7 @@
 #include "board/tools/reopen_geometry.h"
 #include "board/tools/series.h"
 #include "board/tools/text_box.h"
+#include "board/tools/tool_controls.h"
 #include "runtime/controls.h"
 #include "runtime/windows.h"
 #include "shell/board_items.h"
@@ -52,17 +53,8 @@ bool Valid(int control) {
   return runtime::IsControlValid(control);
 }
 
-void Show(int control, bool shown = true) {
-  if (Valid(control)) {
-    runtime::SetControlHidden(control, !shown);
-  }
-}
-
-void Enable(int control, bool enabled = true) {
-  if (Valid(control)) {
-    runtime::SetControlDisabled(control, !enabled);
-  }
-}
+using toolcontrols::Enable;
+using toolcontrols::Show;
 
 void ShowObjectControlWindow() {
   if (runtime::IsWindowValid(W::ObjectControl)) {

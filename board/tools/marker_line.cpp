@@ -10,6 +10,7 @@
 #include "board/orientation_thumbnail.h"
 #include "board/tool_sprites.h"
 #include "board/tool_state.h"
+#include "board/tools/tool_controls.h"
 #include "help/help_places.h"
 #include "runtime/controls.h"
 #include "runtime/core/text.h"
@@ -68,27 +69,10 @@ constexpr std::size_t kLeft = 0, kUp = 1, kDown = 2, kRight = 3;
 
 // Main-menu items greyed while the tool runs: the zoom levels and printing.
 // The object-control window's step-move controls the tool shows again.
-void Show(int control, bool shown = true) {
-  if (runtime::IsControlValid(control)) {
-    runtime::SetControlHidden(control, !shown);
-  }
-}
-
-void Enable(int control, bool enabled = true) {
-  if (runtime::IsControlValid(control)) {
-    runtime::SetControlDisabled(control, !enabled);
-  }
-}
-
-void SetState(int control, qint64 state) {
-  if (runtime::IsControlValid(control)) {
-    runtime::SetControlState(control, state);
-  }
-}
-
-qint64 StateOf(int control) {
-  return runtime::IsControlValid(control) ? runtime::GetControlState(control) : 0;
-}
+using toolcontrols::Enable;
+using toolcontrols::SetState;
+using toolcontrols::Show;
+using toolcontrols::StateOf;
 
 BoardSprite *FindSprite(QStringView name) {
   for (BoardSprite &sprite : BoardSprites) {
@@ -130,7 +114,6 @@ void ShowToolControls() {
   }
   Enable(C::ColourButton);
 }
-
 
 void StartMarkerLineTool() {
   arithmetic::WrittenHost().CloseArithmeticInput();

@@ -10,6 +10,7 @@
 #include "board/tools/object_deletion.h"
 #include "board/tools/reopen_geometry.h"
 #include "board/tools/timber.h"
+#include "board/tools/tool_controls.h"
 #include "runtime/controls.h"
 #include "shell/board_items.h"
 #include "shell/codes.h"
@@ -42,23 +43,9 @@ bool Valid(int control) {
   return runtime::IsControlValid(control);
 }
 
-void Show(int control, bool shown = true) {
-  if (Valid(control)) {
-    runtime::SetControlHidden(control, !shown);
-  }
-}
-
-void Enable(int control, bool enabled = true) {
-  if (Valid(control)) {
-    runtime::SetControlDisabled(control, !enabled);
-  }
-}
-
-void SetText(int control, const QString &text) {
-  if (Valid(control)) {
-    runtime::SetControlText(control, text);
-  }
-}
+using toolcontrols::Enable;
+using toolcontrols::SetText;
+using toolcontrols::Show;
 
 float Zoom() {
   return Globals.ZoomFactor > 0 ? static_cast<float>(Globals.ZoomFactor) : 1.0F;

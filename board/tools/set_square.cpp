@@ -12,6 +12,7 @@
 #include "board/tool_sprites.h"
 #include "board/tool_state.h"
 #include "board/tools/set_square_geometry.h"
+#include "board/tools/tool_controls.h"
 #include "help/help_places.h"
 #include "runtime/controls.h"
 #include "runtime/core/text.h"
@@ -50,7 +51,6 @@ constexpr float kTitleStripMillimetres = 34; // landscape sheets: the strip left
 constexpr float kTitleBlockCells = 6;        // portrait sheets: the title block above the bottom margin
 constexpr int kBroadPreview = 2;
 
-
 bool Valid(int control) {
   return runtime::IsControlValid(control);
 }
@@ -69,17 +69,8 @@ void SetText(int control, int value) {
   }
 }
 
-void Show(int control, bool shown = true) {
-  if (Valid(control)) {
-    runtime::SetControlHidden(control, !shown);
-  }
-}
-
-void Enable(int control, bool enabled = true) {
-  if (Valid(control)) {
-    runtime::SetControlDisabled(control, !enabled);
-  }
-}
+using toolcontrols::Enable;
+using toolcontrols::Show;
 
 SetSquareSettings ReadSettings() {
   SetSquareSettings s;

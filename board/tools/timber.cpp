@@ -11,6 +11,7 @@
 #include "board/tools/marker_line_geometry.h"
 #include "board/tools/timber_geometry.h"
 #include "board/tools/timber_window.h"
+#include "board/tools/tool_controls.h"
 #include "runtime/controls.h"
 #include "runtime/core/text.h"
 #include "runtime/status_bar.h"
@@ -59,21 +60,9 @@ constexpr std::array kShownControls{C::StepMoveLeft,
                                     C::StepMovePad,
                                     C::MoveToLastClickButton};
 
-void Show(int control, bool shown = true) {
-  if (runtime::IsControlValid(control)) {
-    runtime::SetControlHidden(control, !shown);
-  }
-}
-
-void Enable(int control) {
-  if (runtime::IsControlValid(control)) {
-    runtime::SetControlDisabled(control, false);
-  }
-}
-
-qint64 StateOf(int control) {
-  return runtime::IsControlValid(control) ? runtime::GetControlState(control) : 0;
-}
+using toolcontrols::Enable;
+using toolcontrols::Show;
+using toolcontrols::StateOf;
 
 // The line-type list holds the three element types, the wall chosen.
 void FillElementTypes() {
@@ -101,7 +90,6 @@ void ShowToolControls() {
   }
   Enable(C::ObjectControlApplyButton);
 }
-
 
 void StartTimberTool() {
   OpenTimberConstructionWindow();
