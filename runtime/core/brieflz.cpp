@@ -30,9 +30,12 @@ constexpr std::uint64_t kMaxGamma = std::uint64_t{1} << 40;
 constexpr std::size_t kMaxTokenBytes = 32;
 constexpr std::size_t kPackedSizeSlack = 64;
 
-// The bits of a gamma code for v >= 2: two per binary digit after the leading one.
+constexpr unsigned kHighestBit = 63;
+// The bits of a gamma code for v >= 2: two per binary digit after the leading one. (The
+// leading one's place is taken from the count of zeros above it, which v >= 2 always has
+// fewer than 64 of.)
 constexpr unsigned GammaBits(std::uint64_t value) {
-  return 2U * static_cast<unsigned>(std::bit_width(value) - 1);
+  return 2U * (kHighestBit ^ static_cast<unsigned>(__builtin_clzll(value)));
 }
 
 constexpr unsigned MatchBits(std::size_t length, std::size_t offset) {
@@ -235,25 +238,17 @@ constexpr std::size_t kShortCopy = 16;
 // Backward parsing: the hash table has one bucket per 2^shrink positions of the block (at
 // least 2^kMinBucketBits buckets); the bucket of the position this many steps on is fetched
 // ahead.
-constexpr std::array<std::uint32_t, kBucketWays> EmptyBucketPositions() {
-  std::array<std::uint32_t, kBucketWays> positions{};
-  positions.fill(std::numeric_limits<std::uint32_t>::max());
-  return positions;
-}
 constexpr int kBucketShrink = 5;
 constexpr int kMinBucketBits = 16;
 constexpr std::size_t kBucketPrefetch = 8;
 // Backward parsing: the flag in a position's match count that says its longest match also
 // starts one byte earlier.
 constexpr std::size_t kExtendsLeft = 0x80;
-// Backward parsing: the lengths of a match weighed one by one, counted back from its
-// longest (up to the nice length); below them only the longest length of each gamma code
-// size is weighed.
-constexpr std::size_t kTailLengths = 2;
-constexpr std::array<std::size_t, 3> kGammaSizeTops = {5, 9, 17};
-// The bits of a match length's gamma code, for the lengths weighed one by one. Up to this
-// nice length the gamma code sizes above have all the tops needed.
+// Backward parsing: a match is weighed at its last three lengths up to the nice length
+// (each of them at least one more than the nearer matches reach). A shorter length saves
+// bits only when a cheaper step starts just where it ends, which these mostly cover.
 constexpr std::size_t kMaxWeighedLength = 33;
+// The bits of a match length's gamma code, for the lengths weighed one by one.
 constexpr auto kLengthBits = [] {
   std::array<std::uint8_t, kMaxWeighedLength + 1> bits{};
   for (std::size_t length = kMinMatch; length < bits.size(); ++length) {
@@ -261,45 +256,13 @@ constexpr auto kLengthBits = [] {
   }
   return bits;
 }();
-// Backward parsing: the lengths weighed for a match whose own lengths run from `shortest` to
-// `top` (both up to kMaxWeighedLength), each once, in the order above: the gamma code sizes'
-// tops (moved into the match's lengths), then its last lengths.
-struct WeighPlan {
-  std::uint8_t count = 0;
-  std::array<std::uint8_t, kGammaSizeTops.size() + kTailLengths> lengths{};
-};
-using WeighPlanRow = std::array<WeighPlan, kMaxWeighedLength + 1>;
-constexpr auto kWeighPlans = [] {
-  std::array<WeighPlanRow, kMaxWeighedLength + 1> plans{};
-  for (std::size_t shortest = kMinMatch; shortest <= kMaxWeighedLength; ++shortest) {
-    for (std::size_t top = shortest; top <= kMaxWeighedLength; ++top) {
-      WeighPlan &plan = plans[shortest][top];
-      const auto add = [&plan](std::size_t length) {
-        for (std::size_t i = 0; i < plan.count; ++i) {
-          if (plan.lengths[i] == length) {
-            return;
-          }
-        }
-        plan.lengths[plan.count] = static_cast<std::uint8_t>(length);
-        ++plan.count;
-      };
-      for (const std::size_t length : kGammaSizeTops) {
-        add(std::clamp(length, shortest, top));
-      }
-      for (std::size_t back = 0; back < kTailLengths; ++back) {
-        add(std::max(top - back, shortest));
-      }
-      // Every plan weighs as many lengths, so that the loop's end needs no guessing: the
-      // rest repeat a length, which cannot win twice.
-      for (std::size_t i = plan.count; i < plan.lengths.size(); ++i) {
-        plan.lengths[i] = plan.lengths[0];
-      }
-    }
-  }
-  return plans;
-}();
 static_assert(std::ranges::all_of(kLevels, [](const LevelSettings &level) {
   return level.parser != Parser::Backward || level.niceLength <= kMaxWeighedLength;
+}));
+// Backward parsing looks for matches anywhere earlier in the block: an empty way of a
+// bucket holds the block's first position, which is a real candidate.
+static_assert(std::ranges::all_of(kLevels, [](const LevelSettings &level) {
+  return level.parser != Parser::Backward || level.maxOffset == kWholeBlock;
 }));
 // Backward parsing: the positions priced together, whose tables stay in the cache.
 constexpr std::size_t kParseWindow = std::size_t{1} << 16;
@@ -365,9 +328,9 @@ struct BriefLzPacker::Tables {
   std::vector<Step> matches;
   std::vector<std::uint8_t> counts;
   // Backward parsing: the most recent positions of each hash, the newest first, with the
-  // bytes at each of them.
+  // bytes at each of them; a way not used yet holds the block's first position.
   struct alignas(64) Bucket {
-    std::array<std::uint32_t, kBucketWays> positions = EmptyBucketPositions();
+    std::array<std::uint32_t, kBucketWays> positions{};
     std::array<std::uint64_t, kBucketWays> heads{};
   };
   std::vector<Bucket> buckets;
@@ -772,7 +735,9 @@ public:
       const int bits = std::clamp(static_cast<int>(std::bit_width(matchEnd)) - kBucketShrink, kMinBucketBits,
                                   kMaxHashBits);
       hashShift_ = static_cast<unsigned>(32 - bits);
-      t_.buckets.assign(std::size_t{1} << bits, Bucket{});
+      Bucket empty;
+      empty.heads.fill(Head(0));
+      t_.buckets.assign(std::size_t{1} << bits, empty);
     }
     // A block too short for a match has no hash table: none of its positions is searched.
     const std::size_t searchEnd = matchEnd > 1 ? matchEnd : 0;
@@ -798,9 +763,7 @@ private:
     Step *stored = t_.matches.data();
     const std::size_t nice = settings_.niceLength;
     const std::size_t good = settings_.goodLength; // a match this long ends the search
-    const std::size_t reach = std::min(settings_.maxOffset, in_.size());
-    static_assert(kNoPosition == std::numeric_limits<std::uint32_t>::max());
-    Step last{0, 0}; // the longest match of the position before
+    Step last{0, 0};                               // the longest match of the position before
     for (std::size_t pos = start; pos < searchEnd; ++pos) {
       if (pos + kBucketPrefetch < searchEnd) {
         __builtin_prefetch(buckets + Hash(in + pos + kBucketPrefetch));
@@ -814,40 +777,34 @@ private:
         *stored++ = last;
         found = 1;
       } else if (pos > 0) {
-        last = {0, 0};
         const std::size_t limit = end - pos;
         // No later way can be longer than a match of the whole rest of the window.
         const std::size_t enough = std::min(good, limit);
         std::size_t longest = kMinMatch - 1;
         for (std::size_t way = 0; way < kBucketWays; ++way) {
           const std::uint32_t candidate = bucket.positions[way];
-          // The newest first: the rest of the bucket is empty or further away. (An empty
-          // way's position lies after every position of the block: its distance wraps.)
-          if (pos - candidate > reach) {
-            break;
-          }
           // The first bytes are compared in the bucket; the input is read only past them.
           const std::uint64_t difference = bucket.heads[way] ^ head;
-          std::size_t length = static_cast<std::size_t>(std::countr_zero(difference)) / kByteBits;
-          if (length < kMinMatch) {
-            continue;
-          }
-          if (length >= kWordBytes && limit > kWordBytes) {
-            length = kWordBytes +
-                     CommonLength(in + candidate + kWordBytes, in + pos + kWordBytes, limit - kWordBytes);
+          std::size_t length = 0;
+          if (difference == 0) {
+            length = limit > kWordBytes ? kWordBytes + CommonLength(in + candidate + kWordBytes,
+                                                                    in + pos + kWordBytes, limit - kWordBytes)
+                                        : limit;
           } else {
-            length = std::min(length, limit);
+            length = std::min(static_cast<std::size_t>(__builtin_ctzll(difference)) / kByteBits, limit);
           }
-          if (length > longest) {
-            last = {static_cast<std::uint32_t>(length), static_cast<std::uint32_t>(pos - candidate)};
-            *stored++ = last;
-            ++found;
-            longest = length;
-            if (length >= enough) {
-              break;
-            }
+          // Whether a way's match is longer than the nearer ones is hard to guess: it is
+          // written in any case and kept by counting it.
+          const bool longer = length > longest;
+          stored[found] = {static_cast<std::uint32_t>(length), static_cast<std::uint32_t>(pos - candidate)};
+          found += longer ? 1 : 0;
+          longest = longer ? length : longest;
+          if (longest >= enough) {
+            break;
           }
         }
+        stored += found;
+        last = found > 0 ? stored[-1] : Step{0, 0};
       }
       // Whether the longest match also starts one byte earlier.
       if (found > 0 && last.offset < pos && in[pos - 1] == in[pos - 1 - last.offset]) {
@@ -901,12 +858,9 @@ private:
       // The matches are weighed first: only the literal depends on the position just priced.
       std::uint64_t best = std::numeric_limits<std::uint64_t>::max();
       std::size_t longest = kMinMatch - 1;
-      // Weighs a match at its last lengths up to the nice length, at the longest length of
-      // each gamma code size below them (a shorter length of the same size only saves bits
-      // when a match starts just where it ends, which the last lengths mostly cover), and at
-      // its whole length. Lengths up to the longest so far are left to the nearer matches;
-      // a length outside the match's own ones is moved to the nearest of them. The lengths
-      // come from a table; each is weighed without a branch: which one wins is hard to guess.
+      // Weighs a match at its last three lengths up to the nice length (lengths up to the
+      // longest so far are left to the nearer matches), and at its whole length. Each is
+      // weighed without a branch: which one wins is hard to guess.
       const auto weigh = [&](const Step &match, std::size_t slot) {
         offsets[slot] = match.offset;
         // The key of the match with its offset's bits, to which each length adds its own.
@@ -914,10 +868,11 @@ private:
         const std::size_t shortest = longest + 1;
         const std::size_t top = std::min<std::size_t>(match.length, nice);
         if (shortest <= top) {
-          const WeighPlan &plan = kWeighPlans[shortest][top];
-          for (const std::uint8_t length : plan.lengths) {
-            best = std::min(best, base + kLengthKeys[length] + costs[pos + length]);
-          }
+          const std::size_t second = std::max(top - 1, shortest);
+          const std::size_t third = std::max(top - 2, shortest);
+          best = std::min(best, base + kLengthKeys[top] + costs[pos + top]);
+          best = std::min(best, base + kLengthKeys[second] + costs[pos + second]);
+          best = std::min(best, base + kLengthKeys[third] + costs[pos + third]);
         }
         if (match.length > nice) {
           best = std::min(best, base + StepKey(GammaBits(match.length - kMatchLengthBias), match.length, 0) +
