@@ -247,8 +247,9 @@ constexpr std::size_t kExtendsLeft = 0x80;
 // Backward parsing: a match is weighed at its last three lengths up to the nice length
 // (each of them at least one more than the nearer matches reach). A shorter length saves
 // bits only when a cheaper step starts just where it ends, which these mostly cover.
+// The nice length of a backward level is at most this, so that the bits of every length
+// weighed one by one come from a table.
 constexpr std::size_t kMaxWeighedLength = 33;
-// The bits of a match length's gamma code, for the lengths weighed one by one.
 constexpr auto kLengthBits = [] {
   std::array<std::uint8_t, kMaxWeighedLength + 1> bits{};
   for (std::size_t length = kMinMatch; length < bits.size(); ++length) {
@@ -763,7 +764,8 @@ private:
     Step *stored = t_.matches.data();
     const std::size_t nice = settings_.niceLength;
     const std::size_t good = settings_.goodLength; // a match this long ends the search
-    Step last{0, 0};                               // the longest match of the position before
+    // The longest match of the position before.
+    Step last{0, 0};
     for (std::size_t pos = start; pos < searchEnd; ++pos) {
       if (pos + kBucketPrefetch < searchEnd) {
         __builtin_prefetch(buckets + Hash(in + pos + kBucketPrefetch));
