@@ -37,6 +37,13 @@ struct ZoomPixels {
 // The first partial product starts this many pixels less than a cell below the calculation row.
 constexpr std::array kFirstRowLiftByZoom{ZoomPixels{5, 2}, ZoomPixels{10, 4}, ZoomPixels{20, 6}};
 
+// The column worked on starts again from nothing: no sum, no noted carry, no value.
+void ClearColumn(WrittenCalcState &s) {
+  s.ColumnSum = 0;
+  s.CarryNoted = 0;
+  s.ColumnValue = 0;
+}
+
 int Round(double value) {
   return static_cast<int>(std::lround(value));
 }
@@ -108,9 +115,7 @@ void LayOutPartialProducts(WrittenCalcState &s, double cell) {
   host.SetControlBounds(ControlAnswer, kPartialAnswerLeft, kKeepBound, kKeepBound, kKeepBound);
   s.WrittenCalcStage = StagePartialProducts;
   s.WrittenDigitAsked = 0;
-  s.ColumnSum = 0;
-  s.CarryNoted = 0;
-  s.ColumnValue = 0;
+  ClearColumn(s);
   for (const int field : {ControlAnswer, ControlCarryToAdd, ControlWrittenDigit, ControlNotedCarry}) {
     host.SetControlText(field, {});
   }
@@ -160,9 +165,7 @@ void SetUpProduct(WrittenCalcState &s) {
   // The column addition places its columns by the work width: the digits as written.
   s.WrittenCalcWidth = CharCount(s.FirstOperandDigits) + CharCount(s.SecondOperandDigits) + 1;
   if (CharCount(s.FirstOperandDigits) == 1 && CharCount(s.SecondOperandDigits) == 1 && !commaRemoved) {
-    s.ColumnSum = 0;
-    s.CarryNoted = 0;
-    s.ColumnValue = 0;
+    ClearColumn(s);
     AskOneDigitProduct(s, cell);
   } else {
     LayOutPartialProducts(s, cell);
@@ -173,9 +176,7 @@ void NextPartialStep(WrittenCalcState &s) {
   auto &host = WrittenHost();
   host.SetStatusPicture(kPictureMultiply);
   s.WrittenDigitAsked = 0;
-  s.ColumnSum = 0;
-  s.CarryNoted = 0;
-  s.ColumnValue = 0;
+  ClearColumn(s);
   for (const int field : {ControlCarryToAdd, ControlWrittenDigit, ControlNotedCarry}) {
     host.SetControlText(field, {});
     host.SetControlUserData(field, 0);
@@ -195,9 +196,7 @@ void NextColumn(WrittenCalcState &s) {
   auto &host = WrittenHost();
   host.SetStatusPicture(PicturePlus);
   s.WrittenDigitAsked = 0;
-  s.ColumnSum = 0;
-  s.CarryNoted = 0;
-  s.ColumnValue = 0;
+  ClearColumn(s);
   StepColumnAddition(s.ProductDigits);
   if (s.WrittenCalcStage != StageIdle) {
     PlaceAnswerRowWithCarry(host.ControlText(ControlCaption), s.ExpectedAnswer);

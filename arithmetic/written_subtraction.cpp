@@ -113,20 +113,29 @@ void StartColumns(WrittenCalcState &s, bool padResult) {
   PlaceAnswerRow(WrittenHost().ControlText(ControlCaption), s.ExpectedAnswer);
 }
 
+// The note on operands swapped because the first was the smaller.
+using SwapNote = std::string (*)(const std::string &minuend, const std::string &subtrahend);
+
+// The minuend is asked first, its decimals filled up: with the swap's note when the
+// operands were swapped, otherwise with `prompt` and the minuend named in the explanation.
+void AskMinuend(WrittenCalcState &s, bool swapped, SwapNote swapNote, const char *prompt) {
+  s.WrittenCalcOperandA = PadDecimals(s.WrittenCalcOperandA);
+  s.ExpectedAnswer = s.WrittenCalcOperandA;
+  if (swapped) {
+    s.WrittenCalcPrompt = swapNote(s.WrittenCalcOperandA, s.WrittenCalcOperandB);
+  } else {
+    s.WrittenCalcPrompt = prompt;
+    s.EntryExplanation += "Der Minuend ist " + s.ExpectedAnswer;
+  }
+}
+
 // Stage 1: minuend, operator, subtrahend and the rules at once.
 void LayOutSubtraction(WrittenCalcState &s, int width, bool swapped) {
   auto &host = WrittenHost();
   const double c = Cell();
   s.WrittenCalcRow += kRowStep;
   s.ArithCellTable = ArithCellTableType{};
-  s.WrittenCalcOperandA = PadDecimals(s.WrittenCalcOperandA);
-  s.ExpectedAnswer = s.WrittenCalcOperandA;
-  if (swapped) {
-    s.WrittenCalcPrompt = SwappedOperandsNote(s.WrittenCalcOperandA, s.WrittenCalcOperandB);
-  } else {
-    s.WrittenCalcPrompt = kMinuendPrompt;
-    s.EntryExplanation += "Der Minuend ist " + s.ExpectedAnswer;
-  }
+  AskMinuend(s, swapped, SwappedOperandsNote, kMinuendPrompt);
   host.SetControlText(ControlCaption, kMinuendCaption);
   s.CalcCellY = Round(s.CalcCellY + c); // a free row above the minuend for the exchange figures
   s.WrittenCalcLineCount = 0;
@@ -167,14 +176,7 @@ void AskDecimalMinuend(WrittenCalcState &s, int width, bool swapped) {
   AddActionBoxCell(s.CalcOriginX, s.CalcOriginY, kDigitFontSize, TypedTaskLine(s));
   host.RebuildActionBoxImage(0);
   s.WrittenCalcRow += kRowStep;
-  s.WrittenCalcOperandA = PadDecimals(s.WrittenCalcOperandA);
-  s.ExpectedAnswer = s.WrittenCalcOperandA;
-  if (swapped) {
-    s.WrittenCalcPrompt = SwappedDecimalOperandsNote(s.WrittenCalcOperandA, s.WrittenCalcOperandB);
-  } else {
-    s.WrittenCalcPrompt = kDecimalMinuendPrompt;
-    s.EntryExplanation += "Der Minuend ist " + s.ExpectedAnswer;
-  }
+  AskMinuend(s, swapped, SwappedDecimalOperandsNote, kDecimalMinuendPrompt);
   s.CalcCellY = Round(s.CalcCellY + kDecimalEntryRowsDown * Cell());
   s.WrittenCalcLineCount = 0;
   s.CalcCellX = RightAlignedX(s, width, s.WrittenCalcOperandA);

@@ -5,15 +5,13 @@
 // - BuildInstrumentImages against QPainter making and filling the eighteen picture areas.
 // At the end the ratios (our time / QPainter's time) and the memory the sprite pictures
 // hold are printed.
+#include "bench/largest_sheet.h"
 #include "bench/ratio_reporter.h"
 #include "board/instruments/instrument_globals.h"
 #include "board/instruments/instrument_rebuilds.h"
 #include "board/tool_sprites.h"
-#include "board/zoom.h"
 #include "runtime/images.h"
 #include "shell/board_items.h"
-#include "shell/board_scale.h"
-#include "shell/data_model.h"
 #include "shell/global_state.h"
 
 #include <QGuiApplication>
@@ -28,37 +26,12 @@
 
 namespace {
 
-constexpr int kZoomLevel = 20;
+using benchsupport::ClearSprites;
+using benchsupport::UseLargestSheet;
+
 constexpr double kAngle = 30;
 constexpr double kMegabyte = 1024.0 * 1024.0;
 constexpr int kBytesPerPixel = 4;
-
-// The globals of an A3 landscape sheet at zoom level 20, as the zoom sets them.
-void UseLargestSheet() {
-  shell::ResetDataModel();
-  auto &g = shell::Globals;
-  g.DocumentType = shell::DocumentTypeCodes::A3LandscapeBlank;
-  g.ZoomLevel = kZoomLevel;
-  g.ZoomFactor = shell::ZoomFactorForLevel(kZoomLevel);
-  g.CellPixels = shell::CellPixelsAt(kZoomLevel, g.DisplayScalePercent);
-  board::SheetCells cells{};
-  board::SheetCellsFor(g.DocumentType, g.PaperStyle, cells);
-  const float cell = g.CellPixels;
-  g.SheetWidth = cells.Width * cell;
-  g.SheetHeight = cells.Height * cell;
-  g.MarginTop = cells.Top * cell;
-  g.MarginLeft = cells.Left * cell;
-  g.MarginRight = cells.Right * cell;
-  g.MarginBottom = 2 * cell;
-  g.SheetBorder = 4 * cell;
-}
-
-void ClearSprites() {
-  for (const shell::BoardSprite &s : shell::BoardSprites) {
-    runtime::DisposeImage(s.Image);
-  }
-  shell::BoardSprites = shell::BoardSpriteList();
-}
 
 void BuildAll() {
   ClearSprites();

@@ -21,6 +21,20 @@ function(brettolo_library name)
   target_link_libraries(${target} PUBLIC ${ARGN})
 endfunction()
 
+# brettolo_discover_tests(TARGET LABEL): registers the GoogleTest executable's tests with
+# CTest twice, under the C locale and under de_DE.UTF-8, headless, with the label.
+function(brettolo_discover_tests target label)
+  foreach(locale IN ITEMS C de_DE.UTF-8)
+    gtest_discover_tests(${target}
+      TEST_PREFIX "${locale}/"
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "LC_ALL=${locale};LANG=${locale};QT_QPA_PLATFORM=offscreen"
+                 LABELS ${label}
+                 TIMEOUT 300)
+  endforeach()
+endfunction()
+
 # brettolo_test(FOLDER [CORE] DEPS...): one GoogleTest executable for tests/FOLDER, registered
 # with CTest twice: under the C locale and under de_DE.UTF-8, headless. FOLDER may be a
 # sub-folder ("arithmetic/host" gives test_arithmetic_host, label arithmetic_host); a
@@ -51,13 +65,5 @@ function(brettolo_test folder)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${support} ${arg_UNPARSED_ARGUMENTS})
   target_compile_definitions(${target} PRIVATE BRETTOLO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  foreach(locale IN ITEMS C de_DE.UTF-8)
-    gtest_discover_tests(${target}
-      TEST_PREFIX "${locale}/"
-      DISCOVERY_MODE PRE_TEST
-      DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "LC_ALL=${locale};LANG=${locale};QT_QPA_PLATFORM=offscreen"
-                 LABELS ${name}
-                 TIMEOUT 300)
-  endforeach()
+  brettolo_discover_tests(${target} ${name})
 endfunction()

@@ -242,64 +242,81 @@ const char *const kSeriesSaveLate = "Speichere die Linien erst, wenn die gewüns
 const char *const kSeriesSaveWhy = "So hast du beim späteren Bearbeiten die ganze Serie beisammen.";
 const char *const kSeriesIdea = "Umrisse von einem Bild abpausen.";
 
+// The pictures of a series page: under the heading, of the series' button, and the two
+// beside the idea.
+struct SeriesPictures {
+  const char *top;
+  const char *button;
+  const char *idea;
+  const char *secondIdea;
+};
+
+// The two series pages share every line but those that name the series, show its pictures
+// and tell what the mouse does once a line is begun.
+struct SeriesTool {
+  const char *file;
+  const char *title;
+  const char *icon;
+  SeriesPictures pictures;
+};
+
+HelpPage SeriesPage(const SeriesTool &tool, const std::vector<PageLine> &operation) {
+  const QString title = QString::fromUtf8(tool.title);
+  return {tool.file, title,
+          Joined({
+              {
+                  PageIcon(Ico(tool.icon)),
+                  Info(QStringLiteral("Du befindest dich auf der Infoseite: ") + title),
+                  Heading(title),
+                  Picture(Shot(tool.pictures.top)),
+                  Topic("Bedienung"),
+                  ClickLine(Shot(tool.pictures.button), kSeriesStart),
+                  ClosingBreak(kSeriesDrag),
+              },
+              operation,
+              {
+                  Topic("Speichern"),
+                  Paragraph({kSeriesSaveLate}),
+                  Paragraph({kSeriesSaveWhy}),
+                  BracketAccept(),
+                  Topic("Idee"),
+                  Text({kSeriesIdea}),
+                  Picture(Shot(tool.pictures.idea)),
+                  Picture(Shot(tool.pictures.secondIdea)),
+                  BackLinkTool(),
+                  ContentsLinkTool(),
+              },
+          })};
+}
+
 HelpPage LineSeries() {
-  return {
-      "verblinieserie.html",
-      "Verbundene Serienlinien",
+  return SeriesPage(
+      {"verblinieserie.html",
+       "Verbundene Serienlinien",
+       "Linie_Serie.ico",
+       {"Serie_Zusammen.png", "Serie_Btn.png", "Abpausen.png", "Abpausen_ohneBild.png"}},
       {
-          PageIcon(Ico("Linie_Serie.ico")),
-          Info("Du befindest dich auf der Infoseite: Verbundene Serienlinien"),
-          Heading("Verbundene Serienlinien"),
-          Picture(Shot("Serie_Zusammen.png")),
-          Topic("Bedienung"),
-          ClickLine(Shot("Serie_Btn.png"), kSeriesStart),
-          ClosingBreak(kSeriesDrag),
           Paragraph(
               {"Wenn du die Maustaste loslässt, ist das Ende der Linie festgelegt. Drückst du sie wieder, "
                "beginnt eine neue Linie."}),
           Paragraph({kSeriesJoin}),
-          Topic("Speichern"),
-          Paragraph({kSeriesSaveLate}),
-          Paragraph({kSeriesSaveWhy}),
-          BracketAccept(),
-          Topic("Idee"),
-          Text({kSeriesIdea}),
-          Picture(Shot("Abpausen.png")),
-          Picture(Shot("Abpausen_ohneBild.png")),
-          BackLinkTool(),
-          ContentsLinkTool(),
-      }};
+      });
 }
 
 HelpPage CurveSeries() {
-  return {
-      "verbserienkurve.html",
-      "Verbundene Kurvenlinien",
+  return SeriesPage(
+      {"verbserienkurve.html",
+       "Verbundene Kurvenlinien",
+       "Kurve.ico",
+       {"Serie_Kurve_Blume_farbig.png", "Serie_Kurve_Btn.png", "Serie_Kurve.png", "Serie_Kurve-Blume.png"}},
       {
-          PageIcon(Ico("Kurve.ico")),
-          Info("Du befindest dich auf der Infoseite: Verbundene Kurvenlinien"),
-          Heading("Verbundene Kurvenlinien"),
-          Picture(Shot("Serie_Kurve_Blume_farbig.png")),
-          Topic("Bedienung"),
-          ClickLine(Shot("Serie_Kurve_Btn.png"), kSeriesStart),
-          ClosingBreak(kSeriesDrag),
           Paragraph({"Wenn du die Maustaste loslässt, ist das Ende der Linie festgelegt. Jetzt biegst du die "
                      "Linie, indem du nur die Maus bewegst."}),
           Paragraph({"Ein Mausklick macht die Linie fertig. Drückst du die Maustaste wieder, beginnt die "
                      "nächste Linie."}),
           Paragraph({kSeriesJoin}),
           Paragraph({"Willst du nur eine gerade Linie, klicke am Ende der Linie sofort noch einmal."}),
-          Topic("Speichern"),
-          Paragraph({kSeriesSaveLate}),
-          Paragraph({kSeriesSaveWhy}),
-          BracketAccept(),
-          Topic("Idee"),
-          Text({kSeriesIdea}),
-          Picture(Shot("Serie_Kurve.png")),
-          Picture(Shot("Serie_Kurve-Blume.png")),
-          BackLinkTool(),
-          ContentsLinkTool(),
-      }};
+      });
 }
 
 HelpPage FillColour() {

@@ -61,19 +61,12 @@ const std::vector<TaskCase> &AdditionTable() {
 TEST_F(WrittenCalcTest, TasksRunFromTheRecordsToTheCloseRightAtTheFirstTry) {
   for (const TaskCase &task : AdditionTable()) {
     SCOPED_TRACE(task.Task);
-    Learner.Start(task.Task);
-    const int closesBefore = Host.Closes;
-    for (std::size_t i = 0; i < task.Entries.size(); ++i) {
-      const Entry &entry = task.Entries[i];
-      SCOPED_TRACE("step " + std::to_string(i + 1));
-      ASSERT_NE(State().WrittenCalcStage, StageIdle);
+    ASSERT_NO_FATAL_FAILURE(WorkToTheClose(task.Task, task.Entries, [this](const Entry &entry, bool) {
       const auto step = Learner.Answer(entry.Answer, entry.Written, entry.Noted);
       EXPECT_EQ(step.Prompt, entry.Prompt);
       EXPECT_EQ(step.Label, entry.Label);
       EXPECT_EQ(step.SplitAsked, *entry.Written != '\0');
-    }
-    EXPECT_EQ(Host.Closes, closesBefore + 1);
-    EXPECT_EQ(State().WrittenCalcStage, StageIdle);
+    }));
     EXPECT_EQ(State().ProgressMark, "{0/0}");
     EXPECT_EQ(Host.StatusText, "Aufgabe gelöst");
     EXPECT_FALSE(Host.ReturnBound);

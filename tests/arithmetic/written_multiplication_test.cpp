@@ -123,13 +123,7 @@ const std::vector<TaskCase> &ProductTable() {
 TEST_F(WrittenCalcTest, ProductsRunFromTheRecordsToTheCloseRightAtTheFirstTry) {
   for (const TaskCase &task : ProductTable()) {
     SCOPED_TRACE(task.Task);
-    Learner.Start(task.Task);
-    const int closesBefore = Host.Closes;
-    for (std::size_t i = 0; i < task.Entries.size(); ++i) {
-      const Entry &entry = task.Entries[i];
-      SCOPED_TRACE("step " + std::to_string(i + 1));
-      ASSERT_NE(State().WrittenCalcStage, StageIdle);
-      const bool last = i + 1 == task.Entries.size();
+    ASSERT_NO_FATAL_FAILURE(WorkToTheClose(task.Task, task.Entries, [&](const Entry &entry, bool last) {
       if (last && !task.Help.empty()) {
         EXPECT_EQ(State().WrittenCalcPrompt, task.Help);
         EXPECT_TRUE(Host.Shown(ControlHintButton)); // the explanation reaches the pupil
@@ -141,9 +135,7 @@ TEST_F(WrittenCalcTest, ProductsRunFromTheRecordsToTheCloseRightAtTheFirstTry) {
       EXPECT_EQ(step.Label, entry.Label);
       EXPECT_EQ(step.CarryAsked, *entry.Carried != '\0');
       EXPECT_EQ(step.SplitAsked, *entry.Written != '\0');
-    }
-    EXPECT_EQ(Host.Closes, closesBefore + 1);
-    EXPECT_EQ(State().WrittenCalcStage, StageIdle);
+    }));
     EXPECT_EQ(State().ProgressMark, task.Mark);
     EXPECT_TRUE(Host.Messages.empty());
     const std::vector<std::string> cells = Cells();

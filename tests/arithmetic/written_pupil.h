@@ -155,6 +155,21 @@ protected:
     return cells;
   }
 
+  // Starts the task and works its steps to the close, each with `answerStep(step, last)`:
+  // every step finds the calculation running, and the last one closes it once.
+  template <typename Step, typename AnswerStep>
+  void WorkToTheClose(const std::string &task, const std::vector<Step> &steps, AnswerStep answerStep) {
+    Learner.Start(task);
+    const int closesBefore = Host.Closes;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      SCOPED_TRACE("step " + std::to_string(i + 1));
+      ASSERT_NE(State().WrittenCalcStage, arithmetic::StageIdle);
+      answerStep(steps[i], i + 1 == steps.size());
+    }
+    EXPECT_EQ(Host.Closes, closesBefore + 1);
+    EXPECT_EQ(State().WrittenCalcStage, arithmetic::StageIdle);
+  }
+
   RecordingHost Host;
   Pupil Learner{Host};
 };

@@ -113,18 +113,13 @@ const std::vector<TaskCase> &SubtractionTable() {
 TEST_F(WrittenCalcTest, SubtractionsRunColumnByColumnRightAtTheFirstTry) {
   for (const TaskCase &task : SubtractionTable()) {
     SCOPED_TRACE(task.Task);
-    Learner.Start(task.Task);
-    const int closesBefore = Host.Closes;
-    for (std::size_t i = 0; i < task.Steps.size(); ++i) {
-      const Step &step = task.Steps[i];
-      SCOPED_TRACE("step " + std::to_string(i + 1));
-      ASSERT_NE(State().WrittenCalcStage, StageIdle);
+    ASSERT_NO_FATAL_FAILURE(WorkToTheClose(task.Task, task.Steps, [this](const Step &step, bool) {
       if (step.What == Kind::Figure) {
         EXPECT_FALSE(Host.Shown(ControlBorrowGroup));
         const auto asked = Learner.Answer(step.Answer);
         EXPECT_EQ(asked.Prompt, step.Prompt);
         EXPECT_EQ(asked.Label, step.Labels[0]);
-        continue;
+        return;
       }
       EXPECT_TRUE(Host.Shown(ControlBorrowGroup));
       EXPECT_FALSE(Host.Shown(ControlAnswer));
@@ -136,9 +131,7 @@ TEST_F(WrittenCalcTest, SubtractionsRunColumnByColumnRightAtTheFirstTry) {
         EXPECT_EQ(asked.ExchangeLabels[2], step.Labels[0]);
       }
       EXPECT_NE(Host.Control(ControlBorrowLend).TextColour, kFieldRed);
-    }
-    EXPECT_EQ(Host.Closes, closesBefore + 1);
-    EXPECT_EQ(State().WrittenCalcStage, StageIdle);
+    }));
     EXPECT_EQ(State().ProgressMark, task.Mark);
     EXPECT_EQ(Host.StatusText, "Aufgabe gelöst");
   }

@@ -55,17 +55,6 @@ public:
     Check(shell::ItemNumbers::ReadingMethod2, false);
   }
 
-  static shell::BoardSprite &Marker(QStringView name) {
-    for (shell::BoardSprite &sprite : shell::BoardSprites) {
-      if (sprite.Name == name) {
-        return sprite;
-      }
-    }
-    ADD_FAILURE() << "no marker " << name.toString().toStdString();
-    static shell::BoardSprite none;
-    return none;
-  }
-
   static bool Shown(int control) { return !runtime::IsControlHidden(control); }
 
   // The arrows shown, as "L U D R" letters of the green and then the magenta set.
@@ -90,11 +79,7 @@ TEST_F(MarkerTool, StartsWithTheMarkersAtHomeAndTheArrowsOfTheMarkerInUse) {
   StartTool();
   EXPECT_EQ(Globals.WorkMode, M::MarkerLine);
   EXPECT_EQ(board::KeepSpriteOnStow, 1);
-  EXPECT_FLOAT_EQ(Marker(Names::SegmentStartMarker).X, 360);
-  EXPECT_FLOAT_EQ(Marker(Names::SegmentStartMarker).Y, 75);
-  EXPECT_FLOAT_EQ(Marker(Names::SegmentEndMarker).X, 180);
-  EXPECT_FLOAT_EQ(Marker(Names::SegmentEndMarker).Y, 75);
-  EXPECT_EQ(Globals.ActiveSpriteName, Names::SegmentStartMarker);
+  ExpectMarkersAtHome();
   EXPECT_EQ(runtime::GetControlState(C::LineObliqueButton), 1) << "the row starts oblique";
   EXPECT_EQ(ShownArrows(), "LUDR .... ");
   EXPECT_EQ(runtime::GetControlState(C::LineStyleCombo), 1) << "the row starts on the thin line";

@@ -49,17 +49,6 @@ public:
     ToolFrameTest::TearDown();
   }
 
-  static shell::BoardSprite &Marker(QStringView name) {
-    for (shell::BoardSprite &sprite : shell::BoardSprites) {
-      if (sprite.Name == name) {
-        return sprite;
-      }
-    }
-    ADD_FAILURE() << "no marker " << name.toString().toStdString();
-    static shell::BoardSprite none;
-    return none;
-  }
-
   static QStringList LineTypeEntries() {
     QStringList entries;
     for (int i = 0; i < runtime::CountControlItems(C::LineStyleCombo); ++i) {
@@ -107,11 +96,7 @@ TEST_F(TimberTool, StartsWithTheWindowTheElementTypesAndTheMarkersAtHome) {
   EXPECT_FALSE(runtime::IsControlDisabled(C::ObjectControlApplyButton));
   EXPECT_TRUE(runtime::IsMenuItemDisabled(boardtest::kMenu, shell::ItemNumbers::Zoom5));
   EXPECT_EQ(board::KeepSpriteOnStow, 1);
-  EXPECT_FLOAT_EQ(Marker(Names::SegmentStartMarker).X, 360);
-  EXPECT_FLOAT_EQ(Marker(Names::SegmentStartMarker).Y, 75);
-  EXPECT_FLOAT_EQ(Marker(Names::SegmentEndMarker).X, 180);
-  EXPECT_FLOAT_EQ(Marker(Names::SegmentEndMarker).Y, 75);
-  EXPECT_EQ(Globals.ActiveSpriteName, Names::SegmentStartMarker);
+  ExpectMarkersAtHome();
   EXPECT_EQ(runtime::GetControlState(C::LineObliqueButton), 1) << "the direction as LineOrientation says";
 }
 

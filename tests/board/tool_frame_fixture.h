@@ -43,6 +43,11 @@ inline constexpr std::array kFrameToolButtons{C::FillButton,
                                               C::CurveSeriesButton,
                                               C::MoneyButton};
 
+// Where the segment markers stand at home on the test board.
+inline constexpr float kStartMarkerHomeX = 360;
+inline constexpr float kEndMarkerHomeX = 180;
+inline constexpr float kMarkerHomeY = 75;
+
 class ToolFrameTest : public BoardTest {
 public:
   void SetUp() override {
@@ -119,6 +124,30 @@ public:
   }
 
   static QRgb SwatchPixel(int image, int x, int y) { return runtime::GetImageHandle(image)->pixel(x, y); }
+
+  // Both segment markers stand at their home on the test board, and the start marker is the
+  // one in use.
+  static void ExpectMarkersAtHome() {
+    namespace Names = shell::BoardItemNames;
+    EXPECT_FLOAT_EQ(Marker(Names::SegmentStartMarker).X, kStartMarkerHomeX);
+    EXPECT_FLOAT_EQ(Marker(Names::SegmentStartMarker).Y, kMarkerHomeY);
+    EXPECT_FLOAT_EQ(Marker(Names::SegmentEndMarker).X, kEndMarkerHomeX);
+    EXPECT_FLOAT_EQ(Marker(Names::SegmentEndMarker).Y, kMarkerHomeY);
+    EXPECT_EQ(shell::Globals.ActiveSpriteName, Names::SegmentStartMarker);
+  }
+
+  // The marker (or other sprite) of that name, found without moving the list's current
+  // item; a failure when the board has none.
+  static shell::BoardSprite &Marker(QStringView name) {
+    for (shell::BoardSprite &sprite : shell::BoardSprites) {
+      if (sprite.Name == name) {
+        return sprite;
+      }
+    }
+    ADD_FAILURE() << "no marker " << name.toString().toStdString();
+    static shell::BoardSprite none;
+    return none;
+  }
 
   static shell::BoardSprite &AddSprite(QStringView name, float x, float y, int image = 0) {
     runtime::StepToLastElement(shell::BoardSprites);

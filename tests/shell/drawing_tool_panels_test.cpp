@@ -4,11 +4,6 @@
 namespace {
 
 using namespace shelltest;
-namespace img = shell::ImageNumbers;
-using K = runtime::ControlKind;
-
-constexpr bool kHidden = true;
-constexpr bool kShown = false;
 
 TEST_F(OptionPanelsTest, DrawingToolPanelsHoldTheirControlsInPlace) {
   build();

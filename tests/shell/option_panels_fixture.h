@@ -17,15 +17,21 @@
 #include <QColor>
 #include <QImage>
 #include <QStringList>
+#include <QTextDocumentFragment>
 #include <QWidget>
 #include <cmath>
-#include <QTextDocumentFragment>
 #include <gtest/gtest.h>
 
 namespace shelltest {
 
 namespace cn = shell::ControlNumbers;
+namespace img = shell::ImageNumbers;
 using runtime::ControlKind;
+using K = runtime::ControlKind;
+
+// Whether a control stands hidden after construction, as the tables write it.
+constexpr bool kHidden = true;
+constexpr bool kShown = false;
 
 // One control as the panels must hold it after construction.
 struct ExpectedControl {
@@ -176,9 +182,11 @@ protected:
       ASSERT_FALSE(title.isEmpty());
       // What the tip shows, with its wrapping undone.
       const QString shown = QTextDocumentFragment::fromHtml(tip).toPlainText().simplified();
-      EXPECT_TRUE(shown.contains(title.simplified())) << shown.toStdString() << "\nlacks " << title.toStdString();
+      EXPECT_TRUE(shown.contains(title.simplified()))
+          << shown.toStdString() << "\nlacks " << title.toStdString();
       for (const QString &line : text.split(u'\n')) {
-        EXPECT_TRUE(shown.contains(line.simplified())) << shown.toStdString() << "\nlacks " << line.toStdString();
+        EXPECT_TRUE(shown.contains(line.simplified()))
+            << shown.toStdString() << "\nlacks " << line.toStdString();
       }
     }
   }

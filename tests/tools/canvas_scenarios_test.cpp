@@ -8,18 +8,9 @@
 
 namespace {
 
+using scenariotest::LineStartingWith;
 using scenariotest::ProgramScenario;
 using scenariotest::RunResult;
-
-// The line of a dump whose text starts with `prefix`, or an empty text.
-QString LineStartingWith(const QByteArray &dump, const QString &prefix) {
-  for (const QString &line : QString::fromUtf8(dump).split(QLatin1Char('\n'))) {
-    if (line.startsWith(prefix)) {
-      return line;
-    }
-  }
-  return {};
-}
 
 double FieldOf(const QString &line, const QString &name) {
   const QRegularExpression field(QStringLiteral("\\b%1=(-?[0-9.e+-]+)").arg(name));

@@ -38,33 +38,39 @@ QString SixtyStepsRight() {
   return steps;
 }
 
-TEST_F(ProgramScenario, AHorizontalDimensionOfSixtyPixelsReadsTwentyAboveItsLine) {
-  RecordStorageFolder();
-  WritePersonalData();
-  WriteAssignment(QStringLiteral("Quer"), scenariotest::QuerAssignment());
-  const QString snapshot = SnapshotPath(QStringLiteral("dimension"));
-  const RunResult run = Run(QStringLiteral("menu 33\n"
-                                           "answer file work/Quer.smzp\n"
-                                           "button 436\n"
-                                           "button 54\n") +
-                            SixtyStepsRight() +
-                            QStringLiteral("snap window 0 %1\n"
-                                           "button 68\n"
-                                           "dump objects dim.txt\n"
-                                           "dump controls controls.txt\n"
-                                           "quit\n"
-                                           "answer no\n")
-                                .arg(snapshot));
-  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
-  const auto records = DimensionRecords(ReadObjectDump(QStringLiteral("dim.txt")));
-  ASSERT_EQ(records.size(), 4U) << ReadProgramFile(QStringLiteral("dim.txt")).toStdString();
-  const int group = records[0].Integer(QStringLiteral("Id"));
-  const int kinds[] = {kHorizontalDimensionLine, kExtensionStroke, kExtensionStroke, kDimensionNumber};
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    EXPECT_EQ(records[i].Integer(QStringLiteral("Kind")), kinds[i]) << i;
-    EXPECT_EQ(records[i].Integer(QStringLiteral("GroupId")), group) << i;
+class DimensionScenario : public ProgramScenario {
+protected:
+  // Opens the landscape sheet "Quer", runs the steps (which dump the objects into
+  // "dim.txt") and reads back the four records of the one dimension.
+  void RunAndReadDimension(const QString &steps) {
+    const RunResult run = RunOnQuer(steps);
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    Records = DimensionRecords(ReadObjectDump(QStringLiteral("dim.txt")));
+    ASSERT_EQ(Records.size(), 4U) << ReadProgramFile(QStringLiteral("dim.txt")).toStdString();
   }
-  const DumpedObject &number = records[3];
+
+  std::vector<DumpedObject> Records;
+};
+
+TEST_F(DimensionScenario, AHorizontalDimensionOfSixtyPixelsReadsTwentyAboveItsLine) {
+  const QString snapshot = SnapshotPath(QStringLiteral("dimension"));
+  ASSERT_NO_FATAL_FAILURE(RunAndReadDimension(QStringLiteral("button 436\n"
+                                                             "button 54\n") +
+                                              SixtyStepsRight() +
+                                              QStringLiteral("snap window 0 %1\n"
+                                                             "button 68\n"
+                                                             "dump objects dim.txt\n"
+                                                             "dump controls controls.txt\n"
+                                                             "quit\n"
+                                                             "answer no\n")
+                                                  .arg(snapshot)));
+  const int group = Records[0].Integer(QStringLiteral("Id"));
+  const int kinds[] = {kHorizontalDimensionLine, kExtensionStroke, kExtensionStroke, kDimensionNumber};
+  for (std::size_t i = 0; i < Records.size(); ++i) {
+    EXPECT_EQ(Records[i].Integer(QStringLiteral("Kind")), kinds[i]) << i;
+    EXPECT_EQ(Records[i].Integer(QStringLiteral("GroupId")), group) << i;
+  }
+  const DumpedObject &number = Records[3];
   EXPECT_EQ(number.Text(), QStringLiteral("20"));
   EXPECT_NEAR(number.Number(QStringLiteral("X1")), 389, 0.01);
   EXPECT_NEAR(number.Number(QStringLiteral("Y1")), 96, 0.01);
@@ -76,29 +82,21 @@ TEST_F(ProgramScenario, AHorizontalDimensionOfSixtyPixelsReadsTwentyAboveItsLine
   EXPECT_FALSE(QImage(snapshot).isNull());
 }
 
-TEST_F(ProgramScenario, TheFirstReadingMethodTurnsTheNumberAboveTheLine) {
-  RecordStorageFolder();
-  WritePersonalData();
-  WriteAssignment(QStringLiteral("Quer"), scenariotest::QuerAssignment());
+TEST_F(DimensionScenario, TheFirstReadingMethodTurnsTheNumberAboveTheLine) {
   const QString snapshot = SnapshotPath(QStringLiteral("dimension_turned"));
-  const RunResult run = Run(QStringLiteral("menu 33\n"
-                                           "answer file work/Quer.smzp\n"
-                                           "menu 91\n"
-                                           "menu 21\n"
-                                           "button 436\n"
-                                           "button 54\n"
-                                           "select 146 2\n") +
-                            SixtyStepsRight() +
-                            QStringLiteral("button 68\n"
-                                           "snap window 0 %1\n"
-                                           "dump objects dim.txt\n"
-                                           "quit\n"
-                                           "answer no\n")
-                                .arg(snapshot));
-  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
-  const auto records = DimensionRecords(ReadObjectDump(QStringLiteral("dim.txt")));
-  ASSERT_EQ(records.size(), 4U) << ReadProgramFile(QStringLiteral("dim.txt")).toStdString();
-  const DumpedObject &number = records[3];
+  ASSERT_NO_FATAL_FAILURE(RunAndReadDimension(QStringLiteral("menu 91\n"
+                                                             "menu 21\n"
+                                                             "button 436\n"
+                                                             "button 54\n"
+                                                             "select 146 2\n") +
+                                              SixtyStepsRight() +
+                                              QStringLiteral("button 68\n"
+                                                             "snap window 0 %1\n"
+                                                             "dump objects dim.txt\n"
+                                                             "quit\n"
+                                                             "answer no\n")
+                                                  .arg(snapshot)));
+  const DumpedObject &number = Records[3];
   EXPECT_EQ(number.Text(), QStringLiteral("20"));
   EXPECT_EQ(number.Integer(QStringLiteral("IntParam")), 180);
   // Turned above: its first point at the right end of the text, 1 mm above the line.

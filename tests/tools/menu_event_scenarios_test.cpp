@@ -7,6 +7,7 @@
 
 namespace {
 
+using scenariotest::ControlLine;
 using scenariotest::DumpedObject;
 using scenariotest::ProgramScenario;
 using scenariotest::RunResult;
@@ -43,16 +44,6 @@ QStringList Outline(const std::vector<DumpedObject> &objects) {
     lines << fields.join(u' ');
   }
   return lines;
-}
-
-// The line of `dump controls` that describes a control.
-QString ControlLine(const QString &controls, int control) {
-  for (const QString &line : controls.split(u'\n')) {
-    if (line.startsWith(QString::number(control) + u' ')) {
-      return line;
-    }
-  }
-  return {};
 }
 
 class MenuEventScenario : public ProgramScenario {
@@ -100,7 +91,7 @@ TEST_F(MenuEventScenario, SavedAndClosedTheAssignmentIsPackedAndTheStartScreenIs
   EXPECT_EQ(WorkFiles(), (QStringList{QStringLiteral("Dreiecke.png"), QStringLiteral("Dreiecke.smzp")}));
   EXPECT_FALSE(QImage(snapshot).isNull());
   // The start screen: its tabs are shown again, the board area is not.
-  const QString controls = QString::fromUtf8(ReadProgramFile(QStringLiteral("controls.txt")));
+  const QByteArray controls = ReadProgramFile(QStringLiteral("controls.txt"));
   EXPECT_TRUE(ControlLine(controls, shell::ControlNumbers::StartTabs).contains(QStringLiteral("hidden=0")))
       << controls.toStdString();
   EXPECT_TRUE(ControlLine(controls, shell::ControlNumbers::BoardArea).contains(QStringLiteral("hidden=1")))
@@ -158,7 +149,7 @@ TEST_F(MenuEventScenario, AnEmptyClipboardIsReportedAndAboutShowsTheAuthorPage) 
       << dialogs.toStdString();
   EXPECT_TRUE(dialogs.contains(QStringLiteral("Einfügen"))) << dialogs.toStdString();
   // The About page: the author text in the side panel's editor, shown.
-  const QString controls = QString::fromUtf8(ReadProgramFile(QStringLiteral("controls.txt")));
+  const QByteArray controls = ReadProgramFile(QStringLiteral("controls.txt"));
   const QString editor = ControlLine(controls, shell::ControlNumbers::InfoEditor);
   EXPECT_TRUE(editor.contains(QStringLiteral("hidden=0"))) << editor.toStdString();
   EXPECT_FALSE(editor.contains(QStringLiteral("text=\"\""))) << editor.toStdString();

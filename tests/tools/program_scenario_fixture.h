@@ -86,6 +86,21 @@ struct DumpedObject {
   QString Text() const { return Field(QStringLiteral("Text")); }
 };
 
+// The first line of a dump that starts with `prefix`, or an empty text.
+inline QString LineStartingWith(const QByteArray &dump, const QString &prefix) {
+  for (const QString &line : QString::fromUtf8(dump).split(QLatin1Char('\n'))) {
+    if (line.startsWith(prefix)) {
+      return line;
+    }
+  }
+  return {};
+}
+
+// The line of `dump controls` for a control, or an empty text.
+inline QString ControlLine(const QByteArray &dump, int control) {
+  return LineStartingWith(dump, QString::number(control) + QLatin1Char(' '));
+}
+
 // The lines of a `dump objects` file.
 inline std::vector<DumpedObject> ParseObjectDump(const QByteArray &dump) {
   static const QRegularExpression kField(QStringLiteral(R"((\w+)=("(?:[^"\\]|\\.)*"|\S*))"));
@@ -139,6 +154,15 @@ protected:
     const QString folder = qEnvironmentVariable(kSnapshotVariable);
     return folder.isEmpty() ? temp_.file(name + QStringLiteral(".png"))
                             : folder + u'/' + name + QStringLiteral(".png");
+  }
+
+  // The landscape assignment "Quer" written into a prepared program folder, then the
+  // program run with it opened first and the steps after it.
+  RunResult RunOnQuer(const QString &steps) const {
+    RecordStorageFolder();
+    WritePersonalData();
+    WriteAssignment(QStringLiteral("Quer"), QuerAssignment());
+    return Run(QStringLiteral("menu 33\nanswer file work/Quer.smzp\n") + steps);
   }
 
   RunResult Run(const QString &script) const {

@@ -9,26 +9,15 @@
 namespace {
 
 using scenariotest::DumpedObject;
+using scenariotest::LineStartingWith;
 using scenariotest::ProgramScenario;
 using scenariotest::RunResult;
 
-QString LineStartingWith(const QByteArray &dump, const QString &prefix) {
-  for (const QString &line : QString::fromUtf8(dump).split(QLatin1Char('\n'))) {
-    if (line.startsWith(prefix)) {
-      return line;
-    }
-  }
-  return {};
-}
-
 class RulerScenario : public ProgramScenario {
 public:
-  RunResult RunOnQuer(const QString &steps) {
-    RecordStorageFolder();
-    WritePersonalData();
-    WriteAssignment(QStringLiteral("Quer"), scenariotest::QuerAssignment());
-    return Run(QStringLiteral("menu 33\nanswer file work/Quer.smzp\n") + steps +
-               QStringLiteral("quit\nanswer no\n"));
+  // "Quer" opened, the steps run and the program left without saving.
+  RunResult RunOnQuerAndQuit(const QString &steps) const {
+    return RunOnQuer(steps + QStringLiteral("quit\nanswer no\n"));
   }
 
   std::optional<DumpedObject> Sprite(const QString &file, const QString &name) const {
@@ -43,14 +32,14 @@ public:
 
 TEST_F(RulerScenario, TwoHundredStepsDownPutTheGuideLineTwentyMillimetresDown) {
   const QString snapshot = SnapshotPath(QStringLiteral("guide-line-20mm"));
-  const RunResult run = RunOnQuer(QStringLiteral("button 429\n"
-                                                 "spin 479 down 200\n"
-                                                 "dump sprites ruler.txt\n"
-                                                 "button 68\n"
-                                                 "dump objects guide.txt\n"
-                                                 "dump controls panel.txt\n"
-                                                 "snap window 0 %1\n")
-                                      .arg(snapshot));
+  const RunResult run = RunOnQuerAndQuit(QStringLiteral("button 429\n"
+                                                        "spin 479 down 200\n"
+                                                        "dump sprites ruler.txt\n"
+                                                        "button 68\n"
+                                                        "dump objects guide.txt\n"
+                                                        "dump controls panel.txt\n"
+                                                        "snap window 0 %1\n")
+                                             .arg(snapshot));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
   const QString spin = LineStartingWith(ReadProgramFile(QStringLiteral("panel.txt")), QStringLiteral("479 "));
   EXPECT_TRUE(spin.contains(QStringLiteral("text=\"20.0\""))) << spin.toStdString();
@@ -79,17 +68,17 @@ TEST_F(RulerScenario, TwoHundredStepsDownPutTheGuideLineTwentyMillimetresDown) {
 TEST_F(RulerScenario, TheTurnableGuideRulerKeepsItsSpotWhenParkedAndZoomed) {
   const QString shownSnapshot = SnapshotPath(QStringLiteral("turnable-ruler-shown"));
   const QString snapshot = SnapshotPath(QStringLiteral("turnable-ruler-zoomed"));
-  const RunResult run = RunOnQuer(QStringLiteral("menu 67\n"
-                                                 "dump sprites shown.txt\n"
-                                                 "snap window 0 %1\n"
-                                                 "menu 67\n"
-                                                 "dump sprites parked.txt\n"
-                                                 "menu 67\n"
-                                                 "dump sprites again.txt\n"
-                                                 "menu 37\n"
-                                                 "dump sprites zoomed.txt\n"
-                                                 "snap window 0 %2\n")
-                                      .arg(shownSnapshot, snapshot));
+  const RunResult run = RunOnQuerAndQuit(QStringLiteral("menu 67\n"
+                                                        "dump sprites shown.txt\n"
+                                                        "snap window 0 %1\n"
+                                                        "menu 67\n"
+                                                        "dump sprites parked.txt\n"
+                                                        "menu 67\n"
+                                                        "dump sprites again.txt\n"
+                                                        "menu 37\n"
+                                                        "dump sprites zoomed.txt\n"
+                                                        "snap window 0 %2\n")
+                                             .arg(shownSnapshot, snapshot));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
   const QString name = QStringLiteral("HilfslinealD");
   const auto shown = Sprite(QStringLiteral("shown.txt"), name);

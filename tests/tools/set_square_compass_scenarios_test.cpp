@@ -6,18 +6,9 @@
 
 namespace {
 
+using scenariotest::ControlLine;
 using scenariotest::ProgramScenario;
 using scenariotest::RunResult;
-
-QString ControlLine(const QByteArray &dump, int control) {
-  const QString prefix = QString::number(control) + QLatin1Char(' ');
-  for (const QString &line : QString::fromUtf8(dump).split(QLatin1Char('\n'))) {
-    if (line.startsWith(prefix)) {
-      return line;
-    }
-  }
-  return {};
-}
 
 TEST_F(ProgramScenario, AnAngleLineAndAnArcAreInsertedWithUebernehmen) {
   RecordStorageFolder();

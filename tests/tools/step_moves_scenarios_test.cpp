@@ -18,14 +18,9 @@ class StepMoveScenario : public ProgramScenario {
 public:
   // Opens the landscape assignment, starts the set square with step 9 and runs the rest.
   RunResult RunWithSetSquare(const QString &rest) {
-    RecordStorageFolder();
-    WritePersonalData();
-    WriteAssignment(QStringLiteral("Quer"), scenariotest::QuerAssignment());
-    return Run(QStringLiteral("menu 33\n"
-                              "answer file work/Quer.smzp\n"
-                              "button 423\n"
-                              "set 492 9\n") +
-               rest + QStringLiteral("dump seams seams.txt\nquit\nanswer no\n"));
+    return RunOnQuer(QStringLiteral("button 423\n"
+                                    "set 492 9\n") +
+                     rest + QStringLiteral("dump seams seams.txt\nquit\nanswer no\n"));
   }
 
   // The set square's start and line belong to its own tool; until it is there the arrows
@@ -33,7 +28,8 @@ public:
   bool SetSquareBuilt() {
     const RunResult probe = RunWithSetSquare(QStringLiteral("button 68\n"));
     const QByteArray seams = ReadProgramFile(QStringLiteral("seams.txt"));
-    return probe.ExitCode == 0 && !seams.contains("ActivateSetSquareTool") && !seams.contains("AddSetSquareLine");
+    return probe.ExitCode == 0 && !seams.contains("ActivateSetSquareTool") &&
+           !seams.contains("AddSetSquareLine");
   }
 
   std::optional<DumpedObject> Sprite(const QString &file, const QString &name) const {

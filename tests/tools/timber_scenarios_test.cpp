@@ -5,12 +5,12 @@
 #include "tests/tools/program_scenario_fixture.h"
 
 #include <QImage>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
+using scenariotest::ControlLine;
 using scenariotest::DumpedObject;
 using scenariotest::ProgramScenario;
 using scenariotest::RunResult;
@@ -73,12 +73,6 @@ bool MarkersOnTheWall(const QByteArray &spriteDump) {
   return placed == 2;
 }
 
-// The line of `dump controls` for a control number.
-QString ControlLine(const QString &controls, int number) {
-  const QRegularExpression line(QStringLiteral("(^|\\n)(%1 [^\\n]*)").arg(number));
-  return line.match(controls).captured(2);
-}
-
 TEST_F(ProgramScenario, AReopenedTimberWallIsStoredAgainAndTheCursorBringsTheLineTypesBack) {
   RecordStorageFolder();
   WritePersonalData();
@@ -98,7 +92,7 @@ TEST_F(ProgramScenario, AReopenedTimberWallIsStoredAgainAndTheCursorBringsTheLin
     GTEST_SKIP() << "\"Objekt bearbeiten\" does not reopen objects in their tools in this build";
   }
 
-  const QString during = QString::fromUtf8(ReadProgramFile(QStringLiteral("during.txt")));
+  const QByteArray during = ReadProgramFile(QStringLiteral("during.txt"));
   EXPECT_TRUE(ControlLine(during, 143)
                   .contains(QStringLiteral("items=\"Holzwand|Traufe Hauptseite|Traufe/Giebel Nebenseite\"")))
       << ControlLine(during, 143).toStdString();
@@ -111,7 +105,7 @@ TEST_F(ProgramScenario, AReopenedTimberWallIsStoredAgainAndTheCursorBringsTheLin
   EXPECT_EQ(walls[0].Integer(QStringLiteral("Kind")), K::TimberWallHorizontal);
   ExpectAt(walls[0], 40, 60, 300, 160);
 
-  const QString controls = QString::fromUtf8(ReadProgramFile(QStringLiteral("controls.txt")));
+  const QByteArray controls = ReadProgramFile(QStringLiteral("controls.txt"));
   EXPECT_TRUE(ControlLine(controls, 143)
                   .contains(QStringLiteral(
                       "items=\"Hilfslinie|dünne Linie|breite Volllinie (sichtbare Umrisse u. Kanten)|")))

@@ -7,19 +7,9 @@
 
 namespace {
 
+using scenariotest::ControlLine;
 using scenariotest::ProgramScenario;
 using scenariotest::RunResult;
-
-// The line of `dump controls` for a control, or an empty text.
-QString ControlLine(const QByteArray &dump, int control) {
-  const QString prefix = QString::number(control) + QLatin1Char(' ');
-  for (const QString &line : QString::fromUtf8(dump).split(QLatin1Char('\n'))) {
-    if (line.startsWith(prefix)) {
-      return line;
-    }
-  }
-  return {};
-}
 
 TEST_F(ProgramScenario, TheFillToolBringsBackItsColourAfterTheCursor) {
   RecordStorageFolder();

@@ -5,6 +5,7 @@
 #include "board/zoom.h"
 #include "runtime/canvas_backing.h"
 #include "runtime/draw_target.h"
+#include "tests/support/set_square_lines.h"
 #include "tests/support/worksheet_fixture.h"
 
 #include <cmath>
@@ -60,24 +61,13 @@ protected:
 // dimensioning.
 DrawingObject Line(std::int32_t id, const SetSquareSettings &s, float cx, float cy) {
   const board::AngleMark mark = board::SetSquareAngleMark(s);
-  const auto p = board::MakeSetSquareLinePoints(cx, cy, board::SetSquareLengthPixels(60, 15),
-                                                board::SetSquareLineDirection(s), mark, 15, 1);
-  DrawingObject r;
+  DrawingObject r = testsupport::SetSquareLineRecord(s, cx, cy, 60);
   r.Id = id;
   r.Page = 1;
   r.Kind = K::SetSquareGuideLine;
   r.Colour = static_cast<shell::Colour32>(0xFFFF0000u);
-  r.X1 = p.X1;
-  r.Y1 = p.Y1;
-  r.X2 = p.X2;
-  r.Y2 = p.Y2;
-  r.X3 = p.X3;
-  r.Y3 = p.Y3;
-  r.X4 = p.X4;
-  r.Y4 = p.Y4;
   r.LabelX = mark.Start;
   r.LabelY = mark.End;
-  r.Text = QString::number(mark.Label);
   r.Value = 1.0F;
   r.PageDocType = shell::DocumentTypeCodes::A4Landscape;
   r.PagePaperStyle = shell::PaperStyleCodes::BlankDrawingSheet;

@@ -2,6 +2,7 @@
 // "+180°", the stored points, and the mark angles worked out again from a stored line.
 #include "board/tools/set_square_geometry.h"
 #include "shell/object_kinds.h"
+#include "tests/support/set_square_lines.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -66,20 +67,8 @@ TEST(SetSquareGeometry, StoredLineRunsFromTheCentreInBoardUnits) {
 
 // A set-square line as AddSetSquareLine stores it, at zoom 5, with the label in Text.
 shell::DrawingObject StoredLine(const SetSquareSettings &s, std::uint8_t kind, int lengthMm = 100) {
-  const AngleMark mark = board::SetSquareAngleMark(s);
-  const auto p = board::MakeSetSquareLinePoints(401, 333, board::SetSquareLengthPixels(lengthMm, 15),
-                                                board::SetSquareLineDirection(s), mark, 15, 1);
-  shell::DrawingObject r;
+  shell::DrawingObject r = testsupport::SetSquareLineRecord(s, 401, 333, lengthMm);
   r.Kind = kind;
-  r.X1 = p.X1;
-  r.Y1 = p.Y1;
-  r.X2 = p.X2;
-  r.Y2 = p.Y2;
-  r.X3 = p.X3;
-  r.Y3 = p.Y3;
-  r.X4 = p.X4;
-  r.Y4 = p.Y4;
-  r.Text = QString::number(mark.Label);
   return r;
 }
 

@@ -1,0 +1,38 @@
+#pragma once
+// A set-square line's record as the tool stores it, for the tests of the set square's
+// geometry and of the marks the worksheet draws from it.
+#include "board/tools/set_square_geometry.h"
+#include "shell/drawing_object.h"
+
+#include <QString>
+#include <utility>
+
+namespace testsupport {
+
+// The cell of zoom level 5, in pixels, and its zoom factor.
+inline constexpr float kSetSquareCell = 15;
+inline constexpr int kSetSquareZoomFactor = 1;
+
+// The points of a set-square line `lengthMm` long from the centre, at zoom level 5, and its
+// mark's label in Text; the kind and the other fields are the caller's.
+inline shell::DrawingObject SetSquareLineRecord(const board::SetSquareSettings &s, float centreX,
+                                                float centreY, int lengthMm) {
+  const board::AngleMark mark = board::SetSquareAngleMark(s);
+  const board::SetSquareLinePoints p = board::MakeSetSquareLinePoints(
+      centreX, centreY, board::SetSquareLengthPixels(lengthMm, kSetSquareCell),
+      board::SetSquareLineDirection(s), mark, kSetSquareCell, kSetSquareZoomFactor);
+  using Points = board::SetSquareLinePoints;
+  using Record = shell::DrawingObject;
+  constexpr std::pair<float Record::*, float Points::*> kCoordinates[] = {
+      {&Record::X1, &Points::X1}, {&Record::Y1, &Points::Y1}, {&Record::X2, &Points::X2},
+      {&Record::Y2, &Points::Y2}, {&Record::X3, &Points::X3}, {&Record::Y3, &Points::Y3},
+      {&Record::X4, &Points::X4}, {&Record::Y4, &Points::Y4}};
+  Record r;
+  for (const auto &[stored, computed] : kCoordinates) {
+    r.*stored = p.*computed;
+  }
+  r.Text = QString::number(mark.Label);
+  return r;
+}
+
+} // namespace testsupport
