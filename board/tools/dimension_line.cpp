@@ -4,7 +4,6 @@
 #include "board/board_globals.h"
 #include "board/board_redraw.h"
 #include "board/commit_path.h"
-#include "board/instruments/sprite_list.h"
 #include "board/object_control_window.h"
 #include "board/orientation_thumbnail.h"
 #include "board/tool_sprites.h"

@@ -173,6 +173,16 @@ void PlaceSegmentMarkersAtHome() {
   }
 }
 
+void TakeSegmentMarkerPlaces() {
+  for (const BoardSprite &sprite : BoardSprites) {
+    if (sprite.Name == Names::SegmentStartMarker) {
+      MarkerFrom = {sprite.X, sprite.Y};
+    } else if (sprite.Name == Names::SegmentEndMarker) {
+      MarkerTo = {sprite.X, sprite.Y};
+    }
+  }
+}
+
 void PickActiveSegmentMarker() {
   Globals.ActiveSpriteName =
       (StateOf(C::MarkerSwitchButton) == kReleased ? Names::SegmentStartMarker : Names::SegmentEndMarker)
@@ -214,13 +224,7 @@ void ActivateMarkerLineTool() {
 void AddSegmentBetweenMarkers() {
   runtime::StepToLastElement(shell::ObjectList);
   StowToolSprites();
-  for (const BoardSprite &sprite : BoardSprites) {
-    if (sprite.Name == Names::SegmentStartMarker) {
-      MarkerFrom = {sprite.X, sprite.Y};
-    } else if (sprite.Name == Names::SegmentEndMarker) {
-      MarkerTo = {sprite.X, sprite.Y};
-    }
-  }
+  TakeSegmentMarkerPlaces();
   const float cell = Globals.CellPixels;
   const SegmentFields fields =
       SegmentBetweenTips(static_cast<int>(StateOf(C::LineStyleCombo)), Globals.LineOrientation,

@@ -14,6 +14,9 @@ void ActivateMarkerLineTool();
 // Puts both segment markers on their homes at the current zoom; the start marker's place
 // becomes MarkerReferencePoint. The marker-line, dimension and timber tools start so.
 void PlaceSegmentMarkersAtHome();
+// MarkerFrom and MarkerTo set to the places of the start and end markers, as they stand
+// now; a missing marker leaves its point as it was.
+void TakeSegmentMarkerPlaces();
 // The marker the switch button names ("StreckeVon" released, "StreckeBis" pressed) becomes
 // the one in use and is picked at MarkerReferencePoint; then the board is drawn in full.
 // The marker-line, dimension and timber tools start so.

@@ -4,7 +4,6 @@
 #include "board/board_globals.h"
 #include "board/board_redraw.h"
 #include "board/commit_path.h"
-#include "board/instruments/sprite_list.h"
 #include "board/object_control_window.h"
 #include "board/tool_sprites.h"
 #include "board/tool_state.h"
@@ -15,7 +14,6 @@
 #include "board/tools/tool_controls.h"
 #include "runtime/controls.h"
 #include "runtime/core/text.h"
-#include "shell/board_items.h"
 #include "shell/codes.h"
 #include "shell/global_state.h"
 #include "shell/menu_enabling.h"
@@ -32,9 +30,6 @@ namespace {
 
 namespace C = shell::ControlNumbers;
 namespace M = shell::WorkModeCodes;
-namespace Names = shell::BoardItemNames;
-using shell::BoardSprite;
-using shell::BoardSprites;
 using shell::Globals;
 
 // The object-control window's controls the tool shows: the step-move arrows and their
@@ -101,13 +96,7 @@ void ActivateTimberFrameTool() {
 void AddTimberFrameElement() {
   runtime::StepToLastElement(shell::ObjectList);
   StowToolSprites();
-  for (const BoardSprite &sprite : BoardSprites) {
-    if (sprite.Name == Names::SegmentStartMarker) {
-      MarkerFrom = {sprite.X, sprite.Y};
-    } else if (sprite.Name == Names::SegmentEndMarker) {
-      MarkerTo = {sprite.X, sprite.Y};
-    }
-  }
+  TakeSegmentMarkerPlaces();
   const float cell = Globals.CellPixels;
   const auto fields = TimberElementBetweenTips(
       static_cast<int>(StateOf(C::LineStyleCombo)), Globals.LineOrientation,
