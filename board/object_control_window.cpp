@@ -1,6 +1,7 @@
 #include "board/object_control_window.h"
 
 #include "board/colour_swatches.h"
+#include "board/tools/tool_controls.h"
 #include "runtime/controls.h"
 #include "runtime/core/numbered.h"
 #include "runtime/windows.h"
@@ -127,6 +128,23 @@ void OpenObjectControlWindow() {
   ShowColourSwatch(C::ColourButton, globals.DrawColour, Images::ColourSwatch);
   ShowColourSwatch(C::FillColourButton, globals.CurrentFillColour, Images::FillColourSwatch);
   ShowColourSwatch(C::TextColourButton, globals.TextPreviewColour, Images::TextColourSwatch);
+}
+
+void ShowObjectControlWindow() {
+  if (runtime::IsWindowValid(kWindow)) {
+    runtime::SetWindowHidden(kWindow, false);
+  }
+}
+
+void ShowObjectControls(std::span<const int> controls) {
+  for (const int control : controls) {
+    toolcontrols::Show(control);
+  }
+  ShowObjectControlWindow();
+  if (runtime::IsWindowValid(shell::WindowNumbers::Main)) {
+    runtime::ActivateAppWindow(shell::WindowNumbers::Main);
+  }
+  toolcontrols::Enable(C::ObjectControlApplyButton);
 }
 
 } // namespace board

@@ -4,8 +4,8 @@
 #include "board/board_redraw.h"
 #include "board/canvas_seams.h"
 #include "board/canvas_state.h"
-#include "board/instruments/instrument_rebuilds.h"
 #include "board/drags/drag_geometry.h"
+#include "board/instruments/instrument_rebuilds.h"
 #include "board/orientation_thumbnail.h"
 #include "board/primitives/vector_strokes.h"
 #include "board/tool_table.h"
@@ -187,15 +187,22 @@ void ReleasePictureBox() {
   }
 }
 
+// A released box's tool anchor snapped onto the grid and kept; the box goes where its kind
+// wants it from there.
+SnappedAnchor SnapToolAnchor() {
+  auto &g = shell::Globals;
+  const SnappedAnchor snapped = SnapBoxAnchor(g.ToolAnchorX, g.ToolAnchorY, g.CellPixels);
+  g.ToolAnchorX = snapped.X;
+  g.ToolAnchorY = snapped.Y;
+  return snapped;
+}
+
 void ReleaseActionBox() {
   shell::BoardSprite *box = ActiveBoxSprite(Names::ActionBox);
   if (box == nullptr) {
     return;
   }
-  auto &g = shell::Globals;
-  const SnappedAnchor snapped = SnapBoxAnchor(g.ToolAnchorX, g.ToolAnchorY, g.CellPixels);
-  g.ToolAnchorX = snapped.X;
-  g.ToolAnchorY = snapped.Y;
+  const SnappedAnchor snapped = SnapToolAnchor();
   box->X = snapped.X - 1;
   box->Y = snapped.Y + 1;
 }
@@ -205,10 +212,7 @@ void ReleaseCalcBox() {
   if (box == nullptr) {
     return;
   }
-  auto &g = shell::Globals;
-  const SnappedAnchor snapped = SnapBoxAnchor(g.ToolAnchorX, g.ToolAnchorY, g.CellPixels);
-  g.ToolAnchorX = snapped.X;
-  g.ToolAnchorY = snapped.Y;
+  const SnappedAnchor snapped = SnapToolAnchor();
   box->X = box->HomeX = snapped.X;
   box->Y = box->HomeY = snapped.Y;
 }

@@ -10,6 +10,7 @@
 #include "board/tool_settings.h"
 #include "board/tool_sprites.h"
 #include "board/tools/eraser.h"
+#include "board/tools/tool_controls.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
 #include "runtime/images.h"
@@ -90,23 +91,9 @@ constexpr std::array kStayingSprites{Names::HorizontalGuideRuler, Names::Vertica
                                      Names::LeftTapeMeasure};
 
 // Parts of the windows may be missing while they are built, and in tests.
-void SetHidden(int control, bool hidden) {
-  if (runtime::IsControlValid(control)) {
-    runtime::SetControlHidden(control, hidden);
-  }
-}
-
-void SetDisabled(int control, bool disabled) {
-  if (runtime::IsControlValid(control)) {
-    runtime::SetControlDisabled(control, disabled);
-  }
-}
-
-void SetState(int control, qint64 state) {
-  if (runtime::IsControlValid(control)) {
-    runtime::SetControlState(control, state);
-  }
-}
+using toolcontrols::Enable;
+using toolcontrols::SetState;
+using toolcontrols::Show;
 
 bool StaysOnBoard(const QString &name) {
   return std::ranges::any_of(kStayingSprites, [&name](QStringView staying) { return name == staying; });
@@ -136,8 +123,8 @@ void ReturnDraggedMoneyPiece() {
   }
   Globals.MovedObjectStartX = 0;
   Globals.MovedObjectStartY = 0;
-  SetHidden(C::ExchangeMoneyButton, true);
-  SetHidden(C::TurnOverMoneyButton, true);
+  Show(C::ExchangeMoneyButton, false);
+  Show(C::TurnOverMoneyButton, false);
 }
 
 void ZeroToolScratch() {
@@ -182,36 +169,36 @@ void ResetToolState() {
     StowToolSprites();
   }
   if (Globals.ToolStepUndo == 1) {
-    SetDisabled(C::UndoButton, false);
-    SetDisabled(C::RedoButton, false);
+    Enable(C::UndoButton);
+    Enable(C::RedoButton);
   }
   Globals.ToolStepUndo = 0;
   ZeroToolScratch();
 
   for (const int button : kCalcSideButtons) {
-    SetHidden(button, true);
+    Show(button, false);
   }
   for (const int button : kCharAreaButtons) {
     SetState(button, kReleased);
-    SetHidden(button, true);
+    Show(button, false);
   }
   for (const int control : kObjectControlExtras) {
-    SetHidden(control, true);
+    Show(control, false);
   }
   if (runtime::IsWindowValid(W::ObjectControl)) {
     runtime::SetWindowHidden(W::ObjectControl, true);
   }
-  SetDisabled(C::HandwritingButton, false);
-  SetDisabled(C::BlockLettersButton, false);
-  SetDisabled(C::LineStyleCombo, true);
-  SetDisabled(C::ColourButton, true);
+  Enable(C::HandwritingButton);
+  Enable(C::BlockLettersButton);
+  Enable(C::LineStyleCombo, false);
+  Enable(C::ColourButton, false);
   Globals.TermText.clear();
   Globals.ActiveSpriteName.clear();
-  SetHidden(C::MoveToLastClickButton, true);
+  Show(C::MoveToLastClickButton, false);
   Globals.ViewOffsetX = 0;
   Globals.ViewOffsetY = 0;
   for (const int control : kStepAndLineControls) {
-    SetHidden(control, true);
+    Show(control, false);
   }
   ParkToolSprites();
   if (runtime::IsWindowValid(W::Main)) {
@@ -224,12 +211,12 @@ void SelectToolButton(int button) {
   for (const int toolButton : kToolButtons) {
     SetState(toolButton, kReleased);
   }
-  SetDisabled(C::MoneyButton, true);
+  Enable(C::MoneyButton, false);
   if (button != C::MoneyButton) {
     SetState(button, kPressed);
   }
   for (const int panel : kOptionPanels) {
-    SetHidden(panel, true);
+    Show(panel, false);
   }
   for (const int item : kItemsGreyedByTools) {
     if (runtime::MenuHasItem(shell::MenuNumbers::MainMenu, item)) {
@@ -263,18 +250,18 @@ void DiscardCurrentBoxSprite() {
   if (runtime::IsControlValid(C::PictureFileField)) {
     runtime::SetControlText(C::PictureFileField, QString());
   }
-  SetDisabled(C::BoardCanvas, false);
+  Enable(C::BoardCanvas);
   if (Globals.WorkMode == shell::WorkModeCodes::LineSeries) {
-    SetHidden(C::CloseObjectButton, false);
-    SetHidden(C::ObjectFillPanel, true);
-    SetHidden(C::ObjectFillChoices, true);
+    Show(C::CloseObjectButton);
+    Show(C::ObjectFillPanel, false);
+    Show(C::ObjectFillChoices, false);
   }
   if (Globals.DocumentType == shell::DocumentTypeCodes::Script) {
-    SetDisabled(C::ScriptToolBar, false);
-    SetDisabled(C::ScriptMarkerPanel, false);
-    SetHidden(C::ScriptMarkerPanel, false);
-    SetHidden(C::BoardTextEditor, true);
-    SetDisabled(C::SelectionButton, false);
+    Enable(C::ScriptToolBar);
+    Enable(C::ScriptMarkerPanel);
+    Show(C::ScriptMarkerPanel);
+    Show(C::BoardTextEditor, false);
+    Enable(C::SelectionButton);
   }
   Globals.SeriesStartFlag = 0;
 }

@@ -5,6 +5,7 @@
 #include "board/board_redraw.h"
 #include "board/commit_path.h"
 #include "board/line_type_combo.h"
+#include "board/object_control_window.h"
 #include "board/orientation_thumbnail.h"
 #include "board/tool_sprites.h"
 #include "board/tool_state.h"
@@ -14,7 +15,6 @@
 #include "runtime/controls.h"
 #include "runtime/core/text.h"
 #include "runtime/status_bar.h"
-#include "runtime/windows.h"
 #include "shell/board_items.h"
 #include "shell/codes.h"
 #include "shell/data_model.h"
@@ -29,7 +29,6 @@ namespace board {
 namespace {
 
 namespace C = shell::ControlNumbers;
-namespace W = shell::WindowNumbers;
 namespace Names = shell::BoardItemNames;
 using shell::Globals;
 
@@ -58,25 +57,11 @@ constexpr std::array kToolControls{C::ObjectControlApplyButton,
 constexpr std::array kHandleBControls{C::CurveHandleBOption, C::CurveHandleBX, C::CurveHandleBY,
                                       C::CurveHandleBXCaption, C::CurveHandleBYCaption};
 
-void SetHidden(int control, bool hidden) {
-  if (runtime::IsControlValid(control)) {
-    runtime::SetControlHidden(control, hidden);
-  }
-}
-
-void SetDisabled(int control, bool disabled) {
-  if (runtime::IsControlValid(control)) {
-    runtime::SetControlDisabled(control, disabled);
-  }
-}
-
+using toolcontrols::Enable;
 using toolcontrols::SetState;
 using toolcontrols::SetText;
-
-void ShowAndEnable(int control) {
-  SetHidden(control, false);
-  SetDisabled(control, false);
-}
+using toolcontrols::Show;
+using toolcontrols::ShowAndEnable;
 
 bool FourPoints() {
   return CurvePointCount == kFourPoints;
@@ -119,7 +104,7 @@ void RedrawCanvas() {
 }
 
 void EnableCommit() {
-  SetDisabled(C::ObjectControlApplyButton, false);
+  Enable(C::ObjectControlApplyButton);
 }
 
 } // namespace
@@ -137,28 +122,19 @@ void StartCurveTool() {
   SelectCurveHandle(C::CurveHandleAOption);
 
   shell::HideStepMoveControls();
-  for (const int control : kToolControls) {
-    SetHidden(control, false);
-  }
-  if (runtime::IsWindowValid(W::ObjectControl)) {
-    runtime::SetWindowHidden(W::ObjectControl, false);
-  }
-  if (runtime::IsWindowValid(W::Main)) {
-    runtime::ActivateAppWindow(W::Main);
-  }
-  EnableCommit();
+  ShowObjectControls(kToolControls);
 
   ParkToolSprites();
   KeepSpriteOnStow = kKeep;
   RefreshBoardFull();
 
   SetText(C::InsertCurveButton, kInsertCaption);
-  SetDisabled(C::InsertCurveButton, true);
-  SetHidden(C::CurveHandlePanel, false);
+  Enable(C::InsertCurveButton, false);
+  Show(C::CurveHandlePanel);
 
   PlaceHandles();
   for (const int control : kHandleBControls) {
-    SetHidden(control, !four);
+    Show(control, four);
   }
 
   Globals.QuickRedraw = 1;
@@ -203,21 +179,21 @@ void AddCurveObject() {
   curve.PagePaperStyle = static_cast<std::uint8_t>(Globals.PaperStyle);
   curve.PageRulingClass = Globals.RulingClass;
   AddNewObject(curve);
-  SetDisabled(C::InsertCurveButton, true);
+  Enable(C::InsertCurveButton, false);
 }
 
 void SelectCurveHandle(int button) {
   for (const CurveHandle &handle : CurveHandles()) {
     SetState(handle.OptionButton, kUnselected);
-    SetDisabled(handle.XSpin, true);
-    SetDisabled(handle.YSpin, true);
+    Enable(handle.XSpin, false);
+    Enable(handle.YSpin, false);
   }
   StowToolSprites();
   SetState(button, kSelected);
   if (const CurveHandle *handle = CurveHandleOfOption(button)) {
     Globals.ActiveSpriteName = handle->SpriteName.toString();
-    SetDisabled(handle->XSpin, false);
-    SetDisabled(handle->YSpin, false);
+    Enable(handle->XSpin);
+    Enable(handle->YSpin);
   }
   Globals.QuickRedraw = 1;
   RedrawCanvas();

@@ -4,7 +4,7 @@
 #include "board/board_globals.h"
 #include "board/board_redraw.h"
 #include "board/commit_path.h"
-#include "board/instruments/sprite_list.h"
+#include "board/object_control_window.h"
 #include "board/orientation_thumbnail.h"
 #include "board/tool_sprites.h"
 #include "board/tool_state.h"
@@ -15,7 +15,6 @@
 #include "runtime/controls.h"
 #include "runtime/core/text.h"
 #include "runtime/status_bar.h"
-#include "runtime/windows.h"
 #include "shell/board_items.h"
 #include "shell/codes.h"
 #include "shell/global_state.h"
@@ -32,7 +31,6 @@ namespace board {
 namespace {
 
 namespace C = shell::ControlNumbers;
-namespace W = shell::WindowNumbers;
 namespace M = shell::WorkModeCodes;
 namespace K = shell::ObjectKindCodes;
 namespace D = DimensionDirections;
@@ -41,7 +39,6 @@ using shell::BoardSprite;
 using shell::BoardSprites;
 using shell::Globals;
 
-constexpr qint64 kReleased = 0;
 constexpr qint64 kPressed = 1;
 constexpr int kIconField = 0;
 constexpr int kNoAlign = 0;
@@ -71,7 +68,6 @@ constexpr std::array<std::uint8_t, 3> kLineKinds{K::HorizontalDimensionLine, K::
 using toolcontrols::SetState;
 using toolcontrols::SetText;
 using toolcontrols::Show;
-using toolcontrols::StateOf;
 
 float Zoom() {
   return Globals.ZoomFactor > 0 ? static_cast<float>(Globals.ZoomFactor) : 1.0F;
@@ -79,18 +75,7 @@ float Zoom() {
 
 void ShowToolControls() {
   shell::HideStepMoveControls();
-  for (const int control : kStepMoveControls) {
-    Show(control);
-  }
-  if (runtime::IsWindowValid(W::ObjectControl)) {
-    runtime::SetWindowHidden(W::ObjectControl, false);
-  }
-  if (runtime::IsWindowValid(W::Main)) {
-    runtime::ActivateAppWindow(W::Main);
-  }
-  if (runtime::IsControlValid(C::ObjectControlApplyButton)) {
-    runtime::SetControlDisabled(C::ObjectControlApplyButton, false);
-  }
+  ShowObjectControls(kStepMoveControls);
   KeepSpriteOnStow = 1;
   for (const int control : kPanelControls) {
     Show(control);
@@ -106,12 +91,7 @@ void StartDimensionLineTool() {
   PlaceSegmentMarkersAtHome();
   SetText(C::TakeLineButton, QStringLiteral("Masslinie einfügen"));
   FillNumberPositionsForDirection(Globals.LineOrientation, kNoAlign);
-  Globals.ActiveSpriteName =
-      (StateOf(C::MarkerSwitchButton) == kReleased ? Names::SegmentStartMarker : Names::SegmentEndMarker)
-          .toString();
-  PickSpriteAt(BoardSprites, runtime::RoundToInteger(MarkerReferencePoint.X),
-               runtime::RoundToInteger(MarkerReferencePoint.Y));
-  RefreshBoardFull();
+  PickActiveSegmentMarker();
   SetText(C::DimensionNumberField, Globals.MeasureText);
   if (runtime::IsControlValid(C::BoardCanvas)) {
     runtime::SetControlAttribute(C::BoardCanvas, runtime::CanvasCursor, runtime::CursorArrow);

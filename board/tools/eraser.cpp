@@ -64,13 +64,7 @@ void Hide(int control) {
 }
 
 using toolcontrols::Show;
-
-void ShowAndEnable(int control) {
-  if (runtime::IsControlValid(control)) {
-    runtime::SetControlHidden(control, false);
-    runtime::SetControlDisabled(control, false);
-  }
-}
+using toolcontrols::ShowAndEnable;
 
 template <std::size_t N> void HideAll(const std::array<int, N> &controls) {
   std::ranges::for_each(controls, Hide);

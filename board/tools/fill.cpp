@@ -2,6 +2,7 @@
 
 #include "arithmetic/written_host.h"
 #include "board/tool_state.h"
+#include "board/tools/tool_controls.h"
 #include "help/help_places.h"
 #include "runtime/controls.h"
 #include "runtime/status_bar.h"
@@ -23,12 +24,7 @@ using shell::Globals;
 constexpr qint64 kPressed = 1;
 constexpr int kIconField = 0;
 
-void ShowAndEnable(int control) {
-  if (runtime::IsControlValid(control)) {
-    runtime::SetControlHidden(control, false);
-    runtime::SetControlDisabled(control, false);
-  }
-}
+using toolcontrols::ShowAndEnable;
 
 void StartFill() {
   arithmetic::WrittenHost().CloseArithmeticInput();

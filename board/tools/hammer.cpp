@@ -3,6 +3,7 @@
 #include "board/board_globals.h"
 #include "board/board_redraw.h"
 #include "board/colour_swatches.h"
+#include "board/object_control_window.h"
 #include "board/tools/calc_box.h"
 #include "board/tools/eraser.h"
 #include "board/tools/eraser_geometry.h"
@@ -13,7 +14,6 @@
 #include "board/tools/text_box.h"
 #include "board/tools/tool_controls.h"
 #include "runtime/controls.h"
-#include "runtime/windows.h"
 #include "shell/board_items.h"
 #include "shell/codes.h"
 #include "shell/global_state.h"
@@ -30,7 +30,6 @@ namespace board {
 namespace {
 
 namespace C = shell::ControlNumbers;
-namespace W = shell::WindowNumbers;
 namespace M = shell::WorkModeCodes;
 namespace K = shell::ObjectKindCodes;
 namespace E = ObjectKindEntries;
@@ -55,12 +54,6 @@ bool Valid(int control) {
 
 using toolcontrols::Enable;
 using toolcontrols::Show;
-
-void ShowObjectControlWindow() {
-  if (runtime::IsWindowValid(W::ObjectControl)) {
-    runtime::SetWindowHidden(W::ObjectControl, false);
-  }
-}
 
 int ObjectKindEntry() {
   return Valid(C::ObjectKindCombo) ? static_cast<int>(runtime::GetControlState(C::ObjectKindCombo))

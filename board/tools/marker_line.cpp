@@ -7,6 +7,7 @@
 #include "board/instruments/instrument_pictures.h"
 #include "board/instruments/sprite_list.h"
 #include "board/line_type_combo.h"
+#include "board/object_control_window.h"
 #include "board/orientation_thumbnail.h"
 #include "board/tool_sprites.h"
 #include "board/tool_state.h"
@@ -18,7 +19,6 @@
 #include "runtime/images.h"
 #include "runtime/menus.h"
 #include "runtime/status_bar.h"
-#include "runtime/windows.h"
 #include "shell/board_items.h"
 #include "shell/codes.h"
 #include "shell/global_state.h"
@@ -35,7 +35,6 @@ namespace board {
 namespace {
 
 namespace C = shell::ControlNumbers;
-namespace W = shell::WindowNumbers;
 namespace M = shell::WorkModeCodes;
 namespace Names = shell::BoardItemNames;
 using shell::BoardSprite;
@@ -96,16 +95,7 @@ void ShowToolControls() {
   shell::SetMenuItemsDisabled(shell::MenuNumbers::MainMenu, shell::MenuItemSets::ZoomAndPrintItems, true);
   Show(C::DimensionPanel);
   shell::HideStepMoveControls();
-  for (const int control : kStepMoveControls) {
-    Show(control);
-  }
-  if (runtime::IsWindowValid(W::ObjectControl)) {
-    runtime::SetWindowHidden(W::ObjectControl, false);
-  }
-  if (runtime::IsWindowValid(W::Main)) {
-    runtime::ActivateAppWindow(W::Main);
-  }
-  Enable(C::ObjectControlApplyButton);
+  ShowObjectControls(kStepMoveControls);
   Enable(C::LineStyleCombo);
   const bool adjustable = StateOf(C::LineStyleCombo) == LineTypeStates::Adjustable;
   for (const int spin : {C::LineWidthWhole, C::LineWidthTenths}) {
@@ -121,27 +111,7 @@ void StartMarkerLineTool() {
   SelectToolButton(C::MarkerLineButton);
   ShowToolControls();
   Globals.WorkMode = M::MarkerLine;
-  KeepSpriteOnStow = 1;
-  PlaceSegmentMarkersAtHome();
-  SelectOrientationButton(kOrientationButtons.at(Globals.LineOrientation < kOrientationButtons.size()
-                                                     ? Globals.LineOrientation
-                                                     : kOrientationButtons.size() - 1));
-  SetState(C::StepSpin, 0);
-  Globals.ActiveSpriteName =
-      (StateOf(C::MarkerSwitchButton) == kReleased ? Names::SegmentStartMarker : Names::SegmentEndMarker)
-          .toString();
-  PickSpriteAt(BoardSprites, runtime::RoundToInteger(MarkerReferencePoint.X),
-               runtime::RoundToInteger(MarkerReferencePoint.Y));
-  RefreshBoardFull();
-  Show(C::StepWidthLabel);
-  Show(C::StepSpin);
-  UpdateMarkerControls();
-  if (runtime::IsControlValid(C::BoardCanvas)) {
-    runtime::SetControlAttribute(C::BoardCanvas, runtime::CanvasCursor, runtime::CursorArrow);
-  }
-  if (runtime::IsControlValid(C::StatusBar)) {
-    runtime::SetStatusFieldImage(C::StatusBar, kIconField, shell::ImageNumbers::Marker);
-  }
+  StartSegmentMarkers(shell::ImageNumbers::Marker);
 }
 
 // Removes both markers, remembering where each stood (0, 0 when missing), and adds them
@@ -203,6 +173,44 @@ void PlaceSegmentMarkersAtHome() {
   }
 }
 
+void TakeSegmentMarkerPlaces() {
+  for (const BoardSprite &sprite : BoardSprites) {
+    if (sprite.Name == Names::SegmentStartMarker) {
+      MarkerFrom = {sprite.X, sprite.Y};
+    } else if (sprite.Name == Names::SegmentEndMarker) {
+      MarkerTo = {sprite.X, sprite.Y};
+    }
+  }
+}
+
+void PickActiveSegmentMarker() {
+  Globals.ActiveSpriteName =
+      (StateOf(C::MarkerSwitchButton) == kReleased ? Names::SegmentStartMarker : Names::SegmentEndMarker)
+          .toString();
+  PickSpriteAt(BoardSprites, runtime::RoundToInteger(MarkerReferencePoint.X),
+               runtime::RoundToInteger(MarkerReferencePoint.Y));
+  RefreshBoardFull();
+}
+
+void StartSegmentMarkers(int statusImage) {
+  KeepSpriteOnStow = 1;
+  PlaceSegmentMarkersAtHome();
+  SelectOrientationButton(kOrientationButtons.at(Globals.LineOrientation < kOrientationButtons.size()
+                                                     ? Globals.LineOrientation
+                                                     : kOrientationButtons.size() - 1));
+  SetState(C::StepSpin, 0);
+  PickActiveSegmentMarker();
+  Show(C::StepWidthLabel);
+  Show(C::StepSpin);
+  UpdateMarkerControls();
+  if (runtime::IsControlValid(C::BoardCanvas)) {
+    runtime::SetControlAttribute(C::BoardCanvas, runtime::CanvasCursor, runtime::CursorArrow);
+  }
+  if (runtime::IsControlValid(C::StatusBar)) {
+    runtime::SetStatusFieldImage(C::StatusBar, kIconField, statusImage);
+  }
+}
+
 void ActivateMarkerLineTool() {
   shell::RestrictMenusForTool();
   Globals.QuickRedraw = 0;
@@ -216,13 +224,7 @@ void ActivateMarkerLineTool() {
 void AddSegmentBetweenMarkers() {
   runtime::StepToLastElement(shell::ObjectList);
   StowToolSprites();
-  for (const BoardSprite &sprite : BoardSprites) {
-    if (sprite.Name == Names::SegmentStartMarker) {
-      MarkerFrom = {sprite.X, sprite.Y};
-    } else if (sprite.Name == Names::SegmentEndMarker) {
-      MarkerTo = {sprite.X, sprite.Y};
-    }
-  }
+  TakeSegmentMarkerPlaces();
   const float cell = Globals.CellPixels;
   const SegmentFields fields =
       SegmentBetweenTips(static_cast<int>(StateOf(C::LineStyleCombo)), Globals.LineOrientation,

@@ -14,6 +14,18 @@ void ActivateMarkerLineTool();
 // Puts both segment markers on their homes at the current zoom; the start marker's place
 // becomes MarkerReferencePoint. The marker-line, dimension and timber tools start so.
 void PlaceSegmentMarkersAtHome();
+// MarkerFrom and MarkerTo set to the places of the start and end markers, as they stand
+// now; a missing marker leaves its point as it was.
+void TakeSegmentMarkerPlaces();
+// The marker the switch button names ("StreckeVon" released, "StreckeBis" pressed) becomes
+// the one in use and is picked at MarkerReferencePoint; then the board is drawn in full.
+// The marker-line, dimension and timber tools start so.
+void PickActiveSegmentMarker();
+// The common end of the marker-line and timber starts: both markers at their homes, the
+// line-direction button of LineOrientation pressed, the step width 0, the marker in use
+// picked, the step controls and its arrows shown, the arrow cursor and `statusImage` in
+// the status bar's icon field.
+void StartSegmentMarkers(int statusImage);
 // Adds the line between the two marker tips to the page ("Übernehmen"), with its undo
 // record.
 void AddSegmentBetweenMarkers();

@@ -6,18 +6,19 @@
 #include "board/canvas_state.h"
 #include "board/commit_path.h"
 #include "board/line_type_combo.h"
+#include "board/object_control_window.h"
 #include "board/object_drawing.h"
 #include "board/primitives/raster_lines.h"
 #include "board/primitives/vector_strokes.h"
 #include "board/tool_state.h"
 #include "board/tools/series_geometry.h"
+#include "board/tools/tool_controls.h"
 #include "help/help_places.h"
 #include "runtime/controls.h"
 #include "runtime/draw_target.h"
 #include "runtime/raster_drawing.h"
 #include "runtime/status_bar.h"
 #include "runtime/vector_drawing.h"
-#include "runtime/windows.h"
 #include "shell/codes.h"
 #include "shell/global_state.h"
 #include "shell/menu_enabling.h"
@@ -38,7 +39,6 @@ namespace board {
 namespace {
 
 namespace C = shell::ControlNumbers;
-namespace W = shell::WindowNumbers;
 namespace M = shell::WorkModeCodes;
 namespace K = shell::ObjectKindCodes;
 namespace S = LineTypeStates;
@@ -135,28 +135,9 @@ constexpr std::array kStepButtons{C::PreviousStepButton, C::FirstStepButton, C::
                                   C::LastStepButton};
 constexpr std::array kArrowButtons{C::StepMoveLeft, C::StepMoveUp, C::StepMoveDown, C::StepMoveRight};
 
-void SetHidden(int control, bool hidden) {
-  if (runtime::IsControlValid(control)) {
-    runtime::SetControlHidden(control, hidden);
-  }
-}
-
-void SetDisabled(int control, bool disabled) {
-  if (runtime::IsControlValid(control)) {
-    runtime::SetControlDisabled(control, disabled);
-  }
-}
-
-void ShowAndEnable(int control) {
-  SetHidden(control, false);
-  SetDisabled(control, false);
-}
-
-void ShowObjectControlWindow() {
-  if (runtime::IsWindowValid(W::ObjectControl)) {
-    runtime::SetWindowHidden(W::ObjectControl, false);
-  }
-}
+using toolcontrols::Enable;
+using toolcontrols::Show;
+using toolcontrols::ShowAndEnable;
 
 int LineTypeState() {
   return runtime::IsControlValid(C::LineStyleCombo)
@@ -196,10 +177,10 @@ void StartSeriesTool(const SeriesToolStart &tool) {
   ShowAndEnable(C::LineStyleCombo);
   ShowAndEnable(C::ColourButton);
   const bool adjustable = LineTypeState() == S::Adjustable;
-  SetHidden(C::LineWidthWhole, !adjustable);
-  SetDisabled(C::LineWidthWhole, !adjustable);
-  SetHidden(C::LineWidthTenths, !adjustable);
-  SetDisabled(C::LineWidthTenths, !adjustable);
+  Show(C::LineWidthWhole, adjustable);
+  Enable(C::LineWidthWhole, adjustable);
+  Show(C::LineWidthTenths, adjustable);
+  Enable(C::LineWidthTenths, adjustable);
   Globals.ActiveSpriteName.clear();
   shell::EnableCommonMenuItems();
 
@@ -219,21 +200,14 @@ void StartSeriesTool(const SeriesToolStart &tool) {
     runtime::SetControlState(C::RulerSwitchButton, kReleased);
   }
   shell::HideStepMoveControls();
-  for (const int control : kStepControls) {
-    SetHidden(control, false);
-  }
-  ShowObjectControlWindow();
-  if (runtime::IsWindowValid(W::Main)) {
-    runtime::ActivateAppWindow(W::Main);
-  }
-  SetDisabled(C::ObjectControlApplyButton, false);
+  ShowObjectControls(kStepControls);
   for (const int control : kStepButtons) {
-    SetDisabled(control, false);
+    Enable(control);
   }
   if (tool.ShowsSeriesPanel) {
-    SetHidden(C::ObjectFillPanel, false);
-    SetHidden(C::CloseObjectButton, false);
-    SetHidden(C::ObjectFillChoices, false);
+    Show(C::ObjectFillPanel);
+    Show(C::CloseObjectButton);
+    Show(C::ObjectFillChoices);
   }
   if (runtime::IsControlValid(C::StatusBar)) {
     runtime::SetStatusFieldImage(C::StatusBar, kIconField, tool.StatusImage);
@@ -462,6 +436,33 @@ void RedrawWithPreview() {
   DrawSeriesPreview();
 }
 
+// One side of the series' own undo: the lines built (undo button) or those taken back
+// (redo button).
+struct SeriesLineStack {
+  shell::ObjectRecordList &Lines;
+  int Button;
+};
+
+// Takes the last line of `from` over to the end of `to`, with MarkerTo on the point
+// `markerAt` picks of it; `to`'s button is enabled and `from`'s disabled once it is empty.
+void MoveLastSeriesLine(SeriesLineStack from, SeriesLineStack to,
+                        FloatPoint (*markerAt)(const DrawingObject &)) {
+  if (runtime::CountListElements(from.Lines) == 0) {
+    return;
+  }
+  const DrawingObject moved = from.Lines.items().back();
+  runtime::StepToLastElement(to.Lines);
+  *runtime::AddElementAfterCurrent(to.Lines) = moved;
+  MarkerTo = markerAt(moved);
+  runtime::StepToLastElement(from.Lines);
+  runtime::DeleteCurrentElement(from.Lines);
+  Enable(to.Button);
+  if (runtime::CountListElements(from.Lines) == 0) {
+    Enable(from.Button, false);
+  }
+  RedrawWithPreview();
+}
+
 // Draws one record of ObjectList by putting the list's current element on it.
 void DrawRecordAt(shell::ObjectRecordList::iterator where) {
   shell::ObjectList.cursor() = where;
@@ -515,46 +516,19 @@ void CommitSeriesLines() {
   }
   runtime::EmptyList(shell::EditList);
   if (IsSeriesMode(mode)) {
-    SetHidden(C::ObjectFillPanel, true);
-    SetHidden(C::ObjectFillChoices, true);
-    SetHidden(C::CloseObjectButton, true);
+    Show(C::ObjectFillPanel, false);
+    Show(C::ObjectFillChoices, false);
+    Show(C::CloseObjectButton, false);
   }
   shell::EnterIdleMode();
 }
 
 void UndoSeriesLine() {
-  if (runtime::CountListElements(shell::EditList) == 0) {
-    return;
-  }
-  const DrawingObject last = shell::EditList.items().back();
-  runtime::StepToLastElement(shell::EditRedoList);
-  *runtime::AddElementAfterCurrent(shell::EditRedoList) = last;
-  MarkerTo = StartOf(last);
-  runtime::StepToLastElement(shell::EditList);
-  runtime::DeleteCurrentElement(shell::EditList);
-  SetDisabled(C::RedoButton, false);
-  if (runtime::CountListElements(shell::EditList) == 0) {
-    SetDisabled(C::UndoButton, true);
-  }
-  RedrawWithPreview();
+  MoveLastSeriesLine({shell::EditList, C::UndoButton}, {shell::EditRedoList, C::RedoButton}, StartOf);
 }
 
 void RedoSeriesLine() {
-  const int waiting = runtime::CountListElements(shell::EditRedoList);
-  if (waiting == 0) {
-    return;
-  }
-  const DrawingObject restored = shell::EditRedoList.items().back();
-  runtime::StepToLastElement(shell::EditList);
-  *runtime::AddElementAfterCurrent(shell::EditList) = restored;
-  MarkerTo = EndOf(restored);
-  runtime::StepToLastElement(shell::EditRedoList);
-  runtime::DeleteCurrentElement(shell::EditRedoList);
-  SetDisabled(C::UndoButton, false);
-  if (waiting == 1) {
-    SetDisabled(C::RedoButton, true);
-  }
-  RedrawWithPreview();
+  MoveLastSeriesLine({shell::EditRedoList, C::RedoButton}, {shell::EditList, C::UndoButton}, EndOf);
 }
 
 void CloseSeriesFigure() {
@@ -591,18 +565,18 @@ void CloseSeriesFigure() {
     runtime::EmptyList(shell::EditRedoList);
     DrawSeriesPreview();
   }
-  SetHidden(C::CloseObjectButton, true);
-  SetHidden(C::ObjectFillPanel, true);
-  SetHidden(C::ObjectFillChoices, true);
+  Show(C::CloseObjectButton, false);
+  Show(C::ObjectFillPanel, false);
+  Show(C::ObjectFillChoices, false);
   for (const int arrow : kArrowButtons) {
-    SetHidden(arrow, false);
+    Show(arrow);
   }
-  SetHidden(C::ObjectControlApplyButton, false);
-  SetHidden(C::ObjectControlArrows, true);
-  SetHidden(C::MoveToLastClickButton, true);
+  Show(C::ObjectControlApplyButton);
+  Show(C::ObjectControlArrows, false);
+  Show(C::MoveToLastClickButton, false);
   ShowObjectControlWindow();
-  SetDisabled(C::ObjectControlApplyButton, false);
-  SetDisabled(C::BoardCanvas, true);
+  Enable(C::ObjectControlApplyButton);
+  Enable(C::BoardCanvas, false);
   MarkerFrom.X = 0;
 }
 

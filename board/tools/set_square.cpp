@@ -7,6 +7,7 @@
 #include "board/instruments/instrument_rebuilds.h"
 #include "board/instruments/sprite_replacement.h"
 #include "board/line_type_combo.h"
+#include "board/object_control_window.h"
 #include "board/orientation_thumbnail.h"
 #include "board/primitives/raster_lines.h"
 #include "board/tool_sprites.h"
@@ -20,7 +21,6 @@
 #include "runtime/events.h"
 #include "runtime/raster_drawing.h"
 #include "runtime/status_bar.h"
-#include "runtime/windows.h"
 #include "shell/board_items.h"
 #include "shell/codes.h"
 #include "shell/global_state.h"
@@ -36,7 +36,6 @@ namespace board {
 namespace {
 
 namespace C = shell::ControlNumbers;
-namespace W = shell::WindowNumbers;
 namespace S = LineTypeStates;
 using runtime::RoundToInteger;
 using shell::Globals;
@@ -140,19 +139,6 @@ void DrawPreviewLine(int x1, int y1, int x2, int y2) {
   }
 }
 
-void ShowObjectControls() {
-  for (const int control : kStepMoveControls) {
-    Show(control);
-  }
-  if (runtime::IsWindowValid(W::ObjectControl)) {
-    runtime::SetWindowHidden(W::ObjectControl, false);
-  }
-  if (runtime::IsWindowValid(W::Main)) {
-    runtime::ActivateAppWindow(W::Main);
-  }
-  Enable(C::ObjectControlApplyButton);
-}
-
 void StartSetSquare() {
   arithmetic::WrittenHost().CloseArithmeticInput();
   ResetToolState();
@@ -164,7 +150,7 @@ void StartSetSquare() {
   }
   Show(C::SetSquarePanel);
   Enable(C::SetSquareInsertLineButton, false);
-  ShowObjectControls();
+  ShowObjectControls(kStepMoveControls);
   KeepSpriteOnStow = 1;
   Globals.ActiveSpriteName = shell::BoardItemNames::SetSquare.toString();
   if (const auto sprite = FindSetSquare(); sprite != shell::BoardSprites.items().end()) {

@@ -4,7 +4,7 @@
 #include "board/board_globals.h"
 #include "board/board_redraw.h"
 #include "board/commit_path.h"
-#include "board/instruments/sprite_list.h"
+#include "board/object_control_window.h"
 #include "board/tool_sprites.h"
 #include "board/tool_state.h"
 #include "board/tools/marker_line.h"
@@ -14,9 +14,6 @@
 #include "board/tools/tool_controls.h"
 #include "runtime/controls.h"
 #include "runtime/core/text.h"
-#include "runtime/status_bar.h"
-#include "runtime/windows.h"
-#include "shell/board_items.h"
 #include "shell/codes.h"
 #include "shell/global_state.h"
 #include "shell/menu_enabling.h"
@@ -32,18 +29,8 @@ namespace board {
 namespace {
 
 namespace C = shell::ControlNumbers;
-namespace W = shell::WindowNumbers;
 namespace M = shell::WorkModeCodes;
-namespace Names = shell::BoardItemNames;
-using shell::BoardSprite;
-using shell::BoardSprites;
 using shell::Globals;
-
-constexpr qint64 kReleased = 0;
-constexpr int kIconField = 0;
-
-constexpr std::array kOrientationButtons{C::LineHorizontalButton, C::LineVerticalButton,
-                                         C::LineObliqueButton};
 
 // The object-control window's controls the tool shows: the step-move arrows and their
 // step, "Übernehmen", the arrow pad and "Y".
@@ -79,16 +66,7 @@ void FillElementTypes() {
 
 void ShowToolControls() {
   shell::HideStepMoveControls();
-  for (const int control : kShownControls) {
-    Show(control);
-  }
-  if (runtime::IsWindowValid(W::ObjectControl)) {
-    runtime::SetWindowHidden(W::ObjectControl, false);
-  }
-  if (runtime::IsWindowValid(W::Main)) {
-    runtime::ActivateAppWindow(W::Main);
-  }
-  Enable(C::ObjectControlApplyButton);
+  ShowObjectControls(kShownControls);
 }
 
 void StartTimberTool() {
@@ -101,29 +79,7 @@ void StartTimberTool() {
   Globals.WorkMode = M::Timber;
   FillElementTypes();
   ShowToolControls();
-  KeepSpriteOnStow = 1;
-  PlaceSegmentMarkersAtHome();
-  SelectOrientationButton(kOrientationButtons.at(Globals.LineOrientation < kOrientationButtons.size()
-                                                     ? Globals.LineOrientation
-                                                     : kOrientationButtons.size() - 1));
-  if (runtime::IsControlValid(C::StepSpin)) {
-    runtime::SetControlState(C::StepSpin, 0);
-  }
-  Globals.ActiveSpriteName =
-      (StateOf(C::MarkerSwitchButton) == kReleased ? Names::SegmentStartMarker : Names::SegmentEndMarker)
-          .toString();
-  PickSpriteAt(BoardSprites, runtime::RoundToInteger(MarkerReferencePoint.X),
-               runtime::RoundToInteger(MarkerReferencePoint.Y));
-  RefreshBoardFull();
-  Show(C::StepWidthLabel);
-  Show(C::StepSpin);
-  UpdateMarkerControls();
-  if (runtime::IsControlValid(C::BoardCanvas)) {
-    runtime::SetControlAttribute(C::BoardCanvas, runtime::CanvasCursor, runtime::CursorArrow);
-  }
-  if (runtime::IsControlValid(C::StatusBar)) {
-    runtime::SetStatusFieldImage(C::StatusBar, kIconField, shell::ImageNumbers::Web);
-  }
+  StartSegmentMarkers(shell::ImageNumbers::Web);
 }
 
 } // namespace
@@ -140,13 +96,7 @@ void ActivateTimberFrameTool() {
 void AddTimberFrameElement() {
   runtime::StepToLastElement(shell::ObjectList);
   StowToolSprites();
-  for (const BoardSprite &sprite : BoardSprites) {
-    if (sprite.Name == Names::SegmentStartMarker) {
-      MarkerFrom = {sprite.X, sprite.Y};
-    } else if (sprite.Name == Names::SegmentEndMarker) {
-      MarkerTo = {sprite.X, sprite.Y};
-    }
-  }
+  TakeSegmentMarkerPlaces();
   const float cell = Globals.CellPixels;
   const auto fields = TimberElementBetweenTips(
       static_cast<int>(StateOf(C::LineStyleCombo)), Globals.LineOrientation,

@@ -20,6 +20,11 @@ inline void Enable(int control, bool enabled = true) {
   }
 }
 
+inline void ShowAndEnable(int control) {
+  Show(control);
+  Enable(control);
+}
+
 inline void SetState(int control, qint64 state) {
   if (runtime::IsControlValid(control)) {
     runtime::SetControlState(control, state);
