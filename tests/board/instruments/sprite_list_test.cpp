@@ -154,9 +154,13 @@ class StowToolSprites : public ::testing::Test {
 protected:
   static constexpr float kAt = 40; // every sprite stands at (40, 40)
   static constexpr float kOldHome = 3;
+  static constexpr int kFourPointCurve = 4;
 
+  // The tool tests before may leave a tool's stowing rule and curve behind.
   void SetUp() override {
     shell::ResetDataModel();
+    board::KeepSpriteOnStow = 0;
+    board::CurvePointCount = kFourPointCurve;
     auto &g = shell::Globals;
     g.ZoomFactor = 2;
     g.SheetWidth = 100;
@@ -247,7 +251,7 @@ TEST_F(StowToolSprites, CurveHandlesAreParkedOrKeepTheirHomeAndBTakesTheStoredPo
   board::CurvePointCount = 3;
   board::CurveHandlePoints[1] = {80, 90};
   board::StowToolSprites();
-  board::CurvePointCount = 4;
+  board::CurvePointCount = kFourPointCurve;
   EXPECT_TRUE(HomeSaved(Names::CurveHandleA));
   EXPECT_FALSE(Parked(Names::CurveHandleA));
   EXPECT_EQ(Sprite(Names::CurveHandleB).HomeX, 40);
