@@ -210,14 +210,7 @@ void AddSetSquareLine() {
   const int state =
       Valid(C::LineStyleCombo) ? static_cast<int>(runtime::GetControlState(C::LineStyleCombo)) : 0;
   shell::DrawingObject record = NewObjectRecord();
-  record.X1 = p.X1;
-  record.Y1 = p.Y1;
-  record.X2 = p.X2;
-  record.Y2 = p.Y2;
-  record.X3 = p.X3;
-  record.Y3 = p.Y3;
-  record.X4 = p.X4;
-  record.Y4 = p.Y4;
+  StoreSetSquareLinePoints(p, record);
   record.LabelX = mark.Start;
   record.LabelY = mark.End;
   record.Kind = LineKindOf(LineFamily::SetSquare, state, 0).value_or(shell::ObjectKindCodes::ThinLine);

@@ -118,4 +118,15 @@ void DeriveSetSquareMarkAngles(shell::DrawingObject &r) {
   r.LabelY = static_cast<float>(start + label);
 }
 
+void StoreSetSquareLinePoints(const SetSquareLinePoints &points, shell::DrawingObject &record) {
+  record.X1 = points.X1;
+  record.Y1 = points.Y1;
+  record.X2 = points.X2;
+  record.Y2 = points.Y2;
+  record.X3 = points.X3;
+  record.Y3 = points.Y3;
+  record.X4 = points.X4;
+  record.Y4 = points.Y4;
+}
+
 } // namespace board

@@ -40,6 +40,8 @@ struct SetSquareLinePoints {
 };
 SetSquareLinePoints MakeSetSquareLinePoints(float centreX, float centreY, int length, int direction,
                                             const AngleMark &mark, float cell, int zoomFactor);
+// Puts the line's four points into a drawing object's record.
+void StoreSetSquareLinePoints(const SetSquareLinePoints &points, shell::DrawingObject &record);
 
 // The kinds a set-square line can have (its mark is drawn from LabelX and LabelY).
 bool IsSetSquareLineKind(int kind);

@@ -5,7 +5,6 @@
 #include "shell/drawing_object.h"
 
 #include <QString>
-#include <utility>
 
 namespace testsupport {
 
@@ -21,16 +20,8 @@ inline shell::DrawingObject SetSquareLineRecord(const board::SetSquareSettings &
   const board::SetSquareLinePoints p = board::MakeSetSquareLinePoints(
       centreX, centreY, board::SetSquareLengthPixels(lengthMm, kSetSquareCell),
       board::SetSquareLineDirection(s), mark, kSetSquareCell, kSetSquareZoomFactor);
-  using Points = board::SetSquareLinePoints;
-  using Record = shell::DrawingObject;
-  constexpr std::pair<float Record::*, float Points::*> kCoordinates[] = {
-      {&Record::X1, &Points::X1}, {&Record::Y1, &Points::Y1}, {&Record::X2, &Points::X2},
-      {&Record::Y2, &Points::Y2}, {&Record::X3, &Points::X3}, {&Record::Y3, &Points::Y3},
-      {&Record::X4, &Points::X4}, {&Record::Y4, &Points::Y4}};
-  Record r;
-  for (const auto &[stored, computed] : kCoordinates) {
-    r.*stored = p.*computed;
-  }
+  shell::DrawingObject r;
+  board::StoreSetSquareLinePoints(p, r);
   r.Text = QString::number(mark.Label);
   return r;
 }
