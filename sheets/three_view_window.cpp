@@ -230,7 +230,11 @@ void CreateInputs() {
   CreateDecimalField(C::BodyHeightDecimals, kDecimalLeft, 0, kHeightColour);
   runtime::EndChildControls();
 
-  runtime::CreateLabelControl(C::ThreeViewPlacementHint, 95, 160, 205, 60, QString::fromUtf8(kPlacementHint));
+  // The hint ends at the right edge of the inputs' container, which would cut a wider label.
+  constexpr int kPlacementLeft = 95;
+  constexpr int kPlacementWidth = kPanelWidth - kInputsLeft - kPlacementLeft;
+  runtime::CreateLabelControl(C::ThreeViewPlacementHint, kPlacementLeft, 160, kPlacementWidth, 60,
+                              QString::fromUtf8(kPlacementHint));
   if (const QFont *font = runtime::GetFontHandle(shell::FontNumbers::ScriptElement)) {
     runtime::SetControlFont(C::ThreeViewPlacementHint, *font);
   }
