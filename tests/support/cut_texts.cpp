@@ -75,6 +75,13 @@ QRect ShownPart(const QWidget &control, const QWidget *window) {
   return shown;
 }
 
+// A control placed wholly outside the container that holds it is never seen, whatever the
+// size of the window; one inside it can be cut by the containers around it or the window.
+bool InsideItsContainer(const QWidget &control) {
+  const QWidget *container = control.parentWidget();
+  return container == nullptr || control.geometry().intersects(container->rect());
+}
+
 // The text a label, button, check box or option box draws, or none.
 std::optional<DrawnText> TextOf(const QWidget &widget) {
   if (const auto *label = qobject_cast<const QLabel *>(&widget);
@@ -123,11 +130,10 @@ std::string CutTexts(QWidget *window) {
     if (!text) {
       continue;
     }
-    // A control that lies wholly outside what its window shows is not seen at all.
-    const QRect shown = ShownPart(*widget, window);
-    if (shown.isEmpty()) {
+    if (!InsideItsContainer(*widget)) {
       continue;
     }
+    const QRect shown = ShownPart(*widget, window);
     const bool tooBig =
         text->Drawn.width() > text->Room.width() || text->Drawn.height() > text->Room.height();
     if (tooBig || !shown.contains(text->Drawn & text->Room)) {
