@@ -240,7 +240,9 @@ void CreateInputs() {
   }
   runtime::CreateImageControl(C::ThreeViewHintPicture, 130, 230, kHintWidth, kHintHeight,
                               shell::ImageNumbers::ThreeViewHintA4);
-  runtime::CreateComboBoxControl(C::ThreeViewScaleCombo, 0, 300, 85, kLabelHeight);
+  // 95 wide: "Kein Maßstab" fits its field beside the arrow, left of the hint picture.
+  constexpr int kScaleComboWidth = 95;
+  runtime::CreateComboBoxControl(C::ThreeViewScaleCombo, 0, 300, kScaleComboWidth, kLabelHeight);
   for (const char *item : kScaleItems) {
     runtime::AddControlItem(C::ThreeViewScaleCombo, -1, QString::fromUtf8(item));
   }

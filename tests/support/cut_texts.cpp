@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <optional>
 
@@ -98,6 +100,27 @@ std::optional<DrawnText> TextOf(const QWidget &widget) {
     const Qt::Alignment placed = push ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter);
     return DrawnText{button->text(), room,
                      QStyle::alignedRect(button->layoutDirection(), placed, needed, room)};
+  }
+  // A list box shows the entry chosen in its field; any entry can be chosen, so the widest counts.
+  if (const auto *combo = qobject_cast<const QComboBox *>(&widget); combo != nullptr && combo->count() > 0) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    // The style draws the entry one pixel inside the field on either side.
+    const QRect room = combo->style()
+                           ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+                           .adjusted(1, 0, -1, 0);
+    QString widest;
+    for (int entry = 0; entry < combo->count(); ++entry) {
+      const QString text = combo->itemText(entry);
+      if (combo->fontMetrics().horizontalAdvance(text) > combo->fontMetrics().horizontalAdvance(widest)) {
+        widest = text;
+      }
+    }
+    const QSize needed(combo->fontMetrics().horizontalAdvance(widest), combo->fontMetrics().height());
+    return DrawnText{
+        widest, room,
+        QStyle::alignedRect(combo->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter, needed, room)};
   }
   // A row of tabs that cannot show every tab whole scrolls them behind its arrows.
   if (const auto *tabs = qobject_cast<const QTabBar *>(&widget); tabs != nullptr && tabs->count() > 0) {
