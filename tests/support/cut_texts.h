@@ -1,9 +1,9 @@
 #pragma once
 // Finds the texts of a window that do not fit their controls, as a person looking at the
 // window would see them cut: labels (wrapped as they show them), check boxes, option boxes,
-// buttons, list boxes (their widest entry) and rows of tabs that are visible in the window, also where a
-// control runs past the edge of its window or of a container around it. A control placed wholly outside the
-// container that holds it is never seen and not counted.
+// buttons, list boxes (their widest entry) and rows of tabs that are visible in the window,
+// also where a control runs past the edge of its window or of a container around it. A
+// control placed wholly outside the container that holds it is never seen and not counted.
 #include <string>
 
 class QWidget;
