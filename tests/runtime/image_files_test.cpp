@@ -508,8 +508,8 @@ TEST_F(ImageFilesTest, DamagedAndHostileFilesFailCleanly) {
       {"kopf.tif", QByteArray("II*\0\x08\0\0\0", 8)},
       {"riesig.tif", TiffClaiming(1000000, 1000000, 64)},
       {"kurz.tif", TiffClaiming(1000, 1000, 3000000)},
-      // 110 bytes declaring 8192 x 8192 pixels in 256 strips, of which only the first is
-      // listed, and its data is missing too (tests/data/README.md).
+      // 114 bytes declaring 8192 x 8192 pixels in 256 strips, of which only the first is
+      // there (tests/data/README.md).
       {"streifen_fehlen.tif", testsupport::ReadTestData(QStringLiteral("pictures/streifen_fehlen.tif"))},
       {"riesig.bmp", BmpClaiming(100000, 100000)},
       {"kurz.bmp", BmpClaiming(2, 2).left(40)},
