@@ -30,8 +30,10 @@ inline constexpr std::int64_t kMaxArchivePackingRatio = 16384;
 // kMaxArchiveEntryBytes and not unpacking to more than kMaxArchivePackingRatio times its
 // stored size.
 constexpr bool IsArchiveEntrySizeAllowed(std::int64_t unpackedSize, std::int64_t storedSize) {
+  // The stored bytes the unpacked size needs at least, without multiplying a stored size
+  // that a damaged header may make huge.
   return unpackedSize >= 0 && storedSize >= 0 && unpackedSize <= kMaxArchiveEntryBytes &&
-         unpackedSize <= storedSize * kMaxArchivePackingRatio;
+         (unpackedSize + kMaxArchivePackingRatio - 1) / kMaxArchivePackingRatio <= storedSize;
 }
 
 struct PackEntry {
