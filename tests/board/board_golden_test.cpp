@@ -235,7 +235,8 @@ std::vector<GoldenCase> GoldenCases() {
     const int type = shell::IsLinedPaperStyle(style.PaperStyle) ? Doc::A4Portrait : Doc::A4Landscape;
     cases.push_back({std::string("paper_") + style.Name, type, style.PaperStyle});
   }
-  // Every document type with its title block where it has one.
+  // Every document type, with its title block where it has one, and drawing paper upright
+  // (its strip for the title block left free).
   const GoldenCase sheets[] = {
       {"sheet_a4_landscape_title_block", Doc::A4Landscape, Paper::BlankDrawingSheet, Content::Nothing, true},
       {"sheet_a4_portrait_title_block", Doc::A4Portrait, Paper::BlankDrawingSheet, Content::Nothing, true},
