@@ -1,0 +1,408 @@
+// Golden pictures of the board: a blank sheet of every paper style and of every document
+// type, a page with one object of each kind the board draws, and a page of dimensions with
+// each end style and reading method, each rendered at zoom 5 and 10 and compared with the
+// PNG of the same name in tests/data/board_golden/ (see the README there).
+//
+// A render matches when every pixel's colour channels lie within a small tolerance of its
+// golden picture's; the same render moved by one pixel must not match. The texts on the
+// pictures (dimension numbers, degree labels, the title block) are drawn with the program
+// folder's fonts and the free fonts that stand in for the program's font names.
+//
+// After an intended change of the drawing, write the pictures anew and look at each one
+// before committing it:
+//
+//   BRETTOLO_UPDATE_GOLDEN=1 build/tests/test_board --gtest_filter='*BoardGolden*'
+//
+// With BRETTOLO_SNAPSHOT_DIR set, a render that does not match is saved there.
+#include "runtime/fonts.h"
+#include "runtime/image_files.h"
+#include "shell/object_kinds.h"
+#include "shell/program_pictures.h"
+#include "tests/board/board_fixture.h"
+#include "tests/board/golden_pictures.h"
+
+#include <QDir>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using boardtest::BoardTest;
+using shell::DrawingObject;
+namespace C = shell::ControlNumbers;
+namespace Doc = shell::DocumentTypeCodes;
+namespace Items = shell::ItemNumbers;
+namespace K = shell::ObjectKindCodes;
+namespace Paper = shell::PaperStyleCodes;
+
+const QString kGoldenFolder = QStringLiteral(BRETTOLO_SOURCE_DIR "/tests/data/board_golden");
+constexpr const char *kUpdateVariable = "BRETTOLO_UPDATE_GOLDEN";
+constexpr const char *kSnapshotVariable = "BRETTOLO_SNAPSHOT_DIR";
+constexpr int kZoomLevels[] = {5, 10};
+
+constexpr shell::Colour32 kBlue = static_cast<shell::Colour32>(0xFFFF0000u);
+constexpr shell::Colour32 kYellow = static_cast<shell::Colour32>(0xFF00FFFFu);
+constexpr shell::Colour32 kRed = boardtest::kRed;
+
+// The dimension end styles (Globals.DimensionEndStyle).
+constexpr int kArrowEnds = 0;
+constexpr int kSlashEnds = 1;
+constexpr int kDotEnds = 2;
+// The timber walls' scale entry: 1 : 100.
+constexpr int kScaleOneToHundred = 6;
+
+// What stands on the page.
+enum class Content { Nothing, EveryKind, Dimensions };
+
+struct GoldenCase {
+  std::string Name; // the golden picture is Name + "_zoom" + level + ".png"
+  int DocumentType;
+  int PaperStyle;
+  Content Objects = Content::Nothing;
+  bool TitleBlock = false; // a work assignment open, its title-block fields filled
+  int DimensionEndStyle = kSlashEnds;
+  bool ReadingAlongTheLine = false; // reading method 1 for the dimension numbers
+};
+
+// --- The pages
+
+DrawingObject &Add(std::uint8_t kind, float x1, float y1, float x2 = 0, float y2 = 0,
+                   shell::Colour32 colour = boardtest::kBlack) {
+  return BoardTest::Add(kind, x1, y1, x2, y2, colour);
+}
+
+// Each straight line kind on a row of its own.
+void AddStraightLines() {
+  const std::uint8_t lines[] = {K::OnePixelThinLine,    K::ThinLine,
+                                K::WideSolidLine,       K::WideLine,
+                                K::MarkerGuideLine,     K::WideDashedLine,
+                                K::WideDashDotLine,     K::WideDashDoubleDotLine,
+                                K::TimberEavesMainSide, K::TimberEavesOrGableSideFace};
+  constexpr float kRowStep = 12;
+  float y = 110;
+  for (const std::uint8_t kind : lines) {
+    Add(kind, 80, y, 280, y);
+    y += kRowStep;
+  }
+  DrawingObject &setSquare = Add(K::SetSquareGuideLine, 80, 250, 200, 190);
+  setSquare.X3 = 100;
+  setSquare.Y3 = 250;
+  setSquare.X4 = 98;
+  setSquare.Y4 = 241;
+  setSquare.LabelY = 27;
+  setSquare.Text = QStringLiteral("27");
+  setSquare.Value = 1; // its angle mark always shown
+}
+
+void AddGuideAndThickLines() {
+  Add(K::VerticalGuideLine, 330, 100, 0, 620);
+  Add(K::HorizontalGuideLine, 60, 600, 880, 0);
+  Add(K::ThickLineHorizontal, 80, 270, 100, 2);
+  Add(K::ThickLineVertical, 200, 270, 1, 40);
+  Add(K::ThickLineOblique, 220, 280, 280, 320).X3 = 1.5f;
+  Add(K::TimberWallHorizontal, 80, 330, 120, 300);
+  Add(K::TimberWallVertical, 220, 330, 300, 60);
+  Add(K::TimberWallOblique, 80, 390, 180, 420).X3 = 240;
+}
+
+// Arcs: the centre, the angles in X2 and Y2, the point on the radius in X3, Y3.
+void AddArcsAndCurves() {
+  const std::uint8_t arcs[] = {K::GuideArc, K::ThinArc, K::WideArc, K::DashedArc, K::DegreeLabelArc};
+  constexpr float kColumnStep = 100;
+  float x = 360;
+  for (const std::uint8_t kind : arcs) {
+    DrawingObject &arc = Add(kind, x, 160, 0, 120);
+    arc.X3 = x + 40;
+    arc.Y3 = 160;
+    arc.X4 = x - 20;
+    arc.Y4 = 125;
+    arc.Text = QStringLiteral("120");
+    x += kColumnStep;
+  }
+  const std::uint8_t curves[] = {K::GuideCurve, K::ThinCurve, K::WideCurve};
+  x = 360;
+  for (const std::uint8_t kind : curves) {
+    DrawingObject &curve = Add(kind, x + 20, 200, x + 60, 260);
+    curve.X3 = x;
+    curve.Y3 = 260;
+    curve.X4 = x + 80;
+    curve.Y4 = 200;
+    x += kColumnStep;
+  }
+}
+
+// The record that closes a series and says how it is stroked.
+void EndSeries(std::uint8_t kind, std::int32_t group, std::int32_t lineKind) {
+  DrawingObject &end = Add(kind, 0, 0, 0, 0, kBlue);
+  end.GroupId = group;
+  end.Text = shell::SeriesEndText.toString();
+  end.IntParam = lineKind;
+  end.Value = 2;
+}
+
+// A closed line series filled yellow with a thin line over the fill, and a curve series.
+void AddSeriesAndFill() {
+  const float corners[][2] = {{380, 300}, {480, 300}, {480, 380}, {380, 380}, {380, 300}};
+  std::int32_t group = 0;
+  for (std::size_t i = 0; i + 1 < std::size(corners); ++i) {
+    DrawingObject &segment =
+        Add(K::LineSeriesSegment, corners[i][0], corners[i][1], corners[i + 1][0], corners[i + 1][1], kBlue);
+    group = group == 0 ? segment.Id : group;
+    segment.GroupId = group;
+  }
+  EndSeries(K::LineSeriesSegment, group, K::WideSolidLine);
+  Add(K::ColourFill, 430, 320, 0, 0, kYellow);
+  Add(K::ThinLine, 380, 340, 480, 340, kRed);
+  DrawingObject &curveHead = Add(K::CurveSeriesSegment, 560, 300, 0, 0, kBlue);
+  curveHead.GroupId = curveHead.Id;
+  curveHead.X3 = 520;
+  curveHead.Y3 = 380;
+  curveHead.X4 = 640;
+  curveHead.Y4 = 380;
+  EndSeries(K::CurveSeriesSegment, curveHead.Id, K::WideDashedLine);
+}
+
+// A measure number: drawn at X1, Y1 turned by IntParam with reading method 1, else at X2, Y2.
+void AddNumber(float x1, float y1, float x2, float y2, int turn, const char *text) {
+  DrawingObject &number = Add(K::DimensionNumber, x1, y1, x2, y2);
+  number.Text = QString::fromUtf8(text);
+  number.IntParam = turn;
+  number.Y4 = 10; // the height of its white box
+}
+
+// A horizontal, a vertical and an oblique dimension with extension strokes and numbers,
+// and one too short for the arrows between its ends.
+void AddDimensions() {
+  constexpr int kUpright = 0;
+  constexpr int kQuarterTurn = 90;
+  Add(K::DimensionExtensionLine, 100, 470, 100, 490);
+  Add(K::DimensionExtensionLine, 260, 470, 260, 490);
+  Add(K::HorizontalDimensionLine, 100, 480, 260, 480);
+  AddNumber(170, 466, 170, 466, kUpright, "53");
+  Add(K::DimensionExtensionLine, 290, 430, 310, 430);
+  Add(K::DimensionExtensionLine, 290, 560, 310, 560);
+  Add(K::VerticalDimensionLine, 300, 430, 300, 560);
+  AddNumber(286, 505, 304, 490, kQuarterTurn, "43,5");
+  Add(K::ObliqueDimensionLine, 360, 560, 520, 440);
+  constexpr int kObliqueTurn = 37; // the oblique line's own angle
+  AddNumber(430, 490, 450, 480, kObliqueTurn, "66");
+  Add(K::DimensionExtensionLine, 600, 510, 600, 530);
+  Add(K::DimensionExtensionLine, 625, 510, 625, 530);
+  Add(K::HorizontalDimensionLine, 600, 520, 625, 520);
+  AddNumber(606, 506, 606, 506, kUpright, "8");
+}
+
+void AddEveryKind() {
+  AddStraightLines();
+  AddGuideAndThickLines();
+  AddArcsAndCurves();
+  AddSeriesAndFill();
+  AddDimensions();
+}
+
+// --- The cases
+
+struct NamedStyle {
+  int PaperStyle;
+  const char *Name;
+};
+constexpr NamedStyle kPaperStyles[] = {
+    {Paper::Plain, "plain"},
+    {Paper::Squared, "squared"},
+    {Paper::Millimetre, "millimetre"},
+    {Paper::Dimetric7By42, "dimetric_7_42"},
+    {Paper::Dimetric42By7, "dimetric_42_7"},
+    {Paper::Isometric, "isometric"},
+    {Paper::Planometric, "planometric"},
+    {Paper::Cabinet0By45, "cabinet_0_45"},
+    {Paper::Cabinet45By0, "cabinet_45_0"},
+    {Paper::LinedClass1, "lined_class1"},
+    {Paper::LinedClass2, "lined_class2"},
+    {Paper::LinedClass3, "lined_class3"},
+    {Paper::LinedClass4, "lined_class4"},
+    {Paper::BlankDrawingSheet, "blank_drawing_sheet"},
+    {Paper::Squared5mm, "squared_5mm"},
+};
+
+std::vector<GoldenCase> GoldenCases() {
+  std::vector<GoldenCase> cases;
+  // Every paper style on the A4 sheet the program mostly draws it on: lined paper upright,
+  // the rest across.
+  for (const NamedStyle &style : kPaperStyles) {
+    const int type = shell::IsLinedPaperStyle(style.PaperStyle) ? Doc::A4Portrait : Doc::A4Landscape;
+    cases.push_back({std::string("paper_") + style.Name, type, style.PaperStyle});
+  }
+  // Every document type, with its title block where it has one, and drawing paper upright
+  // (its strip for the title block left free).
+  const GoldenCase sheets[] = {
+      {"sheet_a4_landscape_title_block", Doc::A4Landscape, Paper::BlankDrawingSheet, Content::Nothing, true},
+      {"sheet_a4_portrait_title_block", Doc::A4Portrait, Paper::BlankDrawingSheet, Content::Nothing, true},
+      {"sheet_a4_portrait_millimetre", Doc::A4Portrait, Paper::Millimetre},
+      {"sheet_a3_landscape_title_block", Doc::A3LandscapeBlank, Paper::BlankDrawingSheet, Content::Nothing,
+       true},
+      {"sheet_a4_landscape_three_view", Doc::A4LandscapeThreeView, Paper::Plain, Content::Nothing, true},
+      {"sheet_a3_landscape_three_view", Doc::A3LandscapeThreeView, Paper::Plain, Content::Nothing, true},
+      {"sheet_a4_portrait_three_view", Doc::A4PortraitThreeView, Paper::Plain, Content::Nothing, true},
+      {"sheet_script", Doc::Script, Paper::Plain},
+  };
+  cases.insert(cases.end(), std::begin(sheets), std::end(sheets));
+  cases.push_back({"page_every_kind", Doc::A4Landscape, Paper::Plain, Content::EveryKind});
+  const GoldenCase dimensions[] = {
+      {"dimensions_arrow_ends", Doc::A4Landscape, Paper::Plain, Content::Dimensions, false, kArrowEnds},
+      {"dimensions_slash_ends", Doc::A4Landscape, Paper::Plain, Content::Dimensions, false, kSlashEnds},
+      {"dimensions_dot_ends", Doc::A4Landscape, Paper::Plain, Content::Dimensions, false, kDotEnds},
+      {"dimensions_arrow_ends_along_the_line", Doc::A4Landscape, Paper::Plain, Content::Dimensions, false,
+       kArrowEnds, true},
+  };
+  cases.insert(cases.end(), std::begin(dimensions), std::end(dimensions));
+  return cases;
+}
+
+// The case's name in gtest's messages.
+void PrintTo(const GoldenCase &golden, std::ostream *out) {
+  *out << golden.Name;
+}
+
+using GoldenParam = std::tuple<GoldenCase, int>;
+
+QString GoldenFileName(const GoldenParam &param) {
+  return QStringLiteral("%1_zoom%2.png")
+      .arg(QString::fromStdString(std::get<0>(param).Name))
+      .arg(std::get<1>(param));
+}
+
+// --- The fixture
+
+QString ProgramFile(const char *relative) {
+  return QStringLiteral(BRETTOLO_PROGRAM_FOLDER "/") + QString::fromUtf8(relative);
+}
+
+// The font files of the program folder and the names the program gives them.
+constexpr std::pair<const char *, const char *> kProgramFonts[] = {
+    {"Brettolo.ttf", "Brettolo"}, {"Feldschrift VA normal.ttf", "Feldschrift VA"}};
+
+class BoardGolden : public BoardTest, public ::testing::WithParamInterface<GoldenParam> {
+public:
+  // The program registers its own font files at start-up; the board's other font names
+  // stand for free fonts (runtime::InstallFontSubstitutions). The other board tests draw
+  // without them, so they go again after this suite.
+  static void SetUpTestSuite() {
+    for (const auto &[file, alias] : kProgramFonts) {
+      ASSERT_TRUE(runtime::RegisterFontFile(ProgramFile(file), QString::fromUtf8(alias))) << file;
+    }
+  }
+  static void TearDownTestSuite() {
+    for (const auto &font : kProgramFonts) {
+      runtime::UnregisterFontFile(ProgramFile(font.first));
+    }
+  }
+
+  void SetUp() override {
+    BoardTest::SetUp();
+    MakeStartUpResources();
+    MakeTitleBlockFields();
+  }
+
+  // Renders the case's page at its zoom level.
+  QImage RenderCase() {
+    const auto &[golden, zoom] = GetParam();
+    auto &g = shell::Globals;
+    g.AssignmentOpen = golden.TitleBlock ? 1 : 0;
+    g.DimensionEndStyle = static_cast<std::uint8_t>(golden.DimensionEndStyle);
+    Check(golden.ReadingAlongTheLine ? Items::ReadingMethod1 : Items::ReadingMethod2);
+    runtime::SetControlState(C::ScaleCombo, kScaleOneToHundred);
+    UseSheet({golden.DocumentType, golden.PaperStyle, zoom});
+    // The three-view axes a third of the sheet in from the left and the top.
+    g.ViewDividerX = shell::CanvasToStored(g.SheetWidth / 3);
+    g.ViewDividerY = shell::CanvasToStored(g.SheetHeight / 3);
+    if (golden.Objects == Content::EveryKind) {
+      AddEveryKind();
+    } else if (golden.Objects == Content::Dimensions) {
+      AddDimensions();
+    }
+    Render();
+    return Canvas().copy();
+  }
+
+private:
+  // What the main window makes at start-up and the board draws with: the view marks' font
+  // and the arrows of the three-view sheets.
+  static void MakeStartUpResources() {
+    constexpr double kViewMarkPoints = 8;
+    runtime::MakeFont(shell::FontNumbers::CourierNew8, QStringLiteral("Courier New"), kViewMarkPoints);
+    for (const shell::ProgramPictureFile &picture : shell::kProgramPictureFiles) {
+      if (picture.Image == shell::ImageNumbers::ArrowDown ||
+          picture.Image == shell::ImageNumbers::ArrowLeft ||
+          picture.Image == shell::ImageNumbers::ArrowRight) {
+        ASSERT_GT(runtime::LoadImageFile(picture.Image, ProgramFile(picture.Path)), 0) << picture.Path;
+      }
+    }
+  }
+
+  // The fields the title block reads, as a teacher filled them in.
+  static void MakeTitleBlockFields() {
+    const std::pair<int, const char *> fields[] = {
+        {C::SheetTitle, "Würfel mit Bohrung"},
+        {C::FirstCaption, "Schule:"},
+        {C::FirstValue, "Gesamtschule Süd"},
+        {C::SecondCaption, "Klasse:"},
+        {C::SecondValue, "7b"},
+        {C::AssignmentName, "Jörg Weiß"},
+        {C::SheetDate, "15.12.2026"},
+    };
+    for (const auto &[control, text] : fields) {
+      runtime::CreateTextFieldControl(control, 0, 0, 50, 20, QString::fromUtf8(text));
+    }
+    runtime::CreateComboBoxControl(C::UnitCombo, 0, 0, 50, 20);
+    runtime::AddControlItem(C::UnitCombo, 0, QStringLiteral("mm"));
+    runtime::SetControlState(C::UnitCombo, 0);
+    for (const int unit : {C::UnitMetre, C::UnitCentimetre, C::UnitMillimetre}) {
+      runtime::CreateOptionControl(unit, 0, 0, 50, 20, QString());
+    }
+    runtime::SetControlState(C::UnitCentimetre, 1);
+  }
+};
+
+TEST_P(BoardGolden, RendersAsItsGoldenPictureWhichTheRenderMovedByOnePixelDoesNot) {
+  const QString name = GoldenFileName(GetParam());
+  const QString path = QDir(kGoldenFolder).filePath(name);
+  const QImage render = RenderCase();
+  if (qEnvironmentVariable(kUpdateVariable) == QStringLiteral("1")) {
+    QDir().mkpath(kGoldenFolder);
+    ASSERT_TRUE(goldentest::WriteGoldenPicture(render, path)) << "could not write " << path.toStdString();
+  }
+  const QImage golden = goldentest::ReadGoldenPicture(path);
+  ASSERT_FALSE(golden.isNull()) << "missing golden picture " << name.toStdString() << " in "
+                                << kGoldenFolder.toStdString() << " (" << kUpdateVariable << "=1 writes it)";
+
+  const goldentest::PictureDifference difference = goldentest::ComparePictures(golden, render);
+  EXPECT_TRUE(difference.matches()) << name.toStdString() << ": "
+                                    << (difference.SizeDiffers ? "another size" : "pixels differ") << ", "
+                                    << difference.DifferingPixels << " pixels, the first at "
+                                    << difference.FirstDiffering.x() << ", " << difference.FirstDiffering.y();
+  if (!difference.matches()) {
+    if (const QString folder = qEnvironmentVariable(kSnapshotVariable); !folder.isEmpty()) {
+      QDir().mkpath(folder);
+      render.save(QDir(folder).filePath(name));
+    }
+  }
+
+  for (const QPoint step : {QPoint(1, 0), QPoint(0, 1)}) {
+    EXPECT_FALSE(
+        goldentest::ComparePictures(golden, goldentest::ShiftedPicture(render, step.x(), step.y())).matches())
+        << name.toStdString() << " moved by " << step.x() << ", " << step.y() << " still matches";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, BoardGolden,
+                         ::testing::Combine(::testing::ValuesIn(GoldenCases()),
+                                            ::testing::ValuesIn(kZoomLevels)),
+                         [](const ::testing::TestParamInfo<GoldenParam> &info) {
+                           return std::get<0>(info.param).Name + "_zoom" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
+
+} // namespace
