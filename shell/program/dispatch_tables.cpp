@@ -103,10 +103,9 @@ std::span<const NumberedHandler> ControlHandlers() {
 }
 
 std::span<const NumberedHandler> MainMenuItemHandlers() {
-  static const std::vector<NumberedHandler> rows =
-      JoinRows({kMainMenuItemHandlers, ToolFrameMenuItemRows(), MenuEventRows(), SettingsItemRows(),
-                TypingItemRows(), ViewFilterItemRows(), RulerItemRows(), DimensionItemRows(),
-                ToolBarItemRows()});
+  static const std::vector<NumberedHandler> rows = JoinRows(
+      {kMainMenuItemHandlers, ToolFrameMenuItemRows(), MenuEventRows(), SettingsItemRows(), TypingItemRows(),
+       ViewFilterItemRows(), RulerItemRows(), DimensionItemRows(), ToolBarItemRows()});
   return rows;
 }
 

@@ -116,7 +116,8 @@ TEST_F(ToolBarSwitching, EachToolBarItemShowsItsBarAndTheToolBarHelp) {
     EXPECT_EQ(ShownBars(), std::vector<int>{bar});
     EXPECT_EQ(CheckedBarItems(), std::vector<int>{item});
     EXPECT_EQ(Globals.WorkMode, shell::WorkModeCodes::Idle);
-    EXPECT_TRUE(runtime::GetControlText(C::HelpView).endsWith(QStringLiteral("Gfx/HTML/Homepage/werkzeug.html")))
+    EXPECT_TRUE(
+        runtime::GetControlText(C::HelpView).endsWith(QStringLiteral("Gfx/HTML/Homepage/werkzeug.html")))
         << runtime::GetControlText(C::HelpView).toStdString();
   }
 }
