@@ -1,5 +1,5 @@
 // The menu "Werkzeugleisten" as a user works it: each item shows its tool bar with its title,
-// and a tool button of that bar can be clicked.
+// and a tool button of that bar can be clicked; and the right button in idle mode.
 #include "tests/tools/program_scenario_fixture.h"
 
 #include <QImage>
@@ -49,6 +49,21 @@ TEST_F(ProgramScenario, EveryToolBarIsReachedFromTheMenuAndItsToolsCanBeClicked)
         << ControlLine(controls, C::ToolBarTitle).toStdString();
     EXPECT_FALSE(QImage(SnapshotPath(QStringLiteral("toolbar_") + bar.Name)).isNull());
   }
+}
+
+// The right button reaches the program from the window and from the board; in idle mode no
+// menu opens and the program carries on.
+TEST_F(ProgramScenario, TheRightButtonInIdleModeOpensNothingAndThePupilWorksOn) {
+  const RunResult run = RunOnQuer(QStringLiteral("dump dialogs before.txt\n"
+                                                 "right\n"
+                                                 "canvas rightdown 200 200\n"
+                                                 "canvas rightup 200 200\n"
+                                                 "dump dialogs after.txt\n"
+                                                 "menu 108\n"
+                                                 "quit\n"
+                                                 "answer no\n"));
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  EXPECT_EQ(ReadProgramFile(QStringLiteral("after.txt")), ReadProgramFile(QStringLiteral("before.txt")));
 }
 
 } // namespace
