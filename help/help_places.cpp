@@ -13,7 +13,7 @@ constexpr std::array kPlaces{
     HelpPagePlace{HelpPlace::HelpMenuItem, "inhalt.html"},
     HelpPagePlace{HelpPlace::StartMode, "arbeitsauftrag1.html"},
     HelpPagePlace{HelpPlace::FullWorksheetMenu, "werkzeug.html"},
-    HelpPagePlace{HelpPlace::DrawingToolbarItem, "werkzeug.html"},
+    HelpPagePlace{HelpPlace::ToolBarItem, "werkzeug.html"},
     HelpPagePlace{HelpPlace::IdleMode, "cursor.html"},
     HelpPagePlace{HelpPlace::ReducedWorksheetMenu, "cursor.html"},
     HelpPagePlace{HelpPlace::MinimalMenu, "cursor.html"},

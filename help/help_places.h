@@ -12,7 +12,7 @@ enum class HelpPlace {
   HelpMenuItem,          // menu item 59 "Hilfe" (ShowHelpContents)
   StartMode,             // EnterStartMode: start menu bar without an open worksheet
   FullWorksheetMenu,     // end of BuildFullWorksheetMenu
-  DrawingToolbarItem,    // menu item 101 "Technisches Zeichnen", after switching tool bars
+  ToolBarItem,           // menu items 101, 102 and 108 of "Werkzeugleisten", after switching
   IdleMode,              // EnterIdleMode, document type other than 9
   ReducedWorksheetMenu,  // end of BuildReducedWorksheetMenu
   MinimalMenu,           // end of BuildMinimalMenu

@@ -56,7 +56,7 @@ inline constexpr int Paste = 114;      // "Einfügen"
 inline constexpr int Reposition = 99;  // "Inhalt neu positionieren"
 inline constexpr int DeleteItem = 119; // "Löschen"
 
-// Check marks recording the visible tool bar; no menu variant shows these items
+// The items of the menu "Werkzeugleisten"; their check marks record the visible tool bar
 inline constexpr int TechDrawingBarShown = 101;
 inline constexpr int TextCalcBarShown = 102;
 inline constexpr int PaintBarShown = 108;

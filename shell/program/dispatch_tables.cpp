@@ -19,6 +19,7 @@
 #include "shell/program/series_rows.h"
 #include "shell/program/settings_item_rows.h"
 #include "shell/program/step_move_rows.h"
+#include "shell/program/tool_bar_rows.h"
 #include "shell/program/tool_button_rows.h"
 #include "shell/program/tool_frame_rows.h"
 #include "shell/program/typing_rows.h"
@@ -102,9 +103,9 @@ std::span<const NumberedHandler> ControlHandlers() {
 }
 
 std::span<const NumberedHandler> MainMenuItemHandlers() {
-  static const std::vector<NumberedHandler> rows =
-      JoinRows({kMainMenuItemHandlers, ToolFrameMenuItemRows(), MenuEventRows(), SettingsItemRows(),
-                TypingItemRows(), ViewFilterItemRows(), RulerItemRows(), DimensionItemRows()});
+  static const std::vector<NumberedHandler> rows = JoinRows(
+      {kMainMenuItemHandlers, ToolFrameMenuItemRows(), MenuEventRows(), SettingsItemRows(), TypingItemRows(),
+       ViewFilterItemRows(), RulerItemRows(), DimensionItemRows(), ToolBarItemRows()});
   return rows;
 }
 

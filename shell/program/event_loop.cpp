@@ -4,6 +4,7 @@
 #include "runtime/events.h"
 #include "runtime/windows.h"
 #include "shell/data_model.h"
+#include "shell/menu_enabling.h"
 #include "shell/program/dispatch_tables.h"
 #include "shell/program/gallery_previews.h"
 
@@ -61,10 +62,11 @@ void HandleResize() {
   Run(ResizeHandlers(), runtime::GetEventWindow());
 }
 
-// The kinds of events; a right-button press shows the context menu of the working mode
-// once that menu is built.
+// The kinds of events. A right-button press on any window of the program, its controls
+// included, goes to the context menu, which the working mode opens or not.
 constexpr std::array kEventKinds{
     NumberedHandler{EventCodes::TypedCharacter, HandleTypedCharacter},
+    NumberedHandler{EventCodes::RightButtonDown, ShowContextMenu},
     NumberedHandler{EventCodes::Control, HandleControlEvent},
     NumberedHandler{EventCodes::MenuItem, HandleMenuEvent},
     NumberedHandler{EventCodes::CloseRequest, HandleCloseRequest},

@@ -35,6 +35,7 @@ constexpr std::array kScriptFontButtons{C::HandwritingButton, C::BlockLettersBut
 
 const QString kTechDrawingTitle = QStringLiteral("Werkzeugleiste: TZ");
 const QString kTextCalcTitle = QStringLiteral("Werkzeugleiste: Text/Rechnen");
+const QString kPaintTitle = QStringLiteral("Werkzeugleiste: Malen");
 
 // Parts of the tool row may be missing while the main window is built.
 void SetHiddenIfBuilt(int control, bool hidden) {
@@ -72,6 +73,29 @@ bool IsChecked(int item) {
   return runtime::GetMenuItemChecked(kMainMenu, item);
 }
 
+// The colour button and the line-type list, shown and greyed: a drawing tool enables them
+// when it starts.
+void ShowToolControlsGreyed() {
+  for (const int control : {C::ColourButton, C::LineStyleCombo}) {
+    SetHiddenIfBuilt(control, false);
+    SetDisabledIfBuilt(control, true);
+  }
+}
+
+void ShowTitle(const QString &title) {
+  if (runtime::IsControlValid(C::ToolBarTitle)) {
+    runtime::SetControlText(C::ToolBarTitle, title);
+  }
+  SetHiddenIfBuilt(C::ToolBarTitle, false);
+}
+
+void RefreshAndLayOut() {
+  board::RefreshBoardFull();
+  if (runtime::IsControlValid(C::OptionBar)) {
+    LayoutMainWindow();
+  }
+}
+
 } // namespace
 
 void ShowTechnicalDrawingToolbar() {
@@ -86,18 +110,9 @@ void ShowTechnicalDrawingToolbar() {
     }
   }
   ShowOnlyBar(C::TechDrawingToolBar);
-  for (const int control : {C::ColourButton, C::LineStyleCombo}) {
-    SetHiddenIfBuilt(control, false);
-    SetDisabledIfBuilt(control, true);
-  }
-  if (runtime::IsControlValid(C::ToolBarTitle)) {
-    runtime::SetControlText(C::ToolBarTitle, kTechDrawingTitle);
-  }
-  SetHiddenIfBuilt(C::ToolBarTitle, false);
-  board::RefreshBoardFull();
-  if (runtime::IsControlValid(C::OptionBar)) {
-    LayoutMainWindow();
-  }
+  ShowToolControlsGreyed();
+  ShowTitle(kTechDrawingTitle);
+  RefreshAndLayOut();
 }
 
 void ShowTextCalcToolbar() {
@@ -125,6 +140,15 @@ void ShowTextCalcToolbar() {
   if (toolActionRan) {
     board::RefreshBoardFull();
   }
+}
+
+void ShowPaintToolbar() {
+  EnterIdleMode();
+  CheckBarItem(I::PaintBarShown);
+  ShowOnlyBar(C::PaintToolBar);
+  ShowToolControlsGreyed();
+  ShowTitle(kPaintTitle);
+  RefreshAndLayOut();
 }
 
 void ApplyTimberWindowTab(int tab) {

@@ -8,6 +8,10 @@ void ShowTechnicalDrawingToolbar();
 // Shows the text and calculation tool bar and checks its item. On lined paper its script
 // font buttons stand where the box tools stand on every other sheet.
 void ShowTextCalcToolbar();
+// Shows the paint tool bar and checks its item, ending the tool action under way. The
+// colour button and the line-type list stand beside it greyed, as on the technical-drawing
+// bar, until a paint tool takes them up.
+void ShowPaintToolbar();
 // A tab of the timber window was chosen: the windows-and-doors tab shows the side
 // panel's editor; the other tabs change nothing.
 void ApplyTimberWindowTab(int tab);

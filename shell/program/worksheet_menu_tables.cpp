@@ -131,6 +131,12 @@ constexpr std::array kFullMenu{
     Item(119, "Löschen", I::CopyAllDelete),
     Item(99, "Inhalt neu positionieren", I::PictureRotate),
 
+    // Each item shows its tool bar; the check mark stands at the bar shown.
+    Title("Werkzeugleisten"),
+    Item(ItemNumbers::TechDrawingBarShown, "Technisches Zeichnen"),
+    Item(ItemNumbers::TextCalcBarShown, "Schreiben und Rechnen"),
+    Item(ItemNumbers::PaintBarShown, "Malen"),
+
     Title("Drucken"),
     SubMenu("Aktuelle Seite"),
     Item(68, "Maßstabsgetreuer Ausdruck"),

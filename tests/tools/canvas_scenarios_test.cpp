@@ -47,16 +47,13 @@ TEST_F(CanvasScenario, TheSetSquareDraggedBeforeItsLineIsDrawn) {
   const auto [restingSquare, restingLines] = runWith({});
   const auto [draggedSquare, draggedLines] =
       runWith(QStringLiteral("canvas down 340 300\ncanvas move 390 300\ncanvas up 390 300\n"));
-  if (restingSquare.isEmpty()) {
-    GTEST_SKIP() << "needs the set square tool on the board";
-  }
+  ASSERT_FALSE(restingSquare.isEmpty()) << "the set square is on the board";
   ASSERT_FALSE(draggedSquare.isEmpty());
   // (340, 300) lies inside the triangle: the drag carries it 50 pixels to the right.
   EXPECT_EQ(FieldOf(draggedSquare, QStringLiteral("X")), FieldOf(restingSquare, QStringLiteral("X")) + 50);
   EXPECT_EQ(FieldOf(draggedSquare, QStringLiteral("Y")), FieldOf(restingSquare, QStringLiteral("Y")));
-  if (restingLines.empty() || draggedLines.empty()) {
-    GTEST_SKIP() << "needs the set square's line";
-  }
+  ASSERT_FALSE(restingLines.empty()) << "the set square's line was added";
+  ASSERT_FALSE(draggedLines.empty());
   EXPECT_EQ(draggedLines.back().Number(QStringLiteral("X1")),
             restingLines.back().Number(QStringLiteral("X1")) + 50);
 }

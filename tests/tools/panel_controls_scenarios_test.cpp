@@ -10,7 +10,6 @@ using scenariotest::RunResult;
 // Scrolling the board while the tapes are kept in view moves the top tape along and adds
 // nothing to the line series being drawn.
 TEST_F(ProgramScenario, ScrollingTheBoardKeepsTheTapesInViewAndAddsNoSegment) {
-  GTEST_SKIP() << "the line-series button lies on the paint tool bar, which no menu item or switch shows yet";
   RecordStorageFolder();
   WritePersonalData();
   WriteAssignment(QStringLiteral("Quer"), scenariotest::QuerAssignment());
@@ -18,6 +17,7 @@ TEST_F(ProgramScenario, ScrollingTheBoardKeepsTheTapesInViewAndAddsNoSegment) {
                                            "answer file work/Quer.smzp\n"
                                            "menu 38\n"
                                            "menu 65\n"
+                                           "menu 108\n"
                                            "button 438\n"
                                            "canvas down 100 100\n"
                                            "canvas move 200 100\n"
@@ -26,18 +26,23 @@ TEST_F(ProgramScenario, ScrollingTheBoardKeepsTheTapesInViewAndAddsNoSegment) {
                                            "dump sprites tapes.txt\n"
                                            "button 68\n"
                                            "dump objects scroll.txt\n"
-                                           "quit\n"));
+                                           "quit\n"
+                                           "answer no\n"));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
   const QString tapes = QString::fromUtf8(ReadProgramFile(QStringLiteral("tapes.txt")));
   EXPECT_TRUE(tapes.contains(QRegularExpression(QStringLiteral(R"(MassbandOben\b.*\bY=300\b)"))))
       << tapes.toStdString();
-  int segments = 0;
+  // The one segment drawn, at zoom level 20 a quarter of its canvas length, and the series end.
+  QStringList series;
   for (const auto &object : ReadObjectDump(QStringLiteral("scroll.txt"))) {
-    if (object.Integer(QStringLiteral("Kind")) < shell::ObjectKindCodes::SheetSetupTitle) {
-      ++segments;
+    if (object.Integer(QStringLiteral("Kind")) == shell::ObjectKindCodes::LineSeriesSegment) {
+      series << QStringLiteral("%1 %2 %3 %4 %5")
+                    .arg(object.Field(QStringLiteral("X1")), object.Field(QStringLiteral("Y1")),
+                         object.Field(QStringLiteral("X2")), object.Field(QStringLiteral("Y2")),
+                         object.Text());
     }
   }
-  EXPECT_EQ(segments, 1);
+  EXPECT_EQ(series, QStringList({"25 25 50 25 ", "0 0 0 0 Ende"}));
 }
 
 // "Abbrechen" of the three-view set-up opened for a new page closes the open worksheet as

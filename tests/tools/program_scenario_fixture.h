@@ -10,6 +10,7 @@
 #include "shell/data_model.h"
 #include "shell/drawing_object.h"
 #include "shell/object_kinds.h"
+#include "tests/support/seams_today.h"
 #include "tests/support/temp_folder.h"
 #include "worksheet/assignment_archive.h"
 #include "worksheet/format/worksheet_format.h"
@@ -121,6 +122,32 @@ inline std::vector<DumpedObject> ParseObjectDump(const QByteArray &dump) {
   }
   return objects;
 }
+
+// True while a scenario waits for a procedure not built yet: the run reached its seam (the
+// lines of `dump seams`) and the seams test still lists it. A seam that is built now, or that
+// the run never reached, fails the test: the scenario has to run in full.
+inline bool StillWaitsFor(const QString &seam, const QByteArray &seamsDump) {
+  if (!testsupport::SeamsToday().contains(seam)) {
+    ADD_FAILURE() << seam.toStdString() << " is built now: the scenario that waited for it has to run";
+    return false;
+  }
+  if (!QString::fromUtf8(seamsDump).split(QLatin1Char('\n')).contains(seam)) {
+    ADD_FAILURE() << "the scenario waits for " << seam.toStdString() << ", but the run never reached it";
+    return false;
+  }
+  return true;
+}
+
+// The one way a scenario test skips: only after its run ended with exit code 0 (a crash,
+// another exit code or a failed step fails the test here), and only while the run waits
+// for the named seam (StillWaitsFor).
+#define SKIP_WHILE_WAITING_FOR(seam, run, seamsDump)                                                         \
+  do {                                                                                                       \
+    ASSERT_EQ((run).ExitCode, 0) << (run).Errors.toStdString();                                              \
+    if (::scenariotest::StillWaitsFor(QStringLiteral(seam), seamsDump)) {                                    \
+      GTEST_SKIP() << "waits for " << (seam) << ", which is not built yet";                                  \
+    }                                                                                                        \
+  } while (false)
 
 class ProgramScenario : public ::testing::Test {
 protected:

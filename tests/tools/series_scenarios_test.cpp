@@ -1,5 +1,6 @@
-// A pupil draws a line series of two segments, takes the second back and puts it back,
-// keeps the figure with "Übernehmen", then clicks one fill into the sheet and keeps it.
+// A pupil shows the paint bar, draws a line series of two segments, takes the second back and
+// puts it back, keeps the figure with "Übernehmen", then goes back to the technical-drawing
+// bar, clicks one fill into the sheet and keeps it.
 #include "tests/tools/program_scenario_fixture.h"
 
 namespace {
@@ -19,13 +20,13 @@ std::vector<DumpedObject> OfKind(const std::vector<DumpedObject> &objects, int k
 }
 
 TEST_F(ProgramScenario, ALineSeriesSurvivesUndoAndRedoAndAFillFollows) {
-  GTEST_SKIP() << "the line-series button lies on the paint tool bar, which no menu item or switch shows yet";
   RecordStorageFolder();
   WritePersonalData();
   WriteAssignment(QStringLiteral("Quer"), scenariotest::QuerAssignment());
   const QString snapshot = SnapshotPath(QStringLiteral("series"));
   const RunResult run = Run(QStringLiteral("menu 33\n"
                                            "answer file work/Quer.smzp\n"
+                                           "menu 108\n"
                                            "button 438\n"
                                            "canvas down 100 100\n"
                                            "canvas move 200 100\n"
@@ -36,6 +37,7 @@ TEST_F(ProgramScenario, ALineSeriesSurvivesUndoAndRedoAndAFillFollows) {
                                            "button 122\n"
                                            "button 123\n"
                                            "button 68\n"
+                                           "menu 101\n"
                                            "button 422\n"
                                            "canvas down 500 400\n"
                                            "canvas up 500 400\n"

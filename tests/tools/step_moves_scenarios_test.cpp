@@ -23,15 +23,6 @@ public:
                      rest + QStringLiteral("dump seams seams.txt\nquit\nanswer no\n"));
   }
 
-  // The set square's start and line belong to its own tool; until it is there the arrows
-  // have nothing to move.
-  bool SetSquareBuilt() {
-    const RunResult probe = RunWithSetSquare(QStringLiteral("button 68\n"));
-    const QByteArray seams = ReadProgramFile(QStringLiteral("seams.txt"));
-    return probe.ExitCode == 0 && !seams.contains("ActivateSetSquareTool") &&
-           !seams.contains("AddSetSquareLine");
-  }
-
   std::optional<DumpedObject> Sprite(const QString &file, const QString &name) const {
     for (const DumpedObject &sprite : ReadObjectDump(file)) {
       if (sprite.Field(QStringLiteral("Name")) == name) {
@@ -43,9 +34,6 @@ public:
 };
 
 TEST_F(StepMoveScenario, ThreePressesRightMoveTheNewLineByThirty) {
-  if (!SetSquareBuilt()) {
-    GTEST_SKIP() << "needs the set-square tool";
-  }
   QString presses;
   for (int press = 0; press < kFurtherPresses; ++press) {
     presses += QStringLiteral("button 396\n");
@@ -63,9 +51,6 @@ TEST_F(StepMoveScenario, ThreePressesRightMoveTheNewLineByThirty) {
 }
 
 TEST_F(StepMoveScenario, TheSetSquarePressedUpStopsAndComesBackDown) {
-  if (!SetSquareBuilt()) {
-    GTEST_SKIP() << "needs the set-square tool";
-  }
   QString presses;
   for (int press = 0; press < kPressesPastTheBound; ++press) {
     presses += QStringLiteral("button 375\n");

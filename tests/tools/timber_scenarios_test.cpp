@@ -88,9 +88,8 @@ TEST_F(ProgramScenario, AReopenedTimberWallIsStoredAgainAndTheCursorBringsTheLin
                                                                "answer no\n"));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
 
-  if (!MarkersOnTheWall(ReadProgramFile(QStringLiteral("markers.txt")))) {
-    GTEST_SKIP() << "\"Objekt bearbeiten\" does not reopen objects in their tools in this build";
-  }
+  ASSERT_TRUE(MarkersOnTheWall(ReadProgramFile(QStringLiteral("markers.txt"))))
+      << "\"Objekt bearbeiten\" puts the wall into the timber tool";
 
   const QByteArray during = ReadProgramFile(QStringLiteral("during.txt"));
   EXPECT_TRUE(ControlLine(during, 143)
@@ -130,10 +129,9 @@ TEST_F(ProgramScenario, FurtherTimberElementsFollowWhileTheToolRuns) {
                                                                                  "quit\n"
                                                                                  "answer no\n")
                                                                       .arg(board, window));
-  if (!MarkersOnTheWall(ReadProgramFile(QStringLiteral("markers.txt")))) {
-    GTEST_SKIP() << "\"Objekt bearbeiten\" does not reopen objects in their tools in this build";
-  }
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  ASSERT_TRUE(MarkersOnTheWall(ReadProgramFile(QStringLiteral("markers.txt"))))
+      << "\"Objekt bearbeiten\" puts the wall into the timber tool";
   const auto objects = ReadObjectDump(QStringLiteral("timber.txt"));
   const auto walls = OfKinds(objects, {K::TimberWallHorizontal});
   ASSERT_EQ(walls.size(), 1U) << ReadProgramFile(QStringLiteral("timber.txt")).toStdString();

@@ -1,6 +1,6 @@
-// Typing a term into a result box as a pupil does: the box tool from its button, a click
-// on the sheet, the term typed with its "=". The box tool is not built yet, so these wait
-// for it.
+// Typing a term into a result box as a pupil does: the text and calculation bar from the
+// menu "Werkzeugleisten", the box tool from its button, a click on the sheet, the term typed
+// with its "=". The box tool is not built yet, so these wait for it.
 #include "tests/tools/program_scenario_fixture.h"
 
 namespace {
@@ -8,18 +8,15 @@ namespace {
 using scenariotest::ProgramScenario;
 using scenariotest::RunResult;
 
-constexpr char kWaitsForTheBoxTool[] =
-    "the result box starts with ActivateCalcBoxTool, which is not built yet";
-
 // The result box shows the term with "·" for "x" and its result line.
 TEST_F(ProgramScenario, ATermTypedIntoTheResultBoxShowsItsResultLine) {
-  GTEST_SKIP() << kWaitsForTheBoxTool;
   RecordStorageFolder();
   WritePersonalData();
   WriteAssignment(QStringLiteral("Quer"), scenariotest::QuerAssignment());
   const QString snapshot = SnapshotPath(QStringLiteral("result"));
   const RunResult run = Run(QStringLiteral("menu 33\n"
                                            "answer file work/Quer.smzp\n"
+                                           "menu 102\n"
                                            "button 421\n"
                                            "canvas down 200 200\n"
                                            "canvas up 200 200\n"
@@ -29,29 +26,29 @@ TEST_F(ProgramScenario, ATermTypedIntoTheResultBoxShowsItsResultLine) {
                                            "quit\n"
                                            "answer no\n")
                                 .arg(snapshot));
-  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
-  EXPECT_FALSE(ReadProgramFile(QStringLiteral("seams.txt")).contains("ActivateCalcBoxTool"));
+  SKIP_WHILE_WAITING_FOR("ActivateCalcBoxTool", run, ReadProgramFile(QStringLiteral("seams.txt")));
   EXPECT_FALSE(QImage(snapshot).isNull());
 }
 
 // A negative task is refused with its message and changes nothing else.
 TEST_F(ProgramScenario, ANegativeTaskInTheResultBoxIsRefused) {
-  GTEST_SKIP() << kWaitsForTheBoxTool;
   RecordStorageFolder();
   WritePersonalData();
   WriteAssignment(QStringLiteral("Quer"), scenariotest::QuerAssignment());
   const RunResult run = Run(QStringLiteral("menu 33\n"
                                            "answer file work/Quer.smzp\n"
+                                           "menu 102\n"
                                            "button 421\n"
                                            "canvas down 200 200\n"
                                            "canvas up 200 200\n"
                                            "type -3+4=\n"
                                            "answer ok\n"
+                                           "dump seams seams.txt\n"
                                            "dump dialogs dialogs.txt\n"
                                            "dump objects objects.txt\n"
                                            "quit\n"
                                            "answer no\n"));
-  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  SKIP_WHILE_WAITING_FOR("ActivateCalcBoxTool", run, ReadProgramFile(QStringLiteral("seams.txt")));
   const QString dialogs = QString::fromUtf8(ReadProgramFile(QStringLiteral("dialogs.txt")));
   EXPECT_TRUE(dialogs.contains(QStringLiteral("Ergebnis")));
   EXPECT_TRUE(dialogs.contains(QStringLiteral("Keine negativen Zahlen erlaubt!")));

@@ -1,15 +1,18 @@
 // The sets of menu items greyed and enabled together, on the full and on the minimal
-// worksheet menu, and the text popup of the right button.
+// worksheet menu, and the text popup of the right button pressed on the main window.
 #include "runtime/core/seams.h"
+#include "runtime/events.h"
 #include "shell/document_menus.h"
 #include "shell/global_state.h"
 #include "shell/global_tables.h"
 #include "shell/menu_enabling.h"
+#include "shell/program/event_loop.h"
 #include "shell/program/worksheet_menus.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/qt_printers.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <set>
@@ -125,6 +128,20 @@ TEST_F(MenuStatesTest, TheTimberToolHidesTheTimberWindow) {
   runtime::CloseAppWindow(kTimberWindow);
 }
 
+// The right button pressed on a control of the main window, as Qt delivers it, and the
+// event the press queues handed to the event loop.
+void PressRightButtonOnTheMainWindow() {
+  runtime::ClearEventQueue();
+  QWidget *control = runtime::GetControlHandle(shell::ControlNumbers::ToolRow);
+  ASSERT_NE(control, nullptr);
+  const QPointF inside(5, 5);
+  QMouseEvent press(QEvent::MouseButtonPress, inside, control->mapToGlobal(inside), Qt::RightButton,
+                    Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(control, &press);
+  ASSERT_EQ(runtime::CountQueuedEvents(), 1) << "one right-button event queued";
+  shell::program::DispatchEvent(runtime::WaitForEvent());
+}
+
 QMenu *ShownPopup() {
   for (QWidget *widget : QApplication::topLevelWidgets()) {
     if (auto *menu = qobject_cast<QMenu *>(widget); menu != nullptr && menu->isVisible()) {
@@ -156,7 +173,7 @@ TEST_P(ContextMenu, TheRightButtonOpensTheTextPopupOnlyWhileTextIsTyped) {
   runtime::AddMenuItem(300, QStringLiteral("°"));
   runtime::SetMenuItemDisabled(kPopup, 272, true); // left as it is where no popup opens
   Globals.WorkMode = GetParam().WorkMode;
-  shell::ShowContextMenu();
+  PressRightButtonOnTheMainWindow();
   QMenu *shown = ShownPopup();
   EXPECT_EQ(shown != nullptr, GetParam().Shown);
   if (shown != nullptr) {
@@ -179,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MenuStatesTest, TheRightButtonWithoutTheTextPopupDoesNothing) {
   Globals.WorkMode = shell::WorkModeCodes::TextBoxEntry;
-  shell::ShowContextMenu(); // an unknown number would fail the test
+  PressRightButtonOnTheMainWindow(); // an unknown number would fail the test
   EXPECT_EQ(ShownPopup(), nullptr);
 }
 

@@ -1,5 +1,6 @@
-// Switching the tool row's bars: one bar shown, its title and its item's check mark, and
-// the text and calculation bar's box tools against the script fonts of lined paper.
+// Switching the tool row's bars, by the switches and by the menu "Werkzeugleisten": one bar
+// shown, its title and its item's check mark, and the text and calculation bar's box tools
+// against the script fonts of lined paper.
 #include "runtime/controls.h"
 #include "runtime/menus.h"
 #include "runtime/status_bar.h"
@@ -8,8 +9,11 @@
 #include "shell/global_state.h"
 #include "shell/numbers.h"
 #include "shell/program/tool_bar_switching.h"
+#include "shell/program/worksheet_menus.h"
+#include "tests/shell/program/event_fixture.h"
 #include "tests/shell/program/main_window_fixture.h"
 
+#include <utility>
 #include <vector>
 
 namespace mainwindowtest {
@@ -58,22 +62,27 @@ TEST_F(ToolBarSwitching, EachSwitchShowsItsBarAloneWithItsTitleAndCheckMark) {
     int Item;
     const char *Title;
     bool ToolControlsShown; // colour button and line-type combo, greyed either way
+    int FromBar;            // shown and checked before: the switch must take both away
+    int FromItem;
   };
   const Case cases[] = {
       {"text and calculation", &shell::program::ShowTextCalcToolbar, C::TextCalcToolBar, I::TextCalcBarShown,
-       "Werkzeugleiste: Text/Rechnen", false},
+       "Werkzeugleiste: Text/Rechnen", false, C::PaintToolBar, I::PaintBarShown},
       {"technical drawing", &shell::program::ShowTechnicalDrawingToolbar, C::TechDrawingToolBar,
-       I::TechDrawingBarShown, "Werkzeugleiste: TZ", true},
+       I::TechDrawingBarShown, "Werkzeugleiste: TZ", true, C::PaintToolBar, I::PaintBarShown},
+      {"paint", &shell::program::ShowPaintToolbar, C::PaintToolBar, I::PaintBarShown, "Werkzeugleiste: Malen",
+       true, C::TextCalcToolBar, I::TextCalcBarShown},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Name);
-    // The paint bar is shown and checked: the switch must take both away.
-    for (const int bar : {C::TechDrawingToolBar, C::TextCalcToolBar, C::ScriptToolBar}) {
-      runtime::SetControlHidden(bar, true);
+    for (const int bar : {C::TechDrawingToolBar, C::TextCalcToolBar, C::ScriptToolBar, C::PaintToolBar}) {
+      runtime::SetControlHidden(bar, bar != c.FromBar);
     }
-    runtime::SetControlHidden(C::PaintToolBar, false);
     runtime::ClearMenuItemChecks(kMainMenu);
-    runtime::SetMenuItemChecked(kMainMenu, I::PaintBarShown, true);
+    runtime::SetMenuItemChecked(kMainMenu, c.FromItem, true);
+    for (const int control : {C::ColourButton, C::LineStyleCombo}) {
+      runtime::SetControlHidden(control, c.ToolControlsShown); // the other way round before
+    }
     runtime::SetControlHidden(C::ToolBarTitle, true);
     runtime::SetControlDisabled(C::ColourButton, false);
     Globals.WorkMode = shell::WorkModeCodes::Timber;
@@ -87,6 +96,29 @@ TEST_F(ToolBarSwitching, EachSwitchShowsItsBarAloneWithItsTitleAndCheckMark) {
     }
     EXPECT_TRUE(runtime::IsControlDisabled(C::ColourButton));
     EXPECT_EQ(Globals.WorkMode, shell::WorkModeCodes::Idle) << "a tool action under way was ended";
+  }
+}
+
+// The menu "Werkzeugleisten" through the event loop: each item shows its bar, ends the tool
+// action and leaves the help page of the tool bars in the help pane.
+TEST_F(ToolBarSwitching, EachToolBarItemShowsItsBarAndTheToolBarHelp) {
+  shell::program::BuildFullWorksheetMenu();
+  ASSERT_TRUE(runtime::MenuHasItem(kMainMenu, I::TechDrawingBarShown));
+  const std::pair<int, int> cases[] = {{I::TextCalcBarShown, C::TextCalcToolBar},
+                                       {I::PaintBarShown, C::PaintToolBar},
+                                       {I::TechDrawingBarShown, C::TechDrawingToolBar}};
+  for (const auto &[item, bar] : cases) {
+    SCOPED_TRACE(item);
+    ASSERT_TRUE(runtime::MenuHasItem(kMainMenu, item));
+    Globals.WorkMode = shell::WorkModeCodes::Timber;
+    runtime::SetControlText(C::HelpView, QString());
+    programtest::Deliver(programtest::MenuItem(shell::WindowNumbers::Main, item));
+    EXPECT_EQ(ShownBars(), std::vector<int>{bar});
+    EXPECT_EQ(CheckedBarItems(), std::vector<int>{item});
+    EXPECT_EQ(Globals.WorkMode, shell::WorkModeCodes::Idle);
+    EXPECT_TRUE(
+        runtime::GetControlText(C::HelpView).endsWith(QStringLiteral("Gfx/HTML/Homepage/werkzeug.html")))
+        << runtime::GetControlText(C::HelpView).toStdString();
   }
 }
 

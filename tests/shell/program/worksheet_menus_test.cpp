@@ -122,9 +122,12 @@ TEST_F(WorksheetMenusTest, TheFullMenuHasItsTitlesSubMenusAndPictures) {
   writeItemPictures();
   Globals.PageCount = 1;
   shell::BuildFullWorksheetMenu();
-  EXPECT_EQ(MainMenuTitles(),
-            QStringList({"Arbeitsauftrag", "Arbeitsblatt", "Transparentfolie", "Bearbeiten", "Drucken",
-                         "Zoom", "Ansicht", "Hilfsmittel", "Einstellungen", "Info"}));
+  EXPECT_EQ(MainMenuTitles(), QStringList({"Arbeitsauftrag", "Arbeitsblatt", "Transparentfolie", "Bearbeiten",
+                                           "Werkzeugleisten", "Drucken", "Zoom", "Ansicht", "Hilfsmittel",
+                                           "Einstellungen", "Info"}));
+  // The menu shows the technical-drawing bar and checks its item.
+  EXPECT_EQ(MenuOf(QStringLiteral("Werkzeugleisten")),
+            QStringList({"Technisches Zeichnen [x]", "Schreiben und Rechnen", "Malen"}));
   EXPECT_EQ(MenuOf(QStringLiteral("Arbeitsauftrag")),
             QStringList({"Speichern", "Speichern unter ...", "---", "LÖSCHEN", "---",
                          "Auftragsinfo bearbeiten", "---", "Schließen [pic]"}));
