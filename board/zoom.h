@@ -43,10 +43,9 @@ struct SheetCells {
 bool SheetCellsFor(int documentType, int paperStyle, SheetCells &cells);
 
 // The zoom items of the main menu: an item already checked changes nothing (false); else
-// it is checked, the other two cleared, the level saved and the new one applied (true).
-// The caller lays out the main window and then calls ScrollToZoomAnchor.
+// it is checked, the other two cleared, the level saved and the new one applied, the board
+// scrolled to the home position of the zoom anchor sprite at the new scale (as far as the
+// new sheet allows) and rendered there (true). The caller lays out the main window.
 bool ChooseZoomItem(int item);
-// Scrolls the board to the home position of the zoom anchor sprite at the new scale.
-void ScrollToZoomAnchor();
 
 } // namespace board
