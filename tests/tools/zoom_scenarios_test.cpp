@@ -55,7 +55,6 @@ TEST_F(ProgramScenario, AfterEveryZoomStepTheTapeMeasuresLieAtTheEdgesOfTheView)
   for (std::size_t i = 0; i < std::size(kSteps); ++i) {
     script += QStringLiteral("scroll %1 %2 %2\n"
                              "dump controls before%3.txt\n"
-                             "dump sprites before-sprites%3.txt\n"
                              "menu %4\n"
                              "dump controls after%3.txt\n"
                              "dump sprites after-sprites%3.txt\n"
@@ -74,9 +73,11 @@ TEST_F(ProgramScenario, AfterEveryZoomStepTheTapeMeasuresLieAtTheEdgesOfTheView)
     SCOPED_TRACE(kSteps[i].Name);
     const QByteArray controls = ReadProgramFile(QStringLiteral("after%1.txt").arg(i));
     const QByteArray sprites = ReadProgramFile(QStringLiteral("after-sprites%1.txt").arg(i));
+    const std::optional<QPoint> before = ScrollOf(ReadProgramFile(QStringLiteral("before%1.txt").arg(i)));
     const std::optional<QPoint> scroll = ScrollOf(controls);
     const std::optional<QPoint> farthest = ScrollOf(ReadProgramFile(QStringLiteral("farthest%1.txt").arg(i)));
-    ASSERT_TRUE(scroll && farthest) << ControlLine(controls, kBoardArea).toStdString();
+    ASSERT_TRUE(before && scroll && farthest) << ControlLine(controls, kBoardArea).toStdString();
+    ASSERT_GT(before->y(), 0) << "the zoom starts from a scrolled view";
     // The zoom left the view where the new sheet size lets it be.
     EXPECT_LE(scroll->x(), farthest->x());
     EXPECT_LE(scroll->y(), farthest->y());
