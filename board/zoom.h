@@ -14,8 +14,9 @@ inline QString FullPageTextFontName;
 inline std::int32_t FullPageTextFontSize = 0;
 
 // Puts a zoom level into force: ZoomFactor, CellPixels, the board fonts, the sheet extent
-// and margins, the canvas size and the board items, then a full refresh. A level other
-// than 5, 10 or 20 keeps scale and fonts and still runs the rest.
+// and margins, the canvas size, the board area's scroll range and the board items, then a
+// full refresh at the scroll position the new size leaves. A level other than 5, 10 or 20
+// keeps scale and fonts and still runs the rest.
 void ApplyZoomLevel(int zoomLevel);
 
 // A font in the board-font table: family, point size and style flags.
