@@ -14,6 +14,7 @@
 #include "shell/board_scale.h"
 #include "shell/codes.h"
 #include "shell/global_state.h"
+#include "shell/main_window_layout.h"
 #include "shell/numbers.h"
 #include "shell/program_procedures.h"
 
@@ -171,8 +172,16 @@ bool SheetCellsFor(int documentType, int paperStyle, SheetCells &cells) {
   }
 }
 
-void ApplyZoomLevel(int zoomLevel) {
-  const bool hasCanvas = runtime::IsControlValid(shell::ControlNumbers::BoardCanvas);
+namespace {
+
+bool HasBoardCanvas() {
+  return runtime::IsControlValid(shell::ControlNumbers::BoardCanvas);
+}
+
+// Everything of a zoom change before the render: scale, fonts, sheet, canvas and board
+// items at the new level, and the board area's scroll range fitted to the new canvas.
+void PutZoomLevelInForce(int zoomLevel) {
+  const bool hasCanvas = HasBoardCanvas();
   if (hasCanvas) {
     runtime::SetControlHidden(shell::ControlNumbers::BoardCanvas, true);
   }
@@ -265,11 +274,42 @@ void ApplyZoomLevel(int zoomLevel) {
   if (Globals.DocumentType == Doc::Script) {
     shell::LayoutScriptPages();
   }
+  // The scroll position of the larger sheet may lie beyond what the new one allows; the
+  // render below places the tape measures at the position the new size leaves.
+  if (hasCanvas && runtime::IsControlValid(shell::ControlNumbers::BoardArea)) {
+    shell::PlaceBoardCanvas();
+  }
+}
+
+// The render that ends a zoom change, at the board's final scroll position.
+void RenderZoomedBoard() {
   RefreshBoardFull();
-  if (hasCanvas) {
+  if (HasBoardCanvas()) {
     runtime::SetControlHidden(shell::ControlNumbers::BoardCanvas, false);
   }
   runtime::SetControlDisabled(shell::ControlNumbers::BoardArea, false);
+}
+
+// Scrolls the board to the home position of the zoom anchor sprite at the new scale, as far
+// as the new scroll range allows.
+void ScrollToZoomAnchor() {
+  const float zoom = shell::StoredToCanvas(1.0f);
+  for (const shell::BoardSprite &sprite : shell::BoardSprites) {
+    if (sprite.Name == ZoomAnchorSpriteName) {
+      runtime::SetControlAttribute(shell::ControlNumbers::BoardArea, runtime::ScrollAreaX,
+                                   RoundToInteger(sprite.HomeX * zoom));
+      runtime::SetControlAttribute(shell::ControlNumbers::BoardArea, runtime::ScrollAreaY,
+                                   RoundToInteger(sprite.HomeY * zoom));
+      return;
+    }
+  }
+}
+
+} // namespace
+
+void ApplyZoomLevel(int zoomLevel) {
+  PutZoomLevelInForce(zoomLevel);
+  RenderZoomedBoard();
 }
 
 bool ChooseZoomItem(int item) {
@@ -288,21 +328,12 @@ bool ChooseZoomItem(int item) {
   }
   Globals.SavedZoomLevel = Globals.ZoomLevel;
   Globals.ZoomLevel = static_cast<float>(kLevels[chosen]);
-  ApplyZoomLevel(kLevels[chosen]);
-  return true;
-}
-
-void ScrollToZoomAnchor() {
-  const float zoom = shell::StoredToCanvas(1.0f);
-  for (const shell::BoardSprite &sprite : shell::BoardSprites) {
-    if (sprite.Name == ZoomAnchorSpriteName) {
-      runtime::SetControlAttribute(shell::ControlNumbers::BoardArea, runtime::ScrollAreaX,
-                                   RoundToInteger(sprite.HomeX * zoom));
-      runtime::SetControlAttribute(shell::ControlNumbers::BoardArea, runtime::ScrollAreaY,
-                                   RoundToInteger(sprite.HomeY * zoom));
-      return;
-    }
+  PutZoomLevelInForce(kLevels[chosen]);
+  if (runtime::IsControlValid(shell::ControlNumbers::BoardArea)) {
+    ScrollToZoomAnchor();
   }
+  RenderZoomedBoard();
+  return true;
 }
 
 } // namespace board

@@ -14,8 +14,9 @@ inline QString FullPageTextFontName;
 inline std::int32_t FullPageTextFontSize = 0;
 
 // Puts a zoom level into force: ZoomFactor, CellPixels, the board fonts, the sheet extent
-// and margins, the canvas size and the board items, then a full refresh. A level other
-// than 5, 10 or 20 keeps scale and fonts and still runs the rest.
+// and margins, the canvas size, the board area's scroll range and the board items, then a
+// full refresh at the scroll position the new size leaves. A level other than 5, 10 or 20
+// keeps scale and fonts and still runs the rest.
 void ApplyZoomLevel(int zoomLevel);
 
 // A font in the board-font table: family, point size and style flags.
@@ -43,10 +44,9 @@ struct SheetCells {
 bool SheetCellsFor(int documentType, int paperStyle, SheetCells &cells);
 
 // The zoom items of the main menu: an item already checked changes nothing (false); else
-// it is checked, the other two cleared, the level saved and the new one applied (true).
-// The caller lays out the main window and then calls ScrollToZoomAnchor.
+// it is checked, the other two cleared, the level saved and the new one applied, the board
+// scrolled to the home position of the zoom anchor sprite at the new scale (as far as the
+// new sheet allows) and rendered there (true). The caller lays out the main window.
 bool ChooseZoomItem(int item);
-// Scrolls the board to the home position of the zoom anchor sprite at the new scale.
-void ScrollToZoomAnchor();
 
 } // namespace board

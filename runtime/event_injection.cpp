@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <cstdlib>
 #include <map>
+#include <optional>
 
 namespace runtime {
 
@@ -171,7 +172,9 @@ bool StepSpinControl(int control, int steps) {
   return true;
 }
 
-bool ScrollControlTo(int control, int position) {
+namespace {
+
+bool ScrollArea(int control, std::optional<int> x, int y) {
   Control *found = UsableControl(control);
   auto *area = found != nullptr && found->kind() == ControlKind::ScrollArea
                    ? qobject_cast<QScrollArea *>(found->widget())
@@ -179,9 +182,22 @@ bool ScrollControlTo(int control, int position) {
   if (area == nullptr) {
     return false;
   }
-  area->verticalScrollBar()->setValue(position);
+  if (x) {
+    area->horizontalScrollBar()->setValue(*x);
+  }
+  area->verticalScrollBar()->setValue(y);
   InjectControlEvent(control, ControlChanged);
   return true;
+}
+
+} // namespace
+
+bool ScrollControlTo(int control, int position) {
+  return ScrollArea(control, std::nullopt, position);
+}
+
+bool ScrollControlTo(int control, int x, int y) {
+  return ScrollArea(control, x, y);
 }
 
 bool PressWindowKey(int window, int key) {

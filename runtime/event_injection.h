@@ -47,6 +47,8 @@ bool StepSpinControl(int control, int steps);
 // Scrolls scroll area `control` vertically to `position` as the user would, with one change
 // event.
 bool ScrollControlTo(int control, int position);
+// Scrolls scroll area `control` to `x` and `y` as the user would, with one change event.
+bool ScrollControlTo(int control, int x, int y);
 // Presses `key` (a ShortcutKey with its modifier bits) while `window` is active: the menu
 // event of the shortcut bound to it. False when the window binds nothing to the key.
 bool PressWindowKey(int window, int key);

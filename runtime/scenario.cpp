@@ -372,12 +372,15 @@ void RunSpin(Line &line) {
   }
 }
 
+// "scroll N POSITION" (vertically) or "scroll N X Y".
 void RunScroll(Line &line) {
-  line.expectWords(3);
+  line.require(line.size() == 3 || line.size() == 4, QStringLiteral("expected 3 or 4 words"));
   const int control = line.number(1);
-  const int position = line.number(2);
+  const int first = line.number(2);
+  const bool both = line.size() == 4;
+  const int second = both ? line.number(3) : 0;
   if (line.ok()) {
-    line.require(ScrollControlTo(control, position),
+    line.require(both ? ScrollControlTo(control, first, second) : ScrollControlTo(control, first),
                  QStringLiteral("control %1 cannot be scrolled").arg(control));
   }
 }

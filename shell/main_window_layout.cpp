@@ -102,7 +102,9 @@ void PlaceBars() {
   runtime::SetControlBounds(cn::GalleryArea, kKeep, kKeep, W(cn::StartArea), H(cn::StartArea) - kGalleryTop);
 }
 
-void PlaceCanvas() {
+} // namespace
+
+void PlaceBoardCanvas() {
   const float halfBorder = Globals.SheetBorder / 2;
   const int canvasWidth = W(cn::BoardCanvas);
   const int areaWidth = W(cn::BoardArea);
@@ -119,6 +121,8 @@ void PlaceCanvas() {
   runtime::SetControlAttribute(cn::BoardArea, runtime::ScrollAreaInnerHeight, innerHeight);
   runtime::SetControlBounds(cn::BoardCanvas, canvasX, kCanvasTop, kKeep, kKeep);
 }
+
+namespace {
 
 void RefreshOrientationThumbnail() {
   if (!runtime::IsWindowValid(WindowNumbers::Orientation)) {
@@ -143,7 +147,7 @@ void LayoutMainWindow() {
   KeepMinimumSize();
   PlaceSidePanel();
   PlaceBars();
-  PlaceCanvas();
+  PlaceBoardCanvas();
   RefreshOrientationThumbnail();
 }
 

@@ -8,4 +8,9 @@ namespace shell {
 // when that window is open.
 void LayoutMainWindow();
 
+// Sizes the board area's scrolled inner part to the canvas and places the canvas in it
+// (centred while it is narrower than the area); the area's scroll position stays within
+// the range that size allows. Part of LayoutMainWindow.
+void PlaceBoardCanvas();
+
 } // namespace shell

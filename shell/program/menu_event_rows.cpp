@@ -184,7 +184,6 @@ void StartFreeSelection() {
 template <int Item> void ChooseZoom() {
   if (board::ChooseZoomItem(Item)) {
     LayoutMainWindow();
-    board::ScrollToZoomAnchor();
   }
 }
 

@@ -4,6 +4,8 @@
 #include "runtime/core/text.h"
 #include "runtime/fonts.h"
 #include "runtime/images.h"
+#include "shell/board_items.h"
+#include "shell/main_window_layout.h"
 #include "shell/program_procedures.h"
 #include "tests/board/board_fixture.h"
 
@@ -187,6 +189,55 @@ TEST_F(BoardTest, AScriptDocumentIsLaidOutAgainAfterEveryZoomChange) {
     }
   }
   shell::ResetProgramProcedures();
+}
+
+// The board in its scroll area, as the main window holds it, scrolled to the far corner of
+// the sheet before every zoom change. The change leaves the view where the new sheet size
+// lets it be, and the render that ends it puts the tape measures at that place.
+TEST_F(BoardTest, AZoomChangeRendersTheTapeMeasuresWhereTheNewSheetLeavesTheView) {
+  constexpr int kArea = shell::ControlNumbers::BoardArea;
+  constexpr int kFarCorner = 99999;
+  runtime::DisposeControl(boardtest::kCanvas);
+  runtime::CreateScrollAreaControl(kArea, 0, 0, 380, 280, 100, 100, 1, 0);
+  runtime::BeginChildControls(kArea);
+  runtime::CreateCanvasControl(boardtest::kCanvas, 0, 0, 100, 100);
+  runtime::EndChildControls();
+  const auto scroll = [] {
+    return QPoint(static_cast<int>(runtime::GetControlAttribute(kArea, runtime::ScrollAreaX)),
+                  static_cast<int>(runtime::GetControlAttribute(kArea, runtime::ScrollAreaY)));
+  };
+  const auto scrollTo = [](int x, int y) {
+    runtime::SetControlAttribute(kArea, runtime::ScrollAreaX, x);
+    runtime::SetControlAttribute(kArea, runtime::ScrollAreaY, y);
+  };
+  const auto placeOf = [](QStringView name) {
+    for (const shell::BoardSprite &sprite : shell::BoardSprites) {
+      if (sprite.Name == name) {
+        return QPointF(sprite.X, sprite.Y);
+      }
+    }
+    return QPointF(-1, -1);
+  };
+  UseSheet({Doc::A4Landscape, Paper::BlankDrawingSheet, 20});
+  shell::PlaceBoardCanvas(); // as the main window's layout does after every zoom change
+  for (const int level : {10, 5}) {
+    SCOPED_TRACE(testing::Message() << "to " << level);
+    scrollTo(kFarCorner, kFarCorner);
+    ASSERT_GT(scroll().y(), 0);
+    UseSheet({Doc::A4Landscape, Paper::BlankDrawingSheet, level});
+    shell::PlaceBoardCanvas();
+    const QPoint view = scroll();
+    scrollTo(kFarCorner, kFarCorner);
+    const QPoint farthest = scroll();
+    EXPECT_LE(view.x(), farthest.x());
+    EXPECT_LE(view.y(), farthest.y());
+    const QPointF top = placeOf(shell::BoardItemNames::TopTapeMeasure);
+    const QPointF left = placeOf(shell::BoardItemNames::LeftTapeMeasure);
+    EXPECT_EQ(top.x(), 0);
+    EXPECT_EQ(top.y(), view.y());
+    EXPECT_EQ(left.x(), view.x());
+    EXPECT_EQ(left.y(), 0);
+  }
 }
 
 } // namespace

@@ -126,23 +126,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A seam logs itself once on the error output; the dump lists each seam hit once.
 // Spin arrows, combo choices, scrolling and bound keys arrive as the user's would; the
-// controls dump shows a combo box's items and a scroll area's position.
+// controls dump shows a combo box's items and a scroll area's position (scrolling vertically
+// keeps the horizontal position).
 TEST(ScenarioRunner, StepsSpinsChoosesItemsScrollsAndPressesKeys) {
   testsupport::TempFolder folder;
   const RunResult run = RunScenario(folder, QStringLiteral("spin 8 up 3\n"
                                                            "spin 8 down\n"
                                                            "select 9 1\n"
+                                                           "scroll 6 40 150\n"
                                                            "scroll 6 120\n"
                                                            "key alt+w\n"
                                                            "dump state state.txt\n"
                                                            "dump controls controls.txt\n"
                                                            "quit\n"));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
-  EXPECT_TRUE(folder.read(QStringLiteral("state.txt")).endsWith("grid 1\nsteps 3 1\nchosen 1\nscrolls 1\n"))
+  EXPECT_TRUE(folder.read(QStringLiteral("state.txt")).endsWith("grid 1\nsteps 3 1\nchosen 1\nscrolls 2\n"))
       << folder.read(QStringLiteral("state.txt")).toStdString();
   const QByteArray controls = folder.read(QStringLiteral("controls.txt"));
   EXPECT_TRUE(controls.contains("items=\"Hilfslinie|dünne Linie\"")) << controls.toStdString();
-  EXPECT_TRUE(controls.contains("6 scrollarea window=0") && controls.contains("scroll=0,120"))
+  EXPECT_TRUE(controls.contains("6 scrollarea window=0") && controls.contains("scroll=40,120"))
       << controls.toStdString();
 }
 

@@ -78,7 +78,7 @@ void Build() {
   runtime::CreateComboBoxControl(kCombo, 230, 150, 150, 24);
   runtime::AddControlItem(kCombo, -1, QStringLiteral("Hilfslinie"));
   runtime::AddControlItem(kCombo, -1, QStringLiteral("dünne Linie"));
-  runtime::CreateScrollAreaControl(kScrollArea, 230, 180, 150, 80, 130, 400);
+  runtime::CreateScrollAreaControl(kScrollArea, 230, 180, 150, 80, 260, 400);
   runtime::EndChildControls();
   runtime::CreateMenuBar(kMenu, kWindow);
   runtime::AddMenuTitle(QStringLiteral("Datei"));

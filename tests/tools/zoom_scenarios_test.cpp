@@ -1,0 +1,96 @@
+// The zoom as a user works it: every zoom step, in and out, taken with the board scrolled to
+// its far corner. The view then stands where the new sheet size lets it, and the two tape
+// measures lie along the top and left edge of what is shown.
+#include "shell/numbers.h"
+#include "tests/tools/program_scenario_fixture.h"
+
+#include <QPoint>
+#include <QRegularExpression>
+#include <optional>
+
+namespace {
+
+using scenariotest::ControlLine;
+using scenariotest::LineStartingWith;
+using scenariotest::ProgramScenario;
+using scenariotest::RunResult;
+namespace Items = shell::ItemNumbers;
+
+constexpr int kBoardArea = shell::ControlNumbers::BoardArea;
+// Far beyond the end of every sheet: the area stops at its far corner.
+constexpr int kFarCorner = 99999;
+
+// Each step from the level the one before left; together they take every step between the
+// three levels once.
+struct ZoomStep {
+  const char *Name;
+  int Item;
+};
+constexpr ZoomStep kSteps[] = {
+    {"normal to +100", Items::Zoom10}, {"+100 to +200", Items::Zoom20}, {"+200 to normal", Items::Zoom5},
+    {"normal to +200", Items::Zoom20}, {"+200 to +100", Items::Zoom10}, {"+100 to normal", Items::Zoom5},
+};
+
+std::optional<QPoint> ScrollOf(const QByteArray &controls) {
+  const QRegularExpressionMatch match =
+      QRegularExpression(QStringLiteral(" scroll=(\\d+),(\\d+)\\b")).match(ControlLine(controls, kBoardArea));
+  if (!match.hasMatch()) {
+    return std::nullopt;
+  }
+  return QPoint(match.captured(1).toInt(), match.captured(2).toInt());
+}
+
+std::optional<QPointF> SpritePlace(const QByteArray &sprites, const QString &name) {
+  const QString line = LineStartingWith(sprites, QStringLiteral("Name=%1 ").arg(name));
+  const QRegularExpressionMatch match =
+      QRegularExpression(QStringLiteral("\\bX=(-?[0-9.e+-]+) Y=(-?[0-9.e+-]+)")).match(line);
+  if (!match.hasMatch()) {
+    return std::nullopt;
+  }
+  return QPointF(match.captured(1).toDouble(), match.captured(2).toDouble());
+}
+
+TEST_F(ProgramScenario, AfterEveryZoomStepTheTapeMeasuresLieAtTheEdgesOfTheView) {
+  QString script;
+  for (std::size_t i = 0; i < std::size(kSteps); ++i) {
+    script += QStringLiteral("scroll %1 %2 %2\n"
+                             "dump controls before%3.txt\n"
+                             "menu %4\n"
+                             "dump controls after%3.txt\n"
+                             "dump sprites after-sprites%3.txt\n"
+                             "snap window 0 %5\n"
+                             "scroll %1 %2 %2\n"
+                             "dump controls farthest%3.txt\n")
+                  .arg(kBoardArea)
+                  .arg(kFarCorner)
+                  .arg(i)
+                  .arg(kSteps[i].Item)
+                  .arg(SnapshotPath(QStringLiteral("zoom-step-%1").arg(i)));
+  }
+  const RunResult run = RunOnQuer(script + QStringLiteral("quit\nanswer no\n"));
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  for (std::size_t i = 0; i < std::size(kSteps); ++i) {
+    SCOPED_TRACE(kSteps[i].Name);
+    const QByteArray controls = ReadProgramFile(QStringLiteral("after%1.txt").arg(i));
+    const QByteArray sprites = ReadProgramFile(QStringLiteral("after-sprites%1.txt").arg(i));
+    const std::optional<QPoint> before = ScrollOf(ReadProgramFile(QStringLiteral("before%1.txt").arg(i)));
+    const std::optional<QPoint> scroll = ScrollOf(controls);
+    const std::optional<QPoint> farthest = ScrollOf(ReadProgramFile(QStringLiteral("farthest%1.txt").arg(i)));
+    ASSERT_TRUE(before && scroll && farthest) << ControlLine(controls, kBoardArea).toStdString();
+    ASSERT_GT(before->y(), 0) << "the zoom starts from a scrolled view";
+    // The zoom left the view where the new sheet size lets it be.
+    EXPECT_LE(scroll->x(), farthest->x());
+    EXPECT_LE(scroll->y(), farthest->y());
+    const std::optional<QPointF> top = SpritePlace(sprites, QStringLiteral("MassbandOben"));
+    const std::optional<QPointF> left = SpritePlace(sprites, QStringLiteral("MassbandLinks"));
+    ASSERT_TRUE(top && left) << sprites.toStdString();
+    const std::string view =
+        QStringLiteral("with the view at %1, %2").arg(scroll->x()).arg(scroll->y()).toStdString();
+    EXPECT_DOUBLE_EQ(top->x(), 0) << "the top tape, " << view;
+    EXPECT_DOUBLE_EQ(top->y(), scroll->y()) << "the top tape, " << view;
+    EXPECT_DOUBLE_EQ(left->x(), scroll->x()) << "the left tape, " << view;
+    EXPECT_DOUBLE_EQ(left->y(), 0) << "the left tape, " << view;
+  }
+}
+
+} // namespace
