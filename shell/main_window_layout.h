@@ -7,5 +7,8 @@ namespace shell {
 // the splitter's division and the sheet size; refreshes the orientation window's thumbnail
 // when that window is open.
 void LayoutMainWindow();
+// Gives the start screen's gallery the room of its pane below the tabs (part of the layout
+// above; also after the start screen comes back into the splitter).
+void LayoutStartScreen();
 
 } // namespace shell
