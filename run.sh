@@ -11,6 +11,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-image-formats-plugins libgl-dev
+  qt6-translations-l10n
   libpng-dev libjpeg-dev libtiff-dev zlib1g-dev
   libstb-dev
   libgtest-dev libbenchmark-dev

@@ -1,5 +1,6 @@
 // The colour and font dialogs.
 #include "runtime/control_registry.h"
+#include "runtime/dialog_stacking.h"
 #include "runtime/dialogs.h"
 #include "runtime/fonts.h"
 
@@ -125,8 +126,13 @@ int AskForColour(int colour) {
           })) {
     return *scripted;
   }
-  const QColor chosen = QColorDialog::getColor(QtColourOfControl(colour), nullptr, title);
-  return chosen.isValid() ? ControlColourOf(chosen) : kColourCancelled;
+  QColorDialog dialog(QtColourOfControl(colour));
+  dialog.setWindowTitle(title);
+  OpenAboveWindowsKeptOnTop(dialog);
+  if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid()) {
+    return kColourCancelled;
+  }
+  return ControlColourOf(dialog.selectedColor());
 }
 
 bool AskForFont(FontChoice &font) {
@@ -136,12 +142,13 @@ bool AskForFont(FontChoice &font) {
                          [&font](const QString &answer) { return ParseFontChoice(answer, font); })) {
     return *scripted;
   }
-  bool ok = false;
-  const QFont chosen = QFontDialog::getFont(&ok, QtFontOf(font), nullptr, title);
-  if (!ok) {
+  QFontDialog dialog(QtFontOf(font));
+  dialog.setWindowTitle(title);
+  OpenAboveWindowsKeptOnTop(dialog);
+  if (dialog.exec() != QDialog::Accepted) {
     return false;
   }
-  font = ChoiceOf(chosen);
+  font = ChoiceOf(dialog.selectedFont());
   font.Style &= kFontStyleMask;
   return true;
 }

@@ -18,11 +18,17 @@ namespace runtime {
 
 namespace {
 
+// A container opened with BeginChildControls: its area, and the window it lies in.
+struct NestedParent {
+  QPointer<QWidget> Area;
+  int Window = -1;
+};
+
 struct CreationTarget {
   int Window = -1;
   QPointer<QWidget> Parent;
   // Parents opened with BeginChildControls, innermost last.
-  std::vector<QPointer<QWidget>> Nested;
+  std::vector<NestedParent> Nested;
   // The last control made in the current parent, for grouping option boxes.
   int LastControl = -1;
   int NextOptionGroup = 1;
@@ -50,10 +56,17 @@ ControlSpace &Space() {
 
 QWidget *CurrentParent() {
   CreationTarget &target = Space().Target;
-  while (!target.Nested.empty() && target.Nested.back() == nullptr) {
+  while (!target.Nested.empty() && target.Nested.back().Area == nullptr) {
     target.Nested.pop_back();
   }
-  return target.Nested.empty() ? target.Parent.data() : target.Nested.back().data();
+  return target.Nested.empty() ? target.Parent.data() : target.Nested.back().Area.data();
+}
+
+// The window a new control belongs to: that of the container it goes into, whichever
+// window new controls go into otherwise.
+int CurrentWindow() {
+  const CreationTarget &target = Space().Target;
+  return target.Nested.empty() ? target.Window : target.Nested.back().Window;
 }
 
 // Only the kinds that take typing report focus changes; buttons and boxes do not, since
@@ -133,7 +146,7 @@ template <typename Factory> int Create(int control, int x, int y, int w, int h, 
   }
   const int number = ResolveNumber(control);
   ProgramChangeScope quiet;
-  return Register(control, number, make(number, Space().Target.Window, parent), x, y, w, h);
+  return Register(control, number, make(number, CurrentWindow(), parent), x, y, w, h);
 }
 
 // The control an operation names; an unknown number goes to the unknown-number handler.
@@ -489,7 +502,7 @@ int CreateHelpViewControl(int control, int x, int y, int w, int h, const QString
 void BeginChildControls(int control) {
   const Control *found = KnownControl(control);
   if (found != nullptr && found->childArea() != nullptr) {
-    Space().Target.Nested.emplace_back(found->childArea());
+    Space().Target.Nested.push_back({found->childArea(), found->window()});
     Space().Target.LastControl = -1;
   }
 }

@@ -1,6 +1,7 @@
 #include "runtime/dialogs.h"
 
 #include "runtime/core/system.h"
+#include "runtime/dialog_stacking.h"
 #include "runtime/scenario.h"
 
 #include <QApplication>
@@ -183,6 +184,7 @@ int ShowMessageBox(const QString &title, const QString &text, int flags) {
     box.setStandardButtons(QMessageBox::Ok);
     break;
   }
+  OpenAboveWindowsKeptOnTop(box);
   switch (box.exec()) {
   case QMessageBox::Yes:
     return ResultYes;

@@ -1,5 +1,6 @@
 // The open, save and folder dialogs.
 #include "runtime/core/paths.h"
+#include "runtime/dialog_stacking.h"
 #include "runtime/dialogs.h"
 
 #include <QDir>
@@ -11,6 +12,15 @@ namespace {
 
 QString WithTrailingSeparator(const QString &folder) {
   return folder.isEmpty() || folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+// The path the user chose in the dialog, empty when cancelled.
+QString ChosenPath(QFileDialog &dialog) {
+  OpenAboveWindowsKeptOnTop(dialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    return {};
+  }
+  return NormaliseSeparators(dialog.selectedFiles().front());
 }
 
 QString AskForFile(const QString &kind, QFileDialog::AcceptMode mode, const QString &title,
@@ -38,10 +48,7 @@ QString AskForFile(const QString &kind, QFileDialog::AcceptMode mode, const QStr
     }
     dialog.selectFile(info.fileName());
   }
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-    return {};
-  }
-  return NormaliseSeparators(dialog.selectedFiles().front());
+  return ChosenPath(dialog);
 }
 
 } // namespace
@@ -83,9 +90,11 @@ QString AskForFolder(const QString &title, const QString &startFolder) {
           })) {
     return *scripted;
   }
-  const QString chosen = QFileDialog::getExistingDirectory(nullptr, title, NormaliseSeparators(startFolder),
-                                                           QFileDialog::ShowDirsOnly);
-  return chosen.isEmpty() ? QString() : WithTrailingSeparator(NormaliseSeparators(chosen));
+  QFileDialog dialog(nullptr, title, NormaliseSeparators(startFolder));
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  const QString chosen = ChosenPath(dialog);
+  return chosen.isEmpty() ? QString() : WithTrailingSeparator(chosen);
 }
 
 } // namespace runtime

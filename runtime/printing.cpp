@@ -1,6 +1,7 @@
 #include "runtime/printing.h"
 
 #include "runtime/core/paths.h"
+#include "runtime/dialog_stacking.h"
 #include "runtime/dialogs.h"
 #include "runtime/draw_target.h"
 #include "runtime/numbers.h"
@@ -195,6 +196,7 @@ int AskForPrinter() {
       ChosenPrinter() != nullptr ? std::move(state.Printer) : MakeDefaultPrinter();
   QPrintDialog dialog(printer.get());
   dialog.setWindowTitle(kPrintTitle);
+  OpenAboveWindowsKeptOnTop(dialog);
   const bool chosen = dialog.exec() == QDialog::Accepted;
   if (!IsPdf(*printer)) {
     printer->setResolution(kPrintResolution);

@@ -9,6 +9,7 @@
 #include "runtime/menu_registry.h"
 #include "runtime/printing.h"
 #include "runtime/scenario.h"
+#include "runtime/standard_dialog_texts.h"
 #include "runtime/window_registry.h"
 #include "runtime/windows.h"
 
@@ -26,6 +27,7 @@ void EndRuntime() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   ClearEventQueue();
+  UnloadStandardDialogTexts();
 }
 
 void ResetRuntimeForTests() {

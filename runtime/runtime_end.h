@@ -2,9 +2,9 @@
 // The runtime's end routine, and its reset for tests.
 namespace runtime {
 
-// Aborts a print job still open, disposes of every menu, shortcut and status bar and
-// closes every window with its controls. The program runs it last, while its
-// QApplication still exists.
+// Aborts a print job still open, disposes of every menu, shortcut and status bar, closes
+// every window with its controls and drops the German texts of the standard dialogs. The
+// program runs it last, while its QApplication still exists.
 void EndRuntime();
 
 // Test machinery: puts the runtime back as a fresh process finds it, so that tests do not

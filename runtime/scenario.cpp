@@ -182,6 +182,11 @@ QString ControlsDump() {
                   .arg(control->attribute(ScrollAreaX))
                   .arg(control->attribute(ScrollAreaY));
     }
+    dump += QStringLiteral(" bounds=%1,%2,%3,%4")
+                .arg(GetControlLeft(number))
+                .arg(GetControlTop(number))
+                .arg(GetControlWidth(number))
+                .arg(GetControlHeight(number));
     dump += QLatin1Char('\n');
   }
   return dump;

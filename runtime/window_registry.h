@@ -16,6 +16,9 @@ public:
   // Height of the menu bars shown above the client area. The status bar lies inside the
   // client area, at its bottom (the program's layout leaves room for it).
   int frameExtraHeight() const;
+  // When the program last kept the window above all others; 0 while it is not kept there.
+  unsigned long long keptOnTopSince() const { return keptOnTopSince_; }
+  void setKeptOnTopSince(unsigned long long since) { keptOnTopSince_ = since; }
 
 protected:
   void closeEvent(QCloseEvent *event) override;
@@ -24,9 +27,13 @@ protected:
 private:
   int number_;
   QWidget *client_;
+  unsigned long long keptOnTopSince_ = 0;
 };
 
 AppWindow *FindAppWindow(int window);
+// Of the shown windows that the program keeps above all others, the one kept there last;
+// nullptr when none is shown.
+AppWindow *LastWindowKeptOnTop();
 // The numbers of all open windows, ascending.
 std::vector<int> AppWindowNumbers();
 // The number of the program window that holds the widget, or -1.

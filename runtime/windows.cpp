@@ -97,6 +97,18 @@ std::vector<int> AppWindowNumbers() {
   return numbers;
 }
 
+AppWindow *LastWindowKeptOnTop() {
+  AppWindow *last = nullptr;
+  for (const auto &[number, record] : Windows()) {
+    AppWindow *win = record.Window.get();
+    if (win->keptOnTopSince() != 0 && win->isVisible() &&
+        (last == nullptr || win->keptOnTopSince() > last->keptOnTopSince())) {
+      last = win;
+    }
+  }
+  return last;
+}
+
 AppWindow *FindAppWindow(int window) {
   const auto found = Windows().find(window);
   return found == Windows().end() ? nullptr : found->second.Window.get();
@@ -205,8 +217,14 @@ void SetWindowDisabled(int window, bool disabled) {
 }
 
 void SetWindowTopmost(int window, bool topmost) {
+  static unsigned long long keptOnTopCount = 0;
   AppWindow *win = KnownWindow(window);
-  if (win == nullptr || win->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == topmost) {
+  if (win == nullptr) {
+    return;
+  }
+  // Setting it again counts as the latest: the window is the one a dialog must open above.
+  win->setKeptOnTopSince(topmost ? ++keptOnTopCount : 0);
+  if (win->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == topmost) {
     return;
   }
   const bool visible = win->isVisible();

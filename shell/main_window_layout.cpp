@@ -99,7 +99,7 @@ void PlaceBars() {
                             Y(cn::OptionBar) + kNavigatorDrop, kKeep, kKeep);
   runtime::SetControlBounds(cn::ToolRow, kKeep, kKeep, ClientWidth() - kToolRowRightMargin, kKeep);
   runtime::SetControlBounds(cn::HowToButton, ClientWidth() - kHowToRightMargin, kKeep, kKeep, kKeep);
-  runtime::SetControlBounds(cn::GalleryArea, kKeep, kKeep, W(cn::StartArea), H(cn::StartArea) - kGalleryTop);
+  LayoutStartScreen();
 }
 
 } // namespace
@@ -142,6 +142,13 @@ void RefreshOrientationThumbnail() {
 }
 
 } // namespace
+
+void LayoutStartScreen() {
+  if (runtime::IsControlValid(cn::StartArea) && runtime::IsControlValid(cn::GalleryArea)) {
+    runtime::SetControlBounds(cn::GalleryArea, kKeep, kKeep, W(cn::StartArea),
+                              H(cn::StartArea) - kGalleryTop);
+  }
+}
 
 void LayoutMainWindow() {
   KeepMinimumSize();

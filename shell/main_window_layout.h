@@ -7,6 +7,9 @@ namespace shell {
 // the splitter's division and the sheet size; refreshes the orientation window's thumbnail
 // when that window is open.
 void LayoutMainWindow();
+// Gives the start screen's gallery the room of its pane below the tabs (part of the layout
+// above; also after the start screen comes back into the splitter).
+void LayoutStartScreen();
 
 // Sizes the board area's scrolled inner part to the canvas and places the canvas in it
 // (centred while it is narrower than the area); the area's scroll position stays within

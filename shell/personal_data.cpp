@@ -179,7 +179,10 @@ void LoadPersonalSettings() {
   const std::optional<QStringList> lines =
       runtime::ReadTextFileLines(PersonalDataPath(), runtime::TextEncoding::Windows1252);
   if (!lines) {
+    // The first start: the user fills the window in, and the main window built meanwhile
+    // takes its tool tips from the language file the window offers.
     OpenPersonalSettingsWindow();
+    LoadLanguageFile(runtime::GetControlText(SettingsControls::LanguageLabel));
     return;
   }
   // The window is built hidden rather than opened and hidden at once: the same window, without

@@ -54,8 +54,8 @@ void ShowSettingsInWindow(const PersonalSettings &settings);
 
 // Start-up: reads the personal data file into the settings window (built and hidden) and the list of
 // the user's worksheets, then loads the language file it names. Without a file the settings window
-// opens for the user to fill in and no language file is loaded. A missing "system"
-// folder is created; only when that fails a message says so and nothing is loaded.
+// opens for the user to fill in and the language file it shows (the default) is loaded. A missing
+// "system" folder is created; only when that fails a message says so and nothing is loaded.
 void LoadPersonalSettings();
 
 // Writes the personal data file anew from the settings window and the list of the user's

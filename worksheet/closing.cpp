@@ -6,9 +6,9 @@
 #include "runtime/core/system.h"
 #include "runtime/dialogs.h"
 #include "runtime/menus.h"
-#include "runtime/status_bar.h"
 #include "runtime/windows.h"
 #include "shell/data_model.h"
+#include "shell/main_window_layout.h"
 #include "worksheet/cover_page.h"
 #include "worksheet/object_tree.h"
 #include "worksheet/pages.h"
@@ -80,11 +80,10 @@ void TearDownDocument(std::uint8_t mode) {
   runtime::SetMenuBarHidden(shell::MenuNumbers::EmptyMainMenu, true);
   runtime::SetMenuBarHidden(shell::MenuNumbers::MainMenu, false);
   BuildStartGallery(kMyWorksheetsTab);
-  runtime::SetControlState(StartTabs, kMyWorksheetsTab);
-
-  runtime::SetStatusFieldImage(StatusBar, WorksheetControls::StatusImageField,
-                               shell::ImageNumbers::SheetIcon);
-  runtime::SetStatusFieldText(StatusBar, WorksheetControls::StatusTextField, QString());
+  // The start screen comes back as the start shows it: the gallery laid out in its pane,
+  // the status bar asking for a worksheet.
+  shell::LayoutStartScreen();
+  ShowStartStatus();
   g.UnitText = QStringLiteral("mm");
   runtime::SetControlState(ThreeViewScaleCombo, 0);
   for (const int field :

@@ -232,6 +232,10 @@ void BuildStartGallery(int tab) {
   } else if (tab == GalleryTabs::Templates || tab == GalleryTabs::Examples) {
     BuildPictureGallery(tab);
   }
+  // The tab above the gallery names what it shows, whoever asked for the build.
+  if (runtime::IsControlValid(C::StartTabs)) {
+    runtime::SetControlState(C::StartTabs, tab);
+  }
   LayOutSplitterPanes();
 }
 

@@ -25,7 +25,8 @@ inline constexpr int kGalleryInnerHeightBase = 357;
 // Of the user's worksheets the gallery shows at most this many.
 inline constexpr int kShownRecentWorksheets = 49;
 
-// Fills the gallery with the previews of the tab and lays the splitter's panes out anew.
+// Fills the gallery with the previews of the tab, selects that tab above it and lays the
+// splitter's panes out anew.
 void BuildStartGallery(int tab);
 // ExamplePaths 1 to 9: the template pictures in the program folder's "Beispiele/".
 void ListTemplatePictures();

@@ -3,10 +3,12 @@
 #include "help/help_places.h"
 #include "runtime/controls.h"
 #include "runtime/menus.h"
+#include "runtime/status_bar.h"
 #include "shell/global_state.h"
 #include "shell/menu_tables.h"
 #include "shell/numbers.h"
 #include "shell/program_pictures.h"
+#include "worksheet/worksheet_ui.h"
 
 #include <array>
 
@@ -21,6 +23,7 @@ using shell::MenuEntry;
 constexpr int kMainMenu = shell::MenuNumbers::MainMenu;
 constexpr int kPlaceholderMenu = shell::MenuNumbers::EmptyMainMenu;
 constexpr int kOwnAssignmentsTab = 1; // "Meine Arbeitsaufträge"
+constexpr char kStartStatusText[] = "Bitte ein Arbeitsblatt auswählen!";
 
 // The globals that describe the open document go back to the values they have at
 // start-up, in this order.
@@ -114,6 +117,13 @@ void EnterStartMode(std::uint8_t /*mode*/) {
     reset(shell::Globals);
   }
   BuildStartMenu();
+}
+
+void ShowStartStatus() {
+  runtime::SetStatusFieldImage(C::StatusBar, WorksheetControls::StatusImageField,
+                               shell::ImageNumbers::Portrait);
+  runtime::SetStatusFieldText(C::StatusBar, WorksheetControls::StatusTextField,
+                              QString::fromUtf8(kStartStatusText));
 }
 
 } // namespace worksheet

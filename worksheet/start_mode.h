@@ -9,5 +9,8 @@ namespace worksheet {
 // their start-mode values and the start menu in menu 412. The gallery keeps what it
 // shows; the callers rebuild it. The mode is the closing mode it follows (unused).
 void EnterStartMode(std::uint8_t mode);
+// The status bar of the start screen: the portrait picture and the request to choose a
+// worksheet.
+void ShowStartStatus();
 
 } // namespace worksheet

@@ -7,6 +7,7 @@
 #include "runtime/dialogs.h"
 #include "runtime/menus.h"
 #include "runtime/runtime_end.h"
+#include "runtime/standard_dialog_texts.h"
 #include "runtime/windows.h"
 #include "sheets/page_setup.h"
 #include "sheets/scale_calculator.h"
@@ -96,6 +97,9 @@ void StartUp() {
   // are part of the runtime and need no registering.
   ResetDataModel();
   InstallProgramProcedures();
+  // Qt's own dialogs and buttons speak German like the rest of the program; without Qt's
+  // translation they stay English and the program starts all the same.
+  runtime::LoadStandardDialogTexts();
 
   // Installing a font file makes Qt drop its font list and every font it has loaded, so
   // the program's two files are installed before the splash window measures its first

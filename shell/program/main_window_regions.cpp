@@ -12,6 +12,7 @@
 #include "shell/program/main_window.h"
 #include "shell/program_folder.h"
 #include "shell/tool_tips.h"
+#include "worksheet/start_mode.h"
 
 #include <cmath>
 
@@ -110,9 +111,6 @@ const ControlRow kPageNavigator[] = {
 
 // The status bar: a picture field and the text field taking the rest.
 constexpr int kStatusPictureWidth = 20;
-constexpr int kStatusPictureField = 0;
-constexpr int kStatusTextField = 1;
-constexpr const char *kStartStatusText = "Bitte ein Arbeitsblatt auswählen!";
 
 int Rounded(float value) {
   return static_cast<int>(std::lround(value));
@@ -245,8 +243,7 @@ void BuildStatusBar() {
   }
   runtime::AddStatusBarField(cn::StatusBar, kStatusPictureWidth);
   runtime::AddStatusBarField(cn::StatusBar, runtime::kStatusFieldRest);
-  runtime::SetStatusFieldImage(cn::StatusBar, kStatusPictureField, im::Portrait);
-  runtime::SetStatusFieldText(cn::StatusBar, kStatusTextField, QString::fromUtf8(kStartStatusText));
+  worksheet::ShowStartStatus();
 }
 
 } // namespace shell::program

@@ -369,6 +369,24 @@ TEST_F(ControlsTest, ChildControlsGoIntoContainersAndGoWithThem) {
   EXPECT_EQ(runtime::CanvasBackingImage(kCanvas), nullptr) << "the canvas picture went with it";
 }
 
+TEST_F(ControlsTest, AControlMadeInAContainerBelongsToTheContainersWindowWhileAnotherIsOpen) {
+  // A progress window opens above this one and becomes the window new controls go into;
+  // a control then made in a container of this window is this window's.
+  constexpr int kProgressWindow = 4;
+  constexpr int kPreview = 54;
+  ASSERT_EQ(runtime::OpenAppWindow(kProgressWindow, 0, 0, 320, 180, QStringLiteral("Über...")), 1);
+  ASSERT_EQ(runtime::CreateLabelControl(55, 0, 0, 100, 20, QStringLiteral("Datei speichern")), 1);
+  runtime::BeginChildControls(kScrollArea);
+  ASSERT_EQ(runtime::CreateLabelControl(kPreview, 0, 0, 60, 20, QStringLiteral("Vorschau")), 1);
+  runtime::EndChildControls();
+  EXPECT_EQ(runtime::GetControlWindow(kPreview), kWindow);
+  EXPECT_EQ(runtime::GetControlWindow(55), kProgressWindow) << "outside a container, the window in use";
+
+  runtime::CloseAppWindow(kProgressWindow);
+  EXPECT_FALSE(runtime::IsControlValid(55));
+  EXPECT_TRUE(runtime::IsControlValid(kPreview)) << "closing the other window leaves the control";
+}
+
 TEST_F(ControlsTest, ANumberInUseIsReplacedAndMinusOneAsksForAFreeNumber) {
   QWidget *old = runtime::GetControlHandle(kLabel);
   ASSERT_EQ(runtime::CreateButtonControl(kLabel, 0, 0, 60, 20, QStringLiteral("neu")), 1);

@@ -113,6 +113,8 @@ protected:
 };
 
 TEST_F(PersonalData, FirstRunOpensTheWindowAndClosingItWritesTheDefaults) {
+  writeProgramFile(QStringLiteral("Sprachdateien/Deutsch_Brettolo.txt"),
+                   "Kopf\r\nKopf\r\n1;Auswahl;419;;Auswahl;Objekte\r\n");
   shell::LoadPersonalSettings();
 
   ASSERT_TRUE(runtime::IsWindowValid(kWindow));
@@ -120,8 +122,8 @@ TEST_F(PersonalData, FirstRunOpensTheWindowAndClosingItWritesTheDefaults) {
   EXPECT_EQ(runtime::GetControlText(sc::NameField), runtime::GetLoginUserName());
   EXPECT_EQ(runtime::GetControlText(sc::SchoolField), QStringLiteral("Grundschule Auental"));
   EXPECT_EQ(runtime::GetControlText(sc::LanguageLabel), QStringLiteral("Deutsch_Brettolo.txt"));
-  EXPECT_TRUE(shell::GetLangText(1, shell::LangColumn::TipText).isEmpty())
-      << "no language file on the first run";
+  EXPECT_EQ(shell::GetLangText(1, shell::LangColumn::TipText), QStringLiteral("Objekte"))
+      << "the language file the window shows is loaded on the first run too";
   EXPECT_TRUE(runtime::FolderExists(program() + QStringLiteral("/system"))) << "the missing folder is made";
 
   runtime::SetControlText(sc::ClassField, QStringLiteral("3a"));

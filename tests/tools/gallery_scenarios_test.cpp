@@ -2,6 +2,9 @@
 // opened with a double click, and the closed worksheet's preview at the head of
 // "Meine Arbeitsaufträge" when the program starts again.
 #include "tests/tools/program_scenario_fixture.h"
+#include "worksheet/start_gallery.h"
+
+#include <QRect>
 
 namespace {
 
@@ -83,6 +86,59 @@ TEST_F(ProgramScenario, ATemplateOpensWithADoubleClickAndItsPreviewLeadsTheGalle
   const QRegularExpression secondPreview(QStringLiteral("^%1 ").arg(kFirstPreview + 1),
                                          QRegularExpression::MultilineOption);
   EXPECT_FALSE(controls.contains(secondPreview)) << "one worksheet, one preview";
+}
+
+// The control's place and size in its container, from its line of the controls dump.
+QRect DumpedBounds(const QByteArray &controls, int control) {
+  const QRegularExpressionMatch bounds =
+      QRegularExpression(QStringLiteral(" bounds=(-?\\d+),(-?\\d+),(\\d+),(\\d+)"))
+          .match(scenariotest::ControlLine(controls, control));
+  return bounds.hasMatch() ? QRect(bounds.captured(1).toInt(), bounds.captured(2).toInt(),
+                                   bounds.captured(3).toInt(), bounds.captured(4).toInt())
+                           : QRect();
+}
+
+// "Arbeitsauftrag › Schließen" brings the start screen back as the start shows it: the
+// gallery fills its pane under the tabs and holds the previews of the user's worksheets.
+TEST_F(ProgramScenario, ClosingAnAssignmentBringsBackTheFullStartScreen) {
+  RecordStorageFolder();
+  ASSERT_TRUE(QDir().mkpath(Storage() + QStringLiteral("/Brettolo/Arbeitsblaetter")));
+  WritePersonalData();
+  const QString snapshot = SnapshotPath(QStringLiteral("gallery-after-closing"));
+  const RunResult run = Run(QStringLiteral("dump controls start.txt\n"
+                                           "select %1 0\n"
+                                           "control %2 %3\n"
+                                           "menu %4\n"
+                                           "answer no\n"
+                                           "dump controls closed.txt\n"
+                                           "snap window 0 %5\n"
+                                           "quit\n")
+                                .arg(kStartTabs)
+                                .arg(kBlankDrawingSheetTemplate)
+                                .arg(kLeftDoubleClick)
+                                .arg(shell::ItemNumbers::CloseAssignment)
+                                .arg(snapshot));
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  EXPECT_FALSE(QImage(snapshot).isNull());
+
+  const QByteArray start = ReadProgramFile(QStringLiteral("start.txt"));
+  const QByteArray closed = ReadProgramFile(QStringLiteral("closed.txt"));
+  const QRect pane = DumpedBounds(closed, shell::ControlNumbers::StartArea);
+  const QRect gallery = DumpedBounds(closed, shell::ControlNumbers::GalleryArea);
+  EXPECT_EQ(pane, DumpedBounds(start, shell::ControlNumbers::StartArea)) << "the pane as at the start";
+  EXPECT_EQ(gallery, DumpedBounds(start, shell::ControlNumbers::GalleryArea))
+      << "the gallery as at the start";
+  EXPECT_EQ(gallery.width(), pane.width());
+  EXPECT_EQ(gallery.bottom(), pane.height() - 1) << "the gallery reaches the bottom of its pane";
+  EXPECT_GT(gallery.height(), worksheet::kPreviewSide) << "room for a row of previews";
+  EXPECT_TRUE(scenariotest::ControlLine(closed, shell::ControlNumbers::GalleryArea)
+                  .contains(QStringLiteral(" hidden=0 ")));
+  EXPECT_TRUE(scenariotest::ControlLine(closed, kStartTabs).contains(QStringLiteral(" state=1 ")))
+      << "the user's worksheets, under their tab";
+  const QString preview = scenariotest::ControlLine(closed, kFirstPreview);
+  EXPECT_TRUE(preview.contains(QStringLiteral(" hidden=0 ")))
+      << "the closed worksheet's preview: " << preview.toStdString();
+  EXPECT_TRUE(gallery.contains(DumpedBounds(closed, kFirstPreview).topLeft() + gallery.topLeft()));
 }
 
 // The user's tab as the start shows it with no, a few and a full list of worksheets; the

@@ -76,7 +76,8 @@ TEST(ScenarioRunner, DrivesTheWindowThroughClicksTypingMenusDialogsAndTheCanvas)
   EXPECT_EQ(board.pixel(80, 65), qRgb(255, 255, 255));
 
   const QByteArray controls = folder.read(QStringLiteral("controls.txt"));
-  EXPECT_TRUE(controls.contains("5 checkbox window=0 text=\"Gitter\" state=1 hidden=0 disabled=0\n"))
+  EXPECT_TRUE(controls.contains(
+      "5 checkbox window=0 text=\"Gitter\" state=1 hidden=0 disabled=0 bounds=220,40,150,24\n"))
       << controls.toStdString();
   EXPECT_TRUE(controls.contains("124 canvas window=0")) << controls.toStdString();
   EXPECT_EQ(folder.read(QStringLiteral("dialogs.txt")),

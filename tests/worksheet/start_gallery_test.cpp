@@ -3,6 +3,7 @@
 // the preview a closing worksheet leaves behind.
 #include "runtime/canvas_backing.h"
 #include "runtime/controls.h"
+#include "runtime/events.h"
 #include "runtime/image_files.h"
 #include "runtime/images.h"
 #include "shell/data_model.h"
@@ -193,6 +194,30 @@ TEST_F(StartGalleryTest, TheExamplesAreShownWithTheirWorksheetsAndReplaceTheTemp
   EXPECT_TRUE(tip.contains(QStringLiteral("Arbeitsblatt/Beispiel"))) << tip.toStdString();
   EXPECT_EQ(shell::TableEntry(shell::ExamplePaths, 7), program() + QStringLiteral("/Beispiele/Isometrie.png"))
       << "the slots beyond the examples keep the templates";
+}
+
+TEST_F(StartGalleryTest, TheSelectedTabAlwaysNamesWhatTheGalleryShows) {
+  struct TabCase {
+    int SelectedBefore;
+    int Built;
+    int Shown;
+  };
+  // Whoever builds the gallery (a close of the settings window, a closed worksheet, a click
+  // on a tab), the tab above it follows; a program's selection raises no change event.
+  const TabCase cases[] = {{MyWorksheets, Templates, 9},
+                           {Templates, Examples, 6},
+                           {Examples, MyWorksheets, 2},
+                           {MyWorksheets, MyWorksheets, 2}};
+  SetRecentWorksheets({QStringLiteral("Haus"), QStringLiteral("Baum")});
+  for (const TabCase &c : cases) {
+    SCOPED_TRACE(c.Built);
+    runtime::SetControlState(C::StartTabs, c.SelectedBefore);
+    runtime::ClearEventQueue();
+    worksheet::BuildStartGallery(c.Built);
+    EXPECT_EQ(Shown(), c.Shown);
+    EXPECT_EQ(runtime::GetControlState(C::StartTabs), c.Built);
+    EXPECT_EQ(runtime::CountQueuedEvents(), 0);
+  }
 }
 
 // The user's list by its length: previews shown, the rows they take, and the hint.

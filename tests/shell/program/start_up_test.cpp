@@ -15,9 +15,12 @@
 #include "tests/shell/program/event_fixture.h"
 #include "tests/shell/program/program_fonts_fixture.h"
 #include "tests/support/cut_texts.h"
+#include "worksheet/start_gallery.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QWidget>
 
 namespace programtest {
 namespace {
@@ -79,7 +82,9 @@ TEST_F(StartUp, ShowsItsProgressAndEndsWithTheMainWindowShownAndTheSplashClosed)
   EXPECT_TRUE(runtime::FileExists(program() + QStringLiteral("/Gfx/HTML/Homepage/allgemein.html")));
   EXPECT_EQ(shell::Globals.NextDynamicControl, C::FirstDynamicControl + 1)
       << "the user's worksheet in the gallery";
-  EXPECT_EQ(runtime::GetControlState(C::StartTabs), 1);
+  EXPECT_EQ(runtime::GetControlState(C::StartTabs), worksheet::GalleryTabs::MyWorksheets);
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"))
+      << "Qt's standard buttons read German (package qt6-translations-l10n)";
   for (const int flag : shell::EditMenuDisableFlags) {
     EXPECT_EQ(flag, 1);
   }
@@ -108,12 +113,24 @@ TEST_F(StartUp, WithoutAStoragePathFileSaysSoAndLetsTheUserChooseTheFolder) {
 
 TEST_F(StartUp, WithoutPersonalDataShowsTheSettingsWindowBesideTheMainWindow) {
   recordStorageFolder();
+  // Row 1 of the language texts: the tool tip of the selection button.
+  writeProgramFile(QStringLiteral("Sprachdateien/Deutsch_Brettolo.txt"),
+                   runtime::EncodeWindows1252(QStringLiteral("Sprache\r\nDeutsch\r\n"
+                                                             "1;Auswahl;;;Auswahl;Objekte auswählen\r\n")));
 
   shell::program::StartUp();
 
   EXPECT_FALSE(runtime::IsWindowHidden(Windows::PersonalSettings));
   EXPECT_FALSE(runtime::IsWindowHidden(Windows::Main));
   EXPECT_EQ(shell::program::ProgressShown(), kStartUpProgress);
+  EXPECT_TRUE(runtime::GetControlHandle(C::SelectionButton)->toolTip().contains(QStringLiteral("auswählen")))
+      << "the tool tips work from the first start: "
+      << runtime::GetControlHandle(C::SelectionButton)->toolTip().toStdString();
+
+  // Closing the settings window shows the blank-sheet templates, under their own tab.
+  Deliver(CloseBox(Windows::PersonalSettings));
+  EXPECT_TRUE(runtime::IsWindowHidden(Windows::PersonalSettings));
+  EXPECT_EQ(runtime::GetControlState(C::StartTabs), worksheet::GalleryTabs::Templates);
 }
 
 TEST_F(StartUp, TheSplashWindowStartsAtNoughtPercentWithItsTextsWhole) {
