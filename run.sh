@@ -50,6 +50,15 @@ build() { # build DIR [cmake options...] [--target T]
   cmake --build "$dir" -j "$jobs" "${target[@]}"
 }
 
+# Hook of the fuzz build: the fuzz targets compiled (not run) with clang, so that they keep
+# building. cmake/build_fuzz.sh knows how; where it does not exist there is nothing to build.
+build_fuzz_targets() {
+  if [ -f "$root/cmake/build_fuzz.sh" ]; then
+    bash "$root/cmake/build_fuzz.sh"
+  fi
+}
+
+install_missing
 case "$mode" in
   test)
     export QT_QPA_PLATFORM=offscreen
