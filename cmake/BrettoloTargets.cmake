@@ -92,11 +92,35 @@ function(brettolo_targets dir out)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# brettolo_precompile_headers(TARGETS...): gives each target the precompiled library headers
-# of cmake/precompiled_headers.h, the test programs and their support libraries GoogleTest's
-# header too.
+# brettolo_precompile_headers(TARGETS... KEEP_OUT files...): gives each target that compiles at
+# least BRETTOLO_PCH_MIN_UNITS files (unity batches, kept-out files and Qt's meta-object file)
+# the precompiled library headers of cmake/precompiled_headers.h, the test programs and their
+# support libraries GoogleTest's header too. Making the header costs about as much as reading
+# the headers in that many files saves; below that a target reads them itself.
+set(BRETTOLO_PCH_MIN_UNITS 9)
+set(BRETTOLO_UNITY_BATCH 8)
 function(brettolo_precompile_headers)
-  foreach(target IN LISTS ARGN)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "" "TARGETS;KEEP_OUT")
+  list(TRANSFORM arg_KEEP_OUT PREPEND ${PROJECT_SOURCE_DIR}/)
+  foreach(target IN LISTS arg_TARGETS)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(folder ${target} SOURCE_DIR)
+    set(batched 0)
+    set(alone 1)
+    foreach(source IN LISTS sources)
+      if(source MATCHES "\\.cpp$")
+        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder} OUTPUT_VARIABLE path)
+        if(path IN_LIST arg_KEEP_OUT OR NOT CMAKE_UNITY_BUILD)
+          math(EXPR alone "${alone} + 1")
+        else()
+          math(EXPR batched "${batched} + 1")
+        endif()
+      endif()
+    endforeach()
+    math(EXPR units "${alone} + (${batched} + ${BRETTOLO_UNITY_BATCH} - 1) / ${BRETTOLO_UNITY_BATCH}")
+    if(units LESS BRETTOLO_PCH_MIN_UNITS)
+      continue()
+    endif()
     set(headers ${PROJECT_SOURCE_DIR}/cmake/precompiled_headers.h)
     get_target_property(links ${target} LINK_LIBRARIES)
     if(links MATCHES "GTest::|brettolo_test_support")
@@ -111,7 +135,6 @@ endfunction()
 # target's list; the files of KEEP_OUT (paths from the source root) are compiled on their own.
 # Keeping a file out leaves every other file in its batch, so the list only ever names files
 # that clash with a neighbour.
-set(BRETTOLO_UNITY_BATCH 8)
 function(brettolo_unity_batches)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" "" "TARGETS;KEEP_OUT")
   if(NOT CMAKE_UNITY_BUILD)
