@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Brettolo: set up, build and start the program, or build and run every test.
 #   ./run.sh        install what is missing, build, stage the program folder, start brettolo
-#   ./run.sh test   install what is missing, build, run all tests headless through CTest
+#   ./run.sh test   install what is missing, check, build once with sanitizers, run all tests headless
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
@@ -51,27 +51,35 @@ build() { # build DIR [cmake options...] [--target T]
   cmake --build "$dir" -j "$jobs" "${target[@]}"
 }
 
+# Hook of the fuzz build: the fuzz targets compiled (not run) with clang, so that they keep
+# building. cmake/build_fuzz.sh knows how; where it does not exist there is nothing to build.
+build_fuzz_targets() {
+  if [ -f "$root/cmake/build_fuzz.sh" ]; then
+    bash "$root/cmake/build_fuzz.sh"
+  fi
+}
+
 install_missing
 case "$mode" in
   test)
     export QT_QPA_PLATFORM=offscreen
+    # Qt's and the fonts' caches leak by design; the sanitizers look for everything else.
+    export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
     # Every library links exactly the libraries its files include from.
     python3 "$root/cmake/check_includes.py" "$root"
-    ci=(-DBRETTOLO_WERROR=ON)
-    # Every test once more under address and undefined-behaviour sanitizers (one locale).
-    build "$root/build-sanitize" "${ci[@]}" -DBRETTOLO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-    ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$root/build-sanitize" -j "$jobs" -R '^C/' \
-      --output-on-failure >"$root/build-sanitize/ctest.log" 2>&1 || {
-      cat "$root/build-sanitize/ctest.log"
-      echo "Sanitizer run of the tests failed."
-      exit 1
-    }
-    echo "Sanitizer run of the tests: $(grep 'tests passed' "$root/build-sanitize/ctest.log")"
-    build "$root/build" "${ci[@]}"
-    ctest --test-dir "$root/build" -j "$jobs" --output-on-failure --no-label-summary
+    build_fuzz_targets
+    # One build serves every run: warnings as errors, address and undefined-behaviour
+    # sanitizers, optimised (-O1, line tables only) with the assertions of a debug build,
+    # compiled in unity batches with each target's Qt and standard headers precompiled.
+    build "$root/build-test" -DBRETTOLO_WERROR=ON -DBRETTOLO_SANITIZE=ON -DBRETTOLO_PCH=ON \
+      -DCMAKE_UNITY_BUILD=ON \
+      -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" "-DCMAKE_C_FLAGS_DEBUG=-O1 -g1"
+    # Every test in a process of its own under the C locale; the test programs whose results
+    # depend on the locale once more under de_DE.UTF-8 (tests/CMakeLists.txt lists them).
+    ctest --test-dir "$root/build-test" -j "$jobs" --output-on-failure --no-label-summary
     # Each test program once more as a whole, in shuffled order (no test may lean on another).
     runs=()
-    for t in "$root"/build/tests/test_* "$root"/build/tests/*/test_*; do
+    for t in "$root"/build-test/tests/test_* "$root"/build-test/tests/*/test_*; do
       [ -f "$t" ] && [ -x "$t" ] || continue
       "$t" --gtest_shuffle --gtest_brief=1 >"$t.shuffled.log" 2>&1 &
       runs+=("$!:$t")

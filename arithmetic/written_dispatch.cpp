@@ -124,7 +124,7 @@ int WrittenWorkWidth(WrittenCalcState &s) {
       s.ProductDecimals = DecimalsOf(s.WrittenCalcOperandA) + DecimalsOf(s.WrittenCalcOperandB);
       const int surplus = DecimalsOf(s.WrittenCalcResult) - s.ProductDecimals;
       if (surplus > 0) {
-        s.WrittenCalcResult.resize(s.WrittenCalcResult.size() - static_cast<std::size_t>(surplus));
+        s.WrittenCalcResult.erase(s.WrittenCalcResult.size() - static_cast<std::size_t>(surplus));
       }
     }
     return ProductFactorLength(s.WrittenCalcOperandA) + ProductFactorLength(s.WrittenCalcOperandB) + 1;
