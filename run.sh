@@ -18,6 +18,8 @@ packages=(
   fonts-liberation2 fonts-dejavu-core fonts-comic-neue fonts-sil-andika fonts-unifont
   locales
 )
+# The test command also builds the fuzz targets, with Debian's clang.
+[ "$mode" = test ] && packages+=(clang)
 
 install_missing() {
   local missing=()
