@@ -257,8 +257,9 @@ TEST_F(MoneyPieceMove, IsWrittenAtTheSpriteAndUndoPutsThePieceBack) {
   board::CommitToolAction();
   EXPECT_EQ(piece.X1, 60);
   const QStringList reached = TakeReached();
-  // The eraser starts again: its start sorts the list.
-  EXPECT_EQ(reached, QStringList({"RecordChangeForUndo", "SortObjectsById", "EnterIdleMode"}));
+  // The eraser starts again: its start ends any written calculation and sorts the list.
+  EXPECT_EQ(reached,
+            QStringList({"CloseArithmeticInput", "RecordChangeForUndo", "SortObjectsById", "EnterIdleMode"}));
   EXPECT_EQ(Globals.MovedObjectStartX, 0);
   EXPECT_EQ(shell::SelectBoardSprite(shell::BoardSprites, Names::MoneyBox), nullptr);
   EXPECT_NE(shell::SelectBoardSprite(shell::BoardSprites, Names::SetSquare), nullptr)
