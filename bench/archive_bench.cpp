@@ -4,8 +4,11 @@
 //   archive does, in its 524288-byte blocks;
 // - realistic: the realistic 1 MiB worksheet text of the test data as one block, as the
 //   reference BriefLZ packer's level-6 stream beside it was made.
+// - tiny: a zero-filled 10-byte block (an entry's placeholder), packed by one packer block
+//   after block, at the default level against the fastest level.
 // At the end the speed ratios (BriefLZ speed / zlib speed) are printed, with the packed
-// sizes of realistic.smz and worksheet.smz against the reference packer's streams.
+// sizes of realistic.smz and worksheet.smz against the reference packer's streams, and how
+// many times as long the tiny block takes at the default level as at the fastest.
 #include "bench/ratio_reporter.h"
 #include "runtime/core/brieflz.h"
 #include "runtime/core/packed_block_stream.h"
@@ -39,6 +42,7 @@ constexpr int kPictureWidth = 840;
 constexpr int kPictureHeight = 520;
 constexpr int kNoise = 24;
 constexpr int kChannelMax = 255;
+constexpr std::size_t kTinyBlockBytes = 10; // the placeholder of "Bild_1.bmp"
 
 Bytes ReadTestFile(const char *name) {
   QFile file(QStringLiteral(BRETTOLO_TESTDATA_DIR "/") + QString::fromUtf8(name));
@@ -210,7 +214,23 @@ void BM_UnpackZlib(benchmark::State &state) {
   Finish(state, input, packed.size());
 }
 
+// A placeholder-sized block, packed again and again by one packer as the archive packs its
+// entries, at the BriefLZ level given.
+void BM_PackTinyBlock(benchmark::State &state) {
+  const Bytes block(kTinyBlockBytes, 0);
+  runtime::BriefLzPacker packer(static_cast<int>(state.range(0)));
+  Bytes packed(runtime::BriefLzMaxPackedSize(block.size()));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(packer.Pack(block, packed));
+    benchmark::ClobberMemory();
+  }
+}
+
 BENCHMARK(BM_PackBriefLz)->DenseRange(0, kInputCount - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PackTinyBlock)
+    ->Arg(runtime::kBriefLzDefaultLevel)
+    ->Arg(runtime::kBriefLzFastestLevel)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PackZlib)->DenseRange(0, kInputCount - 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnpackBriefLz)->DenseRange(0, kInputCount - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UnpackZlib)->DenseRange(0, kInputCount - 1)->Unit(benchmark::kMicrosecond);
@@ -246,6 +266,12 @@ void PrintSummary(const benchsupport::RatioReporter &reporter) {
   }
   PrintPackedSize("realistic.smz");
   PrintPackedSize("worksheet.smz");
+  std::printf("tiny block time level %d/level %d: %s\n", runtime::kBriefLzDefaultLevel,
+              runtime::kBriefLzFastestLevel,
+              reporter
+                  .TimeRatioText(RunName("BM_PackTinyBlock", runtime::kBriefLzDefaultLevel),
+                                 RunName("BM_PackTinyBlock", runtime::kBriefLzFastestLevel))
+                  .c_str());
 }
 
 } // namespace

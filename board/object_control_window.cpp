@@ -16,7 +16,11 @@ namespace C = shell::ControlNumbers;
 namespace Images = shell::ImageNumbers;
 constexpr int kWindow = shell::WindowNumbers::ObjectControl;
 
-constexpr int kWidth = 360;
+// The last-click button "Y" is 20 wide, room for its letter beside the button's margins; the
+// window is as much wider.
+constexpr int kLastClickLeft = 345;
+constexpr int kLastClickWidth = 20;
+constexpr int kWidth = kLastClickLeft + kLastClickWidth;
 constexpr int kHeight = 40;
 constexpr int kRightGap = 380; // from the main window's right inner edge
 constexpr int kBottomGap = 60;
@@ -50,7 +54,8 @@ constexpr WindowControl kStepPad[] = {
     {C::StepMoveRight, Kind::ImageButton, 40, 0, 20, 40, "", Images::ArrowBlueRight,
      "Bewegt das Werkzeug um die eingestellte Schrittweite nach rechts"},
     {C::StepOneButton, Kind::Button, 65, 0, 20, 18, "1", 0, "Schrittweite wird auf 1 Pica gesetzt"},
-    {C::StepThirtyButton, Kind::Button, 85, 0, 20, 18, "30", 0,
+    // 23 wide: "30" beside the button's margins, ending before "Abbrechen".
+    {C::StepThirtyButton, Kind::Button, 85, 0, 23, 18, "30", 0,
      "Schrittweite wird auf gewünschte Pica gesetzt"},
     {C::StepLabel, Kind::Label, 105, 19, 20, 18, "", 0, "", -1, kRed},
     {C::StepSpin, Kind::Spin, 65, 18, 40, 20, "0", 0,
@@ -120,7 +125,8 @@ void OpenObjectControlWindow() {
   }
   runtime::EndChildControls();
   runtime::SetControlHidden(C::StepMovePad, true);
-  runtime::CreateButtonControl(C::MoveToLastClickButton, 345, 0, 15, 40, QStringLiteral("Y"));
+  runtime::CreateButtonControl(C::MoveToLastClickButton, kLastClickLeft, 0, kLastClickWidth, kHeight,
+                               QStringLiteral("Y"));
   runtime::SetControlToolTip(
       C::MoveToLastClickButton,
       QStringLiteral("Setzt das aktive Werkzeug auf die letzte Mouseposition. [ALT] + [Y]"));

@@ -137,7 +137,7 @@ template <typename Factory> int Create(int control, int x, int y, int w, int h, 
 }
 
 // The control an operation names; an unknown number goes to the unknown-number handler.
-Control *KnownControl(int control, std::source_location where = std::source_location::current()) {
+Control *KnownControl(int control, CallSite where = CallSite::current()) {
   Control *found = FindControl(control);
   if (found == nullptr) {
     ReportUnknownNumber("control", control, where);
@@ -145,7 +145,7 @@ Control *KnownControl(int control, std::source_location where = std::source_loca
   return found;
 }
 
-QWidget *KnownWidget(int control, std::source_location where = std::source_location::current()) {
+QWidget *KnownWidget(int control, CallSite where = CallSite::current()) {
   const Control *found = KnownControl(control, where);
   return found != nullptr ? found->widget() : nullptr;
 }

@@ -1,5 +1,6 @@
 #include "runtime/image_files.h"
 
+#include "runtime/core/pack_container.h"
 #include "runtime/image_codecs.h"
 #include "runtime/images.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 // Larger files are not pictures the program uses; they are refused before reading.
 constexpr qint64 kMaxImageFileBytes = 256LL * 1024 * 1024;
+static_assert(kMaxImageFileBytes <= kMaxArchiveEntryBytes, "an assignment archive holds every picture");
 constexpr int kQtReaderAllocationLimitMb = 256;
 
 enum class FileKind { Unknown, Png, Jpeg, Tiff, Bmp, Ico, Tga };

@@ -40,7 +40,7 @@ const QImage *Find(int number) {
 }
 
 // The picture an operation names; an unknown number goes to the unknown-number handler.
-const QImage *Known(int number, std::source_location where = std::source_location::current()) {
+const QImage *Known(int number, CallSite where = CallSite::current()) {
   const QImage *picture = Find(number);
   if (picture == nullptr) {
     ReportUnknownNumber("picture", number, where);

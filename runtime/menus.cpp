@@ -60,7 +60,7 @@ MenuRecord *FindMenu(int menu) {
 
 // The item of a menu that an operation names; an unknown menu or item goes to the
 // unknown-number handler.
-QAction *KnownItem(int menu, int item, std::source_location where = std::source_location::current()) {
+QAction *KnownItem(int menu, int item, CallSite where = CallSite::current()) {
   MenuRecord *record = FindMenu(menu);
   if (record == nullptr) {
     ReportUnknownNumber("menu", menu, where);

@@ -3,10 +3,13 @@
 // colour-mapped) or misreads (16-bit colours, which it neither scales nor reads as opaque,
 // and files with an image id or a colour map before the pixels, which it does not skip).
 // Both readers fill missing pixel data with black, so the file's length is checked against
-// its header first, and a run-length file whose packets run past its end is refused.
+// its header first, and a run-length file whose packets run past its end is refused. stb
+// takes a colour map's first index for bytes to skip; a map that does not start at index
+// 0 is handed to it as one that does.
 #include "runtime/image_codecs.h"
 #include "runtime/images.h"
 
+#include <QtEndian>
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -22,6 +25,7 @@ constexpr int kHeaderBytes = 18;
 constexpr int kIdLengthAt = 0;
 constexpr int kColourMapTypeAt = 1;
 constexpr int kImageTypeAt = 2;
+constexpr int kMapOriginAt = 3;
 constexpr int kMapLengthAt = 5;
 constexpr int kMapEntryBitsAt = 7;
 constexpr int kWidthAt = 12;
@@ -33,6 +37,7 @@ constexpr int kWithColourMap = 1;
 enum ImageType : int { kColourMapped = 1, kTrueColour = 2, kGrey = 3 };
 constexpr int kRunLengthFlag = 8; // added to the image type
 constexpr qint64 kMaxPacketPixels = 128;
+constexpr qint64 kMaxMapEntries = 0xFFFF; // what the header's map length can say
 constexpr int kOpaqueColourBits = 24;
 constexpr int kAlphaColourBits = 32;
 
@@ -52,6 +57,10 @@ struct Header {
   int PixelBits = 0;
   qint64 Width = 0;
   qint64 Height = 0;
+  qint64 MapStart = 0;  // after the id
+  qint64 MapOrigin = 0; // the index of the map's first entry
+  qint64 MapLength = 0; // entries in the file
+  qint64 MapEntryBytes = 0;
   qint64 DataStart = 0;           // after the id and the colour map
   bool PixelsAfterHeader = false; // no id, no colour map
 };
@@ -88,12 +97,34 @@ std::optional<Header> ReadHeader(const QByteArray &bytes) {
       header.PixelBits == 0) {
     return std::nullopt;
   }
-  header.DataStart = kHeaderBytes + Byte(bytes, kIdLengthAt);
+  header.MapStart = kHeaderBytes + Byte(bytes, kIdLengthAt);
+  header.DataStart = header.MapStart;
   header.PixelsAfterHeader = header.DataStart == kHeaderBytes && mapType == kNoColourMap;
   if (mapType == kWithColourMap) {
-    header.DataStart += Word(bytes, kMapLengthAt) * BytesOfBits(Byte(bytes, kMapEntryBitsAt));
+    header.MapOrigin = Word(bytes, kMapOriginAt);
+    header.MapLength = Word(bytes, kMapLengthAt);
+    header.MapEntryBytes = BytesOfBits(Byte(bytes, kMapEntryBitsAt));
+    header.DataStart += header.MapLength * header.MapEntryBytes;
   }
   return header;
+}
+
+// The file with its colour map starting at index 0, as stb reads it: as many empty entries
+// as the first index says are put before the map. Nothing when the indices would run past
+// what a header can say.
+std::optional<QByteArray> WithMapFromIndexZero(const QByteArray &bytes, const Header &header) {
+  if (header.MapOrigin == 0) {
+    return bytes;
+  }
+  const qint64 entries = header.MapOrigin + header.MapLength;
+  if (entries > kMaxMapEntries) {
+    return std::nullopt;
+  }
+  QByteArray file = bytes;
+  qToLittleEndian<quint16>(0, file.data() + kMapOriginAt);
+  qToLittleEndian<quint16>(static_cast<quint16>(entries), file.data() + kMapLengthAt);
+  file.insert(header.MapStart, QByteArray(header.MapOrigin * header.MapEntryBytes, '\0'));
+  return file;
 }
 
 // The fewest bytes of pixel data that fill the picture: every pixel, or for run-length
@@ -198,7 +229,11 @@ std::optional<DecodedPicture> DecodeTga(const QByteArray &bytes) {
       (header->PixelBits == kOpaqueColourBits || header->PixelBits == kAlphaColourBits)) {
     return DecodeTrueColourWithQt(bytes, *header);
   }
-  return DecodeWithStb(bytes, end);
+  const std::optional<QByteArray> file = WithMapFromIndexZero(bytes, *header);
+  if (!file) {
+    return std::nullopt;
+  }
+  return DecodeWithStb(*file, end + (file->size() - bytes.size()));
 }
 
 } // namespace runtime::detail

@@ -1,4 +1,5 @@
-// TIFF through libtiff, read from memory with libtiff's RGBA interface.
+// TIFF through libtiff, read from memory with libtiff's RGBA interface. A damaged file (a
+// strip or tile missing or undecodable) gives no picture, as a damaged PNG, JPEG or TGA does.
 #include "runtime/image_codecs.h"
 #include "runtime/images.h"
 
@@ -12,6 +13,13 @@ namespace runtime::detail {
 namespace {
 
 constexpr tmsize_t kMaxSingleAllocation = 256 * 1024 * 1024;
+// The most pixels one byte of a file can hold. The tightest coding of a real picture, a
+// blank fax page (one bit for each blank row, rows of up to 8192 pixels), needs a byte for
+// every 65536 pixels; a file declaring more pixels than its size can hold that way is
+// damaged or hostile and refused before the picture is allocated.
+constexpr qint64 kMaxPixelsPerFileByte = 65536;
+// A strip or tile that cannot be read or decoded fails the whole picture.
+constexpr int kStopOnError = 1;
 
 struct MemoryFile {
   const QByteArray *Bytes;
@@ -87,7 +95,9 @@ std::optional<DecodedPicture> DecodeTiff(const QByteArray &bytes) {
   uint32_t width = 0, height = 0;
   char message[1024] = {};
   if (TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width) && TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height) &&
-      IsImageSizeAllowed(width, height) && TIFFRGBAImageOK(tiff, message)) {
+      IsImageSizeAllowed(width, height) &&
+      static_cast<qint64>(width) * height <= bytes.size() * kMaxPixelsPerFileByte &&
+      TIFFRGBAImageOK(tiff, message)) {
     uint16_t extraCount = 0;
     uint16_t *extraKinds = nullptr;
     const bool alpha = TIFFGetField(tiff, TIFFTAG_EXTRASAMPLES, &extraCount, &extraKinds) && extraCount > 0;
@@ -95,7 +105,7 @@ std::optional<DecodedPicture> DecodeTiff(const QByteArray &bytes) {
     if (!image.isNull()) {
       // libtiff fills 0xAABBGGRR words (red in the low byte), premultiplied.
       std::vector<uint32_t> raster(static_cast<size_t>(width) * height);
-      if (TIFFReadRGBAImageOriented(tiff, width, height, raster.data(), ORIENTATION_TOPLEFT, 0)) {
+      if (TIFFReadRGBAImageOriented(tiff, width, height, raster.data(), ORIENTATION_TOPLEFT, kStopOnError)) {
         for (uint32_t y = 0; y < height; ++y) {
           auto *row = reinterpret_cast<QRgb *>(image.scanLine(static_cast<int>(y)));
           for (uint32_t x = 0; x < width; ++x) {

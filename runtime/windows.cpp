@@ -105,7 +105,7 @@ AppWindow *FindAppWindow(int window) {
 namespace {
 
 // The window an operation names; an unknown number goes to the unknown-number handler.
-AppWindow *KnownWindow(int window, std::source_location where = std::source_location::current()) {
+AppWindow *KnownWindow(int window, CallSite where = CallSite::current()) {
   AppWindow *found = FindAppWindow(window);
   if (found == nullptr) {
     ReportUnknownNumber("window", window, where);

@@ -230,13 +230,19 @@ void CreateInputs() {
   CreateDecimalField(C::BodyHeightDecimals, kDecimalLeft, 0, kHeightColour);
   runtime::EndChildControls();
 
-  runtime::CreateLabelControl(C::ThreeViewPlacementHint, 95, 160, 205, 60, QString::fromUtf8(kPlacementHint));
+  // The hint ends at the right edge of the inputs' container, which would cut a wider label.
+  constexpr int kPlacementLeft = 95;
+  constexpr int kPlacementWidth = kPanelWidth - kInputsLeft - kPlacementLeft;
+  runtime::CreateLabelControl(C::ThreeViewPlacementHint, kPlacementLeft, 160, kPlacementWidth, 60,
+                              QString::fromUtf8(kPlacementHint));
   if (const QFont *font = runtime::GetFontHandle(shell::FontNumbers::ScriptElement)) {
     runtime::SetControlFont(C::ThreeViewPlacementHint, *font);
   }
   runtime::CreateImageControl(C::ThreeViewHintPicture, 130, 230, kHintWidth, kHintHeight,
                               shell::ImageNumbers::ThreeViewHintA4);
-  runtime::CreateComboBoxControl(C::ThreeViewScaleCombo, 0, 300, 85, kLabelHeight);
+  // 95 wide: "Kein Maßstab" fits its field beside the arrow, left of the hint picture.
+  constexpr int kScaleComboWidth = 95;
+  runtime::CreateComboBoxControl(C::ThreeViewScaleCombo, 0, 300, kScaleComboWidth, kLabelHeight);
   for (const char *item : kScaleItems) {
     runtime::AddControlItem(C::ThreeViewScaleCombo, -1, QString::fromUtf8(item));
   }

@@ -29,7 +29,9 @@ bool AddFileToPackage(const QString &path);
 // (the state that quitting without packing leaves) is kept. The zero-filled placeholder
 // that comes first under each name is never unpacked, nor is an entry cut off by the end
 // of the archive: an existing file stays then. A file larger than the free space of its folder's file system
-// is not unpacked either: the user is told which ones.
+// is not unpacked either, nor one declaring a size no archive may hold (more than 256 MiB,
+// or far more than its packed size, runtime/core/pack_container.h): the user is told which
+// ones, as having no room.
 void ExtractWorksheetPackage(const QString &path);
 
 } // namespace worksheet

@@ -52,7 +52,8 @@ constexpr int kFree = runtime::kAnyNumber;
 
 constexpr std::array kWindowRows{
     ControlRow{Made::RedLabel, kFree, 0, 0, 200, 25, "ALLE Massangaben in cm!"},
-    ControlRow{Made::Label, kFree, 0, 40, 115, 20, "GEBÄUDEGRUNDFLÄCHE"},
+    // Wider than the captions below it, as far as their fields reach: the heading fits whole.
+    ControlRow{Made::Label, kFree, 0, 40, 160, 20, "GEBÄUDEGRUNDFLÄCHE"},
     ControlRow{Made::Label, kFree, 0, 70, 115, 20, "Grundfläche Breite:"},
     ControlRow{Made::Field, C::TimberAreaWidthField, 115, 70, 45, 20, "900"},
     ControlRow{Made::Label, kFree, 0, 90, 115, 20, "Grundfläche Länge:"},
@@ -69,9 +70,10 @@ constexpr std::array kFrameRows{
     ControlRow{Made::Label, kFree, 0, 80, 115, 25, "Höhe der Fußschwelle:"},
     ControlRow{Made::Combo, C::TimberSillHeightCombo, 115, 80, 45, 20, ""},
     ControlRow{Made::Check, C::TimberSecondTopPlateCheck, 0, 100, 115, 20, "2. Rähm"},
-    ControlRow{Made::Label, kFree, 0, 130, 115, 25, "Wandhöhe OK-Belag bis UK-Decke:"},
+    // The two long captions take two lines: 30 high, down to the row below.
+    ControlRow{Made::Label, kFree, 0, 130, 115, 30, "Wandhöhe OK-Belag bis UK-Decke:"},
     ControlRow{Made::Field, C::TimberWallHeightField, 115, 130, 45, 20, "250"},
-    ControlRow{Made::Label, kFree, 0, 160, 115, 25, "Bodenhöhe OK-Beton bis OK-Belag:"},
+    ControlRow{Made::Label, kFree, 0, 160, 115, 30, "Bodenhöhe OK-Beton bis OK-Belag:"},
     ControlRow{Made::Field, C::TimberFloorHeightField, 115, 160, 45, 20, "15"},
 };
 

@@ -68,8 +68,10 @@ std::span<const std::uint8_t> AsBytes(const QByteArray &bytes) {
 // it is packed.
 bool DecodeCurrentEntry(ArchiveReader &reader, const BlockSink &sink) {
   const PackEntry *entry = CurrentEntry(reader);
-  // The sizes were checked against the file when the list was read.
-  if (entry == nullptr || !entry->Complete || entry->UnpackedSize >= kMaxArchiveEntryBytes ||
+  // The stored size was checked against the file when the list was read; the declared
+  // size is checked before anything is allocated for it.
+  if (entry == nullptr || !entry->Complete ||
+      !IsArchiveEntrySizeAllowed(entry->UnpackedSize, entry->StoredSize) ||
       !reader.File->seek(entry->DataOffset)) {
     return false;
   }
@@ -105,14 +107,15 @@ int CreateArchive(int number, const QString &path, int packer, int level) {
 
 bool AddBlockToArchive(int number, std::span<const std::uint8_t> data, const QString &entryName) {
   ArchiveWriter *writer = FindWriter(number);
-  if (writer == nullptr || writer->Failed ||
-      static_cast<std::int64_t>(data.size()) >= kMaxArchiveEntryBytes) {
+  if (writer == nullptr || writer->Failed || static_cast<std::int64_t>(data.size()) > kMaxArchiveEntryBytes) {
     return false;
   }
   const auto unpackedSize = static_cast<std::int64_t>(data.size());
-  // The packed form is kept only when it is smaller: equal sizes would read as unpacked.
+  // The packed form is kept only when it is smaller (equal sizes would read as unpacked)
+  // and a reader takes it: packed tighter than any reader accepts, the data is stored as it is.
   QByteArray packed = PackBlockStream(data, writer->Level, *writer->Packer);
-  const bool usePacked = !packed.isEmpty() && packed.size() < unpackedSize;
+  const bool usePacked = !packed.isEmpty() && packed.size() < unpackedSize &&
+                         IsArchiveEntrySizeAllowed(unpackedSize, packed.size());
   const std::int64_t storedSize = usePacked ? packed.size() : unpackedSize;
   const std::optional<QByteArray> header =
       EncodePackEntryHeader(entryName.toUtf8(), unpackedSize, storedSize);
@@ -130,7 +133,7 @@ bool AddBlockToArchive(int number, std::span<const std::uint8_t> data, const QSt
 }
 
 bool AddFileToArchive(int number, const QString &file, const QString &entryName) {
-  if (FindWriter(number) == nullptr || GetFileSize(file) >= kMaxArchiveEntryBytes) {
+  if (FindWriter(number) == nullptr || GetFileSize(file) > kMaxArchiveEntryBytes) {
     return false;
   }
   const std::optional<QByteArray> bytes = ReadWholeFile(file);
@@ -212,13 +215,15 @@ std::optional<std::int64_t> GetArchiveEntrySize(int number) {
 }
 
 bool ArchiveEntryFitsInto(int number, const QString &folder) {
-  const std::optional<std::int64_t> size = GetArchiveEntrySize(number);
-  if (!size) {
+  const ArchiveReader *reader = FindReader(number);
+  const PackEntry *entry = reader == nullptr ? nullptr : CurrentEntry(*reader);
+  if (entry == nullptr || !entry->Complete ||
+      !IsArchiveEntrySizeAllowed(entry->UnpackedSize, entry->StoredSize)) {
     return false;
   }
   // A file system that does not tell its free space is not held against the entry.
   const std::optional<std::int64_t> free = GetFreeDiskSpace(folder);
-  return !free || *size <= *free;
+  return !free || entry->UnpackedSize <= *free;
 }
 
 bool ExtractArchiveEntry(int number, const QString &target) {

@@ -26,9 +26,10 @@ inline constexpr int kDefaultArchiveLevel = 6;
 // for kAnyNumber and 1 for a given number (runtime/core/numbered.h).
 int CreateArchive(int number, const QString &path, int packer = kBriefLzArchivePacker,
                   int level = kDefaultArchiveLevel);
-// Appends an entry with the bytes under `entryName`, packed when that makes it smaller.
-// False when the number is no archive being written, the data or name is too large for
-// the format, or the write failed.
+// Appends an entry with the bytes under `entryName`, packed when that makes it smaller
+// (and not smaller than a reader accepts). False when the number is no archive being
+// written, the data is larger than kMaxArchiveEntryBytes, the name is too long for the
+// format, or the write failed.
 bool AddBlockToArchive(int number, std::span<const std::uint8_t> data, const QString &entryName);
 // Appends the whole content of `file` as one entry; false when the file cannot be read
 // whole or the entry cannot be written.
@@ -57,16 +58,17 @@ bool IsArchiveEntryComplete(int number);
 // The declared unpacked size of the current entry; nothing when there is none or it is
 // incomplete.
 std::optional<std::int64_t> GetArchiveEntrySize(int number);
-// True when the current entry's declared size fits into the free space of the file
-// system of `folder`, or that free space cannot be found out; false without a complete
-// current entry.
+// True when the current entry's declared size is one an archive may hold
+// (IsArchiveEntrySizeAllowed, runtime/core/pack_container.h) and fits into the free space
+// of the file system of `folder`, or that free space cannot be found out; false without a
+// complete current entry.
 bool ArchiveEntryFitsInto(int number, const QString &folder);
 // Writes the data of the current entry to `target`, replacing it as a whole only when the
-// data was read and decoded completely; a damaged or incomplete entry, or one whose
-// declared size does not fit into the free space of the target's folder, leaves `target`
-// as it was.
+// data was read and decoded completely; a damaged or incomplete entry, or one that does
+// not fit (ArchiveEntryFitsInto the target's folder), leaves `target` as it was.
 bool ExtractArchiveEntry(int number, const QString &target);
-// The data of the current entry; nothing when it is damaged or cannot be read.
+// The data of the current entry; nothing when it is damaged, cannot be read or declares a
+// size an archive may not hold (refused before anything is allocated).
 std::optional<QByteArray> ReadArchiveEntry(int number);
 
 } // namespace runtime

@@ -210,7 +210,6 @@ constexpr std::size_t kNearWindow = std::size_t{1} << 16;
 constexpr std::size_t kWideWindow = std::size_t{1} << 18;
 constexpr int kGoodMatchDepth = 1;
 constexpr int kQuickMissShift = 5;
-constexpr int kPatientMissShift = 7;
 constexpr int kNoMissSkip = 0;
 
 constexpr std::array<LevelSettings, kBriefLzBestLevel> kLevels = {{
@@ -241,6 +240,10 @@ constexpr std::size_t kShortCopy = 16;
 constexpr int kBucketShrink = 5;
 constexpr int kMinBucketBits = 16;
 constexpr std::size_t kBucketPrefetch = 8;
+// Backward parsing: a block with fewer than 1/this as many positions as the table has
+// buckets empties only the buckets of its positions (each one costs a hash and a write to
+// an uncached place), else the whole table in one sweep.
+constexpr std::size_t kSparseClearFactor = 8;
 // Backward parsing: the flag in a position's match count that says its longest match also
 // starts one byte earlier.
 constexpr std::size_t kExtendsLeft = 0x80;
@@ -736,9 +739,7 @@ public:
       const int bits = std::clamp(static_cast<int>(std::bit_width(matchEnd)) - kBucketShrink, kMinBucketBits,
                                   kMaxHashBits);
       hashShift_ = static_cast<unsigned>(32 - bits);
-      Bucket empty;
-      empty.heads.fill(Head(0));
-      t_.buckets.assign(std::size_t{1} << bits, empty);
+      ClearBuckets(std::size_t{1} << bits, matchEnd);
     }
     // A block too short for a match has no hash table: none of its positions is searched.
     const std::size_t searchEnd = matchEnd > 1 ? matchEnd : 0;
@@ -754,6 +755,24 @@ public:
   }
 
 private:
+  // Empties the first `count` buckets for a block whose positions before `matchEnd` are
+  // searched. Only the buckets of those positions are ever looked at: a short block
+  // empties just those, a long one the whole table at once.
+  void ClearBuckets(std::size_t count, std::size_t matchEnd) {
+    Bucket empty;
+    empty.heads.fill(Head(0));
+    if (matchEnd * kSparseClearFactor >= count) {
+      t_.buckets.assign(count, empty);
+      return;
+    }
+    if (t_.buckets.size() < count) {
+      t_.buckets.resize(count);
+    }
+    for (std::size_t pos = 0; pos < matchEnd; ++pos) {
+      t_.buckets[Hash(in_.data() + pos)] = empty;
+    }
+  }
+
   // Finds the matches of the positions from `start` up to `searchEnd` (those after it up to
   // `end` have none), no longer than to `end`. The bucket's further candidates are not
   // looked at once a match reaches the good length.

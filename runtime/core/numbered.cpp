@@ -23,7 +23,7 @@ QString ProcedureName(const char *signature) {
   return head.mid(start + 1);
 }
 
-void ReportUnknownNumber(const char *kind, int number, std::source_location where) {
+void ReportUnknownNumber(const char *kind, int number, CallSite where) {
   if (Handler()) {
     Handler()({QString::fromLatin1(kind), number, ProcedureName(where.function_name())});
   }

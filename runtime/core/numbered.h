@@ -14,12 +14,13 @@
 //   handler and then does nothing (getters give their empty value). The program sets no
 //   handler, so there it stays silent; tests and scenarios fail with the number and the
 //   operation. Disposing of an unknown number and the IsXValid queries report nothing.
+#include "runtime/core/call_site.h"
+
 #include <QString>
 #include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
-#include <source_location>
 #include <utility>
 
 namespace runtime {
@@ -59,8 +60,7 @@ struct UnknownNumber {
 void SetUnknownNumberHandler(std::function<void(const UnknownNumber &)> handler);
 // Reports an unknown number. `where` names the runtime procedure that was called (the
 // caller's own name, unless given).
-void ReportUnknownNumber(const char *kind, int number,
-                         std::source_location where = std::source_location::current());
+void ReportUnknownNumber(const char *kind, int number, CallSite where = CallSite::current());
 // The bare procedure name of a function signature ("void runtime::SetControlText(int, ...)"
 // gives "SetControlText").
 QString ProcedureName(const char *signature);

@@ -17,8 +17,24 @@ namespace runtime {
 inline constexpr char kPackContainerMagic[] = "2zlp";
 inline constexpr char kOldPackContainerMagic[] = "1zlp";
 inline constexpr qint64 kPackContainerMagicBytes = 4;
-// Entries of 2 GB and more are not written (and not read).
-inline constexpr std::int64_t kMaxArchiveEntryBytes = std::int64_t{1} << 31;
+// The largest entry that is written or read: the largest file the program opens (its
+// pictures, runtime/image_files.cpp). No worksheet needs more.
+inline constexpr std::int64_t kMaxArchiveEntryBytes = std::int64_t{256} * 1024 * 1024;
+// The most bytes an entry may unpack to for each byte it stores. The archive's own packing
+// reaches about 12,000 on a blank picture at the package level; an entry that claims far
+// more, like 2 GB of zeros packed into 16 KB, is a hostile one. Entries the writer packs
+// tighter are stored unpacked.
+inline constexpr std::int64_t kMaxArchivePackingRatio = 16384;
+
+// True when an entry of these sizes is one that is written and read: not larger than
+// kMaxArchiveEntryBytes and not unpacking to more than kMaxArchivePackingRatio times its
+// stored size.
+constexpr bool IsArchiveEntrySizeAllowed(std::int64_t unpackedSize, std::int64_t storedSize) {
+  // The stored bytes the unpacked size needs at least, without multiplying a stored size
+  // that a damaged header may make huge.
+  return unpackedSize >= 0 && storedSize >= 0 && unpackedSize <= kMaxArchiveEntryBytes &&
+         (unpackedSize + kMaxArchivePackingRatio - 1) / kMaxArchivePackingRatio <= storedSize;
+}
 
 struct PackEntry {
   QString Name;

@@ -4,6 +4,7 @@
 #include "runtime/controls.h"
 #include "runtime/windows.h"
 #include "tests/board/tool_frame_fixture.h"
+#include "tests/support/cut_texts.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ TEST_F(ObjectControlWindow, IsBuiltHiddenWithItsControlsInPlace) {
   ASSERT_TRUE(runtime::IsWindowValid(W::ObjectControl));
   EXPECT_TRUE(runtime::IsWindowHidden(W::ObjectControl));
   EXPECT_EQ(runtime::GetWindowCaption(W::ObjectControl), "Objektsteuerung");
-  EXPECT_EQ(runtime::GetWindowClientWidth(W::ObjectControl), 360);
+  EXPECT_EQ(runtime::GetWindowClientWidth(W::ObjectControl), 365);
   EXPECT_EQ(runtime::GetWindowClientHeight(W::ObjectControl), 40);
   struct Placed {
     int Control;
@@ -30,11 +31,11 @@ TEST_F(ObjectControlWindow, IsBuiltHiddenWithItsControlsInPlace) {
       {C::StepMoveLeft, 0, 0, 20, 40, ""},
       {C::StepMoveRight, 40, 0, 20, 40, ""},
       {C::StepOneButton, 65, 0, 20, 18, "1"},
-      {C::StepThirtyButton, 85, 0, 20, 18, "30"},
+      {C::StepThirtyButton, 85, 0, 23, 18, "30"},
       {C::StepSpin, 65, 18, 40, 20, "0"},
       {C::ObjectControlCancelLink, 110, 0, 80, 20, "Abbrechen"},
       {C::StepTransferButton, 110, 18, 80, 20, "Pica übertragen"},
-      {C::MoveToLastClickButton, 345, 0, 15, 40, "Y"},
+      {C::MoveToLastClickButton, 345, 0, 20, 40, "Y"},
   };
   for (const Placed &p : controls) {
     SCOPED_TRACE(p.Control);
@@ -53,6 +54,14 @@ TEST_F(ObjectControlWindow, IsBuiltHiddenWithItsControlsInPlace) {
   EXPECT_EQ(runtime::GetControlState(C::StepSpin), 1) << "the shown 0 is below the range";
   EXPECT_TRUE(runtime::IsControlHidden(C::StepMovePad));
   EXPECT_EQ(runtime::GetControlColour(C::ObjectControlCancelLink, runtime::ColourText), 0x00FFFF);
+}
+
+TEST_F(ObjectControlWindow, ShowsEveryTextWholeWithAndWithoutTheStepPad) {
+  runtime::SetWindowHidden(W::ObjectControl, false);
+  for (const bool padHidden : {true, false}) {
+    runtime::SetControlHidden(C::StepMovePad, padHidden);
+    EXPECT_EQ(testsupport::CutTexts(runtime::GetWindowHandle(W::ObjectControl)), "") << padHidden;
+  }
 }
 
 } // namespace

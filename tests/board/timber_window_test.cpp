@@ -3,12 +3,16 @@
 // opened again. Only the "Holzrahmen" tab is read.
 #include "board/tools/timber_window.h"
 #include "runtime/controls.h"
+#include "runtime/fonts.h"
 #include "runtime/windows.h"
 #include "tests/board/board_fixture.h"
+#include "tests/support/cut_texts.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QRect>
+#include <QStringList>
+#include <QTabBar>
 #include <QValidator>
 #include <QWidget>
 #include <array>
@@ -133,15 +137,15 @@ struct LabelCase {
 
 const LabelCase kLabels[] = {
     {kOnWindow, {0, 0, 200, 25}, "ALLE Massangaben in cm!"},
-    {kOnWindow, {0, 40, 115, 20}, "GEBÄUDEGRUNDFLÄCHE"},
+    {kOnWindow, {0, 40, 160, 20}, "GEBÄUDEGRUNDFLÄCHE"},
     {kOnWindow, {0, 70, 115, 20}, "Grundfläche Breite:"},
     {kOnWindow, {0, 90, 115, 20}, "Grundfläche Länge:"},
     {Tabs::Frame, {0, 20, 200, 25}, "Holzrahmenquerschnitt"},
     {Tabs::Frame, {0, 40, 35, 25}, "Breite:"},
     {Tabs::Frame, {85, 40, 35, 25}, "Höhe:"},
     {Tabs::Frame, {0, 80, 115, 25}, "Höhe der Fußschwelle:"},
-    {Tabs::Frame, {0, 130, 115, 25}, "Wandhöhe OK-Belag bis UK-Decke:"},
-    {Tabs::Frame, {0, 160, 115, 25}, "Bodenhöhe OK-Beton bis OK-Belag:"},
+    {Tabs::Frame, {0, 130, 115, 30}, "Wandhöhe OK-Belag bis UK-Decke:"},
+    {Tabs::Frame, {0, 160, 115, 30}, "Bodenhöhe OK-Beton bis OK-Belag:"},
     {Tabs::WindowsAndDoors, {0, 40, 115, 25}, "FENSTER"},
     {Tabs::WindowsAndDoors, {0, 60, 115, 25}, "Höhe:"},
     {Tabs::WindowsAndDoors, {0, 80, 115, 25}, "Breite:"},
@@ -199,6 +203,36 @@ TEST_F(TimberWindow, ATabShowsItsPageAlone) {
       EXPECT_EQ(Page(tab)->isHidden(), tab != shown) << "page " << tab << " with tab " << shown << " chosen";
     }
   }
+}
+
+// The texts that do not fit, less the row of tabs: its four tabs need about twice the width of
+// the 180-pixel panel the window is laid out with, so the row scrolls them with its arrows
+// and keeps the tab shown whole (checked on its own).
+std::string CutTextsBesideTheTabRow() {
+  const QString kTabRow = QStringLiteral("\"Holzrahmen|Fenster und Türen|Deckenbalken|Dachstuhl\"");
+  QStringList cut = QString::fromStdString(testsupport::CutTexts(runtime::GetWindowHandle(W::Timber)))
+                        .split(u'\n', Qt::SkipEmptyParts);
+  cut.removeIf([&](const QString &line) { return line.startsWith(kTabRow); });
+  return cut.join(u'\n').toStdString();
+}
+
+TEST_F(TimberWindow, EachTabShowsEveryTextWhole) {
+  // The tabs take the program's bold tab font, as after start-up.
+  ASSERT_NE(runtime::MakeFont(shell::FontNumbers::ComicSans10Bold, QStringLiteral("Comic Sans MS"), 10,
+                              runtime::FontBold),
+            0);
+  board::OpenTimberConstructionWindow();
+  const auto *tabs = qobject_cast<const QTabBar *>(Widget(C::TimberTabs));
+  ASSERT_NE(tabs, nullptr);
+  for (int tab = 0; tab < Tabs::Count; ++tab) {
+    SCOPED_TRACE(tab);
+    runtime::SetControlState(C::TimberTabs, tab);
+    board::ShowTimberTabPage(tab);
+    EXPECT_EQ(CutTextsBesideTheTabRow(), "");
+    const QRect shownTab = tabs->tabRect(tab);
+    EXPECT_TRUE(shownTab.left() >= 0 && shownTab.right() < tabs->width()) << "the tab shown is whole";
+  }
+  runtime::DisposeFont(shell::FontNumbers::ComicSans10Bold);
 }
 
 TEST_F(TimberWindow, OpenedAgainItIsShownWithTheInputsItHad) {

@@ -178,6 +178,17 @@ TEST_F(ImageFilesTest, TiffWithAndWithoutAlphaLoads) {
   }
 }
 
+TEST_F(ImageFilesTest, TiffLoadsOnlyWithEveryStrip) {
+  // A 64 x 64 grey picture in four strips of 1024 bytes, cut off after the first strip
+  // (tests/data/README.md).
+  const QByteArray cut = testsupport::ReadTestData(QStringLiteral("pictures/abgeschnitten.tif"));
+  const QByteArray missingStrips(3 * 1024, '\x40');
+  EXPECT_EQ(runtime::LoadImageFile(kLoaded, folder_.write("abgeschnitten.tif", cut)), 0);
+  ASSERT_EQ(runtime::LoadImageFile(kLoaded, folder_.write("ganz.tif", cut + missingStrips)), 1);
+  EXPECT_EQ(runtime::GetImageWidth(kLoaded), 64);
+  EXPECT_EQ(PixelOf(kLoaded, 0, 63), 0xFF404040u); // in the last strip
+}
+
 // --- TGA files of the kinds common programs write -----------------------------------
 
 // The 3 x 2 TGA test picture, top row first, as indices into its four colours. Stored
@@ -199,6 +210,8 @@ struct TgaFile {
   bool TopDown = false;
   bool Footer = false;
   int IdLength = 0;
+  int MapOrigin = 0; // the colour map's first index; the pixels' indices start there
+  int Trailing = 0;  // bytes after the pixels
 };
 
 bool TgaHasAlpha(TgaKind kind) {
@@ -222,7 +235,7 @@ QByteArray TgaColourBytes(QRgb colour, bool alpha) {
   return bytes;
 }
 
-QByteArray TgaPixelBytes(TgaKind kind, int index) {
+QByteArray TgaPixelBytes(TgaKind kind, int index, int mapOrigin = 0) {
   const QRgb colour = kTgaColours[index];
   switch (kind) {
   case TgaKind::Colour24:
@@ -236,7 +249,7 @@ QByteArray TgaPixelBytes(TgaKind kind, int index) {
     return QByteArray(1, char(kTgaGreys[index]));
   case TgaKind::Mapped24:
   case TgaKind::Mapped32:
-    return QByteArray(1, char(index));
+    return QByteArray(1, char(mapOrigin + index));
   }
   return {};
 }
@@ -279,6 +292,7 @@ QByteArray MakeTga(const TgaFile &file) {
   tga[1] = char(mapped ? 1 : 0);
   tga[2] = char(type + (file.RunLength ? 8 : 0));
   if (mapped) {
+    qToLittleEndian(static_cast<quint16>(file.MapOrigin), tga.data() + 3);
     tga[5] = char(std::size(kTgaColours));
     tga[7] = char(file.Kind == TgaKind::Mapped32 ? 32 : 24);
   }
@@ -296,7 +310,7 @@ QByteArray MakeTga(const TgaFile &file) {
   for (int row = 0; row < kTgaHeight; ++row) {
     const int y = file.TopDown ? row : kTgaHeight - 1 - row;
     for (int x = 0; x < kTgaWidth; ++x) {
-      pixels.append(TgaPixelBytes(file.Kind, kTgaIndices[y][x]));
+      pixels.append(TgaPixelBytes(file.Kind, kTgaIndices[y][x], file.MapOrigin));
     }
   }
   if (file.RunLength) {
@@ -306,6 +320,7 @@ QByteArray MakeTga(const TgaFile &file) {
       tga.append(pixel);
     }
   }
+  tga.append(QByteArray(file.Trailing, char(kTgaIdByte)));
   if (file.Footer) {
     tga.append(QByteArray(8, '\0')).append(QByteArray("TRUEVISION-XFILE.\0", 18));
   }
@@ -331,6 +346,9 @@ TEST_F(ImageFilesTest, TgaOfEveryCommonKindLoadsPixelForPixel) {
       {"rle_palette_oben.tga", Mapped24, true, true, true},
       {"palette_alpha.tga", Mapped32, false, true},
       {"rle_palette_alpha.tga", Mapped32, true, false, true},
+      // Colour maps that start at a later index: the pixels index the map from there.
+      {"palette_ab_3.tga", Mapped24, false, false, false, 0, 3, 3},
+      {"rle_palette_ab_200.tga", Mapped32, true, true, true, 1, 200},
   };
   for (const TgaFile &file : files) {
     const QString path = folder_.write(QString::fromLatin1(file.Name), MakeTga(file));
@@ -490,6 +508,9 @@ TEST_F(ImageFilesTest, DamagedAndHostileFilesFailCleanly) {
       {"kopf.tif", QByteArray("II*\0\x08\0\0\0", 8)},
       {"riesig.tif", TiffClaiming(1000000, 1000000, 64)},
       {"kurz.tif", TiffClaiming(1000, 1000, 3000000)},
+      // 114 bytes declaring 8192 x 8192 pixels in 256 strips, of which only the first is
+      // there (tests/data/README.md).
+      {"streifen_fehlen.tif", testsupport::ReadTestData(QStringLiteral("pictures/streifen_fehlen.tif"))},
       {"riesig.bmp", BmpClaiming(100000, 100000)},
       {"kurz.bmp", BmpClaiming(2, 2).left(40)},
       {"kopf.ico", QByteArray("\0\0\1\0\1\0", 6)},
@@ -501,6 +522,7 @@ TEST_F(ImageFilesTest, DamagedAndHostileFilesFailCleanly) {
       {"riesig_rle.tga",
        TgaPatched({"", TgaKind::Grey, true}, {{12, 0x40}, {13, 0x1F}, {14, 0x40}, {15, 0x1F}})},
       {"ohne_palette.tga", TgaPatched({"", TgaKind::Mapped24}, {{5, 0}})},
+      {"palette_ab_65535.tga", TgaPatched({"", TgaKind::Mapped24}, {{3, 0xFF}, {4, 0xFF}})},
       {"huffman.tga", TgaPatched({"", TgaKind::Colour24}, {{2, 32}})},
       {"tiefe12.tga", TgaPatched({"", TgaKind::Colour24, true}, {{16, 12}})},
   };

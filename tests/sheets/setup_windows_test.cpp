@@ -173,6 +173,7 @@ TEST_F(SetupWindowsTest, EveryTextFitsItsControl) {
   // The placement hint takes the board's small typewriter font, as after start-up.
   ASSERT_NE(runtime::MakeFont(shell::FontNumbers::ScriptElement, QStringLiteral("Courier New"), 8), 0);
   sheets::OpenThreeViewSetupWindow();
+  runtime::SetWindowHidden(kThreeViewWindow, false); // fitted as it shows
   for (const auto format : {sheets::ThreeViewFormat::A4Portrait, sheets::ThreeViewFormat::A4Landscape,
                             sheets::ThreeViewFormat::A3Landscape}) {
     sheets::ShowThreeViewFormatHints(format);

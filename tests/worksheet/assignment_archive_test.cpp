@@ -1,4 +1,5 @@
 #include "runtime/core/archive.h"
+#include "runtime/core/pack_container.h"
 #include "shell/global_state.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/free_space_limit.h"
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr int kArchive = worksheet::PackageArchiveNumber;
-constexpr qint64 kTooLargeForAnEntry = qint64{1} << 31;
+constexpr qint64 kTooLargeForAnEntry = runtime::kMaxArchiveEntryBytes + 1;
 constexpr qint64 kLargestComparedFile = qint64{1} << 24;
 
 struct Entry {
@@ -310,6 +311,27 @@ TEST_F(AssignmentArchive, EntriesLargerThanTheFreeSpaceAreNotUnpacked) {
                             QStringLiteral(" ) konnte nicht entpackt werden!\n( ") +
                             temp_.file(QStringLiteral("Brettolo-Shots/Übung/Bild_2.png")) +
                             QStringLiteral(" ) konnte nicht entpackt werden!"));
+}
+
+TEST_F(AssignmentArchive, EntriesThatUnpackFarBeyondTheirSizeAreNotUnpacked) {
+  // Bombe.smzp (tests/runtime/core/archive_test.cpp tells how it was made): "Bild_1.bmp"
+  // declares 2 GB of zeros in 18 KB, "Bild_2.bmp" 64 MiB in 600 bytes.
+  testsupport::ScriptedDialogs dialogs;
+  const QByteArray archiveBytes = testsupport::ReadTestData(QStringLiteral("archive/Bombe.smzp"));
+  const QString archive = temp_.write(QStringLiteral("Bombe.smzp"), archiveBytes);
+  runtime::QueueButtonAnswer(runtime::ResultOk);
+  worksheet::ExtractWorksheetPackage(archive);
+
+  const QMap<QString, QByteArray> expected = {{QStringLiteral("Bombe.smzp"), archiveBytes},
+                                              {QStringLiteral("Bombe.smz"), "Arbeitsblatt\r\n"}};
+  EXPECT_EQ(FilesBelow(temp_.path()), expected);
+  ASSERT_FALSE(runtime::DialogLog().isEmpty());
+  EXPECT_EQ(runtime::DialogLog().back().Text,
+            QStringLiteral("Nicht genug freier Speicherplatz!\n( ") +
+                temp_.file(QStringLiteral("Brettolo-Shots/Bombe/Bild_1.bmp")) +
+                QStringLiteral(" ) konnte nicht entpackt werden!\n( ") +
+                temp_.file(QStringLiteral("Brettolo-Shots/Bombe/Bild_2.bmp")) +
+                QStringLiteral(" ) konnte nicht entpackt werden!"));
 }
 
 TEST_F(AssignmentArchive, PackedArchiveKeepsTheUsualFileMode) {

@@ -193,6 +193,8 @@ TEST(Archive, RoundTripsEntriesAtEveryLevel) {
       {QStringLiteral("Wiederholung"), QByteArray(300000, 'a')},
       {QStringLiteral("groß.bin"), large},
       {QStringLiteral("Übung.smz"), "später"},
+      // Packed tighter at the highest levels than a reader takes: stored as it is there.
+      {QStringLiteral("leer.bmp"), QByteArray(3 << 20, '\0')},
   };
   testsupport::TempFolder temp;
   for (const int level : {0, 1, 6, 10}) {
@@ -203,12 +205,13 @@ TEST(Archive, RoundTripsEntriesAtEveryLevel) {
   // Stored unchanged: the empty entry and what does not get smaller; packed: the rest.
   const QList<runtime::PackEntry> headers = Headers(temp.file(QStringLiteral("a6.smzp")));
   ASSERT_EQ(headers.size(), entries.size());
-  const bool packed[] = {false, false, true, false, true, true, false};
+  const bool packed[] = {false, false, true, false, true, true, false, true};
   for (qsizetype i = 0; i < headers.size(); ++i) {
     EXPECT_EQ(headers[i].UnpackedSize, entries[i].Data.size()) << i;
     EXPECT_EQ(headers[i].IsPacked(), packed[i]) << i;
     EXPECT_EQ(headers[i].Name, entries[i].Name) << i;
   }
+  EXPECT_FALSE(Headers(temp.file(QStringLiteral("a10.smzp"))).back().IsPacked());
   // "Übung.smz" takes 10 bytes of UTF-8 after its 18-byte header.
   constexpr qint64 kHeaderAndName = 18 + 10;
   EXPECT_EQ(headers[2].DataOffset - (headers[1].DataOffset + headers[1].StoredSize), kHeaderAndName);
@@ -342,6 +345,45 @@ TEST(Archive, EntriesLargerThanTheFreeSpaceAreNotExtracted) {
   EXPECT_EQ(temp.read(QStringLiteral("ziel")), QByteArray(100, 'k'));
   limit.reset();
   EXPECT_TRUE(runtime::ArchiveEntryFitsInto(kArchive, temp.path()));
+  EXPECT_TRUE(runtime::CloseArchive(kArchive));
+}
+
+TEST(Archive, EntriesThatUnpackFarBeyondTheirSizeAreNeitherReadNorExtracted) {
+  // Bombe.smzp was made once with the archive's own packer: one block of 1 MiB zeros,
+  // packed at level 10 into 9 bytes, repeated 2047 times is "Bild_1.bmp" (2,146,435,072
+  // bytes in 18 KB) and 64 times "Bild_2.bmp" (64 MiB in 600 bytes, within the size bound
+  // but packed over 100,000 times); each comes after its placeholder, the worksheet
+  // "Bombe.smz" is stored as it is.
+  struct Case {
+    QString Name;
+    std::int64_t Size;
+    std::optional<QByteArray> Data; // nothing: refused
+  };
+  const Case cases[] = {
+      {QStringLiteral("Bombe.smz"), 10, QByteArray(10, '\0')},
+      {QStringLiteral("Bombe.smz"), 14, QByteArray("Arbeitsblatt\r\n")},
+      {QStringLiteral("Bild_1.bmp"), 11, QByteArray(11, '\0')},
+      {QStringLiteral("Bild_1.bmp"), std::int64_t{2047} << 20, std::nullopt},
+      {QStringLiteral("Bild_2.bmp"), 11, QByteArray(11, '\0')},
+      {QStringLiteral("Bild_2.bmp"), std::int64_t{64} << 20, std::nullopt},
+  };
+  testsupport::TempFolder temp;
+  const QString path = temp.write(QStringLiteral("Bombe.smzp"),
+                                  testsupport::ReadTestData(QStringLiteral("archive/Bombe.smzp")));
+  const QString target = temp.file(QStringLiteral("ziel"));
+  ASSERT_EQ(runtime::OpenArchive(kArchive, path), 1);
+  for (const Case &c : cases) {
+    ASSERT_TRUE(runtime::ReadNextArchiveEntry(kArchive)) << c.Name.toStdString();
+    EXPECT_EQ(runtime::GetArchiveEntryName(kArchive), c.Name);
+    EXPECT_EQ(runtime::GetArchiveEntrySize(kArchive), c.Size) << c.Name.toStdString();
+    EXPECT_EQ(runtime::ArchiveEntryFitsInto(kArchive, temp.path()), c.Data.has_value())
+        << c.Name.toStdString();
+    EXPECT_EQ(runtime::ReadArchiveEntry(kArchive), c.Data) << c.Name.toStdString();
+    QFile::remove(target);
+    EXPECT_EQ(runtime::ExtractArchiveEntry(kArchive, target), c.Data.has_value()) << c.Name.toStdString();
+    EXPECT_EQ(QFile::exists(target), c.Data.has_value()) << c.Name.toStdString();
+  }
+  EXPECT_FALSE(runtime::ReadNextArchiveEntry(kArchive));
   EXPECT_TRUE(runtime::CloseArchive(kArchive));
 }
 

@@ -1,7 +1,8 @@
-// The main window as a person sees it: built offscreen at two screen sizes and grabbed as
-// the scenario runner's "snap window" grabs it, once at the start screen and once with each
-// tool bar shown in the tool row. The pictures go to the folder BRETTOLO_SNAPSHOT_DIR names
-// (none are written when it is unset); every text must fit its control in each of them.
+// The main window as a person sees it: built offscreen at three screen sizes, from a small
+// 1024 x 768 one up, and grabbed as the scenario runner's "snap window" grabs it, once at the
+// start screen and once with each tool bar shown in the tool row. The pictures go to the
+// folder BRETTOLO_SNAPSHOT_DIR names (none are written when it is unset); every text must fit
+// its control in each of them, and in each option panel shown in the panel row.
 #include "runtime/controls.h"
 #include "runtime/windows.h"
 #include "shell/main_window_layout.h"
@@ -42,6 +43,17 @@ std::string CutTextsSeen() {
 
 class MainWindowSnapshot : public MainWindowTest, public ::testing::WithParamInterface<QSize> {
 protected:
+  // The window opens maximised on its screen; here it takes the size of the screen shown.
+  void buildAtScreenSize() {
+    stageShippedPictures(); // the icons as the program shows them
+    build();
+    const QSize size = GetParam();
+    runtime::SetWindowMaximised(0, false);
+    runtime::SetWindowBounds(0, 0, 0, size.width(), size.height());
+    runtime::SetWindowHidden(0, false);
+    shell::LayoutMainWindow();
+  }
+
   QImage snap(const QString &name) {
     QApplication::processEvents();
     const QImage shown = runtime::GetWindowHandle(0)->grab().toImage();
@@ -60,14 +72,7 @@ protected:
 };
 
 TEST_P(MainWindowSnapshot, StartScreenAndEachToolBarShowEveryTextWhole) {
-  stageShippedPictures(); // the icons as the program shows them
-  build();
-  const QSize size = GetParam();
-  // The window opens maximised on its screen; here it takes the size of the screen shown.
-  runtime::SetWindowMaximised(0, false);
-  runtime::SetWindowBounds(0, 0, 0, size.width(), size.height());
-  runtime::SetWindowHidden(0, false);
-  shell::LayoutMainWindow();
+  buildAtScreenSize();
   const QImage start = snap(QStringLiteral("start"));
   EXPECT_EQ(start.size(), runtime::GetWindowHandle(0)->size());
   EXPECT_EQ(CutTextsSeen(), "");
@@ -82,8 +87,26 @@ TEST_P(MainWindowSnapshot, StartScreenAndEachToolBarShowEveryTextWhole) {
   }
 }
 
+// The row of option panels below the board takes what the side panel leaves of the window's
+// width; each panel, shown alone in it, shows its texts whole.
+TEST_P(MainWindowSnapshot, EachOptionPanelInItsRowShowsEveryTextWhole) {
+  buildAtScreenSize();
+  runtime::SetControlHidden(cn::OptionBar, false);
+  const QList<QWidget *> panels =
+      runtime::GetControlHandle(cn::OptionBar)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+  ASSERT_FALSE(panels.isEmpty());
+  for (QWidget *panel : panels) {
+    for (QWidget *other : panels) {
+      other->setVisible(other == panel);
+    }
+    EXPECT_EQ(CutTextsSeen(), "") << panel->x() << "," << panel->y() << " " << panel->width() << " x "
+                                  << panel->height();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(ScreenSizes, MainWindowSnapshot,
-                         ::testing::Values(QSize(1280, 800), QSize(1920, 1080)), [](const auto &info) {
+                         ::testing::Values(QSize(1024, 768), QSize(1280, 800), QSize(1920, 1080)),
+                         [](const auto &info) {
                            return std::to_string(info.param.width()) + "x" +
                                   std::to_string(info.param.height());
                          });

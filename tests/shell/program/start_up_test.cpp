@@ -14,6 +14,7 @@
 #include "shell/storage_folder.h"
 #include "tests/shell/program/event_fixture.h"
 #include "tests/shell/program/program_fonts_fixture.h"
+#include "tests/support/cut_texts.h"
 
 #include <QDir>
 #include <QImage>
@@ -115,13 +116,14 @@ TEST_F(StartUp, WithoutPersonalDataShowsTheSettingsWindowBesideTheMainWindow) {
   EXPECT_EQ(shell::program::ProgressShown(), kStartUpProgress);
 }
 
-TEST_F(StartUp, TheSplashWindowStartsAtNoughtPercent) {
+TEST_F(StartUp, TheSplashWindowStartsAtNoughtPercentWithItsTextsWhole) {
   shell::OpenSplashWindow();
   ASSERT_TRUE(runtime::IsWindowValid(Windows::Splash));
   EXPECT_EQ(runtime::GetWindowCaption(Windows::Splash), QStringLiteral("Über..."));
   EXPECT_EQ(runtime::GetWindowClientWidth(Windows::Splash), 320);
   EXPECT_EQ(runtime::GetWindowClientHeight(Windows::Splash), 180);
   EXPECT_EQ(runtime::GetControlText(C::ProgressLabel), QStringLiteral("Laderoutinen 00 %"));
+  EXPECT_EQ(testsupport::CutTexts(runtime::GetWindowHandle(Windows::Splash)), "");
 }
 
 } // namespace
