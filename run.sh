@@ -80,14 +80,24 @@ case "$mode" in
     # depend on the locale once more under de_DE.UTF-8 (tests/CMakeLists.txt lists them).
     ctest --test-dir "$root/build-test" -j "$jobs" --output-on-failure --no-label-summary
     # Each test program once more as a whole, in shuffled order (no test may lean on another).
+    # Each order comes from a seed chosen here, so a failed order can be run again.
     runs=()
     for t in "$root"/build-test/tests/test_* "$root"/build-test/tests/*/test_*; do
       [ -f "$t" ] && [ -x "$t" ] || continue
-      "$t" --gtest_shuffle --gtest_brief=1 >"$t.shuffled.log" 2>&1 &
-      runs+=("$!:$t")
+      seed=$((RANDOM % 99999 + 1))
+      "$t" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1 >"$t.shuffled.log" 2>&1 &
+      runs+=("$!:$seed:$t")
     done
     for r in "${runs[@]}"; do
-      wait "${r%%:*}" || { cat "${r#*:}.shuffled.log"; echo "Shuffled run of ${r##*/} failed."; exit 1; }
+      pid=${r%%:*} seed=${r#*:} t=${r#*:*:}
+      seed=${seed%%:*}
+      echo "Shuffled run of ${t##*/} with seed $seed"
+      wait "$pid" || {
+        cat "$t.shuffled.log"
+        echo "Shuffled run of ${t##*/} failed. The same order again:"
+        echo "  QT_QPA_PLATFORM=offscreen $t --gtest_shuffle --gtest_random_seed=$seed"
+        exit 1
+      }
     done
     echo "Shuffled runs of every test program passed."
     ;;

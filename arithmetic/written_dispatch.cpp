@@ -100,7 +100,7 @@ void NormaliseWrittenTask() {
   if (s.WrittenCalcStage == StageIdle) {
     for (const WrittenTaskRecord &record : records) {
       if (record.StepNo == s.TaskStepNoCopy && record.StepType == RecordTaskTerm) {
-        s.DisplayTerm = record.StepText;
+        s.SpacedTerm = record.StepText;
       }
     }
     const double cell = WrittenHost().CellPixels();

@@ -148,8 +148,8 @@ void SetUp(WrittenCalcState &s) {
   }
   if (s.ResultDecimals == 1) {
     std::string line = a + s.WrittenCalcOperator + b + "=";
-    if (!HasComma(a) && !s.DisplayTerm.empty()) {
-      line = WithoutChar(s.DisplayTerm, ' ') + "=";
+    if (!HasComma(a) && !s.SpacedTerm.empty()) {
+      line = WithoutChar(s.SpacedTerm, ' ') + "=";
     }
     WriteCell(s.CalcOriginX, s.CalcOriginY, line);
     host.FocusControl(ControlAnswer);

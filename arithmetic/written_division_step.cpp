@@ -139,7 +139,7 @@ void QuotientStep(WrittenCalcState &s, const std::string &d, const std::string &
   } else {
     s.DividendCharsUsed += 1;
     host.SetStatusText(kNextDigitPrompt);
-    s.ReducedMinuendDigit = 0;
+    s.ReducedDigit = 0;
   }
   s.TimesTableFactor = static_cast<int>(LeadingNumber(v));
   host.SetControlHidden(ControlTimesTableButton, false);

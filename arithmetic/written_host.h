@@ -18,7 +18,8 @@
 //    hiding and recolouring the answer bar, and removing the Return binding. The engine
 //    clears its own state right after the call (ClearWrittenCalcState); a host that closes
 //    for reasons of its own (another tool starts) calls ClearWrittenCalcState itself.
-// The default implementations do nothing and answer empty, zero or false.
+// The program does not install its host yet: until it does, every method of this base class
+// is a seam that records itself under the method's name and answers empty, zero or false.
 #include <string>
 
 namespace arithmetic {
@@ -84,63 +85,59 @@ public:
 
   // Board metrics: pixels per grid cell at the current zoom (C), the display scale in
   // percent, and the zoom level (5, 10 or 20).
-  virtual double CellPixels() const { return 0; }
-  virtual double DisplayScalePercent() const { return 0; }
-  virtual double ZoomLevel() const { return 0; }
+  virtual double CellPixels() const;
+  virtual double DisplayScalePercent() const;
+  virtual double ZoomLevel() const;
 
   // Answer-bar controls.
-  virtual void SetControlText(int /*control*/, const std::string & /*text*/) {}
-  virtual std::string ControlText(int /*control*/) const { return {}; }
-  virtual void SetControlHidden(int /*control*/, bool /*hidden*/) {}
-  virtual void SetControlTextColour(int /*control*/, int /*colour*/) {}
-  virtual int ControlTextColour(int /*control*/) const { return 0; }
-  virtual void SetControlBackColour(int /*control*/, int /*colour*/) {}
-  virtual void SetControlUserData(int /*control*/, int /*value*/) {}
-  virtual int ControlUserData(int /*control*/) const { return 0; }
-  virtual void FocusControl(int /*control*/) {}
-  virtual int FocusedControl() const { return 0; }
+  virtual void SetControlText(int control, const std::string &text);
+  virtual std::string ControlText(int control) const;
+  virtual void SetControlHidden(int control, bool hidden);
+  virtual void SetControlTextColour(int control, int colour);
+  virtual int ControlTextColour(int control) const;
+  virtual void SetControlBackColour(int control, int colour);
+  virtual void SetControlUserData(int control, int value);
+  virtual int ControlUserData(int control) const;
+  virtual void FocusControl(int control);
+  virtual int FocusedControl() const;
   // Position and size inside container 193; kKeepBound leaves a value as it is.
-  virtual void SetControlBounds(int /*control*/, int /*x*/, int /*y*/, int /*width*/, int /*height*/) {}
-  virtual int ControlLeft(int /*control*/) const { return 0; }
-  virtual int ControlWidth(int /*control*/) const { return 0; }
-  virtual void SetControlMaxLength(int /*control*/, int /*length*/) {}
+  virtual void SetControlBounds(int control, int x, int y, int width, int height);
+  virtual int ControlLeft(int control) const;
+  virtual int ControlWidth(int control) const;
+  virtual void SetControlMaxLength(int control, int length);
   // The size in pixels that the control's text needs (labels: lines split at "\r", "\n"
   // removed; flag 0x20000 adds the sunken border, otherwise 2 pixels each way).
-  virtual void MeasureControl(int /*control*/, int &width, int &height, int /*flags*/) {
-    width = 0;
-    height = 0;
-  }
+  virtual void MeasureControl(int control, int &width, int &height, int flags);
 
   // Status bar 496: field 0 a picture, field 1 the prompt.
-  virtual void SetStatusPicture(int /*picture*/) {}
-  virtual void SetStatusText(const std::string & /*text*/) {}
+  virtual void SetStatusPicture(int picture);
+  virtual void SetStatusText(const std::string &text);
 
   // The Actionbox picture on the board.
-  virtual void RebuildActionBoxImage(int /*mode*/) {}
-  virtual void HighlightActionBoxCell(double /*x*/, double /*y*/, double /*width*/, double /*height*/,
-                                      int /*mode*/) {}
+  virtual void RebuildActionBoxImage(int mode);
+  virtual void HighlightActionBoxCell(double x, double y, double width, double height, int mode);
   // Draws one text straight into the picture (no cell is added): font 214 for size 11,
   // font 215 otherwise, opaque blue on transparent white.
-  virtual void DrawTextIntoActionBox(int /*x*/, int /*y*/, int /*fontSize*/, const std::string & /*text*/) {}
+  virtual void DrawTextIntoActionBox(int x, int y, int fontSize, const std::string &text);
   // Redraws the board in quick mode.
-  virtual void RedrawBoard() {}
+  virtual void RedrawBoard();
 
   // A message box with a title ("Lösung", "Hilfe").
-  virtual void ShowMessage(const std::string & /*title*/, const std::string & /*text*/) {}
+  virtual void ShowMessage(const std::string &title, const std::string &text);
 
   // Aid windows 11 and 13, and the object-control window 10.
-  virtual bool IsAidWindowOpen(int /*window*/) const { return false; }
-  virtual void CloseAidWindow(int /*window*/) {}
-  virtual void ShowObjectControlWindow() {}
+  virtual bool IsAidWindowOpen(int window) const;
+  virtual void CloseAidWindow(int window);
+  virtual void ShowObjectControlWindow();
 
   // Return in window 0 arrives as the engine's HandleCalcReturnKey from now on.
-  virtual void BindReturnKey() {}
+  virtual void BindReturnKey();
 
   // The host's part of ending a calculation (see above).
-  virtual void CloseArithmeticInput() {}
+  virtual void CloseArithmeticInput();
 };
 
-// The host the engine talks to; nullptr installs the do-nothing default.
+// The host the engine talks to; nullptr installs the default, whose methods are seams.
 void SetWrittenCalcHost(WrittenCalcHost *host);
 WrittenCalcHost &WrittenHost();
 

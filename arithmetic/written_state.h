@@ -89,7 +89,7 @@ struct WrittenCalcState {
   int WrittenCalcStepwise = 1; // answers are judged step by step (the only value in use)
   int SolverStepMode = 1;      // 1 while a written calculation runs (the column engine's run flag)
   std::string TaskResultText;  // final result of the task
-  std::string DisplayTerm;     // the task term in display form
+  std::string SpacedTerm;      // the task term in display form
 
   // Geometry in the Actionbox picture (pixels).
   int WrittenCalcOffsetX = 0;
@@ -181,7 +181,6 @@ struct WrittenCalcState {
   int MultiplyDigitCount = 0;
   int QuotientIndent = 0;
   int DividendCharsUsed = 0;
-  int ReducedMinuendDigit = 0;
   double QuotientCellX = 0;
   double QuotientCellY = 0;
   double SavedCursorX = 0;

@@ -26,6 +26,7 @@ constexpr int kRightGap = 380; // from the main window's right inner edge
 constexpr int kBottomGap = 60;
 constexpr int kRed = 0x0000FF; // 0xBBGGRR
 constexpr int kYellow = 0x00FFFF;
+constexpr int kStepMinimum = 1;
 constexpr int kStepMaximum = 999;
 constexpr char kTitle[] = "Objektsteuerung";
 
@@ -79,10 +80,10 @@ void Create(const WindowControl &control) {
     runtime::CreateLabelControl(control.Number, control.X, control.Y, control.W, control.H, text);
     break;
   case Kind::Spin:
-    // The step starts at 0 (an arrow then moves by one pixel), below the least the user
-    // can choose, 1.
-    runtime::CreateSpinControl(control.Number, control.X, control.Y, control.W, control.H, 0, kStepMaximum,
-                               runtime::SpinNumeric);
+    // The user chooses a step from 1 to 999; the spin shows 0 at first, below that range, and
+    // reports the least step until it is changed.
+    runtime::CreateSpinControl(control.Number, control.X, control.Y, control.W, control.H, kStepMinimum,
+                               kStepMaximum, runtime::SpinNumeric);
     runtime::SetControlText(control.Number, text);
     break;
   case Kind::Link:

@@ -227,8 +227,8 @@ inline constexpr int InstructionLabel = 541;
 inline constexpr int PageLabel = 551; // "Seite " n " von " m
 // Window 0: tool row and tool bars
 inline constexpr int SelectionButton = 419;
-inline constexpr int UndoButton = 122; // undoes the last line of a line series
-inline constexpr int RedoButton = 123;
+inline constexpr int UndoButton = 122; // undo; while a series is drawn, its last line
+inline constexpr int RedoButton = 123; // redo; while a series is drawn, the line taken back
 inline constexpr int EraserButton = 442;
 inline constexpr int ColourButton = 36;     // shows the colour swatch picture
 inline constexpr int ToolBarTitle = 542;    // "Werkzeugleiste: ..."

@@ -94,8 +94,8 @@ void TearDownDocument(std::uint8_t mode) {
 
   shell::ClearScriptRows();
   shell::ResetDeletedGroupIds();
-  runtime::SetControlDisabled(WorksheetControls::RedoButton, true);
-  runtime::SetControlDisabled(WorksheetControls::UndoButton, true);
+  runtime::SetControlDisabled(UndoButton, true);
+  runtime::SetControlDisabled(RedoButton, true);
 }
 
 } // namespace

@@ -5,9 +5,7 @@ namespace worksheet::WorksheetControls {
 
 inline constexpr int HowToButton = 31;   // "HOWTO": step photos of the worksheet
 inline constexpr int EraserButton = 442; // tool button of the object search
-inline constexpr int RedoButton = 122;
-inline constexpr int UndoButton = 123;
-inline constexpr int MarkerBar = 178; // row markers of a script document
+inline constexpr int MarkerBar = 178;    // row markers of a script document
 inline constexpr int HorizontalRulerField = 479;
 inline constexpr int StepReplayControls[] = {52, 53, 85, 86};
 // Fields of the main window's status bar.

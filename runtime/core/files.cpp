@@ -214,12 +214,13 @@ bool ApplyReplacedFilePermissions(const QString &path, const QString &replaced) 
 }
 
 std::optional<std::int64_t> GetFreeDiskSpace(const QString &folder) {
+  const std::optional<std::int64_t> &limit = FreeDiskSpaceLimit();
   const QStorageInfo storage(folder.isEmpty() ? GetWorkingFolder() : NormaliseSeparators(folder));
   if (!storage.isValid() || !storage.isReady() || storage.bytesAvailable() < 0) {
-    return std::nullopt;
+    return limit; // a limit holds also where the real figure is unknown
   }
   const std::int64_t free = storage.bytesAvailable();
-  return FreeDiskSpaceLimit() ? std::min(free, *FreeDiskSpaceLimit()) : free;
+  return limit ? std::min(free, *limit) : free;
 }
 
 void SetFreeDiskSpaceLimit(std::optional<std::int64_t> bytes) {

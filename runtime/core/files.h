@@ -63,7 +63,8 @@ bool ApplyReplacedFilePermissions(const QString &path, const QString &replaced);
 // The bytes the user may still write on the file system that holds `folder` (the working
 // folder for ""); nothing when it cannot be found out.
 std::optional<std::int64_t> GetFreeDiskSpace(const QString &folder);
-// Tests: reports at most `bytes` as free on every file system (nothing: the real figure).
+// Tests: reports at most `bytes` as free on every file system, also where the real figure
+// cannot be read (nothing: the real figure).
 void SetFreeDiskSpaceLimit(std::optional<std::int64_t> bytes);
 
 // ---- Folders ------------------------------------------------------------------------

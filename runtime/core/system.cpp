@@ -18,6 +18,13 @@ bool &PausesSkipped() {
   static bool skipped = false;
   return skipped;
 }
+void SleepMilliseconds(int milliseconds) {
+  QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+std::function<void(int)> &PauseWaiter() {
+  static std::function<void(int)> waiter = SleepMilliseconds;
+  return waiter;
+}
 
 } // namespace
 
@@ -25,9 +32,13 @@ void SetPausesSkipped(bool skipped) {
   PausesSkipped() = skipped;
 }
 
+void SetPauseWaiter(std::function<void(int milliseconds)> waiter) {
+  PauseWaiter() = waiter ? std::move(waiter) : SleepMilliseconds;
+}
+
 void PauseMilliseconds(int milliseconds) {
   if (milliseconds > 0 && !PausesSkipped()) {
-    QThread::msleep(static_cast<unsigned long>(milliseconds));
+    PauseWaiter()(milliseconds);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The user, the computer and waiting.
 #include <QString>
+#include <functional>
 
 namespace runtime {
 
@@ -10,6 +11,9 @@ void PauseMilliseconds(int milliseconds);
 // Skips every pause while true: tests and scenarios (the dialog script) run the program's
 // progress pauses without waiting.
 void SetPausesSkipped(bool skipped);
+// Tests: what waits out a pause, given its milliseconds (a sleep of the calling thread; an
+// empty function puts the sleep back).
+void SetPauseWaiter(std::function<void(int milliseconds)> waiter);
 
 // The login name of the user the program runs as, from the password database (not from
 // environment variables); an empty text when the database has no entry.

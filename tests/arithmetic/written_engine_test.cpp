@@ -2,6 +2,7 @@
 #include "arithmetic/written_answer_row.h"
 #include "arithmetic/written_column_addition.h"
 #include "arithmetic/written_decimal_text.h"
+#include "runtime/core/seams.h"
 #include "tests/arithmetic/written_pupil.h"
 
 #include <gtest/gtest.h>
@@ -310,6 +311,29 @@ TEST_F(WrittenCalcTest, ReturnIsRoutedByOperator) {
   EXPECT_EQ(Host.Focus, ControlAnswer);
   EXPECT_EQ(Host.Control(ControlAnswer).BackColour, kFieldLightYellow);
   EXPECT_TRUE(Host.Drawn.empty());
+}
+
+// Until the program installs its host, the engine's calls into the host land on seams named
+// after the methods (with the host's name, so that none reads as the program's own procedure), which answer
+// nothing; an installed host takes every call.
+TEST(WrittenCalcHostDefault, EachCallWithoutAnInstalledHostRecordsItsSeam) {
+  SetWrittenCalcHost(nullptr);
+  runtime::ClearSeamsHit();
+  WrittenHost().SetControlText(ControlAnswer, "12");
+  EXPECT_EQ(WrittenHost().ControlText(ControlAnswer), "");
+  EXPECT_FALSE(WrittenHost().IsAidWindowOpen(WindowTimesTable));
+  WrittenHost().CloseArithmeticInput();
+  EXPECT_EQ(runtime::SeamsHit(),
+            QStringList({"WrittenCalcHost::CloseArithmeticInput", "WrittenCalcHost::ControlText",
+                         "WrittenCalcHost::IsAidWindowOpen", "WrittenCalcHost::SetControlText"}));
+
+  writtentest::RecordingHost installed;
+  SetWrittenCalcHost(&installed);
+  runtime::ClearSeamsHit();
+  WrittenHost().CloseArithmeticInput();
+  EXPECT_EQ(installed.Closes, 1);
+  EXPECT_TRUE(runtime::SeamsHit().isEmpty());
+  SetWrittenCalcHost(nullptr);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "board/instruments/sprite_list.h"
 #include "board/pick_object.h"
 #include "board/primitives/primitive_globals.h"
+#include "board/tools/eraser.h"
 #include "runtime/events.h"
 #include "runtime/images.h"
 #include "shell/object_lists.h"
@@ -33,8 +34,11 @@ constexpr QRgb kMagenta = 0xFFFF00FFu;
 
 class CanvasEvents : public boardtest::BoardTest {
 public:
+  // The search marks outlive the object list: an eraser test before may leave the ids it
+  // marked, and a cursor press would then release a new object that has one of them.
   void SetUp() override {
     BoardTest::SetUp();
+    board::ClearSearchMarks();
     ResetCanvasState();
     runtime::ClearSeamsHit();
   }

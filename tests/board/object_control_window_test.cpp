@@ -49,6 +49,9 @@ TEST_F(ObjectControlWindow, IsBuiltHiddenWithItsControlsInPlace) {
       EXPECT_EQ(runtime::GetControlText(p.Control), QString::fromUtf8(p.Text));
     }
   }
+  EXPECT_EQ(runtime::GetControlAttribute(C::StepSpin, runtime::SpinMinimum), 1) << "the least step";
+  EXPECT_EQ(runtime::GetControlAttribute(C::StepSpin, runtime::SpinMaximum), 999);
+  EXPECT_EQ(runtime::GetControlState(C::StepSpin), 1) << "the shown 0 is below the range";
   EXPECT_TRUE(runtime::IsControlHidden(C::StepMovePad));
   EXPECT_EQ(runtime::GetControlColour(C::ObjectControlCancelLink, runtime::ColourText), 0x00FFFF);
 }

@@ -40,7 +40,7 @@ public:
       runtime::CreateImageButtonControl(button, 0, 0, 20, 20, 0, runtime::ImageButtonToggle);
     }
     if (!runtime::IsControlValid(C::StepSpin)) {
-      runtime::CreateSpinControl(C::StepSpin, 0, 0, 40, 20, 0, 999);
+      runtime::CreateSpinControl(C::StepSpin, 0, 0, 40, 20, 1, 999);
     }
   }
 

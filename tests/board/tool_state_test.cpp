@@ -156,7 +156,8 @@ TEST_F(ResetToolState, EndsThePreviousToolAndParksEverySpriteButTheGuideRulersAn
   const float parkedY = Globals.SheetHeight + Globals.SheetWidth;
   const auto staysOnTheBoard = [](const QString &name) {
     return name == Names::HorizontalGuideRuler || name == Names::VerticalGuideRuler ||
-           name == Names::RotatableGuideRuler || name == Names::TopTapeMeasure || name == Names::LeftTapeMeasure;
+           name == Names::RotatableGuideRuler || name == Names::TopTapeMeasure ||
+           name == Names::LeftTapeMeasure;
   };
   for (const shell::BoardSprite &sprite : shell::BoardSprites) {
     SCOPED_TRACE(sprite.Name.toStdString());
@@ -257,8 +258,9 @@ TEST_F(MoneyPieceMove, IsWrittenAtTheSpriteAndUndoPutsThePieceBack) {
   board::CommitToolAction();
   EXPECT_EQ(piece.X1, 60);
   const QStringList reached = TakeReached();
-  // The eraser starts again: its start sorts the list.
-  EXPECT_EQ(reached, QStringList({"RecordChangeForUndo", "SortObjectsById", "EnterIdleMode"}));
+  // The eraser starts again: its start ends any written calculation and sorts the list.
+  EXPECT_EQ(reached, QStringList({"WrittenCalcHost::CloseArithmeticInput", "RecordChangeForUndo",
+                                  "SortObjectsById", "EnterIdleMode"}));
   EXPECT_EQ(Globals.MovedObjectStartX, 0);
   EXPECT_EQ(shell::SelectBoardSprite(shell::BoardSprites, Names::MoneyBox), nullptr);
   EXPECT_NE(shell::SelectBoardSprite(shell::BoardSprites, Names::SetSquare), nullptr)

@@ -12,9 +12,9 @@
 #include "runtime/runtime_end.h"
 #include "runtime/status_bar.h"
 #include "tests/runtime/window_fixture.h"
+#include "tests/support/pause_recorder.h"
 #include "tests/support/unknown_numbers.h"
 
-#include <QElapsedTimer>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -114,13 +114,12 @@ TEST_F(NumberedObjectsTest, TheResetForTestsForgetsWhatTestsLeaveBehind) {
 // do not hold them up.
 TEST(Pauses, DoNotWaitWhileTheDialogScriptRuns) {
   constexpr int kHour = 3600000;
-  constexpr qint64 kMuchLess = 60000;
+  const testsupport::PauseRecorder pauses;
   runtime::SetDialogScriptMode(true);
-  QElapsedTimer timer;
-  timer.start();
   runtime::PauseMilliseconds(kHour);
-  EXPECT_LT(timer.elapsed(), kMuchLess);
   runtime::SetDialogScriptMode(false);
+  runtime::PauseMilliseconds(kHour);
+  EXPECT_EQ(pauses.Waited, std::vector<int>{kHour}) << "only the pause after the script is waited out";
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "runtime/core/datetime.h"
 #include "runtime/core/system.h"
+#include "tests/support/pause_recorder.h"
 #include "tests/support/qt_printers.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <unistd.h>
@@ -37,12 +37,16 @@ TEST(DateTime, CurrentTimeIsNow) {
   EXPECT_LE(std::abs(runtime::GetCurrentDateTime() - now), 1);
 }
 
-TEST(System, PauseWaits) {
-  QElapsedTimer timer;
-  timer.start();
-  runtime::PauseMilliseconds(30);
-  EXPECT_GE(timer.elapsed(), 30);
+TEST(System, APauseWaitsItsTimeAndNothingForNoTimeOrWhilePausesAreSkipped) {
+  constexpr int kPause = 30;
+  const testsupport::PauseRecorder pauses;
+  runtime::PauseMilliseconds(kPause);
+  runtime::PauseMilliseconds(0);
   runtime::PauseMilliseconds(-1);
+  runtime::SetPausesSkipped(true);
+  runtime::PauseMilliseconds(kPause);
+  runtime::SetPausesSkipped(false);
+  EXPECT_EQ(pauses.Waited, std::vector<int>{kPause});
 }
 
 TEST(System, UserFromThePasswordDatabase) {

@@ -1,6 +1,7 @@
 #include "runtime/core/files.h"
 #include "runtime/core/paths.h"
 #include "tests/runtime/file_size_limit.h"
+#include "tests/support/free_space_limit.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/temp_folder.h"
 
@@ -159,6 +160,23 @@ TEST(Files, ReplaceAtomically) {
   }
   EXPECT_EQ(temp.read("persdat.txt"), "2nd") << "failed write keeps the old file";
   EXPECT_EQ(FolderNames(temp.path()), QStringList({"persdat.txt"})) << "no temporary file left";
+}
+
+// A container or chroot may not tell the free space of its file systems; the tests' limit
+// must hold there too.
+TEST(FreeDiskSpace, TheLimitHoldsAlsoWhereTheRealFigureIsUnknown) {
+  testsupport::TempFolder temp;
+  const QString unreadable = temp.file("missing/folder"); // no file system answers for it
+  constexpr std::int64_t kLimit = 1000;
+  EXPECT_FALSE(runtime::GetFreeDiskSpace(unreadable).has_value()) << "nothing to report without a limit";
+  {
+    const testsupport::FreeSpaceLimit limit(kLimit);
+    EXPECT_EQ(runtime::GetFreeDiskSpace(unreadable), kLimit);
+    const std::optional<std::int64_t> readable = runtime::GetFreeDiskSpace(temp.path());
+    ASSERT_TRUE(readable.has_value());
+    EXPECT_LE(*readable, kLimit);
+  }
+  EXPECT_FALSE(runtime::GetFreeDiskSpace(unreadable).has_value()) << "the limit ends with the fixture";
 }
 
 TEST(Folders, MakeAndRemove) {

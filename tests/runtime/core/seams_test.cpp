@@ -22,7 +22,7 @@ struct TreeSeams {
 };
 
 TreeSeams SeamsOfTree() {
-  static const QRegularExpression kCall(QStringLiteral(R"re(\bNotBuilt\("(\w+)"[,)])re"));
+  static const QRegularExpression kCall(QStringLiteral(R"re(\bNotBuilt\("([\w:]+)"[,)])re"));
   static const QRegularExpression kSilent(QStringLiteral(R"re(^\s*// not yet built\s*$)re"),
                                           QRegularExpression::MultilineOption);
   TreeSeams seams;
