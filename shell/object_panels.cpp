@@ -174,10 +174,11 @@ void BuildObjectFillPanel() {
        {"Füllfarbe auswählen", "Füllfarbe", img::FillColourSwatch},
        {.Picture = img::FillColourSwatch, .Hidden = true}},
       {cn::FillPictureButton, Button, {130, 14, 100, 25}, "Bild laden", {}, {.Hidden = true}},
-      {runtime::kAnyNumber, Label, {235, 0, 115, 15}, "Verformung", {}, {.Flags = runtime::LabelCentred}},
+      // The deformation list reaches to the spins: "Spiegeln horizontal" fits its field whole.
+      {runtime::kAnyNumber, Label, {232, 0, 123, 15}, "Verformung", {}, {.Flags = runtime::LabelCentred}},
       {cn::DeformationCombo,
        ComboBox,
-       {235, 14, 115, 25},
+       {232, 14, 123, 25},
        {},
        {"Hier kann das Objekt gespiegelt, skaliert, verzerrt oder gedreht werden.", "Verformung",
         ToolTipInfo},

@@ -259,8 +259,8 @@ TEST_F(MoneyPieceMove, IsWrittenAtTheSpriteAndUndoPutsThePieceBack) {
   EXPECT_EQ(piece.X1, 60);
   const QStringList reached = TakeReached();
   // The eraser starts again: its start ends any written calculation and sorts the list.
-  EXPECT_EQ(reached, QStringList({"WrittenCalcHost::CloseArithmeticInput", "RecordChangeForUndo",
-                                  "SortObjectsById", "EnterIdleMode"}));
+  EXPECT_EQ(reached, QStringList({"RecordChangeForUndo", "SortObjectsById",
+                                  "WrittenCalcHost::CloseArithmeticInput", "EnterIdleMode"}));
   EXPECT_EQ(Globals.MovedObjectStartX, 0);
   EXPECT_EQ(shell::SelectBoardSprite(shell::BoardSprites, Names::MoneyBox), nullptr);
   EXPECT_NE(shell::SelectBoardSprite(shell::BoardSprites, Names::SetSquare), nullptr)

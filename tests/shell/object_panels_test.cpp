@@ -52,7 +52,7 @@ TEST_F(OptionPanelsTest, ObjectPanelsHoldTheirControlsInPlace) {
       {cn::FillKindCombo, f, K::ComboBox, 10, 15, 115, 25, kShown, "KEINE"},
       {cn::FillColourButton, f, K::ImageButton, 130, 14, 25, 25, kHidden},
       {cn::FillPictureButton, f, K::Button, 130, 14, 100, 25, kHidden, "Bild laden"},
-      {cn::DeformationCombo, f, K::ComboBox, 235, 14, 115, 25, kShown, "KEINE"},
+      {cn::DeformationCombo, f, K::ComboBox, 232, 14, 123, 25, kShown, "KEINE"},
       {cn::DeformationSpinX, f, K::Spin, 355, 14, 60, 25, kHidden, "0"},
       {cn::DeformationSpinY, f, K::Spin, 420, 14, 60, 25, kHidden, "0"},
 
