@@ -7,9 +7,6 @@ namespace {
 
 [[maybe_unused]] const bool kDeclared[] = {
     testsupport::TolerateUnknownNumbers(testsupport::kMainWindowNumbers),
-    testsupport::TolerateUnknownNumbers(testsupport::kSettingsWindowNumbers),
-    testsupport::TolerateUnknownNumbers(testsupport::kAssignmentWindowNumbers),
-    testsupport::TolerateUnknownNumbers(testsupport::kThreeViewWindowNumbers),
 };
 
 } // namespace
