@@ -1,6 +1,9 @@
 #pragma once
-// A program folder with the help pages' folder, made the working folder for one test.
+// A program folder with the help pages' folder, made the working folder for one test, and
+// the side panel that shows them.
+#include "runtime/controls.h"
 #include "runtime/core/files.h"
+#include "runtime/windows.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/temp_folder.h"
 
@@ -10,6 +13,38 @@
 #include <gtest/gtest.h>
 
 namespace helptest {
+
+// The side panel of the main window as the main window builds it, for as long as it lives:
+// the About panel, the info editor, the tree and the instruction text visible, the help
+// pane hidden. Writing the help pages shows the pane in it.
+class SidePanel {
+public:
+  static constexpr int kMainWindow = 0;
+  static constexpr int kPane = 573;
+  static constexpr int kAboutPanel = 454;
+  static constexpr int kInfoEditor = 198;
+  static constexpr int kTree = 217;
+  static constexpr int kInstruction = 541;
+
+  SidePanel() {
+    EXPECT_NE(runtime::OpenAppWindow(kMainWindow, 0, 0, kWidth + kWidth, kHeight, QStringLiteral("Brettolo")),
+              0);
+    runtime::CreateTabPanelControl(kAboutPanel, 0, 0, kWidth, kHeight);
+    runtime::CreateEditorControl(kInfoEditor, 0, 0, kWidth, kHeight);
+    runtime::CreateTreeControl(kTree, 0, 0, kWidth, kHeight);
+    runtime::CreateLabelControl(kInstruction, 0, kHeight, kWidth, kLineHeight, QStringLiteral("Anleitung"));
+    runtime::CreateHelpViewControl(kPane, 0, 0, kWidth, kHeight, QString());
+    runtime::SetControlHidden(kPane, true);
+  }
+  ~SidePanel() { runtime::CloseAppWindow(kMainWindow); }
+  SidePanel(const SidePanel &) = delete;
+  SidePanel &operator=(const SidePanel &) = delete;
+
+private:
+  static constexpr int kWidth = 300;
+  static constexpr int kHeight = 400;
+  static constexpr int kLineHeight = 20;
+};
 
 class ProgramFolder {
 public:

@@ -67,6 +67,7 @@ TEST(HtmlText, PageTextIsEscapedBeforeTheUmlautsAreEncoded) {
 
 class WriteHelpPagesTest : public ::testing::Test {
 protected:
+  helptest::SidePanel side_;
   testsupport::ScriptedDialogs dialogs_;
 };
 

@@ -17,27 +17,17 @@ namespace {
 
 using helptest::ProgramFolder;
 
-constexpr int kMainWindow = 0;
-constexpr int kPane = 573;
-constexpr int kAboutPanel = 454;
-constexpr int kInfoEditor = 198;
-constexpr int kTree = 217;
-constexpr int kInstruction = 541;
+using helptest::SidePanel;
+constexpr int kMainWindow = SidePanel::kMainWindow;
+constexpr int kPane = SidePanel::kPane;
+constexpr int kAboutPanel = SidePanel::kAboutPanel;
+constexpr int kInfoEditor = SidePanel::kInfoEditor;
+constexpr int kTree = SidePanel::kTree;
+constexpr int kInstruction = SidePanel::kInstruction;
 
-// The side panel of the main window as the main window builds it: the About panel, the
-// info editor, the tree and the instruction text visible, the help pane hidden.
 class HelpPaneTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    ASSERT_NE(runtime::OpenAppWindow(kMainWindow, 0, 0, 800, 600, QStringLiteral("Brettolo")), 0);
-    runtime::CreateTabPanelControl(kAboutPanel, 0, 0, 300, 400);
-    runtime::CreateEditorControl(kInfoEditor, 0, 0, 300, 400);
-    runtime::CreateTreeControl(kTree, 0, 0, 300, 400);
-    runtime::CreateLabelControl(kInstruction, 0, 400, 300, 20, QStringLiteral("Anleitung"));
-    runtime::CreateHelpViewControl(kPane, 0, 0, 300, 400, QString());
-    runtime::SetControlHidden(kPane, true);
-  }
-  void TearDown() override { runtime::CloseAppWindow(kMainWindow); }
+  SidePanel side_;
 
   QTextBrowser *browser() const { return qobject_cast<QTextBrowser *>(runtime::GetControlHandle(kPane)); }
   QString shownFile() const { return browser()->source().toLocalFile(); }

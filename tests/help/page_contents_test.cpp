@@ -635,6 +635,7 @@ PageContents WorkedExampleContents(const WorkedExample &example) {
 class PageContentsTest : public ::testing::Test {
 protected:
   void SetUp() override { help::WriteHelpPages(); }
+  helptest::SidePanel side_;
   testsupport::ScriptedDialogs dialogs_;
   helptest::ProgramFolder folder_;
 };

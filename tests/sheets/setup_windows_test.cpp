@@ -45,6 +45,8 @@ protected:
 TEST_F(SetupWindowsTest, NewPageWindowStartsWithDefaultsAndRecords) {
   Globals.DocumentType = shell::DocumentTypeCodes::A4Landscape;
   Globals.PaperStyle = shell::PaperStyleCodes::Millimetre;
+  // a new page reads the assignment's title
+  worksheet::OpenAssignmentEditor(worksheet::AssignmentEditorModes::OpenedAssignment);
   sheets::OpenSheetPropertiesWindow(0);
   EXPECT_EQ(runtime::GetWindowCaption(kSheetWindow), QStringLiteral("Arbeitsblatt (Eigenschaften)"));
   EXPECT_EQ(runtime::GetWindowClientWidth(kSheetWindow), 300);

@@ -11,6 +11,7 @@
 #include "sheets/sheet_properties_window.h"
 #include "sheets/three_view_window.h"
 #include "shell/data_model.h"
+#include "shell/settings_window.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/qt_printers.h"
@@ -25,7 +26,12 @@ namespace C = shell::ControlNumbers;
 
 class WorksheetTest : public ::testing::Test, public testsupport::ProgramFolder {
 protected:
-  void SetUp() override { shell::ResetDataModel(); }
+  // The personal settings window is built at the start-up; it holds the settings that
+  // opening and saving read.
+  void SetUp() override {
+    shell::ResetDataModel();
+    shell::BuildHiddenPersonalSettingsWindow();
+  }
   void TearDown() override {
     CloseWorksheetWindows();
     shell::ResetDataModel();
@@ -33,14 +39,16 @@ protected:
 
   static void CloseWorksheetWindows() {
     for (const int window : {shell::WindowNumbers::AssignmentData, shell::WindowNumbers::SheetProperties,
-                             shell::WindowNumbers::ThreeViewSetup}) {
+                             shell::WindowNumbers::ThreeViewSetup, shell::WindowNumbers::PersonalSettings}) {
       runtime::CloseAppWindow(window);
     }
   }
 
-  // The windows as opening a worksheet builds them, hidden, with empty fields.
+  // The windows as the start-up and opening a worksheet build them, hidden, with empty
+  // fields; the personal settings window holds the settings the sheets read.
   static void BuildWindowsForOpening() {
     CloseWorksheetWindows();
+    shell::BuildHiddenPersonalSettingsWindow();
     worksheet::OpenAssignmentEditor(worksheet::AssignmentEditorModes::OpenedAssignment);
     sheets::OpenSheetPropertiesWindow(1);
     runtime::SetWindowHidden(shell::WindowNumbers::SheetProperties, true);

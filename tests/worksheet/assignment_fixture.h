@@ -9,7 +9,9 @@
 #include "runtime/core/textfile.h"
 #include "runtime/dialogs.h"
 #include "runtime/windows.h"
+#include "sheets/three_view_window.h"
 #include "shell/data_model.h"
+#include "shell/settings_window.h"
 #include "shell/storage_folder.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/main_window_fixture.h"
@@ -58,6 +60,9 @@ protected:
   void SetUp() override {
     shell::ResetDataModel();
     testsupport::OpenMainWindowWithStartScreen();
+    // the windows of the start-up that opening, saving and renaming read
+    shell::BuildHiddenPersonalSettingsWindow();
+    sheets::OpenThreeViewSetupWindow();
     MakeTitleField();
     runtime::MakeFolder(Store.file("Programm"));
     previousFolder_ = runtime::GetWorkingFolder();
@@ -68,9 +73,9 @@ protected:
   }
   void TearDown() override {
     // Windows the opening builds go before the application does.
-    for (const int window :
-         {shell::WindowNumbers::AssignmentData, shell::WindowNumbers::SheetProperties,
-          shell::WindowNumbers::ThreeViewSetup, shell::WindowNumbers::Splash, shell::WindowNumbers::Main}) {
+    for (const int window : {shell::WindowNumbers::AssignmentData, shell::WindowNumbers::SheetProperties,
+                             shell::WindowNumbers::ThreeViewSetup, shell::WindowNumbers::PersonalSettings,
+                             shell::WindowNumbers::Splash, shell::WindowNumbers::Main}) {
       runtime::CloseAppWindow(window);
     }
     runtime::SetWorkingFolder(previousFolder_);

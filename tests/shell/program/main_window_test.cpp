@@ -183,8 +183,8 @@ TEST_F(MainWindowTest, ControlsStartInTheirStatesWithTheirTexts) {
   }
   EXPECT_EQ(runtime::GetControlItemText(454, 2), QStringLiteral("Lizenz Brettolo"));
   // The licence page first, then the start mode points the help pane at its page.
-  EXPECT_EQ(runtime::GetControlText(573),
-            QStringLiteral("file://") + program() + QStringLiteral("/Gfx/HTML/Homepage/arbeitsauftrag1.html"));
+  EXPECT_EQ(runtime::GetControlText(573), QStringLiteral("file://") + program() +
+                                              QStringLiteral("/Gfx/HTML/Homepage/arbeitsauftrag1.html"));
   EXPECT_TRUE(runtime::GetControlText(198).contains(QStringLiteral("Brettolo")));
   EXPECT_EQ(runtime::GetWindowCaption(0), QStringLiteral("Brettolo-Arbeitsblätter (USB)"));
   EXPECT_TRUE(runtime::IsWindowHidden(0));

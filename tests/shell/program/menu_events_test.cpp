@@ -25,6 +25,7 @@
 #include "shell/program_procedures.h"
 #include "tests/shell/program/event_fixture.h"
 #include "tests/shell/program/main_window_fixture.h"
+#include "tests/shell/program/start_up_windows.h"
 #include "worksheet/assignment_window.h"
 
 #include <QDir>
@@ -56,6 +57,7 @@ protected:
     MainWindowTest::SetUp();
     stagePictures();
     build();
+    BuildStartUpWindows();
     shell::program::InstallProgramProcedures();
     runtime::ClearMenuItemChecks(kMainMenu);
   }
@@ -422,6 +424,7 @@ TEST_F(MenuEvents, EachItemReachesItsProcedureWithTheGlobalsItReads) {
   for (const ItemCase &c : cases) {
     SCOPED_TRACE(c.Name.toStdString());
     shell::ResetGlobalState();
+    BuildStartUpWindows(); // an item before may have closed one
     runtime::ClearMenuItemChecks(kMainMenu);
     if (c.Prepare) {
       c.Prepare();

@@ -18,6 +18,7 @@
 #include "shell/program/event_loop.h"
 #include "shell/program/gallery_previews.h"
 #include "tests/shell/program/main_window_fixture.h"
+#include "tests/shell/program/start_up_windows.h"
 #include "worksheet/assignment_window.h"
 
 #include <QDate>
@@ -372,6 +373,7 @@ class ScriptControls : public PanelControls {
 protected:
   void SetUp() override {
     PanelControls::SetUp();
+    BuildStartUpWindows();
     Globals.DocumentType = shell::DocumentTypeCodes::Script;
   }
 };
@@ -465,7 +467,7 @@ class SetupWindows : public PanelControls {
 protected:
   void SetUp() override {
     PanelControls::SetUp();
-    sheets::OpenThreeViewSetupWindow();
+    BuildStartUpWindows();
     sheets::OpenSheetPropertiesWindow(1);
   }
 };

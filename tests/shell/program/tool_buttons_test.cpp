@@ -13,6 +13,7 @@
 #include "shell/program/tool_button_rows.h"
 #include "shell/program/worksheet_menus.h"
 #include "tests/shell/program/main_window_fixture.h"
+#include "tests/shell/program/start_up_windows.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -63,6 +64,7 @@ protected:
     MainWindowTest::SetUp();
     stagePictures();
     build();
+    BuildStartUpWindows();
     board::OpenObjectControlWindow();
     shell::program::BuildFullWorksheetMenu();
     ASSERT_TRUE(backups_.isValid());
