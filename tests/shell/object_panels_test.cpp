@@ -75,7 +75,7 @@ TEST_F(OptionPanelsTest, ObjectPanelsHoldTheirControlsInPlace) {
   const ExpectedFreeLabel labels[] = {
       {m, "        Marker:", 10, 8, 80, 18}, {tb, "Text drehen:", 5, 15, 80, 20},
       {tb, "Schriftfarbe", 290, 0, 140, 18}, {f, "Hintergrundfüllung", 10, 0, 115, 15},
-      {f, "Verformung", 235, 0, 115, 15},    {k, "Objektart auswählen", 0, 10, 115, 20},
+      {f, "Verformung", 232, 0, 123, 15},    {k, "Objektart auswählen", 0, 10, 115, 20},
   };
   expectFreeLabels(labels);
 
