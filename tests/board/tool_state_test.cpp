@@ -21,7 +21,7 @@ using shell::Globals;
 
 constexpr int kRed = 0x0000FF;
 constexpr int kGreen = 0x00FF00;
-constexpr int kBlue = 0xFF0000;
+constexpr int kGuideLineBlue = 0xFF0000;
 constexpr int kLightGrey = 0xC0C0C0;
 
 int LineType() {
@@ -49,9 +49,9 @@ TEST_F(ToolSwitching, EachToolBringsBackItsOwnLineTypeAndColour) {
       {C::SetSquareButton, 1, kRed, 1, kRed},
       {C::CompassButton, 2, kGreen, 2, kGreen},
       // The page rulers and the fill tool keep their colour but always start on "Hilfslinie".
-      {C::GuideLinesButton, 0, kLightGrey, 3, kBlue},
+      {C::GuideLinesButton, 0, kLightGrey, 3, kGuideLineBlue},
       {C::FillButton, 0, kLightGrey, 4, kRed},
-      {C::GuideLinesButton, 0, kBlue, 0, kBlue},
+      {C::GuideLinesButton, 0, kGuideLineBlue, 0, kGuideLineBlue},
       {C::FillButton, 0, kRed, 0, kRed},
       // Tools without a row leave the settings as they are.
       {C::EraserButton, 0, kRed, 5, kGreen},
