@@ -75,17 +75,23 @@ protected:
   testsupport::ScriptedDialogs dialogs_;
 };
 
+// The main window built as the program builds it, in the folder with the staged language file
+// and pictures.
+inline void BuildWholeMainWindow(const testsupport::ProgramFolder &folder) {
+  DisposeProgramPictures();
+  StageLanguageFile(folder);
+  StagePictures(folder);
+  shell::program::BuildMainWindow();
+  ASSERT_TRUE(runtime::IsWindowValid(shell::WindowNumbers::Main));
+}
+
 // The menu tests' fixture on the whole main window as the program builds it, with its board
 // canvas, instead of the few controls the menus touch.
 class BuiltMainWindowTest : public testsupport::MainWindowTest, public testsupport::ProgramFolder {
 protected:
   void SetUp() override {
     shell::ResetDataModel();
-    DisposeProgramPictures();
-    StageLanguageFile(*this);
-    StagePictures(*this);
-    shell::program::BuildMainWindow();
-    ASSERT_TRUE(runtime::IsWindowValid(kMain));
+    BuildWholeMainWindow(*this);
   }
   void TearDown() override {
     testsupport::MainWindowTest::TearDown();

@@ -1,7 +1,7 @@
 // The top layer builds the main window and every set-up window, so its tests should need no
-// tolerance. The menu-state and worksheet-menu tests build the whole main window now. Left:
-// fixtures that build only parts of it and meet the rest of its controls, the board canvas
-// above all: BoardTyping, Dispatch, SettingsItems, WaysOut and WaysOutWithWorksheet. The
+// tolerance. The menu-state, worksheet-menu, dispatch and settings-item tests build the whole
+// main window now. Left: the fixtures BoardTyping, WaysOut and WaysOutWithWorksheet, which
+// build only parts of it and meet the rest of its controls, the board canvas above all. The
 // entry goes when those fixtures build the main window.
 #include "tests/support/windows_above.h"
 
