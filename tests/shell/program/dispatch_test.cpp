@@ -11,6 +11,7 @@
 #include "shell/settings_window.h"
 #include "shell/web_site.h"
 #include "tests/shell/program/event_fixture.h"
+#include "tests/shell/program/main_window_fixture.h"
 #include "worksheet/assignment_window.h"
 
 #include <functional>
@@ -23,26 +24,8 @@ namespace {
 namespace C = shell::ControlNumbers;
 namespace Items = shell::ItemNumbers;
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 600;
 constexpr int kSmall = 200;
 constexpr int kPanelHeight = 25;
-
-// The main window with the side panel's shared controls that the menu items fill.
-void OpenMainWindow() {
-  runtime::OpenAppWindow(Windows::Main, 0, 0, kWidth, kHeight, QStringLiteral("Brettolo"),
-                         runtime::WindowTitleBar | runtime::WindowCloseBox | runtime::WindowHidden);
-  runtime::CreateTabPanelControl(C::SideTabs, 0, 0, kSmall, kPanelHeight);
-  for (const char *tab : {"Über", "Computerdaten", "Lizenz Brettolo"}) {
-    runtime::AddControlItem(C::SideTabs, -1, QString::fromUtf8(tab));
-  }
-  runtime::CreateEditorControl(C::InfoEditor, 0, kPanelHeight, kSmall, kSmall);
-  runtime::CreateTreeControl(C::Tree, 0, kPanelHeight, kSmall, kSmall);
-  runtime::CreateHelpViewControl(C::HelpView, 0, kPanelHeight, kSmall, kSmall, QString());
-  runtime::CreateLabelControl(C::InstructionLabel, 0, kSmall, kSmall, kPanelHeight, QString());
-  runtime::CreateButtonControl(C::SolutionPathButton, kSmall, 0, kSmall, kPanelHeight,
-                               QStringLiteral("Lösung"));
-}
 
 void OpenPlainWindow(int window) {
   runtime::OpenAppWindow(window, 0, 0, kSmall, kSmall, QStringLiteral("Fenster"));
@@ -52,7 +35,7 @@ class Dispatch : public EventTest {
 protected:
   void SetUp() override {
     EventTest::SetUp();
-    OpenMainWindow();
+    mainwindowtest::BuildWholeMainWindow(*this);
     runtime::SetExternalLaunchRecorder([this](const runtime::ExternalLaunch &launch) {
       launched_.append(launch.Target);
       return true;

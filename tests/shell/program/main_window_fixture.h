@@ -9,6 +9,7 @@
 #include "shell/program_folder.h"
 #include "shell/program_pictures.h"
 #include "tests/support/dialog_script.h"
+#include "tests/support/main_window_fixture.h"
 #include "tests/support/program_folder.h"
 
 #include <QBuffer>
@@ -19,14 +20,46 @@
 
 namespace mainwindowtest {
 
+// The staged program folder's language file, read into the language texts.
+inline void StageLanguageFile(const testsupport::ProgramFolder &folder) {
+  const QString staged = QStringLiteral(BRETTOLO_PROGRAM_FOLDER "/Sprachdateien/Deutsch_Brettolo.txt");
+  QFile file(staged);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << staged.toStdString();
+  folder.writeProgramFile(QStringLiteral("Sprachdateien/Deutsch_Brettolo.txt"), file.readAll());
+  shell::LoadLanguageFile(QString::fromLatin1(shell::kDefaultLanguageFile));
+}
+
+// A 24 x 24 picture in one colour for every file the main window loads.
+inline void StagePictures(const testsupport::ProgramFolder &folder) {
+  constexpr int kPictureSide = 24;
+  constexpr int kHueStep = 37;
+  constexpr int kHues = 360;
+  constexpr int kSaturation = 160;
+  constexpr int kValue = 220;
+  for (const shell::ProgramPictureFile &file : shell::kProgramPictureFiles) {
+    const QString path = QString::fromLatin1(file.Path);
+    QImage picture(kPictureSide, kPictureSide, QImage::Format_ARGB32);
+    picture.fill(QColor::fromHsv((file.Image * kHueStep) % kHues, kSaturation, kValue));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, QFileInfo(path).suffix().toUpper().toLatin1().constData());
+    folder.writeProgramFile(path, bytes);
+  }
+}
+
+// Pictures outlive a test; each test loads its own.
+inline void DisposeProgramPictures() {
+  for (const shell::ProgramPictureFile &file : shell::kProgramPictureFiles) {
+    runtime::DisposeImage(file.Image);
+  }
+}
+
 class MainWindowTest : public ::testing::Test, public testsupport::ProgramFolder {
 protected:
   void SetUp() override {
     shell::ResetDataModel();
-    // pictures outlive a test; each test loads its own
-    for (const shell::ProgramPictureFile &file : shell::kProgramPictureFiles) {
-      runtime::DisposeImage(file.Image);
-    }
+    DisposeProgramPictures();
     stageLanguageFile();
   }
   void TearDown() override {
@@ -34,39 +67,36 @@ protected:
     shell::ResetDataModel();
   }
 
-  // The staged program folder's language file, read into the language texts.
-  void stageLanguageFile() {
-    const QString staged = QStringLiteral(BRETTOLO_PROGRAM_FOLDER "/Sprachdateien/Deutsch_Brettolo.txt");
-    QFile file(staged);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << staged.toStdString();
-    writeProgramFile(QStringLiteral("Sprachdateien/Deutsch_Brettolo.txt"), file.readAll());
-    shell::LoadLanguageFile(QString::fromLatin1(shell::kDefaultLanguageFile));
-  }
-
-  // A 24 x 24 picture in one colour for every file the main window loads.
-  void stagePictures() {
-    for (const shell::ProgramPictureFile &file : shell::kProgramPictureFiles) {
-      const QString path = QString::fromLatin1(file.Path);
-      QImage picture(kPictureSide, kPictureSide, QImage::Format_ARGB32);
-      picture.fill(QColor::fromHsv((file.Image * kHueStep) % kHues, kSaturation, kValue));
-      QByteArray bytes;
-      QBuffer buffer(&bytes);
-      buffer.open(QIODevice::WriteOnly);
-      picture.save(&buffer, QFileInfo(path).suffix().toUpper().toLatin1().constData());
-      writeProgramFile(path, bytes);
-    }
-  }
+  void stageLanguageFile() { StageLanguageFile(*this); }
+  void stagePictures() { StagePictures(*this); }
 
   void build() { shell::program::BuildMainWindow(); }
 
   testsupport::ScriptedDialogs dialogs_;
+};
 
-private:
-  static constexpr int kPictureSide = 24;
-  static constexpr int kHueStep = 37;
-  static constexpr int kHues = 360;
-  static constexpr int kSaturation = 160;
-  static constexpr int kValue = 220;
+// The main window built as the program builds it, in the folder with the staged language file
+// and pictures.
+inline void BuildWholeMainWindow(const testsupport::ProgramFolder &folder) {
+  DisposeProgramPictures();
+  StageLanguageFile(folder);
+  StagePictures(folder);
+  shell::program::BuildMainWindow();
+  ASSERT_TRUE(runtime::IsWindowValid(shell::WindowNumbers::Main));
+}
+
+// The menu tests' fixture on the whole main window as the program builds it, with its board
+// canvas, instead of the few controls the menus touch.
+class BuiltMainWindowTest : public testsupport::MainWindowTest, public testsupport::ProgramFolder {
+protected:
+  void SetUp() override {
+    shell::ResetDataModel();
+    BuildWholeMainWindow(*this);
+  }
+  void TearDown() override {
+    testsupport::MainWindowTest::TearDown();
+    shell::ResetDataModel();
+  }
 };
 
 } // namespace mainwindowtest

@@ -8,7 +8,7 @@
 #include "shell/menu_enabling.h"
 #include "shell/program/event_loop.h"
 #include "shell/program/worksheet_menus.h"
-#include "tests/support/main_window_fixture.h"
+#include "tests/shell/program/main_window_fixture.h"
 #include "tests/support/qt_printers.h"
 
 #include <QApplication>
@@ -23,17 +23,17 @@ using shell::Globals;
 
 constexpr int kPopup = shell::MenuNumbers::SymbolPopup;
 
-class MenuStatesTest : public testsupport::MainWindowTest {
+class MenuStatesTest : public mainwindowtest::BuiltMainWindowTest {
 protected:
   void SetUp() override {
-    MainWindowTest::SetUp();
+    BuiltMainWindowTest::SetUp();
     shell::ResetGlobalState();
     Globals.PageCount = 2;
   }
   void TearDown() override {
     runtime::DisposeMenu(kPopup);
     runtime::ClearMenuItemChecks(kMainMenu);
-    MainWindowTest::TearDown();
+    BuiltMainWindowTest::TearDown();
   }
   // The items of menu 412 that are greyed, of those the menu shows.
   static std::set<int> Greyed() {

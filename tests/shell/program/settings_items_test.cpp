@@ -4,6 +4,7 @@
 #include "runtime/menus.h"
 #include "runtime/windows.h"
 #include "tests/shell/program/event_fixture.h"
+#include "tests/shell/program/main_window_fixture.h"
 #include "tests/support/temp_folder.h"
 
 #include <QFile>
@@ -19,7 +20,7 @@ class SettingsItems : public EventTest {
 protected:
   void SetUp() override {
     EventTest::SetUp();
-    runtime::OpenAppWindow(Windows::Main, 0, 0, 400, 300, QStringLiteral("Brettolo"), runtime::WindowHidden);
+    mainwindowtest::BuildWholeMainWindow(*this);
     runtime::SetExternalLaunchRecorder([this](const runtime::ExternalLaunch &launch) {
       started_.append(launch.Target);
       return true;

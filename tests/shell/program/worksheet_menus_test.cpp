@@ -8,7 +8,7 @@
 #include "shell/global_tables.h"
 #include "shell/program/program_procedures_install.h"
 #include "shell/program_procedures.h"
-#include "tests/support/main_window_fixture.h"
+#include "tests/shell/program/main_window_fixture.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/qt_printers.h"
 
@@ -32,10 +32,10 @@ QByteArray SmallPng() {
   return bytes;
 }
 
-class WorksheetMenusTest : public testsupport::MainWindowTest, public testsupport::ProgramFolder {
+class WorksheetMenusTest : public mainwindowtest::BuiltMainWindowTest {
 protected:
   void SetUp() override {
-    MainWindowTest::SetUp();
+    BuiltMainWindowTest::SetUp();
     shell::ResetGlobalState();
     shell::program::InstallProgramProcedures();
     runtime::ClearSeamsHit();
@@ -48,7 +48,7 @@ protected:
   void TearDown() override {
     shell::ResetProgramProcedures();
     runtime::ClearMenuItemChecks(kMainMenu);
-    MainWindowTest::TearDown();
+    BuiltMainWindowTest::TearDown();
   }
   void writeItemPictures() const {
     writeProgramFile(QStringLiteral("Gfx/massstab.ico"), SmallPng());
@@ -170,6 +170,14 @@ TEST_F(WorksheetMenusTest, TheFullMenuHasItsTitlesSubMenusAndPictures) {
 }
 
 TEST_F(WorksheetMenusTest, ItemPicturesAreLoadedOnceAndAMissingFileLeavesTheItemBare) {
+  // The start screen's menu kept the pictures it loaded (numbered from the first free number
+  // on, after those earlier tests left); without the file and those, the item finds none.
+  ASSERT_TRUE(QFile::remove(program() + QStringLiteral("/Gfx/Web.ico")));
+  constexpr int kFreeNumbersInUse = 10000;
+  for (int number = runtime::kFirstFreeNumber; number < runtime::kFirstFreeNumber + kFreeNumbersInUse;
+       ++number) {
+    runtime::DisposeImage(number);
+  }
   shell::BuildFullWorksheetMenu();
   EXPECT_EQ(MenuOf(QStringLiteral("Info")).last(), QStringLiteral("Webside von Brettolo"));
   writeItemPictures();
@@ -268,9 +276,10 @@ TEST_F(WorksheetMenusTest, TheMinimalMenuHasThreeTitlesAndNoDocumentItems) {
 }
 
 TEST_F(WorksheetMenusTest, SubsystemsReachTheBuildersOnlyOnceInstalled) {
+  const QStringList startMenu = MainMenuTitles();
   shell::ResetProgramProcedures();
   shell::BuildMinimalMenu();
-  EXPECT_EQ(MainBar(), nullptr);
+  EXPECT_EQ(MainMenuTitles(), startMenu) << "the start screen's menu stays";
   EXPECT_EQ(runtime::SeamsHit(), QStringList({"BuildMinimalMenu"}));
   shell::program::InstallProgramProcedures();
   shell::BuildMinimalMenu();
