@@ -138,6 +138,18 @@ protected:
     return summary;
   }
 
+  // What a worksheet file's title block and assignment lines hold, read the way the
+  // opening reads them.
+  worksheet::WorksheetReading ReadRecords(const QString &path) {
+    const auto saved = shell::ObjectList;
+    runtime::EmptyList(shell::ObjectList);
+    EXPECT_EQ(runtime::OpenFileForReading(worksheet::WorksheetFileNumber, path), 1) << path.toStdString();
+    const worksheet::WorksheetReading reading = worksheet::ReadWorksheetData();
+    runtime::CloseOpenedFile(worksheet::WorksheetFileNumber);
+    shell::ObjectList = saved;
+    return reading;
+  }
+
   // Titles and texts of every message shown since the last call, "title: text" each.
   static QStringList TakeMessages() {
     QStringList messages;

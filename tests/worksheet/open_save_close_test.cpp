@@ -207,6 +207,12 @@ constexpr std::pair<int, const char *> kAssignmentFields[] = {
     {shell::ControlNumbers::SecondCaption, "Gruppe:"},
 };
 
+void ExpectAssignmentFields(const char *where) {
+  for (const auto &[field, text] : kAssignmentFields) {
+    EXPECT_EQ(runtime::GetControlText(field), QString::fromUtf8(text)) << where << ", field " << field;
+  }
+}
+
 TEST_F(OpenSaveClose, SaveAsCopiesTheWorksheetAndItsPicturesAndReopensUnderTheNewName) {
   for (const QString &answer : {QStringLiteral("Neu"), QStringLiteral("Neu.smz")}) {
     SCOPED_TRACE(answer.toStdString());
@@ -223,9 +229,13 @@ TEST_F(OpenSaveClose, SaveAsCopiesTheWorksheetAndItsPicturesAndReopensUnderTheNe
 
     EXPECT_EQ(Globals.WorksheetPath, InFolder("Neu.smz"));
     EXPECT_EQ(Summary(), state);
-    for (const auto &[field, text] : kAssignmentFields) {
-      EXPECT_EQ(runtime::GetControlText(field), QString::fromUtf8(text)) << "the reopened assignment data";
+    ExpectAssignmentFields("the reopened assignment");
+    const worksheet::WorksheetReading written = ReadRecords(InFolder("Neu.smz"));
+    for (const auto &field : kAssignmentFields) {
+      runtime::SetControlText(field.first, QString());
     }
+    ShowAssignmentRecords(written.Header, written.Info);
+    ExpectAssignmentFields("the new worksheet file");
     EXPECT_TRUE(runtime::FileExists(InFolder("Neu.smzp")));
     EXPECT_TRUE(runtime::FileExists(InFolder("Brettolo-Shots/Neu/bild1.png")));
     EXPECT_EQ(ReadBack(InFolder("Mathe.smz")), state) << "the old worksheet is saved where it was";
