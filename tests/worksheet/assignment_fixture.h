@@ -102,12 +102,14 @@ protected:
   QString Folder() const { return Store.file("Brettolo/Arbeitsblaetter/"); }
   QString InFolder(const QString &name) const { return Folder() + name; }
 
-  // Writes the worksheet file <folder>/<title>.<extension> with lines of the given x.
+  // Writes the worksheet file <folder>/<title>.<extension> with lines of the given x. The
+  // file's title block is read from the assignment window, which a close may have taken.
   QString MakeWorksheet(const QString &title, const std::vector<float> &xs,
                         const QString &extension = worksheet::WorksheetExtension, QString folder = {}) {
     if (folder.isEmpty()) {
       folder = Folder();
     }
+    MakeTitleField();
     const auto saved = shell::ObjectList;
     runtime::EmptyList(shell::ObjectList);
     int id = 0;
@@ -134,6 +136,18 @@ protected:
     const ObjectSummary summary = Summary();
     shell::ObjectList = saved;
     return summary;
+  }
+
+  // What a worksheet file's title block and assignment lines hold, read the way the
+  // opening reads them.
+  worksheet::WorksheetReading ReadRecords(const QString &path) {
+    const auto saved = shell::ObjectList;
+    runtime::EmptyList(shell::ObjectList);
+    EXPECT_EQ(runtime::OpenFileForReading(worksheet::WorksheetFileNumber, path), 1) << path.toStdString();
+    const worksheet::WorksheetReading reading = worksheet::ReadWorksheetData();
+    runtime::CloseOpenedFile(worksheet::WorksheetFileNumber);
+    shell::ObjectList = saved;
+    return reading;
   }
 
   // Titles and texts of every message shown since the last call, "title: text" each.

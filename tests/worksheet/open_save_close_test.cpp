@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace worksheettest {
 namespace {
@@ -195,12 +196,32 @@ TEST_F(OpenSaveClose, OpeningFailuresLeaveNothingOpen) {
   EXPECT_EQ(Globals.AssignmentOpen, 0);
 }
 
+// The assignment window's fields with texts of their own, as a teacher fills them in.
+constexpr std::pair<int, const char *> kAssignmentFields[] = {
+    {shell::ControlNumbers::AssignmentName, "Erika Muster"},
+    {shell::ControlNumbers::AssignmentDate, "03.04.2025"},
+    {shell::ControlNumbers::AssignmentInfoEditor, "Erste Zeile\nZweite Zeile"},
+    {shell::ControlNumbers::FirstValue, "Grundschule Nord"},
+    {shell::ControlNumbers::SecondValue, "4b"},
+    {shell::ControlNumbers::FirstCaption, "Schule:"},
+    {shell::ControlNumbers::SecondCaption, "Gruppe:"},
+};
+
+void ExpectAssignmentFields(const char *where) {
+  for (const auto &[field, text] : kAssignmentFields) {
+    EXPECT_EQ(runtime::GetControlText(field), QString::fromUtf8(text)) << where << ", field " << field;
+  }
+}
+
 TEST_F(OpenSaveClose, SaveAsCopiesTheWorksheetAndItsPicturesAndReopensUnderTheNewName) {
   for (const QString &answer : {QStringLiteral("Neu"), QStringLiteral("Neu.smz")}) {
     SCOPED_TRACE(answer.toStdString());
     OpenMathe();
     AddLine(3, 33);
     const ObjectSummary state = Summary();
+    for (const auto &[field, text] : kAssignmentFields) {
+      runtime::SetControlText(field, QString::fromUtf8(text));
+    }
     runtime::QueueTextAnswer(InFolder(answer));
     runtime::ClearDialogLog();
     SaveWorksheetAs();
@@ -208,6 +229,13 @@ TEST_F(OpenSaveClose, SaveAsCopiesTheWorksheetAndItsPicturesAndReopensUnderTheNe
 
     EXPECT_EQ(Globals.WorksheetPath, InFolder("Neu.smz"));
     EXPECT_EQ(Summary(), state);
+    ExpectAssignmentFields("the reopened assignment");
+    const worksheet::WorksheetReading written = ReadRecords(InFolder("Neu.smz"));
+    for (const auto &field : kAssignmentFields) {
+      runtime::SetControlText(field.first, QString());
+    }
+    ShowAssignmentRecords(written.Header, written.Info);
+    ExpectAssignmentFields("the new worksheet file");
     EXPECT_TRUE(runtime::FileExists(InFolder("Neu.smzp")));
     EXPECT_TRUE(runtime::FileExists(InFolder("Brettolo-Shots/Neu/bild1.png")));
     EXPECT_EQ(ReadBack(InFolder("Mathe.smz")), state) << "the old worksheet is saved where it was";

@@ -5,9 +5,5 @@
 namespace {
 
 [[maybe_unused]] const bool kDeclared = testsupport::TolerateUnknownNumbers(testsupport::kMainWindowNumbers);
-// A second "Speichern unter" in one test (OpenSaveClose) reads the assignment window's
-// fields after it is gone; to be found out, then this goes.
-[[maybe_unused]] const bool kDeclaredAssignment =
-    testsupport::TolerateUnknownNumbers(testsupport::kAssignmentWindowNumbers);
 
 } // namespace
