@@ -1,8 +1,7 @@
 #pragma once
-// The numbers of windows that a test program's library names but its tests do not build:
-// the main window, built by the top layer (shell/program), which the libraries below it
-// cannot link, and the set-up windows that other libraries build. A test program that meets
-// them declares the windows it does not build, once, from its own folder:
+// The numbers of the main window, which a test program's library names but its tests do not
+// build: the top layer (shell/program) builds it, and the libraries below it cannot link that.
+// A test program that meets them declares so, once, from its own folder:
 //   [[maybe_unused]] const bool kDeclared =
 //   testsupport::TolerateUnknownNumbers(testsupport::kMainWindowNumbers);
 #include "tests/support/unknown_numbers.h"
@@ -28,32 +27,6 @@ inline constexpr ToleratedNumber kMainWindowNumbers[] = {
     {"control", 541, kBuiltByTopLayer}, {"control", 551, kBuiltByTopLayer},
     {"control", 561, kBuiltByTopLayer}, {"control", 573, kBuiltByTopLayer},
     {"font", 213, kBuiltByTopLayer},
-};
-
-// The personal settings window (window 5), built by the shell library.
-inline constexpr const char *kSettingsNotBuilt = "the personal settings window: these tests do not build it";
-inline constexpr ToleratedNumber kSettingsWindowNumbers[] = {
-    {"control", 153, kSettingsNotBuilt}, {"control", 506, kSettingsNotBuilt},
-    {"control", 507, kSettingsNotBuilt}, {"control", 509, kSettingsNotBuilt},
-    {"control", 543, kSettingsNotBuilt}, {"control", 559, kSettingsNotBuilt},
-};
-
-// The work-assignment window (window 7), built by the worksheet library.
-inline constexpr const char *kAssignmentNotBuilt = "the work-assignment window: these tests do not build it";
-inline constexpr ToleratedNumber kAssignmentWindowNumbers[] = {
-    {"control", 196, kAssignmentNotBuilt}, {"control", 201, kAssignmentNotBuilt},
-    {"control", 497, kAssignmentNotBuilt}, {"control", 498, kAssignmentNotBuilt},
-    {"control", 499, kAssignmentNotBuilt}, {"control", 500, kAssignmentNotBuilt},
-    {"control", 526, kAssignmentNotBuilt}, {"control", 527, kAssignmentNotBuilt},
-};
-
-// The three-view set-up window (window 15), built by the sheets library.
-inline constexpr const char *kThreeViewNotBuilt = "the three-view set-up window: these tests do not build it";
-inline constexpr ToleratedNumber kThreeViewWindowNumbers[] = {
-    {"window", 15, kThreeViewNotBuilt},   {"control", 145, kThreeViewNotBuilt},
-    {"control", 519, kThreeViewNotBuilt}, {"control", 520, kThreeViewNotBuilt},
-    {"control", 521, kThreeViewNotBuilt}, {"control", 522, kThreeViewNotBuilt},
-    {"control", 523, kThreeViewNotBuilt}, {"control", 524, kThreeViewNotBuilt},
 };
 
 } // namespace testsupport
