@@ -38,7 +38,7 @@ protected:
   }
 };
 
-struct LineCase {
+struct SetSquareLineCase {
   const char *Name;
   int Rotation;
   bool ZeroLeft;
@@ -52,7 +52,7 @@ struct LineCase {
   const char *Label;
 };
 
-const LineCase kLines[] = {
+const SetSquareLineCase kLines[] = {
     {"right side 30", 0, false, 30, false, 0, false, 4, 30, 0, 30, "30"},
     {"left side 30", 0, true, 30, false, 1, false, 7, 150, 150, 180, "30"},
     {"turned 200, +180, right 20", 200, false, 20, true, 2, false, 1, 220, 20, 220, "200"},
@@ -62,7 +62,7 @@ const LineCase kLines[] = {
 };
 
 TEST_F(SetSquareTool, LinesCarryTheirDirectionMarkLabelAndKind) {
-  for (const LineCase &c : kLines) {
+  for (const SetSquareLineCase &c : kLines) {
     SCOPED_TRACE(c.Name);
     runtime::SetControlText(C::SetSquareTurnSpin, QString::number(c.Rotation));
     runtime::SetControlState(C::SetSquareZeroLeftOption, c.ZeroLeft ? 1 : 0);
