@@ -1,14 +1,9 @@
 #include "board/colour_swatches.h"
 
-#include "board/board_globals.h"
-#include "board/board_redraw.h"
-#include "board/compass_rays.h"
 #include "board/orientation_thumbnail.h"
-#include "board/tools/compass.h"
-#include "board/tools/series.h"
-#include "board/tools/set_square.h"
+#include "board/setting_redraws.h"
+#include "board/tool_table.h"
 #include "help/help_places.h"
-#include "shell/program_procedures.h"
 #include "runtime/controls.h"
 #include "runtime/dialogs.h"
 #include "runtime/draw_target.h"
@@ -18,6 +13,7 @@
 #include "shell/global_state.h"
 #include "shell/numbers.h"
 #include "shell/object_lists.h"
+#include "shell/program_procedures.h"
 
 namespace board {
 
@@ -25,17 +21,10 @@ namespace {
 
 namespace C = shell::ControlNumbers;
 namespace Images = shell::ImageNumbers;
-namespace M = shell::WorkModeCodes;
 using shell::Globals;
 
 constexpr int kDialogCancelled = -1;
 constexpr int kColourFillEntry = 1; // "Farbe"
-constexpr int kStayInPlace = 0;
-
-void QuickRedraw() {
-  Globals.QuickRedraw = 1;
-  RedrawBoard(C::BoardCanvas, shell::BoardSprites);
-}
 
 // The colour dialog, starting at `colour`; false when the user cancelled.
 bool AskColour(std::int32_t &colour) {
@@ -80,30 +69,12 @@ void ChooseDrawColour() {
     return;
   }
   ShowColourSwatch(C::ColourButton, Globals.DrawColour, Images::ColourSwatch);
-  switch (Globals.WorkMode) {
-  case M::ColourFill:
+  const ToolRow *row = FindToolRow(Globals.WorkMode);
+  const ToolProcedure redraw = row != nullptr ? row->ColourChanged : RedrawPreviewOnce;
+  if (redraw == nullptr) {
     return;
-  case M::SetSquare:
-    PreviewSetSquareLine();
-    break;
-  case M::Compass:
-    SetCompassStartRay();
-    SetCompassEndRay();
-    break;
-  case M::Curve:
-    QuickRedraw();
-    break;
-  case M::LineSeries:
-  case M::SeriesMove:
-    MarkerFrom.X = 0;
-    QuickRedraw();
-    MoveSeriesGroupByStep(Globals.MovedObjectId, kStayInPlace);
-    break;
-  default:
-    QuickRedraw();
-    Globals.QuickRedraw = 0;
-    break;
   }
+  redraw();
   UpdateOrientationThumbnail();
 }
 

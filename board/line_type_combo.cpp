@@ -1,33 +1,23 @@
 #include "board/line_type_combo.h"
 
-#include "board/board_globals.h"
-#include "board/board_redraw.h"
 #include "board/colour_swatches.h"
-#include "board/compass_rays.h"
 #include "board/orientation_thumbnail.h"
-#include "board/tools/series.h"
-#include "board/tools/set_square.h"
+#include "board/tool_table.h"
 #include "help/help_places.h"
 #include "runtime/controls.h"
-#include "runtime/dialogs.h"
-#include "shell/board_items.h"
 #include "shell/codes.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
 #include "shell/object_kinds.h"
-
-#include <cmath>
 
 namespace board {
 
 namespace {
 
 namespace C = shell::ControlNumbers;
-namespace M = shell::WorkModeCodes;
 namespace S = LineTypeStates;
 using shell::Globals;
 
-constexpr int kStayInPlace = 0;
 constexpr char kWholeStart[] = "1";
 constexpr char kTenthsStart[] = "0";
 
@@ -39,35 +29,6 @@ constexpr std::array<std::uint8_t, S::Count> kArcKinds{5, 14, 6, 24, kRefused, k
 constexpr std::array<std::uint8_t, S::Count> kCurveKinds{28, 57, 29, kRefused, kRefused, kRefused, kRefused};
 constexpr std::array<std::uint8_t, 3> kAdjustableKinds{30, 31, 32}; // by LineOrientation
 
-struct Refusal {
-  const char *Title;
-  const char *Text;
-  int FallBack;
-};
-constexpr Refusal kSetSquareRefusal{"Geodreieck", "Dicke Linie wird nicht unterstützt!", S::ThinLine};
-constexpr Refusal kCompassRefusal{
-    "Zirkel", "Nur Hilfslinie, dünne Linie, Volllinie und Strichlinie zur Auswahl!", S::ThinLine};
-constexpr Refusal kCurveRefusal{"Zirkel", "Nur Hilfslinie, dünne Linie und Volllinie zur Auswahl!",
-                                S::GuideLine};
-
-void QuickRedraw() {
-  Globals.QuickRedraw = 1;
-  RedrawBoard(C::BoardCanvas, shell::BoardSprites);
-}
-
-// Setting the state back raises no change event: the refused entry never reaches the tool.
-void Refuse(const Refusal &refusal) {
-  runtime::ShowMessageBox(QString::fromUtf8(refusal.Title), QString::fromUtf8(refusal.Text));
-  runtime::SetControlState(C::LineStyleCombo, refusal.FallBack);
-}
-
-void ShowWidthSpins(bool shown) {
-  for (const int spin : {C::LineWidthWhole, C::LineWidthTenths}) {
-    runtime::SetControlHidden(spin, !shown);
-    runtime::SetControlDisabled(spin, !shown);
-  }
-}
-
 void ResetWidthSpins() {
   runtime::SetControlDisabled(C::LineWidthWhole, true);
   runtime::SetControlText(C::LineWidthWhole, QString::fromUtf8(kWholeStart));
@@ -75,86 +36,19 @@ void ResetWidthSpins() {
   runtime::SetControlText(C::LineWidthTenths, QString::fromUtf8(kTenthsStart));
 }
 
-void CompassRays() {
-  SetCompassStartRay();
-  SetCompassEndRay();
-}
-
-// Series and series editing: the new kind, the adjustable width from the spins.
-void TakeSeriesLineType(int state) {
-  Globals.NewLineKind = NewLineKindOf(state);
-  if (state == S::Adjustable) {
-    ShowWidthSpins(true);
-    Globals.AdjustableLineWidth = ReadAdjustableLineWidth();
-  }
-}
-
 void ChangeNonGuideLineType(int state) {
   runtime::SetControlDisabled(C::ColourButton, false);
-  switch (Globals.WorkMode) {
-  case M::SetSquare:
-    if (state == S::Adjustable) {
-      Refuse(kSetSquareRefusal);
-    } else {
-      PreviewSetSquareLine();
-    }
-    break;
-  case M::Compass:
-    if (state >= S::WideDashDot) {
-      Refuse(kCompassRefusal);
-    } else {
-      CompassRays();
-    }
-    break;
-  case M::MarkerLine:
-    ShowWidthSpins(state == S::Adjustable);
-    QuickRedraw();
-    Globals.QuickRedraw = 0;
-    break;
-  case M::Curve:
-    if (state >= S::WideDashed) {
-      Refuse(kCurveRefusal);
-    } else {
-      QuickRedraw();
-    }
-    break;
-  case M::LineSeries:
-  case M::SingleLines:
-    TakeSeriesLineType(state);
-    QuickRedraw();
-    DrawSeriesPreview();
-    break;
-  case M::SeriesMove:
-    MarkerFrom.X = 0;
-    TakeSeriesLineType(state);
-    if (state == S::Adjustable) {
-      Globals.BroadLineWidth = static_cast<std::int32_t>(std::lround(Globals.AdjustableLineWidth));
-    }
-    QuickRedraw();
-    MoveSeriesGroupByStep(Globals.MovedObjectId, kStayInPlace);
-    break;
-  default:
-    break;
+  if (const ToolRow *row = FindToolRow(Globals.WorkMode); row != nullptr && row->LineTypeChanged != nullptr) {
+    row->LineTypeChanged(state);
   }
 }
 
-// "Hilfslinie" is drawable by every tool; the marker line shows it by a quick redraw.
+// "Hilfslinie" is drawable by every tool.
 void ChangeToGuideLine() {
   Globals.NewLineKind = NewLineKindOf(S::GuideLine);
   ShowColourSwatch(C::ColourButton, Globals.DrawColour, shell::ImageNumbers::ColourSwatch);
-  switch (Globals.WorkMode) {
-  case M::SetSquare:
-    PreviewSetSquareLine();
-    break;
-  case M::Compass:
-    CompassRays();
-    break;
-  case M::MarkerLine:
-    QuickRedraw();
-    Globals.QuickRedraw = 0;
-    break;
-  default:
-    break;
+  if (const ToolRow *row = FindToolRow(Globals.WorkMode); row != nullptr && row->GuideLineChosen != nullptr) {
+    row->GuideLineChosen();
   }
 }
 

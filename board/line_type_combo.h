@@ -1,6 +1,7 @@
 #pragma once
-// The line-type list of the tool row: its seven entries, the object kind each entry gives
-// in each tool family, and what choosing an entry does in each working mode.
+// The line-type list of the tool row: its seven entries and the object kind each entry gives
+// in each tool family. What choosing an entry does to the tool in use, its row of the tool
+// table says.
 #include <array>
 #include <cstdint>
 #include <optional>

@@ -8,6 +8,7 @@
 #include "board/live_feedback_seams.h"
 #include "board/primitives/vector_strokes.h"
 #include "board/script_object_drawing.h"
+#include "board/tool_table.h"
 #include "runtime/canvas_backing.h"
 #include "runtime/controls.h"
 #include "runtime/core/text.h"
@@ -294,7 +295,7 @@ void DrawTimberPreview() {
   DrawMeasureTextWhenShown();
 }
 
-// Working modes 4, 6 and 9: the markers with their guide lines and the tool's preview.
+// The marker tools: the markers with their guide lines and the tool's preview.
 void DrawMarkerToolFeedback(BoardSpriteList &sprites) {
   const QString active = Globals.ActiveSpriteName;
   runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
@@ -318,20 +319,8 @@ void DrawMarkerToolFeedback(BoardSpriteList &sprites) {
   }
   SetCursorTo(sprites, remembered == items.end() && !items.empty() ? std::prev(items.end()) : remembered);
 
-  switch (Globals.WorkMode) {
-  case Modes::Dimension:
-    runtime::SetDrawingFont(runtime::GetFontHandle(shell::FontNumbers::ArcDegreeLabel));
-    runtime::DrawLineBetween(RoundToInteger(MarkerFrom.X), RoundToInteger(MarkerFrom.Y),
-                             RoundToInteger(MarkerTo.X), RoundToInteger(MarkerTo.Y), kDimensionPreview);
-    DrawLiveMeasureText();
-    break;
-  case Modes::MarkerLine:
-    DrawMarkerLinePreview();
-    DrawMeasureTextWhenShown();
-    break;
-  default:
-    DrawTimberPreview();
-    break;
+  if (const ToolRow *row = FindToolRow(Globals.WorkMode); row != nullptr && row->MarkerPreview != nullptr) {
+    row->MarkerPreview();
   }
 }
 
@@ -487,6 +476,22 @@ bool IsOneOf(int mode, std::initializer_list<int> modes) {
 FloatPoint MarkerReferencePointOf(const BoardSprite &sprite) {
   return {static_cast<float>(sprite.X + Globals.CellPixels * kMarkerTipCellPart),
           static_cast<float>(sprite.Y + kMarkerTipCells * Globals.CellPixels)};
+}
+
+void DrawDimensionMarkerPreview() {
+  runtime::SetDrawingFont(runtime::GetFontHandle(shell::FontNumbers::ArcDegreeLabel));
+  runtime::DrawLineBetween(RoundToInteger(MarkerFrom.X), RoundToInteger(MarkerFrom.Y),
+                           RoundToInteger(MarkerTo.X), RoundToInteger(MarkerTo.Y), kDimensionPreview);
+  DrawLiveMeasureText();
+}
+
+void DrawMarkerLineFeedback() {
+  DrawMarkerLinePreview();
+  DrawMeasureTextWhenShown();
+}
+
+void DrawTimberFeedback() {
+  DrawTimberPreview();
 }
 
 void DrawQuickRedraw(BoardSpriteList &sprites) {

@@ -10,6 +10,12 @@ namespace board {
 // ends the drawing.
 void DrawQuickRedraw(shell::BoardSpriteList &sprites);
 
+// The previews of the marker tools between their two markers, which the tool table names:
+// the dimension line with its live measure, the marker line, the timber element.
+void DrawDimensionMarkerPreview();
+void DrawMarkerLineFeedback();
+void DrawTimberFeedback();
+
 // The point a segment marker marks: (X + cell / 3, Y + 2 cells) of its sprite.
 FloatPoint MarkerReferencePointOf(const shell::BoardSprite &sprite);
 

@@ -1,6 +1,8 @@
 #include "board/tool_table.h"
 
 #include "board/board_redraw.h"
+#include "board/quick_redraw.h"
+#include "board/setting_redraws.h"
 #include "board/tool_commits.h"
 #include "board/tool_state.h"
 #include "board/tools/compass.h"
@@ -32,16 +34,95 @@ namespace Items = shell::ItemNumbers;
 // "Abbrechen" drops the box sprite in use in every mode.
 constexpr ToolProcedure kDiscard = DiscardCurrentBoxSprite;
 
+// A mode without a preview of its own redraws the board once when the colour changes.
 constexpr ToolRow Row(std::uint8_t mode, ToolProcedure commit) {
-  return {.WorkMode = mode, .Commit = commit, .Cancel = kDiscard};
+  return {.WorkMode = mode, .Commit = commit, .Cancel = kDiscard, .ColourChanged = RedrawPreviewOnce};
 }
 
 // The fill points and the series draw their figure under construction over the quick redraw.
-constexpr ToolRow SeriesRow(std::uint8_t mode) {
-  return {.WorkMode = mode, .Commit = CommitSeriesEntry, .Cancel = kDiscard, .LiveFeedback = DrawSeriesPreview};
+// The fill points keep their colours when the colour changes; a series being built is
+// redrawn in place, and takes the line types and the adjustable width.
+constexpr ToolRow FillRow() {
+  return {.WorkMode = M::ColourFill,
+          .Commit = CommitSeriesEntry,
+          .Cancel = kDiscard,
+          .FigurePreview = DrawFillPointsPreview};
+}
+constexpr ToolRow LineSeriesRow() {
+  return {.WorkMode = M::LineSeries,
+          .Commit = CommitSeriesEntry,
+          .Cancel = kDiscard,
+          .FigurePreview = DrawLineSeriesPreview,
+          .ColourChanged = RedrawMovedSeries,
+          .LineTypeChanged = SeriesTakesLineType};
+}
+constexpr ToolRow SingleLinesRow() {
+  return {.WorkMode = M::SingleLines,
+          .Commit = CommitSeriesEntry,
+          .Cancel = kDiscard,
+          .FigurePreview = DrawLineSeriesPreview,
+          .ColourChanged = RedrawPreviewOnce,
+          .LineTypeChanged = SeriesTakesLineType};
+}
+constexpr ToolRow CurveSeriesRow() {
+  return {.WorkMode = M::CurveSeries,
+          .Commit = CommitSeriesEntry,
+          .Cancel = kDiscard,
+          .FigurePreview = DrawCurveSeriesPreview,
+          .ColourChanged = RedrawPreviewOnce};
+}
+// A series reopened for moving: its moves are written at once, so it commits nothing.
+constexpr ToolRow SeriesMoveRow() {
+  return {.WorkMode = M::SeriesMove,
+          .Cancel = kDiscard,
+          .ColourChanged = RedrawMovedSeries,
+          .LineTypeChanged = MovedSeriesTakesLineType};
 }
 
-// The press, move, release and live-feedback columns are filled by the canvas dispatch.
+// The instruments redraw their own preview when a setting changes; the marker tools draw
+// between their two markers.
+constexpr ToolRow SetSquareRow() {
+  return {.WorkMode = M::SetSquare,
+          .Commit = AddSetSquareLine,
+          .Cancel = kDiscard,
+          .ColourChanged = PreviewSetSquareLine,
+          .LineTypeChanged = SetSquareTakesLineType,
+          .GuideLineChosen = PreviewSetSquareLine};
+}
+constexpr ToolRow CompassRow() {
+  return {.WorkMode = M::Compass,
+          .Commit = CommitCompassArc,
+          .Cancel = kDiscard,
+          .ColourChanged = RedrawCompassRays,
+          .LineTypeChanged = CompassTakesLineType,
+          .GuideLineChosen = RedrawCompassRays};
+}
+constexpr ToolRow MarkerLineRow() {
+  return {.WorkMode = M::MarkerLine,
+          .Commit = AddSegmentBetweenMarkers,
+          .Cancel = kDiscard,
+          .MarkerPreview = DrawMarkerLineFeedback,
+          .ColourChanged = RedrawPreviewOnce,
+          .LineTypeChanged = MarkerLineTakesLineType,
+          .GuideLineChosen = RedrawPreviewOnce};
+}
+constexpr ToolRow MarkerToolRow(std::uint8_t mode, ToolProcedure commit, ToolProcedure preview) {
+  return {.WorkMode = mode,
+          .Commit = commit,
+          .Cancel = kDiscard,
+          .MarkerPreview = preview,
+          .ColourChanged = RedrawPreviewOnce};
+}
+constexpr ToolRow CurveRow() {
+  return {.WorkMode = M::Curve,
+          .Release = ReleaseCurveHandle,
+          .Commit = AddCurveObject,
+          .Cancel = kDiscard,
+          .ColourChanged = RedrawPreviewQuickly,
+          .LineTypeChanged = CurveTakesLineType};
+}
+
+// The press, move and release columns are filled by the canvas dispatch.
 // A mode whose commit is nullptr only gets the undo items, the disabled button and the
 // full redraw: the eraser, idle mode, the guide rulers, the deletion modes, a series
 // reopened for moving (its moves are written at once), the action box's task entry, the
@@ -50,16 +131,15 @@ constexpr ToolRow SeriesRow(std::uint8_t mode) {
 constexpr std::array kToolTable{
     Row(M::NoTool, AddGuideLineAtRulerMark),
     Row(M::ObjectSearch, nullptr),
-    Row(M::SetSquare, AddSetSquareLine),
-    Row(M::Compass, CommitCompassArc),
-    Row(M::MarkerLine, AddSegmentBetweenMarkers),
-    Row(M::Dimension, AddDimensionObject),
+    SetSquareRow(),
+    CompassRow(),
+    MarkerLineRow(),
+    MarkerToolRow(M::Dimension, AddDimensionObject, DrawDimensionMarkerPreview),
     Row(M::TaskBoxEntry, CommitTaskBoxEntry),
-    Row(M::Timber, AddTimberFrameElement),
+    MarkerToolRow(M::Timber, AddTimberFrameElement, DrawTimberFeedback),
     Row(M::Idle, nullptr),
     Row(M::TextBoxEntry, CommitTextBoxEntry),
-    ToolRow{
-        .WorkMode = M::Curve, .Release = ReleaseCurveHandle, .Commit = AddCurveObject, .Cancel = kDiscard},
+    CurveRow(),
     Row(M::GuideRulers, nullptr),
     Row(20, nullptr),
     Row(21, nullptr),
@@ -71,16 +151,16 @@ constexpr std::array kToolTable{
     Row(27, nullptr),
     Row(M::DeleteLineGroupLast, nullptr),
     Row(M::EditListGroupMove, CommitGroupMoveEntry),
-    Row(M::SeriesMove, nullptr),
+    SeriesMoveRow(),
     Row(M::SolutionPathDrawing, CommitSolutionBoxEntry),
     Row(M::ActionBoxTaskEntry, nullptr),
     Row(M::ResultBoxEntry, CommitResultBoxEntry),
     Row(M::WrittenArithmetic, CommitActionBoxEntry),
     Row(M::LayerMove, nullptr),
-    SeriesRow(M::ColourFill),
-    SeriesRow(M::LineSeries),
-    SeriesRow(M::SingleLines),
-    SeriesRow(M::CurveSeries),
+    FillRow(),
+    LineSeriesRow(),
+    SingleLinesRow(),
+    CurveSeriesRow(),
     Row(M::PictureBox, CommitPictureBox),
     Row(M::MoneyBox, CommitMoneyEntry),
     Row(M::SelectionFrame, CommitSelectionEntry),

@@ -11,6 +11,7 @@
 #include "board/primitives/raster_lines.h"
 #include "board/primitives/vector_strokes.h"
 #include "board/tool_state.h"
+#include "board/tool_table.h"
 #include "board/tools/series_geometry.h"
 #include "board/tools/tool_controls.h"
 #include "help/help_places.h"
@@ -484,20 +485,21 @@ void StartCurveSeriesTool() {
 }
 
 void DrawSeriesPreview() {
-  switch (Globals.WorkMode) {
-  case M::LineSeries:
-  case M::SingleLines:
-    PreviewLines();
-    break;
-  case M::ColourFill:
-    PreviewFills();
-    break;
-  case M::CurveSeries:
-    PreviewCurves();
-    break;
-  default:
-    break;
+  if (const ToolRow *row = FindToolRow(Globals.WorkMode); row != nullptr && row->FigurePreview != nullptr) {
+    row->FigurePreview();
   }
+}
+
+void DrawLineSeriesPreview() {
+  PreviewLines();
+}
+
+void DrawFillPointsPreview() {
+  PreviewFills();
+}
+
+void DrawCurveSeriesPreview() {
+  PreviewCurves();
 }
 
 void CommitSeriesLines() {

@@ -16,6 +16,11 @@ void StartCurveSeriesTool();
 void CommitSeriesLines();
 // Draws the series or fill points under construction over the quick redraw.
 void DrawSeriesPreview();
+// The previews of the series modes, which the tool table names: the lines built so far, the
+// fill points, the curves.
+void DrawLineSeriesPreview();
+void DrawFillPointsPreview();
+void DrawCurveSeriesPreview();
 // Takes the last segment of the figure back.
 void UndoSeriesLine();
 // Puts the segment taken back last into the figure again.

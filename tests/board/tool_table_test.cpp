@@ -1,5 +1,7 @@
 // The tool table: every working mode has its row with the commit "Übernehmen" runs, or is
 // listed as having none on purpose; "Übernehmen" and "Abbrechen" go through it.
+#include "board/quick_redraw.h"
+#include "board/setting_redraws.h"
 #include "board/tool_commits.h"
 #include "board/tool_state.h"
 #include "board/tool_table.h"
@@ -9,12 +11,15 @@
 #include "board/tools/guide_lines.h"
 #include "board/tools/marker_line.h"
 #include "board/tools/picture_box.h"
+#include "board/tools/series.h"
 #include "board/tools/set_square.h"
 #include "board/tools/timber.h"
 #include "runtime/dialogs.h"
 #include "shell/object_kinds.h"
 #include "tests/board/tool_frame_fixture.h"
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 namespace {
@@ -91,6 +96,63 @@ TEST(ToolTable, EveryWorkingModeHasItsRowOrIsListedWithoutOne) {
     EXPECT_TRUE(rows.insert(row.WorkMode).second) << "two rows for " << int{row.WorkMode};
   }
   EXPECT_EQ(rows, modes);
+}
+
+// The modes whose tool draws a preview or answers a changed setting of the tool row; every
+// other mode has no previews and redraws the board once when the colour changes.
+struct ModeSettings {
+  int Mode;
+  board::ToolProcedure FigurePreview = nullptr;
+  board::ToolProcedure MarkerPreview = nullptr;
+  board::ToolProcedure ColourChanged = board::RedrawPreviewOnce;
+  board::LineTypeProcedure LineTypeChanged = nullptr;
+  board::ToolProcedure GuideLineChosen = nullptr;
+};
+
+const ModeSettings kModeSettings[] = {
+    {.Mode = M::SetSquare,
+     .ColourChanged = board::PreviewSetSquareLine,
+     .LineTypeChanged = board::SetSquareTakesLineType,
+     .GuideLineChosen = board::PreviewSetSquareLine},
+    {.Mode = M::Compass,
+     .ColourChanged = board::RedrawCompassRays,
+     .LineTypeChanged = board::CompassTakesLineType,
+     .GuideLineChosen = board::RedrawCompassRays},
+    {.Mode = M::MarkerLine,
+     .MarkerPreview = board::DrawMarkerLineFeedback,
+     .LineTypeChanged = board::MarkerLineTakesLineType,
+     .GuideLineChosen = board::RedrawPreviewOnce},
+    {.Mode = M::Dimension, .MarkerPreview = board::DrawDimensionMarkerPreview},
+    {.Mode = M::Timber, .MarkerPreview = board::DrawTimberFeedback},
+    {.Mode = M::Curve,
+     .ColourChanged = board::RedrawPreviewQuickly,
+     .LineTypeChanged = board::CurveTakesLineType},
+    {.Mode = M::SeriesMove,
+     .ColourChanged = board::RedrawMovedSeries,
+     .LineTypeChanged = board::MovedSeriesTakesLineType},
+    {.Mode = M::ColourFill, .FigurePreview = board::DrawFillPointsPreview, .ColourChanged = nullptr},
+    {.Mode = M::LineSeries,
+     .FigurePreview = board::DrawLineSeriesPreview,
+     .ColourChanged = board::RedrawMovedSeries,
+     .LineTypeChanged = board::SeriesTakesLineType},
+    {.Mode = M::SingleLines,
+     .FigurePreview = board::DrawLineSeriesPreview,
+     .LineTypeChanged = board::SeriesTakesLineType},
+    {.Mode = M::CurveSeries, .FigurePreview = board::DrawCurveSeriesPreview},
+};
+
+TEST(ToolTable, EveryModeNamesItsPreviewsAndWhatAChangedSettingRedraws) {
+  for (const board::ToolRow &row : board::ToolTable()) {
+    SCOPED_TRACE(int{row.WorkMode});
+    const auto *listed = std::ranges::find(kModeSettings, int{row.WorkMode}, &ModeSettings::Mode);
+    const ModeSettings expected =
+        listed != std::end(kModeSettings) ? *listed : ModeSettings{.Mode = row.WorkMode};
+    EXPECT_EQ(row.FigurePreview, expected.FigurePreview);
+    EXPECT_EQ(row.MarkerPreview, expected.MarkerPreview);
+    EXPECT_EQ(row.ColourChanged, expected.ColourChanged);
+    EXPECT_EQ(row.LineTypeChanged, expected.LineTypeChanged);
+    EXPECT_EQ(row.GuideLineChosen, expected.GuideLineChosen);
+  }
 }
 
 // What "Übernehmen" reaches in a mode and situation.
