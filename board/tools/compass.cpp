@@ -40,7 +40,7 @@ using shell::Globals;
 
 constexpr qint64 kPressed = 1;
 constexpr int kIconField = 0;
-constexpr float kHalf = 2;
+constexpr float kCentreDivisor = 2;
 
 bool Valid(int control) {
   return runtime::IsControlValid(control);
@@ -106,8 +106,8 @@ void StartCompass() {
       sprite != shell::BoardSprites.items().end()) {
     sprite->X = sprite->HomeX * static_cast<float>(Globals.ZoomFactor);
     sprite->Y = sprite->HomeY * static_cast<float>(Globals.ZoomFactor);
-    Globals.ToolAnchorX = sprite->X + sprite->Width / kHalf - 1;
-    Globals.ToolAnchorY = sprite->Y + sprite->Height / kHalf - 1;
+    Globals.ToolAnchorX = sprite->X + sprite->Width / kCentreDivisor - 1;
+    Globals.ToolAnchorY = sprite->Y + sprite->Height / kCentreDivisor - 1;
   }
   if (Valid(C::BoardCanvas)) {
     runtime::SetControlAttribute(C::BoardCanvas, runtime::CanvasCursor, runtime::CursorArrow);
@@ -192,8 +192,8 @@ void CommitCompassArc() {
   const auto zoom = static_cast<float>(Globals.ZoomFactor > 0 ? Globals.ZoomFactor : 1);
   if (const auto sprite = FindFirstSprite(shell::BoardSprites, shell::BoardItemNames::Compass);
       sprite != shell::BoardSprites.items().end()) {
-    Globals.ToolAnchorX = (sprite->X + sprite->Width / kHalf) / zoom;
-    Globals.ToolAnchorY = (sprite->Y + sprite->Height / kHalf) / zoom;
+    Globals.ToolAnchorX = (sprite->X + sprite->Width / kCentreDivisor) / zoom;
+    Globals.ToolAnchorY = (sprite->Y + sprite->Height / kCentreDivisor) / zoom;
   }
   AddCompassObject(Globals.ToolAnchorX, Globals.ToolAnchorY, millimetres, end, start);
 }

@@ -21,7 +21,7 @@ struct CharacterSize {
 };
 constexpr std::array kCharacterSizes{CharacterSize{5, 6}, CharacterSize{10, 12}, CharacterSize{20, 24}};
 
-constexpr double kMillimetresPerCell = 5;
+constexpr double kCellMillimetres = 5;
 constexpr double kStrokeMillimetres = 2;      // each side of a straight dimension's tip
 constexpr double kShortStrokeMillimetres = 2; // an oblique tip's stroke to the one side
 constexpr double kLongStrokeMillimetres = 3;  // and to the other
@@ -44,10 +44,10 @@ constexpr int kReadsUp = 90, kReadsDown = 270;
 // Oblique numbers: 7 pixels a character at zoom 1, and 8 pixels above the centre.
 constexpr double kObliqueCharacterWidth = 7;
 constexpr double kObliqueRaise = 8;
-constexpr int kHalfTurn = 180, kFullTurn = 360;
+constexpr int kHalfTurnDegrees = 180, kFullTurnDegrees = 360;
 
 double Radians(double degrees) {
-  return degrees * std::numbers::pi / kHalfTurn;
+  return degrees * std::numbers::pi / kHalfTurnDegrees;
 }
 
 FloatPoint Point(double x, double y) {
@@ -66,7 +66,7 @@ NumberPlace HorizontalNumber(const NumberLayout &l) {
   const double s = l.CharSize;
   const double w = static_cast<double>(l.TextLength) * s;
   const double c = l.Cell;
-  const double m = c / kMillimetresPerCell;
+  const double m = c / kCellMillimetres;
   const double fy = l.From.Y;
   const double left = std::min(l.From.X, l.To.X);
   const double d = std::abs(static_cast<double>(l.To.X) - l.From.X);
@@ -136,7 +136,7 @@ NumberPlace ObliqueNumber(const NumberLayout &l) {
   const double sign = first ? 1 : -1;
   const double ax = cx + sign * h * std::cos(Radians(a));
   const double ay = cy + sign * h * std::sin(Radians(a));
-  const auto rotation = static_cast<int>((first ? kHalfTurn : kFullTurn) - a);
+  const auto rotation = static_cast<int>((first ? kHalfTurnDegrees : kFullTurnDegrees) - a);
   return Place(ax, ay, first ? cx - w / kHalf : cx - h, cy - kObliqueRaise, rotation);
 }
 
@@ -158,7 +158,7 @@ double MeasuredMillimetres(int direction, FloatPoint from, FloatPoint to, float 
   const double pixels = direction == D::Horizontal ? std::abs(dx)
                         : direction == D::Vertical ? std::abs(dy)
                                                    : std::sqrt(dx * dx + dy * dy);
-  return pixels / (cell / kMillimetresPerCell);
+  return pixels / (cell / kCellMillimetres);
 }
 
 QString MillimetresText(double millimetres) {
@@ -172,7 +172,7 @@ int DimensionLineAngle(FloatPoint from, FloatPoint to) {
 }
 
 std::vector<DimensionStroke> DimensionStrokes(int direction, FloatPoint from, FloatPoint to, float cell) {
-  const double m = cell / kMillimetresPerCell;
+  const double m = cell / kCellMillimetres;
   if (direction == D::Horizontal || direction == D::Vertical) {
     const double across = kStrokeMillimetres * m;
     const auto stroke = [&](FloatPoint tip) {
