@@ -36,6 +36,21 @@ struct SheetChoice {
   int ZoomLevel = 5;
 };
 
+// Puts the sheet into force at its zoom level, a worksheet page 1 shown as one sheet, on
+// whichever board canvas exists: the test window's or the whole main window's.
+inline void UseSheet(const SheetChoice &sheet) {
+  auto &g = shell::Globals;
+  g.CurrentPage = 1;
+  g.PageCount = 1;
+  g.LayerView = -1;
+  g.WorkMode = shell::WorkModeCodes::Idle;
+  g.DocumentType = sheet.DocumentType;
+  g.PaperStyle = sheet.PaperStyle;
+  g.RulingClass = shell::RulingClassCodes::NormalPaper;
+  g.ZoomLevel = static_cast<float>(sheet.ZoomLevel);
+  board::ApplyZoomLevel(sheet.ZoomLevel);
+}
+
 class BoardTest : public ::testing::Test {
 public:
   void SetUp() override { SetUpBoard({}); }
@@ -64,19 +79,7 @@ public:
     UseSheet(sheet);
   }
 
-  // Puts the sheet into force at its zoom level, a worksheet page 1 shown as one sheet.
-  void UseSheet(const SheetChoice &sheet) {
-    auto &g = shell::Globals;
-    g.CurrentPage = 1;
-    g.PageCount = 1;
-    g.LayerView = -1;
-    g.WorkMode = shell::WorkModeCodes::Idle;
-    g.DocumentType = sheet.DocumentType;
-    g.PaperStyle = sheet.PaperStyle;
-    g.RulingClass = shell::RulingClassCodes::NormalPaper;
-    g.ZoomLevel = static_cast<float>(sheet.ZoomLevel);
-    board::ApplyZoomLevel(sheet.ZoomLevel);
-  }
+  void UseSheet(const SheetChoice &sheet) { boardtest::UseSheet(sheet); }
 
   // Appends a record of the current page and returns it.
   static shell::DrawingObject &Add(std::uint8_t kind, float x1, float y1, float x2 = 0, float y2 = 0,

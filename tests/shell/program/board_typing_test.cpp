@@ -11,6 +11,7 @@
 #include "shell/global_state.h"
 #include "shell/program/event_loop.h"
 #include "tests/board/board_fixture.h"
+#include "tests/shell/program/main_window_fixture.h"
 #include "tests/support/dialog_script.h"
 
 #include <functional>
@@ -51,17 +52,11 @@ QStringList TakeDialogs() {
   return shown;
 }
 
-// The board with the box being typed as its current item.
-class BoardTyping : public boardtest::BoardTest {
+// The whole main window with the box being typed as its current board item.
+class BoardTyping : public mainwindowtest::BuiltMainWindowTest {
 protected:
   void SetUp() override {
-    BoardTest::SetUp();
-    // The regions of the main window that its layout places after a zoom change.
-    runtime::CreateContainerControl(shell::ControlNumbers::OptionBar, 0, 100, 400, 40);
-    runtime::CreateContainerControl(shell::ControlNumbers::StartArea, 0, 140, 200, 100);
-    runtime::CreateContainerControl(shell::ControlNumbers::SidePanel, 200, 140, 200, 100);
-    runtime::CreateSplitterControl(shell::ControlNumbers::Splitter, 0, 140, 400, 100,
-                                   shell::ControlNumbers::StartArea, shell::ControlNumbers::SidePanel);
+    BuiltMainWindowTest::SetUp();
     StartTyping(5);
     runtime::ClearDialogLog();
   }
@@ -71,7 +66,7 @@ protected:
     for (const int item : {Items::Zoom5, Items::Zoom10, Items::Zoom20}) {
       runtime::SetMenuItemChecked(boardtest::kMenu, item, item == Items::Zoom5 + (level / 10));
     }
-    UseSheet({.ZoomLevel = level});
+    boardtest::UseSheet({.ZoomLevel = level});
     runtime::EmptyList(shell::BoardSprites);
     shell::BoardSprite *box = runtime::AddElementAfterCurrent(shell::BoardSprites);
     box->Name = shell::BoardItemNames::CalcBox.toString();
@@ -109,13 +104,12 @@ protected:
   }
   void TearDown() override {
     runtime::ClearEventQueue();
-    BoardTest::TearDown();
+    BuiltMainWindowTest::TearDown();
   }
 
   // The quick redraw of a calc-box mode draws the box text.
   static bool Redrawn() { return runtime::SeamsHit().contains(QStringLiteral("DrawCalcBoxText")); }
 
-  testsupport::ScriptedDialogs dialogs_;
 };
 
 // The text of a task-box field, or of the term in the other modes.

@@ -20,8 +20,15 @@
 
 namespace mainwindowtest {
 
+// A program folder the fixtures write the main window's files into: anything with
+// writeProgramFile(relative path, bytes), the working folder being its program folder.
+template <typename Folder>
+concept ProgramFiles = requires(const Folder &folder, const QString &path, const QByteArray &bytes) {
+  folder.writeProgramFile(path, bytes);
+};
+
 // The staged program folder's language file, read into the language texts.
-inline void StageLanguageFile(const testsupport::ProgramFolder &folder) {
+inline void StageLanguageFile(const ProgramFiles auto &folder) {
   const QString staged = QStringLiteral(BRETTOLO_PROGRAM_FOLDER "/Sprachdateien/Deutsch_Brettolo.txt");
   QFile file(staged);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << staged.toStdString();
@@ -30,7 +37,7 @@ inline void StageLanguageFile(const testsupport::ProgramFolder &folder) {
 }
 
 // A 24 x 24 picture in one colour for every file the main window loads.
-inline void StagePictures(const testsupport::ProgramFolder &folder) {
+inline void StagePictures(const ProgramFiles auto &folder) {
   constexpr int kPictureSide = 24;
   constexpr int kHueStep = 37;
   constexpr int kHues = 360;
@@ -77,7 +84,7 @@ protected:
 
 // The main window built as the program builds it, in the folder with the staged language file
 // and pictures.
-inline void BuildWholeMainWindow(const testsupport::ProgramFolder &folder) {
+inline void BuildWholeMainWindow(const ProgramFiles auto &folder) {
   DisposeProgramPictures();
   StageLanguageFile(folder);
   StagePictures(folder);

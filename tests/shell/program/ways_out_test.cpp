@@ -9,6 +9,7 @@
 #include "shell/program/progress_label.h"
 #include "shell/program/ways_out.h"
 #include "shell/settings_window.h"
+#include "tests/shell/program/main_window_fixture.h"
 #include "tests/shell/program/program_fonts_fixture.h"
 #include "tests/worksheet/assignment_fixture.h"
 #include "worksheet/closing.h"
@@ -24,7 +25,6 @@ namespace Windows = shell::WindowNumbers;
 namespace Items = shell::ItemNumbers;
 namespace Modes = shell::WorkModeCodes;
 
-constexpr int kSize = 400;
 
 const QStringList kClosingProgress{"Schließen wird vorbereitet: 10 %", "Schließen wird vorbereitet: 30 %",
                                    "Schließen wird vorbereitet: 50 %", "Schließen wird vorbereitet: 90 %",
@@ -51,13 +51,7 @@ class WaysOut : public worksheettest::AssignmentFolder {
 protected:
   void SetUp() override {
     AssignmentFolder::SetUp();
-    runtime::OpenAppWindow(Windows::Main, 0, 0, kSize, kSize, QStringLiteral("Brettolo"),
-                           runtime::WindowTitleBar | runtime::WindowCloseBox | runtime::WindowHidden);
-    // The start screen in its splitter, which closing a worksheet returns to.
-    namespace C = shell::ControlNumbers;
-    runtime::CreateContainerControl(C::StartArea, 0, 0, kSize / 2, kSize);
-    runtime::CreateContainerControl(C::SidePanel, kSize / 2, 0, kSize / 2, kSize);
-    runtime::CreateSplitterControl(C::Splitter, 0, 0, kSize, kSize, C::StartArea, C::SidePanel);
+    StartProgram();
     shell::OpenPersonalSettingsWindow();
     runtime::SetWindowHidden(Windows::PersonalSettings, true);
     PlaceProgramFontFiles();
@@ -77,6 +71,23 @@ protected:
     }
     AssignmentFolder::TearDown();
   }
+
+  // The whole main window as a start of the program builds it, in place of the start screen
+  // alone that the assignment fixture opens.
+  void StartProgram() const {
+    if (runtime::IsWindowValid(Windows::Main)) {
+      runtime::CloseAppWindow(Windows::Main);
+    }
+    mainwindowtest::BuildWholeMainWindow(StoreProgramFolder{Store});
+  }
+
+  // The assignment fixture's program folder, which is the working folder.
+  struct StoreProgramFolder {
+    const testsupport::TempFolder &Store;
+    void writeProgramFile(const QString &relative, const QByteArray &bytes) const {
+      Store.write(QStringLiteral("Programm/") + relative, bytes);
+    }
+  };
 
   QString PersonalDataPath() const { return Store.file(QStringLiteral("Programm/system/persdat.txt")); }
 
@@ -156,6 +167,7 @@ TEST_P(WaysOutWithWorksheet, PackTheOpenWorksheetIntoItsArchiveAndAskTheBackupQu
 
   // The next start opens the archive: it holds the line drawn last.
   runtime::SetDialogAnswerReader({});
+  StartProgram();
   ASSERT_TRUE(Open(worksheet::OpenModes::Normal, InFolder("Mathe.smzp")));
   EXPECT_EQ(Summary(), changed);
 }
