@@ -24,6 +24,7 @@ using shell::Globals;
 constexpr int kWindow = 78;
 constexpr int kEditor = shell::ControlNumbers::BoardTextEditor;
 constexpr int kScriptFont = shell::FontNumbers::ScriptElement;
+constexpr int kScriptFontPoints = 10;
 
 void Choose(int item) {
   runtime::ClearEventQueue();
@@ -41,6 +42,8 @@ protected:
     runtime::CreateEditorControl(kEditor, 0, 0, 300, 200);
     runtime::SetControlText(kEditor, QStringLiteral("Hallo Welt"));
     runtime::ClearClipboard();
+    // The script element's font, which the main window makes at its start.
+    runtime::MakeFont(kScriptFont, QStringLiteral("Courier New"), kScriptFontPoints);
   }
   void TearDown() override {
     runtime::CloseAppWindow(kWindow);
@@ -117,7 +120,7 @@ TEST_F(TextPopup, APasteGivesTheEditorTheFontOfTheBoxAgain) {
   };
   for (const FontCase &c : cases) {
     SCOPED_TRACE(c.Name);
-    runtime::MakeFont(kScriptFont, QStringLiteral("Courier New"), 10);
+    runtime::MakeFont(kScriptFont, QStringLiteral("Courier New"), kScriptFontPoints);
     runtime::SetControlFont(kEditor, runtime::DefaultControlFont());
     Globals.DocumentType = c.DocumentType;
     Globals.ScriptElementKind = c.Kind;
