@@ -115,26 +115,26 @@ def main():
     return 1 if edit_path_broken else 0
 
 
-# The edit path: only these files append to or erase from ObjectList by hand. Every other
-# change to the list goes through shell/object_edits.h, which also writes the undo records;
-# the worksheet reader and the page set-up fill the list without undo records. Tests and
-# benchmarks build their fixtures directly and are not scanned.
+# The edit path: only these files append to or erase from ObjectList, UndoList and RedoList
+# by hand. Every other change goes through shell/object_edits.h, which also writes the undo
+# records; the worksheet reader and the page set-up fill ObjectList without undo records.
+# Tests and benchmarks build their fixtures directly and are not scanned.
 OBJECT_LIST_WRITERS = {"shell/object_edits.cpp", "worksheet/worksheet_data.cpp", "sheets/page_setup.cpp"}
 OBJECT_LIST_UNSCANNED_TOP_FOLDERS = {"tests", "bench", "cmake", ".git"}
-OBJECT_LIST = r"(?:\w+::)*ObjectList\b"
+OBJECT_LIST = r"(?:\w+::)*\b(?:ObjectList|UndoList|RedoList)\b"
 LIST_WRITES = r"(?:erase|erase_if|remove|remove_if|insert|emplace\w*|push_\w+|pop_\w+|splice|clear|resize|assign)"
 OBJECT_LIST_EDITS = [
     re.compile(r"\b(?:AddElementAfterCurrent|DeleteCurrentElement|DeleteGroupRecords)\s*\(\s*" + OBJECT_LIST),
     re.compile(r"\b" + OBJECT_LIST + r"\s*\.\s*items\s*\(\s*\)\s*\.\s*" + LIST_WRITES + r"\b"),
     re.compile(r"\b(?:std::)?erase(?:_if)?\s*\(\s*" + OBJECT_LIST),
 ]
-# A name bound to the list's records ("auto &items = shell::ObjectList.items();"), whose
+# A name bound to a list's records ("auto &items = shell::ObjectList.items();"), whose
 # writes are then searched under that name.
 OBJECT_LIST_ALIAS = re.compile(r"&\s*(\w+)\s*=\s*" + OBJECT_LIST + r"\s*\.\s*items\s*\(\s*\)")
 
 
 def stray_object_list_edits(text):
-    """(line number, line) of every append or erase on ObjectList in a source text."""
+    """(line number, line) of every append or erase on the object lists in a source text."""
     code = "\n".join(line.split("//", 1)[0] for line in text.splitlines())
     patterns = list(OBJECT_LIST_EDITS)
     for alias in sorted(set(OBJECT_LIST_ALIAS.findall(code))):
@@ -149,8 +149,8 @@ def stray_object_list_edits(text):
 
 
 def check_object_list_edits(root):
-    """Reports every hand-written append or erase on ObjectList outside OBJECT_LIST_WRITERS;
-    True when there is one."""
+    """Reports every hand-written append or erase on the object lists outside
+    OBJECT_LIST_WRITERS; True when there is one."""
     problems = []
     for directory, subdirs, files in os.walk(root):
         relative = os.path.relpath(directory, root).replace(os.sep, "/")
@@ -166,12 +166,12 @@ def check_object_list_edits(root):
             with open(os.path.join(directory, name), encoding="utf-8") as f:
                 problems += [f"{path}:{number}: {line}" for number, line in stray_object_list_edits(f.read())]
     if problems:
-        print("Edit path check failed: objects are added to and removed from ObjectList only through "
+        print("Edit path check failed: ObjectList, UndoList and RedoList are written only through "
               "shell/object_edits.h.", file=sys.stderr)
         for problem in problems:
             print("  " + problem, file=sys.stderr)
         return True
-    print("Edit path check: ObjectList is appended to and erased from only by the edit path.")
+    print("Edit path check: the object lists are appended to and erased from only by the edit path.")
     return False
 
 
