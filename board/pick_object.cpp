@@ -79,22 +79,6 @@ void SetMainMenuItemEnabled(int item) {
   }
 }
 
-// After a new segment: nothing to redo, undo of the segment offered.
-void SegmentAdded() {
-  runtime::EmptyList(shell::EditRedoList);
-  if (runtime::IsControlValid(C::UndoButton)) {
-    runtime::SetControlDisabled(C::UndoButton, false);
-  }
-  if (runtime::IsControlValid(C::RedoButton)) {
-    runtime::SetControlDisabled(C::RedoButton, true);
-  }
-}
-
-shell::DrawingObject &AppendEditRecord() {
-  runtime::StepToLastElement(shell::EditList);
-  return *runtime::AddElementAfterCurrent(shell::EditList);
-}
-
 int LineStyleState() {
   return runtime::IsControlValid(C::LineStyleCombo)
              ? static_cast<int>(runtime::GetControlState(C::LineStyleCombo))
@@ -226,19 +210,19 @@ void ReleaseCurve() {
 
 void ReleaseFill() {
   MarkerFrom = MousePoint();
-  shell::DrawingObject &record = AppendEditRecord();
+  shell::DrawingObject record;
   record.Colour = static_cast<shell::Colour32>(shell::Globals.DrawColour);
   record.X1 = MarkerFrom.X;
   record.Y1 = MarkerFrom.Y;
   record.IntParam = kFillPointParam;
   record.Kind = kFillPointKind;
-  SegmentAdded();
+  AddSeriesSegment(record);
   DrawSeriesPreview();
 }
 
 void ReleaseLineSeries() {
   MarkerTo = MousePoint();
-  shell::DrawingObject &record = AppendEditRecord();
+  shell::DrawingObject record;
   record.X1 = MarkerFrom.X;
   record.Y1 = MarkerFrom.Y;
   record.X2 = MarkerTo.X;
@@ -250,7 +234,7 @@ void ReleaseLineSeries() {
     record.Value = shell::Globals.AdjustableLineWidth;
   }
   LineDragActive = 0;
-  SegmentAdded();
+  AddSeriesSegment(record);
 }
 
 void ReleaseSingleLine() {
@@ -258,7 +242,7 @@ void ReleaseSingleLine() {
   if (LineStyleState() == LineStyleGuide) {
     shell::Globals.NewLineKind = kGuideLineKind;
   }
-  shell::DrawingObject &record = AppendEditRecord();
+  shell::DrawingObject record;
   record.X1 = MarkerFrom.X;
   record.Y1 = MarkerFrom.Y;
   record.X2 = MarkerTo.X;
@@ -267,7 +251,7 @@ void ReleaseSingleLine() {
   record.Kind = shell::Globals.NewLineKind;
   record.Value = LineWidthOfSpins();
   LineDragActive = 0;
-  SegmentAdded();
+  AddSeriesSegment(record);
 }
 
 // First release: the segment's end is placed and the bend begins; second release: the
@@ -280,7 +264,7 @@ void ReleaseCurveSeries() {
     return;
   }
   CurveBendPoint = MousePoint();
-  shell::DrawingObject &record = AppendEditRecord();
+  shell::DrawingObject record;
   record.X1 = CurveBendPoint.X;
   record.Y1 = CurveBendPoint.Y;
   record.X2 = CurveBendPoint.X;
@@ -293,7 +277,7 @@ void ReleaseCurveSeries() {
   CurveSeriesPhase = 0;
   LineDragActive = 0;
   FrameDragActive = 0;
-  SegmentAdded();
+  AddSeriesSegment(record);
   SetCursor(runtime::CursorArrow);
   DrawSeriesPreview();
 }

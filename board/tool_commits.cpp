@@ -1,6 +1,5 @@
 #include "board/tool_commits.h"
 
-#include "board/commit_path.h"
 #include "board/tool_state.h"
 #include "board/tools/calc_box.h"
 #include "board/tools/eraser.h"
@@ -16,6 +15,7 @@
 #include "shell/board_items.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
+#include "shell/object_edits.h"
 #include "shell/object_lists.h"
 #include "shell/program_procedures.h"
 
@@ -153,7 +153,7 @@ void CommitMoneyEntry() {
   if (shell::BoardSprite *sprite =
           shell::SelectBoardSprite(shell::BoardSprites, shell::BoardItemNames::MoneyBox)) {
     if (const auto change = MoveMoneyPieceToSprite(sprite->X, sprite->Y)) {
-      RecordChangeForUndo(change->Before, change->After);
+      shell::RecordChangeForUndo(change->Before, change->After);
     }
     if (sprite->Image != 0 && runtime::IsImageValid(sprite->Image)) {
       runtime::DisposeImage(sprite->Image);

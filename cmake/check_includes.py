@@ -76,6 +76,7 @@ def folder_of(path, folders):
 
 def main():
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
+    edit_path_broken = check_object_list_edits(root)
     folder_target, links = read_targets(root)
     targets = set(folder_target.values())
     declared = {t: {resolve(n, targets) for n in links.get(t, ())} - {None} for t in targets}
@@ -111,7 +112,67 @@ def main():
             print("  " + problem, file=sys.stderr)
         return 1
     print(f"Include check: {len(targets)} libraries and programs include only from what they link.")
-    return 0
+    return 1 if edit_path_broken else 0
+
+
+# The edit path: only these files append to or erase from ObjectList, UndoList and RedoList
+# by hand. Every other change goes through shell/object_edits.h, which also writes the undo
+# records; the worksheet reader and the page set-up fill ObjectList without undo records.
+# Tests and benchmarks build their fixtures directly and are not scanned.
+OBJECT_LIST_WRITERS = {"shell/object_edits.cpp", "worksheet/worksheet_data.cpp", "sheets/page_setup.cpp"}
+OBJECT_LIST_UNSCANNED_TOP_FOLDERS = {"tests", "bench", "cmake", ".git"}
+OBJECT_LIST = r"(?:\w+::)*\b(?:ObjectList|UndoList|RedoList)\b"
+LIST_WRITES = r"(?:erase|erase_if|remove|remove_if|insert|emplace\w*|push_\w+|pop_\w+|splice|clear|resize|assign)"
+OBJECT_LIST_EDITS = [
+    re.compile(r"\b(?:AddElementAfterCurrent|DeleteCurrentElement|DeleteGroupRecords)\s*\(\s*" + OBJECT_LIST),
+    re.compile(r"\b" + OBJECT_LIST + r"\s*\.\s*items\s*\(\s*\)\s*\.\s*" + LIST_WRITES + r"\b"),
+    re.compile(r"\b(?:std::)?erase(?:_if)?\s*\(\s*" + OBJECT_LIST),
+]
+# A name bound to a list's records ("auto &items = shell::ObjectList.items();"), whose
+# writes are then searched under that name.
+OBJECT_LIST_ALIAS = re.compile(r"&\s*(\w+)\s*=\s*" + OBJECT_LIST + r"\s*\.\s*items\s*\(\s*\)")
+
+
+def stray_object_list_edits(text):
+    """(line number, line) of every append or erase on the object lists in a source text."""
+    code = "\n".join(line.split("//", 1)[0] for line in text.splitlines())
+    patterns = list(OBJECT_LIST_EDITS)
+    for alias in sorted(set(OBJECT_LIST_ALIAS.findall(code))):
+        patterns.append(re.compile(r"\b" + alias + r"\s*\.\s*" + LIST_WRITES + r"\b"))
+        patterns.append(re.compile(r"\b(?:std::)?erase(?:_if)?\s*\(\s*" + alias + r"\b"))
+    lines = text.splitlines()
+    found = set()
+    for pattern in patterns:
+        for match in pattern.finditer(code):
+            found.add(code.count("\n", 0, match.start()) + 1)
+    return [(number, lines[number - 1].strip()) for number in sorted(found)]
+
+
+def check_object_list_edits(root):
+    """Reports every hand-written append or erase on the object lists outside
+    OBJECT_LIST_WRITERS; True when there is one."""
+    problems = []
+    for directory, subdirs, files in os.walk(root):
+        relative = os.path.relpath(directory, root).replace(os.sep, "/")
+        top = relative.split("/")[0]
+        if top in OBJECT_LIST_UNSCANNED_TOP_FOLDERS or top.startswith("build"):
+            subdirs[:] = []
+            continue
+        subdirs.sort()
+        for name in sorted(files):
+            path = name if relative == "." else f"{relative}/{name}"
+            if not name.endswith(SOURCE_SUFFIXES) or path in OBJECT_LIST_WRITERS:
+                continue
+            with open(os.path.join(directory, name), encoding="utf-8") as f:
+                problems += [f"{path}:{number}: {line}" for number, line in stray_object_list_edits(f.read())]
+    if problems:
+        print("Edit path check failed: ObjectList, UndoList and RedoList are written only through "
+              "shell/object_edits.h.", file=sys.stderr)
+        for problem in problems:
+            print("  " + problem, file=sys.stderr)
+        return True
+    print("Edit path check: the object lists are appended to and erased from only by the edit path.")
+    return False
 
 
 if __name__ == "__main__":

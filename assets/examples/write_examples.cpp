@@ -14,6 +14,7 @@
 #include "shell/codes.h"
 #include "shell/data_model.h"
 #include "shell/numbers.h"
+#include "shell/object_edits.h"
 #include "shell/object_kinds.h"
 #include "worksheet/assignment_paths.h"
 #include "worksheet/format/worksheet_format.h"
@@ -70,8 +71,7 @@ void Append(shell::DrawingObject record, const assets::ExampleSheet &sheet) {
   record.PageDocType = static_cast<std::uint8_t>(sheet.DocumentType);
   record.PagePaperStyle = static_cast<std::uint8_t>(sheet.PaperStyle);
   record.PageRulingClass = static_cast<std::uint8_t>(sheet.RulingClass);
-  runtime::StepToLastElement(shell::ObjectList);
-  *runtime::AddElementAfterCurrent(shell::ObjectList) = std::move(record);
+  shell::AppendObjectWithoutUndo(record);
 }
 
 shell::DrawingObject SetupRecord(std::uint8_t kind, const QString &text) {

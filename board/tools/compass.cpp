@@ -2,7 +2,6 @@
 
 #include "arithmetic/written_host.h"
 #include "board/board_redraw.h"
-#include "board/commit_path.h"
 #include "board/compass_rays.h"
 #include "board/instruments/instrument_rebuilds.h"
 #include "board/instruments/sprite_replacement.h"
@@ -26,6 +25,7 @@
 #include "shell/menu_enabling.h"
 #include "shell/menu_item_sets.h"
 #include "shell/numbers.h"
+#include "shell/object_edits.h"
 #include "shell/object_kinds.h"
 #include "shell/object_lists.h"
 
@@ -167,7 +167,7 @@ void AddCompassObject(float centreX, float centreY, float radius, std::int32_t e
                       std::int32_t startAngle) {
   const ArcEnds ends = CompassArcEnds(centreX, centreY, radius, startAngle, endAngle, Globals.ArcAngleOffset,
                                       Globals.CellPixels, Globals.ZoomFactor);
-  shell::DrawingObject record = NewObjectRecord();
+  shell::DrawingObject record = shell::NewObjectRecord();
   record.X1 = centreX;
   record.Y1 = centreY;
   record.X2 = static_cast<float>(startAngle);
@@ -180,7 +180,7 @@ void AddCompassObject(float centreX, float centreY, float radius, std::int32_t e
   record.AngleOffset = Globals.ArcAngleOffset;
   record.Kind = ArcKind();
   record.Colour = Globals.DrawColour;
-  AddNewObject(record);
+  shell::AddNewObject(record);
 }
 
 void CommitCompassArc() {

@@ -3,7 +3,6 @@
 #include "arithmetic/written_host.h"
 #include "board/board_globals.h"
 #include "board/board_redraw.h"
-#include "board/commit_path.h"
 #include "board/line_type_combo.h"
 #include "board/object_control_window.h"
 #include "board/orientation_thumbnail.h"
@@ -21,6 +20,7 @@
 #include "shell/global_state.h"
 #include "shell/menu_enabling.h"
 #include "shell/numbers.h"
+#include "shell/object_edits.h"
 #include "shell/object_lists.h"
 #include "shell/program_procedures.h"
 
@@ -178,7 +178,7 @@ void AddCurveObject() {
   curve.PageDocType = static_cast<std::uint8_t>(Globals.DocumentType);
   curve.PagePaperStyle = static_cast<std::uint8_t>(Globals.PaperStyle);
   curve.PageRulingClass = Globals.RulingClass;
-  AddNewObject(curve);
+  shell::AddNewObject(curve);
   Enable(C::InsertCurveButton, false);
 }
 

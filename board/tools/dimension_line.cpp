@@ -3,7 +3,6 @@
 #include "arithmetic/written_host.h"
 #include "board/board_globals.h"
 #include "board/board_redraw.h"
-#include "board/commit_path.h"
 #include "board/object_control_window.h"
 #include "board/orientation_thumbnail.h"
 #include "board/tool_sprites.h"
@@ -20,6 +19,7 @@
 #include "shell/global_state.h"
 #include "shell/menu_enabling.h"
 #include "shell/numbers.h"
+#include "shell/object_edits.h"
 #include "shell/object_kinds.h"
 #include "shell/object_lists.h"
 #include "shell/program_procedures.h"
@@ -126,7 +126,7 @@ void AddGroupRecord(shell::DrawingObject record, std::int32_t group, std::uint8_
   record.Y1 = a.Y / zoom;
   record.X2 = b.X / zoom;
   record.Y2 = b.Y / zoom;
-  AddNewObject(record);
+  shell::AddNewObject(record);
 }
 
 } // namespace
@@ -167,11 +167,11 @@ void AddDimensionObject() {
   const DimensionNumber number = CurrentDimensionNumber(from, to);
   const int direction = number.Layout.Direction;
 
-  shell::DrawingObject line = NewObjectRecord();
+  shell::DrawingObject line = shell::NewObjectRecord();
   const std::int32_t group = line.Id;
   AddGroupRecord(line, group, kLineKinds.at(static_cast<std::size_t>(direction)), from, to);
   for (const DimensionStroke &stroke : DimensionStrokes(direction, from, to, Globals.CellPixels)) {
-    AddGroupRecord(NewObjectRecord(), group, K::DimensionExtensionLine, stroke.A, stroke.B);
+    AddGroupRecord(shell::NewObjectRecord(), group, K::DimensionExtensionLine, stroke.A, stroke.B);
   }
 
   Globals.MeasureText = number.Measured;
@@ -179,7 +179,7 @@ void AddDimensionObject() {
     SetText(C::DimensionNumberField, number.Measured);
   }
   const float zoom = Zoom();
-  shell::DrawingObject text = NewObjectRecord();
+  shell::DrawingObject text = shell::NewObjectRecord();
   text.Text = number.Text;
   text.IntParam = number.Place.Rotation;
   text.Value = number.Place.Fits;

@@ -4,7 +4,6 @@
 #include "board/board_input.h"
 #include "board/board_redraw.h"
 #include "board/board_settings.h"
-#include "board/commit_path.h"
 #include "board/orientation_thumbnail.h"
 #include "board/primitives/raster_lines.h"
 #include "board/tool_sprites.h"
@@ -26,6 +25,7 @@
 #include "shell/global_state.h"
 #include "shell/menu_enabling.h"
 #include "shell/numbers.h"
+#include "shell/object_edits.h"
 #include "shell/object_kinds.h"
 #include "shell/object_lists.h"
 #include "shell/object_sorting.h"
@@ -692,18 +692,9 @@ void EraseAllObjectsOfKind(int entry) {
     return;
   }
   const auto kinds = KindsDeletedByEntry(entry);
-  auto &items = shell::ObjectList.items();
-  for (auto it = items.begin(); it != items.end();) {
-    const bool doomed = it->Page == Globals.CurrentPage && it->Layer == Globals.CurrentLayer &&
-                        std::ranges::find(kinds, it->Kind) != kinds.end();
-    if (doomed) {
-      RecordObjectForUndo(*it, shell::UndoMarkers::ObjectRemoved);
-      it = items.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  shell::ObjectList.cursor() = shell::ObjectList.end();
+  shell::RemoveObjects(
+      [&kinds](const DrawingObject &record) { return std::ranges::find(kinds, record.Kind) != kinds.end(); },
+      shell::RemovalScope::CurrentLayer, shell::UndoRecording::Recorded);
   RefreshBoardFull();
   QuickRedrawBoard();
   Hide(C::DeleteKindButton);

@@ -3,7 +3,6 @@
 #include "arithmetic/written_host.h"
 #include "board/board_globals.h"
 #include "board/board_redraw.h"
-#include "board/commit_path.h"
 #include "board/drags/drag_geometry.h"
 #include "board/instruments/instrument_globals.h"
 #include "board/instruments/sprite_replacement.h"
@@ -25,6 +24,7 @@
 #include "shell/global_state.h"
 #include "shell/menu_enabling.h"
 #include "shell/numbers.h"
+#include "shell/object_edits.h"
 #include "shell/object_kinds.h"
 #include "shell/program_procedures.h"
 
@@ -220,7 +220,7 @@ void StartGuideLineTool() {
 }
 
 void AddGuideLineAtRulerMark() {
-  shell::DrawingObject record = NewObjectRecord();
+  shell::DrawingObject record = shell::NewObjectRecord();
   const PageRulerSheet sheet = CurrentPageRulerSheet();
   const float zoom = shell::StoredToCanvas(1.0F);
   const bool vertical = VerticalInUse();
@@ -242,7 +242,7 @@ void AddGuideLineAtRulerMark() {
   record.X2 = ends.X2;
   record.Y2 = ends.Y2;
   record.Colour = Globals.DrawColour;
-  AddNewObject(record);
+  shell::AddNewObject(record);
 }
 
 void SwitchPageRuler() {

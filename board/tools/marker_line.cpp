@@ -3,7 +3,6 @@
 #include "arithmetic/written_host.h"
 #include "board/board_globals.h"
 #include "board/board_redraw.h"
-#include "board/commit_path.h"
 #include "board/instruments/instrument_pictures.h"
 #include "board/instruments/sprite_list.h"
 #include "board/line_type_combo.h"
@@ -25,6 +24,7 @@
 #include "shell/menu_enabling.h"
 #include "shell/menu_item_sets.h"
 #include "shell/numbers.h"
+#include "shell/object_edits.h"
 #include "shell/object_lists.h"
 #include "shell/program_procedures.h"
 
@@ -230,18 +230,15 @@ void AddSegmentBetweenMarkers() {
       SegmentBetweenTips(static_cast<int>(StateOf(C::LineStyleCombo)), Globals.LineOrientation,
                          MarkerTip(MarkerFrom.X, MarkerFrom.Y, cell), MarkerTip(MarkerTo.X, MarkerTo.Y, cell),
                          static_cast<float>(Globals.ZoomFactor), ReadAdjustableLineWidth());
-  runtime::StepToLastElement(shell::ObjectList);
-  shell::DrawingObject *line = runtime::AddElementAfterCurrent(shell::ObjectList);
-  line->Id = shell::TakeNextObjectId();
-  shell::StampCurrentPage(*line);
-  line->Colour = Globals.DrawColour;
-  line->Kind = fields.Kind;
-  line->X1 = fields.X1;
-  line->Y1 = fields.Y1;
-  line->X2 = fields.X2;
-  line->Y2 = fields.Y2;
-  line->X3 = fields.X3;
-  RecordCreationForUndo(line->Id);
+  shell::DrawingObject line = shell::NewObjectRecord();
+  line.Colour = Globals.DrawColour;
+  line.Kind = fields.Kind;
+  line.X1 = fields.X1;
+  line.Y1 = fields.Y1;
+  line.X2 = fields.X2;
+  line.Y2 = fields.Y2;
+  line.X3 = fields.X3;
+  shell::AddNewObject(line);
 }
 
 void UpdateMarkerControls() {

@@ -1,7 +1,6 @@
 #include "board/tools/object_deletion.h"
 
 #include "board/board_redraw.h"
-#include "board/commit_path.h"
 #include "board/guide_rulers.h"
 #include "board/tools/eraser.h"
 #include "runtime/controls.h"
@@ -11,12 +10,12 @@
 #include "shell/codes.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
+#include "shell/object_edits.h"
 #include "shell/object_kinds.h"
 #include "shell/object_lists.h"
 #include "shell/program_procedures.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace board {
 
@@ -29,26 +28,6 @@ using shell::DrawingObject;
 using shell::Globals;
 
 constexpr std::int32_t kNothingSelected = -1;
-
-// Removes the current page's records that match, in list order; each one is recorded for
-// undo first when asked. Returns how many went.
-int RemoveOnCurrentPage(const std::function<bool(const DrawingObject &)> &matches, bool recordForUndo) {
-  auto &items = shell::ObjectList.items();
-  int removed = 0;
-  for (auto it = items.begin(); it != items.end();) {
-    if (it->Page == Globals.CurrentPage && matches(*it)) {
-      if (recordForUndo) {
-        RecordObjectForUndo(*it, shell::UndoMarkers::ObjectRemoved);
-      }
-      it = items.erase(it);
-      ++removed;
-    } else {
-      ++it;
-    }
-  }
-  shell::ObjectList.cursor() = shell::ObjectList.end();
-  return removed;
-}
 
 void UpdateUndoItem() {
   if (runtime::IsMenuValid(shell::MenuNumbers::MainMenu)) {
@@ -87,7 +66,8 @@ QStringView BoardItemOfBox(std::uint8_t kind) {
 } // namespace
 
 void DeleteGroupOnPage(std::int32_t group) {
-  RemoveOnCurrentPage([group](const DrawingObject &record) { return shell::IsInGroup(record, group); }, true);
+  shell::RemoveObjects([group](const DrawingObject &record) { return shell::IsInGroup(record, group); },
+                       shell::RemovalScope::CurrentPage, shell::UndoRecording::Recorded);
   UpdateUndoItem();
   ClearSearchMarks();
   RefreshBoardFull();
@@ -99,7 +79,7 @@ void DeleteGroupOnPage(std::int32_t group) {
 void DeleteBoxObject(std::int32_t group) {
   std::uint8_t headKind = 0;
   bool headFound = false;
-  RemoveOnCurrentPage(
+  shell::RemoveObjects(
       [&](const DrawingObject &record) {
         if (!headFound && record.Id == group && IsBoxHeadKind(record.Kind)) {
           headFound = true;
@@ -108,7 +88,7 @@ void DeleteBoxObject(std::int32_t group) {
         }
         return group > 0 && record.GroupId == group && record.Id != group;
       },
-      true);
+      shell::RemovalScope::CurrentPage, shell::UndoRecording::Recorded);
   Globals.SelectedObjectId = kNothingSelected;
   ParkGuideRulersAndTapes();
   Hide(C::DeleteTextButton);
@@ -129,14 +109,14 @@ void DeleteBoxObject(std::int32_t group) {
 }
 
 void DeleteDimensionGroup(std::int32_t id) {
-  RemoveOnCurrentPage(
+  shell::RemoveObjects(
       [id](const DrawingObject &record) {
         const bool line = record.Kind == K::HorizontalDimensionLine ||
                           record.Kind == K::VerticalDimensionLine || record.Kind == K::ObliqueDimensionLine;
         const bool part = record.Kind == K::DimensionNumber || record.Kind == K::DimensionExtensionLine;
         return (line && record.Id == id) || (part && record.GroupId == id);
       },
-      false);
+      shell::RemovalScope::CurrentPage, shell::UndoRecording::NotRecorded);
   RefreshBoardFull();
   DisableDeleteKindButton();
 }

@@ -4,7 +4,6 @@
 #include "board/board_globals.h"
 #include "board/board_redraw.h"
 #include "board/canvas_state.h"
-#include "board/commit_path.h"
 #include "board/line_type_combo.h"
 #include "board/object_control_window.h"
 #include "board/object_drawing.h"
@@ -24,10 +23,10 @@
 #include "shell/global_state.h"
 #include "shell/menu_enabling.h"
 #include "shell/numbers.h"
+#include "shell/object_edits.h"
 #include "shell/object_kinds.h"
 #include "shell/object_lists.h"
 #include "shell/program_procedures.h"
-#include "worksheet/undo.h"
 
 #include <QStringList>
 #include <array>
@@ -329,18 +328,6 @@ void PreviewCurves() {
   runtime::EndVectorDrawing();
 }
 
-// A new record after the current element of ObjectList, stamped with the page, and its id.
-DrawingObject &NewRecord() {
-  DrawingObject *record = runtime::AddElementAfterCurrent(shell::ObjectList);
-  record->Id = shell::TakeNextObjectId();
-  return *record;
-}
-
-void FinishRecord(DrawingObject &record) {
-  shell::StampCurrentPage(record);
-  RecordCreationForUndo(record.Id);
-}
-
 void ScaleAllPoints(DrawingObject &record, const DrawingObject &e) {
   const float zoom = Zoom();
   record.X1 = e.X1 / zoom;
@@ -355,7 +342,7 @@ void ScaleAllPoints(DrawingObject &record, const DrawingObject &e) {
 
 void AddEndRecord(std::int32_t head, std::uint8_t kind, const DrawingObject &last, std::int32_t lineKind,
                   float width) {
-  DrawingObject &end = NewRecord();
+  DrawingObject end = shell::NewObjectRecord();
   end.GroupId = head;
   end.Kind = kind;
   end.Colour = last.Colour;
@@ -363,14 +350,14 @@ void AddEndRecord(std::int32_t head, std::uint8_t kind, const DrawingObject &las
   end.Text = QString::fromLatin1(kEndText);
   end.IntParam = lineKind;
   end.Value = width;
-  FinishRecord(end);
+  shell::AddNewObject(end);
 }
 
 void CommitCurveSeries() {
   const CurveSeriesStyle style = CurveSeriesStyleOf(LineTypeState(), AdjustableWidthNow());
   std::int32_t head = 0;
   for (const DrawingObject &e : std::as_const(shell::EditList)) {
-    DrawingObject &record = NewRecord();
+    DrawingObject record = shell::NewObjectRecord();
     head = head == 0 ? record.Id : head;
     record.GroupId = head;
     ScaleAllPoints(record, e);
@@ -380,7 +367,7 @@ void CommitCurveSeries() {
     record.Text = QString::number(e.Kind);
     record.IntParam = style.LineKind;
     record.Value = style.Value;
-    FinishRecord(record);
+    shell::AddNewObject(record);
   }
   AddEndRecord(head, K::CurveSeriesSegment, shell::EditList.items().back(), style.LineKind, style.Value);
 }
@@ -390,7 +377,7 @@ void CommitLineSeries() {
   std::int32_t head = 0;
   float width = 0;
   for (const DrawingObject &e : std::as_const(shell::EditList)) {
-    DrawingObject &record = NewRecord();
+    DrawingObject record = shell::NewObjectRecord();
     head = head == 0 ? record.Id : head;
     record.GroupId = head;
     Globals.MovedObjectId = head;
@@ -401,7 +388,7 @@ void CommitLineSeries() {
     record.Value = LineSeriesSegmentValue(e.Kind).value_or(0);
     width = SeriesStrokeWidth(e.Kind, adjustable).value_or(width);
     record.IntParam = e.Kind;
-    FinishRecord(record);
+    shell::AddNewObject(record);
   }
   const DrawingObject &last = shell::EditList.items().back();
   AddEndRecord(head, K::LineSeriesSegment, last, last.Kind, width);
@@ -409,7 +396,7 @@ void CommitLineSeries() {
 
 void CommitSingleObjects() {
   for (const DrawingObject &e : std::as_const(shell::EditList)) {
-    DrawingObject &record = NewRecord();
+    DrawingObject record = shell::NewObjectRecord();
     record.GroupId = record.Id;
     ScaleAllPoints(record, e);
     record.X3 = e.Value;
@@ -417,7 +404,7 @@ void CommitSingleObjects() {
     record.Kind = e.Kind;
     record.Colour = e.Colour;
     record.Value = static_cast<float>(Globals.BroadLineWidth);
-    FinishRecord(record);
+    shell::AddNewObject(record);
   }
 }
 
@@ -523,6 +510,14 @@ void CommitSeriesLines() {
     Show(C::CloseObjectButton, false);
   }
   shell::EnterIdleMode();
+}
+
+void AddSeriesSegment(const DrawingObject &segment) {
+  runtime::StepToLastElement(shell::EditList);
+  *runtime::AddElementAfterCurrent(shell::EditList) = segment;
+  runtime::EmptyList(shell::EditRedoList);
+  Enable(C::UndoButton);
+  Enable(C::RedoButton, false);
 }
 
 void UndoSeriesLine() {
@@ -651,21 +646,21 @@ std::uint8_t LoadSeriesForEditing(std::int32_t groupId, std::int32_t kind) {
 
 void UndoButtonPressed() {
   if (Globals.DocumentType == shell::DocumentTypeCodes::Script) {
-    worksheet::UndoScriptStep();
+    shell::UndoScriptStep();
   } else if (Globals.ToolStepUndo == 1) {
     UndoSeriesLine();
   } else {
-    worksheet::UndoLastObjectGroup();
+    shell::UndoLastObjectGroup();
   }
 }
 
 void RedoButtonPressed() {
   if (Globals.DocumentType == shell::DocumentTypeCodes::Script) {
-    worksheet::RedoScriptStep();
+    shell::RedoScriptStep();
   } else if (Globals.ToolStepUndo == 1) {
     RedoSeriesLine();
   } else {
-    worksheet::RedoLastObjectGroup();
+    shell::RedoLastObjectGroup();
   }
 }
 

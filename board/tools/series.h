@@ -2,6 +2,8 @@
 // Line series, single lines and curve series: their starts, preview, the steps taken back
 // and put back, the closing segment, the commit of the figure and the moves of a stored
 // series.
+#include "shell/drawing_object.h"
+
 #include <cstdint>
 
 namespace board {
@@ -21,6 +23,9 @@ void DrawSeriesPreview();
 void DrawLineSeriesPreview();
 void DrawFillPointsPreview();
 void DrawCurveSeriesPreview();
+// Adds a segment (or fill point) to the figure under construction: the segments taken back
+// are forgotten, undo offers the new one and redo is off.
+void AddSeriesSegment(const shell::DrawingObject &segment);
 // Takes the last segment of the figure back.
 void UndoSeriesLine();
 // Puts the segment taken back last into the figure again.

@@ -2,7 +2,6 @@
 
 #include "arithmetic/written_host.h"
 #include "board/board_redraw.h"
-#include "board/commit_path.h"
 #include "board/instruments/instrument_globals.h"
 #include "board/instruments/instrument_rebuilds.h"
 #include "board/instruments/sprite_replacement.h"
@@ -26,6 +25,7 @@
 #include "shell/global_state.h"
 #include "shell/menu_enabling.h"
 #include "shell/numbers.h"
+#include "shell/object_edits.h"
 #include "shell/object_kinds.h"
 
 #include <cmath>
@@ -209,7 +209,7 @@ void AddSetSquareLine() {
                               Globals.CellPixels, Globals.ZoomFactor);
   const int state =
       Valid(C::LineStyleCombo) ? static_cast<int>(runtime::GetControlState(C::LineStyleCombo)) : 0;
-  shell::DrawingObject record = NewObjectRecord();
+  shell::DrawingObject record = shell::NewObjectRecord();
   StoreSetSquareLinePoints(p, record);
   record.LabelX = mark.Start;
   record.LabelY = mark.End;
@@ -217,7 +217,7 @@ void AddSetSquareLine() {
   record.Colour = Globals.DrawColour;
   record.Text = runtime::FormatInteger(mark.Label);
   record.Value = IsTicked(C::AngleAsDimensionCheck) ? 1.0F : 0.0F;
-  AddNewObject(record);
+  shell::AddNewObject(record);
   Globals.WorkMode = shell::WorkModeCodes::SetSquare;
 }
 

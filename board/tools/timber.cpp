@@ -3,7 +3,6 @@
 #include "arithmetic/written_host.h"
 #include "board/board_globals.h"
 #include "board/board_redraw.h"
-#include "board/commit_path.h"
 #include "board/object_control_window.h"
 #include "board/tool_sprites.h"
 #include "board/tool_state.h"
@@ -19,6 +18,7 @@
 #include "shell/menu_enabling.h"
 #include "shell/menu_item_sets.h"
 #include "shell/numbers.h"
+#include "shell/object_edits.h"
 #include "shell/object_lists.h"
 #include "shell/program_procedures.h"
 
@@ -105,7 +105,7 @@ void AddTimberFrameElement() {
   if (!fields) {
     return;
   }
-  shell::DrawingObject element = NewObjectRecord();
+  shell::DrawingObject element = shell::NewObjectRecord();
   element.GroupId = element.Id;
   element.Colour = Globals.DrawColour;
   element.Kind = fields->Kind;
@@ -119,7 +119,7 @@ void AddTimberFrameElement() {
   element.Y4 = fields->Y4;
   element.Value = fields->Value;
   element.Radius = fields->Radius;
-  AddNewObject(element);
+  shell::AddNewObject(element);
 }
 
 } // namespace board

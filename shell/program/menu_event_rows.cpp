@@ -1,5 +1,6 @@
 #include "shell/program/menu_event_rows.h"
 
+#include "arithmetic/host/calc_box_tool.h"
 #include "board/board_redraw.h"
 #include "board/zoom.h"
 #include "help/help_places.h"
@@ -14,6 +15,7 @@
 #include "shell/main_window_layout.h"
 #include "shell/menu_enabling.h"
 #include "shell/numbers.h"
+#include "shell/object_edits.h"
 #include "shell/program/idle_mode.h"
 #include "shell/program/menu_events.h"
 #include "worksheet/assignment_files.h"
@@ -21,8 +23,6 @@
 #include "worksheet/backups.h"
 #include "worksheet/board_photos.h"
 #include "worksheet/box_tools.h"
-#include "worksheet/text_box_tool.h"
-#include "arithmetic/host/calc_box_tool.h"
 #include "worksheet/closing.h"
 #include "worksheet/cover_page.h"
 #include "worksheet/layers.h"
@@ -31,7 +31,7 @@
 #include "worksheet/saving.h"
 #include "worksheet/script_layout.h"
 #include "worksheet/selection.h"
-#include "worksheet/undo.h"
+#include "worksheet/text_box_tool.h"
 
 #include <array>
 #include <utility>
@@ -252,12 +252,12 @@ constexpr std::array kRows{
     NumberedHandler{Items::Undo,
                     [] {
                       ShowEditHelp();
-                      worksheet::UndoLastObjectGroup();
+                      shell::UndoLastObjectGroup();
                     }},
     NumberedHandler{Items::Redo,
                     [] {
                       ShowEditHelp();
-                      worksheet::RedoLastObjectGroup();
+                      shell::RedoLastObjectGroup();
                     }},
     NumberedHandler{Items::ScreenshotFrame, StartScreenshotFrame},
     NumberedHandler{Items::BoardPhoto,

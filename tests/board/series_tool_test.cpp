@@ -237,6 +237,31 @@ TEST_F(SeriesTool, RedoPutsBackTheLaterUndoneSegmentFirst) {
   EXPECT_EQ(runtime::CountListElements(shell::EditList), 3);
 }
 
+TEST_F(SeriesTool, ANewSegmentForgetsTheSegmentsTakenBackAndOffersOnlyUndo) {
+  Globals.WorkMode = M::LineSeries;
+  AddLine(10, 10, 20, 10);
+  AddLine(20, 10, 20, 20);
+  board::UndoSeriesLine();
+  board::UndoSeriesLine();
+  ASSERT_FALSE(Disabled(C::RedoButton));
+  ASSERT_TRUE(Disabled(C::UndoButton));
+
+  DrawingObject segment;
+  segment.X1 = 10;
+  segment.Y1 = 10;
+  segment.X2 = 30;
+  segment.Y2 = 30;
+  board::AddSeriesSegment(segment);
+
+  ASSERT_EQ(runtime::CountListElements(shell::EditList), 1);
+  EXPECT_FLOAT_EQ(Editing()[0].X2, 30);
+  EXPECT_EQ(runtime::CountListElements(shell::EditRedoList), 0);
+  EXPECT_FALSE(Disabled(C::UndoButton));
+  EXPECT_TRUE(Disabled(C::RedoButton));
+  board::RedoSeriesLine(); // the forgotten segments do not come back
+  EXPECT_EQ(runtime::CountListElements(shell::EditList), 1);
+}
+
 TEST_F(SeriesTool, UndoOfTheOnlySegmentEmptiesTheListAndTheNextStartsAtItsStart) {
   Globals.WorkMode = M::LineSeries;
   AddLine(10, 15, 40, 15);

@@ -1,0 +1,73 @@
+#pragma once
+// The one way user edits reach ObjectList, UndoList and RedoList.
+//
+// Tools, the eraser and the deletions add, replace and remove objects only through these
+// procedures, and each writes its undo records through the recorders below. Only the
+// worksheet reader and the page set-up fill ObjectList by themselves (they load or lay out
+// a page, which is no user edit); cmake/check_includes.py refuses any other hand-written
+// append or erase on the list.
+#include "shell/drawing_object.h"
+
+#include <cstdint>
+#include <functional>
+#include <span>
+
+namespace shell {
+
+// --- The undo recorders ---
+
+// Records the current record of the object list, just made with the given id, as added;
+// then removes the records of the object taken into a tool (EditedObjectId), which the new
+// one replaces, and leaves the list on its last record.
+void RecordCreationForUndo(std::int32_t id);
+// Records one object for undo: `marker` (UndoMarkers) says whether undo takes it out again
+// or puts it back.
+void RecordObjectForUndo(const DrawingObject &record, std::uint8_t marker);
+// Records one undo step that replaces `after` by `before` (an object changed in place).
+void RecordChangeForUndo(const DrawingObject &before, const DrawingObject &after);
+
+// --- Undo and redo ---
+
+// Takes back the last change of an object group.
+void UndoLastObjectGroup();
+// Does again the change taken back last.
+void RedoLastObjectGroup();
+// Takes back the last step of the script page.
+void UndoScriptStep();
+// Does again the script step taken back last.
+void RedoScriptStep();
+
+// --- Edits of the object list ---
+
+// A zero-filled record with the next object id and the current page, layer and page codes.
+// The caller fills the rest and hands it to AddNewObject.
+DrawingObject NewObjectRecord();
+
+// Appends a new record after the last one of the object list and records it for undo.
+void AddNewObject(const DrawingObject &record);
+
+// Appends a record after the last one of the object list without any undo record, for the
+// commits that keep no undo history. The record is taken as it is (id and page included)
+// and becomes the current element.
+void AppendObjectWithoutUndo(const DrawingObject &record);
+
+// Which records of the current page a removal may take.
+enum class RemovalScope : std::uint8_t {
+  CurrentPage,  // every layer of the current page
+  CurrentLayer, // the current layer of the current page only
+};
+
+// Whether the removed records are kept for undo.
+enum class UndoRecording : std::uint8_t { Recorded, NotRecorded };
+
+// Removes, in list order, the records in scope that match; each one is recorded for undo as
+// removed right before it goes when asked. Returns how many went; the list ends unpositioned.
+int RemoveObjects(const std::function<bool(const DrawingObject &)> &matches, RemovalScope scope,
+                  UndoRecording recording);
+
+// Replaces the group's records on the current page by `replacement`: the old records are
+// removed and recorded as removed, the new ones appended after the last record and recorded
+// as added. The new records come as they are (take them from NewObjectRecord).
+void ReplaceObjectGroup(std::int32_t group, std::span<const DrawingObject> replacement);
+
+} // namespace shell

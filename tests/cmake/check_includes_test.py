@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+"""The include checker's edit-path check: which texts it refuses, and where it looks."""
+import io
+import os
+import sys
+import tempfile
+import unittest
+from contextlib import redirect_stderr, redirect_stdout
+
+sys.dont_write_bytecode = True  # no cache beside the checker in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "cmake"))
+import check_includes  # noqa: E402
+
+# (case, source text, lines refused)
+CASES = [
+    ("an append", "*runtime::AddElementAfterCurrent(shell::ObjectList) = record;", [1]),
+    ("an append inside the namespace", "AddElementAfterCurrent( ObjectList );", [1]),
+    ("a deletion of the current record", "runtime::DeleteCurrentElement(shell::ObjectList);", [1]),
+    ("a group deletion", "shell::DeleteGroupRecords(shell::ObjectList, group);", [1]),
+    ("an erase on the records", "shell::ObjectList.items().remove_if(isReplaced);", [1]),
+    ("a push on the records", "shell::ObjectList.items().push_back(record);", [1]),
+    ("an erase_if on the records", "std::erase_if(shell::ObjectList.items(), doomed);", [1]),
+    ("an erase through a name for the records",
+     "auto &items = shell::ObjectList.items();\nfor (auto it = items.begin(); it != items.end();) {\n"
+     "  it = items.erase(it);\n}", [3]),
+    ("an append to the undo list", "*runtime::AddElementAfterCurrent(shell::UndoList) = copy;", [1]),
+    ("an erase on the redo list", "shell::RedoList.items().erase(it);", [1]),
+    ("a read loop", "for (const DrawingObject &r : shell::ObjectList) {\n  n += r.Id;\n}", []),
+    ("a read through a name for the records",
+     "auto &items = shell::ObjectList.items();\nshell::ObjectList.cursor() = items.begin();", []),
+    ("a cursor move", "runtime::StepToLastElement(shell::ObjectList);", []),
+    ("an append to another list", "*runtime::AddElementAfterCurrent(shell::EditList) = segment;", []),
+    ("an erase on another list", "shell::EditObjectList.items().erase(it);", []),
+    ("an append to the series' own redo list", "AddElementAfterCurrent(shell::EditRedoList);", []),
+    ("a comment", "// never AddElementAfterCurrent(shell::ObjectList) by hand", []),
+]
+
+
+class EditPathCheck(unittest.TestCase):
+    def test_refuses_every_append_or_erase_on_the_object_list_and_nothing_else(self):
+        for case, text, refused in CASES:
+            with self.subTest(case):
+                self.assertEqual([n for n, _ in check_includes.stray_object_list_edits(text)], refused)
+
+    def test_a_stray_append_fails_the_check_outside_the_edit_path_tests_and_benchmarks(self):
+        stray = "void Stray() { *runtime::AddElementAfterCurrent(shell::ObjectList) = {}; }\n"
+        places = {"board/tools/stray.cpp": True, "shell/object_edits.cpp": False,
+                  "worksheet/worksheet_data.cpp": False, "sheets/page_setup.cpp": False,
+                  "tests/board/stray_test.cpp": False, "bench/stray_bench.cpp": False,
+                  "assets/examples/stray.cpp": True}
+        for place, refused in places.items():
+            with self.subTest(place), tempfile.TemporaryDirectory() as root:
+                os.makedirs(os.path.join(root, os.path.dirname(place)))
+                with open(os.path.join(root, place), "w", encoding="utf-8") as f:
+                    f.write(stray)
+                errors = io.StringIO()
+                with redirect_stdout(io.StringIO()), redirect_stderr(errors):
+                    self.assertEqual(check_includes.check_object_list_edits(root), refused)
+                self.assertEqual(place + ":1:" in errors.getvalue(), refused)
+
+
+if __name__ == "__main__":
+    unittest.main()
