@@ -233,7 +233,6 @@ void TrackCurveHandleMoves() {
 void ReleaseCurveHandle() {
   if (runtime::IsControlValid(C::MoveLineCheck) && runtime::GetControlState(C::MoveLineCheck) != 0) {
     TrackCurveHandleMoves();
-    RedrawCanvas();
   }
 }
 
