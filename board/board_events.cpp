@@ -4,24 +4,17 @@
 #include "board/board_input.h"
 #include "board/board_redraw.h"
 #include "board/canvas_state.h"
-#include "board/drags/canvas_drags.h"
-#include "board/drags/canvas_feedback.h"
 #include "board/instruments/sprite_list.h"
 #include "board/pick_object.h"
 #include "board/tool_table.h"
-#include "board/tools/eraser.h"
-#include "board/tools/set_square.h"
 #include "runtime/controls.h"
 #include "runtime/events.h"
 #include "shell/board_items.h"
 #include "shell/codes.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
-#include "shell/program_procedures.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 
 namespace board {
 
