@@ -12,6 +12,7 @@
 #include "board/tools/curve.h"
 #include "board/tools/eraser.h"
 #include "board/tools/series.h"
+#include "board/tools/set_square.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
 #include "runtime/images.h"
@@ -45,26 +46,14 @@ constexpr std::int32_t kCurveSegmentParam = 1;
 // The series segment's kind by the state of the line-style combo.
 constexpr std::array<std::uint8_t, 7> kSegmentKindByStyle{33, 7, 1, 21, 22, 23, 32};
 
-// Typing full-page text: the release is not handled.
-constexpr int kFullPageTextMode = 7;
 // The picture box keeps 4 mm of frame around its picture.
 constexpr float kPictureInsetMm = 4.0F;
 
-// Modes whose release leaves the redraw to their own preview.
-constexpr std::array<std::uint8_t, 5> kModesWithoutReleaseRedraw{
-    M::TextBoxEntry, M::ColourFill, M::LineSeries, M::SingleLines, M::CurveSeries};
-// The calculation-box modes.
-constexpr std::array<std::uint8_t, 5> kCalcBoxModes{M::TaskBoxEntry, M::SolutionPathDrawing,
-                                                    M::ActionBoxTaskEntry, M::ResultBoxEntry, M::LayerMove};
 // A release here hides the object search's buttons.
 constexpr std::array kReleaseHiddenButtons{C::EditFoundObjectButton, C::DeleteObjectButton, C::NextHitButton};
 
-template <std::size_t N> bool IsOneOf(const std::array<std::uint8_t, N> &modes, int mode) {
-  return std::ranges::find(modes, mode) != modes.end();
-}
-
-FloatPoint MousePoint() {
-  return {shell::Globals.BoardMouseX, shell::Globals.BoardMouseY};
+FloatPoint MousePoint(const BoardInput &input) {
+  return {static_cast<float>(input.CanvasX), static_cast<float>(input.CanvasY)};
 }
 
 void SetCursor(int shape) {
@@ -100,26 +89,18 @@ void FocusEditor() {
   }
 }
 
-// The frame of modes 10, 98 and 99, normalised, its top-left corner also in FrameOrigin.
-void EndFrame() {
+// The frame of idle mode and the selection and screenshot frames, normalised, its top-left
+// corner also in FrameOrigin.
+void EndFrame(const BoardInput &input) {
   FrameDragActive = 0;
   LineDragActive = 0;
-  const FloatPoint mouse = MousePoint();
+  const FloatPoint mouse = MousePoint(input);
   const float left = std::min(FrameOriginX, mouse.X);
   const float top = std::min(FrameOriginY, mouse.Y);
   FreeSelectionRect = {left, top, std::max(FrameOriginX, mouse.X) - left,
                        std::max(FrameOriginY, mouse.Y) - top};
   FrameOriginX = left;
   FrameOriginY = top;
-  const int mode = shell::Globals.WorkMode;
-  if (mode == M::Idle || mode == M::ScreenshotFrame) {
-    SetMainMenuItemEnabled(shell::ItemNumbers::ScreenshotFrame);
-  }
-  if (mode == M::SelectionFrame) {
-    SelectObjectsInRectangle();
-  } else if (mode == M::ScreenshotFrame) {
-    ExportSelectionAsImage();
-  }
 }
 
 shell::BoardSprite *ActiveBoxSprite(QStringView name) {
@@ -132,7 +113,7 @@ shell::BoardSprite *ActiveBoxSprite(QStringView name) {
   return found != items.end() ? &*found : nullptr;
 }
 
-void ReleaseTextBox() {
+void ReleaseTextBox(const BoardInput &) {
   if (runtime::IsControlValid(C::BoardTextEditor)) {
     shell::DrawTextboxPreview();
     FocusEditor();
@@ -141,7 +122,7 @@ void ReleaseTextBox() {
 
 // The picture shown in the picture box, scaled into the box less its frame. Without a
 // picture, or with a picture of no width or height, the proportional rule is skipped.
-void ReleasePictureBox() {
+void ReleasePictureBox(const BoardInput &) {
   const shell::BoardSprite *box = ActiveBoxSprite(Names::PictureBox);
   if (box == nullptr) {
     return;
@@ -181,7 +162,7 @@ SnappedAnchor SnapToolAnchor() {
   return snapped;
 }
 
-void ReleaseActionBox() {
+void ReleaseActionBox(const BoardInput &) {
   shell::BoardSprite *box = ActiveBoxSprite(Names::ActionBox);
   if (box == nullptr) {
     return;
@@ -191,7 +172,7 @@ void ReleaseActionBox() {
   box->Y = snapped.Y + 1;
 }
 
-void ReleaseCalcBox() {
+void ReleaseCalcBox(const BoardInput &) {
   shell::BoardSprite *box = ActiveBoxSprite(Names::CalcBox);
   if (box == nullptr) {
     return;
@@ -201,15 +182,8 @@ void ReleaseCalcBox() {
   box->Y = box->HomeY = snapped.Y;
 }
 
-void ReleaseCurve() {
-  if (runtime::IsControlValid(C::MoveLineCheck) && runtime::GetControlState(C::MoveLineCheck) != 0) {
-    TrackCurveHandleMoves();
-    RedrawBoard(C::BoardCanvas, shell::BoardSprites);
-  }
-}
-
-void ReleaseFill() {
-  MarkerFrom = MousePoint();
+void ReleaseFill(const BoardInput &input) {
+  MarkerFrom = MousePoint(input);
   shell::DrawingObject record;
   record.Colour = static_cast<shell::Colour32>(shell::Globals.DrawColour);
   record.X1 = MarkerFrom.X;
@@ -220,8 +194,8 @@ void ReleaseFill() {
   DrawSeriesPreview();
 }
 
-void ReleaseLineSeries() {
-  MarkerTo = MousePoint();
+void ReleaseLineSeries(const BoardInput &input) {
+  MarkerTo = MousePoint(input);
   shell::DrawingObject record;
   record.X1 = MarkerFrom.X;
   record.Y1 = MarkerFrom.Y;
@@ -237,8 +211,8 @@ void ReleaseLineSeries() {
   AddSeriesSegment(record);
 }
 
-void ReleaseSingleLine() {
-  MarkerTo = MousePoint();
+void ReleaseSingleLine(const BoardInput &input) {
+  MarkerTo = MousePoint(input);
   if (LineStyleState() == LineStyleGuide) {
     shell::Globals.NewLineKind = kGuideLineKind;
   }
@@ -256,14 +230,14 @@ void ReleaseSingleLine() {
 
 // First release: the segment's end is placed and the bend begins; second release: the
 // bent segment is recorded.
-void ReleaseCurveSeries() {
+void ReleaseCurveSeries(const BoardInput &input) {
   if (CurveSeriesPhase == 0) {
-    MarkerTo = MousePoint();
+    MarkerTo = MousePoint(input);
     CurveSeriesPhase = 1;
     SetCursor(runtime::CursorMove);
     return;
   }
-  CurveBendPoint = MousePoint();
+  CurveBendPoint = MousePoint(input);
   shell::DrawingObject record;
   record.X1 = CurveBendPoint.X;
   record.Y1 = CurveBendPoint.Y;
@@ -282,79 +256,127 @@ void ReleaseCurveSeries() {
   DrawSeriesPreview();
 }
 
-// The release step of each mode that has one.
-struct ReleaseRow {
-  std::uint8_t Mode;
-  void (*Step)();
-};
-constexpr std::array kReleaseSteps{
-    ReleaseRow{M::TextBoxEntry, ReleaseTextBox},
-    ReleaseRow{M::PictureBox, ReleasePictureBox},
-    ReleaseRow{M::WrittenArithmetic, ReleaseActionBox},
-    ReleaseRow{M::TaskBoxEntry, ReleaseCalcBox},
-    ReleaseRow{M::SolutionPathDrawing, ReleaseCalcBox},
-    ReleaseRow{M::ActionBoxTaskEntry, ReleaseCalcBox},
-    ReleaseRow{M::ResultBoxEntry, ReleaseCalcBox},
-    ReleaseRow{M::LayerMove, ReleaseCalcBox},
-    ReleaseRow{M::Curve, ReleaseCurve},
-    ReleaseRow{M::ColourFill, ReleaseFill},
-    ReleaseRow{M::LineSeries, ReleaseLineSeries},
-    ReleaseRow{M::SingleLines, ReleaseSingleLine},
-    ReleaseRow{M::CurveSeries, ReleaseCurveSeries},
-};
-static_assert(std::ranges::all_of(kCalcBoxModes, [](std::uint8_t mode) {
-  return std::ranges::find(kReleaseSteps, mode, &ReleaseRow::Mode) != kReleaseSteps.end();
-}));
+void ReleaseNoStep(const BoardInput &) {}
 
-void RunReleaseStep(int mode) {
-  if (const auto found = std::ranges::find(kReleaseSteps, mode, &ReleaseRow::Mode);
-      found != kReleaseSteps.end()) {
-    found->Step();
-  }
-  if (const ToolRow *row = FindToolRow(mode); row != nullptr && row->Release != nullptr) {
-    row->Release();
-  }
-}
-
-} // namespace
-
-void PickObjectAtCursor() {
-  auto &g = shell::Globals;
-  const int mode = g.WorkMode;
-  if (mode == kFullPageTextMode) {
-    return;
-  }
-  LastClickPoint = MousePoint();
-  if (mode == M::Idle || mode == M::SelectionFrame || mode == M::ScreenshotFrame) {
-    if (FrameDragActive != 0) {
-      EndFrame();
-    }
-    return;
-  }
-  if (mode == M::ObjectSearch) {
-    SearchObjectAtCursor();
-    UpdateOrientationThumbnail();
-    return;
-  }
+void HideSearchButtons() {
   for (const int button : kReleaseHiddenButtons) {
     if (runtime::IsControlValid(button)) {
       runtime::SetControlHidden(button, true);
     }
   }
-  RunReleaseStep(mode);
+}
+
+// Whether a tool's release redraws the board quickly after its step, or leaves the
+// redraw to its own preview.
+enum class ReleaseRedraw : std::uint8_t { Quick, ByPreview };
+
+// A tool's release: its step, then the drag disarmed, the board redrawn once (by the set
+// square's preview when it is in use), the arrow cursor and the orientation window.
+template <void (*Step)(const BoardInput &), ReleaseRedraw Redraw> void ReleaseTool(const BoardInput &input) {
+  auto &g = shell::Globals;
+  LastClickPoint = MousePoint(input);
+  HideSearchButtons();
+  Step(input);
   DragArmed = 0;
   BoxResizeMode = 0;
-  if (!IsOneOf(kModesWithoutReleaseRedraw, mode)) {
+  // The set square in use is turned into its new picture and redrawn by its preview.
+  if (g.ActiveSpriteName == Names::SetSquare && RebuildSetSquareSprite()) {
+    PreviewSetSquareLine();
+  } else if (Redraw == ReleaseRedraw::Quick) {
     g.QuickRedraw = 1;
     RedrawBoard(C::BoardCanvas, shell::BoardSprites);
-  }
-  if (g.ActiveSpriteName == Names::SetSquare) {
-    RebuildSetSquareSprite();
   }
   g.QuickRedraw = 0;
   SetCursor(runtime::CursorArrow);
   LastReleasePoint = {};
   UpdateOrientationThumbnail();
+}
+
+void CurveHandleStep(const BoardInput &) {
+  ReleaseCurveHandle();
+}
+
+} // namespace
+
+void PickObjectAtCursor() {
+  if (const ToolRow *row = FindToolRow(shell::Globals.WorkMode); row != nullptr && row->Release != nullptr) {
+    row->Release(CurrentBoardInput);
+  }
+}
+
+void ReleaseIdleFrame(const BoardInput &input) {
+  LastClickPoint = MousePoint(input);
+  if (FrameDragActive != 0) {
+    EndFrame(input);
+    SetMainMenuItemEnabled(shell::ItemNumbers::ScreenshotFrame);
+  }
+}
+
+void ReleaseSelectionFrame(const BoardInput &input) {
+  LastClickPoint = MousePoint(input);
+  if (FrameDragActive != 0) {
+    EndFrame(input);
+    SelectObjectsInRectangle();
+  }
+  LineDragActive = 0;
+  FrameDragActive = 0;
+}
+
+void ReleaseScreenshotFrame(const BoardInput &input) {
+  LastClickPoint = MousePoint(input);
+  if (FrameDragActive != 0) {
+    EndFrame(input);
+    SetMainMenuItemEnabled(shell::ItemNumbers::ScreenshotFrame);
+    ExportSelectionAsImage();
+  }
+  LineDragActive = 0;
+  FrameDragActive = 0;
+}
+
+void ReleaseObjectSearch(const BoardInput &input) {
+  LastClickPoint = MousePoint(input);
+  SearchObjectAtCursor();
+  UpdateOrientationThumbnail();
+}
+
+void ReleasePlacedSprite(const BoardInput &input) {
+  ReleaseTool<ReleaseNoStep, ReleaseRedraw::Quick>(input);
+}
+
+void ReleaseTextBoxEntry(const BoardInput &input) {
+  ReleaseTool<ReleaseTextBox, ReleaseRedraw::ByPreview>(input);
+}
+
+void ReleasePictureBoxEntry(const BoardInput &input) {
+  ReleaseTool<ReleasePictureBox, ReleaseRedraw::Quick>(input);
+}
+
+void ReleaseActionBoxEntry(const BoardInput &input) {
+  ReleaseTool<ReleaseActionBox, ReleaseRedraw::Quick>(input);
+}
+
+void ReleaseCalcBoxEntry(const BoardInput &input) {
+  ReleaseTool<ReleaseCalcBox, ReleaseRedraw::Quick>(input);
+}
+
+void ReleaseCurveTool(const BoardInput &input) {
+  ReleaseTool<CurveHandleStep, ReleaseRedraw::Quick>(input);
+}
+
+void ReleaseFillPoint(const BoardInput &input) {
+  ReleaseTool<ReleaseFill, ReleaseRedraw::ByPreview>(input);
+}
+
+void ReleaseLineSeriesSegment(const BoardInput &input) {
+  ReleaseTool<ReleaseLineSeries, ReleaseRedraw::ByPreview>(input);
+}
+
+void ReleaseSingleLineSegment(const BoardInput &input) {
+  ReleaseTool<ReleaseSingleLine, ReleaseRedraw::ByPreview>(input);
+}
+
+void ReleaseCurveSeriesSegment(const BoardInput &input) {
+  ReleaseTool<ReleaseCurveSeries, ReleaseRedraw::ByPreview>(input);
 }
 
 } // namespace board

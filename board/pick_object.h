@@ -1,10 +1,38 @@
 #pragma once
-// The release of the left button on the board canvas, by working mode.
+// The release of the left button on the board canvas: the tool table names each working
+// mode's release, and PickObjectAtCursor runs the one of the current mode.
+#include "board/board_input.h"
+
 namespace board {
 
-// Ends what the press and the drag began: the object search of the eraser, the frame of
-// the frame modes, the snap of a placed box, the fill point and the segments of the line
-// and curve series; then redraws the board and refreshes the orientation window.
+// Ends what the press and the drag began, by the working mode's row of the tool table, with
+// the record of the canvas event being handled.
 void PickObjectAtCursor();
+
+// The frames: the frame normalised into FreeSelectionRect, then what the frame is for.
+// Idle mode offers the screenshot of the frame; the selection frame selects the objects in
+// it; the screenshot frame exports it as a picture.
+void ReleaseIdleFrame(const BoardInput &input);
+void ReleaseSelectionFrame(const BoardInput &input);
+void ReleaseScreenshotFrame(const BoardInput &input);
+// The eraser: the object under the mouse is searched.
+void ReleaseObjectSearch(const BoardInput &input);
+
+// The tools: each its own step (nothing for a tool whose sprite was only dragged), then
+// the board redrawn and the orientation window refreshed.
+void ReleasePlacedSprite(const BoardInput &input);
+// The text box and the picture box: the editor follows the box.
+void ReleaseTextBoxEntry(const BoardInput &input);
+void ReleasePictureBoxEntry(const BoardInput &input);
+// The calculation boxes: the box snaps to the grid.
+void ReleaseActionBoxEntry(const BoardInput &input);
+void ReleaseCalcBoxEntry(const BoardInput &input);
+// The curve: a moved handle is taken as the curve's point.
+void ReleaseCurveTool(const BoardInput &input);
+// The fill point and the segments of the series are recorded.
+void ReleaseFillPoint(const BoardInput &input);
+void ReleaseLineSeriesSegment(const BoardInput &input);
+void ReleaseSingleLineSegment(const BoardInput &input);
+void ReleaseCurveSeriesSegment(const BoardInput &input);
 
 } // namespace board

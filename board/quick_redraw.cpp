@@ -33,12 +33,10 @@ using runtime::RoundToInteger;
 using shell::BoardSprite;
 using shell::BoardSpriteList;
 using shell::Globals;
-namespace Modes = shell::WorkModeCodes;
 namespace Names = shell::BoardItemNames;
 namespace C = shell::ControlNumbers;
 namespace K = shell::ObjectKindCodes;
 
-constexpr int kFullPageTextMode = 7;
 constexpr runtime::Colour kGuideRulerLine = 0xFF008EFFu;   // opaque orange
 constexpr runtime::Colour kStartMarkerLines = 0xB300FF00u; // translucent green
 constexpr runtime::Colour kEndMarkerLines = 0xB3FF00FFu;   // translucent magenta
@@ -462,15 +460,6 @@ void DrawPageCache() {
   runtime::DrawImageAt(cache, 0, 0);
 }
 
-bool IsOneOf(int mode, std::initializer_list<int> modes) {
-  for (const int candidate : modes) {
-    if (mode == candidate) {
-      return true;
-    }
-  }
-  return false;
-}
-
 } // namespace
 
 FloatPoint MarkerReferencePointOf(const BoardSprite &sprite) {
@@ -494,44 +483,63 @@ void DrawTimberFeedback() {
   DrawTimberPreview();
 }
 
-void DrawQuickRedraw(BoardSpriteList &sprites) {
-  const int mode = Globals.WorkMode;
-  DrawPageCache();
-  runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
+void DrawGuideRulerFeedback(BoardSpriteList &sprites) {
+  DrawGuideRulerLine(sprites);
+}
 
-  if (mode == Modes::GuideRulers) {
-    DrawGuideRulerLine(sprites);
-  } else if (IsOneOf(mode, {Modes::TaskBoxEntry, Modes::SolutionPathDrawing, Modes::ActionBoxTaskEntry,
-                            Modes::ResultBoxEntry})) {
-    DrawCalcBoxFeedback(sprites);
-  } else if (mode == Modes::PictureBox) {
-    DrawPictureBoxFeedback(sprites);
-  } else if (mode == Modes::WrittenArithmetic) {
-    if (const BoardSprite *box = CurrentSprite(sprites); box != nullptr && box->Name == Names::ActionBox) {
-      DrawSprite(*box);
-    }
-  } else if (mode == kFullPageTextMode) {
-    DrawFullPageText();
-  } else if (IsOneOf(mode, {Modes::MarkerLine, Modes::Dimension, Modes::Timber})) {
-    DrawMarkerToolFeedback(sprites);
-  } else if (mode == Modes::Curve) {
-    DrawCurveFeedback(sprites);
-  } else {
-    DrawShownSprites(sprites);
+void DrawCalcBoxEntryFeedback(BoardSpriteList &sprites) {
+  DrawCalcBoxFeedback(sprites);
+}
+
+void DrawPictureBoxEntryFeedback(BoardSpriteList &sprites) {
+  DrawPictureBoxFeedback(sprites);
+}
+
+void DrawActionBoxEntryFeedback(BoardSpriteList &sprites) {
+  if (const BoardSprite *box = CurrentSprite(sprites); box != nullptr && box->Name == Names::ActionBox) {
+    DrawSprite(*box);
   }
+}
 
-  if (mode == Modes::SetSquare && Globals.ActiveSpriteName == Names::SegmentEndMarker) {
+void DrawFullPageTextFeedback(BoardSpriteList &) {
+  DrawFullPageText();
+}
+
+void DrawMarkerToolsFeedback(BoardSpriteList &sprites) {
+  DrawMarkerToolFeedback(sprites);
+}
+
+void DrawCurveToolFeedback(BoardSpriteList &sprites) {
+  DrawCurveFeedback(sprites);
+}
+
+void DrawSpritesFeedback(BoardSpriteList &sprites) {
+  DrawShownSprites(sprites);
+}
+
+void DrawSetSquareFeedback(BoardSpriteList &sprites) {
+  DrawShownSprites(sprites);
+  if (Globals.ActiveSpriteName == Names::SegmentEndMarker) {
     if (const BoardSprite *marker = CurrentSprite(sprites)) {
       MarkerTo = MarkerReferencePointOf(*marker);
       runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
       Crosshair(MarkerTo.X, MarkerTo.Y, kEndMarkerLines);
     }
   }
-  if (mode == Modes::Compass) {
-    DrawCompassPreview();
-  }
-  if (Globals.DocumentType == shell::DocumentTypeCodes::Script && mode != Modes::PictureBox &&
-      mode != Modes::TaskBoxEntry) {
+}
+
+void DrawCompassFeedback(BoardSpriteList &sprites) {
+  DrawShownSprites(sprites);
+  DrawCompassPreview();
+}
+
+void DrawQuickRedraw(BoardSpriteList &sprites) {
+  const ToolRow *row = FindToolRow(Globals.WorkMode);
+  DrawPageCache();
+  runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
+
+  (row != nullptr && row->LiveFeedback != nullptr ? row->LiveFeedback : DrawSpritesFeedback)(sprites);
+  if (Globals.DocumentType == shell::DocumentTypeCodes::Script && (row == nullptr || row->MarksScriptRow)) {
     DrawScriptRowHighlight();
   }
   runtime::EndDrawing();

@@ -4,6 +4,7 @@
 #include "arithmetic/written_dispatch.h"
 #include "arithmetic/written_state.h"
 #include "board/board_globals.h"
+#include "board/canvas_gestures.h"
 #include "board/colour_swatches.h"
 #include "board/line_type_combo.h"
 #include "board/page_background.h"
@@ -174,6 +175,7 @@ void ResetToolState() {
   }
   Globals.ToolStepUndo = 0;
   ZeroToolScratch();
+  ResetCanvasGesture();
 
   for (const int button : kCalcSideButtons) {
     Show(button, false);

@@ -1,6 +1,8 @@
 #include "board/tool_table.h"
 
 #include "board/board_redraw.h"
+#include "board/canvas_gestures.h"
+#include "board/pick_object.h"
 #include "board/quick_redraw.h"
 #include "board/setting_redraws.h"
 #include "board/tool_commits.h"
@@ -13,6 +15,7 @@
 #include "board/tools/picture_box.h"
 #include "board/tools/series.h"
 #include "board/tools/set_square.h"
+#include "board/tools/step_moves.h"
 #include "board/tools/timber.h"
 #include "runtime/controls.h"
 #include "runtime/menus.h"
@@ -34,139 +37,207 @@ namespace Items = shell::ItemNumbers;
 // "Abbrechen" drops the box sprite in use in every mode.
 constexpr ToolProcedure kDiscard = DiscardCurrentBoxSprite;
 
-// A mode without a preview of its own redraws the board once when the colour changes.
+// A tool whose sprites are picked and dragged: the release redraws the board, the quick
+// redraw shows the sprites, the step buttons move the sprite in use. A mode without a
+// preview of its own redraws the board once when the colour changes.
 constexpr ToolRow Row(std::uint8_t mode, ToolProcedure commit) {
-  return {.WorkMode = mode, .Commit = commit, .Cancel = kDiscard, .ColourChanged = RedrawPreviewOnce};
+  return {.WorkMode = mode,
+          .Press = PressSpritePick,
+          .Move = MoveSprite,
+          .Release = ReleasePlacedSprite,
+          .LiveFeedback = DrawSpritesFeedback,
+          .StepMove = StepSpriteInUse,
+          .Commit = commit,
+          .Cancel = kDiscard,
+          .ColourChanged = RedrawPreviewOnce};
 }
 
-// The fill points and the series draw their figure under construction over the quick redraw.
+// The eraser searches the object under the mouse; the deletion modes and the moves of a
+// group or a series turn into it with the next press.
+constexpr ToolRow ObjectSearchRow() {
+  ToolRow row = Row(M::ObjectSearch, nullptr);
+  row.Press = PressObjectSearch;
+  row.Release = ReleaseObjectSearch;
+  return row;
+}
+constexpr ToolRow SearchOnPressRow(std::uint8_t mode, ToolProcedure commit) {
+  ToolRow row = Row(mode, commit);
+  row.Press = PressAsObjectSearch;
+  return row;
+}
+
+// Idle mode and the two frames draw a frame from the press point; the frames' release ends
+// them, so it offers no "Übernehmen", and the step buttons move the selection.
+constexpr ToolRow FrameRow(std::uint8_t mode, ToolProcedure commit, InputProcedure move, InputProcedure release) {
+  ToolRow row = Row(mode, commit);
+  row.Press = PressFrame;
+  row.Move = move;
+  row.Release = release;
+  if (mode != M::Idle) {
+    row.StepMove = StepSelectionFrame;
+    row.ReleaseOffersCommit = false;
+  }
+  return row;
+}
+
+// The boxes typed into: the release places the box, the quick redraw shows it being placed.
+// A box placed on a script page covers the script's row mark.
+constexpr ToolRow BoxRow(std::uint8_t mode, ToolProcedure commit, InputProcedure release,
+                         FeedbackProcedure feedback) {
+  ToolRow row = Row(mode, commit);
+  row.Release = release;
+  row.LiveFeedback = feedback;
+  row.MarksScriptRow = mode != M::TaskBoxEntry && mode != M::PictureBox;
+  return row;
+}
+
+// Typing full-page text: the sheet set-up writes the text; a release does nothing.
+constexpr ToolRow FullPageTextRow() {
+  ToolRow row = Row(M::FullPageText, nullptr);
+  row.Release = nullptr;
+  row.LiveFeedback = DrawFullPageTextFeedback;
+  return row;
+}
+
+// The fill points and the series draw their figure under construction over the quick redraw
+// and record a point or a segment at each release, which then redraws by that preview.
 // The fill points keep their colours when the colour changes; a series being built is
 // redrawn in place, and takes the line types and the adjustable width.
 constexpr ToolRow FillRow() {
-  return {.WorkMode = M::ColourFill,
-          .Commit = CommitSeriesEntry,
-          .Cancel = kDiscard,
-          .FigurePreview = DrawFillPointsPreview};
+  ToolRow row = Row(M::ColourFill, CommitSeriesEntry);
+  row.Press = PressFillPoint;
+  row.Release = ReleaseFillPoint;
+  row.FigurePreview = DrawFillPointsPreview;
+  row.ColourChanged = nullptr;
+  return row;
 }
 constexpr ToolRow LineSeriesRow() {
-  return {.WorkMode = M::LineSeries,
-          .Commit = CommitSeriesEntry,
-          .Cancel = kDiscard,
-          .FigurePreview = DrawLineSeriesPreview,
-          .ColourChanged = RedrawMovedSeries,
-          .LineTypeChanged = SeriesTakesLineType};
+  ToolRow row = Row(M::LineSeries, CommitSeriesEntry);
+  row.Press = PressLineSeries;
+  row.Move = MoveLineSegment;
+  row.Release = ReleaseLineSeriesSegment;
+  row.FigurePreview = DrawLineSeriesPreview;
+  row.ColourChanged = RedrawMovedSeries;
+  row.LineTypeChanged = SeriesTakesLineType;
+  row.LineWidthChanged = DrawSeriesPreview;
+  return row;
 }
 constexpr ToolRow SingleLinesRow() {
-  return {.WorkMode = M::SingleLines,
-          .Commit = CommitSeriesEntry,
-          .Cancel = kDiscard,
-          .FigurePreview = DrawLineSeriesPreview,
-          .ColourChanged = RedrawPreviewOnce,
-          .LineTypeChanged = SeriesTakesLineType};
+  ToolRow row = Row(M::SingleLines, CommitSeriesEntry);
+  row.Press = PressSingleLine;
+  row.Move = MoveLineSegment;
+  row.Release = ReleaseSingleLineSegment;
+  row.FigurePreview = DrawLineSeriesPreview;
+  row.LineTypeChanged = SeriesTakesLineType;
+  row.LineWidthChanged = DrawSeriesPreview;
+  return row;
 }
 constexpr ToolRow CurveSeriesRow() {
-  return {.WorkMode = M::CurveSeries,
-          .Commit = CommitSeriesEntry,
-          .Cancel = kDiscard,
-          .FigurePreview = DrawCurveSeriesPreview,
-          .ColourChanged = RedrawPreviewOnce};
+  ToolRow row = Row(M::CurveSeries, CommitSeriesEntry);
+  row.Press = PressCurveSeries;
+  row.Move = MoveCurveSegment;
+  row.Release = ReleaseCurveSeriesSegment;
+  row.FigurePreview = DrawCurveSeriesPreview;
+  return row;
 }
-// A series reopened for moving: its moves are written at once, so it commits nothing.
+// A series reopened for moving: its moves are written at once, so it commits nothing; the
+// step buttons move the series.
 constexpr ToolRow SeriesMoveRow() {
-  return {.WorkMode = M::SeriesMove,
-          .Cancel = kDiscard,
-          .ColourChanged = RedrawMovedSeries,
-          .LineTypeChanged = MovedSeriesTakesLineType};
+  ToolRow row = SearchOnPressRow(M::SeriesMove, nullptr);
+  row.StepMove = StepMovedSeries;
+  row.ColourChanged = RedrawMovedSeries;
+  row.LineTypeChanged = MovedSeriesTakesLineType;
+  return row;
 }
 
 // The instruments redraw their own preview when a setting changes; the marker tools draw
 // between their two markers.
 constexpr ToolRow SetSquareRow() {
-  return {.WorkMode = M::SetSquare,
-          .Commit = AddSetSquareLine,
-          .Cancel = kDiscard,
-          .ColourChanged = PreviewSetSquareLine,
-          .LineTypeChanged = SetSquareTakesLineType,
-          .GuideLineChosen = PreviewSetSquareLine};
+  ToolRow row = Row(M::SetSquare, AddSetSquareLine);
+  row.LiveFeedback = DrawSetSquareFeedback;
+  row.ColourChanged = PreviewSetSquareLine;
+  row.LineTypeChanged = SetSquareTakesLineType;
+  row.GuideLineChosen = PreviewSetSquareLine;
+  return row;
 }
 constexpr ToolRow CompassRow() {
-  return {.WorkMode = M::Compass,
-          .Commit = CommitCompassArc,
-          .Cancel = kDiscard,
-          .ColourChanged = RedrawCompassRays,
-          .LineTypeChanged = CompassTakesLineType,
-          .GuideLineChosen = RedrawCompassRays};
-}
-constexpr ToolRow MarkerLineRow() {
-  return {.WorkMode = M::MarkerLine,
-          .Commit = AddSegmentBetweenMarkers,
-          .Cancel = kDiscard,
-          .MarkerPreview = DrawMarkerLineFeedback,
-          .ColourChanged = RedrawPreviewOnce,
-          .LineTypeChanged = MarkerLineTakesLineType,
-          .GuideLineChosen = RedrawPreviewOnce};
+  ToolRow row = Row(M::Compass, CommitCompassArc);
+  row.LiveFeedback = DrawCompassFeedback;
+  row.ColourChanged = RedrawCompassRays;
+  row.LineTypeChanged = CompassTakesLineType;
+  row.GuideLineChosen = RedrawCompassRays;
+  return row;
 }
 constexpr ToolRow MarkerToolRow(std::uint8_t mode, ToolProcedure commit, ToolProcedure preview) {
-  return {.WorkMode = mode,
-          .Commit = commit,
-          .Cancel = kDiscard,
-          .MarkerPreview = preview,
-          .ColourChanged = RedrawPreviewOnce};
+  ToolRow row = Row(mode, commit);
+  row.LiveFeedback = DrawMarkerToolsFeedback;
+  row.MarkerPreview = preview;
+  return row;
+}
+constexpr ToolRow MarkerLineRow() {
+  ToolRow row = MarkerToolRow(M::MarkerLine, AddSegmentBetweenMarkers, DrawMarkerLineFeedback);
+  row.LineTypeChanged = MarkerLineTakesLineType;
+  row.GuideLineChosen = RedrawPreviewOnce;
+  return row;
 }
 constexpr ToolRow CurveRow() {
-  return {.WorkMode = M::Curve,
-          .Release = ReleaseCurveHandle,
-          .Commit = AddCurveObject,
-          .Cancel = kDiscard,
-          .ColourChanged = RedrawPreviewQuickly,
-          .LineTypeChanged = CurveTakesLineType};
+  ToolRow row = Row(M::Curve, AddCurveObject);
+  row.Release = ReleaseCurveTool;
+  row.LiveFeedback = DrawCurveToolFeedback;
+  row.ColourChanged = RedrawPreviewQuickly;
+  row.LineTypeChanged = CurveTakesLineType;
+  return row;
+}
+constexpr ToolRow GuideRulersRow() {
+  ToolRow row = Row(M::GuideRulers, nullptr);
+  row.LiveFeedback = DrawGuideRulerFeedback;
+  return row;
 }
 
-// The press, move and release columns are filled by the canvas dispatch.
 // A mode whose commit is nullptr only gets the undo items, the disabled button and the
-// full redraw: the eraser, idle mode, the guide rulers, the deletion modes, a series
-// reopened for moving (its moves are written at once), the action box's task entry, the
-// layer move and the screenshot frame, whose release ends in idle mode before the button
-// can be pressed.
+// full redraw: the eraser, idle mode, full-page text, the guide rulers, the deletion modes,
+// a series reopened for moving (its moves are written at once), the action box's task
+// entry, the layer move and the screenshot frame, whose release ends in idle mode before the
+// button can be pressed.
 constexpr std::array kToolTable{
     Row(M::NoTool, AddGuideLineAtRulerMark),
-    Row(M::ObjectSearch, nullptr),
+    ObjectSearchRow(),
     SetSquareRow(),
     CompassRow(),
     MarkerLineRow(),
     MarkerToolRow(M::Dimension, AddDimensionObject, DrawDimensionMarkerPreview),
-    Row(M::TaskBoxEntry, CommitTaskBoxEntry),
+    FullPageTextRow(),
+    BoxRow(M::TaskBoxEntry, CommitTaskBoxEntry, ReleaseCalcBoxEntry, DrawCalcBoxEntryFeedback),
     MarkerToolRow(M::Timber, AddTimberFrameElement, DrawTimberFeedback),
-    Row(M::Idle, nullptr),
-    Row(M::TextBoxEntry, CommitTextBoxEntry),
+    FrameRow(M::Idle, nullptr, MoveIdleFrame, ReleaseIdleFrame),
+    BoxRow(M::TextBoxEntry, CommitTextBoxEntry, ReleaseTextBoxEntry, DrawSpritesFeedback),
     CurveRow(),
-    Row(M::GuideRulers, nullptr),
-    Row(20, nullptr),
-    Row(21, nullptr),
-    Row(22, nullptr),
-    Row(23, nullptr),
-    Row(24, nullptr),
-    Row(25, nullptr),
-    Row(26, nullptr),
-    Row(27, nullptr),
-    Row(M::DeleteLineGroupLast, nullptr),
-    Row(M::EditListGroupMove, CommitGroupMoveEntry),
+    GuideRulersRow(),
+    SearchOnPressRow(M::DeleteGuideLines, nullptr),
+    SearchOnPressRow(M::DeleteThinLines, nullptr),
+    SearchOnPressRow(M::DeleteSolidLines, nullptr),
+    SearchOnPressRow(M::DeleteDashedLines, nullptr),
+    SearchOnPressRow(M::DeleteDashDotLines, nullptr),
+    SearchOnPressRow(M::DeleteDashDoubleDotLines, nullptr),
+    SearchOnPressRow(M::DeleteThickLines, nullptr),
+    SearchOnPressRow(M::DeleteDimensions, nullptr),
+    SearchOnPressRow(M::DeleteTextFields, nullptr),
+    SearchOnPressRow(M::EditListGroupMove, CommitGroupMoveEntry),
     SeriesMoveRow(),
-    Row(M::SolutionPathDrawing, CommitSolutionBoxEntry),
-    Row(M::ActionBoxTaskEntry, nullptr),
-    Row(M::ResultBoxEntry, CommitResultBoxEntry),
-    Row(M::WrittenArithmetic, CommitActionBoxEntry),
-    Row(M::LayerMove, nullptr),
+    BoxRow(M::SolutionPathDrawing, CommitSolutionBoxEntry, ReleaseCalcBoxEntry, DrawCalcBoxEntryFeedback),
+    BoxRow(M::ActionBoxTaskEntry, nullptr, ReleaseCalcBoxEntry, DrawCalcBoxEntryFeedback),
+    BoxRow(M::ResultBoxEntry, CommitResultBoxEntry, ReleaseCalcBoxEntry, DrawCalcBoxEntryFeedback),
+    BoxRow(M::WrittenArithmetic, CommitActionBoxEntry, ReleaseActionBoxEntry, DrawActionBoxEntryFeedback),
+    BoxRow(M::LayerMove, nullptr, ReleaseCalcBoxEntry, DrawSpritesFeedback),
     FillRow(),
     LineSeriesRow(),
     SingleLinesRow(),
     CurveSeriesRow(),
-    Row(M::PictureBox, CommitPictureBox),
+    BoxRow(M::PictureBox, CommitPictureBox, ReleasePictureBoxEntry, DrawPictureBoxEntryFeedback),
     Row(M::MoneyBox, CommitMoneyEntry),
-    Row(M::SelectionFrame, CommitSelectionEntry),
-    Row(M::ScreenshotFrame, nullptr),
+    FrameRow(M::SelectionFrame, CommitSelectionEntry, MoveSelectionFrame, ReleaseSelectionFrame),
+    FrameRow(M::ScreenshotFrame, nullptr, MoveScreenshotFrame, ReleaseScreenshotFrame),
 };
-static_assert(kToolTable[12].WorkMode == M::DeleteLineGroupFirst);
 
 void SetMainMenuItemDisabled(int item, bool disabled) {
   if (runtime::MenuHasItem(shell::MenuNumbers::MainMenu, item)) {
@@ -187,6 +258,10 @@ std::span<const ToolRow> ToolTable() {
 const ToolRow *FindToolRow(int workMode) {
   const auto found = std::ranges::find(kToolTable, workMode, &ToolRow::WorkMode);
   return found != kToolTable.end() ? &*found : nullptr;
+}
+
+bool IsToolInUse(int workMode) {
+  return shell::Globals.WorkMode == workMode;
 }
 
 void CommitToolAction() {

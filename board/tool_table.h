@@ -1,7 +1,10 @@
 #pragma once
 // The board's tools by working mode: one row per mode with the procedures that the canvas
-// events, "Übernehmen", "Abbrechen", the quick redraw and the tool row's settings (colour,
-// line type) reach. Nothing else decides by the working mode which tool acts.
+// events, "Übernehmen", "Abbrechen", the quick redraw, the step buttons and the tool row's
+// settings (colour, line type) reach. Nothing else decides by the working mode which tool acts.
+#include "board/board_input.h"
+#include "shell/board_items.h"
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -9,14 +12,31 @@
 namespace board {
 
 using ToolProcedure = void (*)();
+// Takes the canvas event's record, made once by the canvas dispatcher.
+using InputProcedure = void (*)(const BoardInput &input);
+// Draws over the page cache on the board canvas, on which the quick redraw has begun drawing.
+using FeedbackProcedure = void (*)(shell::BoardSpriteList &sprites);
+enum class StepDirection; // board/tools/step_moves_geometry.h
+// Moves what the mode moves by one press of a step button, by step board pixels.
+using StepProcedure = void (*)(StepDirection direction, int step);
 // Takes the line-type list's new state.
 using LineTypeProcedure = void (*)(int lineTypeState);
 
 struct ToolRow {
   std::uint8_t WorkMode;
-  ToolProcedure Press = nullptr;   // left button pressed on the canvas
-  ToolProcedure Move = nullptr;    // mouse moved over the canvas
-  ToolProcedure Release = nullptr; // left button released
+  InputProcedure Press = nullptr;   // left button pressed on the canvas
+  InputProcedure Move = nullptr;    // mouse moved over the canvas
+  InputProcedure Release = nullptr; // left button released
+  // What the quick redraw draws over the page cache for the mode (the moved sprites, the
+  // guide lines through markers and handles, the previews).
+  FeedbackProcedure LiveFeedback = nullptr;
+  // The script's current row stays marked under the live feedback; false where a box being
+  // placed on the script page covers it.
+  bool MarksScriptRow = true;
+  // The step buttons: what one step moves.
+  StepProcedure StepMove = nullptr;
+  // A left release offers "Übernehmen"; false for the frames, whose release ends them.
+  bool ReleaseOffersCommit = true;
   ToolProcedure Commit = nullptr;  // "Übernehmen"; nullptr: the mode commits nothing
   ToolProcedure Cancel = nullptr;  // "Abbrechen", before the board returns to idle mode
   // The figure under construction drawn over the quick redraw (the series' lines, fill
@@ -31,6 +51,9 @@ struct ToolRow {
   LineTypeProcedure LineTypeChanged = nullptr;
   // "Hilfslinie" chosen; nullptr: nothing of the tool changes.
   ToolProcedure GuideLineChosen = nullptr;
+  // The adjustable line width changed, after the board's quick redraw: the tool draws its
+  // figure again; nullptr: the next redraw is a full one.
+  ToolProcedure LineWidthChanged = nullptr;
 };
 
 // Every working mode's row.
@@ -38,9 +61,10 @@ std::span<const ToolRow> ToolTable();
 // The row of a working mode, or nullptr for a number that is no working mode.
 const ToolRow *FindToolRow(int workMode);
 
-// Numbers that look like working modes but have no row on purpose: 7 would be typing
-// full-page text, which no tool button starts (the sheet set-up writes that text itself).
-inline constexpr std::array<std::uint8_t, 1> kModesWithoutToolRow{7};
+
+// Whether the tool of a working mode is the one in use: its button pressed again only
+// shows it pressed.
+bool IsToolInUse(int workMode);
 
 // "Übernehmen": commits what the tool in use has built, by the working mode.
 void CommitToolAction();

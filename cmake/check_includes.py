@@ -112,7 +112,8 @@ def main():
             print("  " + problem, file=sys.stderr)
         return 1
     print(f"Include check: {len(targets)} libraries and programs include only from what they link.")
-    return 1 if edit_path_broken else 0
+    mode_branches_broken = check_work_mode_branches(root) != 0
+    return 1 if edit_path_broken or mode_branches_broken else 0
 
 
 # The edit path: only these files append to or erase from ObjectList, UndoList and RedoList
@@ -173,6 +174,78 @@ def check_object_list_edits(root):
         return True
     print("Edit path check: the object lists are appended to and erased from only by the edit path.")
     return False
+
+
+# The board's dispatch by working mode lives in the canvas dispatcher and the tool table;
+# everything else asks the table (FindToolRow) or a named predicate of shell/codes.h. The
+# files below still decide by the working mode, each for the reason given.
+WORK_MODE_DISPATCH_FILES = {
+    "board/board_events.cpp": "the canvas dispatcher",
+    "board/tool_table.cpp": "the tool table",
+}
+WORK_MODE_BRANCH_ALLOWED = {
+    # Not board work: the calculation boxes' typing rules take the mode as their input.
+    "arithmetic/host/term_check.cpp": "hands the mode to the term rules of the calculation boxes",
+    "shell/program/board_typing.cpp": "the delete key of the calculation boxes' typing",
+    "shell/program/text_popup.cpp": "the symbol popup's copy reaches the board's editor only in the text box",
+    "shell/program/tool_bar_switching.cpp": "whether a tool action ran before the text-calculation bar",
+    # Still deciding by the mode; each is to move onto the tool table.
+    "board/board_redraw.cpp": "the layer view is left undrawn while a selection is built or moved",
+    "board/board_refresh.cpp": "which sprites the full refresh parks, by tool",
+    "board/object_drawing.cpp": "the deletion modes draw their group in the highlight colour",
+    "board/series_drawing.cpp": "the series moved as a group is drawn highlighted",
+    "board/orientation_thumbnail.cpp": "the orientation item is offered only in idle mode",
+    "board/tool_state.cpp": "the reset restores the timber tool's line types and the line series' close button",
+    "board/instruments/sprite_stowing.cpp": "the guide rulers stay where they are",
+    "board/tools/hammer.cpp": "a group move reopens a picked series",
+    "board/tools/reopen.cpp": "reopening an object starts its tool unless it runs",
+    "board/tools/series.cpp": "the series tools share one file and read their own mode",
+    "shell/menu_enabling.cpp": "the menus restricted for a tool hide the timber window",
+    "shell/program/idle_mode.cpp": "the return to idle mode ends the timber tool and the search marks",
+    "worksheet/edited_object.cpp": "the picture box reopened from the board is the moved object",
+    "worksheet/worksheet_data.cpp": "the picture box reopened from the board is the moved object",
+}
+WORK_MODE_BRANCH = re.compile(
+    r"\bWorkMode\s*(==|!=|<=|>=|<|>)(?!>)"                 # WorkMode == M::X
+    r"|(==|!=|<=|>=|<|>)\s*[\w.:>-]*\bWorkMode\b(?!Codes)"  # M::X == Globals.WorkMode
+    r"|\bswitch\s*\(\s*[\w.:>-]*\bWorkMode\s*\)"       # switch (Globals.WorkMode)
+    r"|\b(?!WorkMode\b)\w+\s*=\s*[\w.:>-]*\bWorkMode\s*;")  # const int mode = g.WorkMode;
+WORK_MODE_SKIPPED_FOLDERS = SKIPPED_TOP_FOLDERS | {"build"}
+
+
+def check_work_mode_branches(root):
+    """Refuses a comparison, switch or local copy of the working mode outside the board's
+    dispatch files and the allowed list. Returns the exit status."""
+    problems = []
+    for directory, folders, files in os.walk(root):
+        relative_directory = os.path.relpath(directory, root)
+        if relative_directory == ".":
+            folders[:] = [f for f in folders
+                          if f not in WORK_MODE_SKIPPED_FOLDERS and not f.startswith(("build", "."))]
+        folders.sort()
+        for name in sorted(files):
+            if not name.endswith(SOURCE_SUFFIXES):
+                continue
+            relative = os.path.normpath(os.path.join(relative_directory, name)).replace(os.sep, "/")
+            if relative in WORK_MODE_DISPATCH_FILES or relative in WORK_MODE_BRANCH_ALLOWED:
+                continue
+            with open(os.path.join(directory, name), encoding="utf-8") as f:
+                for line_number, line in enumerate(f, 1):
+                    code = line.split("//", 1)[0]
+                    if WORK_MODE_BRANCH.search(code):
+                        problems.append(f"{relative}:{line_number}: {line.strip()}")
+    for relative in sorted(set(WORK_MODE_BRANCH_ALLOWED) | set(WORK_MODE_DISPATCH_FILES)):
+        if not os.path.isfile(os.path.join(root, relative)):
+            problems.append(f"{relative}: listed as allowed to branch on the working mode, but gone")
+    if problems:
+        print("Working-mode check failed: only the canvas dispatcher and the tool table decide by the "
+              "working mode; ask the tool table (FindToolRow) or a named predicate instead.", file=sys.stderr)
+        for problem in problems:
+            print("  " + problem, file=sys.stderr)
+        return 1
+    print(f"Working-mode check: only {', '.join(sorted(WORK_MODE_DISPATCH_FILES))} and "
+          f"{len(WORK_MODE_BRANCH_ALLOWED)} listed files decide by the working mode.")
+    return 0
 
 
 if __name__ == "__main__":

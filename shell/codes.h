@@ -13,15 +13,26 @@ inline constexpr std::uint8_t SetSquare = 2;
 inline constexpr std::uint8_t Compass = 3;
 inline constexpr std::uint8_t MarkerLine = 4; // straight line between the two markers
 inline constexpr std::uint8_t Dimension = 6;
+inline constexpr std::uint8_t FullPageText = 7; // typing full-page text; no tool button starts it
 inline constexpr std::uint8_t TaskBoxEntry = 8;
 inline constexpr std::uint8_t Timber = 9;
 inline constexpr std::uint8_t Idle = 10;
 inline constexpr std::uint8_t TextBoxEntry = 11; // board text box or script text element
 inline constexpr std::uint8_t Curve = 14;        // three- or four-point curve
 inline constexpr std::uint8_t GuideRulers = 18;
-// 20 to 28: deleting the lines of one line-kind group, entry 7 to 15 of the object-kind combo.
-inline constexpr std::uint8_t DeleteLineGroupFirst = 20;
-inline constexpr std::uint8_t DeleteLineGroupLast = 28;
+// 20 to 28: deleting the lines of one line-kind group, entry 7 to 15 of the object-kind combo;
+// the group's objects are drawn in the highlight colour.
+inline constexpr std::uint8_t DeleteGuideLines = 20;
+inline constexpr std::uint8_t DeleteThinLines = 21;
+inline constexpr std::uint8_t DeleteSolidLines = 22;
+inline constexpr std::uint8_t DeleteDashedLines = 23;
+inline constexpr std::uint8_t DeleteDashDotLines = 24;
+inline constexpr std::uint8_t DeleteDashDoubleDotLines = 25;
+inline constexpr std::uint8_t DeleteThickLines = 26;
+inline constexpr std::uint8_t DeleteDimensions = 27;
+inline constexpr std::uint8_t DeleteTextFields = 28;
+inline constexpr std::uint8_t DeleteLineGroupFirst = DeleteGuideLines;
+inline constexpr std::uint8_t DeleteLineGroupLast = DeleteTextFields;
 inline constexpr int DeleteLineGroupEntryOffset = 13; // mode = offset + combo entry
 inline constexpr std::uint8_t EditListGroupMove = 29; // moving or duplicating a group in the EditList
 inline constexpr std::uint8_t SeriesMove = 30;        // picked series opened for moving and restyling
@@ -43,6 +54,22 @@ inline constexpr std::uint8_t ScreenshotFrame = 99; // "Screenshot: freie Auswah
 // A tool action is under way in every mode but 0 and 10.
 constexpr bool IsToolActionMode(int workMode) {
   return workMode != WorkModeCodes::NoTool && workMode != WorkModeCodes::Idle;
+}
+
+// The line and curve series can hold an object reopened from the board for editing, which
+// the return to idle mode gives back.
+constexpr bool MayHoldReopenedSeries(int workMode) {
+  return workMode == WorkModeCodes::LineSeries || workMode == WorkModeCodes::CurveSeries;
+}
+
+// The boxes typed into on the board that offer the symbol popup: the text and picture boxes
+// edit in the board's text editor, the task box takes the symbols as keys.
+constexpr bool IsBoxEntryMode(int workMode) {
+  return workMode == WorkModeCodes::TaskBoxEntry || workMode == WorkModeCodes::TextBoxEntry ||
+         workMode == WorkModeCodes::PictureBox;
+}
+constexpr bool EditsInBoardEditor(int workMode) {
+  return workMode == WorkModeCodes::TextBoxEntry || workMode == WorkModeCodes::PictureBox;
 }
 
 // Values of DocumentType: sheet format and orientation of the current page.

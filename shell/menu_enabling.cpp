@@ -73,14 +73,11 @@ void ApplyEditMenuStates() {
 }
 
 void ShowContextMenu() {
-  const auto mode = Globals.WorkMode;
-  bool greyed = false;
-  if (mode == WorkModeCodes::TaskBoxEntry) {
-    greyed = true;
-  } else if (mode != WorkModeCodes::TextBoxEntry && mode != WorkModeCodes::PictureBox) {
+  if (!IsBoxEntryMode(Globals.WorkMode)) {
     return;
   }
-  SetRangeDisabled(MenuNumbers::SymbolPopup, Sets::TextPopupEditItems, greyed);
+  // The edit items work on the board's editor only.
+  SetRangeDisabled(MenuNumbers::SymbolPopup, Sets::TextPopupEditItems, !EditsInBoardEditor(Globals.WorkMode));
   runtime::PopUpMenuAtMouse(MenuNumbers::SymbolPopup, WindowNumbers::Main);
 }
 

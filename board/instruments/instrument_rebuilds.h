@@ -17,8 +17,9 @@ void RebuildCompassSprite();
 
 // Draws the set square ("Geo") turned by the set-square turn spin and puts it in place of
 // the old one: same top-left corner, same place in the list; its centre becomes the tool
-// anchor and the preview line follows. The old sprite is replaced only once the new
-// picture is made; without a set square nothing is drawn.
-void RebuildSetSquareSprite();
+// anchor. The old sprite is replaced only once the new picture is made; without a set
+// square nothing is drawn. True when the new picture is in place: the caller then shows
+// the tool's preview, which is the board's one redraw.
+bool RebuildSetSquareSprite();
 
 } // namespace board

@@ -2,7 +2,6 @@
 #include "board/instruments/instrument_pictures.h"
 #include "board/instruments/instrument_rebuilds.h"
 #include "board/instruments/sprite_replacement.h"
-#include "board/tools/set_square.h"
 #include "runtime/controls.h"
 #include "runtime/core/text.h"
 #include "runtime/draw_target.h"
@@ -19,11 +18,11 @@ constexpr float kQuarter = 4;
 
 } // namespace
 
-void RebuildSetSquareSprite() {
+bool RebuildSetSquareSprite() {
   auto &items = shell::BoardSprites.items();
   const auto old = FindFirstSprite(shell::BoardSprites, shell::BoardItemNames::SetSquare);
   if (old == items.end()) {
-    return;
+    return false;
   }
   const float sheetWidth = shell::Globals.SheetWidth;
   const int left = runtime::RoundToInteger(old->X);
@@ -36,11 +35,11 @@ void RebuildSetSquareSprite() {
                         : 0;
   const int side = runtime::RoundToInteger(sheetWidth / kHalf);
   if (side <= 0) {
-    return;
+    return false;
   }
   const int image = OpenClearedSpritePicture(side, side);
   if (image == 0) {
-    return;
+    return false;
   }
   DrawSetSquare(sheetWidth, shell::Globals.CellPixels, InstrumentAngle);
   runtime::EndDrawing();
@@ -50,7 +49,7 @@ void RebuildSetSquareSprite() {
   shell::BoardSprite &sprite = ReplaceSprite(shell::BoardSprites, old, image, left, top);
   sprite.HomeX = homeX;
   sprite.HomeY = homeY;
-  PreviewSetSquareLine();
+  return true;
 }
 
 } // namespace board

@@ -9,6 +9,7 @@
 #include "board/orientation_thumbnail.h"
 #include "board/tool_sprites.h"
 #include "board/tool_state.h"
+#include "board/tool_table.h"
 #include "board/tools/compass_geometry.h"
 #include "board/tools/tool_controls.h"
 #include "help/help_places.h"
@@ -124,7 +125,7 @@ void StartCompass() {
 
 void ActivateCompassTool() {
   shell::RestrictMenusForTool();
-  if (Globals.WorkMode == shell::WorkModeCodes::Compass) {
+  if (IsToolInUse(shell::WorkModeCodes::Compass)) {
     if (Valid(C::CompassButton)) {
       runtime::SetControlState(C::CompassButton, kPressed);
     }

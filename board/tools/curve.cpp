@@ -34,7 +34,7 @@ using shell::Globals;
 
 constexpr int kFourPoints = 4;
 constexpr std::size_t kHandleB = 1;
-constexpr int kIconField = 0;
+constexpr int kCurveIconField = 0;
 constexpr qint64 kSelected = 1;
 constexpr qint64 kUnselected = 0;
 constexpr std::uint8_t kKeep = 1;
@@ -144,7 +144,7 @@ void StartCurveTool() {
   }
   SetText(C::StepSpin, QStringLiteral("0"));
   if (runtime::IsControlValid(C::StatusBar)) {
-    runtime::SetStatusFieldImage(C::StatusBar, kIconField, shell::ImageNumbers::FourPointCurve);
+    runtime::SetStatusFieldImage(C::StatusBar, kCurveIconField, shell::ImageNumbers::FourPointCurve);
   }
   help::ShowHelpPageOf(four ? help::HelpPlace::FourPointCurveTool : help::HelpPlace::ThreePointCurveTool);
 
@@ -233,7 +233,6 @@ void TrackCurveHandleMoves() {
 void ReleaseCurveHandle() {
   if (runtime::IsControlValid(C::MoveLineCheck) && runtime::GetControlState(C::MoveLineCheck) != 0) {
     TrackCurveHandleMoves();
-    RedrawCanvas();
   }
 }
 

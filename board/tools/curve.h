@@ -15,7 +15,8 @@ void SelectCurveHandle(int button);
 void MoveCurveHandleBySpin(int spin);
 // Copies the position of the handle in use into its point.
 void TrackCurveHandleMoves();
-// The mouse released in the curve tool: follows the handle when the move-line box is checked.
+// The mouse released in the curve tool: the curve's point follows the handle when the
+// move-line box is checked. The release's one redraw is the canvas release's.
 void ReleaseCurveHandle();
 // "Kurve einfügen": adds the curve.
 void InsertCurveFromButton();

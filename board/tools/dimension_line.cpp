@@ -7,6 +7,7 @@
 #include "board/orientation_thumbnail.h"
 #include "board/tool_sprites.h"
 #include "board/tool_state.h"
+#include "board/tool_table.h"
 #include "board/tools/dimension_number.h"
 #include "board/tools/marker_line.h"
 #include "board/tools/tool_controls.h"
@@ -133,7 +134,7 @@ void AddGroupRecord(shell::DrawingObject record, std::int32_t group, std::uint8_
 
 void ActivateDimensionLineTool() {
   shell::RestrictMenusForTool();
-  if (Globals.WorkMode == M::Dimension) {
+  if (IsToolInUse(M::Dimension)) {
     SetState(C::DimensionButton, kPressed);
   } else {
     StartDimensionLineTool();
@@ -159,7 +160,7 @@ void FillNumberPositionsForDirection(int direction, int align) {
 void AddDimensionObject() {
   runtime::StepToLastElement(shell::ObjectList);
   StowToolSprites();
-  if (Globals.WorkMode == M::Dimension) {
+  if (IsToolInUse(M::Dimension)) {
     TakeTipsFromMarkers();
   }
   const FloatPoint from = MarkerFrom;

@@ -8,6 +8,7 @@
 #include "board/primitives/raster_lines.h"
 #include "board/tool_sprites.h"
 #include "board/tool_state.h"
+#include "board/tool_table.h"
 #include "board/tools/eraser_geometry.h"
 #include "board/tools/found_object_take_up.h"
 #include "board/tools/series.h"
@@ -558,7 +559,7 @@ bool IsMarkedBySearch(std::int32_t id) {
 void ActivateEraserTool() {
   shell::RestrictMenusForTool();
   Hide(C::ScriptMarkerPanel);
-  if (Globals.WorkMode == M::ObjectSearch) {
+  if (IsToolInUse(M::ObjectSearch)) {
     if (runtime::IsControlValid(C::EraserButton)) {
       runtime::SetControlState(C::EraserButton, kPressed);
     }

@@ -2,6 +2,7 @@
 
 #include "arithmetic/written_host.h"
 #include "board/tool_state.h"
+#include "board/tool_table.h"
 #include "board/tools/tool_controls.h"
 #include "help/help_places.h"
 #include "runtime/controls.h"
@@ -51,7 +52,7 @@ void StartFill() {
 
 void ActivateFillColourTool() {
   shell::RestrictMenusForTool();
-  if (Globals.WorkMode == shell::WorkModeCodes::ColourFill) {
+  if (IsToolInUse(shell::WorkModeCodes::ColourFill)) {
     if (runtime::IsControlValid(C::FillButton)) {
       runtime::SetControlState(C::FillButton, kPressed);
     }

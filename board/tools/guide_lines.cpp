@@ -9,6 +9,7 @@
 #include "board/orientation_thumbnail.h"
 #include "board/tool_sprites.h"
 #include "board/tool_state.h"
+#include "board/tool_table.h"
 #include "board/tools/guide_line_zero.h"
 #include "board/tools/guide_lines_geometry.h"
 #include "board/tools/tool_controls.h"
@@ -206,7 +207,7 @@ void StartGuideLineTool() {
     return;
   }
   shell::RestrictMenusForTool();
-  if (Globals.WorkMode == shell::WorkModeCodes::NoTool) {
+  if (IsToolInUse(shell::WorkModeCodes::NoTool)) {
     SetState(C::GuideLinesButton, kPressed);
   } else {
     StartGuideLines();

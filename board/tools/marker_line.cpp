@@ -10,6 +10,7 @@
 #include "board/orientation_thumbnail.h"
 #include "board/tool_sprites.h"
 #include "board/tool_state.h"
+#include "board/tool_table.h"
 #include "board/tools/tool_controls.h"
 #include "help/help_places.h"
 #include "runtime/controls.h"
@@ -214,7 +215,7 @@ void StartSegmentMarkers(int statusImage) {
 void ActivateMarkerLineTool() {
   shell::RestrictMenusForTool();
   Globals.QuickRedraw = 0;
-  if (Globals.WorkMode != M::MarkerLine) {
+  if (!IsToolInUse(M::MarkerLine)) {
     StartMarkerLineTool();
   }
   UpdateOrientationThumbnail();

@@ -3,6 +3,7 @@
 #include "board/board_redraw.h"
 #include "board/board_settings.h"
 #include "board/line_type_combo.h"
+#include "board/tool_table.h"
 #include "board/tools/marker_line.h"
 #include "board/tools/series.h"
 #include "runtime/controls.h"
@@ -17,7 +18,6 @@ namespace board {
 namespace {
 
 namespace C = shell::ControlNumbers;
-namespace M = shell::WorkModeCodes;
 using shell::Globals;
 
 constexpr qint64 kLastEntry = 3;
@@ -73,8 +73,8 @@ void ChangeAdjustableLineWidth() {
   Globals.AdjustableLineWidth = ReadAdjustableLineWidth();
   Globals.BroadLineWidth = runtime::RoundToInteger(Globals.AdjustableLineWidth);
   RedrawQuickly();
-  if (Globals.WorkMode == M::LineSeries || Globals.WorkMode == M::SingleLines) {
-    DrawSeriesPreview();
+  if (const ToolRow *row = FindToolRow(Globals.WorkMode); row != nullptr && row->LineWidthChanged != nullptr) {
+    row->LineWidthChanged();
   } else {
     Globals.QuickRedraw = 0;
   }

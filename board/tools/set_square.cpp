@@ -11,6 +11,7 @@
 #include "board/primitives/raster_lines.h"
 #include "board/tool_sprites.h"
 #include "board/tool_state.h"
+#include "board/tool_table.h"
 #include "board/tools/set_square_geometry.h"
 #include "board/tools/tool_controls.h"
 #include "help/help_places.h"
@@ -158,7 +159,6 @@ void StartSetSquare() {
     sprite->Y = sprite->HomeY * static_cast<float>(Globals.ZoomFactor);
   }
   if (Valid(C::BoardCanvas)) {
-    RedrawBoard(C::BoardCanvas, shell::BoardSprites);
     runtime::SetControlAttribute(C::BoardCanvas, runtime::CanvasCursor, runtime::CursorArrow);
   }
   if (Valid(C::AngleAsDimensionCheck)) {
@@ -167,7 +167,12 @@ void StartSetSquare() {
   SetText(C::StepSpin, 0);
   Show(C::StepWidthLabel);
   Show(C::StepSpin);
-  RebuildSetSquareSprite();
+  // The board is drawn once: with the set square's preview, or bare when no picture was made.
+  if (RebuildSetSquareSprite()) {
+    PreviewSetSquareLine();
+  } else if (Valid(C::BoardCanvas)) {
+    RedrawBoard(C::BoardCanvas, shell::BoardSprites);
+  }
   if (Valid(C::StatusBar)) {
     runtime::SetStatusFieldImage(C::StatusBar, kIconField, shell::ImageNumbers::SetSquare);
   }
@@ -184,7 +189,7 @@ void PreviewAndOffer() {
 
 void ActivateSetSquareTool() {
   shell::RestrictMenusForTool();
-  if (Globals.WorkMode == shell::WorkModeCodes::SetSquare) {
+  if (IsToolInUse(shell::WorkModeCodes::SetSquare)) {
     if (Valid(C::SetSquareButton)) {
       runtime::SetControlState(C::SetSquareButton, kPressed);
     }
@@ -272,7 +277,9 @@ void ChangeSetSquareLength() {
 }
 
 void TurnSetSquare() {
-  RebuildSetSquareSprite();
+  if (RebuildSetSquareSprite()) {
+    PreviewSetSquareLine();
+  }
   if (runtime::GetEventType() == runtime::ControlChanged) {
     if (Valid(C::Add180Check)) {
       runtime::SetControlState(C::Add180Check, 0);

@@ -6,6 +6,7 @@
 #include "board/instruments/instrument_globals.h"
 #include "board/orientation_thumbnail.h"
 #include "board/page_ruler_geometry.h"
+#include "board/tool_table.h"
 #include "board/tools/series.h"
 #include "board/tools/set_square.h"
 #include "board/tools/step_moves_geometry.h"
@@ -33,7 +34,6 @@ namespace {
 namespace C = shell::ControlNumbers;
 namespace Names = shell::BoardItemNames;
 namespace Kinds = shell::ObjectKindCodes;
-namespace Modes = shell::WorkModeCodes;
 
 constexpr int kCanvas = C::BoardCanvas;
 constexpr int kSelectionOpacity = 120;
@@ -109,7 +109,9 @@ void ShiftRecord(shell::DrawingObject &record, StepDirection d, float distance) 
   }
 }
 
-void StepSelection(StepDirection d, int step) {
+} // namespace
+
+void StepSelectionFrame(StepDirection d, int step) {
   for (shell::DrawingObject &record : shell::SelectionList) {
     ShiftRecord(record, d, static_cast<float>(step + 1));
   }
@@ -125,12 +127,14 @@ void StepSelection(StepDirection d, int step) {
   }
 }
 
-void StepSeries(StepDirection d, int step) {
+void StepMovedSeries(StepDirection d, int step) {
   MarkerFrom.X = static_cast<float>(step);
   shell::Globals.QuickRedraw = 1;
   RedrawBoard(kCanvas, shell::BoardSprites);
   MoveSeriesGroupByStep(shell::Globals.MovedObjectId, static_cast<int>(d));
 }
+
+namespace {
 
 // The page rulers move only along their own axis, inside the stretch of the sheet that
 // holds them; their field shows the reading of the new place, or the last reading when
@@ -247,6 +251,8 @@ void StepRuledSprite(shell::BoardSprite &sprite, StepItem item, StepDirection d,
   }
 }
 
+} // namespace
+
 void StepSpriteInUse(StepDirection d, int step) {
   const QString &name = shell::Globals.ActiveSpriteName;
   shell::BoardSprite *sprite = FindSprite(name);
@@ -278,21 +284,13 @@ void StepSpriteInUse(StepDirection d, int step) {
   }
 }
 
+namespace {
+
 void StepMove(StepDirection d) {
   runtime::SetControlDisabled(C::ObjectControlApplyButton, false);
   const int step = CurrentStep();
-  switch (shell::Globals.WorkMode) {
-  case Modes::SeriesMove:
-    StepSeries(d, step);
-    break;
-  case Modes::SelectionFrame:
-  case Modes::ScreenshotFrame:
-    StepSelection(d, step);
-    break;
-  default:
-    StepSpriteInUse(d, step);
-    break;
-  }
+  const ToolRow *row = FindToolRow(shell::Globals.WorkMode);
+  (row != nullptr && row->StepMove != nullptr ? row->StepMove : StepSpriteInUse)(d, step);
   UpdateOrientationThumbnail();
 }
 

@@ -1,8 +1,16 @@
 #pragma once
 // The arrows and step buttons of the object-control window: the item in use moves by the
 // step of spin 492 (board pixels of the current zoom) in one direction per press.
+#include "board/tools/step_moves_geometry.h"
 
 namespace board {
+
+// One step of what the working mode moves, as the tool table names it: the objects of the
+// selection frame, the series reopened for moving, or the sprite in use (markers, handles,
+// instruments, rulers and boxes).
+void StepSelectionFrame(StepDirection d, int step);
+void StepMovedSeries(StepDirection d, int step);
+void StepSpriteInUse(StepDirection d, int step);
 
 // The four arrows (381, 396, 375, 368).
 void StepMoveLeft();

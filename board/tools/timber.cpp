@@ -6,6 +6,7 @@
 #include "board/object_control_window.h"
 #include "board/tool_sprites.h"
 #include "board/tool_state.h"
+#include "board/tool_table.h"
 #include "board/tools/marker_line.h"
 #include "board/tools/marker_line_geometry.h"
 #include "board/tools/timber_geometry.h"
@@ -88,7 +89,7 @@ void ActivateTimberFrameTool() {
   shell::RestrictMenusForTool();
   Globals.QuickRedraw = 0;
   // Pressed again while the tool runs, the start only hides the construction window.
-  if (Globals.WorkMode != M::Timber) {
+  if (!IsToolInUse(M::Timber)) {
     StartTimberTool();
   }
 }

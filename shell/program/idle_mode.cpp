@@ -128,7 +128,7 @@ void EnterIdleMode() {
   }
   EnableAllMenuItems();
   ReturnMovedMoneyPiece();
-  if (Globals.WorkMode == M::LineSeries || Globals.WorkMode == M::CurveSeries) {
+  if (MayHoldReopenedSeries(Globals.WorkMode)) {
     worksheet::ReleaseEditedObject();
   }
   SetHiddenIfBuilt(C::CloseObjectButton, false);

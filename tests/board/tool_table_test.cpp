@@ -1,5 +1,8 @@
-// The tool table: every working mode has its row with the commit "Übernehmen" runs, or is
-// listed as having none on purpose; "Übernehmen" and "Abbrechen" go through it.
+// The tool table: every working mode has its row with the procedures its press, move,
+// release, quick redraw, step buttons, "Übernehmen", "Abbrechen" and changed settings run,
+// each column filled or empty on purpose; "Übernehmen" and "Abbrechen" go through it.
+#include "board/canvas_gestures.h"
+#include "board/pick_object.h"
 #include "board/quick_redraw.h"
 #include "board/setting_redraws.h"
 #include "board/tool_commits.h"
@@ -13,6 +16,7 @@
 #include "board/tools/picture_box.h"
 #include "board/tools/series.h"
 #include "board/tools/set_square.h"
+#include "board/tools/step_moves.h"
 #include "board/tools/timber.h"
 #include "runtime/dialogs.h"
 #include "shell/object_kinds.h"
@@ -43,21 +47,22 @@ const ModeCommit kEveryMode[] = {
     {M::Compass, board::CommitCompassArc},
     {M::MarkerLine, board::AddSegmentBetweenMarkers},
     {M::Dimension, board::AddDimensionObject},
+    {M::FullPageText, nullptr},
     {M::TaskBoxEntry, board::CommitTaskBoxEntry},
     {M::Timber, board::AddTimberFrameElement},
     {M::Idle, nullptr},
     {M::TextBoxEntry, board::CommitTextBoxEntry},
     {M::Curve, board::AddCurveObject},
     {M::GuideRulers, nullptr},
-    {20, nullptr},
-    {21, nullptr},
-    {22, nullptr},
-    {23, nullptr},
-    {24, nullptr},
-    {25, nullptr},
-    {26, nullptr},
-    {27, nullptr},
-    {M::DeleteLineGroupLast, nullptr},
+    {M::DeleteGuideLines, nullptr},
+    {M::DeleteThinLines, nullptr},
+    {M::DeleteSolidLines, nullptr},
+    {M::DeleteDashedLines, nullptr},
+    {M::DeleteDashDotLines, nullptr},
+    {M::DeleteDashDoubleDotLines, nullptr},
+    {M::DeleteThickLines, nullptr},
+    {M::DeleteDimensions, nullptr},
+    {M::DeleteTextFields, nullptr},
     {M::EditListGroupMove, board::CommitGroupMoveEntry},
     {M::SeriesMove, nullptr},
     {M::SolutionPathDrawing, board::CommitSolutionBoxEntry},
@@ -75,7 +80,7 @@ const ModeCommit kEveryMode[] = {
     {M::ScreenshotFrame, nullptr},
 };
 
-TEST(ToolTable, EveryWorkingModeHasItsRowOrIsListedWithoutOne) {
+TEST(ToolTable, EveryWorkingModeHasItsRow) {
   std::set<int> modes;
   for (const ModeCommit &expected : kEveryMode) {
     SCOPED_TRACE(expected.Mode);
@@ -85,9 +90,8 @@ TEST(ToolTable, EveryWorkingModeHasItsRowOrIsListedWithoutOne) {
     EXPECT_EQ(row->Cancel, board::DiscardCurrentBoxSprite);
     modes.insert(expected.Mode);
   }
-  for (const std::uint8_t mode : board::kModesWithoutToolRow) {
-    EXPECT_EQ(board::FindToolRow(mode), nullptr) << mode;
-    EXPECT_FALSE(modes.contains(mode)) << mode;
+  for (const int stranger : {5, 12, 47, 100}) {
+    EXPECT_EQ(board::FindToolRow(stranger), nullptr) << stranger;
   }
   // No stray rows: every number with a row is a working mode above, each row once.
   std::set<int> rows;
@@ -96,6 +100,118 @@ TEST(ToolTable, EveryWorkingModeHasItsRowOrIsListedWithoutOne) {
     EXPECT_TRUE(rows.insert(row.WorkMode).second) << "two rows for " << int{row.WorkMode};
   }
   EXPECT_EQ(rows, modes);
+}
+
+// What the canvas events, the quick redraw and the step buttons run by mode. Every other mode
+// picks and drags sprites: the sprite pick, the drag step, a release that redraws the board,
+// the shown sprites, the step of the sprite in use.
+struct ModeGestures {
+  int Mode;
+  board::InputProcedure Press = board::PressSpritePick;
+  board::InputProcedure Move = board::MoveSprite;
+  board::InputProcedure Release = board::ReleasePlacedSprite; // nullptr only on purpose
+  board::FeedbackProcedure LiveFeedback = board::DrawSpritesFeedback;
+  board::StepProcedure StepMove = board::StepSpriteInUse;
+  bool MarksScriptRow = true;
+  bool ReleaseOffersCommit = true;
+};
+
+const ModeGestures kModeGestures[] = {
+    {.Mode = M::ObjectSearch, .Press = board::PressObjectSearch, .Release = board::ReleaseObjectSearch},
+    {.Mode = M::SetSquare, .LiveFeedback = board::DrawSetSquareFeedback},
+    {.Mode = M::Compass, .LiveFeedback = board::DrawCompassFeedback},
+    {.Mode = M::MarkerLine, .LiveFeedback = board::DrawMarkerToolsFeedback},
+    {.Mode = M::Dimension, .LiveFeedback = board::DrawMarkerToolsFeedback},
+    {.Mode = M::Timber, .LiveFeedback = board::DrawMarkerToolsFeedback},
+    // Nothing to end at a release: the sheet set-up writes the full-page text.
+    {.Mode = M::FullPageText, .Release = nullptr, .LiveFeedback = board::DrawFullPageTextFeedback},
+    {.Mode = M::TaskBoxEntry,
+     .Release = board::ReleaseCalcBoxEntry,
+     .LiveFeedback = board::DrawCalcBoxEntryFeedback,
+     .MarksScriptRow = false},
+    {.Mode = M::Idle,
+     .Press = board::PressFrame,
+     .Move = board::MoveIdleFrame,
+     .Release = board::ReleaseIdleFrame},
+    {.Mode = M::TextBoxEntry, .Release = board::ReleaseTextBoxEntry},
+    {.Mode = M::Curve, .Release = board::ReleaseCurveTool, .LiveFeedback = board::DrawCurveToolFeedback},
+    {.Mode = M::GuideRulers, .LiveFeedback = board::DrawGuideRulerFeedback},
+    {.Mode = M::DeleteGuideLines, .Press = board::PressAsObjectSearch},
+    {.Mode = M::DeleteThinLines, .Press = board::PressAsObjectSearch},
+    {.Mode = M::DeleteSolidLines, .Press = board::PressAsObjectSearch},
+    {.Mode = M::DeleteDashedLines, .Press = board::PressAsObjectSearch},
+    {.Mode = M::DeleteDashDotLines, .Press = board::PressAsObjectSearch},
+    {.Mode = M::DeleteDashDoubleDotLines, .Press = board::PressAsObjectSearch},
+    {.Mode = M::DeleteThickLines, .Press = board::PressAsObjectSearch},
+    {.Mode = M::DeleteDimensions, .Press = board::PressAsObjectSearch},
+    {.Mode = M::DeleteTextFields, .Press = board::PressAsObjectSearch},
+    {.Mode = M::EditListGroupMove, .Press = board::PressAsObjectSearch},
+    {.Mode = M::SeriesMove, .Press = board::PressAsObjectSearch, .StepMove = board::StepMovedSeries},
+    {.Mode = M::SolutionPathDrawing,
+     .Release = board::ReleaseCalcBoxEntry,
+     .LiveFeedback = board::DrawCalcBoxEntryFeedback},
+    {.Mode = M::ActionBoxTaskEntry,
+     .Release = board::ReleaseCalcBoxEntry,
+     .LiveFeedback = board::DrawCalcBoxEntryFeedback},
+    {.Mode = M::ResultBoxEntry,
+     .Release = board::ReleaseCalcBoxEntry,
+     .LiveFeedback = board::DrawCalcBoxEntryFeedback},
+    {.Mode = M::WrittenArithmetic,
+     .Release = board::ReleaseActionBoxEntry,
+     .LiveFeedback = board::DrawActionBoxEntryFeedback},
+    {.Mode = M::LayerMove, .Release = board::ReleaseCalcBoxEntry},
+    {.Mode = M::ColourFill, .Press = board::PressFillPoint, .Release = board::ReleaseFillPoint},
+    {.Mode = M::LineSeries,
+     .Press = board::PressLineSeries,
+     .Move = board::MoveLineSegment,
+     .Release = board::ReleaseLineSeriesSegment},
+    {.Mode = M::SingleLines,
+     .Press = board::PressSingleLine,
+     .Move = board::MoveLineSegment,
+     .Release = board::ReleaseSingleLineSegment},
+    {.Mode = M::CurveSeries,
+     .Press = board::PressCurveSeries,
+     .Move = board::MoveCurveSegment,
+     .Release = board::ReleaseCurveSeriesSegment},
+    {.Mode = M::PictureBox,
+     .Release = board::ReleasePictureBoxEntry,
+     .LiveFeedback = board::DrawPictureBoxEntryFeedback,
+     .MarksScriptRow = false},
+    {.Mode = M::SelectionFrame,
+     .Press = board::PressFrame,
+     .Move = board::MoveSelectionFrame,
+     .Release = board::ReleaseSelectionFrame,
+     .StepMove = board::StepSelectionFrame,
+     .ReleaseOffersCommit = false},
+    {.Mode = M::ScreenshotFrame,
+     .Press = board::PressFrame,
+     .Move = board::MoveScreenshotFrame,
+     .Release = board::ReleaseScreenshotFrame,
+     .StepMove = board::StepSelectionFrame,
+     .ReleaseOffersCommit = false},
+};
+
+TEST(ToolTable, EveryModeNamesWhatItsPressMoveReleaseQuickRedrawAndStepsRun) {
+  for (const board::ToolRow &row : board::ToolTable()) {
+    SCOPED_TRACE(int{row.WorkMode});
+    const auto *listed = std::ranges::find(kModeGestures, int{row.WorkMode}, &ModeGestures::Mode);
+    const ModeGestures expected =
+        listed != std::end(kModeGestures) ? *listed : ModeGestures{.Mode = row.WorkMode};
+    EXPECT_EQ(row.Press, expected.Press);
+    EXPECT_EQ(row.Move, expected.Move);
+    EXPECT_EQ(row.Release, expected.Release);
+    EXPECT_EQ(row.LiveFeedback, expected.LiveFeedback);
+    EXPECT_EQ(row.StepMove, expected.StepMove);
+    EXPECT_EQ(row.MarksScriptRow, expected.MarksScriptRow);
+    EXPECT_EQ(row.ReleaseOffersCommit, expected.ReleaseOffersCommit);
+    // Only the release may be empty, and only where listed; the press, the move, the quick
+    // redraw, the step buttons and "Abbrechen" always have their procedure.
+    EXPECT_NE(row.Press, nullptr);
+    EXPECT_NE(row.Move, nullptr);
+    EXPECT_NE(row.LiveFeedback, nullptr);
+    EXPECT_NE(row.StepMove, nullptr);
+    EXPECT_NE(row.Cancel, nullptr);
+  }
 }
 
 // The modes whose tool draws a preview or answers a changed setting of the tool row; every
@@ -329,7 +445,7 @@ TEST_F(CommitToolAction, OnlyABoxTakenFromTheBoardIsCommittedAsAMove) {
 
 TEST_F(CommitToolAction, CancelDropsTheBoxSpriteAndReturnsToIdleInEveryMode) {
   runtime::RewindList(shell::BoardSprites); // no sprite in use: nothing to release
-  for (const int mode : {int{M::SetSquare}, 7, int{M::Idle}}) {
+  for (const int mode : {int{M::SetSquare}, int{M::FullPageText}, int{M::Idle}}) {
     Globals.WorkMode = static_cast<std::uint8_t>(mode);
     Globals.SeriesStartFlag = 1;
     board::CancelToolAction();

@@ -6,6 +6,7 @@
 #include "board/tool_sprites.h"
 #include "board/tool_table.h"
 #include "board/tools/curve.h"
+#include "runtime/canvas_backing.h"
 #include "runtime/images.h"
 #include "shell/board_items.h"
 #include "shell/object_lists.h"
@@ -317,8 +318,11 @@ TEST_F(CurveTool, TheReleaseFollowsTheDraggedHandleOnlyWhileMoveLineIsChecked) {
   for (const bool checked : {false, true}) {
     runtime::SetControlState(C::MoveLineCheck, checked ? 1 : 0);
     Sprite(Names::CurveHandleD).X = checked ? 111 : 99; // D is in use
-    row->Release();
+    const quint64 paintsBefore = runtime::GetCanvasChangeCount(C::BoardCanvas);
+    row->Release(board::BoardInput{});
     EXPECT_FLOAT_EQ(board::CurveHandlePoints[3].X, checked ? 111 : 80) << checked;
+    EXPECT_EQ(runtime::GetCanvasChangeCount(C::BoardCanvas) - paintsBefore, 1U)
+        << "one release, one redraw of the board; moved line " << checked;
   }
 }
 
