@@ -172,12 +172,12 @@ bool IsVisible(const shell::DrawingObject &object) {
   return object.Suppressed == 0 && object.ViewHidden == 0;
 }
 
-template <typename Accept> void DrawObjectsWhere(Accept accept) {
+template <typename Accept> void DrawObjectsWhere(const DrawStyle &style, Accept accept) {
   auto &items = shell::ObjectList.items();
   for (auto it = items.begin(); it != items.end(); ++it) {
-    if (accept(*it)) {
+    if (it->Page == Globals.CurrentPage && accept(*it)) {
       shell::ObjectList.cursor() = it;
-      DrawObject();
+      DrawObject(*it, style);
     }
   }
 }
@@ -213,21 +213,24 @@ void RefreshBoardAfterViewChange() {
 
 void RedrawBoardWithLayers(int canvas, shell::BoardSpriteList &sprites) {
   runtime::EndDrawing();
-  if (runtime::BeginDrawing(runtime::GetCanvasDrawTarget(canvas))) {
+  const runtime::DrawTarget target = runtime::GetCanvasDrawTarget(canvas);
+  if (runtime::BeginDrawing(target)) {
+    const DrawStyle style = BoardDrawStyle();
     runtime::UnclipDrawing();
     ResetSeriesPath();
-    DrawPageBackground();
+    DrawPageBackground(style);
     const int current = Globals.CurrentLayer;
     const bool opaque = IsMainMenuItemChecked(shell::ItemNumbers::OpaqueLayerView);
     if (!opaque) {
       DrawObjectsWhere(
-          [current](const shell::DrawingObject &o) { return IsVisible(o) && o.Layer != current; });
+          style, [current](const shell::DrawingObject &o) { return IsVisible(o) && o.Layer != current; });
     }
     sheets::DrawSheetFrame();
     if (!opaque) {
-      DrawWhiteVeil();
+      DrawWhiteVeil(target);
     }
-    DrawObjectsWhere([current](const shell::DrawingObject &o) { return IsVisible(o) && o.Layer == current; });
+    DrawObjectsWhere(style,
+                     [current](const shell::DrawingObject &o) { return IsVisible(o) && o.Layer == current; });
     runtime::EndDrawing();
   }
   if (!Globals.ActiveSpriteName.isEmpty()) {
