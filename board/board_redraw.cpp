@@ -123,10 +123,14 @@ struct Render {
 };
 
 // Draws every record of the page the test accepts, in list order, each made the list's
-// current element as it is drawn.
+// current element as it is drawn, each on the render's target even if the record before
+// ended the drawing there.
 void DrawObjectsWhere(const Render &render, const std::function<bool(const DrawingObject &)> &accept) {
   for (const auto it : render.Page) {
     if (accept(*it)) {
+      if (!runtime::IsDrawing() || runtime::CurrentDrawTarget() != render.Target) {
+        runtime::BeginDrawing(render.Target);
+      }
       shell::ObjectList.cursor() = it;
       DrawObject(*it, render.Style);
     }
