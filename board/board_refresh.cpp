@@ -172,10 +172,16 @@ bool IsVisible(const shell::DrawingObject &object) {
   return object.Suppressed == 0 && object.ViewHidden == 0;
 }
 
-template <typename Accept> void DrawObjectsWhere(const DrawStyle &style, Accept accept) {
+// Draws the records of the current page the test accepts on `target`, beginning drawing
+// there again where the frame or a record before ended it.
+template <typename Accept>
+void DrawObjectsWhere(const runtime::DrawTarget &target, const DrawStyle &style, Accept accept) {
   auto &items = shell::ObjectList.items();
   for (auto it = items.begin(); it != items.end(); ++it) {
     if (it->Page == Globals.CurrentPage && accept(*it)) {
+      if (!runtime::IsDrawing() || runtime::CurrentDrawTarget() != target) {
+        runtime::BeginDrawing(target);
+      }
       shell::ObjectList.cursor() = it;
       DrawObject(*it, style);
     }
@@ -222,14 +228,15 @@ void RedrawBoardWithLayers(int canvas, shell::BoardSpriteList &sprites) {
     const int current = Globals.CurrentLayer;
     const bool opaque = IsMainMenuItemChecked(shell::ItemNumbers::OpaqueLayerView);
     if (!opaque) {
-      DrawObjectsWhere(
-          style, [current](const shell::DrawingObject &o) { return IsVisible(o) && o.Layer != current; });
+      DrawObjectsWhere(target, style, [current](const shell::DrawingObject &o) {
+        return IsVisible(o) && o.Layer != current;
+      });
     }
     sheets::DrawSheetFrame();
     if (!opaque) {
       DrawWhiteVeil(target);
     }
-    DrawObjectsWhere(style,
+    DrawObjectsWhere(target, style,
                      [current](const shell::DrawingObject &o) { return IsVisible(o) && o.Layer == current; });
     runtime::EndDrawing();
   }
