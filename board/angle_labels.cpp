@@ -3,7 +3,6 @@
 #include "runtime/core/text.h"
 #include "runtime/fonts.h"
 #include "runtime/text_drawing.h"
-#include "shell/global_state.h"
 #include "shell/numbers.h"
 
 #include <algorithm>
@@ -78,8 +77,8 @@ QPoint PlaceAngleLabel(float x1, float y1, float x3, float y3, float x4, float y
   return previous;
 }
 
-void DrawAngleLabel(float x1, float y1, float x3, float y3, float x4, float y4, const QString &text) {
-  const float cell = shell::Globals.CellPixels;
+void DrawAngleLabel(float x1, float y1, float x3, float y3, float x4, float y4, const QString &text,
+                    float cell) {
   AngleLabelPosition = PlaceAngleLabel(
       x1, y1, x3, y3, x4, y4, text, static_cast<float>(cell / kMillimetresPerCell), cell, AngleLabelPosition);
   runtime::SetDrawingFont(runtime::GetFontHandle(shell::FontNumbers::ArcDegreeLabel));

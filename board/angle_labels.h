@@ -16,7 +16,9 @@ QPoint PlaceAngleLabel(float x1, float y1, float x3, float y3, float x4, float y
                        float millimetre, float cell, QPoint previous);
 
 // Writes text + "°" in blue in the degree-label font at the placed position on the current
-// raster output and remembers the position. Coordinates are pixels of that output.
-void DrawAngleLabel(float x1, float y1, float x3, float y3, float x4, float y4, const QString &text);
+// raster output and remembers the position. Coordinates are pixels of that output; `cell`
+// is one grid cell in pixels of it.
+void DrawAngleLabel(float x1, float y1, float x3, float y3, float x4, float y4, const QString &text,
+                    float cell);
 
 } // namespace board

@@ -1,5 +1,5 @@
-// RedrawBoard and its full render: the page background, then every visible object of the
-// page in fixed passes by kind (or the layer view), then the sheet frame.
+// RedrawBoard and the full render of a page: the page background, then every visible
+// object of the page in fixed passes by kind (or the layer view), then the sheet frame.
 #include "board/board_redraw.h"
 
 #include "board/board_settings.h"
@@ -19,6 +19,7 @@
 #include <bitset>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 namespace board {
 
@@ -98,44 +99,70 @@ bool IsVisible(const DrawingObject &object) {
   return object.Suppressed == 0 && object.ViewHidden == 0;
 }
 
-// Walks ObjectList in list order and draws every object the test accepts, each made the
-// list's current element for DrawObject.
-void DrawObjectsWhere(const std::function<bool(const DrawingObject &)> &accept) {
+// The records of the current page in list order, gathered by one walk over ObjectList at
+// the start of a render; every pass walks these instead of the whole worksheet.
+using PageRecords = std::vector<shell::ObjectRecordList::iterator>;
+
+PageRecords CurrentPageRecords() {
+  PageRecords page;
   auto &items = shell::ObjectList.items();
   for (auto it = items.begin(); it != items.end(); ++it) {
+    if (it->Page == Globals.CurrentPage) {
+      page.push_back(it);
+    }
+  }
+  return page;
+}
+
+// What one render draws on and with: the page's records, the caller's measures and the
+// target the caller opened.
+struct Render {
+  PageRecords Page;
+  DrawStyle Style;
+  runtime::DrawTarget Target;
+};
+
+// Draws every record of the page the test accepts, in list order, each made the list's
+// current element as it is drawn, each on the render's target even if the record before
+// ended the drawing there.
+void DrawObjectsWhere(const Render &render, const std::function<bool(const DrawingObject &)> &accept) {
+  for (const auto it : render.Page) {
     if (accept(*it)) {
+      if (!runtime::IsDrawing() || runtime::CurrentDrawTarget() != render.Target) {
+        runtime::BeginDrawing(render.Target);
+      }
       shell::ObjectList.cursor() = it;
-      DrawObject();
+      DrawObject(*it, render.Style);
     }
   }
 }
 
 // Pass 1: the money pieces by their code, largest first, so coins lie over notes; a
 // turned piece (code + 100) goes with its front.
-void DrawMoneyPass() {
+void DrawMoneyPass(const Render &render) {
   for (int code = kLargestMoneyCode; code >= 1; --code) {
-    DrawObjectsWhere([code](const DrawingObject &object) {
+    DrawObjectsWhere(render, [code](const DrawingObject &object) {
       return object.Kind == K::MoneyPiece && IsVisible(object) &&
              (object.Value == code || object.Value == code + shell::kMoneyBackSideOffset);
     });
   }
 }
 
-void DrawScriptPage() {
+void DrawScriptPage(const Render &render) {
   shell::ClearScriptRows();
   ScriptRowCursor = 0;
   ScriptRowCount = 0;
-  DrawObjectsWhere([](const DrawingObject &object) {
+  DrawObjectsWhere(render, [](const DrawingObject &object) {
     return object.Suppressed == 0 && shell::IsKindShownInScript(object.Kind);
   });
   runtime::EndDrawing();
 }
 
-void DrawSheetPasses() {
-  DrawMoneyPass();
+void DrawSheetPasses(const Render &render) {
+  DrawMoneyPass(render);
   for (const KindSet &pass : KindPasses()) {
     DrawObjectsWhere(
-        [&pass](const DrawingObject &object) { return IsVisible(object) && pass.test(object.Kind); });
+        render, [&pass](const DrawingObject &object) { return IsVisible(object) && pass.test(object.Kind); });
   }
   sheets::DrawSheetFrame();
   runtime::EndDrawing();
@@ -143,50 +170,54 @@ void DrawSheetPasses() {
 
 constexpr int kLowestLayer = 0;
 
-void DrawLayerView() {
+void DrawLayerView(const Render &render) {
   const int workMode = Globals.WorkMode;
   if (workMode == kSelectionBuilt || workMode == kSelectionMoving) {
     runtime::EndDrawing();
     return;
   }
-  DrawPageBackground();
+  DrawPageBackground(render.Style);
   const int current = Globals.CurrentLayer;
   // The veil dims the layers below the current one; the lowest layer has none, and a veil
   // would only wash out the sheet, its ruling and its frame.
   const bool veiled = current > kLowestLayer && !IsMainMenuItemChecked(shell::ItemNumbers::OpaqueLayerView);
   if (veiled) {
-    DrawObjectsWhere(
-        [current](const DrawingObject &object) { return IsVisible(object) && object.Layer < current; });
+    DrawObjectsWhere(render, [current](const DrawingObject &object) {
+      return IsVisible(object) && object.Layer < current;
+    });
     sheets::DrawSheetFrame();
-    DrawWhiteVeil();
+    DrawWhiteVeil(render.Target);
   } else {
     // Only the current layer over the background; the frame comes after it.
-    DrawObjectsWhere(
-        [current](const DrawingObject &object) { return IsVisible(object) && object.Layer == current; });
+    DrawObjectsWhere(render, [current](const DrawingObject &object) {
+      return IsVisible(object) && object.Layer == current;
+    });
     sheets::DrawSheetFrame();
     runtime::EndDrawing();
     return;
   }
-  DrawObjectsWhere(
-      [current](const DrawingObject &object) { return IsVisible(object) && object.Layer == current; });
+  DrawObjectsWhere(render, [current](const DrawingObject &object) {
+    return IsVisible(object) && object.Layer == current;
+  });
   runtime::EndDrawing();
 }
 
-void DrawFullRender() {
+} // namespace
+
+void RenderCurrentPage(const DrawStyle &style) {
+  const Render render{CurrentPageRecords(), style, runtime::CurrentDrawTarget()};
   ResetSeriesPath();
   if (Globals.LayerView != kAllLayers) {
-    DrawLayerView();
+    DrawLayerView(render);
     return;
   }
-  DrawPageBackground();
+  DrawPageBackground(style);
   if (Globals.DocumentType == shell::DocumentTypeCodes::Script) {
-    DrawScriptPage();
+    DrawScriptPage(render);
     return;
   }
-  DrawSheetPasses();
+  DrawSheetPasses(render);
 }
-
-} // namespace
 
 void RedrawBoard(int canvas, shell::BoardSpriteList &sprites) {
   runtime::EndDrawing();
@@ -199,7 +230,7 @@ void RedrawBoard(int canvas, shell::BoardSpriteList &sprites) {
     DrawQuickRedraw(sprites);
     return;
   }
-  DrawFullRender();
+  RenderCurrentPage(BoardDrawStyle());
 }
 
 } // namespace board

@@ -1,6 +1,7 @@
 #pragma once
 // The board redraw: the full render of the current page and the quick mode over the page
 // cache, and the refreshes that renew the page cache.
+#include "board/primitives/draw_style.h"
 #include "shell/board_items.h"
 
 namespace board {
@@ -8,6 +9,12 @@ namespace board {
 // Renders the canvas: with QuickRedraw 0 the whole page in its passes by kind (or the
 // layer view); with 1 the page cache and the live feedback of the working mode.
 void RedrawBoard(int canvas, shell::BoardSpriteList &sprites);
+
+// The full render of the current page on the raster output the caller opened, with the
+// caller's measures: the page background, the page's visible objects in their passes by
+// kind (or the layer view) and the sheet frame. The drawing is ended at the end. The board's
+// renderer calls it on the board canvas; a picture or a printed page may be the target too.
+void RenderCurrentPage(const DrawStyle &style);
 
 // Renders every object of the current page again, renews the page cache from it and
 // composes the board items over it.

@@ -172,12 +172,18 @@ bool IsVisible(const shell::DrawingObject &object) {
   return object.Suppressed == 0 && object.ViewHidden == 0;
 }
 
-template <typename Accept> void DrawObjectsWhere(Accept accept) {
+// Draws the records of the current page the test accepts on `target`, beginning drawing
+// there again where the frame or a record before ended it.
+template <typename Accept>
+void DrawObjectsWhere(const runtime::DrawTarget &target, const DrawStyle &style, Accept accept) {
   auto &items = shell::ObjectList.items();
   for (auto it = items.begin(); it != items.end(); ++it) {
-    if (accept(*it)) {
+    if (it->Page == Globals.CurrentPage && accept(*it)) {
+      if (!runtime::IsDrawing() || runtime::CurrentDrawTarget() != target) {
+        runtime::BeginDrawing(target);
+      }
       shell::ObjectList.cursor() = it;
-      DrawObject();
+      DrawObject(*it, style);
     }
   }
 }
@@ -213,21 +219,25 @@ void RefreshBoardAfterViewChange() {
 
 void RedrawBoardWithLayers(int canvas, shell::BoardSpriteList &sprites) {
   runtime::EndDrawing();
-  if (runtime::BeginDrawing(runtime::GetCanvasDrawTarget(canvas))) {
+  const runtime::DrawTarget target = runtime::GetCanvasDrawTarget(canvas);
+  if (runtime::BeginDrawing(target)) {
+    const DrawStyle style = BoardDrawStyle();
     runtime::UnclipDrawing();
     ResetSeriesPath();
-    DrawPageBackground();
+    DrawPageBackground(style);
     const int current = Globals.CurrentLayer;
     const bool opaque = IsMainMenuItemChecked(shell::ItemNumbers::OpaqueLayerView);
     if (!opaque) {
-      DrawObjectsWhere(
-          [current](const shell::DrawingObject &o) { return IsVisible(o) && o.Layer != current; });
+      DrawObjectsWhere(target, style, [current](const shell::DrawingObject &o) {
+        return IsVisible(o) && o.Layer != current;
+      });
     }
     sheets::DrawSheetFrame();
     if (!opaque) {
-      DrawWhiteVeil();
+      DrawWhiteVeil(target);
     }
-    DrawObjectsWhere([current](const shell::DrawingObject &o) { return IsVisible(o) && o.Layer == current; });
+    DrawObjectsWhere(target, style,
+                     [current](const shell::DrawingObject &o) { return IsVisible(o) && o.Layer == current; });
     runtime::EndDrawing();
   }
   if (!Globals.ActiveSpriteName.isEmpty()) {

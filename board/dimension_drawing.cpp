@@ -2,6 +2,7 @@
 // (arrow, slash or dot) and the measure number.
 #include "board/board_settings.h"
 #include "board/object_drawing_kinds.h"
+#include "board/primitives/draw_style.h"
 #include "board/primitives/raster_lines.h"
 #include "runtime/core/text.h"
 #include "runtime/draw_target.h"
@@ -52,8 +53,7 @@ void Line(double x1, double y1, double x2, double y2, runtime::Colour colour) {
 
 // A triangle head with its tip at `tip` and its base `length` away along the line (signed),
 // 1 mm to each side, filled in the line colour. `alongX` says which axis the line runs on.
-void ArrowHead(QPoint tip, int baseOffset, bool alongX, runtime::Colour colour) {
-  const double m = MillimetrePixels();
+void ArrowHead(QPoint tip, int baseOffset, bool alongX, runtime::Colour colour, double m) {
   const auto at = [alongX](double along, double across) {
     return alongX ? QPointF(along, across) : QPointF(across, along);
   };
@@ -74,18 +74,19 @@ void ArrowHead(QPoint tip, int baseOffset, bool alongX, runtime::Colour colour) 
   runtime::FloodFillArea(RoundToInteger(seedB.x()), RoundToInteger(seedB.y()), colour, colour);
 }
 
-void StraightArrows(const DrawingObject &object, QPoint a, QPoint b, runtime::Colour colour) {
+void StraightArrows(const DrawingObject &object, QPoint a, QPoint b, runtime::Colour colour,
+                    const DrawStyle &style) {
   const bool alongX = object.Kind == K::HorizontalDimensionLine;
   const int low = alongX ? std::min(a.x(), b.x()) : std::min(a.y(), b.y());
   const int high = alongX ? std::max(a.x(), b.x()) : std::max(a.y(), b.y());
   const int across = alongX ? a.y() : a.x();
-  const int cell = RoundToInteger(CellPixels());
-  const bool outside = high - low < RoundToInteger(kShortLineCells * CellPixels());
+  const int cell = RoundToInteger(static_cast<double>(style.Cell));
+  const bool outside = high - low < RoundToInteger(kShortLineCells * style.Cell);
   const auto tip = [alongX, across](int along) {
     return alongX ? QPoint(along, across) : QPoint(across, along);
   };
-  ArrowHead(tip(low), outside ? -cell : cell, alongX, colour);
-  ArrowHead(tip(high), outside ? cell : -cell, alongX, colour);
+  ArrowHead(tip(low), outside ? -cell : cell, alongX, colour, style.Mm());
+  ArrowHead(tip(high), outside ? cell : -cell, alongX, colour, style.Mm());
 }
 
 // Angle of the line from B to A in whole degrees.
@@ -94,9 +95,8 @@ double LineAngle(QPoint a, QPoint b) {
                                             static_cast<float>(a.x()), static_cast<float>(a.y())));
 }
 
-void ObliqueArrows(QPoint a, QPoint b, runtime::Colour colour) {
+void ObliqueArrows(QPoint a, QPoint b, runtime::Colour colour, double c) {
   const double angle = LineAngle(a, b);
-  const double c = CellPixels();
   for (int i = 0; i < kFanLines; ++i) {
     const double front = Radians(kFanStartDegrees + i - angle);
     const double backX = Radians(kFanBackXDegrees + i - angle);
@@ -108,8 +108,7 @@ void ObliqueArrows(QPoint a, QPoint b, runtime::Colour colour) {
   }
 }
 
-void Slashes(const DrawingObject &object, QPoint a, QPoint b, runtime::Colour colour) {
-  const double m = MillimetrePixels();
+void Slashes(const DrawingObject &object, QPoint a, QPoint b, runtime::Colour colour, double m) {
   runtime::SetDrawingMode(runtime::DrawingModeDefault);
   if (object.Kind != K::ObliqueDimensionLine) {
     for (const QPoint p : {a, b}) {
@@ -126,9 +125,9 @@ void Slashes(const DrawingObject &object, QPoint a, QPoint b, runtime::Colour co
   }
 }
 
-void DrawDimensionLine(const DrawingObject &object, runtime::Colour colour) {
-  const QPoint a(BoardXRounded(object.X1), BoardYRounded(object.Y1));
-  const QPoint b(BoardXRounded(object.X2), BoardYRounded(object.Y2));
+void DrawDimensionLine(const DrawingObject &object, runtime::Colour colour, const DrawStyle &style) {
+  const QPoint a(style.XRounded(object.X1), style.YRounded(object.Y1));
+  const QPoint b(style.XRounded(object.X2), style.YRounded(object.Y2));
   runtime::SetDrawingMode(runtime::DrawingModeDefault);
   runtime::DrawLineBetween(a.x(), a.y(), b.x(), b.y(), colour);
   switch (Globals.DimensionEndStyle) {
@@ -138,13 +137,13 @@ void DrawDimensionLine(const DrawingObject &object, runtime::Colour colour) {
     runtime::DrawCircle(b.x(), b.y(), kDotRadius, colour);
     break;
   case kSlashEnds:
-    Slashes(object, a, b, colour);
+    Slashes(object, a, b, colour, style.Mm());
     break;
   case kArrowEnds:
     if (object.Kind == K::ObliqueDimensionLine) {
-      ObliqueArrows(a, b, colour);
+      ObliqueArrows(a, b, colour, style.Cell);
     } else {
-      StraightArrows(object, a, b, colour);
+      StraightArrows(object, a, b, colour, style);
     }
     break;
   default:
@@ -152,25 +151,25 @@ void DrawDimensionLine(const DrawingObject &object, runtime::Colour colour) {
   }
 }
 
-void DrawDimensionNumber(const DrawingObject &object, runtime::Colour colour) {
+void DrawDimensionNumber(const DrawingObject &object, runtime::Colour colour, const DrawStyle &style) {
   runtime::SetDrawingFont(runtime::GetFontHandle(shell::FontNumbers::ArcDegreeLabel));
   const bool onWhite = Globals.DimensionNumberOnWhite != 0;
   if (IsMainMenuItemChecked(shell::ItemNumbers::ReadingMethod1)) {
-    const int x = BoardXRounded(object.X1);
-    const int y = BoardYRounded(object.Y1);
+    const int x = style.XRounded(object.X1);
+    const int y = style.YRounded(object.Y1);
     if (onWhite) {
       runtime::SetDrawingMode(runtime::DrawingModeDefault);
-      const double boxWidth = kWhiteBoxCellParts * CellPixels();
-      runtime::DrawBox(RoundToInteger(BoardX(object.X1) - boxWidth), y, RoundToInteger(boxWidth),
-                       RoundToInteger(shell::StoredToCanvas(object.Y4)), kWhite);
+      const double boxWidth = kWhiteBoxCellParts * style.Cell;
+      runtime::DrawBox(RoundToInteger(style.X(object.X1) - boxWidth), y, RoundToInteger(boxWidth),
+                       RoundToInteger(style.Scaled(object.Y4)), kWhite);
     } else {
       runtime::SetDrawingMode(runtime::DrawingModeTransparent);
     }
     runtime::DrawRotatedTextAt(x, y, object.Text, object.IntParam, colour);
     return;
   }
-  const int x = BoardXRounded(object.X2);
-  const int y = BoardYRounded(object.Y2);
+  const int x = style.XRounded(object.X2);
+  const int y = style.YRounded(object.Y2);
   if (onWhite) {
     runtime::SetDrawingMode(runtime::DrawingModeDefault);
     runtime::DrawTextAt(x, y, object.Text, colour, kWhite);
@@ -182,21 +181,21 @@ void DrawDimensionNumber(const DrawingObject &object, runtime::Colour colour) {
 
 } // namespace
 
-void DrawDimensionKind(const DrawingObject &object) {
+void DrawDimensionKind(const DrawingObject &object, const DrawStyle &style) {
   if (IsHiddenByItemWithGrade(shell::ItemNumbers::HideDimensionLines)) {
     return;
   }
   const runtime::Colour colour = static_cast<runtime::Colour>(ObjectColour(object, kDimensionHighlightMode));
   switch (object.Kind) {
   case K::DimensionExtensionLine:
-    runtime::DrawLineBetween(BoardXRounded(object.X1), BoardYRounded(object.Y1), BoardXRounded(object.X2),
-                             BoardYRounded(object.Y2), colour);
+    runtime::DrawLineBetween(style.XRounded(object.X1), style.YRounded(object.Y1), style.XRounded(object.X2),
+                             style.YRounded(object.Y2), colour);
     break;
   case K::DimensionNumber:
-    DrawDimensionNumber(object, colour);
+    DrawDimensionNumber(object, colour, style);
     break;
   default:
-    DrawDimensionLine(object, colour);
+    DrawDimensionLine(object, colour, style);
     break;
   }
 }

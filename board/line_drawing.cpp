@@ -3,6 +3,7 @@
 #include "board/angle_labels.h"
 #include "board/board_settings.h"
 #include "board/object_drawing_kinds.h"
+#include "board/primitives/draw_style.h"
 #include "board/primitives/raster_lines.h"
 #include "board/primitives/vector_strokes.h"
 #include "runtime/core/text.h"
@@ -155,8 +156,8 @@ bool IsHidden(Hide rule, int item) {
 
 // The mirror line that makes the arc primitives count angles counter-clockwise on the
 // screen about the centre's y.
-int MirrorLine(const DrawingObject &object) {
-  return RoundToInteger(2.0 * shell::StoredToCanvas(object.Y1) - Globals.ViewOffsetY);
+int MirrorLine(const DrawingObject &object, const DrawStyle &style) {
+  return RoundToInteger(2.0 * style.Scaled(object.Y1) - style.OffsetY);
 }
 
 // Timber walls are stored in millimetres of the real building; a scale of 0 counts as 1.
@@ -166,23 +167,22 @@ double TimberDivisor() {
 }
 
 void StrokeDashedPath(double x1, double y1, double x2, double y2, runtime::Colour colour) {
-  runtime::EndDrawing();
-  runtime::BeginVectorDrawing(runtime::GetCanvasVectorTarget(shell::ControlNumbers::BoardCanvas));
-  runtime::MovePathPen(x1, y1);
-  runtime::AppendPathLine(x2, y2);
-  runtime::SetVectorColour(runtime::GetRedPart(colour), runtime::GetGreenPart(colour),
-                           runtime::GetBluePart(colour), kOpaque);
-  runtime::StrokePathDashed(kDashedWidth, kDashedPattern);
-  runtime::EndVectorDrawing();
-  runtime::BeginDrawing(runtime::GetCanvasDrawTarget(shell::ControlNumbers::BoardCanvas));
+  StrokeOnCurrentTarget([&] {
+    runtime::MovePathPen(x1, y1);
+    runtime::AppendPathLine(x2, y2);
+    runtime::SetVectorColour(runtime::GetRedPart(colour), runtime::GetGreenPart(colour),
+                             runtime::GetBluePart(colour), kOpaque);
+    runtime::StrokePathDashed(kDashedWidth, kDashedPattern);
+  });
 }
 
-void DrawLineShape(const DrawingObject &object, const LineKindRow &row, runtime::Colour colour) {
-  const int x1 = BoardXRounded(object.X1);
-  const int y1 = BoardYRounded(object.Y1);
-  const int x2 = BoardXRounded(object.X2);
-  const int y2 = BoardYRounded(object.Y2);
-  const double m = MillimetrePixels();
+void DrawLineShape(const DrawingObject &object, const LineKindRow &row, runtime::Colour colour,
+                   const DrawStyle &style) {
+  const int x1 = style.XRounded(object.X1);
+  const int y1 = style.YRounded(object.Y1);
+  const int x2 = style.XRounded(object.X2);
+  const int y2 = style.YRounded(object.Y2);
+  const double m = style.Mm();
   const double divisor = row.TimberScale ? TimberDivisor() : 1.0;
   runtime::SetDrawingMode(runtime::DrawingModeDefault);
   switch (row.Draw) {
@@ -196,24 +196,24 @@ void DrawLineShape(const DrawingObject &object, const LineKindRow &row, runtime:
     runtime::DrawLineBetween(x1, y1, x2, y2, colour);
     break;
   case Stroke::Broad:
-    DrawThickLine(x1, y1, x2, y2, Globals.BroadLineWidth, colour);
+    DrawThickLine(x1, y1, x2, y2, style.BroadWidth, colour);
     break;
   case Stroke::Dashed:
-    StrokeDashedPath(BoardX(object.X1), BoardY(object.Y1), BoardX(object.X2), BoardY(object.Y2), colour);
+    StrokeDashedPath(style.X(object.X1), style.Y(object.Y1), style.X(object.X2), style.Y(object.Y2), colour);
     break;
   case Stroke::DashDot:
-    StrokeDashDotLine(x1, y1, x2, y2, Globals.BroadLineWidth, colour);
+    StrokeDashDotLine(x1, y1, x2, y2, style.BroadWidth, colour);
     break;
   case Stroke::DashDotDot:
-    StrokeDashDotDotLine(x1, y1, x2, y2, Globals.BroadLineWidth, colour);
+    StrokeDashDotDotLine(x1, y1, x2, y2, style.BroadWidth, colour);
     break;
   case Stroke::BoxAcross:
-    runtime::DrawBox(x1, y1, RoundToInteger(shell::StoredToCanvas(object.X2)),
-                     RoundToInteger(m * object.Y2 / divisor), colour);
+    runtime::DrawBox(x1, y1, RoundToInteger(style.Scaled(object.X2)), RoundToInteger(m * object.Y2 / divisor),
+                     colour);
     break;
   case Stroke::BoxDown:
-    runtime::DrawBox(x1, y1, RoundToInteger(m * object.X2 / divisor),
-                     RoundToInteger(shell::StoredToCanvas(object.Y2)), colour);
+    runtime::DrawBox(x1, y1, RoundToInteger(m * object.X2 / divisor), RoundToInteger(style.Scaled(object.Y2)),
+                     colour);
     break;
   case Stroke::Oblique:
     StrokeLineOnBoard(x1, y1, x2, y2, RoundToInteger(m * object.X3 / divisor), colour);
@@ -222,17 +222,17 @@ void DrawLineShape(const DrawingObject &object, const LineKindRow &row, runtime:
 }
 
 // The arc and degree text of a line drawn with the set square.
-void DrawAngleMark(const DrawingObject &object, runtime::Colour colour) {
-  const float cx = static_cast<float>(BoardX(object.X1));
-  const float cy = static_cast<float>(BoardY(object.Y1));
-  const float px = static_cast<float>(BoardX(object.X3));
-  const float py = static_cast<float>(BoardY(object.Y3));
-  const float ex = static_cast<float>(BoardX(object.X4));
-  const float ey = static_cast<float>(BoardY(object.Y4));
+void DrawAngleMark(const DrawingObject &object, runtime::Colour colour, const DrawStyle &style) {
+  const float cx = static_cast<float>(style.X(object.X1));
+  const float cy = static_cast<float>(style.Y(object.Y1));
+  const float px = static_cast<float>(style.X(object.X3));
+  const float py = static_cast<float>(style.Y(object.Y3));
+  const float ex = static_cast<float>(style.X(object.X4));
+  const float ey = static_cast<float>(style.Y(object.Y4));
   runtime::SetDrawingMode(runtime::DrawingModeDefault);
-  DrawArc(cx, cy, px, py, ex, ey, kOnePixel, kArcStep, kArcScale, MirrorLine(object), colour,
+  DrawArc(cx, cy, px, py, ex, ey, kOnePixel, kArcStep, kArcScale, MirrorLine(object, style), colour,
           RoundToInteger(object.LabelX), RoundToInteger(object.LabelY));
-  DrawAngleLabel(cx, cy, px, py, ex, ey, object.Text);
+  DrawAngleLabel(cx, cy, px, py, ex, ey, object.Text, style.Cell);
 }
 
 bool MarkOnRequest(const DrawingObject &object) {
@@ -243,7 +243,7 @@ constexpr float kMarkAlways = 1.0f;
 
 } // namespace
 
-void DrawLineKind(const DrawingObject &object) {
+void DrawLineKind(const DrawingObject &object, const DrawStyle &style) {
   const LineKindRow *row = FindRow(kLineKinds, object.Kind);
   if (row == nullptr) {
     return;
@@ -251,27 +251,27 @@ void DrawLineKind(const DrawingObject &object) {
   const runtime::Colour colour = static_cast<runtime::Colour>(ObjectColour(object, row->HighlightMode));
   const bool hidden = IsHidden(row->HideRule, row->HideItem);
   if (!hidden) {
-    DrawLineShape(object, *row, colour);
+    DrawLineShape(object, *row, colour, style);
   }
   switch (row->AngleMark) {
   case Mark::None:
     break;
   case Mark::OnRequest:
     if (MarkOnRequest(object)) {
-      DrawAngleMark(object, colour);
+      DrawAngleMark(object, colour, style);
     }
     break;
   case Mark::SetSquare:
     // The set square's own mark goes with its line.
     if (!hidden && ((object.Value == kMarkAlways && !IsHiddenByItemWithGrade(Items::HideDimensionLines)) ||
                     MarkOnRequest(object))) {
-      DrawAngleMark(object, colour);
+      DrawAngleMark(object, colour, style);
     }
     break;
   }
 }
 
-void DrawArcKind(const DrawingObject &object) {
+void DrawArcKind(const DrawingObject &object, const DrawStyle &style) {
   const ArcKindRow *row = FindRow(kArcKinds, object.Kind);
   if (row == nullptr) {
     return;
@@ -282,48 +282,48 @@ void DrawArcKind(const DrawingObject &object) {
     return;
   }
   const runtime::Colour colour = static_cast<runtime::Colour>(ObjectColour(object, row->HighlightMode));
-  const float cx = static_cast<float>(BoardX(object.X1));
-  const float cy = static_cast<float>(BoardY(object.Y1));
-  const float px = static_cast<float>(BoardX(object.X3));
-  const float py = static_cast<float>(BoardY(object.Y3));
-  const float ex = static_cast<float>(BoardX(object.X4));
-  const float ey = static_cast<float>(BoardY(object.Y4));
-  const float width = row->BroadWidth ? static_cast<float>(Globals.BroadLineWidth) : kOnePixel;
+  const float cx = static_cast<float>(style.X(object.X1));
+  const float cy = static_cast<float>(style.Y(object.Y1));
+  const float px = static_cast<float>(style.X(object.X3));
+  const float py = static_cast<float>(style.Y(object.Y3));
+  const float ex = static_cast<float>(style.X(object.X4));
+  const float ey = static_cast<float>(style.Y(object.Y4));
+  const float width = row->BroadWidth ? static_cast<float>(style.BroadWidth) : kOnePixel;
   const int start = RoundToInteger(object.X2 + object.AngleOffset);
   const int end = RoundToInteger(object.Y2 + object.AngleOffset);
   runtime::SetDrawingMode(runtime::DrawingModeDefault);
   if (row->Dashed) {
-    DrawDashedArc(cx, cy, px, py, ex, ey, width, kArcStep, kArcScale, MirrorLine(object), colour, start, end);
+    DrawDashedArc(cx, cy, px, py, ex, ey, width, kArcStep, kArcScale, MirrorLine(object, style), colour,
+                  start, end);
   } else {
-    DrawArc(cx, cy, px, py, ex, ey, width, kArcStep, kArcScale, MirrorLine(object), colour, start, end);
+    DrawArc(cx, cy, px, py, ex, ey, width, kArcStep, kArcScale, MirrorLine(object, style), colour, start,
+            end);
   }
   if (row->Label) {
-    DrawAngleLabel(cx, cy, px, py, ex, ey, object.Text);
+    DrawAngleLabel(cx, cy, px, py, ex, ey, object.Text, style.Cell);
   }
 }
 
-void DrawCurveKind(const DrawingObject &object) {
+void DrawCurveKind(const DrawingObject &object, const DrawStyle &style) {
   const CurveKindRow *row = FindRow(kCurveKinds, object.Kind);
   if (row == nullptr) {
     return;
   }
-  const auto point = [](float x, float y) {
-    return FloatPoint{static_cast<float>(BoardX(x)), static_cast<float>(BoardY(y))};
+  const auto point = [&style](float x, float y) {
+    return FloatPoint{static_cast<float>(style.X(x)), static_cast<float>(style.Y(y))};
   };
   runtime::SetDrawingMode(runtime::DrawingModeTransparent);
   DrawCubicBezier(point(object.X3, object.Y3), point(object.X1, object.Y1), point(object.X2, object.Y2),
-                  point(object.X4, object.Y4), row->BroadWidth ? Globals.BroadLineWidth : kOnePixel,
+                  point(object.X4, object.Y4), row->BroadWidth ? style.BroadWidth : kOnePixel,
                   static_cast<runtime::Colour>(ObjectColour(object, row->HighlightMode)));
 }
 
-void DrawFillKind(const DrawingObject &object) {
+void DrawFillKind(const DrawingObject &object, const DrawStyle &style) {
   if (IsMainMenuItemChecked(Items::HideFillColours)) {
     return;
   }
-  runtime::EndDrawing();
-  runtime::BeginDrawing(runtime::GetCanvasDrawTarget(shell::ControlNumbers::BoardCanvas));
   runtime::SetDrawingMode(runtime::DrawingModeDefault);
-  runtime::FloodFillArea(BoardXRounded(object.X1), BoardYRounded(object.Y1), kFloodBorderNone,
+  runtime::FloodFillArea(style.XRounded(object.X1), style.YRounded(object.Y1), kFloodBorderNone,
                          static_cast<runtime::Colour>(ObjectColour(object, kFillHighlightMode)));
 }
 

@@ -16,7 +16,7 @@ namespace board {
 
 namespace {
 
-using Drawer = void (*)(const shell::DrawingObject &);
+using Drawer = void (*)(const shell::DrawingObject &, const DrawStyle &);
 namespace K = shell::ObjectKindCodes;
 
 struct DispatchRow {
@@ -73,20 +73,26 @@ shell::Colour32 ObjectColour(const shell::DrawingObject &object, int highlightMo
                                                                                    : object.Colour;
 }
 
+void DrawObject(const shell::DrawingObject &object, const DrawStyle &style) {
+  LastDrawnObjectId = object.Id;
+  if (DrawnObjectTrace != nullptr) {
+    DrawnObjectTrace->push_back(object.Id);
+  }
+  if (const Drawer draw = DispatchTable()[object.Kind]) {
+    draw(object, style);
+  }
+}
+
 void DrawObject() {
   const shell::DrawingObject *object = runtime::CurrentElement(shell::ObjectList);
   if (object == nullptr || object->Page != shell::Globals.CurrentPage) {
     return;
   }
-  runtime::EndDrawing();
-  runtime::BeginDrawing(runtime::GetCanvasDrawTarget(shell::ControlNumbers::BoardCanvas));
-  LastDrawnObjectId = object->Id;
-  if (DrawnObjectTrace != nullptr) {
-    DrawnObjectTrace->push_back(object->Id);
+  const runtime::DrawTarget canvas = runtime::GetCanvasDrawTarget(shell::ControlNumbers::BoardCanvas);
+  if (!runtime::IsDrawing() || runtime::CurrentDrawTarget() != canvas) {
+    runtime::BeginDrawing(canvas);
   }
-  if (const Drawer draw = DispatchTable()[object->Kind]) {
-    draw(*object);
-  }
+  DrawObject(*object, BoardDrawStyle());
 }
 
 } // namespace board

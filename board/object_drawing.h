@@ -1,6 +1,8 @@
 #pragma once
-// Drawing one stored object onto the board canvas. The object kind alone chooses how; the
-// callers choose which objects (visibility, layer, the order of the passes).
+// Drawing one stored object on the target the caller opened: the board canvas, a picture or
+// the printed page. The object kind alone chooses how; the callers choose which objects
+// (page, visibility, layer, the order of the passes) and with which measures.
+#include "board/primitives/draw_style.h"
 #include "shell/drawing_object.h"
 
 #include <cstdint>
@@ -18,8 +20,13 @@ inline std::int32_t DrawnGroupId = 0;
 // Opaque magenta: the objects a delete mode would remove.
 inline constexpr shell::Colour32 kHighlightColour = static_cast<shell::Colour32>(0xFFFF00FFu);
 
-// Draws the current element of ObjectList on the board canvas and leaves raster drawing
-// open there. An object of another page, or of a kind without a drawing, draws nothing.
+// Draws the record on the raster output the caller opened, with the caller's measures, and
+// leaves raster drawing open on that target. A kind without a drawing draws nothing.
+void DrawObject(const shell::DrawingObject &object, const DrawStyle &style);
+
+// Draws the current element of ObjectList on the board canvas with the board's measures,
+// beginning drawing there unless the canvas is the output open already, and leaves raster
+// drawing open there. An object of another page draws nothing.
 void DrawObject();
 
 // While set, every DrawObject call for an object of the current page appends its Id here

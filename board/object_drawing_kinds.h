@@ -1,16 +1,18 @@
 #pragma once
 // The drawers DrawObject dispatches to, one per family of kinds. Each draws the record on
-// the board canvas, on which raster drawing is open when it is called.
+// the output its caller opened (raster drawing is open when it is called, and open again on
+// the same target when it returns), with the caller's measures.
+#include "board/primitives/draw_style.h"
 #include "shell/drawing_object.h"
 
 namespace board {
 
-void DrawLineKind(const shell::DrawingObject &object);
-void DrawArcKind(const shell::DrawingObject &object);
-void DrawCurveKind(const shell::DrawingObject &object);
-void DrawFillKind(const shell::DrawingObject &object);
-void DrawSeriesKind(const shell::DrawingObject &object);
-void DrawDimensionKind(const shell::DrawingObject &object);
+void DrawLineKind(const shell::DrawingObject &object, const DrawStyle &style);
+void DrawArcKind(const shell::DrawingObject &object, const DrawStyle &style);
+void DrawCurveKind(const shell::DrawingObject &object, const DrawStyle &style);
+void DrawFillKind(const shell::DrawingObject &object, const DrawStyle &style);
+void DrawSeriesKind(const shell::DrawingObject &object, const DrawStyle &style);
+void DrawDimensionKind(const shell::DrawingObject &object, const DrawStyle &style);
 
 // The object's colour, or the highlight colour while WorkMode is `highlightMode`
 // (kNoHighlight: never).

@@ -98,8 +98,8 @@ std::optional<QRect> DrawingAreaClip() {
   }
 }
 
-void DrawPageBackground() {
-  sheets::DrawSheetBackground();
+void DrawPageBackground(const DrawStyle &style) {
+  sheets::PaintSheetBackground(style);
   if (!IsMainMenuItemChecked(shell::ItemNumbers::HideTitleBlockAndFrame) && HasTitleBlock()) {
     sheets::DrawTitleBlock();
   }
@@ -134,7 +134,7 @@ void KeepTapeMeasuresInView() {
   MoveSprite(LeftTapeMeasure, scrolled(runtime::ScrollAreaX), 0);
 }
 
-void DrawWhiteVeil() {
+void DrawWhiteVeil(const runtime::DrawTarget &target) {
   runtime::EndDrawing();
   if (WhiteVeilImage <= 0) {
     const int width = RoundToInteger(Globals.SheetWidth);
@@ -148,7 +148,7 @@ void DrawWhiteVeil() {
       }
     }
   }
-  if (!runtime::BeginDrawing(runtime::GetCanvasDrawTarget(shell::ControlNumbers::BoardCanvas))) {
+  if (!runtime::BeginDrawing(target)) {
     return;
   }
   runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);

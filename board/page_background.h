@@ -2,6 +2,9 @@
 // The page layer under the objects: sheet, ruling or grid, title block, view-divider axes,
 // tape measures and sprites, and the clip of the drawing area; and the white veil over the
 // lower transparent layers.
+#include "board/primitives/draw_style.h"
+#include "runtime/draw_target.h"
+
 #include <QRect>
 #include <optional>
 
@@ -11,9 +14,9 @@ namespace board {
 // A zoom change and a tool reset dispose of it so that it is made anew at the new size.
 inline int WhiteVeilImage = 0;
 
-// Draws the page layer on the current output; leaves drawing mode 0, the board-label font
-// and the clip of the drawing area in force.
-void DrawPageBackground();
+// Draws the page layer on the output the caller opened, with the caller's measures; leaves
+// drawing mode 0, the board-label font and the clip of the drawing area in force.
+void DrawPageBackground(const DrawStyle &style);
 
 // The drawing area's clip of the current sheet on the canvas (none on script pages).
 std::optional<QRect> DrawingAreaClip();
@@ -22,9 +25,9 @@ std::optional<QRect> DrawingAreaClip();
 // (at the sheet corner on lined paper).
 void KeepTapeMeasuresInView();
 
-// Lays the veil over the sheet on the board canvas and leaves raster drawing open there in
-// the all-channels mode.
-void DrawWhiteVeil();
+// Lays the veil over the sheet on `target` (the caller's, whose drawing the veil's making
+// may have ended) and leaves raster drawing open there in the all-channels mode.
+void DrawWhiteVeil(const runtime::DrawTarget &target);
 // Disposes of the veil picture (the sheet size changed).
 void DisposeWhiteVeil();
 

@@ -4,7 +4,7 @@
 
 namespace board {
 
-void DrawScriptElementObject(const shell::DrawingObject & /*object*/) {
+void DrawScriptElementObject(const shell::DrawingObject & /*object*/, const DrawStyle & /*style*/) {
   // not yet built: draws a script element and registers its rows
   runtime::NotBuilt("DrawScriptElementObject");
 }

@@ -1,11 +1,12 @@
 #pragma once
 // Script elements and the script-row registry as DrawObject meets them.
+#include "board/primitives/draw_style.h"
 #include "shell/drawing_object.h"
 
 namespace board {
 
 // A script element record (chapters, sections, texts, pictures with captions).
-void DrawScriptElementObject(const shell::DrawingObject &object);
+void DrawScriptElementObject(const shell::DrawingObject &object, const DrawStyle &style);
 
 } // namespace board
 

@@ -1,10 +1,10 @@
 // Line series and curve series: one anti-aliased path per group, collected from the head
 // and its segments and stroked when the terminator record ("Ende") is drawn.
-#include "board/board_settings.h"
 #include "board/object_drawing.h"
 #include "board/object_drawing_kinds.h"
+#include "board/primitives/draw_style.h"
+#include "board/primitives/vector_strokes.h"
 #include "runtime/core/text.h"
-#include "runtime/draw_target.h"
 #include "runtime/vector_drawing.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
@@ -58,17 +58,17 @@ double Whole(double value) {
 
 // Adds the record's own segment to the path: a line to P(X2, Y2), or a cubic segment
 // with controls P(X3, Y3) and P(X1, Y1) ending at P(X4, Y4), on whole pixels.
-void AddSegment(const DrawingObject &object) {
+void AddSegment(const DrawingObject &object, const DrawStyle &style) {
   if (object.Kind == K::LineSeriesSegment) {
-    Path.Steps.push_back({false, false, BoardX(object.X2), BoardY(object.Y2)});
+    Path.Steps.push_back({false, false, style.X(object.X2), style.Y(object.Y2)});
   } else {
-    Path.Steps.push_back({true, false, Whole(BoardX(object.X3)), Whole(BoardY(object.Y3)),
-                          Whole(BoardX(object.X1)), Whole(BoardY(object.Y1)), Whole(BoardX(object.X4)),
-                          Whole(BoardY(object.Y4))});
+    Path.Steps.push_back({true, false, Whole(style.X(object.X3)), Whole(style.Y(object.Y3)),
+                          Whole(style.X(object.X1)), Whole(style.Y(object.Y1)), Whole(style.X(object.X4)),
+                          Whole(style.Y(object.Y4))});
   }
 }
 
-void StartPath(const DrawingObject &object) {
+void StartPath(const DrawingObject &object, const DrawStyle &style) {
   Path = {};
   if (shell::Globals.WorkMode == kEditedSeriesMode) {
     Path.Colour = static_cast<runtime::Colour>(kHighlightColour);
@@ -76,11 +76,11 @@ void StartPath(const DrawingObject &object) {
     Path.Colour = static_cast<runtime::Colour>(object.Colour);
   }
   if (object.Kind == K::LineSeriesSegment) {
-    Path.Steps.push_back({false, true, BoardX(object.X1), BoardY(object.Y1)});
+    Path.Steps.push_back({false, true, style.X(object.X1), style.Y(object.Y1)});
   } else {
-    Path.Steps.push_back({false, true, Whole(BoardX(object.X3)), Whole(BoardY(object.Y3))});
+    Path.Steps.push_back({false, true, Whole(style.X(object.X3)), Whole(style.Y(object.Y3))});
   }
-  AddSegment(object);
+  AddSegment(object, style);
 }
 
 void StrokePath(const DrawingObject &terminator) {
@@ -94,26 +94,24 @@ void StrokePath(const DrawingObject &terminator) {
     return; // any other line kind leaves the path unstroked
   }
   const double width = terminator.Value > 0 ? terminator.Value : kDefaultWidth;
-  runtime::EndDrawing();
-  runtime::BeginVectorDrawing(runtime::GetCanvasVectorTarget(shell::ControlNumbers::BoardCanvas));
-  for (const PathStep &step : Path.Steps) {
-    if (step.Move) {
-      runtime::MovePathPen(step.X1, step.Y1);
-    } else if (step.Curve) {
-      runtime::AppendPathCurve(step.X1, step.Y1, step.X2, step.Y2, step.X3, step.Y3);
-    } else {
-      runtime::AppendPathLine(step.X1, step.Y1);
+  StrokeOnCurrentTarget([&] {
+    for (const PathStep &step : Path.Steps) {
+      if (step.Move) {
+        runtime::MovePathPen(step.X1, step.Y1);
+      } else if (step.Curve) {
+        runtime::AppendPathCurve(step.X1, step.Y1, step.X2, step.Y2, step.X3, step.Y3);
+      } else {
+        runtime::AppendPathLine(step.X1, step.Y1);
+      }
     }
-  }
-  runtime::SetVectorColour(runtime::GetRedPart(Path.Colour), runtime::GetGreenPart(Path.Colour),
-                           runtime::GetBluePart(Path.Colour), kOpaque);
-  if (stroke->Pattern.empty()) {
-    runtime::StrokeCurrentPath(width, runtime::PathRoundCorner);
-  } else {
-    runtime::StrokePathDashed(width, stroke->Pattern);
-  }
-  runtime::EndVectorDrawing();
-  runtime::BeginDrawing(runtime::GetCanvasDrawTarget(shell::ControlNumbers::BoardCanvas));
+    runtime::SetVectorColour(runtime::GetRedPart(Path.Colour), runtime::GetGreenPart(Path.Colour),
+                             runtime::GetBluePart(Path.Colour), kOpaque);
+    if (stroke->Pattern.empty()) {
+      runtime::StrokeCurrentPath(width, runtime::PathRoundCorner);
+    } else {
+      runtime::StrokePathDashed(width, stroke->Pattern);
+    }
+  });
   Path = {};
 }
 
@@ -123,10 +121,10 @@ void ResetSeriesPath() {
   Path = {};
 }
 
-void DrawSeriesKind(const DrawingObject &object) {
+void DrawSeriesKind(const DrawingObject &object, const DrawStyle &style) {
   if (object.Id == object.GroupId) {
     DrawnGroupId = object.Id;
-    StartPath(object);
+    StartPath(object, style);
     return;
   }
   if (object.GroupId != DrawnGroupId || DrawnGroupId == 0) {
@@ -135,7 +133,7 @@ void DrawSeriesKind(const DrawingObject &object) {
   if (object.Text == shell::SeriesEndText) {
     StrokePath(object);
   } else {
-    AddSegment(object);
+    AddSegment(object, style);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "runtime/vector_drawing.h"
 #include "shell/numbers.h"
 
+#include <functional>
 #include <vector>
 
 namespace board {
@@ -52,19 +53,26 @@ void Stroke(double width, const std::vector<double> &pattern, int flags) {
   }
 }
 
-// Ends the raster drawing, runs `stroke` in a vector drawing on the board canvas and
-// begins raster drawing on the board canvas again.
-template <typename Stroke> void StrokeOnBoard(Stroke stroke) {
+} // namespace
+
+void StrokeOnCurrentTarget(const std::function<void()> &stroke) {
+  const runtime::DrawTarget target = runtime::CurrentDrawTarget();
+  if (!target.isValid()) {
+    return;
+  }
   runtime::EndDrawing();
-  runtime::BeginVectorDrawing(runtime::GetCanvasVectorTarget(shell::ControlNumbers::BoardCanvas));
-  stroke();
-  runtime::EndVectorDrawing();
-  runtime::BeginDrawing(runtime::GetCanvasDrawTarget(shell::ControlNumbers::BoardCanvas));
+  if (runtime::BeginVectorDrawing(target)) {
+    stroke();
+    runtime::EndVectorDrawing();
+  }
+  runtime::BeginDrawing(target);
 }
+
+namespace {
 
 void StrokeLine(int x1, int y1, int x2, int y2, int width, Colour colour,
                 const std::vector<double> &pattern) {
-  StrokeOnBoard([&] {
+  StrokeOnCurrentTarget([&] {
     runtime::MovePathPen(x1, y1);
     runtime::AppendPathLine(x2, y2);
     SetOpaqueColour(colour);
@@ -92,7 +100,7 @@ void StrokeDashDotDotLine(int x1, int y1, int x2, int y2, int width, Colour colo
 }
 
 void StrokeBoxOutline(int x, int y, int width, int height, Colour colour) {
-  StrokeOnBoard([&] {
+  StrokeOnCurrentTarget([&] {
     runtime::MovePathPen(x, y);
     runtime::AppendPathRectangle(x, y, width, height);
     SetOpaqueColour(colour);

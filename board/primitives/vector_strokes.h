@@ -1,10 +1,13 @@
 #pragma once
-// Anti-aliased strokes on the board canvas in the middle of a raster redraw. Each stroke
-// ends the raster drawing, strokes one vector path on the board canvas and begins raster
-// drawing on the board canvas again (whatever output was open before), so the caller can
-// go on drawing. Strokes are always opaque: only the colour's red, green and blue count.
-// Coordinates and widths are canvas pixels.
+// Anti-aliased strokes in the middle of a raster drawing, on the target the caller opened
+// (the board canvas, a picture or the printed page). Each stroke ends the raster drawing,
+// strokes one vector path on the same target and begins raster drawing there again, so the
+// caller can go on drawing; with no output open nothing is drawn. Strokes are always
+// opaque: only the colour's red, green and blue count. Coordinates and widths are pixels of
+// the target.
 #include "runtime/colours.h"
+
+#include <functional>
 
 namespace board {
 
@@ -20,6 +23,10 @@ enum LineStyleComboState : int {
   LineStyleDashDotDot = 5,
   LineStyleAdjustable = 6,
 };
+
+// Runs `stroke` (path and stroke calls) in a vector drawing on the target of the output
+// open now, and begins raster drawing on that target again.
+void StrokeOnCurrentTarget(const std::function<void()> &stroke);
 
 void StrokeLineOnBoard(int x1, int y1, int x2, int y2, int width, Colour colour);
 void StrokeDashedLine(int x1, int y1, int x2, int y2, int width, Colour colour);     // {10, 5}

@@ -63,7 +63,9 @@ void CreateBoardCanvas() {
   runtime::SetControlDisabled(cn::BoardCanvas, true);
 }
 
-void PaintSheetBackground() {
+} // namespace
+
+void PaintSheetBackground(const board::DrawStyle &measures) {
   const float h = Globals.SheetBorder / 2;
   // Fills, not outlines, whatever mode the previous render left on the canvas.
   runtime::SetDrawingMode(runtime::DrawingModeDefault);
@@ -89,10 +91,10 @@ void PaintSheetBackground() {
   switch (style) {
   case P::Squared:
   case P::Squared5mm:
-    DrawSquaredPaper(DrawingArea, Globals.CellPixels);
+    DrawSquaredPaper(DrawingArea, measures.Cell);
     break;
   case P::Millimetre:
-    DrawMillimetrePaper(DrawingArea, Globals.CellPixels);
+    DrawMillimetrePaper(DrawingArea, measures.Cell);
     break;
   default:
     DrawProjectionGrid(style, DrawingArea); // nothing for the styles without a grid
@@ -100,11 +102,9 @@ void PaintSheetBackground() {
   }
 }
 
-} // namespace
-
 void DrawSheetBackground() {
   if (runtime::IsControlValid(shell::ControlNumbers::BoardCanvas)) {
-    PaintSheetBackground();
+    PaintSheetBackground(board::BoardDrawStyle());
     return;
   }
   // The first call, while the main window is built: the canvas is made.

@@ -2,13 +2,18 @@
 // The lowest layer of the board: the canvas background, the white sheet and the paper
 // ruling of the current page.
 
+#include "board/primitives/draw_style.h"
+
 namespace sheets {
 
-// Paints the sheet background of the current page on the board canvas: the grey canvas,
-// the white sheet and the paper ruling (squared, millimetre or lined paper by ruling
-// class, or the projection grid of the paper style) over the drawing area, and sets
-// RulingClass. The caller has begun drawing on the canvas. On the first call, before the
-// canvas exists, makes the canvas instead.
+// Paints the sheet background of the current page on the output the caller opened: the grey
+// border, the white sheet and the paper ruling (squared, millimetre or lined paper by
+// ruling class, or the projection grid of the paper style) over the drawing area, and sets
+// RulingClass. The squared and millimetre rulings take the caller's cell.
+void PaintSheetBackground(const board::DrawStyle &measures);
+
+// The board's caller: paints the sheet background on the board canvas, on which the caller
+// has begun drawing. On the first call, before the canvas exists, makes the canvas instead.
 void DrawSheetBackground();
 
 } // namespace sheets

@@ -131,6 +131,20 @@ TEST_F(LayerView, TheLayeredPageCacheDrawsEveryOtherLayerButSkipsSuppressedRecor
   EXPECT_EQ(runtime::GetImageWidth(shell::ImageNumbers::PageCache), Canvas().width());
 }
 
+// The current layer is drawn after the frame has ended the drawing: it must still reach the
+// canvas and the page cache, with the veil over the other layers and without.
+TEST_F(LayerView, TheLayeredPageCacheShowsTheCurrentLayerInBothViews) {
+  for (const bool opaque : {false, true}) {
+    Check(shell::ItemNumbers::OpaqueLayerView, opaque);
+    runtime::CanvasBackingImage(boardtest::kCanvas)->fill(Qt::white);
+    board::RedrawBoardWithLayers(boardtest::kCanvas, shell::BoardSprites);
+    const QImage *cache = runtime::GetImageHandle(shell::ImageNumbers::PageCache);
+    ASSERT_NE(cache, nullptr);
+    EXPECT_EQ(cache->pixel(200, 300), qRgb(0, 0, 0)) << "opaque " << opaque;
+    EXPECT_EQ(Pixel(200, 300), qRgb(0, 0, 0)) << "opaque " << opaque;
+  }
+}
+
 struct ClipCase {
   int DocumentType;
   int PaperStyle;

@@ -1,8 +1,10 @@
-// Anti-aliased strokes on the board canvas in the middle of a raster redraw: always
-// opaque, dash patterns in canvas pixels, and raster drawing open on the canvas after.
+// Anti-aliased strokes in the middle of a raster drawing: on the target the caller opened
+// (and nowhere else), always opaque, dash patterns in pixels of the target, and raster
+// drawing open on that target after.
 #include "board/primitives/vector_strokes.h"
 #include "runtime/canvas_backing.h"
 #include "runtime/controls.h"
+#include "runtime/images.h"
 #include "runtime/raster_drawing.h"
 #include "runtime/vector_drawing.h"
 #include "runtime/windows.h"
@@ -10,6 +12,7 @@
 #include "tests/runtime/drawing_fixture.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -23,9 +26,9 @@ class VectorStrokesTest : public ::testing::Test {
 protected:
   void SetUp() override {
     runtime::ResizeCanvasBacking(kCanvas, QSize(120, 60));
-    picture_ = runtime::MakeImage(runtime::kAnyNumber, 10, 10);
-    // The caller is drawing somewhere else when it strokes.
-    runtime::BeginDrawing(runtime::GetImageDrawTarget(picture_));
+    picture_ = runtime::MakeImage(runtime::kAnyNumber, 120, 60);
+    // The caller draws on the canvas.
+    runtime::BeginDrawing(runtime::GetCanvasDrawTarget(kCanvas));
   }
   void TearDown() override {
     runtime::EndDrawing();
@@ -54,19 +57,40 @@ protected:
   int picture_ = 0;
 };
 
-TEST_F(VectorStrokesTest, StrokesAreOpaqueAndLeaveRasterDrawingOpenOnTheCanvas) {
+TEST_F(VectorStrokesTest, StrokesLandOpaqueOnTheOpenTargetOnlyAndLeaveRasterDrawingOpenThere) {
   using Stroke = void (*)(int, int, int, int, int, Colour);
+  QImage *canvas = runtime::CanvasBackingImage(kCanvas);
+  QImage *picture = runtime::GetImageHandle(picture_);
+  struct Side {
+    runtime::DrawTarget Target;
+    QImage *Image;
+  };
+  const Side canvasSide{runtime::GetCanvasDrawTarget(kCanvas), canvas};
+  const Side pictureSide{runtime::GetImageDrawTarget(picture_), picture};
+  const std::pair<Side, Side> opened[] = {{canvasSide, pictureSide}, {pictureSide, canvasSide}};
   for (const Stroke stroke : {board::StrokeLineOnBoard, board::StrokeDashedLine, board::StrokeDashDotLine,
                               board::StrokeDashDotDotLine}) {
-    runtime::BeginDrawing(runtime::GetImageDrawTarget(picture_));
-    runtime::CanvasBackingImage(kCanvas)->fill(Qt::white);
-    stroke(10, 20, 110, 20, 2, 0x00FF0000u); // blue with alpha 0
-    EXPECT_EQ(Canvas().pixel(12, 20), qRgb(0, 0, 255));
-    EXPECT_EQ(runtime::CurrentDrawTarget(), runtime::GetCanvasDrawTarget(kCanvas));
-    EXPECT_TRUE(runtime::IsDrawing());
-    runtime::DrawLineBetween(0, 50, 5, 50, 0xFF0000FFu);
-    EXPECT_EQ(Canvas().pixel(3, 50), qRgb(255, 0, 0));
+    for (const auto &[drawn, other] : opened) {
+      canvas->fill(Qt::white);
+      picture->fill(Qt::white);
+      runtime::BeginDrawing(drawn.Target);
+      stroke(10, 20, 110, 20, 2, 0x00FF0000u); // blue with alpha 0
+      EXPECT_EQ(drawn.Image->pixel(12, 20), qRgb(0, 0, 255));
+      EXPECT_EQ(other.Image->pixel(12, 20), kWhite);
+      EXPECT_EQ(runtime::CurrentDrawTarget(), drawn.Target);
+      EXPECT_TRUE(runtime::IsDrawing());
+      runtime::DrawLineBetween(0, 50, 5, 50, 0xFF0000FFu);
+      EXPECT_EQ(drawn.Image->pixel(3, 50), qRgb(255, 0, 0));
+    }
   }
+  // With nothing open a stroke has no target: it draws nothing and opens nothing.
+  runtime::EndDrawing();
+  canvas->fill(Qt::white);
+  picture->fill(Qt::white);
+  board::StrokeLineOnBoard(10, 20, 110, 20, 2, 0xFF000000u);
+  EXPECT_EQ(canvas->pixel(12, 20), kWhite);
+  EXPECT_EQ(picture->pixel(12, 20), kWhite);
+  EXPECT_FALSE(runtime::CurrentDrawTarget().isValid());
 }
 
 TEST_F(VectorStrokesTest, SolidLinesHaveSquareEnds) {
