@@ -36,9 +36,8 @@ inline FloatPoint CurveStartPoint;   // ... and for the record of the second rel
 inline FloatPoint CurveBendPoint;
 inline FloatPoint CurveBendPointCopy;
 
-// The last left release in any mode is board::LastClickPoint (board_globals.h).
-// Position the object search stored at its release; every other release clears it.
-inline FloatPoint LastReleasePoint;
+// The last left release in any mode is board::LastClickPoint (board_globals.h); the point
+// of the object search's last release is shell::Globals.LastReleasePointX/Y.
 
 // The curve handle being dragged, before the latest step.
 inline float HandlePreviousX = 0;

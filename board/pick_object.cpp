@@ -369,7 +369,6 @@ void PickObjectAtCursor() {
   }
   g.QuickRedraw = 0;
   SetCursor(runtime::CursorArrow);
-  LastReleasePoint = {};
   UpdateOrientationThumbnail();
 }
 
