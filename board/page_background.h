@@ -11,7 +11,7 @@ namespace board {
 // A zoom change and a tool reset dispose of it so that it is made anew at the new size.
 inline int WhiteVeilImage = 0;
 
-// Draws the page layer on the current output; leaves drawing mode 0, the board-label font
+// Draws the page layer on the current output; leaves the default drawing mode, the board-label font
 // and the clip of the drawing area in force.
 void DrawPageBackground();
 

@@ -20,6 +20,7 @@
 #include "shell/board_items.h"
 #include "shell/codes.h"
 #include "shell/global_state.h"
+#include "shell/line_types.h"
 #include "shell/numbers.h"
 #include "shell/object_lists.h"
 #include "shell/program_procedures.h"
@@ -42,8 +43,12 @@ constexpr std::uint8_t kFillPointKind = 58;
 constexpr std::uint8_t kGuideLineKind = 33;
 constexpr std::int32_t kFillPointParam = -1;
 constexpr std::int32_t kCurveSegmentParam = 1;
-// The series segment's kind by the state of the line-style combo.
-constexpr std::array<std::uint8_t, 7> kSegmentKindByStyle{33, 7, 1, 21, 22, 23, 32};
+// The series segment's kind by the state of the line-type list.
+constexpr auto kSegmentKindByStyle = [] {
+  std::array<std::uint8_t, shell::kLineTypes.size()> kinds{};
+  std::ranges::transform(shell::kLineTypes, kinds.begin(), &shell::LineType::Kind);
+  return kinds;
+}();
 
 // Typing full-page text: the release is not handled.
 constexpr int kFullPageTextMode = 7;
@@ -98,7 +103,7 @@ shell::DrawingObject &AppendEditRecord() {
 int LineStyleState() {
   return runtime::IsControlValid(C::LineStyleCombo)
              ? static_cast<int>(runtime::GetControlState(C::LineStyleCombo))
-             : LineStyleThin;
+             : shell::LineTypeStates::ThinLine;
 }
 
 // The number of the two line-width spins: whole millimetres "." tenths.
@@ -116,7 +121,8 @@ void FocusEditor() {
   }
 }
 
-// The frame of modes 10, 98 and 99, normalised, its top-left corner also in FrameOrigin.
+// The frame of the idle, selection-frame and screenshot-frame modes, normalised, its top-left
+// corner also in FrameOrigin.
 void EndFrame() {
   FrameDragActive = 0;
   LineDragActive = 0;
@@ -246,7 +252,7 @@ void ReleaseLineSeries() {
   record.Colour = static_cast<shell::Colour32>(shell::Globals.DrawColour);
   const int style = std::clamp(LineStyleState(), 0, static_cast<int>(kSegmentKindByStyle.size()) - 1);
   record.Kind = kSegmentKindByStyle[static_cast<std::size_t>(style)];
-  if (style == LineStyleAdjustable) {
+  if (style == shell::LineTypeStates::Adjustable) {
     record.Value = shell::Globals.AdjustableLineWidth;
   }
   LineDragActive = 0;
@@ -255,7 +261,7 @@ void ReleaseLineSeries() {
 
 void ReleaseSingleLine() {
   MarkerTo = MousePoint();
-  if (LineStyleState() == LineStyleGuide) {
+  if (LineStyleState() == shell::LineTypeStates::GuideLine) {
     shell::Globals.NewLineKind = kGuideLineKind;
   }
   shell::DrawingObject &record = AppendEditRecord();

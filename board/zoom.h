@@ -21,7 +21,7 @@ struct BoardFontSpec {
   double Points;
   int Flags;
 };
-// The board fonts ApplyZoomLevel makes for a level (the full-page text font 206 last),
+// The board fonts ApplyZoomLevel makes for a level (the full-page text font last),
 // with the recorded family and size of the full-page text font; for a level other than
 // 5, 10 or 20 nothing.
 struct BoardFontSet {

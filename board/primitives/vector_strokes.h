@@ -10,17 +10,6 @@ namespace board {
 
 using runtime::Colour;
 
-// States of the line-style combo 143 (which line style StrokePathInLineStyle draws).
-enum LineStyleComboState : int {
-  LineStyleGuide = 0,
-  LineStyleThin = 1,
-  LineStyleBroad = 2,
-  LineStyleDashed = 3,
-  LineStyleDashDot = 4,
-  LineStyleDashDotDot = 5,
-  LineStyleAdjustable = 6,
-};
-
 void StrokeLineOnBoard(int x1, int y1, int x2, int y2, int width, Colour colour);
 void StrokeDashedLine(int x1, int y1, int x2, int y2, int width, Colour colour);     // {10, 5}
 void StrokeDashDotLine(int x1, int y1, int x2, int y2, int width, Colour colour);    // {10, 5, 0, 5}
@@ -29,7 +18,8 @@ void StrokeDashDotDotLine(int x1, int y1, int x2, int y2, int width, Colour colo
 void StrokeBoxOutline(int x, int y, int width, int height, Colour colour);
 
 // Strokes the caller's current path (inside a vector drawing the caller began) in the
-// line style chosen in the line-style combo; `width` counts for the adjustable style only.
+// line type chosen in the line-type list (shell/line_types.h); `width` counts for the
+// adjustable type only.
 void StrokePathInLineStyle(double width, Colour colour);
 // The same for a given combo state.
 void StrokePathInStyle(int comboState, double width, Colour colour);

@@ -59,8 +59,8 @@ public:
 
   static QStringList SevenLineTypes() {
     QStringList entries;
-    for (const char *entry : board::kLineTypeEntries) {
-      entries << QString::fromUtf8(entry);
+    for (const shell::LineType &type : shell::kLineTypes) {
+      entries << QString::fromUtf8(type.Entry);
     }
     return entries;
   }
