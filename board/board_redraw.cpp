@@ -30,7 +30,7 @@ using shell::Globals;
 namespace K = shell::ObjectKindCodes;
 
 constexpr int kAllLayers = -1;
-// A selection built (46) or being moved (47) leaves the layer view undrawn.
+// A selection built (the layer-move mode) or being moved leaves the layer view undrawn.
 constexpr int kSelectionBuilt = shell::WorkModeCodes::LayerMove;
 constexpr int kSelectionMoving = 47;
 constexpr int kLargestMoneyCode = 15;

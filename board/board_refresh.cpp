@@ -1,4 +1,4 @@
-// The refreshes that renew the page cache (image 346): the full refresh with its parking
+// The refreshes that renew the page-cache picture: the full refresh with its parking
 // of the sprites that must not be burnt into the cache, and the layered view.
 #include "board/board_redraw.h"
 #include "board/board_settings.h"

@@ -17,7 +17,8 @@ inline std::int32_t DragArmed = 0;
 inline float SpriteReferenceX = 0;
 inline float SpriteReferenceY = 0;
 
-// The frame of modes 10, 98 and 99 and the segment of modes 49, 50 and 59.
+// The frame of the idle, selection-frame and screenshot-frame modes and the segment of the
+// line-series, single-line and curve-series modes.
 inline std::uint8_t FrameDragActive = 0;
 inline std::uint8_t LineDragActive = 0;
 inline float FrameOriginX = 0; // press point; after the release the frame's top-left corner
@@ -36,9 +37,8 @@ inline FloatPoint CurveStartPoint;   // ... and for the record of the second rel
 inline FloatPoint CurveBendPoint;
 inline FloatPoint CurveBendPointCopy;
 
-// The last left release in any mode is board::LastClickPoint (board_globals.h).
-// Position the object search stored at its release; every other release clears it.
-inline FloatPoint LastReleasePoint;
+// The last left release in any mode is board::LastClickPoint (board_globals.h); the point
+// of the object search's last release is shell::Globals.LastReleasePointX/Y.
 
 // The curve handle being dragged, before the latest step.
 inline float HandlePreviousX = 0;

@@ -23,7 +23,6 @@ constexpr char kTenthsStart[] = "0";
 
 // Kinds by state; 0 marks a refused entry.
 constexpr std::uint8_t kRefused = 0;
-constexpr std::array<std::uint8_t, S::Count> kStraightKinds{33, 7, 1, 21, 22, 23, 32};
 constexpr std::array<std::uint8_t, S::Count> kSetSquareKinds{4, 7, 1, 21, 22, 23, kRefused};
 constexpr std::array<std::uint8_t, S::Count> kArcKinds{5, 14, 6, 24, kRefused, kRefused, kRefused};
 constexpr std::array<std::uint8_t, S::Count> kCurveKinds{28, 57, 29, kRefused, kRefused, kRefused, kRefused};
@@ -54,16 +53,6 @@ void ChangeToGuideLine() {
 
 } // namespace
 
-const std::array<const char *, LineTypeStates::Count> kLineTypeEntries{
-    "Hilfslinie",
-    "dünne Linie",
-    "breite Volllinie (sichtbare Umrisse u. Kanten)",
-    "breite Strichlinie (unsichtbare Umrisse u. Kanten)",
-    "breite Strichpunktlinie (Symetrieachsen...)",
-    "breite Strich-Zweipunktlinie (Schnittebenen...)",
-    "Linie mit einstellbarer Dicke",
-};
-
 std::optional<std::uint8_t> LineKindOf(LineFamily family, int state, int orientation) {
   if (state < 0 || state >= S::Count) {
     return std::nullopt;
@@ -75,7 +64,7 @@ std::optional<std::uint8_t> LineKindOf(LineFamily family, int state, int orienta
     kind =
         state == S::Adjustable && orientation >= 0 && orientation < static_cast<int>(kAdjustableKinds.size())
             ? kAdjustableKinds[static_cast<std::size_t>(orientation)]
-            : kStraightKinds[index];
+            : shell::kLineTypes[index].Kind;
     break;
   case LineFamily::SetSquare:
     kind = kSetSquareKinds[index];
@@ -91,13 +80,14 @@ std::optional<std::uint8_t> LineKindOf(LineFamily family, int state, int orienta
 }
 
 std::uint8_t NewLineKindOf(int state) {
-  return state >= 0 && state < S::Count ? kStraightKinds[static_cast<std::size_t>(state)] : kStraightKinds[0];
+  const shell::LineType *type = shell::FindLineType(state);
+  return type != nullptr ? type->Kind : shell::kLineTypes[S::GuideLine].Kind;
 }
 
 void FillLineTypeCombo() {
   runtime::ClearControlItems(C::LineStyleCombo);
-  for (const char *entry : kLineTypeEntries) {
-    runtime::AddControlItem(C::LineStyleCombo, -1, QString::fromUtf8(entry));
+  for (const shell::LineType &type : shell::kLineTypes) {
+    runtime::AddControlItem(C::LineStyleCombo, -1, QString::fromUtf8(type.Entry));
   }
   runtime::SetControlState(C::LineStyleCombo, S::GuideLine);
 }

@@ -1,26 +1,16 @@
 #pragma once
-// The line-type list of the tool row: its seven entries and the object kind each entry gives
-// in each tool family. What choosing an entry does to the tool in use, its row of the tool
-// table says.
-#include <array>
+// The line-type list of the tool row: its seven entries (shell/line_types.h) and the object
+// kind each entry gives in each tool family. What choosing an entry does to the tool in use,
+// its row of the tool table says.
+#include "shell/line_types.h"
+
 #include <cstdint>
 #include <optional>
 
 namespace board {
 
 // Entries of the list, in order.
-namespace LineTypeStates {
-inline constexpr int GuideLine = 0;   // "Hilfslinie"
-inline constexpr int ThinLine = 1;    // "dünne Linie"
-inline constexpr int WideSolid = 2;   // "breite Volllinie (sichtbare Umrisse u. Kanten)"
-inline constexpr int WideDashed = 3;  // "breite Strichlinie (unsichtbare Umrisse u. Kanten)"
-inline constexpr int WideDashDot = 4; // "breite Strichpunktlinie (Symetrieachsen...)"
-inline constexpr int WideDashTwoDots = 5;
-inline constexpr int Adjustable = 6; // "Linie mit einstellbarer Dicke"
-inline constexpr int Count = 7;
-} // namespace LineTypeStates
-
-extern const std::array<const char *, LineTypeStates::Count> kLineTypeEntries;
+namespace LineTypeStates = shell::LineTypeStates;
 
 // The tools that give an entry different object kinds.
 enum class LineFamily { Straight, SetSquare, CompassArc, Curve };

@@ -15,7 +15,7 @@ namespace board {
 inline int WhiteVeilImage = 0;
 
 // Draws the page layer on the output the caller opened, with the caller's measures; leaves
-// drawing mode 0, the board-label font and the clip of the drawing area in force.
+// the default drawing mode, the board-label font and the clip of the drawing area in force.
 void DrawPageBackground(const DrawStyle &style);
 
 // The drawing area's clip of the current sheet on the canvas (none on script pages).

@@ -21,6 +21,7 @@
 #include "shell/board_items.h"
 #include "shell/codes.h"
 #include "shell/global_state.h"
+#include "shell/line_types.h"
 #include "shell/numbers.h"
 #include "shell/object_lists.h"
 #include "shell/program_procedures.h"
@@ -43,8 +44,12 @@ constexpr std::uint8_t kFillPointKind = 58;
 constexpr std::uint8_t kGuideLineKind = 33;
 constexpr std::int32_t kFillPointParam = -1;
 constexpr std::int32_t kCurveSegmentParam = 1;
-// The series segment's kind by the state of the line-style combo.
-constexpr std::array<std::uint8_t, 7> kSegmentKindByStyle{33, 7, 1, 21, 22, 23, 32};
+// The series segment's kind by the state of the line-type list.
+constexpr auto kSegmentKindByStyle = [] {
+  std::array<std::uint8_t, shell::kLineTypes.size()> kinds{};
+  std::ranges::transform(shell::kLineTypes, kinds.begin(), &shell::LineType::Kind);
+  return kinds;
+}();
 
 // The picture box keeps 4 mm of frame around its picture.
 constexpr float kPictureInsetMm = 4.0F;
@@ -71,7 +76,7 @@ void SetMainMenuItemEnabled(int item) {
 int LineStyleState() {
   return runtime::IsControlValid(C::LineStyleCombo)
              ? static_cast<int>(runtime::GetControlState(C::LineStyleCombo))
-             : LineStyleThin;
+             : shell::LineTypeStates::ThinLine;
 }
 
 // The number of the two line-width spins: whole millimetres "." tenths.
@@ -89,7 +94,7 @@ void FocusEditor() {
   }
 }
 
-// The frame of idle mode and the selection and screenshot frames, normalised, its top-left
+// The frame of the idle, selection-frame and screenshot-frame modes, normalised, its top-left
 // corner also in FrameOrigin.
 void EndFrame(const BoardInput &input) {
   FrameDragActive = 0;
@@ -204,7 +209,7 @@ void ReleaseLineSeries(const BoardInput &input) {
   record.Colour = static_cast<shell::Colour32>(shell::Globals.DrawColour);
   const int style = std::clamp(LineStyleState(), 0, static_cast<int>(kSegmentKindByStyle.size()) - 1);
   record.Kind = kSegmentKindByStyle[static_cast<std::size_t>(style)];
-  if (style == LineStyleAdjustable) {
+  if (style == shell::LineTypeStates::Adjustable) {
     record.Value = shell::Globals.AdjustableLineWidth;
   }
   LineDragActive = 0;
@@ -213,7 +218,7 @@ void ReleaseLineSeries(const BoardInput &input) {
 
 void ReleaseSingleLine(const BoardInput &input) {
   MarkerTo = MousePoint(input);
-  if (LineStyleState() == LineStyleGuide) {
+  if (LineStyleState() == shell::LineTypeStates::GuideLine) {
     shell::Globals.NewLineKind = kGuideLineKind;
   }
   shell::DrawingObject record;
@@ -288,7 +293,6 @@ template <void (*Step)(const BoardInput &), ReleaseRedraw Redraw> void ReleaseTo
   }
   g.QuickRedraw = 0;
   SetCursor(runtime::CursorArrow);
-  LastReleasePoint = {};
   UpdateOrientationThumbnail();
 }
 

@@ -1,4 +1,4 @@
-// The quick mode of RedrawBoard: image 346 (the page cache) and, by working mode, the live
+// The quick mode of RedrawBoard: the page-cache picture and, by working mode, the live
 // feedback of the tool in use. It never walks ObjectList.
 #include "board/quick_redraw.h"
 
@@ -21,6 +21,7 @@
 #include "shell/board_scale.h"
 #include "shell/global_state.h"
 #include "shell/global_tables.h"
+#include "shell/line_types.h"
 #include "shell/numbers.h"
 #include "shell/object_kinds.h"
 #include "shell/object_lists.h"
@@ -106,7 +107,7 @@ void SetCursorTo(BoardSpriteList &sprites, BoardSpriteList::Storage::iterator it
   sprites.cursor() = it;
 }
 
-// Working mode 18: the line of the guide ruler being moved.
+// The guide-rulers mode: the line of the guide ruler being moved.
 void DrawGuideRulerLine(BoardSpriteList &sprites) {
   auto &items = sprites.items();
   for (auto it = items.begin(); it != items.end(); ++it) {
@@ -210,23 +211,23 @@ void DrawMarkerLinePreview() {
   const int broad = Globals.BroadLineWidth;
   runtime::SetDrawingMode(runtime::DrawingModeTransparent);
   switch (runtime::GetControlState(C::LineStyleCombo)) {
-  case LineStyleGuide:
-  case LineStyleThin:
+  case shell::LineTypeStates::GuideLine:
+  case shell::LineTypeStates::ThinLine:
     runtime::DrawLineBetween(x1, y1, x2, y2, colour);
     break;
-  case LineStyleBroad:
+  case shell::LineTypeStates::WideSolid:
     DrawThickLine(x1, y1, x2, y2, broad, colour);
     break;
-  case LineStyleDashed:
+  case shell::LineTypeStates::WideDashed:
     StrokeDashedLine(x1, y1, x2, y2, broad, colour);
     break;
-  case LineStyleDashDot:
+  case shell::LineTypeStates::WideDashDot:
     StrokeDashDotLine(x1, y1, x2, y2, broad, colour);
     break;
-  case LineStyleDashDotDot:
+  case shell::LineTypeStates::WideDashTwoDots:
     StrokeDashDotDotLine(x1, y1, x2, y2, broad, colour);
     break;
-  case LineStyleAdjustable: {
+  case shell::LineTypeStates::Adjustable: {
     const int thickness = RoundToInteger(AdjustableThicknessPixels());
     if (Globals.LineOrientation == 0 || Globals.LineOrientation == 1) {
       const MarkerBox box = BoxFromLeftMarker(Globals.LineOrientation == 0);
@@ -322,7 +323,7 @@ void DrawMarkerToolFeedback(BoardSpriteList &sprites) {
   }
 }
 
-// Working mode 14: every handle with the crosshair of the one in use, and the curve
+// The curve mode: every handle with the crosshair of the one in use, and the curve
 // drawn again after each handle so that it lies over all of them.
 void DrawCurveFeedback(BoardSpriteList &sprites) {
   const bool moveLine = runtime::GetControlState(C::MoveLineCheck) != 0;
@@ -346,9 +347,10 @@ void DrawCurveFeedback(BoardSpriteList &sprites) {
       CurveHandlePoints[1] = CurveHandlePoints[2];
     }
     const auto state = runtime::GetControlState(C::LineStyleCombo);
-    if (state == LineStyleGuide || state == LineStyleThin || state == LineStyleBroad) {
+    if (state == shell::LineTypeStates::GuideLine || state == shell::LineTypeStates::ThinLine ||
+        state == shell::LineTypeStates::WideSolid) {
       DrawCubicBezier(CurveHandlePoints[0], CurveHandlePoints[1], CurveHandlePoints[2], CurveHandlePoints[3],
-                      state == LineStyleBroad ? Globals.BroadLineWidth : kOnePixelWidth,
+                      state == shell::LineTypeStates::WideSolid ? Globals.BroadLineWidth : kOnePixelWidth,
                       static_cast<runtime::Colour>(Globals.DrawColour));
     }
     runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);

@@ -43,7 +43,7 @@ void HatchSelection() {
   runtime::EndDrawing();
 }
 
-// Image 350 holds the board picture; the selection is cut out of it.
+// The board-copy picture holds the board picture; the selection is cut out of it.
 QRect CopyBoardAndCutSelection() {
   const auto width = static_cast<int>(Globals.SheetWidth + Globals.SheetBorder / 2);
   const auto height = static_cast<int>(Globals.SheetHeight + Globals.SheetBorder / 2);

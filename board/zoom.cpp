@@ -199,8 +199,8 @@ void PutZoomLevelInForce(int zoomLevel) {
       runtime::MakeFont(font.Number, QString::fromUtf8(font.Family), font.Points, font.Flags);
     }
     if (!fonts.FullPageFamily.isEmpty()) {
-      FullPageTextFontName = fonts.FullPageFamily;
-      FullPageTextFontSize = fonts.FullPageRecordedSize;
+      Globals.FullPageTextFontName = fonts.FullPageFamily;
+      Globals.FullPageTextFontSize = fonts.FullPageRecordedSize;
     }
     Globals.TextBoxFontSize = kTextBoxSizes[static_cast<std::size_t>(level)];
     if (runtime::IsControlValid(shell::ControlNumbers::Splitter)) {

@@ -8,11 +8,6 @@ namespace board {
 
 // The sprite touched last when a zoom change began; the zoom items scroll to it.
 inline QString ZoomAnchorSpriteName;
-// Family and point size of the full-page text font, recorded into a committed full-page
-// text.
-inline QString FullPageTextFontName;
-inline std::int32_t FullPageTextFontSize = 0;
-
 // Puts a zoom level into force: ZoomFactor, CellPixels, the board fonts, the sheet extent
 // and margins, the canvas size, the board area's scroll range and the board items, then a
 // full refresh at the scroll position the new size leaves. A level other than 5, 10 or 20
@@ -26,7 +21,7 @@ struct BoardFontSpec {
   double Points;
   int Flags;
 };
-// The board fonts ApplyZoomLevel makes for a level (the full-page text font 206 last),
+// The board fonts ApplyZoomLevel makes for a level (the full-page text font last),
 // with the recorded family and size of the full-page text font; for a level other than
 // 5, 10 or 20 nothing.
 struct BoardFontSet {

@@ -9,19 +9,37 @@ target_link_libraries). A file of folder X that includes "Y/..." of another fold
 belong to a target that links Y's target itself; a target that links a project library it
 never includes from declares too much. Both are reported with the file and the include.
 
+Every source file a target compiles is scanned: the files of its folder and of the sub-folders
+without a CMakeLists.txt of their own (board/tools, board/instruments, board/drags are the
+board's). A pure engine (a library that links the runtime's core and Qt Core, nothing else)
+includes no widget or picture header in either form: neither the GUI runtime by "runtime/..."
+(it does not link it) nor a Qt header outside Qt Core by <...>.
+
 Usage: check_includes.py [source root]   (exit status 1 when anything is wrong)
 """
+import glob
 import os
 import re
+import subprocess
 import sys
 
 SKIPPED_TOP_FOLDERS = {"tests", "bench", "cmake", "assets", ".git"}
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
 CALL = re.compile(r"\b(brettolo_library|add_library|add_executable|target_link_libraries)\s*\(([^)]*)\)", re.S)
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+SYSTEM_INCLUDE = re.compile(r"^\s*#\s*include\s+<([^>]+)>", re.M)
 LINK_KEYWORDS = {"PUBLIC", "PRIVATE", "INTERFACE", "STATIC", "SHARED", "OBJECT"}
 # brettolo_library prefixes names the build tools reserve (cmake/BrettoloTargets.cmake).
 TARGET_PREFIX = "brettolo_"
+# A pure engine links these and nothing else.
+ENGINE_LINKS = {"runtime_core", "Qt6::Core"}
+# Qt's module of the headers a pure engine may include (<QtCore/QString> or <QString>).
+ENGINE_QT_MODULE = "QtCore"
+# Where Qt's headers are, when qtpaths6 cannot say.
+QT_HEADER_GUESSES = ("/usr/include/*/qt6", "/usr/include/qt6", "/usr/local/include/qt6")
+# Found by the recursive scan and to be mended by a change under way: (file, include) -> why.
+# An entry whose include is gone is reported, so the list only ever names live findings.
+KNOWN_FINDINGS = {}
 
 
 def strip_comments(text):
@@ -74,6 +92,58 @@ def folder_of(path, folders):
     return best
 
 
+def source_files(root, folder_target):
+    """(path from the root, target folder) of every source file a target compiles: the files of
+    its folder and of its sub-folders that are no target folder of their own."""
+    for directory, subdirs, files in os.walk(root):
+        relative = os.path.relpath(directory, root).replace(os.sep, "/")
+        top = relative.split("/")[0]
+        if relative != "." and (top in SKIPPED_TOP_FOLDERS or top.startswith((".", "build"))):
+            subdirs[:] = []
+            continue
+        subdirs.sort()
+        folder = relative if relative in folder_target else folder_of(relative, folder_target)
+        if folder is None:
+            continue
+        for name in sorted(files):
+            if name.endswith(SOURCE_SUFFIXES):
+                yield (name if relative == "." else f"{relative}/{name}"), folder
+
+
+def qt_header_folder():
+    """Qt's header folder (holding QtCore/, QtGui/, QtWidgets/ ...), or None."""
+    try:
+        found = subprocess.run(["qtpaths6", "--query", "QT_INSTALL_HEADERS"], capture_output=True,
+                               text=True, check=False).stdout.strip()
+    except OSError:
+        found = ""
+    candidates = [found] if found else []
+    for guess in QT_HEADER_GUESSES:
+        candidates += sorted(glob.glob(guess))
+    return next((c for c in candidates if os.path.isdir(os.path.join(c, ENGINE_QT_MODULE))), None)
+
+
+def qt_module_of(header, qt_headers):
+    """The Qt module a <...> include belongs to ("QtWidgets" for <QtWidgets/QWidget> and for
+    <QWidget>), or None for a header that is not Qt's."""
+    first = header.split("/")[0]
+    if "/" in header:
+        return first if re.fullmatch(r"Qt[A-Z]\w*", first) else None
+    if not re.fullmatch(r"Q[A-Za-z]\w*", header):
+        return None
+    if qt_headers is None:
+        return "an unknown Qt module"
+    for module in sorted(os.listdir(qt_headers)):
+        if os.path.isfile(os.path.join(qt_headers, module, header)):
+            return module
+    return None
+
+
+def engine_targets(links, targets):
+    """The pure engines: the project libraries that link the runtime's core and Qt Core only."""
+    return {t for t in targets if links.get(t) and links[t] <= ENGINE_LINKS}
+
+
 def main():
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
     edit_path_broken = check_object_list_edits(root)
@@ -82,24 +152,37 @@ def main():
     declared = {t: {resolve(n, targets) for n in links.get(t, ())} - {None} for t in targets}
     used = {t: set() for t in targets}
     problems = []
-    for folder, target in sorted(folder_target.items()):
-        directory = os.path.join(root, folder)
-        for name in sorted(os.listdir(directory)):
-            if not name.endswith(SOURCE_SUFFIXES):
+    engines = engine_targets(links, targets)
+    qt_headers = qt_header_folder() if engines else None
+    known = dict(KNOWN_FINDINGS)
+    for relative, folder in source_files(root, folder_target):
+        target = folder_target[folder]
+        with open(os.path.join(root, relative), encoding="utf-8") as f:
+            text = f.read()
+        for line_number, match in ((m.string.count("\n", 0, m.start()) + 1, m)
+                                   for m in INCLUDE.finditer(text)):
+            included = match.group(1)
+            other_folder = folder_of(included, folder_target)
+            if other_folder is None or other_folder == folder:
                 continue
-            relative = f"{folder}/{name}"
-            with open(os.path.join(directory, name), encoding="utf-8") as f:
-                for line_number, match in ((m.string.count("\n", 0, m.start()) + 1, m)
-                                           for m in INCLUDE.finditer(f.read())):
-                    included = match.group(1)
-                    other_folder = folder_of(included, folder_target)
-                    if other_folder is None or other_folder == folder:
-                        continue
-                    other = folder_target[other_folder]
-                    used[target].add(other)
-                    if other not in declared[target]:
-                        problems.append(f'{relative}:{line_number}: includes "{included}", but {target} '
-                                        f"(folder {folder}/) does not link {other} (folder {other_folder}/)")
+            other = folder_target[other_folder]
+            used[target].add(other)
+            if known.pop((relative, included), None) is not None:
+                continue
+            if other not in declared[target]:
+                problems.append(f'{relative}:{line_number}: includes "{included}", but {target} '
+                                f"(folder {folder}/) does not link {other} (folder {other_folder}/)")
+        if target not in engines:
+            continue
+        for line_number, match in ((m.string.count("\n", 0, m.start()) + 1, m)
+                                   for m in SYSTEM_INCLUDE.finditer(text)):
+            module = qt_module_of(match.group(1), qt_headers)
+            if module is not None and module != ENGINE_QT_MODULE:
+                problems.append(f"{relative}:{line_number}: includes <{match.group(1)}> of {module}, "
+                                f"but {target} is a pure engine (Qt Core only, no widget or picture)")
+    for (relative, included), reason in sorted(known.items()):
+        problems.append(f'{relative}: the known finding "{included}" ({reason}) is gone: strike it '
+                        f"from KNOWN_FINDINGS")
     for target in sorted(targets):
         for extra in sorted(declared[target] - used[target]):
             folder = next(f for f, t in folder_target.items() if t == target)

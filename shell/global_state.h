@@ -106,8 +106,8 @@ struct GlobalState {
   std::int32_t TextBoxFontSize = 8;
   std::int32_t TextBoxFontStyle = 0;  // 0x100 bold, 0x200 italic, 4 underline, 8 strike-out
   std::int32_t TextPreviewColour = 0; // colour of the text box's live preview
-  QString FullPageTextFontName = QStringLiteral("Courier New");
-  std::int32_t FullPageTextFontSize = 8;
+  QString FullPageTextFontName = QStringLiteral("Courier New"); // the zoom level's full-page text font,
+  std::int32_t FullPageTextFontSize = 8;                        // recorded into a committed full-page text
   std::int32_t AnswerFieldHeight = 23; // answer fields and sentence labels of the answer bar
   float CompassRadiusMm = 20.0F;       // the compass radius shown in its spin
 

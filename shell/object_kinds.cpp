@@ -1,5 +1,7 @@
 #include "shell/object_kinds.h"
 
+#include "shell/line_types.h"
+
 #include <algorithm>
 
 namespace shell {
@@ -18,25 +20,20 @@ bool IsKindShownInScript(int kind) {
 }
 
 int KindForLineStyle(int style, int lineOrientation) {
-  if (style >= 0 && style < AdjustableThicknessStyle) {
-    return LineStyleKinds[static_cast<std::size_t>(style)];
-  }
-  if (style == AdjustableThicknessStyle) {
+  if (style == LineTypeStates::Adjustable) {
     constexpr int lastOrientation = 2;
     return ObjectKindCodes::ThickLineHorizontal + std::clamp(lineOrientation, 0, lastOrientation);
   }
-  return -1;
+  const LineType *type = FindLineType(style);
+  return type != nullptr ? type->Kind : -1;
 }
 
 int LineStyleForKind(int kind) {
-  const auto found = std::ranges::find(LineStyleKinds, kind);
-  if (found != LineStyleKinds.end()) {
-    return static_cast<int>(found - LineStyleKinds.begin());
-  }
   if (kind >= ObjectKindCodes::ThickLineHorizontal && kind <= ObjectKindCodes::ThickLineOblique) {
-    return AdjustableThicknessStyle;
+    return LineTypeStates::Adjustable;
   }
-  return -1;
+  const auto found = std::ranges::find(kLineTypes, kind, &LineType::Kind);
+  return found != kLineTypes.end() ? static_cast<int>(found - kLineTypes.begin()) : -1;
 }
 
 } // namespace shell

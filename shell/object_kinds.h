@@ -1,6 +1,6 @@
 #pragma once
 // The values of DrawingObject::Kind and the tables that group them: the View menu's
-// filter groups, the kinds a script document shows and the line-style combo's kinds.
+// filter groups, the kinds a script document shows and the line-type list's kinds.
 #include "shell/numbers.h"
 
 #include <QStringView>
@@ -136,24 +136,9 @@ constexpr bool IsSheetSetupKind(int kind) {
   return kind >= ObjectKindCodes::SheetSetupTitle && kind <= ObjectKindCodes::SheetSetupDate;
 }
 
-// The line-style combo of the drawing tools: states 0 to 6. State 6 (adjustable
-// thickness) makes kind 30, 31 or 32 by LineOrientation.
-inline constexpr int LineStyleCount = 7;
-inline constexpr int AdjustableThicknessStyle = 6;
-inline constexpr std::array<std::uint8_t, AdjustableThicknessStyle> LineStyleKinds{
-    ObjectKindCodes::MarkerGuideLine, ObjectKindCodes::ThinLine,
-    ObjectKindCodes::WideSolidLine,   ObjectKindCodes::WideDashedLine,
-    ObjectKindCodes::WideDashDotLine, ObjectKindCodes::WideDashDoubleDotLine};
-inline constexpr std::array<const char *, LineStyleCount> LineStyleLabels{
-    "Hilfslinie",
-    "dünne Linie",
-    "breite Volllinie (sichtbare Umrisse u. Kanten)",
-    "breite Strichlinie (unsichtbare Umrisse u. Kanten)",
-    "breite Strichpunktlinie (Symetrieachsen...)",
-    "breite Strich-Zweipunktlinie (Schnittebenen...)",
-    "Linie mit einstellbarer Dicke"};
-
-// Kind made by a line-style state; -1 for a state outside 0 to 6. Orientation 0, 1, 2.
+// Kind made by a state of the line-type list (shell/line_types.h); -1 for a state outside
+// it. The adjustable line's kind follows the orientation 0, 1, 2 (horizontal, vertical,
+// oblique).
 int KindForLineStyle(int style, int lineOrientation);
 // Line-style state that shows a kind; -1 for a kind that no style makes.
 int LineStyleForKind(int kind);

@@ -57,7 +57,7 @@ QString NearestInteger(float v) {
   return QString::number(std::lround(v));
 }
 
-// Label 565: the reading itself, or its distance to the "Ab hier NULL" reading.
+// The ruler-distance label: the reading itself, or its distance to the "Ab hier NULL" reading.
 void ShowRulerDistance(float reading) {
   float shown = reading;
   if (runtime::IsControlValid(C::RulerZeroCheck) && runtime::GetControlState(C::RulerZeroCheck) != 0) {

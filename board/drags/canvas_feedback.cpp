@@ -12,6 +12,7 @@
 #include "runtime/vector_drawing.h"
 #include "shell/board_items.h"
 #include "shell/global_state.h"
+#include "shell/line_types.h"
 #include "shell/numbers.h"
 
 #include <cmath>
@@ -36,7 +37,7 @@ void RedrawQuickly() {
 int LineStyleState() {
   return runtime::IsControlValid(C::LineStyleCombo)
              ? static_cast<int>(runtime::GetControlState(C::LineStyleCombo))
-             : LineStyleThin;
+             : shell::LineTypeStates::ThinLine;
 }
 
 FloatPoint MousePoint() {
@@ -83,19 +84,19 @@ void DrawSegmentPreview() {
   const int y2 = Nearest(MarkerTo.Y);
   const auto colour = static_cast<Colour>(g.DrawColour);
   switch (LineStyleState()) {
-  case LineStyleBroad:
+  case shell::LineTypeStates::WideSolid:
     DrawThickLine(x1, y1, x2, y2, g.BroadLineWidth, colour);
     break;
-  case LineStyleDashed:
+  case shell::LineTypeStates::WideDashed:
     StrokeDashedLine(x1, y1, x2, y2, g.BroadLineWidth, colour);
     break;
-  case LineStyleDashDot:
+  case shell::LineTypeStates::WideDashDot:
     StrokeDashDotLine(x1, y1, x2, y2, g.BroadLineWidth, colour);
     break;
-  case LineStyleDashDotDot:
+  case shell::LineTypeStates::WideDashTwoDots:
     StrokeDashDotDotLine(x1, y1, x2, y2, g.BroadLineWidth, colour);
     break;
-  case LineStyleAdjustable:
+  case shell::LineTypeStates::Adjustable:
     StrokeLineOnBoard(x1, y1, x2, y2, Nearest(g.CellPixels / 5.0F * static_cast<float>(g.BroadLineWidth)),
                       colour);
     g.BroadLineWidth = Nearest(g.AdjustableLineWidth);

@@ -4,7 +4,8 @@
 // the line series and single lines, and the straight or bent segment of the curve series.
 namespace board {
 
-// Magenta outline of the frame from its press point to the mouse (modes 98 and 99).
+// Magenta outline of the frame from its press point to the mouse (the selection-frame and
+// screenshot-frame modes).
 void DrawFrameFeedback();
 // The segment from MarkerFrom to the mouse in the line style of the line-style combo.
 void DrawSegmentPreview();

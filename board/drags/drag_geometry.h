@@ -51,7 +51,7 @@ struct RulerStep {
 RulerStep VerticalPageRulerStep(const SheetFrame &sheet, float x);
 // "LinealW" at candidate y.
 RulerStep HorizontalPageRulerStep(const SheetFrame &sheet, float y);
-// A reading as the spins and label 565 show it: one decimal, no "-".
+// A reading as the spins and the ruler-distance label show it: one decimal, no "-".
 QString RulerReadingText(float reading);
 
 // The size a resize step leaves: a new width (height) only when the mouse lies at least

@@ -14,7 +14,7 @@ inline constexpr runtime::Colour kStartMarkerFill = 0x1700FF00u;
 inline constexpr runtime::Colour kEndMarkerOutline = 0xB3FF00FFu; // "StreckeBis", magenta
 inline constexpr runtime::Colour kEndMarkerFill = 0x17FF00FFu;
 
-// A new 32-bit picture of width x height, open for drawing in mode 0x100, cleared to
+// A new 32-bit picture of width x height, open for drawing in the all-channels mode, cleared to
 // transparent white; 0 (nothing made) when the picture cannot be made or opened.
 int OpenClearedSpritePicture(int width, int height);
 

@@ -49,8 +49,8 @@ std::vector<ScalePart> VerticalGuideRulerScale(const ScaleQuantities &q);
 std::vector<ScalePart> TopTapeScale(const ScaleQuantities &q);
 std::vector<ScalePart> LeftTapeScale(const ScaleQuantities &q);
 
-// Draws the parts in opaque black on the current output: ticks in mode 0x100, numbers in
-// the output's font in mode 1 (0x100 again afterwards).
+// Draws the parts in opaque black on the current output: ticks in the all-channels drawing
+// mode, numbers in the output's font in the transparent mode (all channels again afterwards).
 void DrawScale(ScaleAxis axis, const ScaleQuantities &q, const std::vector<ScalePart> &parts);
 
 } // namespace board

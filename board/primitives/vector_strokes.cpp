@@ -3,8 +3,10 @@
 #include "runtime/controls.h"
 #include "runtime/draw_target.h"
 #include "runtime/vector_drawing.h"
+#include "shell/line_types.h"
 #include "shell/numbers.h"
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -15,7 +17,6 @@ namespace {
 constexpr double kBoxOutlineWidth = 0.5;
 constexpr double kThinWidth = 1.0;
 constexpr double kBroadWidth = 2.0;
-constexpr double kGivenWidth = -1.0; // the width the caller passes
 constexpr int kOpaque = 255;
 
 const std::vector<double> kSolid{};
@@ -23,22 +24,13 @@ const std::vector<double> kDashed{10, 5};
 const std::vector<double> kDashDot{10, 5, 0, 5};
 const std::vector<double> kDashDotDot{10, 5, 0, 5, 0, 5};
 
-// How each state of the line-style combo strokes a path.
-struct LineStyleStroke {
-  int State;
-  double Width;                       // kGivenWidth: the caller's
-  const std::vector<double> *Pattern; // empty: solid
-  int Flags;
-};
-const LineStyleStroke kLineStyleStrokes[] = {
-    {LineStyleGuide, kThinWidth, &kSolid, runtime::PathRoundCorner},
-    {LineStyleThin, kThinWidth, &kSolid, runtime::PathRoundCorner},
-    {LineStyleBroad, kBroadWidth, &kSolid, runtime::PathRoundCorner},
-    {LineStyleDashed, kBroadWidth, &kDashed, runtime::PathDefault},
-    {LineStyleDashDot, kBroadWidth, &kDashDot, runtime::PathDefault},
-    {LineStyleDashDotDot, kBroadWidth, &kDashDotDot, runtime::PathDefault},
-    {LineStyleAdjustable, kGivenWidth, &kSolid, runtime::PathSquareEnd},
-};
+// How a line type's look strokes a path, by shell::LineWeight, shell::LineDashes and
+// shell::LineEnds in their order: the width (kGivenWidth: the caller's), the dash pattern
+// (empty: solid) and the path flags.
+constexpr double kGivenWidth = -1.0;
+constexpr std::array kWidthsByWeight{kThinWidth, kBroadWidth, kGivenWidth};
+const std::array kPatternsByDashes{&kSolid, &kDashed, &kDashDot, &kDashDotDot};
+constexpr std::array kFlagsByEnds{runtime::PathRoundCorner, runtime::PathDefault, runtime::PathSquareEnd};
 
 void SetOpaqueColour(Colour colour) {
   runtime::SetVectorColour(runtime::GetRedPart(colour), runtime::GetGreenPart(colour),
@@ -115,13 +107,13 @@ void StrokePathInLineStyle(double width, Colour colour) {
 
 void StrokePathInStyle(int comboState, double width, Colour colour) {
   SetOpaqueColour(colour);
-  for (const LineStyleStroke &style : kLineStyleStrokes) {
-    if (style.State == comboState) {
-      Stroke(style.Width == kGivenWidth ? width : style.Width, *style.Pattern, style.Flags);
-      return;
-    }
+  // Any state outside the list has no line type: nothing is stroked.
+  if (const shell::LineType *type = shell::FindLineType(comboState); type != nullptr) {
+    const double typeWidth = kWidthsByWeight[static_cast<std::size_t>(type->Weight)];
+    Stroke(typeWidth == kGivenWidth ? width : typeWidth,
+           *kPatternsByDashes[static_cast<std::size_t>(type->Dashes)],
+           kFlagsByEnds[static_cast<std::size_t>(type->Ends)]);
   }
-  // Any other state has no line style: nothing is stroked.
 }
 
 } // namespace board

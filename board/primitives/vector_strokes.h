@@ -13,17 +13,6 @@ namespace board {
 
 using runtime::Colour;
 
-// States of the line-style combo 143 (which line style StrokePathInLineStyle draws).
-enum LineStyleComboState : int {
-  LineStyleGuide = 0,
-  LineStyleThin = 1,
-  LineStyleBroad = 2,
-  LineStyleDashed = 3,
-  LineStyleDashDot = 4,
-  LineStyleDashDotDot = 5,
-  LineStyleAdjustable = 6,
-};
-
 // Runs `stroke` (path and stroke calls) in a vector drawing on the target of the output
 // open now, and begins raster drawing on that target again.
 void StrokeOnCurrentTarget(const std::function<void()> &stroke);
@@ -36,7 +25,8 @@ void StrokeDashDotDotLine(int x1, int y1, int x2, int y2, int width, Colour colo
 void StrokeBoxOutline(int x, int y, int width, int height, Colour colour);
 
 // Strokes the caller's current path (inside a vector drawing the caller began) in the
-// line style chosen in the line-style combo; `width` counts for the adjustable style only.
+// line type chosen in the line-type list (shell/line_types.h); `width` counts for the
+// adjustable type only.
 void StrokePathInLineStyle(double width, Colour colour);
 // The same for a given combo state.
 void StrokePathInStyle(int comboState, double width, Colour colour);

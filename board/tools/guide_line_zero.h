@@ -1,6 +1,6 @@
 #pragma once
-// "Ab hier NULL" of the page rulers: label 565 shows the ruler's reading, or while the
-// check box is on, its distance from the reading at which it was switched on.
+// "Ab hier NULL" of the page rulers: the ruler-distance label shows the ruler's reading, or
+// while the check box is on, its distance from the reading at which it was switched on.
 
 namespace board {
 
@@ -8,7 +8,8 @@ namespace board {
 // reading again.
 void ToggleRulerZero();
 
-// Label 565 for the reading (millimetres), counted from the zero mark while it is on.
+// The ruler-distance label for the reading (millimetres), counted from the zero mark while it
+// is on.
 void ShowRulerDistance(float reading);
 
 // Forgets the zero mark and clears the check box.

@@ -29,7 +29,7 @@ void StartSegmentMarkers(int statusImage);
 // Adds the line between the two marker tips to the page ("Übernehmen"), with its undo
 // record.
 void AddSegmentBetweenMarkers();
-// Makes the other segment marker the one in use, as toggle button 34 says.
+// Makes the other segment marker the one in use, as the marker-switch button says.
 void SwitchActiveMarker();
 
 // Records the position of the marker in use as MarkerReferencePoint and shows its arrows
@@ -40,8 +40,9 @@ void UpdateMarkerControls();
 // (CreatePlainMarkerSprites) pictures, each at its old place, which becomes its home.
 void CreateMarkerSprites();
 void CreatePlainMarkerSprites();
-// Presses one of the line-direction buttons (54, 58, 55) and releases the others; the
-// oblique one also sets the number-position list to its first entry and disables it.
+// Presses one of the line-direction buttons (horizontal, vertical, oblique) and releases the
+// others; the oblique one also sets the number-position list to its first entry and
+// disables it.
 void SelectOrientationButton(int button);
 // Sets LineOrientation (0, 1, 2) with its button and the arrows of the marker in use.
 void ApplyLineOrientation(int orientation);

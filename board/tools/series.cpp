@@ -120,7 +120,7 @@ const SeriesToolStart kCurveSeriesStart{
     M::CurveSeries, C::CurveSeriesButton,     shell::ImageNumbers::Curve, help::HelpPlace::CurveSeriesTool,
     true,           kCurveSeriesLines.data(), kCurveSeriesLines.size()};
 
-// The step-move controls of window 10 that a series shows.
+// The step-move controls of the object-control window that a series shows.
 constexpr std::array kStepControls{C::ObjectControlApplyButton,
                                    C::StepMoveLeft,
                                    C::StepMoveUp,

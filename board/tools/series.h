@@ -39,7 +39,7 @@ void MoveSeriesGroupByStep(int groupId, int direction);
 // at least one record was loaded, else 1.
 std::uint8_t LoadSeriesForEditing(std::int32_t groupId, std::int32_t kind);
 
-// Buttons 122 and 123: the script steps in a script document, the construction steps
+// The undo and redo buttons: the script steps in a script document, the construction steps
 // while ToolStepUndo is 1, else the object groups.
 void UndoButtonPressed();
 void RedoButtonPressed();

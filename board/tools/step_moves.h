@@ -1,6 +1,6 @@
 #pragma once
 // The arrows and step buttons of the object-control window: the item in use moves by the
-// step of spin 492 (board pixels of the current zoom) in one direction per press.
+// step of the step spin (board pixels of the current zoom) in one direction per press.
 #include "board/tools/step_moves_geometry.h"
 
 namespace board {
@@ -12,17 +12,17 @@ void StepSelectionFrame(StepDirection d, int step);
 void StepMovedSeries(StepDirection d, int step);
 void StepSpriteInUse(StepDirection d, int step);
 
-// The four arrows (381, 396, 375, 368).
+// The four arrows (left, right, up, down).
 void StepMoveLeft();
 void StepMoveRight();
 void StepMoveUp();
 void StepMoveDown();
 
-// "1" (64): the step becomes 1.
+// The "1" button: the step becomes 1.
 void SetStepToOne();
-// The chosen-step button (63): the step becomes the button's caption.
+// The chosen-step button ("30" at first): the step becomes the button's caption.
 void SetStepToChosen();
-// "Pica übertragen" (139): the chosen-step button takes the step, unless the step is 1.
+// The "Pica übertragen" button: the chosen-step button takes the step, unless the step is 1.
 void TransferStep();
 
 } // namespace board

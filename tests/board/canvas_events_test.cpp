@@ -55,7 +55,7 @@ public:
     board::CurveSeriesPhase = 0;
     board::CurveSegmentStart = board::CurveStartPoint = board::CurveBendPoint = {};
     board::MarkerFrom = board::MarkerTo = {};
-    board::LastClickPoint = board::LastReleasePoint = {};
+    board::LastClickPoint = {};
     board::SpriteGrabOffsetX = board::SpriteGrabOffsetY = 0;
     board::CurvePointCount = 4;
     board::CurveHandlePoints = {};
@@ -601,7 +601,6 @@ TEST_F(CanvasEvents, APlacedCalculationBoxSnapsToTheGrid) {
   Globals.ToolAnchorX = 47;
   Globals.ToolAnchorY = 47;
   AddSprite(Names::CalcBox, 47, 47, 30, 30);
-  board::LastReleasePoint = {5, 5};
   Release(50, 50);
   const shell::BoardSprite &box = *shell::SelectBoardSprite(shell::BoardSprites, Names::CalcBox);
   EXPECT_EQ(Globals.ToolAnchorX, 45);
@@ -609,8 +608,6 @@ TEST_F(CanvasEvents, APlacedCalculationBoxSnapsToTheGrid) {
   EXPECT_EQ(box.X, 45);
   EXPECT_EQ(box.Y, 42);
   EXPECT_EQ(box.HomeX, 45);
-  EXPECT_EQ(board::LastReleasePoint.X, 0);
-  EXPECT_EQ(board::LastReleasePoint.Y, 0);
   EXPECT_EQ(board::LastClickPoint.X, 50);
   EXPECT_EQ(board::DragArmed, 0);
 }

@@ -19,6 +19,8 @@ namespace boardtest {
 
 namespace C = shell::ControlNumbers;
 
+// The tool row's toggle buttons, written out here on purpose: SelectToolButton releases the
+// buttons of its own list, and a test that took that list could not see a button it forgets.
 inline constexpr std::array kFrameToolButtons{C::FillButton,
                                               C::TextBoxButton,
                                               C::TaskBoxButton,

@@ -2,9 +2,11 @@
 // globals and the ObjectList; the older formats and their conversion.
 #include "runtime/core/list.h"
 #include "runtime/core/system.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/worksheet_fixture.h"
 
 #include <QFile>
+#include <map>
 
 namespace {
 
@@ -220,6 +222,80 @@ TEST_F(WorksheetDataTest, DistributionCopyIsMarkedUnlessOneWasImported) {
   Globals.DistributionImported = 1;
   ReadWorksheet(path);
   EXPECT_EQ(Globals.DistributionFlag, 0);
+}
+
+// The worksheet of the reference work assignment (tests/data/archive), as the reference
+// program wrote it: its header, its info line and its objects, counted by kind and a few of
+// them read field by field. The values were taken from the file by hand.
+TEST_F(WorksheetDataTest, TheReferenceWorksheetReadsWithAllItsObjects) {
+  BuildWindowsForOpening();
+  shell::EmptyAllObjectLists();
+  Globals.PageCount = 0;
+  Globals.LayerCount = 0;
+  ASSERT_EQ(
+      runtime::OpenFileForReading(worksheet::WorksheetFileNumber,
+                                  testsupport::TestDataPath(QStringLiteral("archive/Übung.smz.expected"))),
+      1);
+  const worksheet::WorksheetReading reading = worksheet::ReadWorksheetData();
+  runtime::CloseOpenedFile(worksheet::WorksheetFileNumber);
+
+  ASSERT_EQ(reading.Format, WorksheetFormat::Current);
+  EXPECT_EQ(reading.Header.Date, QStringLiteral("14.12.2026"));
+  EXPECT_EQ(reading.Header.Name, QStringLiteral("Anna Müller"));
+  EXPECT_EQ(reading.Header.Title, QStringLiteral("Übung Dreiecke"));
+  EXPECT_FALSE(reading.Header.Distribution);
+  EXPECT_EQ(reading.Header.DocumentType, 1);
+  EXPECT_EQ(reading.Header.Owner, QStringLiteral("anna"));
+  ASSERT_TRUE(reading.Info.has_value());
+  EXPECT_EQ(reading.Info->InfoLines,
+            QStringList({QStringLiteral("Erste Zeile"), QStringLiteral("Zweite Zeile")}));
+  EXPECT_EQ(reading.Info->FirstValue, QStringLiteral("Grundschule"));
+  EXPECT_EQ(reading.Info->SecondValue, QStringLiteral("4b"));
+  EXPECT_EQ(Globals.DocumentType, 1);
+  EXPECT_EQ(Globals.PaperStyle, 14);
+  EXPECT_EQ(Globals.RulingClass, 5);
+  EXPECT_EQ(Globals.PageCount, 1);
+
+  std::map<int, int> kinds;
+  std::map<std::int32_t, const DrawingObject *> byId;
+  for (const DrawingObject &record : shell::ObjectList) {
+    ++kinds[record.Kind];
+    byId[record.Id] = &record;
+    EXPECT_EQ(record.Page, 1) << record.Id;
+    EXPECT_EQ(record.Layer, 0) << record.Id;
+    EXPECT_EQ(record.Colour, shell::kOpaqueBlack) << record.Id;
+  }
+  const std::map<int, int> expectedKinds{{K::WideSolidLine, 74},  {K::GuideArc, 47}, {K::ThinLine, 50},
+                                         {K::WideDashedLine, 56}, {K::TextBox, 63},  {K::TaskBox, 61},
+                                         {K::Picture, 48}};
+  EXPECT_EQ(kinds, expectedKinds);
+  EXPECT_EQ(byId.size(), 399U) << "every object keeps its own id";
+
+  const struct {
+    std::int32_t Id;
+    std::int32_t GroupId;
+    std::uint8_t Kind;
+    float X1, Y1, X4, Y4;
+    const char *Text;
+  } samples[] = {
+      {1, 0, K::WideDashedLine, 853.0788245482F, 355.3411467809F, 818.7336568288F, 193.2283627521F, ""},
+      {2, 0, K::WideSolidLine, 390.2811152961F, 62.8698812172F, 200.9150681463F, 564.689900165F, ""},
+      {399, 399, K::TaskBox, 874.217449235F, 524.4996305257F, 233.3752702593F, 624.3104401486F, "3+4·(5-2)"},
+  };
+  for (const auto &sample : samples) {
+    SCOPED_TRACE(sample.Id);
+    ASSERT_TRUE(byId.contains(sample.Id));
+    const DrawingObject &record = *byId[sample.Id];
+    EXPECT_EQ(record.GroupId, sample.GroupId);
+    EXPECT_EQ(record.Kind, sample.Kind);
+    EXPECT_FLOAT_EQ(record.X1, sample.X1);
+    EXPECT_FLOAT_EQ(record.Y1, sample.Y1);
+    EXPECT_FLOAT_EQ(record.X4, sample.X4);
+    EXPECT_FLOAT_EQ(record.Y4, sample.Y4);
+    EXPECT_EQ(record.Text, QString::fromUtf8(sample.Text));
+  }
+  ASSERT_TRUE(byId.contains(8));
+  EXPECT_EQ(byId[8]->Text, QStringLiteral("Bild_1765700000.png")) << "the picture of the assignment";
 }
 
 TEST_F(WorksheetDataTest, TemplateGivesItsObjectsButNotItsAssignmentData) {

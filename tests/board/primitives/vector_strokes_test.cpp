@@ -8,6 +8,7 @@
 #include "runtime/raster_drawing.h"
 #include "runtime/vector_drawing.h"
 #include "runtime/windows.h"
+#include "shell/line_types.h"
 #include "shell/numbers.h"
 #include "tests/runtime/drawing_fixture.h"
 
@@ -141,13 +142,13 @@ TEST_F(VectorStrokesTest, LineStyleComboChoosesWidthAndPattern) {
     bool GapAt12;
   };
   const Case cases[] = {
-      {board::LineStyleGuide, 2, false},
-      {board::LineStyleThin, 2, false},
-      {board::LineStyleBroad, 2, false},
-      {board::LineStyleDashed, 2, true},
-      {board::LineStyleDashDot, 2, true},
-      {board::LineStyleDashDotDot, 2, true},
-      {board::LineStyleAdjustable, 6, false},
+      {shell::LineTypeStates::GuideLine, 2, false},
+      {shell::LineTypeStates::ThinLine, 2, false},
+      {shell::LineTypeStates::WideSolid, 2, false},
+      {shell::LineTypeStates::WideDashed, 2, true},
+      {shell::LineTypeStates::WideDashDot, 2, true},
+      {shell::LineTypeStates::WideDashTwoDots, 2, true},
+      {shell::LineTypeStates::Adjustable, 6, false},
       {7, 0, true},
       {-1, 0, true},
   };
@@ -165,8 +166,9 @@ TEST_F(VectorStrokesTest, LineStyleComboChoosesWidthAndPattern) {
     board::StrokePathInStyle(c.State, 6, 0x800000FFu);
     EXPECT_EQ(InkedRows(5), c.Rows) << c.State;
     EXPECT_EQ(!Inked(12, 20), c.GapAt12) << c.State;
-    if (c.Rows > 0 && c.State >= board::LineStyleBroad) {           // lines of one pixel are half on two rows
-      EXPECT_EQ(Canvas().pixel(5, 20), qRgb(255, 0, 0)) << c.State; // opaque red
+    // Lines of one pixel are half on two rows; the others are opaque red on the axis.
+    if (c.Rows > 0 && c.State >= shell::LineTypeStates::WideSolid) {
+      EXPECT_EQ(Canvas().pixel(5, 20), qRgb(255, 0, 0)) << c.State;
     }
     if (c.State >= 0 && c.State < 7) { // the same through the combo
       runtime::SetControlState(shell::ControlNumbers::LineStyleCombo, c.State);

@@ -87,12 +87,12 @@ protected:
   }
 
   // The procedures not built yet that the typing reached (the redraw's and the zoom
-  // change's left out), and the board's release work, seen by the release point it
-  // clears (MarkReleasePoint sets one first).
-  static void MarkReleasePoint() { board::LastReleasePoint = {1, 1}; }
+  // change's left out), and the board's release work, seen by the sprite drag it disarms
+  // (ArmSpriteDrag arms one first).
+  static void ArmSpriteDrag() { board::DragArmed = 1; }
   static QStringList TypingSeams() {
     QStringList seams;
-    if (board::LastReleasePoint.X == 0 && board::LastReleasePoint.Y == 0) {
+    if (board::DragArmed == 0) {
       seams.append(QStringLiteral("PickObjectAtCursor"));
     }
     for (const QString &seam : runtime::SeamsHit()) {
@@ -104,6 +104,7 @@ protected:
   }
   void TearDown() override {
     runtime::ClearEventQueue();
+    board::DragArmed = 0;
     BuiltMainWindowTest::TearDown();
   }
 
@@ -276,7 +277,7 @@ TEST_F(BoardTyping, TheEqualsSignChecksTheTaskAndStartsTheCalculationOrShowsTheR
     for (int i = 0; i < c.Messages.size(); ++i) {
       runtime::QueueButtonAnswer(runtime::ResultOk);
     }
-    MarkReleasePoint();
+    ArmSpriteDrag();
     Type(QStringLiteral("="));
     EXPECT_EQ(TakeDialogs().join(" | ").toStdString(), c.Messages.join(" | ").toStdString());
     EXPECT_EQ(Globals.TermText.toStdString(), c.TermText.toStdString());

@@ -27,7 +27,7 @@ using boardtest::ToolFrameTest;
 using shell::Globals;
 
 constexpr std::array kDirectionButtons{C::LineHorizontalButton, C::LineVerticalButton, C::LineObliqueButton};
-constexpr int kHorizontal = 0;
+constexpr int kHorizontalOrientation = 0;
 
 class TimberTool : public ToolFrameTest {
 public:
@@ -59,8 +59,8 @@ public:
 
   static QStringList SevenLineTypes() {
     QStringList entries;
-    for (const char *entry : board::kLineTypeEntries) {
-      entries << QString::fromUtf8(entry);
+    for (const shell::LineType &type : shell::kLineTypes) {
+      entries << QString::fromUtf8(type.Entry);
     }
     return entries;
   }
@@ -115,7 +115,7 @@ TEST_F(TimberTool, StartedAgainItOnlyHidesTheWindow) {
 
 TEST_F(TimberTool, CommitsAWallWithTheFrameOfTheWindowAndLeavesTheMarkersForTheNext) {
   board::ActivateTimberFrameTool();
-  board::ApplyLineOrientation(kHorizontal);
+  board::ApplyLineOrientation(kHorizontalOrientation);
   runtime::SetControlState(C::TimberWidthCombo, 5); // "200"
   runtime::SetControlState(C::TimberFrameHeightCombo, 1);
   runtime::SetControlState(C::TimberSecondTopPlateCheck, 1);

@@ -23,7 +23,7 @@ using shell::Globals;
 namespace C = shell::ControlNumbers;
 namespace M = shell::WorkModeCodes;
 
-constexpr shell::Colour32 kBlue = static_cast<shell::Colour32>(0xFFFF0000u);
+constexpr shell::Colour32 kSeriesBlue = static_cast<shell::Colour32>(0xFFFF0000u);
 
 class SeriesTool : public ToolFrameTest {
 public:
@@ -42,7 +42,7 @@ public:
     if (!runtime::IsControlValid(C::InstructionLabel)) {
       runtime::CreateLabelControl(C::InstructionLabel, 0, 0, 100, 100, QString());
     }
-    Globals.DrawColour = kBlue;
+    Globals.DrawColour = kSeriesBlue;
   }
 
   // A plain white canvas under the preview, without the page's frame lines.
@@ -64,7 +64,7 @@ public:
     e->Y2 = y2;
     e->Kind = kind;
     e->Value = value;
-    e->Colour = kBlue;
+    e->Colour = kSeriesBlue;
     board::MarkerTo = {x2, y2};
     return *e;
   }
@@ -196,7 +196,7 @@ TEST_F(SeriesTool, SingleLinesAndFillsBecomeObjectsOfTheirOwn) {
   EXPECT_EQ(stored[2].Kind, 58);
   EXPECT_EQ(stored[2].IntParam, -1);
   EXPECT_FLOAT_EQ(stored[2].X1, 50);
-  EXPECT_EQ(stored[2].Colour, kBlue);
+  EXPECT_EQ(stored[2].Colour, kSeriesBlue);
   EXPECT_EQ(stored[2].FillColour, 0) << "a fill keeps no fill colour";
 }
 
@@ -310,7 +310,7 @@ TEST_F(SeriesTool, ClosingALineSeriesAppendsTheWayBackAndStopsTheCanvas) {
   EXPECT_FLOAT_EQ(elements[1].Y1, 30);
   EXPECT_FLOAT_EQ(elements[1].X2, 10);
   EXPECT_FLOAT_EQ(elements[1].Y2, 10);
-  EXPECT_EQ(elements[1].Colour, kBlue);
+  EXPECT_EQ(elements[1].Colour, kSeriesBlue);
   EXPECT_EQ(runtime::CountListElements(shell::EditRedoList), 0);
   EXPECT_TRUE(Disabled(C::BoardCanvas));
   EXPECT_TRUE(Hidden(C::CloseObjectButton));
