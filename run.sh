@@ -61,6 +61,106 @@ build_fuzz_targets() {
   fi
 }
 
+# Each phase of the test command reports its wall-clock time and the CPU time (user and
+# system) of the processes it ran, so that a slow run shows where the time went.
+phase_started=$SECONDS
+phase_cpu=0
+phase_times=$(mktemp)
+trap 'rm -f "$phase_times"' EXIT
+report_phase() { # report_phase NAME
+  local cpu
+  times >"$phase_times" # in this shell: a subshell would count only its own children
+  cpu=$(awk 'END { for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); sum += t[1] * 60 + t[2] }
+                   printf "%.0f", sum }' "$phase_times")
+  echo "== $1: $((SECONDS - phase_started)) s, CPU $((cpu - phase_cpu)) s"
+  phase_started=$SECONDS
+  phase_cpu=$cpu
+}
+
+# The test programs that run longest, measured; they start first so that the short ones fill
+# the cores while they run. The others follow in the order of the build's list.
+slow_test_programs=(test_program_scenarios test_board test_worksheet test_shell_program test_runtime)
+# The longest a test program may run; one that hangs fails the run.
+test_program_timeout=${BRETTOLO_TEST_TIMEOUT:-1800}
+
+# What a test program's log shows of a failed run: every test that did not pass, with its
+# output, and the output of the test that was running when the program ended.
+failed_part() { # failed_part LOG
+  awk '/^\[----------\]/ { next }
+       /^\[ RUN      \]/ { printf "%s", held; held = $0 "\n"; holding = 1; next }
+       holding && /^\[       OK \]/ { holding = 0; held = ""; next }
+       holding { held = held $0 "\n"; next }
+       { print }
+       END { printf "%s", held }' "$1"
+}
+
+# run_test_programs BUILD: every test program of BUILD (its test_programs.txt) as a whole, in
+# shuffled order, under each locale it is listed with: the C locale for every program,
+# de_DE.UTF-8 too for the programs whose results depend on the locale. Each run gets a seed
+# chosen here and printed, so that a failed order can be repeated. As many runs at a time as
+# there are cores, the longest first. A run fails when the program fails a test, crashes,
+# exits without the summary of a completed run or runs past the time limit.
+run_test_programs() {
+  local build=$1 list=() line program locale
+  while read -r line; do
+    [ -n "$line" ] || continue
+    program=${line%% *}
+    for locale in ${line#* }; do list+=("$locale $program"); done
+  done <"$build/test_programs.txt"
+  local ordered=() name entry
+  for name in "${slow_test_programs[@]}"; do
+    for entry in "${list[@]}"; do [ "${entry##*/}" = "$name" ] && ordered+=("$entry"); done
+  done
+  for entry in "${list[@]}"; do
+    [[ " ${slow_test_programs[*]} " == *" ${entry##*/} "* ]] || ordered+=("$entry")
+  done
+
+  local -A started=()
+  local failed=0 running=0 next=0 pid
+  start_run() { # start_run "LOCALE PROGRAM"
+    local locale=${1%% *} program=${1#* } seed=$((RANDOM % 99999 + 1))
+    local log="$program.$locale.log"
+    echo "Shuffled run of ${program##*/} under $locale with seed $seed"
+    LC_ALL=$locale LANG=$locale timeout -k 30 "$test_program_timeout" \
+      "$program" --gtest_shuffle --gtest_random_seed="$seed" >"$log" 2>&1 &
+    started[$!]="$locale $seed $program"
+    running=$((running + 1))
+  }
+  while ((next < ${#ordered[@]} || running > 0)); do
+    while ((next < ${#ordered[@]} && running < jobs)); do
+      start_run "${ordered[next]}"
+      next=$((next + 1))
+    done
+    local status=0
+    wait -n -p pid || status=$?
+    running=$((running - 1))
+    read -r locale seed program <<<"${started[$pid]}"
+    local log="$program.$locale.log"
+    if ((status == 0)) && grep -q '^\[  PASSED  \]' "$log"; then
+      # GoogleTest lists the skipped tests at the end of its summary.
+      sed -n "/^\\[  SKIPPED \\] [0-9]* tests\\?, listed below:\$/,\$ {
+                /listed below:\$/d
+                s/^\\[  SKIPPED \\] /  skipped in ${program##*/} under $locale: /p
+              }" "$log"
+      continue
+    fi
+    failed=1
+    failed_part "$log"
+    if ((status == 124)); then
+      echo "${program##*/} ran longer than $test_program_timeout s under $locale and was stopped."
+    elif ((status == 0)); then
+      echo "${program##*/} ended under $locale before it had run every test."
+    else
+      echo "${program##*/} ended under $locale with exit status $status."
+    fi
+    echo "Shuffled run of ${program##*/} under $locale failed. The same order again:"
+    echo "  QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=$ASAN_OPTIONS LC_ALL=$locale LANG=$locale" \
+      "$program --gtest_shuffle --gtest_random_seed=$seed"
+  done
+  ((failed == 0)) || exit 1
+  echo "Shuffled runs of every test program passed."
+}
+
 install_missing
 case "$mode" in
   test)
@@ -69,37 +169,20 @@ case "$mode" in
     export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
     # Every library links exactly the libraries its files include from.
     python3 "$root/cmake/check_includes.py" "$root"
+    report_phase "Include check"
     build_fuzz_targets
+    report_phase "Fuzz build"
     # One build serves every run: warnings as errors, address and undefined-behaviour
     # sanitizers, optimised (-O1, line tables only) with the assertions of a debug build,
-    # compiled in unity batches with each target's Qt and standard headers precompiled.
+    # compiled in unity batches with each target's Qt and standard headers precompiled. The
+    # tests' own code is compiled unoptimised: it only calls what it tests, and the optimiser
+    # doubles its compile time.
     build "$root/build-test" -DBRETTOLO_WERROR=ON -DBRETTOLO_SANITIZE=ON -DBRETTOLO_PCH=ON \
-      -DCMAKE_UNITY_BUILD=ON \
+      -DCMAKE_UNITY_BUILD=ON -DBRETTOLO_TEST_CODE_FLAGS=-O0 \
       -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" "-DCMAKE_C_FLAGS_DEBUG=-O1 -g1"
-    # Every test in a process of its own under the C locale; the test programs whose results
-    # depend on the locale once more under de_DE.UTF-8 (tests/CMakeLists.txt lists them).
-    ctest --test-dir "$root/build-test" -j "$jobs" --output-on-failure --no-label-summary
-    # Each test program once more as a whole, in shuffled order (no test may lean on another).
-    # Each order comes from a seed chosen here, so a failed order can be run again.
-    runs=()
-    for t in "$root"/build-test/tests/test_* "$root"/build-test/tests/*/test_*; do
-      [ -f "$t" ] && [ -x "$t" ] || continue
-      seed=$((RANDOM % 99999 + 1))
-      "$t" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1 >"$t.shuffled.log" 2>&1 &
-      runs+=("$!:$seed:$t")
-    done
-    for r in "${runs[@]}"; do
-      pid=${r%%:*} seed=${r#*:} t=${r#*:*:}
-      seed=${seed%%:*}
-      echo "Shuffled run of ${t##*/} with seed $seed"
-      wait "$pid" || {
-        cat "$t.shuffled.log"
-        echo "Shuffled run of ${t##*/} failed. The same order again:"
-        echo "  QT_QPA_PLATFORM=offscreen $t --gtest_shuffle --gtest_random_seed=$seed"
-        exit 1
-      }
-    done
-    echo "Shuffled runs of every test program passed."
+    report_phase "Build"
+    run_test_programs "$root/build-test"
+    report_phase "Test programs"
     ;;
   run)
     build "$root/build"

@@ -24,11 +24,14 @@ endfunction()
 # brettolo_discover_tests(TARGET LABEL): registers the GoogleTest executable's tests with
 # CTest under the C locale, headless, with the label; the test programs named in
 # BRETTOLO_LOCALE_TESTS (tests/CMakeLists.txt says why each is there) also under de_DE.UTF-8.
+# The program and its locales are also noted for brettolo_write_test_programs.
 function(brettolo_discover_tests target label)
   set(locales C)
   if(target IN_LIST BRETTOLO_LOCALE_TESTS)
     list(APPEND locales de_DE.UTF-8)
   endif()
+  list(JOIN locales " " spaced)
+  set_property(GLOBAL APPEND PROPERTY BRETTOLO_TEST_PROGRAMS "$<TARGET_FILE:${target}> ${spaced}")
   foreach(locale IN LISTS locales)
     gtest_discover_tests(${target}
       TEST_PREFIX "${locale}/"
@@ -38,6 +41,15 @@ function(brettolo_discover_tests target label)
                  LABELS ${label}
                  TIMEOUT 300)
   endforeach()
+endfunction()
+
+# brettolo_write_test_programs(FILE): writes every test program registered so far, one a
+# line: its path, then the locales it runs under. The test command (run.sh) runs each program
+# as a whole from this list.
+function(brettolo_write_test_programs file)
+  get_property(programs GLOBAL PROPERTY BRETTOLO_TEST_PROGRAMS)
+  list(JOIN programs "\n" lines)
+  file(GENERATE OUTPUT ${file} CONTENT "${lines}\n")
 endfunction()
 
 # brettolo_test(FOLDER [CORE] DEPS...): one GoogleTest executable for tests/FOLDER, registered

@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <map>
+#include <unistd.h>
 #include <vector>
 
 namespace scenariotest {
@@ -38,12 +39,23 @@ struct RunResult {
   QString Errors;
 };
 
+// The program file is by far the biggest file of the folder and is never written: it is linked
+// into the copy where the file system allows (the copy's path stays the program's own, so the
+// program still works in the copy), and copied elsewhere.
+inline bool CopyProgramFile(const QString &source, const QString &target) {
+  if (QFileInfo(source).fileName() == QStringLiteral(BRETTOLO_PROGRAM_NAME) &&
+      ::link(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0) {
+    return true;
+  }
+  return QFile::copy(source, target);
+}
+
 inline bool CopyFolder(const QString &from, const QString &to) {
   QDirIterator files(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
   while (files.hasNext()) {
     const QString source = files.next();
     const QString target = to + source.mid(from.size());
-    if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target)) {
+    if (!QDir().mkpath(QFileInfo(target).path()) || !CopyProgramFile(source, target)) {
       return false;
     }
   }
