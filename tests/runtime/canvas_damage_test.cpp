@@ -18,13 +18,13 @@
 
 namespace {
 
-constexpr int kCanvas = 5125;
-constexpr int kPicture = 5126;
-constexpr QSize kSize(120, 90);
-constexpr runtime::Colour kRed = 0xFF0000FFu;
-constexpr runtime::Colour kTranslucentBlue = 0x80FF0000u;
+constexpr int kDamagedCanvas = 5125;
+constexpr int kDamagePicture = 5126;
+constexpr QSize kDamagedCanvasSize(120, 90);
+constexpr runtime::Colour kDamageRed = 0xFF0000FFu;
+constexpr runtime::Colour kDamageBlue = 0x80FF0000u;
 
-struct DrawingCase {
+struct DamagingDrawing {
   const char *Name;
   bool Vector;
   std::function<void()> Draw;
@@ -38,36 +38,37 @@ void StrokeThickZigzag() {
   runtime::StrokeCurrentPath(9);
 }
 
-const DrawingCase kDrawings[] = {
-    {"slanted line", false, [] { runtime::DrawLineBetween(90, 10, 30, 60, kRed); }},
-    {"line running off the canvas", false, [] { runtime::DrawLineBetween(-40, 5, 70, 200, kRed); }},
-    {"box with negative size", false, [] { runtime::DrawBox(50, 40, -20, -15, kRed); }},
+const DamagingDrawing kDamagingDrawings[] = {
+    {"slanted line", false, [] { runtime::DrawLineBetween(90, 10, 30, 60, kDamageRed); }},
+    {"line running off the canvas", false, [] { runtime::DrawLineBetween(-40, 5, 70, 200, kDamageRed); }},
+    {"box with negative size", false, [] { runtime::DrawBox(50, 40, -20, -15, kDamageRed); }},
     {"outlined box", false,
      [] {
        runtime::SetDrawingMode(runtime::DrawingModeOutlined);
-       runtime::DrawBox(10, 10, 60, 30, kRed);
+       runtime::DrawBox(10, 10, 60, 30, kDamageRed);
      }},
-    {"disc", false, [] { runtime::DrawCircle(60, 45, 17, kRed); }},
-    {"ellipse", false, [] { runtime::DrawEllipse(60, 45, 30, 8, kRed); }},
-    {"point", false, [] { runtime::Plot(7, 80, kRed); }},
+    {"disc", false, [] { runtime::DrawCircle(60, 45, 17, kDamageRed); }},
+    {"ellipse", false, [] { runtime::DrawEllipse(60, 45, 30, 8, kDamageRed); }},
+    {"point", false, [] { runtime::Plot(7, 80, kDamageRed); }},
     {"flood fill", false,
      [] {
-       runtime::DrawBox(30, 30, 20, 20, kRed);
-       runtime::FloodFillArea(5, 5, -1, kTranslucentBlue);
+       runtime::DrawBox(30, 30, 20, 20, kDamageRed);
+       runtime::FloodFillArea(5, 5, -1, kDamageBlue);
      }},
     {"stamped circles", false,
      [] {
-       runtime::CircleStamp stamp(4, kRed);
+       runtime::CircleStamp stamp(4, kDamageRed);
        stamp.StampAt(15, 15);
        stamp.StampRow(40, 80, 60);
        stamp.StampColumn(100, 10, 70);
      }},
-    {"text", false, [] { runtime::DrawTextAt(20, 30, QStringLiteral("Wäg 12"), kRed, 0xFFFFFF00u); }},
-    {"turned text", false, [] { runtime::DrawRotatedTextAt(60, 50, QStringLiteral("Länge"), 35, kRed); }},
+    {"text", false, [] { runtime::DrawTextAt(20, 30, QStringLiteral("Wäg 12"), kDamageRed, 0xFFFFFF00u); }},
+    {"turned text", false,
+     [] { runtime::DrawRotatedTextAt(60, 50, QStringLiteral("Länge"), 35, kDamageRed); }},
     {"blended picture", false,
      [] {
        runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
-       runtime::DrawImageAt(runtime::GetImageHandle(kPicture), 70, 60, 30, 20);
+       runtime::DrawImageAt(runtime::GetImageHandle(kDamagePicture), 70, 60, 30, 20);
      }},
     {"vector stroke", true, StrokeThickZigzag},
     {"dashed vector line", true,
@@ -88,21 +89,21 @@ const DrawingCase kDrawings[] = {
 class CanvasDamage : public ::testing::Test {
 protected:
   void SetUp() override {
-    runtime::ResizeCanvasBacking(kCanvas, kSize);
-    runtime::MakeImage(kPicture, 8, 8, runtime::kImageDepth32);
-    runtime::GetImageHandle(kPicture)->fill(qRgba(0, 200, 0, 0x90));
-    runtime::TakeCanvasDamage(kCanvas); // a new picture reports itself whole once
+    runtime::ResizeCanvasBacking(kDamagedCanvas, kDamagedCanvasSize);
+    runtime::MakeImage(kDamagePicture, 8, 8, runtime::kImageDepth32);
+    runtime::GetImageHandle(kDamagePicture)->fill(qRgba(0, 200, 0, 0x90));
+    runtime::TakeCanvasDamage(kDamagedCanvas); // a new picture reports itself whole once
   }
   void TearDown() override {
     runtime::EndDrawing();
     runtime::EndVectorDrawing();
-    runtime::DisposeImage(kPicture);
-    runtime::ReleaseCanvasBacking(kCanvas);
+    runtime::DisposeImage(kDamagePicture);
+    runtime::ReleaseCanvasBacking(kDamagedCanvas);
   }
-  static const QImage &Canvas() { return *runtime::CanvasBackingImage(kCanvas); }
+  static const QImage &Canvas() { return *runtime::CanvasBackingImage(kDamagedCanvas); }
   static QRegion Damage() {
     QRegion region;
-    for (const QRect &rect : runtime::TakeCanvasDamage(kCanvas)) {
+    for (const QRect &rect : runtime::TakeCanvasDamage(kDamagedCanvas)) {
       region += rect;
     }
     return region;
@@ -110,17 +111,17 @@ protected:
 };
 
 TEST_F(CanvasDamage, EveryPixelADrawingChangesLiesInTheReportedRectangles) {
-  for (const DrawingCase &c : kDrawings) {
+  for (const DamagingDrawing &c : kDamagingDrawings) {
     const QImage before = Canvas().copy();
-    const runtime::DrawTarget target = runtime::GetCanvasDrawTarget(kCanvas);
+    const runtime::DrawTarget target = runtime::GetCanvasDrawTarget(kDamagedCanvas);
     ASSERT_TRUE(c.Vector ? runtime::BeginVectorDrawing(target) : runtime::BeginDrawing(target)) << c.Name;
     c.Draw();
     runtime::SetDrawingMode(runtime::DrawingModeDefault);
     c.Vector ? runtime::EndVectorDrawing() : runtime::EndDrawing();
     const QRegion damage = Damage();
     int changed = 0;
-    for (int y = 0; y < kSize.height(); ++y) {
-      for (int x = 0; x < kSize.width(); ++x) {
+    for (int y = 0; y < kDamagedCanvasSize.height(); ++y) {
+      for (int x = 0; x < kDamagedCanvasSize.width(); ++x) {
         if (Canvas().pixel(x, y) != before.pixel(x, y)) {
           ++changed;
           ASSERT_TRUE(damage.contains(QPoint(x, y)))
@@ -131,34 +132,34 @@ TEST_F(CanvasDamage, EveryPixelADrawingChangesLiesInTheReportedRectangles) {
     EXPECT_GT(changed, 0) << c.Name << " drew nothing";
     if (c.Name != std::string_view("flood fill")) { // it fills the whole white canvas
       EXPECT_LT(damage.boundingRect().width() * damage.boundingRect().height(),
-                kSize.width() * kSize.height())
+                kDamagedCanvasSize.width() * kDamagedCanvasSize.height())
           << c.Name << " reported the whole canvas";
     }
   }
 }
 
 TEST_F(CanvasDamage, AnOutputStillOpenHandsOverWhatItDrewAndNothingDrawnReportsNothing) {
-  ASSERT_TRUE(runtime::BeginDrawing(runtime::GetCanvasDrawTarget(kCanvas)));
-  runtime::DrawBox(5, 6, 3, 2, kRed);
+  ASSERT_TRUE(runtime::BeginDrawing(runtime::GetCanvasDrawTarget(kDamagedCanvas)));
+  runtime::DrawBox(5, 6, 3, 2, kDamageRed);
   EXPECT_EQ(Damage(), QRegion(5, 6, 3, 2));
   runtime::EndDrawing();
   EXPECT_TRUE(Damage().isEmpty()) << "taken once";
-  ASSERT_TRUE(runtime::BeginDrawing(runtime::GetCanvasDrawTarget(kCanvas)));
+  ASSERT_TRUE(runtime::BeginDrawing(runtime::GetCanvasDrawTarget(kDamagedCanvas)));
   runtime::EndDrawing();
   EXPECT_TRUE(Damage().isEmpty());
 }
 
 TEST_F(CanvasDamage, APictureChangedOutsideTheDrawingLayerOrMadeAnewReportsItselfWhole) {
-  const QRegion whole(QRect(QPoint(0, 0), kSize));
-  runtime::CanvasBackingImage(kCanvas)->setPixel(3, 3, qRgb(1, 2, 3));
+  const QRegion whole(QRect(QPoint(0, 0), kDamagedCanvasSize));
+  runtime::CanvasBackingImage(kDamagedCanvas)->setPixel(3, 3, qRgb(1, 2, 3));
   EXPECT_EQ(Damage(), whole) << "asked with no output open";
-  runtime::CanvasBackingImage(kCanvas)->setPixel(4, 3, qRgb(1, 2, 3));
-  ASSERT_TRUE(runtime::BeginDrawing(runtime::GetCanvasDrawTarget(kCanvas)));
-  runtime::Plot(0, 0, kRed);
+  runtime::CanvasBackingImage(kDamagedCanvas)->setPixel(4, 3, qRgb(1, 2, 3));
+  ASSERT_TRUE(runtime::BeginDrawing(runtime::GetCanvasDrawTarget(kDamagedCanvas)));
+  runtime::Plot(0, 0, kDamageRed);
   runtime::EndDrawing();
   EXPECT_EQ(Damage(), whole) << "a drawing after the change";
-  runtime::ResizeCanvasBacking(kCanvas, kSize + QSize(10, 0));
-  EXPECT_EQ(Damage(), QRegion(QRect(QPoint(0, 0), kSize + QSize(10, 0))));
+  runtime::ResizeCanvasBacking(kDamagedCanvas, kDamagedCanvasSize + QSize(10, 0));
+  EXPECT_EQ(Damage(), QRegion(QRect(QPoint(0, 0), kDamagedCanvasSize + QSize(10, 0))));
 }
 
 } // namespace

@@ -29,13 +29,13 @@ namespace K = shell::ObjectKindCodes;
 namespace Items = shell::ItemNumbers;
 namespace Names = shell::BoardItemNames;
 
-struct DragCase {
+struct InstrumentDrag {
   const char *Tool;
   std::function<void()> Start;
   QStringView Dragged;
 };
 
-const DragCase kDragCases[] = {
+const InstrumentDrag kInstrumentDrags[] = {
     {"set square", board::ActivateSetSquareTool, Names::SetSquare},
     {"compass", board::ActivateCompassTool, Names::Compass},
     // A guide ruler taken up and shown on the sheet by the View menu; it stays shown.
@@ -61,7 +61,7 @@ const DragCase kDragCases[] = {
 
 // Steps of the mouse while the button is held: small and large, and back over the way
 // already gone, so that old and new places overlap and lie apart.
-const QPoint kSteps[] = {{3, 1}, {1, 4}, {-2, -2}, {40, 25}, {-7, 3}, {0, -30}, {-45, 10}, {6, 6}};
+const QPoint kDragSteps[] = {{3, 1}, {1, 4}, {-2, -2}, {40, 25}, {-7, 3}, {0, -30}, {-45, 10}, {6, 6}};
 
 class InstrumentDragRedraw : public InstrumentToolTest {
 public:
@@ -116,7 +116,7 @@ public:
 };
 
 TEST_F(InstrumentDragRedraw, AfterDragStepsTheCanvasEqualsTheWholeCanvasDrawnAgain) {
-  for (const DragCase &c : kDragCases) {
+  for (const InstrumentDrag &c : kInstrumentDrags) {
     SCOPED_TRACE(c.Tool);
     Globals.WorkMode = shell::WorkModeCodes::Idle;
     c.Start();
@@ -126,7 +126,7 @@ TEST_F(InstrumentDragRedraw, AfterDragStepsTheCanvasEqualsTheWholeCanvasDrawnAga
     Send(runtime::CanvasLeftButtonDown, mouse);
     ASSERT_EQ(Globals.ActiveSpriteName, c.Dragged);
     const QPointF start(Marker(c.Dragged).X, Marker(c.Dragged).Y);
-    for (const QPoint step : kSteps) {
+    for (const QPoint step : kDragSteps) {
       mouse += step;
       Send(runtime::CanvasMouseMove, mouse);
     }
