@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
 #include <benchmark/benchmark.h>
 #include <climits>
 #include <cstdio>
@@ -221,6 +222,9 @@ QPoint GrabPoint(const shell::BoardSprite &sprite) {
 void BM_DragStep(benchmark::State &state, const Tool &tool, int zoom) {
   MakeWindow();
   UseSheet(zoom);
+  // Taken up afresh at this zoom level, as from the tool button with no tool in use.
+  shell::Globals.WorkMode = shell::WorkModeCodes::Idle;
+  shell::Globals.ActiveSpriteName.clear();
   tool.Start();
   board::RefreshBoardFull();
   const shell::BoardSprite *sprite = shell::SelectBoardSprite(shell::BoardSprites, tool.Dragged);
@@ -236,6 +240,13 @@ void BM_DragStep(benchmark::State &state, const Tool &tool, int zoom) {
     mouse += QPoint(direction * step, direction * step);
     direction = -direction;
     Send(runtime::CanvasMouseMove, mouse);
+  }
+  // A step that moved nothing would time a redraw of an instrument standing still.
+  const QPointF before(sprite->X, sprite->Y);
+  mouse += QPoint(direction * step, direction * step);
+  Send(runtime::CanvasMouseMove, mouse);
+  if (QPointF(sprite->X, sprite->Y) == before) {
+    state.SkipWithError("the instrument did not move");
   }
   Send(runtime::CanvasLeftButtonUp, mouse);
   board::CancelToolAction();

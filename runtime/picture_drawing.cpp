@@ -54,6 +54,29 @@ inline void BlendPixel(QRgb &d, QRgb s, QRgb weight) {
   d = MixPixel(d, s, weight);
 }
 
+// Blends `count` source pixels by their own alpha into the target row. Sprites are mostly
+// one colour over mostly one colour (a translucent body over the paper), so a pixel like
+// the one before it takes that one's result.
+void BlendRow(QRgb *to, const QRgb *from, int count) {
+  QRgb lastFrom = 0; // alpha 0: never mixed, so never matched
+  QRgb lastTo = 0;
+  QRgb lastMixed = 0;
+  for (int i = 0; i < count; ++i) {
+    const QRgb s = from[i];
+    const QRgb weight = s >> kAlphaShift;
+    if (weight == 0) {
+      continue;
+    }
+    const QRgb d = to[i];
+    if (s != lastFrom || d != lastTo) {
+      lastFrom = s;
+      lastTo = d;
+      lastMixed = weight == kColourChannelMax ? (d & kAlphaMask) | (s & kColourMask) : MixPixel(d, s, weight);
+    }
+    to[i] = lastMixed;
+  }
+}
+
 // Writes `source` (Format_ARGB32) with its top-left at (x, y), each pixel weighted by its
 // alpha times `opacity` / 255 where the copy blends.
 void Composite(const QImage &source, int x, int y, Copy copy, int opacity) {
@@ -93,9 +116,7 @@ void Composite(const QImage &source, int x, int y, Copy copy, int opacity) {
       break;
     case Copy::Blend:
       if (opacity == kColourChannelMax) {
-        for (int column = first; column <= last; ++column) {
-          BlendPixel(to[column], from[column], from[column] >> kAlphaShift);
-        }
+        BlendRow(to + first, from + first, last - first + 1);
         break;
       }
       for (int column = first; column <= last; ++column) {
