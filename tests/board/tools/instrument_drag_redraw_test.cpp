@@ -132,6 +132,7 @@ TEST_F(InstrumentDragRedraw, AfterDragStepsTheCanvasEqualsTheWholeCanvasDrawnAga
     }
     EXPECT_NE(QPointF(Marker(c.Dragged).X, Marker(c.Dragged).Y), start) << "the drag moved nothing";
     const QImage afterSteps = Canvas().copy();
+    Snapshot(c.Tool);
     // The same board drawn again whole: a fresh render into the page cache, and the last
     // step once more over all of it.
     board::RefreshBoardFull();
