@@ -4,8 +4,8 @@
 //   arrows and numbers) against QPainter drawing the same geometry directly on a picture
 //   of the canvas size without anti-aliasing, with the same pen widths and dash patterns
 //   and the same ruling lines;
-// - the quick mode with the set square being dragged (the page cache and the set-square
-//   picture) against one plain blit of the page cache.
+// - the quick mode with the board's own set square dragged over the sheet (one step: the
+//   page cache and the set-square picture) against one plain blit of the page cache.
 // The board canvas is a real canvas control in a window, as in the program, so the sheet
 // painter paints the sheet and its ruling rather than making the canvas.
 // At the end the ratios (our time / the baseline's) are printed.
@@ -21,6 +21,7 @@
 #include "sheets/paper/drawing_area.h"
 #include "sheets/paper/paper_colours.h"
 #include "sheets/paper/sheet_geometry.h"
+#include "shell/board_items.h"
 #include "shell/data_model.h"
 #include "shell/numbers.h"
 
@@ -30,6 +31,7 @@
 #include <QPainterPath>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -48,7 +50,9 @@ constexpr int kCurveCount = 50;
 constexpr int kDimensionCount = 20;
 constexpr unsigned kSeed = 20261214;
 constexpr shell::Colour32 kInk = static_cast<shell::Colour32>(0xFF402010u);
-constexpr int kSetSquareSize = 400;
+// Where the set square stands on the canvas while it is dragged.
+constexpr float kSetSquareX = 600;
+constexpr float kSetSquareY = 400;
 // The drawing area of the sheet in stored (zoom 5) pixels.
 constexpr float kLeft = 70, kTop = 100, kRight = 880, kBottom = 610;
 
@@ -254,36 +258,30 @@ void BM_QPainterSamePage(benchmark::State &state) {
   benchmark::DoNotOptimize(image.constBits());
 }
 
-void AddSetSquare() {
-  static bool done = false;
-  if (done) {
-    return;
+// The board's own set square (made with the instrument pictures at this zoom level), taken
+// onto the canvas as the set-square tool does.
+shell::BoardSprite &BoardSetSquare() {
+  shell::BoardSprite *sprite =
+      shell::SelectBoardSprite(shell::BoardSprites, shell::BoardItemNames::SetSquare);
+  if (sprite == nullptr) {
+    std::fprintf(stderr, "the board has no set square\n");
+    std::abort();
   }
-  done = true;
-  runtime::StepToLastElement(shell::BoardSprites);
-  shell::BoardSprite *sprite = runtime::AddElementAfterCurrent(shell::BoardSprites);
-  sprite->Name = shell::BoardItemNames::SetSquare.toString();
-  sprite->Image =
-      runtime::MakeImage(runtime::kAnyNumber, kSetSquareSize, kSetSquareSize, runtime::kImageDepth32);
-  runtime::BeginDrawing(runtime::GetImageDrawTarget(sprite->Image));
-  runtime::SetDrawingMode(runtime::DrawingModeAllChannels);
-  runtime::DrawBox(0, 0, kSetSquareSize, kSetSquareSize, 0x00000000u);
-  for (int i = 0; i < kSetSquareSize; ++i) {
-    runtime::DrawBox(0, i, kSetSquareSize - i, 1, 0x80C0A060u); // a translucent triangle
-  }
-  runtime::EndDrawing();
-  sprite->X = 600;
-  sprite->Y = 400;
-  sprite->Width = kSetSquareSize;
-  sprite->Height = kSetSquareSize;
+  return *sprite;
 }
 
+// Each iteration is one drag step: the set square one pixel right or back left, and the
+// quick redraw.
 void BM_QuickModeWithSetSquare(benchmark::State &state) {
   SetUpBoard();
-  AddSetSquare();
+  shell::BoardSprite &setSquare = BoardSetSquare();
+  setSquare.X = kSetSquareX;
+  setSquare.Y = kSetSquareY;
   shell::Globals.WorkMode = shell::WorkModeCodes::SetSquare;
   shell::Globals.ActiveSpriteName = shell::BoardItemNames::SetSquare.toString();
+  int step = 0;
   for (auto _ : state) {
+    setSquare.X = kSetSquareX + static_cast<float>(step++ % 2);
     shell::Globals.QuickRedraw = 1;
     board::RedrawBoard(kCanvas, shell::BoardSprites);
   }

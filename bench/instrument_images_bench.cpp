@@ -101,10 +101,12 @@ void BM_QPainterEighteenAreas(benchmark::State &state) {
   }
 }
 
-BENCHMARK(BM_RebuildGuideRulerSprite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QPainterGuideRuler)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BuildInstrumentImages)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QPainterEighteenAreas)->Unit(benchmark::kMillisecond);
+// QPainter hands large fills to Qt's pool of worker threads; the time of the process, not
+// of the benchmark's own thread, is the work each side does.
+BENCHMARK(BM_RebuildGuideRulerSprite)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_QPainterGuideRuler)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_BuildInstrumentImages)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_QPainterEighteenAreas)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void PrintSummary(const benchsupport::RatioReporter &reporter) {
   UseLargestSheet();
@@ -114,9 +116,12 @@ void PrintSummary(const benchsupport::RatioReporter &reporter) {
     bytes += static_cast<double>(runtime::GetImageWidth(s.Image)) * runtime::GetImageHeight(s.Image) *
              kBytesPerPixel;
   }
-  std::printf("time ours / QPainter: guide ruler rebuild %s (target <= 2), all instrument pictures %s\n",
-              reporter.TimeRatioText("BM_RebuildGuideRulerSprite", "BM_QPainterGuideRuler").c_str(),
-              reporter.TimeRatioText("BM_BuildInstrumentImages", "BM_QPainterEighteenAreas").c_str());
+  std::printf(
+      "time ours / QPainter: guide ruler rebuild %s (target <= 2), all instrument pictures %s\n",
+      reporter.TimeRatioText("BM_RebuildGuideRulerSprite/process_time", "BM_QPainterGuideRuler/process_time")
+          .c_str(),
+      reporter.TimeRatioText("BM_BuildInstrumentImages/process_time", "BM_QPainterEighteenAreas/process_time")
+          .c_str());
   std::printf("sprite pictures of an A3 sheet at zoom 20: %zu sprites, %.1f MB\n",
               shell::BoardSprites.items().size(), bytes / kMegabyte);
   ClearSprites();

@@ -1,7 +1,8 @@
 #pragma once
 // The one way every benchmark program here compares itself with its baseline: the CPU
-// time per iteration of each benchmark (steadier than wall time on a busy machine; every
-// benchmark here runs on one thread), the median when run with --benchmark_repetitions.
+// time per iteration of each benchmark (steadier than wall time on a busy machine; the
+// whole process's where a benchmark measures it so, as QPainter hands work to worker
+// threads), the median when run with --benchmark_repetitions.
 #include <benchmark/benchmark.h>
 #include <functional>
 #include <map>

@@ -81,12 +81,16 @@ void BM_QPainterSetSquare(benchmark::State &state) {
   }
 }
 
-BENCHMARK(BM_RebuildSetSquareSprite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QPainterSetSquare)->Unit(benchmark::kMillisecond);
+// QPainter hands large fills to Qt's pool of worker threads; the time of the process, not
+// of the benchmark's own thread, is the work each side does.
+BENCHMARK(BM_RebuildSetSquareSprite)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_QPainterSetSquare)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void PrintSummary(const benchsupport::RatioReporter &reporter) {
-  std::printf("time ours / QPainter: set square rebuild %s (target <= 2)\n",
-              reporter.TimeRatioText("BM_RebuildSetSquareSprite", "BM_QPainterSetSquare").c_str());
+  std::printf(
+      "time ours / QPainter: set square rebuild %s (target <= 2)\n",
+      reporter.TimeRatioText("BM_RebuildSetSquareSprite/process_time", "BM_QPainterSetSquare/process_time")
+          .c_str());
 }
 
 } // namespace

@@ -273,6 +273,8 @@ void PrintSummary(const benchsupport::RatioReporter &reporter) {
 } // namespace
 
 int main(int argc, char **argv) {
+  // Headless, as every benchmark here: no display is needed, and none is measured.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   QTemporaryDir folder;
   if (!folder.isValid()) {

@@ -26,6 +26,9 @@
 #include "shell/object_kinds.h"
 #include "shell/object_lists.h"
 
+#include <QRegion>
+#include <vector>
+
 namespace board {
 
 namespace {
@@ -439,26 +442,51 @@ void DrawScriptRowHighlight() {
   }
 }
 
+// The page cache the canvas was last made equal to everywhere, by its cache key (the key
+// changes with every write to the picture); 0 while none is.
+qint64 ShownPageCacheKey = 0;
+
+// Copies the rows of `rect` from the page cache onto the canvas, opaque.
+void CopyCacheRows(const QImage &cache, QImage &canvas, const QRect &rect) {
+  const int first = rect.left();
+  const int width = rect.width();
+  for (int y = rect.top(); y <= rect.bottom(); ++y) {
+    const auto *from = reinterpret_cast<const QRgb *>(cache.constScanLine(y)) + first;
+    auto *to = reinterpret_cast<QRgb *>(canvas.scanLine(y)) + first;
+    for (int x = 0; x < width; ++x) {
+      to[x] = from[x] | kOpaqueAlpha;
+    }
+  }
+}
+
 // Step 1: the page cache at (0, 0). The cache is an opaque copy of the canvas at the
 // canvas's size, so while no clip is in force its rows are copied as they are (what a
-// copy of the colour channels gives); otherwise through the drawing layer.
+// copy of the colour channels gives), and once the canvas shows the cache whole, only
+// where the canvas was drawn on since: the feedback of the last redraw and whatever was
+// drawn over it. Otherwise the cache goes through the drawing layer.
 void DrawPageCache() {
   const QImage *cache = runtime::GetImageHandle(shell::ImageNumbers::PageCache);
   QImage *canvas = runtime::CanvasBackingImage(C::BoardCanvas);
   runtime::SetDrawingMode(runtime::DrawingModeDefault);
+  const std::vector<QRect> written = runtime::TakeCanvasDamage(C::BoardCanvas);
   if (cache != nullptr && canvas != nullptr && cache->size() == canvas->size() &&
       !runtime::GetDrawingClip() && cache->format() == QImage::Format_ARGB32 &&
       canvas->format() == QImage::Format_RGB32) {
-    const int width = canvas->width();
-    for (int y = 0; y < canvas->height(); ++y) {
-      const auto *from = reinterpret_cast<const QRgb *>(cache->constScanLine(y));
-      auto *to = reinterpret_cast<QRgb *>(canvas->scanLine(y));
-      for (int x = 0; x < width; ++x) {
-        to[x] = from[x] | kOpaqueAlpha;
-      }
+    if (cache->cacheKey() != ShownPageCacheKey) {
+      CopyCacheRows(*cache, *canvas, canvas->rect());
+      ShownPageCacheKey = cache->cacheKey();
+      return;
+    }
+    QRegion stale;
+    for (const QRect &rect : written) {
+      stale += rect & canvas->rect();
+    }
+    for (const QRect &rect : stale) {
+      CopyCacheRows(*cache, *canvas, rect);
     }
     return;
   }
+  ShownPageCacheKey = 0;
   runtime::DrawImageAt(cache, 0, 0);
 }
 

@@ -19,6 +19,10 @@ struct Backing {
   std::unique_ptr<QImage> Image;
   std::function<void()> Repaint;
   quint64 Changes = 0;
+  // Where the picture was written since TakeCanvasDamage last asked, and the picture's
+  // cache key when the drawing layer last left it (another key: written some other way).
+  detail::DamageRects Damage;
+  qint64 KnownKey = 0;
 };
 
 std::map<int, Backing> &Backings() {
@@ -97,9 +101,52 @@ void RepaintCanvas(int control) {
   }
 }
 
+std::vector<QRect> TakeCanvasDamage(int control) {
+  const auto found = Backings().find(control);
+  if (found == Backings().end() || !found->second.Image) {
+    return {};
+  }
+  Backing &backing = found->second;
+  detail::Output *open = detail::RasterOutput();
+  if (open == nullptr) {
+    open = detail::VectorOutput();
+  }
+  if (open != nullptr && open->Target == CanvasTarget(control)) {
+    // What the open output wrote is in its own record; take it over from there.
+    backing.Damage.Add(open->Damage);
+    open->Damage.Clear();
+  } else if (backing.Image->cacheKey() != backing.KnownKey) {
+    backing.Damage.Add(backing.Image->rect());
+  }
+  backing.KnownKey = backing.Image->cacheKey();
+  std::vector<QRect> damage = backing.Damage.Rects();
+  backing.Damage.Clear();
+  return damage;
+}
+
 quint64 GetCanvasChangeCount(int control) {
   const auto found = Backings().find(control);
   return found == Backings().end() ? 0 : found->second.Changes;
 }
 
 } // namespace runtime
+
+namespace runtime::detail {
+
+void NoteCanvasOutputOpened(int control) {
+  const auto found = Backings().find(control);
+  if (found != Backings().end() && found->second.Image &&
+      found->second.Image->cacheKey() != found->second.KnownKey) {
+    found->second.Damage.Add(found->second.Image->rect());
+  }
+}
+
+void NoteCanvasOutputClosed(int control, const DamageRects &damage) {
+  const auto found = Backings().find(control);
+  if (found != Backings().end() && found->second.Image) {
+    found->second.Damage.Add(damage);
+    found->second.KnownKey = found->second.Image->cacheKey();
+  }
+}
+
+} // namespace runtime::detail

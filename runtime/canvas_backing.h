@@ -8,8 +8,10 @@
 // keeps the picture at its own size and repaints when a drawing on the canvas has ended.
 // Without a widget (tests, the scenario runner) ResizeCanvasBacking makes the picture.
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <functional>
+#include <vector>
 
 namespace runtime {
 
@@ -32,6 +34,12 @@ void SetCanvasRepaintHandler(int control, std::function<void()> repaint);
 // Reports a change of the backing picture: counts it and calls the repaint handler. The
 // drawing layer calls it when a drawing on the canvas ends.
 void RepaintCanvas(int control);
+
+// The parts of the canvas's picture written since the last call: rectangles (they may
+// overlap) covering every pixel drawn through the drawing layer meanwhile, including by
+// an output still open on the canvas, or the whole picture when the picture was made anew
+// or written some other way. Empty when nothing was drawn.
+std::vector<QRect> TakeCanvasDamage(int control);
 
 // How often the canvas's picture has been reported changed (for pollers and tests).
 quint64 GetCanvasChangeCount(int control);

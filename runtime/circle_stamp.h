@@ -44,6 +44,7 @@ public:
     if (y < area_.top() || y > area_.bottom()) {
       return;
     }
+    Reach(first, y, last, y);
     first = std::max(first, area_.left());
     last = std::min(last, area_.right());
     if (first <= last) {
@@ -55,6 +56,7 @@ public:
     if (!bits_) {
       return;
     }
+    Reach(x - radius_, y - radius_, x + radius_, y + radius_);
     if (gather_) {
       Gather(x, y);
     } else if (fast_) {
@@ -76,6 +78,7 @@ public:
         y - radius_ > area_.bottom()) {
       return;
     }
+    Reach(first - radius_, y - radius_, last + radius_, y + radius_);
     const int top = std::max(y - radius_, area_.top());
     const int bottom = std::min(y + radius_, area_.bottom());
     for (int row = top; row <= bottom; ++row) {
@@ -96,6 +99,7 @@ public:
         first - radius_ > area_.bottom()) {
       return;
     }
+    Reach(x - radius_, first - radius_, x + radius_, last + radius_);
     const int top = std::max(first - radius_, area_.top());
     const int bottom = std::min(last + radius_, area_.bottom());
     for (int row = top; row <= bottom; ++row) {
@@ -105,11 +109,17 @@ public:
     }
   }
 
-  // Writes the gathered rows.
+  // Writes the gathered rows, and tells the output where the stamps went.
   void Flush() {
     for (Row &row : rows_) {
       WriteRow(row);
     }
+    if (reachLeft_ <= reachRight_ && output_ != nullptr && output_ == detail::RasterOutput()) {
+      const QRect reached(QPoint(reachLeft_, reachTop_), QPoint(reachRight_, reachBottom_));
+      output_->Damage.Add(reached & area_);
+    }
+    reachLeft_ = reachTop_ = INT_MAX;
+    reachRight_ = reachBottom_ = INT_MIN;
   }
 
 private:
@@ -120,6 +130,14 @@ private:
     int Last = -1;
   };
   static constexpr int kNoRow = -1;
+
+  // Widens the rectangle the stamps have reached so far.
+  void Reach(int left, int top, int right, int bottom) {
+    reachLeft_ = std::min(reachLeft_, left);
+    reachTop_ = std::min(reachTop_, top);
+    reachRight_ = std::max(reachRight_, right);
+    reachBottom_ = std::max(reachBottom_, bottom);
+  }
 
   bool OffArea(int x, int y) const {
     return x + radius_ < area_.left() || x - radius_ > area_.right() || y + radius_ < area_.top() ||
@@ -198,6 +216,11 @@ private:
   size_t rowMask_ = 0;
   int lastX_ = INT_MIN; // the last gathered stamp
   int lastY_ = INT_MIN;
+  detail::Output *output_ = nullptr; // the output bound to
+  int reachLeft_ = INT_MAX;          // what the stamps reached since the last flush
+  int reachTop_ = INT_MAX;
+  int reachRight_ = INT_MIN;
+  int reachBottom_ = INT_MIN;
 };
 
 namespace detail {

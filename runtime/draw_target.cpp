@@ -85,6 +85,7 @@ void CloseOutput() {
     output->Painter.reset();
   }
   if (output->Target.Kind == DrawTarget::Kind::Canvas) {
+    NoteCanvasOutputClosed(output->Target.Number, output->Damage);
     RepaintCanvas(output->Target.Number);
   }
 }
@@ -94,6 +95,9 @@ bool OpenOutput(const DrawTarget &target, bool vector) {
   QImage *image = TargetImage(target);
   if (!image || image->isNull()) {
     return false;
+  }
+  if (target.Kind == DrawTarget::Kind::Canvas) {
+    NoteCanvasOutputOpened(target.Number);
   }
   auto output = std::make_unique<Output>();
   output->Target = target;
@@ -117,6 +121,29 @@ void ForgetTarget(const DrawTarget &target) {
     CloseOutput();
   }
   TargetStates().erase(KeyOf(target));
+}
+
+void DamageRects::Add(const QRect &rect) {
+  if (rect.isEmpty()) {
+    return;
+  }
+  bounds_ |= rect;
+  if (rects_.size() < kMostRects) {
+    rects_.push_back(rect);
+    return;
+  }
+  rects_.assign(1, bounds_);
+}
+
+void DamageRects::Add(const DamageRects &other) {
+  for (const QRect &rect : other.rects_) {
+    Add(rect);
+  }
+}
+
+void DamageRects::Clear() {
+  rects_.clear();
+  bounds_ = QRect();
 }
 
 QRect WritableRect(const Output &output) {

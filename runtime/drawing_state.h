@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace runtime::detail {
 
@@ -22,11 +23,29 @@ struct TargetState {
   std::optional<QRect> Clip; // none: no clip
 };
 
+// The parts of a picture drawn on: rectangles that together cover every pixel written
+// (they may overlap and cover more). Past kMostRects they merge into their bounding
+// rectangle, so the record stays small however much is drawn.
+class DamageRects {
+public:
+  void Add(const QRect &rect);
+  void Add(const DamageRects &other);
+  const std::vector<QRect> &Rects() const { return rects_; }
+  void Clear();
+
+private:
+  static constexpr std::size_t kMostRects = 32;
+  std::vector<QRect> rects_;
+  QRect bounds_;
+};
+
 struct Output {
   DrawTarget Target;
   QImage *Image = nullptr;
   TargetState *State = nullptr;
   bool Vector = false;
+  // Where this output has written so far (canvas targets pass it on when the output ends).
+  DamageRects Damage;
   // Vector drawing only.
   std::unique_ptr<QPainter> Painter;
   QPainterPath Path;
@@ -45,6 +64,12 @@ QImage *TargetImage(const DrawTarget &target);
 // Drops the remembered state of a target and ends an output open on it (the picture is
 // being disposed or made anew).
 void ForgetTarget(const DrawTarget &target);
+
+// The canvas's side of the damage record (canvas_backing.cpp): an output opening on a
+// canvas whose picture changed outside the drawing layer since the last output counts the
+// whole picture as written; an output ending hands over where it wrote.
+void NoteCanvasOutputOpened(int control);
+void NoteCanvasOutputClosed(int control, const DamageRects &damage);
 
 // True for 32-bit pictures (alpha is kept and compared).
 inline bool HasAlpha(const QImage &image) {

@@ -12,11 +12,38 @@ enum class Copy { Colour, Blend, All, Alpha };
 constexpr QRgb kAlphaMask = 0xFF000000u;
 constexpr QRgb kColourMask = 0x00FFFFFFu;
 
-// Blends the colour channels of `s` into `d` by the source alpha times `opacity` / 255;
-// keeps the target's alpha. A weight of 0 leaves the pixel as it is and a weight of 255
-// takes the source's colour, exactly what the mix gives at those weights.
-inline void BlendPixel(QRgb &d, QRgb s, int opacity) {
-  const int weight = (qAlpha(s) * opacity + 127) / kColourChannelMax;
+constexpr QRgb kRedBlueMask = 0x00FF00FFu;
+constexpr QRgb kRedBlueRounding = 0x007F007Fu;
+constexpr QRgb kRedBlueOne = 0x00010001u;
+constexpr QRgb kChannelRounding = 0x7Fu;
+constexpr QRgb kGreenMask = 0xFFu;
+constexpr int kGreenShift = 8;
+constexpr int kAlphaShift = 24;
+
+// x / 255 for 0 <= x <= 65534, rounded down, without a division.
+constexpr QRgb DivideBy255(QRgb x) {
+  return (x + 1 + (x >> 8)) >> 8;
+}
+// The same in the two 16-bit halves of x at once.
+constexpr QRgb DivideBy255Halves(QRgb x) {
+  return ((x + kRedBlueOne + ((x >> 8) & kRedBlueMask)) >> 8) & kRedBlueMask;
+}
+
+// The colour channels of `s` mixed into `d` by weight (1 to 254): per channel
+// MixChannel's (s * weight + d * (255 - weight) + 127) / 255, red and blue side by side.
+// Keeps the target's alpha.
+inline QRgb MixPixel(QRgb d, QRgb s, QRgb weight) {
+  const QRgb keep = kColourChannelMax - weight;
+  const QRgb redBlue = (s & kRedBlueMask) * weight + (d & kRedBlueMask) * keep + kRedBlueRounding;
+  const QRgb green = ((s >> kGreenShift) & kGreenMask) * weight + ((d >> kGreenShift) & kGreenMask) * keep +
+                     kChannelRounding;
+  return (d & kAlphaMask) | DivideBy255Halves(redBlue) | (DivideBy255(green) << kGreenShift);
+}
+
+// Blends the colour channels of `s` into `d` by `weight` (0 to 255: the source alpha times
+// the opacity); keeps the target's alpha. A weight of 0 leaves the pixel as it is and a
+// weight of 255 takes the source's colour, exactly what the mix gives at those weights.
+inline void BlendPixel(QRgb &d, QRgb s, QRgb weight) {
   if (weight == 0) {
     return;
   }
@@ -24,16 +51,36 @@ inline void BlendPixel(QRgb &d, QRgb s, int opacity) {
     d = (d & kAlphaMask) | (s & kColourMask);
     return;
   }
-  const int r = detail::MixChannel(qRed(d), qRed(s), weight);
-  const int g = detail::MixChannel(qGreen(d), qGreen(s), weight);
-  const int b = detail::MixChannel(qBlue(d), qBlue(s), weight);
-  d = (d & kAlphaMask) | (static_cast<QRgb>(r) << 16) | (static_cast<QRgb>(g) << 8) | static_cast<QRgb>(b);
+  d = MixPixel(d, s, weight);
+}
+
+// Blends `count` source pixels by their own alpha into the target row. Sprites are mostly
+// one colour over mostly one colour (a translucent body over the paper), so a pixel like
+// the one before it takes that one's result.
+void BlendRow(QRgb *to, const QRgb *from, int count) {
+  QRgb lastFrom = 0; // alpha 0: never mixed, so never matched
+  QRgb lastTo = 0;
+  QRgb lastMixed = 0;
+  for (int i = 0; i < count; ++i) {
+    const QRgb s = from[i];
+    const QRgb weight = s >> kAlphaShift;
+    if (weight == 0) {
+      continue;
+    }
+    const QRgb d = to[i];
+    if (s != lastFrom || d != lastTo) {
+      lastFrom = s;
+      lastTo = d;
+      lastMixed = weight == kColourChannelMax ? (d & kAlphaMask) | (s & kColourMask) : MixPixel(d, s, weight);
+    }
+    to[i] = lastMixed;
+  }
 }
 
 // Writes `source` (Format_ARGB32) with its top-left at (x, y), each pixel weighted by its
 // alpha times `opacity` / 255 where the copy blends.
 void Composite(const QImage &source, int x, int y, Copy copy, int opacity) {
-  const detail::Output *output = detail::RasterOutput();
+  detail::Output *output = detail::RasterOutput();
   if (!output) {
     return;
   }
@@ -41,6 +88,7 @@ void Composite(const QImage &source, int x, int y, Copy copy, int opacity) {
   if (target.isEmpty()) {
     return;
   }
+  output->Damage.Add(target);
   QImage &image = *output->Image;
   const bool targetAlpha = detail::HasAlpha(image);
   const int first = target.left();
@@ -67,8 +115,14 @@ void Composite(const QImage &source, int x, int y, Copy copy, int opacity) {
       }
       break;
     case Copy::Blend:
+      if (opacity == kColourChannelMax) {
+        BlendRow(to + first, from + first, last - first + 1);
+        break;
+      }
       for (int column = first; column <= last; ++column) {
-        BlendPixel(to[column], from[column], opacity);
+        const QRgb weight = ((from[column] >> kAlphaShift) * static_cast<QRgb>(opacity) + kChannelRounding) /
+                            kColourChannelMax;
+        BlendPixel(to[column], from[column], weight);
       }
       break;
     }

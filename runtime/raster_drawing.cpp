@@ -73,6 +73,18 @@ struct Canvas {
     Alpha = detail::HasAlpha(*Target->Image);
   }
   bool usable() const { return Target && !Area.isEmpty(); }
+  // Records that pixels within [left, right] x [top, bottom] (within the area) may have
+  // been written.
+  void Written(qint64 left, qint64 top, qint64 right, qint64 bottom) const {
+    left = std::max<qint64>(left, Area.left());
+    top = std::max<qint64>(top, Area.top());
+    right = std::min<qint64>(right, Area.right());
+    bottom = std::min<qint64>(bottom, Area.bottom());
+    if (left <= right && top <= bottom) {
+      Target->Damage.Add(QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
+                               QPoint(static_cast<int>(right), static_cast<int>(bottom))));
+    }
+  }
   QRgb *row(int y) const { return Bits + static_cast<qsizetype>(y) * Stride; }
   PixelWriter writer(Colour colour) const { return PixelWriter(Mode, colour, Alpha); }
   bool outlined() const { return (Mode & DrawingModeOutlined) != 0; }
@@ -170,6 +182,7 @@ CircleStamp::CircleStamp(int radius, Colour colour)
   if (!canvas.usable() || radius < 0) {
     return;
   }
+  output_ = canvas.Target;
   bits_ = canvas.Bits;
   stride_ = canvas.Stride;
   area_ = canvas.Area;
@@ -216,6 +229,7 @@ void DrawBox(int x, int y, int width, int height, Colour colour) {
   if (first > last || from > to) {
     return;
   }
+  canvas.Written(first, from, last, to);
   const PixelWriter writer = canvas.writer(colour);
   if (!canvas.outlined()) {
     for (int row = from; row <= to; ++row) {
@@ -242,6 +256,7 @@ void DrawLineBetween(int x1, int y1, int x2, int y2, Colour colour) {
   if (!canvas.usable()) {
     return;
   }
+  canvas.Written(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
   const PixelWriter writer = canvas.writer(colour);
   // A level or upright line is every pixel between its ends, each once, as the walk
   // below would give it: a span of one row, or one pixel per row.
@@ -299,6 +314,8 @@ void DrawCircle(int x, int y, int radius, Colour colour) {
   if (!canvas.usable()) {
     return;
   }
+  canvas.Written(static_cast<qint64>(x) - radius, static_cast<qint64>(y) - radius,
+                 static_cast<qint64>(x) + radius, static_cast<qint64>(y) + radius);
   DrawDisc(canvas, canvas.writer(colour), x, y, radius);
 }
 
@@ -330,12 +347,14 @@ void DrawEllipse(int x, int y, int radiusX, int radiusY, Colour colour) {
     }
     return static_cast<int>(half);
   };
+  canvas.Written(x - rx, y - ry, x + rx, y + ry);
   DrawRowShape(canvas, canvas.writer(colour), x, y, radiusY, halfWidth);
 }
 
 void Plot(int x, int y, Colour colour) {
   const Canvas canvas(detail::RasterOutput());
   if (canvas.usable()) {
+    canvas.Written(x, y, x, y);
     canvas.pixel(canvas.writer(colour), x, y);
   }
 }
@@ -372,6 +391,7 @@ void FloodFillArea(int x, int y, qint64 border, Colour fill) {
     return;
   }
   const QRect area = canvas.Area;
+  canvas.Written(area.left(), area.top(), area.right(), area.bottom());
   VisitedRows visited(area);
   auto seen = [&visited](int px, int py) { return visited.Seen(px, py); };
   const PixelWriter writer = canvas.writer(fill);
@@ -427,6 +447,7 @@ void WriteCoverageMask(const QImage &mask, int left, int top, Colour colour) {
   if (target.isEmpty()) {
     return;
   }
+  canvas.Written(target.left(), target.top(), target.right(), target.bottom());
   const PixelWriter writer = canvas.writer(colour);
   for (int y = target.top(); y <= target.bottom(); ++y) {
     const auto *from = reinterpret_cast<const QRgb *>(coverage.constScanLine(y - top));

@@ -25,7 +25,19 @@ QPen MakePen(const detail::Output &output, double width, int flags) {
   return pen;
 }
 
+// Room around a path for what a stroke of that width adds: half the width at the sides,
+// square ends and mitred corners (Qt's miter limit of 2 widths), and anti-aliased edges.
+constexpr double kStrokeReachWidths = 2;
+constexpr int kAntialiasReach = 2;
+
+void NoteWritten(detail::Output &output, const QRectF &reach, double margin) {
+  const QRect written = reach.adjusted(-margin, -margin, margin, margin).toAlignedRect();
+  output.Damage.Add(written.adjusted(-kAntialiasReach, -kAntialiasReach, kAntialiasReach, kAntialiasReach) &
+                    output.Image->rect());
+}
+
 void StrokeWith(detail::Output &output, const QPen &pen) {
+  NoteWritten(output, output.Path.controlPointRect(), kStrokeReachWidths * std::max(pen.widthF(), 1.0));
   output.Painter->strokePath(output.Path, pen);
   output.Path = QPainterPath();
 }
@@ -49,8 +61,11 @@ bool StrokeDashedLineDirectly(detail::Output &output, double width, const std::v
     return false;
   }
   const std::optional<QLineF> line = SingleLine(output.Path);
-  if (!line ||
-      !detail::StrokeDashedSegment(*output.Image, *line, width, lengths, offset, output.VectorColour.rgb())) {
+  if (!line) {
+    return false;
+  }
+  NoteWritten(output, QRectF(line->p1(), line->p2()).normalized(), std::max(width, 1.0));
+  if (!detail::StrokeDashedSegment(*output.Image, *line, width, lengths, offset, output.VectorColour.rgb())) {
     return false;
   }
   output.Path = QPainterPath();
@@ -187,6 +202,7 @@ void StrokePathDashed(double width, const std::vector<double> &pattern, int flag
 
 void FillCurrentPath() {
   if (detail::Output *output = detail::VectorOutput()) {
+    NoteWritten(*output, output->Path.controlPointRect(), 0);
     output->Painter->fillPath(output->Path, output->VectorColour);
     output->Path = QPainterPath();
   }

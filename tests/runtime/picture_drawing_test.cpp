@@ -4,6 +4,7 @@
 #include "tests/runtime/drawing_fixture.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -55,6 +56,43 @@ TEST_F(PictureDrawingTest, BlendedWithAConstantOpacity) {
     EXPECT_EQ(runtime::GetAlphaPart(picture.at(1, 1)), 255) << c.Opacity; // target alpha kept
     EXPECT_EQ(picture.at(2, 2), PictureOnTarget::kWhite);
   }
+}
+
+// Every source alpha over targets of every kind of channel value, by the picture's own
+// alpha alone and with a constant opacity: each colour channel is exactly the rounded mix
+// (source x weight + target x (255 - weight) + 127) / 255, the target's alpha stays.
+TEST_F(PictureDrawingTest, BlendingByThePicturesAlphaMixesEveryChannelExactly) {
+  const QRgb sources[] = {0x00FF8000u, 0x01FF8000u, 0x7F00FF80u, 0x80FFFFFFu,
+                          0xB312C4E7u, 0xFE000000u, 0xFF3366CCu, 0x40FF00FFu};
+  const QRgb targets[] = {0x80FFFFFFu, 0xFF000000u, 0x00808080u, 0xFF01FE7Fu, 0xC0E0C0A0u};
+  const int count = static_cast<int>(std::size(sources));
+  const int source = runtime::MakeImage(runtime::kAnyNumber, count, 1, runtime::kImageDepth32);
+  for (int x = 0; x < count; ++x) {
+    runtime::GetImageHandle(source)->setPixel(x, 0, sources[x]);
+  }
+  for (const int opacity : {255, 254, 128, 1}) {
+    for (const QRgb target : targets) {
+      PictureOnTarget picture(count, 1, runtime::kImageDepth32, runtime::ColourFromQRgb(target));
+      if (opacity == 255) {
+        runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
+        runtime::DrawImageAt(runtime::GetImageHandle(source), 0, 0);
+      } else {
+        runtime::DrawImageBlended(runtime::GetImageHandle(source), 0, 0, opacity);
+      }
+      for (int x = 0; x < count; ++x) {
+        const QRgb s = sources[x];
+        const int weight = (qAlpha(s) * opacity + 127) / 255;
+        const auto mix = [weight](int under, int over) {
+          return (over * weight + under * (255 - weight) + 127) / 255;
+        };
+        const QRgb expected = qRgba(mix(qRed(target), qRed(s)), mix(qGreen(target), qGreen(s)),
+                                    mix(qBlue(target), qBlue(s)), qAlpha(target));
+        EXPECT_EQ(picture.image().pixel(x, 0), expected)
+            << std::hex << "source " << s << " over " << target << std::dec << " at opacity " << opacity;
+      }
+    }
+  }
+  runtime::DisposeImage(source);
 }
 
 TEST_F(PictureDrawingTest, APictureDrawnOntoItselfIsCopiedFirst) {

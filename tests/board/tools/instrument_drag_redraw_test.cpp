@@ -1,0 +1,157 @@
+// Dragging an instrument repaints only what the drag changed: after a run of drag steps of
+// each instrument tool the canvas is, pixel for pixel, what the same board shows when the
+// whole canvas is drawn again from a fresh render.
+#include "board/board_events.h"
+#include "board/canvas_state.h"
+#include "board/tool_table.h"
+#include "board/tools/compass.h"
+#include "board/tools/dimension_line.h"
+#include "board/tools/guide_ruler_tool.h"
+#include "board/tools/marker_line.h"
+#include "board/tools/set_square.h"
+#include "runtime/core/text.h"
+#include "runtime/images.h"
+#include "runtime/menus.h"
+#include "shell/option_panel_builders.h"
+#include "tests/board/tools/instrument_tool_fixture.h"
+
+#include <QPoint>
+#include <QPointF>
+#include <climits>
+#include <functional>
+
+namespace {
+
+using boardtest::InstrumentToolTest;
+using shell::Globals;
+namespace C = shell::ControlNumbers;
+namespace K = shell::ObjectKindCodes;
+namespace Items = shell::ItemNumbers;
+namespace Names = shell::BoardItemNames;
+
+struct InstrumentDrag {
+  const char *Tool;
+  std::function<void()> Start;
+  QStringView Dragged;
+};
+
+const InstrumentDrag kInstrumentDrags[] = {
+    {"set square", board::ActivateSetSquareTool, Names::SetSquare},
+    {"compass", board::ActivateCompassTool, Names::Compass},
+    // A guide ruler taken up and shown on the sheet by the View menu; it stays shown.
+    {"horizontal guide ruler",
+     [] {
+       board::ActivateGuideRulerTool(C::GuideRulerHorizontalButton);
+       InstrumentToolTest::Marker(Names::HorizontalGuideRuler).HomeX = 200;
+       InstrumentToolTest::Marker(Names::HorizontalGuideRuler).HomeY = 300;
+       board::ToggleHorizontalGuideRuler();
+     },
+     Names::HorizontalGuideRuler},
+    {"turnable guide ruler",
+     [] {
+       board::ActivateGuideRulerTool(C::GuideRulerObliqueButton);
+       InstrumentToolTest::Marker(Names::RotatableGuideRuler).HomeX = 120;
+       InstrumentToolTest::Marker(Names::RotatableGuideRuler).HomeY = 100;
+       board::ToggleRotatableGuideRuler();
+     },
+     Names::RotatableGuideRuler},
+    {"line", board::ActivateMarkerLineTool, Names::SegmentStartMarker},
+    {"dimension", board::ActivateDimensionLineTool, Names::SegmentStartMarker},
+};
+
+// Steps of the mouse while the button is held: small and large, and back over the way
+// already gone, so that old and new places overlap and lie apart.
+const QPoint kDragSteps[] = {{3, 1}, {1, 4}, {-2, -2}, {40, 25}, {-7, 3}, {0, -30}, {-45, 10}, {6, 6}};
+
+class InstrumentDragRedraw : public InstrumentToolTest {
+public:
+  void SetUp() override {
+    InstrumentToolTest::SetUp();
+    runtime::UseWindowForControls(boardtest::kWindow);
+    shell::panels::BuildGuideRulerTurnPanel();
+    shell::panels::BuildDimensionPanel();
+    for (const int item : {Items::ShowHorizontalGuideRuler, Items::ShowVerticalGuideRuler,
+                           Items::ShowRotatableGuideRuler, Items::DimensionAsBoard, Items::ReadingMethod2}) {
+      runtime::AddMenuItem(item, QString::number(item));
+    }
+    // Measured lengths are written beside the line while it is dragged.
+    Check(Items::DimensionAsBoard);
+    // A page with ink under the instruments, so that a stale pixel shows.
+    for (int i = 0; i < 12; ++i) {
+      const float y = 60.0F + 25.0F * static_cast<float>(i);
+      Add(K::WideSolidLine, 40, y, 800, y + 40 * static_cast<float>(i % 3), boardtest::kRed);
+      Add(K::ThinLine, 60.0F + 60.0F * static_cast<float>(i), 40, 90.0F + 55.0F * static_cast<float>(i), 560);
+    }
+  }
+
+  // A canvas point on a drawn pixel of the sprite, near its middle, for the press to pick it.
+  static QPoint GrabPoint(const shell::BoardSprite &sprite) {
+    const QImage &picture = *runtime::GetImageHandle(sprite.Image);
+    const QPoint middle(picture.width() / 2, picture.height() / 2);
+    QPoint best(-1, -1);
+    int bestDistance = INT_MAX;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        const int distance = (QPoint(x, y) - middle).manhattanLength();
+        if (qAlpha(picture.pixel(x, y)) != 0 && distance < bestDistance) {
+          best = {x, y};
+          bestDistance = distance;
+        }
+      }
+    }
+    return best + QPoint(runtime::RoundToInteger(sprite.X), runtime::RoundToInteger(sprite.Y));
+  }
+
+  static void Send(int type, QPoint at) {
+    runtime::ClearEventQueue();
+    runtime::PostEvent({.Code = runtime::EventControl,
+                        .Window = boardtest::kWindow,
+                        .Control = boardtest::kCanvas,
+                        .Type = type,
+                        .MouseX = at.x(),
+                        .MouseY = at.y()});
+    ASSERT_EQ(runtime::PollEvent(), runtime::EventControl);
+    board::HandleBoardCanvasEvent();
+  }
+};
+
+TEST_F(InstrumentDragRedraw, AfterDragStepsTheCanvasEqualsTheWholeCanvasDrawnAgain) {
+  for (const InstrumentDrag &c : kInstrumentDrags) {
+    SCOPED_TRACE(c.Tool);
+    Globals.WorkMode = shell::WorkModeCodes::Idle;
+    c.Start();
+    board::RefreshBoardFull();
+    QPoint mouse = GrabPoint(Marker(c.Dragged));
+    ASSERT_GE(mouse.x(), 0) << "the sprite has no drawn pixel";
+    Send(runtime::CanvasLeftButtonDown, mouse);
+    ASSERT_EQ(Globals.ActiveSpriteName, c.Dragged);
+    const QPointF start(Marker(c.Dragged).X, Marker(c.Dragged).Y);
+    for (const QPoint step : kDragSteps) {
+      mouse += step;
+      Send(runtime::CanvasMouseMove, mouse);
+    }
+    EXPECT_NE(QPointF(Marker(c.Dragged).X, Marker(c.Dragged).Y), start) << "the drag moved nothing";
+    const QImage afterSteps = Canvas().copy();
+    Snapshot(c.Tool);
+    // The same board drawn again whole: a fresh render into the page cache, and the last
+    // step once more over all of it.
+    board::RefreshBoardFull();
+    Send(runtime::CanvasMouseMove, mouse);
+    const QImage whole = Canvas().copy();
+    ASSERT_EQ(afterSteps.size(), whole.size());
+    int differing = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < whole.height(); ++y) {
+      for (int x = 0; x < whole.width(); ++x) {
+        if (afterSteps.pixel(x, y) != whole.pixel(x, y)) {
+          first = differing++ == 0 ? QPoint(x, y) : first;
+        }
+      }
+    }
+    EXPECT_EQ(differing, 0) << "first at " << first.x() << "," << first.y();
+    Send(runtime::CanvasLeftButtonUp, mouse);
+    board::CancelToolAction();
+  }
+}
+
+} // namespace

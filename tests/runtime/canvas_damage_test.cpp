@@ -1,0 +1,165 @@
+// Where a canvas was drawn on: every pixel any drawing changes lies in the rectangles the
+// canvas reports afterwards, and a picture changed behind the drawing layer's back reports
+// itself whole.
+#include "runtime/canvas_backing.h"
+#include "runtime/circle_stamp.h"
+#include "runtime/draw_target.h"
+#include "runtime/fonts.h"
+#include "runtime/images.h"
+#include "runtime/picture_drawing.h"
+#include "runtime/raster_drawing.h"
+#include "runtime/text_drawing.h"
+#include "runtime/vector_drawing.h"
+
+#include <QRegion>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string_view>
+
+namespace {
+
+constexpr int kDamagedCanvas = 5125;
+constexpr int kDamagePicture = 5126;
+constexpr QSize kDamagedCanvasSize(120, 90);
+constexpr runtime::Colour kDamageRed = 0xFF0000FFu;
+constexpr runtime::Colour kDamageBlue = 0x80FF0000u;
+
+struct DamagingDrawing {
+  const char *Name;
+  bool Vector;
+  std::function<void()> Draw;
+};
+
+void StrokeThickZigzag() {
+  runtime::SetVectorColour(0, 0, 255, 255);
+  runtime::MovePathPen(35, 30);
+  runtime::AppendPathLine(60, 62);
+  runtime::AppendPathLine(85, 35); // a sharp mitred corner reaches beyond half the width
+  runtime::StrokeCurrentPath(9);
+}
+
+const DamagingDrawing kDamagingDrawings[] = {
+    {"slanted line", false, [] { runtime::DrawLineBetween(90, 10, 30, 60, kDamageRed); }},
+    {"line running off the canvas", false, [] { runtime::DrawLineBetween(-40, 5, 70, 200, kDamageRed); }},
+    {"box with negative size", false, [] { runtime::DrawBox(50, 40, -20, -15, kDamageRed); }},
+    {"outlined box", false,
+     [] {
+       runtime::SetDrawingMode(runtime::DrawingModeOutlined);
+       runtime::DrawBox(10, 10, 60, 30, kDamageRed);
+     }},
+    {"disc", false, [] { runtime::DrawCircle(60, 45, 17, kDamageRed); }},
+    {"ellipse", false, [] { runtime::DrawEllipse(60, 45, 30, 8, kDamageRed); }},
+    {"point", false, [] { runtime::Plot(7, 80, kDamageRed); }},
+    {"flood fill", false,
+     [] {
+       runtime::DrawBox(30, 30, 20, 20, kDamageRed);
+       runtime::FloodFillArea(5, 5, -1, kDamageBlue);
+     }},
+    {"stamped circles", false,
+     [] {
+       runtime::CircleStamp stamp(4, kDamageRed);
+       stamp.StampAt(15, 15);
+       stamp.StampRow(40, 80, 60);
+       stamp.StampColumn(100, 10, 70);
+     }},
+    {"text", false, [] { runtime::DrawTextAt(20, 30, QStringLiteral("Wäg 12"), kDamageRed, 0xFFFFFF00u); }},
+    {"turned text", false,
+     [] { runtime::DrawRotatedTextAt(60, 50, QStringLiteral("Länge"), 35, kDamageRed); }},
+    {"blended picture", false,
+     [] {
+       runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
+       runtime::DrawImageAt(runtime::GetImageHandle(kDamagePicture), 70, 60, 30, 20);
+     }},
+    {"vector stroke", true, StrokeThickZigzag},
+    {"dashed vector line", true,
+     [] {
+       runtime::SetVectorColour(255, 0, 0, 255);
+       runtime::MovePathPen(10, 80);
+       runtime::AppendPathLine(110, 20);
+       runtime::StrokePathDashed(4, {8, 4, 0, 4});
+     }},
+    {"filled vector circle", true,
+     [] {
+       runtime::SetVectorColour(0, 128, 0, 200);
+       runtime::AppendPathCircle(30, 60, 14);
+       runtime::FillCurrentPath();
+     }},
+};
+
+class CanvasDamage : public ::testing::Test {
+protected:
+  void SetUp() override {
+    runtime::ResizeCanvasBacking(kDamagedCanvas, kDamagedCanvasSize);
+    runtime::MakeImage(kDamagePicture, 8, 8, runtime::kImageDepth32);
+    runtime::GetImageHandle(kDamagePicture)->fill(qRgba(0, 200, 0, 0x90));
+    runtime::TakeCanvasDamage(kDamagedCanvas); // a new picture reports itself whole once
+  }
+  void TearDown() override {
+    runtime::EndDrawing();
+    runtime::EndVectorDrawing();
+    runtime::DisposeImage(kDamagePicture);
+    runtime::ReleaseCanvasBacking(kDamagedCanvas);
+  }
+  static const QImage &Canvas() { return *runtime::CanvasBackingImage(kDamagedCanvas); }
+  static QRegion Damage() {
+    QRegion region;
+    for (const QRect &rect : runtime::TakeCanvasDamage(kDamagedCanvas)) {
+      region += rect;
+    }
+    return region;
+  }
+};
+
+TEST_F(CanvasDamage, EveryPixelADrawingChangesLiesInTheReportedRectangles) {
+  for (const DamagingDrawing &c : kDamagingDrawings) {
+    const QImage before = Canvas().copy();
+    const runtime::DrawTarget target = runtime::GetCanvasDrawTarget(kDamagedCanvas);
+    ASSERT_TRUE(c.Vector ? runtime::BeginVectorDrawing(target) : runtime::BeginDrawing(target)) << c.Name;
+    c.Draw();
+    runtime::SetDrawingMode(runtime::DrawingModeDefault);
+    c.Vector ? runtime::EndVectorDrawing() : runtime::EndDrawing();
+    const QRegion damage = Damage();
+    int changed = 0;
+    for (int y = 0; y < kDamagedCanvasSize.height(); ++y) {
+      for (int x = 0; x < kDamagedCanvasSize.width(); ++x) {
+        if (Canvas().pixel(x, y) != before.pixel(x, y)) {
+          ++changed;
+          ASSERT_TRUE(damage.contains(QPoint(x, y)))
+              << c.Name << ": " << x << "," << y << " changed unreported";
+        }
+      }
+    }
+    EXPECT_GT(changed, 0) << c.Name << " drew nothing";
+    if (c.Name != std::string_view("flood fill")) { // it fills the whole white canvas
+      EXPECT_LT(damage.boundingRect().width() * damage.boundingRect().height(),
+                kDamagedCanvasSize.width() * kDamagedCanvasSize.height())
+          << c.Name << " reported the whole canvas";
+    }
+  }
+}
+
+TEST_F(CanvasDamage, AnOutputStillOpenHandsOverWhatItDrewAndNothingDrawnReportsNothing) {
+  ASSERT_TRUE(runtime::BeginDrawing(runtime::GetCanvasDrawTarget(kDamagedCanvas)));
+  runtime::DrawBox(5, 6, 3, 2, kDamageRed);
+  EXPECT_EQ(Damage(), QRegion(5, 6, 3, 2));
+  runtime::EndDrawing();
+  EXPECT_TRUE(Damage().isEmpty()) << "taken once";
+  ASSERT_TRUE(runtime::BeginDrawing(runtime::GetCanvasDrawTarget(kDamagedCanvas)));
+  runtime::EndDrawing();
+  EXPECT_TRUE(Damage().isEmpty());
+}
+
+TEST_F(CanvasDamage, APictureChangedOutsideTheDrawingLayerOrMadeAnewReportsItselfWhole) {
+  const QRegion whole(QRect(QPoint(0, 0), kDamagedCanvasSize));
+  runtime::CanvasBackingImage(kDamagedCanvas)->setPixel(3, 3, qRgb(1, 2, 3));
+  EXPECT_EQ(Damage(), whole) << "asked with no output open";
+  runtime::CanvasBackingImage(kDamagedCanvas)->setPixel(4, 3, qRgb(1, 2, 3));
+  ASSERT_TRUE(runtime::BeginDrawing(runtime::GetCanvasDrawTarget(kDamagedCanvas)));
+  runtime::Plot(0, 0, kDamageRed);
+  runtime::EndDrawing();
+  EXPECT_EQ(Damage(), whole) << "a drawing after the change";
+  runtime::ResizeCanvasBacking(kDamagedCanvas, kDamagedCanvasSize + QSize(10, 0));
+  EXPECT_EQ(Damage(), QRegion(QRect(QPoint(0, 0), kDamagedCanvasSize + QSize(10, 0))));
+}
+
+} // namespace
