@@ -169,6 +169,8 @@ case "$mode" in
     export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
     # Every library links exactly the libraries its files include from.
     python3 "$root/cmake/check_includes.py" "$root"
+    # The checker's own cases: what it refuses and where it looks.
+    python3 "$root/tests/cmake/check_includes_test.py" -q
     report_phase "Include check"
     build_fuzz_targets
     report_phase "Fuzz build"
