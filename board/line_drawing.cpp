@@ -221,14 +221,19 @@ void DrawLineShape(const DrawingObject &object, const LineKindRow &row, runtime:
   }
 }
 
+// An arc's centre (X1, Y1), start (X3, Y3) and end (X4, Y4) in pixels of the target.
+struct ArcPoints {
+  float CentreX, CentreY, StartX, StartY, EndX, EndY;
+};
+ArcPoints ArcPixels(const DrawingObject &object, const DrawStyle &style) {
+  const auto x = [&style](float stored) { return static_cast<float>(style.X(stored)); };
+  const auto y = [&style](float stored) { return static_cast<float>(style.Y(stored)); };
+  return {x(object.X1), y(object.Y1), x(object.X3), y(object.Y3), x(object.X4), y(object.Y4)};
+}
+
 // The arc and degree text of a line drawn with the set square.
 void DrawAngleMark(const DrawingObject &object, runtime::Colour colour, const DrawStyle &style) {
-  const float cx = static_cast<float>(style.X(object.X1));
-  const float cy = static_cast<float>(style.Y(object.Y1));
-  const float px = static_cast<float>(style.X(object.X3));
-  const float py = static_cast<float>(style.Y(object.Y3));
-  const float ex = static_cast<float>(style.X(object.X4));
-  const float ey = static_cast<float>(style.Y(object.Y4));
+  const auto [cx, cy, px, py, ex, ey] = ArcPixels(object, style);
   runtime::SetDrawingMode(runtime::DrawingModeDefault);
   DrawArc(cx, cy, px, py, ex, ey, kOnePixel, kArcStep, kArcScale, MirrorLine(object, style), colour,
           RoundToInteger(object.LabelX), RoundToInteger(object.LabelY));
@@ -282,12 +287,7 @@ void DrawArcKind(const DrawingObject &object, const DrawStyle &style) {
     return;
   }
   const runtime::Colour colour = static_cast<runtime::Colour>(ObjectColour(object, row->HighlightMode));
-  const float cx = static_cast<float>(style.X(object.X1));
-  const float cy = static_cast<float>(style.Y(object.Y1));
-  const float px = static_cast<float>(style.X(object.X3));
-  const float py = static_cast<float>(style.Y(object.Y3));
-  const float ex = static_cast<float>(style.X(object.X4));
-  const float ey = static_cast<float>(style.Y(object.Y4));
+  const auto [cx, cy, px, py, ex, ey] = ArcPixels(object, style);
   const float width = row->BroadWidth ? static_cast<float>(style.BroadWidth) : kOnePixel;
   const int start = RoundToInteger(object.X2 + object.AngleOffset);
   const int end = RoundToInteger(object.Y2 + object.AngleOffset);
