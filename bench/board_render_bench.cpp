@@ -9,15 +9,14 @@
 // The board canvas is a real canvas control in a window, as in the program, so the sheet
 // painter paints the sheet and its ruling rather than making the canvas.
 // At the end the ratios (our time / the baseline's) are printed.
+#include "bench/bench_board.h"
 #include "bench/ratio_reporter.h"
 #include "board/board_redraw.h"
 #include "board/zoom.h"
 #include "runtime/canvas_backing.h"
-#include "runtime/controls.h"
 #include "runtime/draw_target.h"
 #include "runtime/images.h"
 #include "runtime/raster_drawing.h"
-#include "runtime/windows.h"
 #include "sheets/paper/drawing_area.h"
 #include "sheets/paper/paper_colours.h"
 #include "sheets/paper/sheet_geometry.h"
@@ -40,9 +39,6 @@ namespace {
 namespace K = shell::ObjectKindCodes;
 
 constexpr int kCanvas = shell::ControlNumbers::BoardCanvas;
-constexpr int kWindow = 1;
-constexpr int kWindowWidth = 1200;
-constexpr int kWindowHeight = 800;
 constexpr int kZoomLevel = 10;
 constexpr int kLineCount = 1000;
 constexpr int kArcCount = 100;
@@ -123,21 +119,7 @@ void SetUpBoard() {
     return;
   }
   done = true;
-  shell::ResetDataModel();
-  auto &g = shell::Globals;
-  g.CurrentPage = 1;
-  g.PageCount = 1;
-  g.LayerView = -1;
-  g.WorkMode = shell::WorkModeCodes::Idle;
-  g.DocumentType = shell::DocumentTypeCodes::A4Landscape;
-  g.PaperStyle = shell::PaperStyleCodes::Squared;
-  g.RulingClass = shell::RulingClassCodes::NormalPaper;
-  g.ZoomLevel = kZoomLevel;
-  // The program's board canvas: a canvas control, sized to the sheet by the zoom.
-  runtime::OpenAppWindow(kWindow, 0, 0, kWindowWidth, kWindowHeight, QStringLiteral("Brett"));
-  runtime::UseWindowForControls(kWindow);
-  runtime::CreateCanvasControl(kCanvas, 0, 0, kWindowWidth, kWindowHeight);
-  board::ApplyZoomLevel(kZoomLevel);
+  benchsupport::OpenBenchBoard(shell::PaperStyleCodes::Squared, kZoomLevel);
   BuildDensePage();
   board::RefreshBoardFull();
 }

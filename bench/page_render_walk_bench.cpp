@@ -3,12 +3,10 @@
 // 1,000,000 objects on 100 pages, in the same run. The objects are mixed lines, arcs and
 // fills of the kinds the render's passes draw, on an A4 landscape sheet at zoom level 5.
 // At the end the ratio (inside the big worksheet / alone) is printed; the target is 1.2.
+#include "bench/bench_board.h"
 #include "bench/ratio_reporter.h"
 #include "board/board_redraw.h"
-#include "board/zoom.h"
 #include "runtime/canvas_backing.h"
-#include "runtime/controls.h"
-#include "runtime/windows.h"
 #include "shell/data_model.h"
 #include "shell/numbers.h"
 
@@ -22,9 +20,6 @@ namespace {
 namespace K = shell::ObjectKindCodes;
 
 constexpr int kCanvas = shell::ControlNumbers::BoardCanvas;
-constexpr int kWindow = 1;
-constexpr int kWindowWidth = 1200;
-constexpr int kWindowHeight = 800;
 constexpr int kZoomLevel = 5;
 constexpr int kObjectsPerPage = 10000;
 constexpr int kPagesInBigWorksheet = 100;
@@ -69,18 +64,7 @@ void OpenBoard() {
     return;
   }
   done = true;
-  shell::ResetDataModel();
-  auto &g = shell::Globals;
-  g.LayerView = -1;
-  g.WorkMode = shell::WorkModeCodes::Idle;
-  g.DocumentType = shell::DocumentTypeCodes::A4Landscape;
-  g.PaperStyle = shell::PaperStyleCodes::BlankDrawingSheet;
-  g.RulingClass = shell::RulingClassCodes::NormalPaper;
-  g.ZoomLevel = kZoomLevel;
-  runtime::OpenAppWindow(kWindow, 0, 0, kWindowWidth, kWindowHeight, QStringLiteral("Brett"));
-  runtime::UseWindowForControls(kWindow);
-  runtime::CreateCanvasControl(kCanvas, 0, 0, kWindowWidth, kWindowHeight);
-  board::ApplyZoomLevel(kZoomLevel);
+  benchsupport::OpenBenchBoard(shell::PaperStyleCodes::BlankDrawingSheet, kZoomLevel);
 }
 
 // A worksheet of `pages` pages of the same make, page 1 current. Page 1 is the same in
