@@ -45,8 +45,6 @@ void HandleBoardCanvasEvent() {
                        .Buttons = event.Buttons,
                        .Modifiers = event.Modifiers,
                        .WheelSteps = event.Wheel};
-  shell::Globals.BoardMouseX = static_cast<float>(event.MouseX);
-  shell::Globals.BoardMouseY = static_cast<float>(event.MouseY);
   switch (event.Type) {
   case runtime::CanvasLeftButtonDown:
     HandleCanvasPress();

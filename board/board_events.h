@@ -3,7 +3,7 @@
 // mode and decides which tool, drag or feedback gets it.
 namespace board {
 
-// Every event of the board canvas: makes CurrentBoardInput and the mouse position, then
+// Every event of the board canvas: makes CurrentBoardInput, the one record of the event, then
 // runs the handler of the event type.
 void HandleBoardCanvasEvent();
 

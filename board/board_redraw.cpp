@@ -3,6 +3,7 @@
 #include "board/board_redraw.h"
 
 #include "board/board_settings.h"
+#include "board/drags/frame_drag.h"
 #include "board/object_drawing.h"
 #include "board/object_drawing_kinds.h"
 #include "board/page_background.h"
@@ -164,7 +165,7 @@ void DrawSheetPasses(const Render &render) {
     DrawObjectsWhere(
         render, [&pass](const DrawingObject &object) { return IsVisible(object) && pass.test(object.Kind); });
   }
-  sheets::DrawSheetFrame();
+  sheets::DrawSheetFrame(TakePendingRubberBand());
   runtime::EndDrawing();
 }
 
@@ -185,14 +186,14 @@ void DrawLayerView(const Render &render) {
     DrawObjectsWhere(render, [current](const DrawingObject &object) {
       return IsVisible(object) && object.Layer < current;
     });
-    sheets::DrawSheetFrame();
+    sheets::DrawSheetFrame(TakePendingRubberBand());
     DrawWhiteVeil(render.Target);
   } else {
     // Only the current layer over the background; the frame comes after it.
     DrawObjectsWhere(render, [current](const DrawingObject &object) {
       return IsVisible(object) && object.Layer == current;
     });
-    sheets::DrawSheetFrame();
+    sheets::DrawSheetFrame(TakePendingRubberBand());
     runtime::EndDrawing();
     return;
   }

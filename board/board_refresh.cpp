@@ -4,6 +4,7 @@
 #include "board/board_settings.h"
 #include "board/canvas_state.h"
 #include "board/compass_rays.h"
+#include "board/drags/frame_drag.h"
 #include "board/object_drawing.h"
 #include "board/object_drawing_kinds.h"
 #include "board/page_background.h"
@@ -232,7 +233,7 @@ void RedrawBoardWithLayers(int canvas, shell::BoardSpriteList &sprites) {
         return IsVisible(o) && o.Layer != current;
       });
     }
-    sheets::DrawSheetFrame();
+    sheets::DrawSheetFrame(TakePendingRubberBand());
     if (!opaque) {
       DrawWhiteVeil(target);
     }

@@ -5,7 +5,9 @@
 #include "board/canvas_state.h"
 #include "board/drags/canvas_drags.h"
 #include "board/drags/canvas_feedback.h"
+#include "board/drags/frame_drag.h"
 #include "board/instruments/sprite_list.h"
+#include "board/tools/curve_series_gesture.h"
 #include "board/tools/eraser.h"
 #include "board/tools/set_square.h"
 #include "runtime/controls.h"
@@ -36,7 +38,7 @@ constexpr std::array kMoneyPressHiddenButtons{C::ExchangeMoneyButton, C::TurnOve
 // The drag step by the dragged sprite's name.
 struct DragRow {
   QStringView Name;
-  void (*Drag)();
+  void (*Drag)(const BoardInput &input);
 };
 constexpr std::array kDrags{
     DragRow{Names::HorizontalGuideRuler, DragGuideRuler},
@@ -120,21 +122,16 @@ void EndQuickRedrawWhileHeld() {
 
 } // namespace
 
-void ResetCanvasGesture() {
-  FrameDragActive = 0;
+void ResetLineSegment() {
   LineDragActive = 0;
-  CurveSeriesPhase = 0;
 }
 
 void PressFrame(const BoardInput &input) {
-  FrameDragActive = 1;
   LineDragActive = 1;
-  FrameOriginX = MousePoint(input).X;
-  FrameOriginY = MousePoint(input).Y;
-  // The next full render ends with the rubber band from this press point.
-  shell::Globals.PendingDragFrame = 1;
-  shell::Globals.DragStartX = FrameOriginX;
-  shell::Globals.DragStartY = FrameOriginY;
+  HeldFrame = {.FrameDragActive = 1,
+               .FrameOriginX = MousePoint(input).X,
+               .FrameOriginY = MousePoint(input).Y,
+               .RubberBandPending = true};
 }
 
 void PressObjectSearch(const BoardInput &) {
@@ -173,11 +170,11 @@ void PressSingleLine(const BoardInput &input) {
 
 void PressCurveSeries(const BoardInput &input) {
   SetCursor(runtime::CursorCross);
-  if (CurveSeriesPhase == 0) {
+  if (CurveSeriesStep.CurveSeriesPhase == 0) {
     LineDragActive = 1;
     StartSegmentAtMarker(input);
-    CurveSegmentStart = MarkerFrom;
-    CurveStartPoint = MarkerFrom;
+    CurveSeriesStep.CurveSegmentStart = MarkerFrom;
+    CurveSeriesStep.CurveStartPoint = MarkerFrom;
   }
 }
 
@@ -210,47 +207,47 @@ void MoveIdleFrame(const BoardInput &) {
   EndQuickRedrawWhileHeld();
 }
 
-void MoveSelectionFrame(const BoardInput &) {
-  if (FrameDragActive == 1) {
-    DrawFrameFeedback();
+void MoveSelectionFrame(const BoardInput &input) {
+  if (HeldFrame.FrameDragActive == 1) {
+    DrawFrameFeedback(input);
   }
   EndQuickRedrawWhileHeld();
 }
 
-void MoveScreenshotFrame(const BoardInput &) {
-  DrawFrameFeedback();
+void MoveScreenshotFrame(const BoardInput &input) {
+  DrawFrameFeedback(input);
   EndQuickRedrawWhileHeld();
 }
 
-void MoveLineSegment(const BoardInput &) {
+void MoveLineSegment(const BoardInput &input) {
   if (LineDragActive == 1) {
-    DrawSegmentPreview();
+    DrawSegmentPreview(input);
     shell::Globals.QuickRedraw = 0;
   }
 }
 
-void MoveCurveSegment(const BoardInput &) {
+void MoveCurveSegment(const BoardInput &input) {
   if (LineDragActive == 1) {
-    DrawCurveSegmentPreview();
+    DrawCurveSegmentPreview(input);
     shell::Globals.QuickRedraw = 0;
   }
 }
 
-void MoveSprite(const BoardInput &) {
+void MoveSprite(const BoardInput &input) {
   auto &items = shell::BoardSprites.items();
   if (DragArmed != 1 || SpritePicked == 0 || items.empty() ||
       items.back().Name != shell::Globals.ActiveSpriteName) {
     return;
   }
   if (BoxResizeMode == 1) {
-    ResizeBoxSprite();
+    ResizeBoxSprite(input);
     return;
   }
   shell::Globals.QuickRedraw = 1;
   const QString name = items.back().Name;
   const auto drag = std::ranges::find(kDrags, QStringView(name), &DragRow::Name);
   if (drag != kDrags.end()) {
-    drag->Drag();
+    drag->Drag(input);
   }
   // The set square's preview redraws the board itself: one redraw per step.
   if (name == Names::SetSquare) {

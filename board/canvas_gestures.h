@@ -34,8 +34,7 @@ void MoveCurveSegment(const BoardInput &input);
 // Every other tool: one drag step of the picked sprite.
 void MoveSprite(const BoardInput &input);
 
-// Ends a frame, a segment or a curve-series step left half done: every tool start and the
-// return to idle mode run it with the reset of the tool state.
-void ResetCanvasGesture();
+// The line series' and single lines' gesture back to its start: no segment is held.
+void ResetLineSegment();
 
 } // namespace board

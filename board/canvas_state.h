@@ -1,7 +1,9 @@
 #pragma once
 // What the board canvas remembers between the press, the moves and the release of one
-// gesture: the picked sprite, the frame or segment being drawn, the curve-series step.
-// The mouse position itself is shell::Globals.BoardMouseX/Y.
+// gesture: the picked sprite, the segment being drawn, the latest frame. The frame being
+// drawn is board::HeldFrame (drags/frame_drag.h), the curve series' step
+// board::CurveSeriesStep (tools/curve_series_gesture.h); the mouse is the canvas event's
+// record, board::CurrentBoardInput.
 #include "board/primitives/raster_lines.h"
 
 #include <QString>
@@ -17,25 +19,15 @@ inline std::int32_t DragArmed = 0;
 inline float SpriteReferenceX = 0;
 inline float SpriteReferenceY = 0;
 
-// The frame of the idle, selection-frame and screenshot-frame modes and the segment of the
-// line-series, single-line and curve-series modes.
-inline std::uint8_t FrameDragActive = 0;
+// A frame or a segment is held: set by the press of the frames and of the line-series,
+// single-line and curve-series tools, let go by their release, start and cancel.
 inline std::uint8_t LineDragActive = 0;
-inline float FrameOriginX = 0; // press point; after the release the frame's top-left corner
-inline float FrameOriginY = 0;
 
 // The normalised frame of the latest frame release: top-left corner, width and height.
 struct FrameRect {
   float X = 0, Y = 0, Width = 0, Height = 0;
 };
 inline FrameRect FreeSelectionRect;
-
-// The curve series: 0 = the next press starts a segment, 1 = the next drag bends it.
-inline std::int32_t CurveSeriesPhase = 0;
-inline FloatPoint CurveSegmentStart; // the segment's start for the live preview ...
-inline FloatPoint CurveStartPoint;   // ... and for the record of the second release
-inline FloatPoint CurveBendPoint;
-inline FloatPoint CurveBendPointCopy;
 
 // The last left release in any mode is board::LastClickPoint (board_globals.h); the point
 // of the object search's last release is shell::Globals.LastReleasePointX/Y.

@@ -5,11 +5,13 @@
 #include "board/canvas_seams.h"
 #include "board/canvas_state.h"
 #include "board/drags/drag_geometry.h"
+#include "board/drags/frame_drag.h"
 #include "board/instruments/instrument_rebuilds.h"
 #include "board/orientation_thumbnail.h"
 #include "board/primitives/vector_strokes.h"
 #include "board/tool_table.h"
 #include "board/tools/curve.h"
+#include "board/tools/curve_series_gesture.h"
 #include "board/tools/eraser.h"
 #include "board/tools/series.h"
 #include "board/tools/set_square.h"
@@ -97,15 +99,16 @@ void FocusEditor() {
 // The frame of the idle, selection-frame and screenshot-frame modes, normalised, its top-left
 // corner also in FrameOrigin.
 void EndFrame(const BoardInput &input) {
-  FrameDragActive = 0;
+  FrameDrag &frame = HeldFrame;
+  frame.FrameDragActive = 0;
   LineDragActive = 0;
   const FloatPoint mouse = MousePoint(input);
-  const float left = std::min(FrameOriginX, mouse.X);
-  const float top = std::min(FrameOriginY, mouse.Y);
-  FreeSelectionRect = {left, top, std::max(FrameOriginX, mouse.X) - left,
-                       std::max(FrameOriginY, mouse.Y) - top};
-  FrameOriginX = left;
-  FrameOriginY = top;
+  const float left = std::min(frame.FrameOriginX, mouse.X);
+  const float top = std::min(frame.FrameOriginY, mouse.Y);
+  FreeSelectionRect = {left, top, std::max(frame.FrameOriginX, mouse.X) - left,
+                       std::max(frame.FrameOriginY, mouse.Y) - top};
+  frame.FrameOriginX = left;
+  frame.FrameOriginY = top;
 }
 
 shell::BoardSprite *ActiveBoxSprite(QStringView name) {
@@ -236,26 +239,27 @@ void ReleaseSingleLine(const BoardInput &input) {
 // First release: the segment's end is placed and the bend begins; second release: the
 // bent segment is recorded.
 void ReleaseCurveSeries(const BoardInput &input) {
-  if (CurveSeriesPhase == 0) {
+  CurveSeriesGesture &curve = CurveSeriesStep;
+  if (curve.CurveSeriesPhase == 0) {
     MarkerTo = MousePoint(input);
-    CurveSeriesPhase = 1;
+    curve.CurveSeriesPhase = 1;
     SetCursor(runtime::CursorMove);
     return;
   }
-  CurveBendPoint = MousePoint(input);
+  curve.CurveBendPoint = MousePoint(input);
   shell::DrawingObject record;
-  record.X1 = CurveBendPoint.X;
-  record.Y1 = CurveBendPoint.Y;
-  record.X2 = CurveBendPoint.X;
-  record.Y2 = CurveBendPoint.Y;
-  record.X3 = CurveStartPoint.X;
-  record.Y3 = CurveStartPoint.Y;
+  record.X1 = curve.CurveBendPoint.X;
+  record.Y1 = curve.CurveBendPoint.Y;
+  record.X2 = curve.CurveBendPoint.X;
+  record.Y2 = curve.CurveBendPoint.Y;
+  record.X3 = curve.CurveStartPoint.X;
+  record.Y3 = curve.CurveStartPoint.Y;
   record.X4 = MarkerTo.X;
   record.Y4 = MarkerTo.Y;
   record.IntParam = kCurveSegmentParam;
-  CurveSeriesPhase = 0;
+  curve.CurveSeriesPhase = 0;
   LineDragActive = 0;
-  FrameDragActive = 0;
+  HeldFrame.FrameDragActive = 0;
   AddSeriesSegment(record);
   SetCursor(runtime::CursorArrow);
   DrawSeriesPreview();
@@ -310,7 +314,7 @@ void PickObjectAtCursor() {
 
 void ReleaseIdleFrame(const BoardInput &input) {
   LastClickPoint = MousePoint(input);
-  if (FrameDragActive != 0) {
+  if (HeldFrame.FrameDragActive != 0) {
     EndFrame(input);
     SetMainMenuItemEnabled(shell::ItemNumbers::ScreenshotFrame);
   }
@@ -318,23 +322,23 @@ void ReleaseIdleFrame(const BoardInput &input) {
 
 void ReleaseSelectionFrame(const BoardInput &input) {
   LastClickPoint = MousePoint(input);
-  if (FrameDragActive != 0) {
+  if (HeldFrame.FrameDragActive != 0) {
     EndFrame(input);
     SelectObjectsInRectangle();
   }
   LineDragActive = 0;
-  FrameDragActive = 0;
+  HeldFrame.FrameDragActive = 0;
 }
 
 void ReleaseScreenshotFrame(const BoardInput &input) {
   LastClickPoint = MousePoint(input);
-  if (FrameDragActive != 0) {
+  if (HeldFrame.FrameDragActive != 0) {
     EndFrame(input);
     SetMainMenuItemEnabled(shell::ItemNumbers::ScreenshotFrame);
     ExportSelectionAsImage();
   }
   LineDragActive = 0;
-  FrameDragActive = 0;
+  HeldFrame.FrameDragActive = 0;
 }
 
 void ReleaseObjectSearch(const BoardInput &input) {

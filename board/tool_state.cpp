@@ -4,12 +4,12 @@
 #include "arithmetic/written_dispatch.h"
 #include "arithmetic/written_state.h"
 #include "board/board_globals.h"
-#include "board/canvas_gestures.h"
 #include "board/colour_swatches.h"
 #include "board/line_type_combo.h"
 #include "board/page_background.h"
 #include "board/tool_settings.h"
 #include "board/tool_sprites.h"
+#include "board/tool_table.h"
 #include "board/tools/eraser.h"
 #include "board/tools/tool_controls.h"
 #include "runtime/controls.h"
@@ -175,7 +175,7 @@ void ResetToolState() {
   }
   Globals.ToolStepUndo = 0;
   ZeroToolScratch();
-  ResetCanvasGesture();
+  ResetEveryToolGesture();
 
   for (const int button : kCalcSideButtons) {
     Show(button, false);

@@ -2,6 +2,7 @@
 
 #include "board/board_redraw.h"
 #include "board/canvas_gestures.h"
+#include "board/drags/frame_drag.h"
 #include "board/pick_object.h"
 #include "board/quick_redraw.h"
 #include "board/setting_redraws.h"
@@ -9,6 +10,7 @@
 #include "board/tool_state.h"
 #include "board/tools/compass.h"
 #include "board/tools/curve.h"
+#include "board/tools/curve_series_gesture.h"
 #include "board/tools/dimension_line.h"
 #include "board/tools/guide_lines.h"
 #include "board/tools/marker_line.h"
@@ -73,6 +75,7 @@ constexpr ToolRow FrameRow(std::uint8_t mode, ToolProcedure commit, InputProcedu
   row.Press = PressFrame;
   row.Move = move;
   row.Release = release;
+  row.ResetGesture = ResetFrameDrag;
   if (mode != M::Idle) {
     row.StepMove = StepSelectionFrame;
     row.ReleaseOffersCommit = false;
@@ -116,6 +119,7 @@ constexpr ToolRow LineSeriesRow() {
   row.Press = PressLineSeries;
   row.Move = MoveLineSegment;
   row.Release = ReleaseLineSeriesSegment;
+  row.ResetGesture = ResetLineSegment;
   row.FigurePreview = DrawLineSeriesPreview;
   row.ColourChanged = RedrawMovedSeries;
   row.LineTypeChanged = SeriesTakesLineType;
@@ -127,6 +131,7 @@ constexpr ToolRow SingleLinesRow() {
   row.Press = PressSingleLine;
   row.Move = MoveLineSegment;
   row.Release = ReleaseSingleLineSegment;
+  row.ResetGesture = ResetLineSegment;
   row.FigurePreview = DrawLineSeriesPreview;
   row.LineTypeChanged = SeriesTakesLineType;
   row.LineWidthChanged = DrawSeriesPreview;
@@ -137,6 +142,7 @@ constexpr ToolRow CurveSeriesRow() {
   row.Press = PressCurveSeries;
   row.Move = MoveCurveSegment;
   row.Release = ReleaseCurveSeriesSegment;
+  row.ResetGesture = ResetCurveSeriesGesture;
   row.FigurePreview = DrawCurveSeriesPreview;
   return row;
 }
@@ -284,7 +290,22 @@ void CommitToolAction() {
   RefreshBoardFull();
 }
 
+void ResetToolGesture(int workMode) {
+  if (const ToolRow *row = FindToolRow(workMode); row != nullptr && row->ResetGesture != nullptr) {
+    row->ResetGesture();
+  }
+}
+
+void ResetEveryToolGesture() {
+  for (const ToolRow &row : kToolTable) {
+    if (row.ResetGesture != nullptr) {
+      row.ResetGesture();
+    }
+  }
+}
+
 void CancelToolAction() {
+  ResetToolGesture(shell::Globals.WorkMode);
   const ToolRow *row = FindToolRow(shell::Globals.WorkMode);
   const ToolProcedure cancel = row != nullptr && row->Cancel != nullptr ? row->Cancel : kDiscard;
   cancel();

@@ -39,6 +39,9 @@ struct ToolRow {
   bool ReleaseOffersCommit = true;
   ToolProcedure Commit = nullptr;  // "Übernehmen"; nullptr: the mode commits nothing
   ToolProcedure Cancel = nullptr;  // "Abbrechen", before the board returns to idle mode
+  // The tool's gesture record back to its start, run by the tool's start and its cancel
+  // (and by every tool's end); nullptr: the mode keeps no gesture between its events.
+  ToolProcedure ResetGesture = nullptr;
   // The figure under construction drawn over the quick redraw (the series' lines, fill
   // points and curves); nullptr: the mode has none.
   ToolProcedure FigurePreview = nullptr;
@@ -65,6 +68,12 @@ const ToolRow *FindToolRow(int workMode);
 // Whether the tool of a working mode is the one in use: its button pressed again only
 // shows it pressed.
 bool IsToolInUse(int workMode);
+
+// Runs the ResetGesture of a working mode's row, if it has one.
+void ResetToolGesture(int workMode);
+// Every tool's gesture back to its start: a tool's start and the return to idle mode end
+// whatever gesture was left half done.
+void ResetEveryToolGesture();
 
 // "Übernehmen": commits what the tool in use has built, by the working mode.
 void CommitToolAction();

@@ -135,11 +135,6 @@ struct GlobalState {
 
   // What a full render of the board leaves for the sheet frame to draw last
   std::uint8_t PendingBoxTextMode = 0; // 1 solution-box text, 2 task-box text still to draw
-  std::uint8_t PendingDragFrame = 0;   // 1: a drag has just begun; draw its rectangle
-  float DragStartX = 0;                // canvas point of the last press that stored one
-  float DragStartY = 0;
-  float BoardMouseX = 0; // last mouse position on the board canvas
-  float BoardMouseY = 0;
 
   // The tool frame: the tool in use, what its commit reads and how it ends
   std::int32_t CurrentToolButton = 0;  // the button last chosen; 0 before the first

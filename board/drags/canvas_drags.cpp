@@ -34,11 +34,11 @@ shell::BoardSprite *DraggedSprite() {
 }
 
 // The candidate top-left corner: the grab point stays under the mouse.
-float CandidateX() {
-  return shell::Globals.BoardMouseX - static_cast<float>(SpriteGrabOffsetX);
+float CandidateX(const BoardInput &input) {
+  return static_cast<float>(input.CanvasX) - static_cast<float>(SpriteGrabOffsetX);
 }
-float CandidateY() {
-  return shell::Globals.BoardMouseY - static_cast<float>(SpriteGrabOffsetY);
+float CandidateY(const BoardInput &input) {
+  return static_cast<float>(input.CanvasY) - static_cast<float>(SpriteGrabOffsetY);
 }
 
 void EnableIfBuilt(int control) {
@@ -94,14 +94,14 @@ constexpr int kTextBoxEditorInsetMm = 2;
 
 } // namespace
 
-void DragGuideRuler() {
+void DragGuideRuler(const BoardInput &input) {
   shell::BoardSprite *sprite = DraggedSprite();
   if (sprite == nullptr) {
     return;
   }
   const auto bounds = GuideRulerBounds(CurrentSheetFrame(), sprite->Name, sprite->Width);
-  const float x = CandidateX();
-  const float y = CandidateY();
+  const float x = CandidateX(input);
+  const float y = CandidateY(input);
   if (bounds && bounds->Holds(x, y)) {
     sprite->X = x;
     sprite->Y = y;
@@ -110,24 +110,24 @@ void DragGuideRuler() {
   }
 }
 
-void DragPageRuler() {
+void DragPageRuler(const BoardInput &input) {
   shell::BoardSprite *sprite = DraggedSprite();
   if (sprite == nullptr) {
     return;
   }
   const SheetFrame sheet = CurrentSheetFrame();
   const bool vertical = sprite->Name == Names::VerticalPageRuler;
-  RulerStep step =
-      vertical ? VerticalPageRulerStep(sheet, CandidateX()) : HorizontalPageRulerStep(sheet, CandidateY());
+  RulerStep step = vertical ? VerticalPageRulerStep(sheet, CandidateX(input))
+                            : HorizontalPageRulerStep(sheet, CandidateY(input));
   if (step.Reading) {
-    step.Reading = SharedRulerReading(vertical, vertical ? CandidateX() : CandidateY());
+    step.Reading = SharedRulerReading(vertical, vertical ? CandidateX(input) : CandidateY(input));
   }
   if (step.Moves) {
     if (vertical) {
-      sprite->X = CandidateX();
+      sprite->X = CandidateX(input);
       sprite->Y = 0;
     } else {
-      sprite->Y = CandidateY();
+      sprite->Y = CandidateY(input);
       sprite->X = 0;
     }
   }
@@ -146,14 +146,14 @@ void DragPageRuler() {
   ShowRulerDistance(reading);
 }
 
-void DragSetSquare() {
+void DragSetSquare(const BoardInput &input) {
   RulerDistanceText.clear();
   shell::BoardSprite *sprite = DraggedSprite();
   if (sprite == nullptr) {
     return;
   }
-  const float x = CandidateX();
-  const float y = CandidateY();
+  const float x = CandidateX(input);
+  const float y = CandidateY(input);
   if (SetSquareBounds(CurrentSheetFrame(), sprite->Width, sprite->Height).Holds(x, y)) {
     sprite->X = x;
     sprite->Y = y;
@@ -161,13 +161,13 @@ void DragSetSquare() {
   }
 }
 
-void DragCompass() {
+void DragCompass(const BoardInput &input) {
   shell::BoardSprite *sprite = DraggedSprite();
   if (sprite == nullptr) {
     return;
   }
-  const float x = CandidateX();
-  const float y = CandidateY();
+  const float x = CandidateX(input);
+  const float y = CandidateY(input);
   if (CompassBounds(CurrentSheetFrame(), CompassRadius).Holds(x, y)) {
     sprite->X = x;
     sprite->Y = y;
@@ -177,13 +177,13 @@ void DragCompass() {
   }
 }
 
-void DragMarker() {
+void DragMarker(const BoardInput &input) {
   shell::BoardSprite *sprite = DraggedSprite();
   if (sprite == nullptr) {
     return;
   }
-  const float x = CandidateX();
-  const float y = CandidateY();
+  const float x = CandidateX(input);
+  const float y = CandidateY(input);
   if (!MarkerBounds(CurrentSheetFrame()).Holds(x, y)) {
     return;
   }
@@ -200,7 +200,7 @@ void DragMarker() {
                  text);
 }
 
-void DragCurveHandle() {
+void DragCurveHandle(const BoardInput &input) {
   shell::BoardSprite *sprite = DraggedSprite();
   if (sprite == nullptr) {
     return;
@@ -208,8 +208,8 @@ void DragCurveHandle() {
   const int step =
       runtime::IsControlValid(C::StepSpin) ? static_cast<int>(runtime::GetControlState(C::StepSpin)) : 1;
   const auto bounds = CurveHandleBounds(CurrentSheetFrame(), sprite->Name, step);
-  const float x = CandidateX();
-  const float y = CandidateY();
+  const float x = CandidateX(input);
+  const float y = CandidateY(input);
   if (!bounds || !bounds->Holds(x, y)) {
     return;
   }
@@ -233,14 +233,14 @@ void DragCurveHandle() {
   }
 }
 
-void DragBoxSprite() {
+void DragBoxSprite(const BoardInput &input) {
   shell::BoardSprite *sprite = DraggedSprite();
   if (sprite == nullptr) {
     return;
   }
   const auto bounds = BoxSpriteBounds(CurrentSheetFrame(), sprite->Name);
-  const float x = CandidateX();
-  const float y = CandidateY();
+  const float x = CandidateX(input);
+  const float y = CandidateY(input);
   if (bounds && !bounds->Holds(x, y)) {
     return;
   }
@@ -262,14 +262,14 @@ void DragBoxSprite() {
   }
 }
 
-void ResizeBoxSprite() {
+void ResizeBoxSprite(const BoardInput &input) {
   shell::BoardSprite *sprite = DraggedSprite();
   if (sprite == nullptr) {
     return;
   }
   const BoxSize size =
-      ResizedBox(sprite->X, sprite->Y, {sprite->Width, sprite->Height}, shell::Globals.BoardMouseX,
-                 shell::Globals.BoardMouseY, shell::Globals.CellPixels);
+      ResizedBox(sprite->X, sprite->Y, {sprite->Width, sprite->Height}, static_cast<float>(input.CanvasX),
+                 static_cast<float>(input.CanvasY), shell::Globals.CellPixels);
   sprite->Width = size.Width;
   sprite->Height = size.Height;
   RebuildBoxFrameImage();

@@ -1,23 +1,25 @@
 #pragma once
 // The drag steps of the board canvas: each moves the dragged sprite (the last element of
-// BoardSprites) towards the mouse of the move event, within the bounds of the sheet.
+// BoardSprites) towards the mouse of the move event's record, within the bounds of the sheet.
+#include "board/board_input.h"
+
 namespace board {
 
 // "HilfslinealW", "HilfslinealS", "HilfslinealD".
-void DragGuideRuler();
+void DragGuideRuler(const BoardInput &input);
 // "LinealS" sideways and "LinealW" up and down, with the millimetre readings.
-void DragPageRuler();
+void DragPageRuler(const BoardInput &input);
 // "Geo".
-void DragSetSquare();
+void DragSetSquare(const BoardInput &input);
 // "Zirkel", with the rays around its new centre.
-void DragCompass();
+void DragCompass(const BoardInput &input);
 // "StreckeVon", "StreckeBis", along the orientation of the line being drawn.
-void DragMarker();
+void DragMarker(const BoardInput &input);
 // "AKL", "BKL", "CKL", "DKL".
-void DragCurveHandle();
+void DragCurveHandle(const BoardInput &input);
 // "Rechenbox", "Actionbox", "Moneybox", "Textbox", "Bildbox".
-void DragBoxSprite();
+void DragBoxSprite(const BoardInput &input);
 // The text box or picture box grabbed at its bottom-right cell.
-void ResizeBoxSprite();
+void ResizeBoxSprite(const BoardInput &input);
 
 } // namespace board

@@ -3,8 +3,10 @@
 #include "board/board_globals.h"
 #include "board/board_redraw.h"
 #include "board/canvas_state.h"
+#include "board/drags/frame_drag.h"
 #include "board/primitives/raster_lines.h"
 #include "board/primitives/vector_strokes.h"
+#include "board/tools/curve_series_gesture.h"
 #include "board/tools/series.h"
 #include "runtime/controls.h"
 #include "runtime/draw_target.h"
@@ -40,8 +42,8 @@ int LineStyleState() {
              : shell::LineTypeStates::ThinLine;
 }
 
-FloatPoint MousePoint() {
-  return {shell::Globals.BoardMouseX, shell::Globals.BoardMouseY};
+FloatPoint MousePoint(const BoardInput &input) {
+  return {static_cast<float>(input.CanvasX), static_cast<float>(input.CanvasY)};
 }
 
 // Strokes the path begun by `append` on the board canvas in the guide-line style.
@@ -57,22 +59,25 @@ template <typename Append> void StrokeCanvasPath(Append append) {
 
 } // namespace
 
-void DrawFrameFeedback() {
+void DrawFrameFeedback(const BoardInput &input) {
   RedrawQuickly();
-  if (FrameDragActive == 0 || !runtime::BeginDrawing(runtime::GetCanvasDrawTarget(C::BoardCanvas))) {
+  if (HeldFrame.FrameDragActive == 0 ||
+      !runtime::BeginDrawing(runtime::GetCanvasDrawTarget(C::BoardCanvas))) {
     return;
   }
   runtime::SetDrawingMode(runtime::DrawingModeOutlined);
-  const auto &g = shell::Globals;
-  runtime::DrawBox(Nearest(FrameOriginX), Nearest(FrameOriginY), Nearest(g.BoardMouseX - FrameOriginX),
-                   Nearest(g.BoardMouseY - FrameOriginY), kFrameColour);
+  const FloatPoint mouse = MousePoint(input);
+  const float originX = HeldFrame.FrameOriginX;
+  const float originY = HeldFrame.FrameOriginY;
+  runtime::DrawBox(Nearest(originX), Nearest(originY), Nearest(mouse.X - originX), Nearest(mouse.Y - originY),
+                   kFrameColour);
   runtime::EndDrawing();
 }
 
-void DrawSegmentPreview() {
+void DrawSegmentPreview(const BoardInput &input) {
   RedrawQuickly();
   DrawSeriesPreview();
-  MarkerTo = MousePoint();
+  MarkerTo = MousePoint(input);
   auto &g = shell::Globals;
   if (!runtime::BeginDrawing(runtime::GetCanvasDrawTarget(C::BoardCanvas))) {
     return;
@@ -108,11 +113,12 @@ void DrawSegmentPreview() {
   runtime::EndDrawing();
 }
 
-void DrawCurveSegmentPreview() {
+void DrawCurveSegmentPreview(const BoardInput &input) {
   RedrawQuickly();
   DrawSeriesPreview();
-  if (CurveSeriesPhase == 0) {
-    MarkerTo = MousePoint();
+  CurveSeriesGesture &curve = CurveSeriesStep;
+  if (curve.CurveSeriesPhase == 0) {
+    MarkerTo = MousePoint(input);
     StrokeCanvasPath([] {
       runtime::MovePathPen(MarkerFrom.X, MarkerFrom.Y);
       runtime::AppendPathLine(MarkerTo.X, MarkerTo.Y);
@@ -120,12 +126,12 @@ void DrawCurveSegmentPreview() {
     return;
   }
   runtime::SetControlAttribute(C::BoardCanvas, runtime::CanvasCursor, runtime::CursorMove);
-  CurveBendPoint = MousePoint();
-  CurveBendPointCopy = CurveBendPoint;
-  StrokeCanvasPath([] {
-    runtime::MovePathPen(CurveSegmentStart.X, CurveSegmentStart.Y);
-    runtime::AppendPathCurve(MarkerFrom.X, MarkerFrom.Y, CurveBendPointCopy.X, CurveBendPointCopy.Y,
-                             MarkerTo.X, MarkerTo.Y);
+  curve.CurveBendPoint = MousePoint(input);
+  curve.CurveBendPointCopy = curve.CurveBendPoint;
+  StrokeCanvasPath([&curve] {
+    runtime::MovePathPen(curve.CurveSegmentStart.X, curve.CurveSegmentStart.Y);
+    runtime::AppendPathCurve(MarkerFrom.X, MarkerFrom.Y, curve.CurveBendPointCopy.X,
+                             curve.CurveBendPointCopy.Y, MarkerTo.X, MarkerTo.Y);
   });
 }
 

@@ -2,14 +2,17 @@
 // What a held button on the board canvas will produce, drawn over the quick redraw at
 // every move: the frame of the selection and screenshot modes, the straight segment of
 // the line series and single lines, and the straight or bent segment of the curve series.
+// Each takes the record of the move event.
+#include "board/board_input.h"
+
 namespace board {
 
 // Magenta outline of the frame from its press point to the mouse (the selection-frame and
 // screenshot-frame modes).
-void DrawFrameFeedback();
+void DrawFrameFeedback(const BoardInput &input);
 // The segment from MarkerFrom to the mouse in the line style of the line-style combo.
-void DrawSegmentPreview();
+void DrawSegmentPreview(const BoardInput &input);
 // The curve-series segment: straight while it is placed, bent while it is bent.
-void DrawCurveSegmentPreview();
+void DrawCurveSegmentPreview(const BoardInput &input);
 
 } // namespace board

@@ -195,7 +195,7 @@ void StartSeriesTool(const SeriesToolStart &tool) {
 
   MarkerFrom = {};
   MarkerTo = {};
-  CurveSeriesPhase = 0;
+  ResetToolGesture(Globals.WorkMode);
   if (runtime::IsControlValid(C::RulerSwitchButton)) {
     runtime::SetControlState(C::RulerSwitchButton, kReleased);
   }

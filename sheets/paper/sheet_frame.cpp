@@ -52,27 +52,24 @@ void DrawFrame() {
   board::DrawThickLine(left, bottom, right, bottom, kFrameWidth, kOpaqueBlack);
 }
 
-// The rectangle between the press point last stored and the mouse.
-void DrawPendingDragFrame() {
-  if (Globals.PendingDragFrame != 1) {
-    return;
-  }
+// The rectangle between the press point and the mouse.
+void DrawRubberBand(const RubberBand &band) {
   runtime::SetDrawingMode(runtime::DrawingModeOutlined);
-  runtime::DrawBox(Px(Globals.DragStartX), Px(Globals.DragStartY),
-                   Px(Globals.BoardMouseX - Globals.DragStartX), Px(Globals.BoardMouseY - Globals.DragStartY),
+  runtime::DrawBox(Px(band.FromX), Px(band.FromY), Px(band.ToX - band.FromX), Px(band.ToY - band.FromY),
                    kRubberBand);
-  Globals.PendingDragFrame = 0;
 }
 
 } // namespace
 
-void DrawSheetFrame() {
+void DrawSheetFrame(const std::optional<RubberBand> &band) {
   DrawPendingBoxText();
   runtime::UnclipDrawing();
   if (HasFrame()) {
     DrawFrame();
   }
-  DrawPendingDragFrame();
+  if (band) {
+    DrawRubberBand(*band);
+  }
   runtime::EndDrawing();
 }
 

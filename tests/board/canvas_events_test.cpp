@@ -1,23 +1,25 @@
 // The board canvas's events: what a press starts by working mode, the drags of the picked
 // sprite within the sheet's bounds, the feedback while the button is held, the release
 // work by working mode, the wheel and the right button.
-#include "board/last_click_move.h"
 #include "board/board_events.h"
 #include "board/board_globals.h"
 #include "board/canvas_state.h"
 #include "board/drags/canvas_drags.h"
 #include "board/drags/drag_geometry.h"
+#include "board/drags/frame_drag.h"
 #include "board/instruments/instrument_globals.h"
 #include "board/instruments/sprite_list.h"
+#include "board/last_click_move.h"
 #include "board/pick_object.h"
 #include "board/primitives/primitive_globals.h"
+#include "board/tools/curve_series_gesture.h"
 #include "board/tools/eraser.h"
 #include "runtime/events.h"
 #include "runtime/images.h"
 #include "shell/object_lists.h"
 #include "tests/board/board_fixture.h"
 
-#include <functional>
+#include <cmath>
 #include <tuple>
 
 namespace {
@@ -47,13 +49,10 @@ public:
     board::SpritePicked = 0;
     board::DragArmed = 0;
     board::BoxResizeMode = 0;
-    board::FrameDragActive = 0;
+    board::HeldFrame = {};
     board::LineDragActive = 0;
-    board::FrameOriginX = board::FrameOriginY = 0;
-    Globals.PendingDragFrame = 0;
     board::FreeSelectionRect = {};
-    board::CurveSeriesPhase = 0;
-    board::CurveSegmentStart = board::CurveStartPoint = board::CurveBendPoint = {};
+    board::CurveSeriesStep = {};
     board::MarkerFrom = board::MarkerTo = {};
     board::LastClickPoint = {};
     board::SpriteGrabOffsetX = board::SpriteGrabOffsetY = 0;
@@ -79,6 +78,10 @@ public:
   static void Press(int x, int y) { Send(runtime::CanvasLeftButtonDown, x, y); }
   static void MoveTo(int x, int y) { Send(runtime::CanvasMouseMove, x, y); }
   static void Release(int x, int y) { Send(runtime::CanvasLeftButtonUp, x, y); }
+  // The record of a move to a canvas point, as a drag step is handed it.
+  static board::BoardInput MoveAt(int x, int y) {
+    return {.EventType = runtime::CanvasMouseMove, .CanvasX = x, .CanvasY = y};
+  }
 
   static shell::BoardSprite &AddSprite(QStringView name, float x, float y, float w, float h) {
     runtime::StepToLastElement(shell::BoardSprites);
@@ -188,25 +191,23 @@ TEST_F(CanvasEvents, ThePressByWorkingMode) {
     runtime::SetControlAttribute(kCanvas, runtime::CanvasCursor, runtime::CursorArrow);
     Globals.WorkMode = static_cast<std::uint8_t>(c.Mode);
     board::MarkerTo = c.MarkerTo;
-    board::CurveSeriesPhase = c.Phase;
+    board::CurveSeriesStep.CurveSeriesPhase = c.Phase;
     Press(60, 40);
     EXPECT_EQ(Globals.WorkMode, c.ModeAfter);
-    EXPECT_EQ(board::FrameDragActive, c.Frame ? 1 : 0);
+    EXPECT_EQ(board::HeldFrame.FrameDragActive, c.Frame ? 1 : 0);
     EXPECT_EQ(board::LineDragActive, c.Line ? 1 : 0);
     if (c.Frame) {
-      EXPECT_EQ(board::FrameOriginX, 60);
-      EXPECT_EQ(board::FrameOriginY, 40);
-      EXPECT_EQ(Globals.PendingDragFrame, 1) << "the full render draws the rubber band";
-      EXPECT_EQ(Globals.DragStartX, 60);
-      EXPECT_EQ(Globals.DragStartY, 40);
+      EXPECT_EQ(board::HeldFrame.FrameOriginX, 60);
+      EXPECT_EQ(board::HeldFrame.FrameOriginY, 40);
+      EXPECT_TRUE(board::HeldFrame.RubberBandPending) << "the full render draws the rubber band";
     } else {
-      EXPECT_EQ(Globals.PendingDragFrame, 0);
+      EXPECT_FALSE(board::HeldFrame.RubberBandPending);
     }
     EXPECT_EQ(board::MarkerFrom.X, c.MarkerFromAfter.X);
     EXPECT_EQ(board::MarkerFrom.Y, c.MarkerFromAfter.Y);
     if (c.Mode == M::CurveSeries && c.Phase == 0) {
-      EXPECT_EQ(board::CurveSegmentStart.X, c.MarkerFromAfter.X);
-      EXPECT_EQ(board::CurveStartPoint.Y, c.MarkerFromAfter.Y);
+      EXPECT_EQ(board::CurveSeriesStep.CurveSegmentStart.X, c.MarkerFromAfter.X);
+      EXPECT_EQ(board::CurveSeriesStep.CurveStartPoint.Y, c.MarkerFromAfter.Y);
     }
     EXPECT_EQ(board::DragArmed, 0) << "no sprite pick";
     EXPECT_EQ(Cursor(), c.CursorAfter);
@@ -276,7 +277,7 @@ TEST_F(CanvasEvents, TheTextBoxResizesOnlyFromInsideItsBottomRightCell) {
 struct BoundsCase {
   QStringView Name;
   float Width, Height;
-  std::function<void()> Drag;
+  void (*Drag)(const board::BoardInput &input);
   float MinX, MaxX, MinY, MaxY;
 };
 
@@ -300,8 +301,9 @@ TEST_F(CanvasEvents, ASpriteMovesOnEachBoundAndStaysOnePixelBeyond) {
     SCOPED_TRACE(c.Name.toString().toStdString());
     shell::BoardSprites = {};
     shell::BoardSprite &sprite = AddSprite(c.Name, 0, 0, c.Width, c.Height);
-    const float midX = (c.MinX + c.MaxX) / 2;
-    const float midY = (c.MinY + c.MaxY) / 2;
+    // The mouse stands on whole canvas pixels.
+    const float midX = std::floor((c.MinX + c.MaxX) / 2);
+    const float midY = std::floor((c.MinY + c.MaxY) / 2);
     struct Try {
       float X, Y;
       bool Moves;
@@ -316,9 +318,7 @@ TEST_F(CanvasEvents, ASpriteMovesOnEachBoundAndStaysOnePixelBeyond) {
       sprite.Y = 400;
       board::SpriteGrabOffsetX = 5;
       board::SpriteGrabOffsetY = 7;
-      Globals.BoardMouseX = t.X + 5;
-      Globals.BoardMouseY = t.Y + 7;
-      c.Drag();
+      c.Drag(MoveAt(static_cast<int>(t.X) + 5, static_cast<int>(t.Y) + 7));
       EXPECT_EQ(sprite.X, t.Moves ? t.X : 500);
       EXPECT_EQ(sprite.Y, t.Moves ? t.Y : 400);
     }
@@ -328,9 +328,7 @@ TEST_F(CanvasEvents, ASpriteMovesOnEachBoundAndStaysOnePixelBeyond) {
 TEST_F(CanvasEvents, TheGuideRulerKeepsItsNewHome) {
   UseRoundSheet(D::A4Landscape);
   shell::BoardSprite &ruler = AddSprite(Names::HorizontalGuideRuler, 500, 400, 100, 20);
-  Globals.BoardMouseX = 300;
-  Globals.BoardMouseY = 200;
-  board::DragGuideRuler();
+  board::DragGuideRuler(MoveAt(300, 200));
   EXPECT_EQ(ruler.HomeX, 300);
   EXPECT_EQ(ruler.HomeY, 200);
 }
@@ -341,15 +339,13 @@ TEST_F(CanvasEvents, TheMarkersFollowTheLineOrientationAndReportTheirPlace) {
   runtime::CreateLabelControl(C::ToMarkerPosition, 0, 0, 100, 20, {});
   shell::BoardSprite &from = AddSprite(Names::SegmentStartMarker, 100, 100, 10, 10);
   Globals.LineOrientation = 0;
-  Globals.BoardMouseX = 200.4F;
-  Globals.BoardMouseY = 300;
-  board::DragMarker();
-  EXPECT_EQ(from.X, 200.4F);
+  board::DragMarker(MoveAt(200, 300));
+  EXPECT_EQ(from.X, 200);
   EXPECT_EQ(from.Y, 100) << "a horizontal line moves the marker sideways only";
   EXPECT_EQ(runtime::GetControlText(C::FromMarkerPosition), "x=200   y=100");
   shell::BoardSprite &to = AddSprite(Names::SegmentEndMarker, 100, 100, 10, 10);
   Globals.LineOrientation = 1;
-  board::DragMarker();
+  board::DragMarker(MoveAt(200, 300));
   EXPECT_EQ(to.X, 100);
   EXPECT_EQ(to.Y, 300);
   EXPECT_EQ(runtime::GetControlText(C::ToMarkerPosition), "x=100   y=300");
@@ -375,9 +371,7 @@ TEST_F(CanvasEvents, TheArrowStepNarrowsTheCurveHandlesRange) {
   runtime::CreateSpinControl(C::StepSpin, 0, 0, 50, 20, 1, 999);
   runtime::SetControlState(C::StepSpin, 50);
   shell::BoardSprite &handle = AddSprite(Names::CurveHandleA, 500, 400, 10, 10);
-  Globals.BoardMouseX = 500;
-  Globals.BoardMouseY = 57; // the top limit with step 1
-  board::DragCurveHandle();
+  board::DragCurveHandle(MoveAt(500, 57)); // the top limit with step 1
   EXPECT_EQ(handle.Y, 400);
 }
 
@@ -388,16 +382,12 @@ TEST_F(CanvasEvents, TheThirdHandleOfAThreePointCurveCarriesTheSecond) {
     runtime::CreateSpinControl(spin, 0, 0, 50, 20, -9999, 9999);
   }
   AddSprite(Names::CurveHandleB, 100, 100, 10, 10);
-  Globals.BoardMouseX = 300;
-  Globals.BoardMouseY = 200;
-  board::DragCurveHandle();
+  board::DragCurveHandle(MoveAt(300, 200));
   EXPECT_EQ(board::CurveHandlePoints[1].X, 300);
   EXPECT_EQ(board::CurveHandlePoints[2].X, 0) << "the second handle does not carry the third";
   AddSprite(Names::CurveHandleC, 100, 100, 10, 10);
-  Globals.BoardMouseX = 400;
-  Globals.BoardMouseY = 250;
   board::KeepDrawingClip = 1;
-  board::DragCurveHandle();
+  board::DragCurveHandle(MoveAt(400, 250));
   EXPECT_EQ(board::CurveHandlePoints[2].X, 400);
   EXPECT_EQ(board::CurveHandlePoints[1].X, 400);
   EXPECT_EQ(board::CurveHandlePoints[1].Y, 250);
@@ -412,23 +402,19 @@ TEST_F(CanvasEvents, APageRulerReadingAtTheZeroMarkShowsZero) {
   runtime::CreateCheckBoxControl(C::RulerZeroCheck, 0, 0, 50, 20, QStringLiteral("Ab hier NULL"));
   runtime::CreateLabelControl(C::RulerDistanceLabel, 0, 0, 50, 20, {});
   shell::BoardSprite &ruler = AddSprite(Names::VerticalPageRuler, 0, 0, 20, 800);
-  Globals.BoardMouseX = 30 + 30 + 45; // 15 mm beyond the margin line's zero
-  board::DragPageRuler();
+  board::DragPageRuler(MoveAt(30 + 30 + 45, 0)); // 15 mm beyond the margin line's zero
   EXPECT_EQ(ruler.X, 105);
   EXPECT_EQ(runtime::GetControlText(C::VerticalRulerSpin), "15.0");
   EXPECT_EQ(runtime::GetControlText(C::RulerDistanceLabel), "15.0");
   runtime::SetControlState(C::RulerZeroCheck, 1);
   board::RulerZeroReading = QStringLiteral("15.0");
-  Globals.BoardMouseX = 105 + 6;
-  board::DragPageRuler();
+  board::DragPageRuler(MoveAt(105 + 6, 0));
   EXPECT_EQ(runtime::GetControlText(C::RulerDistanceLabel), "2.0");
-  Globals.BoardMouseX = 105;
-  board::DragPageRuler();
+  board::DragPageRuler(MoveAt(105, 0));
   EXPECT_EQ(runtime::GetControlText(C::RulerDistanceLabel), "0.0");
   // Script pages: the page rulers never move.
   Globals.DocumentType = D::Script;
-  Globals.BoardMouseX = 300;
-  board::DragPageRuler();
+  board::DragPageRuler(MoveAt(300, 0));
   EXPECT_EQ(ruler.X, 105);
 }
 
@@ -458,8 +444,8 @@ TEST_F(CanvasEvents, ADraggedPageRulerReadsWhatEveryOtherPathReadsThere) {
     shell::BoardSprite &ruler = AddSprite(c.Ruler, 0, 0, vertical ? 20 : 800, vertical ? 800 : 20);
     Globals.ActiveSpriteName = c.Ruler.toString();
     const int spin = vertical ? C::VerticalRulerSpin : C::HorizontalRulerSpin;
-    (vertical ? Globals.BoardMouseX : Globals.BoardMouseY) = c.Place;
-    board::DragPageRuler();
+    const int place = static_cast<int>(c.Place);
+    board::DragPageRuler(vertical ? MoveAt(place, 0) : MoveAt(0, place));
     ASSERT_EQ(vertical ? ruler.X : ruler.Y, c.Place) << "the drag moved it";
     const double dragged = runtime::GetControlText(spin).toDouble();
     (vertical ? ruler.X : ruler.Y) = 0;
@@ -537,6 +523,25 @@ TEST_F(CanvasEvents, TheScreenshotFrameIsOutlinedUpAndLeftOfItsPressPoint) {
   EXPECT_NE(Pixel(55, 40), kMagenta);
 }
 
+// A press in idle mode leaves the rubber band from its press point to the mouse of the
+// latest event to the next full render, and to that render only.
+TEST_F(CanvasEvents, AFramePressLeavesItsRubberBandToTheNextFullRenderOnly) {
+  Globals.WorkMode = M::Idle;
+  Render();
+  Press(20, 30);
+  MoveTo(70, 90);
+  EXPECT_NE(Pixel(45, 30), kMagenta) << "idle mode draws no frame while moving";
+  Render();
+  // Outline from (20, 30) to (69, 89): it ends at the mouse.
+  for (const QPoint p : {QPoint(45, 30), QPoint(45, 89), QPoint(20, 60), QPoint(69, 60)}) {
+    EXPECT_EQ(Pixel(p.x(), p.y()), kMagenta) << p.x() << ", " << p.y();
+  }
+  EXPECT_NE(Pixel(45, 60), kMagenta);
+  EXPECT_FALSE(board::HeldFrame.RubberBandPending);
+  Render();
+  EXPECT_NE(Pixel(45, 30), kMagenta);
+}
+
 TEST_F(CanvasEvents, TheSegmentPreviewByLineStyle) {
   Globals.WorkMode = M::SingleLines;
   Render();
@@ -582,9 +587,9 @@ TEST_F(CanvasEvents, AFrameDraggedEitherWayGivesTheSameRectangle) {
     EXPECT_EQ(r.Width, 50);
     EXPECT_EQ(r.Height, 60);
   }
-  EXPECT_EQ(board::FrameOriginX, 20);
-  EXPECT_EQ(board::FrameOriginY, 30);
-  EXPECT_EQ(board::FrameDragActive, 0);
+  EXPECT_EQ(board::HeldFrame.FrameOriginX, 20);
+  EXPECT_EQ(board::HeldFrame.FrameOriginY, 30);
+  EXPECT_EQ(board::HeldFrame.FrameDragActive, 0);
   EXPECT_EQ(board::LineDragActive, 0);
   EXPECT_TRUE(runtime::SeamsHit().contains("SelectObjectsInRectangle"));
   // A click without movement selects with an empty rectangle.
@@ -631,11 +636,11 @@ TEST_F(CanvasEvents, TheSeriesReleasesAddTheirRecords) {
   board::MarkerTo = {};
   Press(5, 6);
   Release(25, 26);
-  EXPECT_EQ(board::CurveSeriesPhase, 1);
+  EXPECT_EQ(board::CurveSeriesStep.CurveSeriesPhase, 1);
   EXPECT_EQ(board::LineDragActive, 1) << "the bend follows the mouse before the next press";
   Press(0, 0);
   Release(15, 40);
-  EXPECT_EQ(board::CurveSeriesPhase, 0);
+  EXPECT_EQ(board::CurveSeriesStep.CurveSeriesPhase, 0);
   const auto &records = shell::EditList.items();
   ASSERT_EQ(records.size(), 4U);
   auto it = records.begin();

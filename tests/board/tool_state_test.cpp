@@ -1,9 +1,11 @@
 // Ending a tool (ResetToolState, the box sprite discarded, a moved money piece committed)
 // and switching tools with their own line settings (SelectToolButton, ToolSettings).
 #include "board/canvas_state.h"
+#include "board/drags/frame_drag.h"
 #include "board/tool_commits.h"
 #include "board/tool_state.h"
 #include "board/tool_table.h"
+#include "board/tools/curve_series_gesture.h"
 #include "runtime/core/list.h"
 #include "runtime/windows.h"
 #include "shell/global_tables.h"
@@ -169,13 +171,13 @@ TEST_F(ResetToolState, EndsThePreviousToolAndParksEverySpriteButTheGuideRulersAn
 // A frame, a segment or a bent curve-series step left half done when another tool starts:
 // the next press in a frame or series mode starts afresh instead of bending a stale segment.
 TEST_F(ResetToolState, EndsAGestureLeftHalfDone) {
-  board::FrameDragActive = 1;
+  board::HeldFrame.FrameDragActive = 1;
   board::LineDragActive = 1;
-  board::CurveSeriesPhase = 1;
+  board::CurveSeriesStep.CurveSeriesPhase = 1;
   board::ResetToolState();
-  EXPECT_EQ(board::FrameDragActive, 0);
+  EXPECT_EQ(board::HeldFrame.FrameDragActive, 0);
   EXPECT_EQ(board::LineDragActive, 0);
-  EXPECT_EQ(board::CurveSeriesPhase, 0);
+  EXPECT_EQ(board::CurveSeriesStep.CurveSeriesPhase, 0);
 }
 
 // An object left in an editor by the tool switched away from is released, unless it is

@@ -2,6 +2,7 @@
 // release, quick redraw, step buttons, "Übernehmen", "Abbrechen" and changed settings run,
 // each column filled or empty on purpose; "Übernehmen" and "Abbrechen" go through it.
 #include "board/canvas_gestures.h"
+#include "board/drags/frame_drag.h"
 #include "board/pick_object.h"
 #include "board/quick_redraw.h"
 #include "board/setting_redraws.h"
@@ -10,6 +11,7 @@
 #include "board/tool_table.h"
 #include "board/tools/compass.h"
 #include "board/tools/curve.h"
+#include "board/tools/curve_series_gesture.h"
 #include "board/tools/dimension_line.h"
 #include "board/tools/guide_lines.h"
 #include "board/tools/marker_line.h"
@@ -114,6 +116,9 @@ struct ModeGestures {
   board::StepProcedure StepMove = board::StepSpriteInUse;
   bool MarksScriptRow = true;
   bool ReleaseOffersCommit = true;
+  // The gesture record the tool's start and cancel reset; the sprite tools keep none of their
+  // own (the sprite pick is shared by them all).
+  board::ToolProcedure ResetGesture = nullptr;
 };
 
 const ModeGestures kModeGestures[] = {
@@ -132,7 +137,8 @@ const ModeGestures kModeGestures[] = {
     {.Mode = M::Idle,
      .Press = board::PressFrame,
      .Move = board::MoveIdleFrame,
-     .Release = board::ReleaseIdleFrame},
+     .Release = board::ReleaseIdleFrame,
+     .ResetGesture = board::ResetFrameDrag},
     {.Mode = M::TextBoxEntry, .Release = board::ReleaseTextBoxEntry},
     {.Mode = M::Curve, .Release = board::ReleaseCurveTool, .LiveFeedback = board::DrawCurveToolFeedback},
     {.Mode = M::GuideRulers, .LiveFeedback = board::DrawGuideRulerFeedback},
@@ -164,15 +170,18 @@ const ModeGestures kModeGestures[] = {
     {.Mode = M::LineSeries,
      .Press = board::PressLineSeries,
      .Move = board::MoveLineSegment,
-     .Release = board::ReleaseLineSeriesSegment},
+     .Release = board::ReleaseLineSeriesSegment,
+     .ResetGesture = board::ResetLineSegment},
     {.Mode = M::SingleLines,
      .Press = board::PressSingleLine,
      .Move = board::MoveLineSegment,
-     .Release = board::ReleaseSingleLineSegment},
+     .Release = board::ReleaseSingleLineSegment,
+     .ResetGesture = board::ResetLineSegment},
     {.Mode = M::CurveSeries,
      .Press = board::PressCurveSeries,
      .Move = board::MoveCurveSegment,
-     .Release = board::ReleaseCurveSeriesSegment},
+     .Release = board::ReleaseCurveSeriesSegment,
+     .ResetGesture = board::ResetCurveSeriesGesture},
     {.Mode = M::PictureBox,
      .Release = board::ReleasePictureBoxEntry,
      .LiveFeedback = board::DrawPictureBoxEntryFeedback,
@@ -182,13 +191,15 @@ const ModeGestures kModeGestures[] = {
      .Move = board::MoveSelectionFrame,
      .Release = board::ReleaseSelectionFrame,
      .StepMove = board::StepSelectionFrame,
-     .ReleaseOffersCommit = false},
+     .ReleaseOffersCommit = false,
+     .ResetGesture = board::ResetFrameDrag},
     {.Mode = M::ScreenshotFrame,
      .Press = board::PressFrame,
      .Move = board::MoveScreenshotFrame,
      .Release = board::ReleaseScreenshotFrame,
      .StepMove = board::StepSelectionFrame,
-     .ReleaseOffersCommit = false},
+     .ReleaseOffersCommit = false,
+     .ResetGesture = board::ResetFrameDrag},
 };
 
 TEST(ToolTable, EveryModeNamesWhatItsPressMoveReleaseQuickRedrawAndStepsRun) {
@@ -204,6 +215,7 @@ TEST(ToolTable, EveryModeNamesWhatItsPressMoveReleaseQuickRedrawAndStepsRun) {
     EXPECT_EQ(row.StepMove, expected.StepMove);
     EXPECT_EQ(row.MarksScriptRow, expected.MarksScriptRow);
     EXPECT_EQ(row.ReleaseOffersCommit, expected.ReleaseOffersCommit);
+    EXPECT_EQ(row.ResetGesture, expected.ResetGesture);
     // Only the release may be empty, and only where listed; the press, the move, the quick
     // redraw, the step buttons and "Abbrechen" always have their procedure.
     EXPECT_NE(row.Press, nullptr);
@@ -452,6 +464,41 @@ TEST_F(CommitToolAction, CancelDropsTheBoxSpriteAndReturnsToIdleInEveryMode) {
     EXPECT_EQ(TakeReached(), QStringList({"EnterIdleMode"})) << mode;
     EXPECT_EQ(Globals.SeriesStartFlag, 0) << mode;
   }
+}
+
+// "Abbrechen" ends the gesture of the tool in use through its row before the board returns to
+// idle mode: the frame or the segment held is let go, the curve series starts a new segment;
+// the other tools' gesture records stay as they are.
+TEST_F(CommitToolAction, CancelEndsTheGestureOfTheToolInUseOnly) {
+  struct Case {
+    int Mode;
+    bool Frame, Segment, Curve; // what the cancel lets go
+  };
+  const Case cases[] = {
+      {M::Idle, true, true, false},
+      {M::SelectionFrame, true, true, false},
+      {M::ScreenshotFrame, true, true, false},
+      {M::LineSeries, false, true, false},
+      {M::SingleLines, false, true, false},
+      {M::CurveSeries, false, true, true},
+      {M::SetSquare, false, false, false},
+  };
+  runtime::RewindList(shell::BoardSprites); // no sprite in use: nothing to release
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Mode);
+    board::HeldFrame.FrameDragActive = 1;
+    board::LineDragActive = 1;
+    board::CurveSeriesStep.CurveSeriesPhase = 1;
+    Globals.WorkMode = static_cast<std::uint8_t>(c.Mode);
+    board::CancelToolAction();
+    EXPECT_EQ(TakeReached(), QStringList({"EnterIdleMode"}));
+    EXPECT_EQ(board::HeldFrame.FrameDragActive, c.Frame ? 0 : 1);
+    EXPECT_EQ(board::LineDragActive, c.Segment ? 0 : 1);
+    EXPECT_EQ(board::CurveSeriesStep.CurveSeriesPhase, c.Curve ? 0 : 1);
+  }
+  board::HeldFrame = {};
+  board::LineDragActive = 0;
+  board::CurveSeriesStep = {};
 }
 
 } // namespace

@@ -12,11 +12,11 @@ using namespace papertest;
 
 class SheetFrameTest : public PaperTest {
 protected:
-  static void Render(int documentType, int paperStyle) {
+  static void Render(int documentType, int paperStyle, const std::optional<sheets::RubberBand> &band = {}) {
     UseSheet(documentType, paperStyle);
     sheets::DrawSheetBackground();
     runtime::ClipDrawing(0, 0, 10, 10); // a clip left by the object passes
-    sheets::DrawSheetFrame();
+    sheets::DrawSheetFrame(band);
   }
 };
 
@@ -90,14 +90,11 @@ TEST_F(SheetFrameTest, RubberBandSpansPressAndMousePointsInEitherDirection) {
   };
   const Case cases[] = {{{300, 200}, {400, 260}}, {{400, 260}, {300, 200}}};
   for (const Case &c : cases) {
-    auto &g = shell::Globals;
-    g.PendingDragFrame = 1;
-    g.DragStartX = static_cast<float>(c.Press.x());
-    g.DragStartY = static_cast<float>(c.Press.y());
-    g.BoardMouseX = static_cast<float>(c.Mouse.x());
-    g.BoardMouseY = static_cast<float>(c.Mouse.y());
-    Render(D::A4Landscape, P::Squared);
-    EXPECT_EQ(g.PendingDragFrame, 0);
+    Render(D::A4Landscape, P::Squared,
+           sheets::RubberBand{.FromX = static_cast<float>(c.Press.x()),
+                              .FromY = static_cast<float>(c.Press.y()),
+                              .ToX = static_cast<float>(c.Mouse.x()),
+                              .ToY = static_cast<float>(c.Mouse.y())});
     // an outline between the two points, nothing inside
     QRect inked;
     for (int y = 0; y < Canvas().height(); ++y) {
@@ -113,7 +110,7 @@ TEST_F(SheetFrameTest, RubberBandSpansPressAndMousePointsInEitherDirection) {
     EXPECT_EQ(Pixel(350, inked.top()), kMagenta);
     EXPECT_EQ(Pixel(inked.left(), 230), kMagenta);
   }
-  // the band is one-shot: the next render has none
+  // no band handed in: none drawn
   Render(D::A4Landscape, P::Squared);
   EXPECT_EQ(Count(Canvas().rect(), kMagenta), 0);
 }
