@@ -42,7 +42,7 @@ int LineStyleState() {
              : shell::LineTypeStates::ThinLine;
 }
 
-FloatPoint MousePoint(const BoardInput &input) {
+FloatPoint MouseOfMove(const BoardInput &input) {
   return {static_cast<float>(input.CanvasX), static_cast<float>(input.CanvasY)};
 }
 
@@ -66,7 +66,7 @@ void DrawFrameFeedback(const BoardInput &input) {
     return;
   }
   runtime::SetDrawingMode(runtime::DrawingModeOutlined);
-  const FloatPoint mouse = MousePoint(input);
+  const FloatPoint mouse = MouseOfMove(input);
   const float originX = HeldFrame.FrameOriginX;
   const float originY = HeldFrame.FrameOriginY;
   runtime::DrawBox(Nearest(originX), Nearest(originY), Nearest(mouse.X - originX), Nearest(mouse.Y - originY),
@@ -77,7 +77,7 @@ void DrawFrameFeedback(const BoardInput &input) {
 void DrawSegmentPreview(const BoardInput &input) {
   RedrawQuickly();
   DrawSeriesPreview();
-  MarkerTo = MousePoint(input);
+  MarkerTo = MouseOfMove(input);
   auto &g = shell::Globals;
   if (!runtime::BeginDrawing(runtime::GetCanvasDrawTarget(C::BoardCanvas))) {
     return;
@@ -118,7 +118,7 @@ void DrawCurveSegmentPreview(const BoardInput &input) {
   DrawSeriesPreview();
   CurveSeriesGesture &curve = CurveSeriesStep;
   if (curve.CurveSeriesPhase == 0) {
-    MarkerTo = MousePoint(input);
+    MarkerTo = MouseOfMove(input);
     StrokeCanvasPath([] {
       runtime::MovePathPen(MarkerFrom.X, MarkerFrom.Y);
       runtime::AppendPathLine(MarkerTo.X, MarkerTo.Y);
@@ -126,7 +126,7 @@ void DrawCurveSegmentPreview(const BoardInput &input) {
     return;
   }
   runtime::SetControlAttribute(C::BoardCanvas, runtime::CanvasCursor, runtime::CursorMove);
-  curve.CurveBendPoint = MousePoint(input);
+  curve.CurveBendPoint = MouseOfMove(input);
   curve.CurveBendPointCopy = curve.CurveBendPoint;
   StrokeCanvasPath([&curve] {
     runtime::MovePathPen(curve.CurveSegmentStart.X, curve.CurveSegmentStart.Y);
