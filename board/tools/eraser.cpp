@@ -150,11 +150,11 @@ public:
     }
     const int x1 = Scaled(o.X1), y1 = Scaled(o.Y1), x2 = Scaled(o.X2), y2 = Scaled(o.Y2);
     if (o.Kind == K::WideDashedLine) {
-      DrawDashedThickLine(x1, y1, x2, y2, width, kMagenta);
+      DrawDashedThickLine(x1, y1, x2, y2, width, kMagenta, Globals.CellPixels);
     } else if (o.Kind == K::WideDashDotLine) {
-      DrawDashDotThickLine(x1, y1, x2, y2, width, kMagenta);
+      DrawDashDotThickLine(x1, y1, x2, y2, width, kMagenta, Globals.CellPixels);
     } else {
-      DrawDashDotDotThickLine(x1, y1, x2, y2, width, kMagenta);
+      DrawDashDotDotThickLine(x1, y1, x2, y2, width, kMagenta, Globals.CellPixels);
     }
   }
   void Box(int x, int y, int width, int height) const {
@@ -174,7 +174,7 @@ public:
     constexpr float kScale = 1.0F;
     if (dashed) {
       DrawDashedArc(o.X1 * z, o.Y1 * z, o.X3 * z, o.Y3 * z, o.X4 * z, o.X4 * z, static_cast<float>(width),
-                    kStep, kScale, mirror, kMagenta, start, end);
+                    kStep, kScale, mirror, kMagenta, start, end, Globals.CellPixels);
     } else {
       DrawArc(o.X1 * z, o.Y1 * z, o.X3 * z, o.Y3 * z, o.X4 * z, o.X4 * z, static_cast<float>(width), kStep,
               kScale, mirror, kMagenta, start, end);
