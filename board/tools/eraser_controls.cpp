@@ -10,7 +10,11 @@
 
 namespace board::eraser {
 
+namespace {
+
 namespace C = shell::ControlNumbers;
+
+} // namespace
 
 void Hide(int control) {
   if (runtime::IsControlValid(control)) {
