@@ -158,7 +158,8 @@ void BM_QPainterSamePage(benchmark::State &state) {
   const QPen dashDot = pen(2, {10, 5, 0, 5});
   const QPen dashDotDot = pen(2, {10, 5, 0, 5, 0, 5});
   // The squared paper: one-pixel lines a cell apart over the drawing area.
-  const sheets::SheetDrawingArea area = sheets::ComputeDrawingArea(shell::Globals);
+  const sheets::SheetDrawingArea area = sheets::ComputeDrawingArea(
+      board::BoardDrawStyle(), shell::Globals.DocumentType, shell::Globals.PaperStyle);
   const int step = sheets::Px(cell);
   const int left = sheets::Px(area.Left);
   const int top = sheets::Px(area.Top);

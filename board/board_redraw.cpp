@@ -159,25 +159,25 @@ void DrawScriptPage(const Render &render) {
   runtime::EndDrawing();
 }
 
-void DrawSheetPasses(const Render &render) {
+void DrawSheetPasses(const Render &render, const SheetExtent &sheet) {
   DrawMoneyPass(render);
   for (const KindSet &pass : KindPasses()) {
     DrawObjectsWhere(
         render, [&pass](const DrawingObject &object) { return IsVisible(object) && pass.test(object.Kind); });
   }
-  sheets::DrawSheetFrame(TakePendingRubberBand());
+  sheets::DrawSheetFrame(sheet, TakePendingRubberBand());
   runtime::EndDrawing();
 }
 
 constexpr int kLowestLayer = 0;
 
-void DrawLayerView(const Render &render) {
+SheetExtent DrawLayerView(const Render &render) {
   const int workMode = Globals.WorkMode;
   if (workMode == kSelectionBuilt || workMode == kSelectionMoving) {
     runtime::EndDrawing();
-    return;
+    return render.Style.Sheet;
   }
-  DrawPageBackground(render.Style);
+  const SheetExtent sheet = DrawPageBackground(render.Style);
   const int current = Globals.CurrentLayer;
   // The veil dims the layers below the current one; the lowest layer has none, and a veil
   // would only wash out the sheet, its ruling and its frame.
@@ -186,38 +186,39 @@ void DrawLayerView(const Render &render) {
     DrawObjectsWhere(render, [current](const DrawingObject &object) {
       return IsVisible(object) && object.Layer < current;
     });
-    sheets::DrawSheetFrame(TakePendingRubberBand());
+    sheets::DrawSheetFrame(sheet, TakePendingRubberBand());
     DrawWhiteVeil(render.Target);
   } else {
     // Only the current layer over the background; the frame comes after it.
     DrawObjectsWhere(render, [current](const DrawingObject &object) {
       return IsVisible(object) && object.Layer == current;
     });
-    sheets::DrawSheetFrame(TakePendingRubberBand());
+    sheets::DrawSheetFrame(sheet, TakePendingRubberBand());
     runtime::EndDrawing();
-    return;
+    return sheet;
   }
   DrawObjectsWhere(render, [current](const DrawingObject &object) {
     return IsVisible(object) && object.Layer == current;
   });
   runtime::EndDrawing();
+  return sheet;
 }
 
 } // namespace
 
-void RenderCurrentPage(const DrawStyle &style) {
+SheetExtent RenderCurrentPage(const DrawStyle &style) {
   const Render render{CurrentPageRecords(), style, runtime::CurrentDrawTarget()};
   ResetSeriesPath();
   if (Globals.LayerView != kAllLayers) {
-    DrawLayerView(render);
-    return;
+    return DrawLayerView(render);
   }
-  DrawPageBackground(style);
+  const SheetExtent sheet = DrawPageBackground(style);
   if (Globals.DocumentType == shell::DocumentTypeCodes::Script) {
     DrawScriptPage(render);
-    return;
+    return sheet;
   }
-  DrawSheetPasses(render);
+  DrawSheetPasses(render, sheet);
+  return sheet;
 }
 
 void RedrawBoard(int canvas, shell::BoardSpriteList &sprites) {
@@ -231,7 +232,7 @@ void RedrawBoard(int canvas, shell::BoardSpriteList &sprites) {
     DrawQuickRedraw(sprites);
     return;
   }
-  RenderCurrentPage(BoardDrawStyle());
+  KeepBoardSheetMargins(RenderCurrentPage(BoardDrawStyle()));
 }
 
 } // namespace board

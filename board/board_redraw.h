@@ -12,9 +12,11 @@ void RedrawBoard(int canvas, shell::BoardSpriteList &sprites);
 
 // The full render of the current page on the raster output the caller opened, with the
 // caller's measures: the page background, the page's visible objects in their passes by
-// kind (or the layer view) and the sheet frame. The drawing is ended at the end. The board's
-// renderer calls it on the board canvas; a picture or a printed page may be the target too.
-void RenderCurrentPage(const DrawStyle &style);
+// kind (or the layer view) and the sheet frame, all on the sheet of the measures. The
+// drawing is ended at the end. Returns the sheet the page was drawn on (an A3 title block
+// sets its margins). The board's renderer calls it on the board canvas; a picture or a
+// printed page may be the target too.
+SheetExtent RenderCurrentPage(const DrawStyle &style);
 
 // Renders every object of the current page again, renews the page cache from it and
 // composes the board items over it.

@@ -225,7 +225,8 @@ void RedrawBoardWithLayers(int canvas, shell::BoardSpriteList &sprites) {
     const DrawStyle style = BoardDrawStyle();
     runtime::UnclipDrawing();
     ResetSeriesPath();
-    DrawPageBackground(style);
+    const SheetExtent sheet = DrawPageBackground(style);
+    KeepBoardSheetMargins(sheet);
     const int current = Globals.CurrentLayer;
     const bool opaque = IsMainMenuItemChecked(shell::ItemNumbers::OpaqueLayerView);
     if (!opaque) {
@@ -233,7 +234,7 @@ void RedrawBoardWithLayers(int canvas, shell::BoardSpriteList &sprites) {
         return IsVisible(o) && o.Layer != current;
       });
     }
-    sheets::DrawSheetFrame(TakePendingRubberBand());
+    sheets::DrawSheetFrame(sheet, TakePendingRubberBand());
     if (!opaque) {
       DrawWhiteVeil(target);
     }

@@ -294,7 +294,7 @@ void DrawArcKind(const DrawingObject &object, const DrawStyle &style) {
   runtime::SetDrawingMode(runtime::DrawingModeDefault);
   if (row->Dashed) {
     DrawDashedArc(cx, cy, px, py, ex, ey, width, kArcStep, kArcScale, MirrorLine(object, style), colour,
-                  start, end);
+                  start, end, style.Cell);
   } else {
     DrawArc(cx, cy, px, py, ex, ey, width, kArcStep, kArcScale, MirrorLine(object, style), colour, start,
             end);

@@ -5,7 +5,6 @@
 #include "runtime/controls.h"
 #include "runtime/core/text.h"
 #include "runtime/draw_target.h"
-#include "runtime/fonts.h"
 #include "runtime/images.h"
 #include "runtime/picture_drawing.h"
 #include "runtime/raster_drawing.h"
@@ -69,13 +68,14 @@ bool HasSprite(QStringView name) {
 
 } // namespace
 
-std::optional<QRect> DrawingAreaClip() {
-  const double half = Globals.SheetBorder / 2;
-  const double left = half + Globals.MarginLeft;
-  const double top = half + Globals.MarginTop;
-  const double width = Globals.SheetWidth - Globals.MarginLeft - Globals.MarginRight;
-  const double height = Globals.SheetHeight - Globals.MarginTop - Globals.MarginBottom;
-  const double strip = kTitleStripMillimetres * MillimetrePixels();
+std::optional<QRect> DrawingAreaClip(const DrawStyle &style) {
+  const SheetExtent &sheet = style.Sheet;
+  const double half = sheet.Border / 2;
+  const double left = half + sheet.MarginLeft;
+  const double top = half + sheet.MarginTop;
+  const double width = sheet.Width - sheet.MarginLeft - sheet.MarginRight;
+  const double height = sheet.Height - sheet.MarginTop - sheet.MarginBottom;
+  const double strip = kTitleStripMillimetres * style.Mm();
   const auto rect = [](double x, double y, double w, double h) {
     return QRect(RoundToInteger(x), RoundToInteger(y), RoundToInteger(w), RoundToInteger(h));
   };
@@ -84,7 +84,7 @@ std::optional<QRect> DrawingAreaClip() {
     if (Globals.PaperStyle == Paper::Squared || Globals.PaperStyle == Paper::LinedClass1) {
       return rect(left, top, width, height);
     }
-    return rect(left, top, width, height - kPortraitTitleStripCells * CellPixels());
+    return rect(left, top, width, height - kPortraitTitleStripCells * style.Cell);
   case Doc::Script:
     return std::nullopt;
   case Doc::A4Landscape:
@@ -98,22 +98,31 @@ std::optional<QRect> DrawingAreaClip() {
   }
 }
 
-void DrawPageBackground(const DrawStyle &style) {
+SheetExtent DrawPageBackground(const DrawStyle &style) {
   sheets::PaintSheetBackground(style);
+  DrawStyle page = style;
   if (!IsMainMenuItemChecked(shell::ItemNumbers::HideTitleBlockAndFrame) && HasTitleBlock()) {
-    sheets::DrawTitleBlock();
+    page.Sheet = sheets::DrawTitleBlock(style);
   }
   runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
   if (!IsMainMenuItemChecked(shell::ItemNumbers::HideAxes) && shell::IsThreeViewSheet(Globals.DocumentType)) {
-    DrawViewDividerAxes();
+    DrawViewDividerAxes(page);
   }
   KeepTapeMeasuresInView();
   DrawSprites();
   runtime::SetDrawingMode(runtime::DrawingModeDefault);
-  runtime::SetDrawingFont(runtime::GetFontHandle(shell::FontNumbers::BoardLabels));
-  if (const std::optional<QRect> clip = DrawingAreaClip()) {
+  runtime::SetDrawingFont(&page.Fonts.Labels);
+  if (const std::optional<QRect> clip = DrawingAreaClip(page)) {
     runtime::ClipDrawing(clip->x(), clip->y(), clip->width(), clip->height());
   }
+  return page.Sheet;
+}
+
+void KeepBoardSheetMargins(const SheetExtent &sheet) {
+  Globals.MarginLeft = sheet.MarginLeft;
+  Globals.MarginRight = sheet.MarginRight;
+  Globals.MarginTop = sheet.MarginTop;
+  Globals.MarginBottom = sheet.MarginBottom;
 }
 
 void KeepTapeMeasuresInView() {

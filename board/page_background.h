@@ -14,12 +14,18 @@ namespace board {
 // A zoom change and a tool reset dispose of it so that it is made anew at the new size.
 inline int WhiteVeilImage = 0;
 
-// Draws the page layer on the output the caller opened, with the caller's measures; leaves
-// the default drawing mode, the board-label font and the clip of the drawing area in force.
-void DrawPageBackground(const DrawStyle &style);
+// Draws the page layer on the output the caller opened, with the caller's measures and on
+// its sheet; leaves the default drawing mode, the board-label font and the clip of the
+// drawing area in force. Returns the sheet the rest of the page is drawn on (an A3 title
+// block sets its margins), which the frame takes.
+SheetExtent DrawPageBackground(const DrawStyle &style);
 
-// The drawing area's clip of the current sheet on the canvas (none on script pages).
-std::optional<QRect> DrawingAreaClip();
+// The board keeps the margins of the sheet its page was last drawn on, which the tools'
+// bounds read (an A3 title block sets them).
+void KeepBoardSheetMargins(const SheetExtent &sheet);
+
+// The drawing area's clip of the sheet of `style` on its target (none on script pages).
+std::optional<QRect> DrawingAreaClip(const DrawStyle &style);
 
 // Keeps the two tape measures at the top and left edge of the visible part of the board
 // (at the sheet corner on lined paper).

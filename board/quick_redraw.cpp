@@ -416,9 +416,14 @@ void DrawCompassPreview() {
     const int mirror = RoundToInteger(2.0 * element.Y1 * zoom);
     const int start = RoundToInteger(element.X2 + element.AngleOffset);
     const int end = RoundToInteger(element.Y2 + element.AngleOffset);
-    const auto arc = element.Kind == K::DashedArc ? DrawDashedArc : DrawArc;
-    arc(element.X1 * zoom, element.Y1 * zoom, element.X3 * zoom, element.Y3 * zoom, element.X4 * zoom,
-        element.Y4 * zoom, width, kArcStep, kArcScale, mirror, colour, start, end);
+    if (element.Kind == K::DashedArc) {
+      DrawDashedArc(element.X1 * zoom, element.Y1 * zoom, element.X3 * zoom, element.Y3 * zoom,
+                    element.X4 * zoom, element.Y4 * zoom, width, kArcStep, kArcScale, mirror, colour, start,
+                    end, Globals.CellPixels);
+    } else {
+      DrawArc(element.X1 * zoom, element.Y1 * zoom, element.X3 * zoom, element.Y3 * zoom, element.X4 * zoom,
+              element.Y4 * zoom, width, kArcStep, kArcScale, mirror, colour, start, end);
+    }
   }
 }
 

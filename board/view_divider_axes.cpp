@@ -1,10 +1,8 @@
 #include "board/view_divider_axes.h"
 
-#include "board/board_settings.h"
 #include "runtime/core/text.h"
 #include "runtime/draw_target.h"
 #include "runtime/raster_drawing.h"
-#include "shell/board_scale.h"
 #include "shell/codes.h"
 #include "shell/global_state.h"
 
@@ -29,18 +27,19 @@ void Line(double x1, double y1, double x2, double y2, runtime::Colour colour) {
 
 } // namespace
 
-void DrawViewDividerAxes() {
-  const double mm = MillimetrePixels();
-  const double cells = kSideLineCells * CellPixels();
-  const double half = Globals.SheetBorder / 2;
-  const double left = half + Globals.MarginLeft;
-  const double top = half + Globals.MarginTop;
-  const double right = Globals.SheetWidth + half - Globals.MarginRight;
-  const double bottom = Globals.SheetHeight + half - Globals.MarginBottom;
-  const double width = Globals.SheetWidth - Globals.MarginLeft - Globals.MarginRight;
-  const double height = Globals.SheetHeight - Globals.MarginTop - Globals.MarginBottom;
-  const double x0 = shell::StoredToCanvas(Globals.ViewDividerX);
-  const double y0 = shell::StoredToCanvas(Globals.ViewDividerY);
+void DrawViewDividerAxes(const DrawStyle &style) {
+  const SheetExtent &sheet = style.Sheet;
+  const double mm = style.Mm();
+  const double cells = kSideLineCells * style.Cell;
+  const double half = sheet.Border / 2;
+  const double left = half + sheet.MarginLeft;
+  const double top = half + sheet.MarginTop;
+  const double right = sheet.Width + half - sheet.MarginRight;
+  const double bottom = sheet.Height + half - sheet.MarginBottom;
+  const double width = sheet.Width - sheet.MarginLeft - sheet.MarginRight;
+  const double height = sheet.Height - sheet.MarginTop - sheet.MarginBottom;
+  const double x0 = style.Scaled(Globals.ViewDividerX);
+  const double y0 = style.Scaled(Globals.ViewDividerY);
   const int type = Globals.DocumentType;
 
   runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
@@ -79,7 +78,7 @@ void DrawViewDividerAxes() {
   Line(from, y0 + cells - 1, right, y0 + cells - 1, kSideLineColour);
 
   // The 45-degree line.
-  const double extent = shell::StoredToCanvas(Globals.MitreLineExtent);
+  const double extent = style.Scaled(Globals.MitreLineExtent);
   Line(x0, y0, x0 + extent, y0 + extent, kAxisColour);
 
   runtime::UnclipDrawing();

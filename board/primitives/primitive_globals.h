@@ -5,8 +5,8 @@
 // it is 0 (at start), every DrawThickLine ends by removing it. The board's and the
 // printed title block set it to 1; moving a curve handle sets it to 0.
 //
-// The pattern lengths follow the grid cell of the current output, shell::Globals.CellPixels
-// (on the board the zoomed cell, while printing the print cell), read at every call.
+// The pattern lengths follow the grid cell the caller hands in (on the board the zoomed
+// cell, while printing the print cell).
 #include <cstdint>
 
 namespace board {

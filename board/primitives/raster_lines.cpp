@@ -3,7 +3,6 @@
 #include "board/primitives/primitive_globals.h"
 #include "runtime/circle_stamp.h"
 #include "runtime/draw_target.h"
-#include "shell/global_state.h"
 
 #include <algorithm>
 #include <array>
@@ -20,7 +19,7 @@ namespace board {
 namespace {
 
 constexpr float kCellMillimetres = 5.0f;
-constexpr float kDashCellDivisor = 15.0f; // dashed: D = CellPixels / 15 x 5, a third of a cell
+constexpr float kDashCellDivisor = 15.0f; // dashed: D = cell / 15 x 5, a third of a cell
 constexpr float kDashMillimetres = 2.0f;
 constexpr float kSegmentRadiusDivisor = 2.8f;
 constexpr float kArcStepDegrees = 0.1f;
@@ -55,15 +54,14 @@ struct DashLengths {
   int Gap;
 };
 
-DashLengths DashedLine() {
-  const int dash = RoundEven(shell::Globals.CellPixels / kDashCellDivisor * kCellMillimetres);
+DashLengths DashedLine(float cell) {
+  const int dash = RoundEven(cell / kDashCellDivisor * kCellMillimetres);
   return {dash, dash / 2};
 }
 
 // Dash of 2 mm and the 1-mm unit of gaps and dots.
-DashLengths DashDot() {
-  return {RoundEven(shell::Globals.CellPixels / kCellMillimetres * kDashMillimetres),
-          RoundEven(shell::Globals.CellPixels / kCellMillimetres)};
+DashLengths DashDot(float cell) {
+  return {RoundEven(cell / kCellMillimetres * kDashMillimetres), RoundEven(cell / kCellMillimetres)};
 }
 
 // The pattern of a line walk. A step counter c is 0 at the start stamp and grows by 1
@@ -440,20 +438,20 @@ void DrawThickLine(int x1, int y1, int x2, int y2, int width, Colour colour) {
   }
 }
 
-void DrawDashedThickLine(int x1, int y1, int x2, int y2, int width, Colour colour) {
-  const DashLengths lengths = DashedLine();
+void DrawDashedThickLine(int x1, int y1, int x2, int y2, int width, Colour colour, float cell) {
+  const DashLengths lengths = DashedLine(cell);
   const qint64 d = lengths.Dash, h = lengths.Gap;
   WalkLine(x1, y1, x2, y2, width, colour, StepPattern({{1, d}}, d + h));
 }
 
-void DrawDashDotThickLine(int x1, int y1, int x2, int y2, int width, Colour colour) {
-  const DashLengths lengths = DashDot();
+void DrawDashDotThickLine(int x1, int y1, int x2, int y2, int width, Colour colour, float cell) {
+  const DashLengths lengths = DashDot(cell);
   const qint64 d = lengths.Dash, m = lengths.Gap;
   WalkLine(x1, y1, x2, y2, width, colour, StepPattern({{1, d}, {d + m + 1, d + 2 * m - 1}}, d + 3 * m));
 }
 
-void DrawDashDotDotThickLine(int x1, int y1, int x2, int y2, int width, Colour colour) {
-  const DashLengths lengths = DashDot();
+void DrawDashDotDotThickLine(int x1, int y1, int x2, int y2, int width, Colour colour, float cell) {
+  const DashLengths lengths = DashDot(cell);
   const qint64 d = lengths.Dash, m = lengths.Gap;
   WalkLine(x1, y1, x2, y2, width, colour,
            StepPattern({{1, d}, {d + m + 1, d + 2 * m - 1}, {d + 3 * m + 1, d + 4 * m - 1}}, d + 5 * m));
@@ -472,8 +470,9 @@ void DrawArc(float centreX, float centreY, float pointX, float pointY, float, fl
 }
 
 void DrawDashedArc(float centreX, float centreY, float pointX, float pointY, float, float, float width,
-                   float step, float scale, int mirrorY, Colour colour, int startAngle, int endAngle) {
-  const int dash = DashDot().Dash;
+                   float step, float scale, int mirrorY, Colour colour, int startAngle, int endAngle,
+                   float cell) {
+  const int dash = DashDot(cell).Dash;
   const int gap = dash / 2;
   WalkArc(centreX, centreY, pointX, pointY, width, step, scale, mirrorY, colour, startAngle, endAngle,
           [=, counter = 0]() mutable {

@@ -3,7 +3,8 @@
 // by stamping filled circles (one DrawCircle each) along a path. The caller has begun
 // drawing and set the drawing mode; the primitives neither begin nor end drawing and
 // leave the mode as it is. Only DrawThickLine touches the clip (see KeepDrawingClip in
-// board_globals.h). Pattern lengths follow CellPixels at each call.
+// board_globals.h). Pattern lengths follow the cell (one 5-mm grid cell in pixels of the
+// target) the caller hands in.
 #include "runtime/colours.h"
 
 namespace board {
@@ -19,10 +20,10 @@ struct FloatPoint {
 // step, both end points included.
 void DrawThickLine(int x1, int y1, int x2, int y2, int width, Colour colour);
 // Dashed: dash of a third of a cell, gap half of that, counted in walk steps.
-void DrawDashedThickLine(int x1, int y1, int x2, int y2, int width, Colour colour);
+void DrawDashedThickLine(int x1, int y1, int x2, int y2, int width, Colour colour, float cell);
 // Dash-dot and dash-dot-dot: dash 2 mm, gaps and dots of 1 mm.
-void DrawDashDotThickLine(int x1, int y1, int x2, int y2, int width, Colour colour);
-void DrawDashDotDotThickLine(int x1, int y1, int x2, int y2, int width, Colour colour);
+void DrawDashDotThickLine(int x1, int y1, int x2, int y2, int width, Colour colour, float cell);
+void DrawDashDotDotThickLine(int x1, int y1, int x2, int y2, int width, Colour colour, float cell);
 
 // Segment of float end points, scaled and turned upside down about mirrorY:
 // a point is stamped at (round(x * scale), mirrorY - round(y * scale)); stamp radius
@@ -35,11 +36,11 @@ void DrawThickSegment(float x1, float y1, float x2, float y2, float width, float
 // start wraps past 360. endX, endY and step are accepted and not used.
 void DrawArc(float centreX, float centreY, float pointX, float pointY, float endX, float endY, float width,
              float step, float scale, int mirrorY, Colour colour, int startAngle, int endAngle);
-// As DrawArc in chords of `step` degrees, dashed: dash 2 mm and gap 1 mm, counted in
-// chords.
+// As DrawArc in chords of `step` degrees, dashed: dash 2 mm and gap 1 mm of the cell,
+// counted in chords.
 void DrawDashedArc(float centreX, float centreY, float pointX, float pointY, float endX, float endY,
                    float width, float step, float scale, int mirrorY, Colour colour, int startAngle,
-                   int endAngle);
+                   int endAngle, float cell);
 
 // Cubic Bezier curve as 25 DrawThickLine chords through 26 points.
 void DrawCubicBezier(const FloatPoint &p0, const FloatPoint &p1, const FloatPoint &p2, const FloatPoint &p3,

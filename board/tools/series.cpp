@@ -265,10 +265,10 @@ void DrawSingleLine(const DrawingObject &e) {
     StrokeDashedLine(x1, y1, x2, y2, kBroadPreviewWidth, colour);
     break;
   case K::WideDashDotLine:
-    DrawDashDotThickLine(x1, y1, x2, y2, kBroadPreviewWidth, colour);
+    DrawDashDotThickLine(x1, y1, x2, y2, kBroadPreviewWidth, colour, Globals.CellPixels);
     break;
   case K::WideDashDoubleDotLine:
-    DrawDashDotDotThickLine(x1, y1, x2, y2, kBroadPreviewWidth, colour);
+    DrawDashDotDotThickLine(x1, y1, x2, y2, kBroadPreviewWidth, colour, Globals.CellPixels);
     break;
   case K::ThickLineOblique:
     DrawThickLine(x1, y1, x2, y2, AdjustablePreviewWidth(e.Value, Globals.CellPixels), colour);

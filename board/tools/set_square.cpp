@@ -127,13 +127,13 @@ void DrawPreviewLine(int x1, int y1, int x2, int y2) {
     DrawThickLine(x1, y1, x2, y2, kBroadPreview, colour);
     break;
   case S::WideDashed:
-    DrawDashedThickLine(x1, y1, x2, y2, kBroadPreview, colour);
+    DrawDashedThickLine(x1, y1, x2, y2, kBroadPreview, colour, Globals.CellPixels);
     break;
   case S::WideDashDot:
-    DrawDashDotThickLine(x1, y1, x2, y2, kBroadPreview, colour);
+    DrawDashDotThickLine(x1, y1, x2, y2, kBroadPreview, colour, Globals.CellPixels);
     break;
   case S::WideDashTwoDots:
-    DrawDashDotDotThickLine(x1, y1, x2, y2, kBroadPreview, colour);
+    DrawDashDotDotThickLine(x1, y1, x2, y2, kBroadPreview, colour, Globals.CellPixels);
     break;
   default:
     break; // the adjustable line is refused by the line-type list

@@ -1,6 +1,7 @@
 #include "sheets/paper/drawing_area.h"
 
 #include "sheets/paper/sheet_geometry.h"
+#include "shell/codes.h"
 
 namespace sheets {
 
@@ -16,19 +17,20 @@ bool KeepsNoTitleRoom(int paperStyle, bool portrait) {
 
 } // namespace
 
-SheetDrawingArea ComputeDrawingArea(const shell::GlobalState &state) {
-  const float h = state.SheetBorder / 2;
-  const float c = state.CellPixels;
-  const float innerWidth = state.SheetWidth - state.MarginLeft - state.MarginRight;
-  const float innerHeight = state.SheetHeight - state.MarginTop - state.MarginBottom;
-  SheetDrawingArea area{h + state.MarginLeft, h + state.MarginTop, Px(innerWidth), Px(innerHeight)};
-  switch (state.DocumentType) {
+SheetDrawingArea ComputeDrawingArea(const board::DrawStyle &style, int documentType, int paperStyle) {
+  const board::SheetExtent &sheet = style.Sheet;
+  const float h = sheet.Border / 2;
+  const float c = style.Cell;
+  const float innerWidth = sheet.Width - sheet.MarginLeft - sheet.MarginRight;
+  const float innerHeight = sheet.Height - sheet.MarginTop - sheet.MarginBottom;
+  SheetDrawingArea area{h + sheet.MarginLeft, h + sheet.MarginTop, Px(innerWidth), Px(innerHeight)};
+  switch (documentType) {
   case D::A4Landscape:
   case D::A4LandscapeThreeView:
-    if (!KeepsNoTitleRoom(state.PaperStyle, false)) {
+    if (!KeepsNoTitleRoom(paperStyle, false)) {
       const float room = Millimetres(kLandscapeTitleRoomMm, c);
       area.Left += room;
-      area.Width = Px(state.SheetWidth - state.MarginLeft - room - state.MarginRight);
+      area.Width = Px(sheet.Width - sheet.MarginLeft - room - sheet.MarginRight);
     }
     return area;
   case D::A3LandscapeBlank:
@@ -36,7 +38,7 @@ SheetDrawingArea ComputeDrawingArea(const shell::GlobalState &state) {
     return area;
   case D::A4Portrait:
   case D::A4PortraitThreeView:
-    if (!KeepsNoTitleRoom(state.PaperStyle, true)) {
+    if (!KeepsNoTitleRoom(paperStyle, true)) {
       area.Height = Px(innerHeight - Millimetres(kPortraitTitleRoomMm, c));
     }
     return area;

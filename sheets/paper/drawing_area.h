@@ -1,12 +1,12 @@
 #pragma once
 // The drawing area of the sheet: the part inside the margins that the rulings and the
 // projection grids cover, less the room of the title block.
-#include "shell/global_state.h"
+#include "board/primitives/draw_style.h"
 
 namespace sheets {
 
 struct SheetDrawingArea {
-  float Left = 0; // board pixels of the current zoom
+  float Left = 0; // pixels of the target
   float Top = 0;
   int Width = 0;
   int Height = 0;
@@ -17,9 +17,10 @@ struct SheetDrawingArea {
 inline constexpr float kLandscapeTitleRoomMm = 34.0f;
 inline constexpr float kPortraitTitleRoomMm = 30.0f;
 
-// The drawing area for the document type, paper style and sheet extent of `state`;
-// document types without a sheet format give an empty area at the canvas origin.
-SheetDrawingArea ComputeDrawingArea(const shell::GlobalState &state);
+// The drawing area of a document type and paper style on the sheet and with the cell of the
+// caller's measures; document types without a sheet format give an empty area at the
+// target's origin.
+SheetDrawingArea ComputeDrawingArea(const board::DrawStyle &style, int documentType, int paperStyle);
 
 // The area worked out by the last painting of the sheet background.
 inline SheetDrawingArea DrawingArea;

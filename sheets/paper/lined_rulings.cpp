@@ -4,7 +4,7 @@
 #include "runtime/raster_drawing.h"
 #include "sheets/paper/paper_colours.h"
 #include "sheets/paper/sheet_geometry.h"
-#include "shell/global_state.h"
+#include "shell/codes.h"
 
 #include <climits>
 #include <vector>
@@ -12,8 +12,6 @@
 namespace sheets {
 
 namespace {
-
-using shell::Globals;
 
 constexpr int kNoLimit = INT_MAX;
 constexpr float kFifteenths = 15.0f;
@@ -53,9 +51,9 @@ struct BandedClass {
   int LineWidth;
 };
 
-BandedClass BandedClassLayout(int rulingClass, const SheetDrawingArea &area, float c) {
-  const int bandWidth =
-      Px(Globals.SheetWidth - Globals.MarginLeft - Globals.MarginRight + kOverhangCells * c);
+BandedClass BandedClassLayout(int rulingClass, const SheetDrawingArea &area, const board::SheetExtent &sheet,
+                              float c) {
+  const int bandWidth = Px(sheet.Width - sheet.MarginLeft - sheet.MarginRight + kOverhangCells * c);
   const int lineWidth = Px(kOverhangCells * c + area.Width);
   if (rulingClass == shell::RulingClassCodes::Class1) {
     // bands of 15 mm every 20 mm; lines every 5 mm, one pixel above the mark
@@ -70,14 +68,15 @@ BandedClass BandedClassLayout(int rulingClass, const SheetDrawingArea &area, flo
       bandWidth, {area.Top, Px(c - 3 * c / kFifteenths), 0, 0, kLines},     lineWidth};
 }
 
-void DrawBandedClass(int rulingClass, const SheetDrawingArea &area, const LinedPaperSwitches &switches) {
-  const float c = Globals.CellPixels;
-  const float h = Globals.SheetBorder / 2;
-  const BandedClass layout = BandedClassLayout(rulingClass, area, c);
+void DrawBandedClass(int rulingClass, const SheetDrawingArea &area, const LinedPaperSwitches &switches,
+                     const board::DrawStyle &style) {
+  const board::SheetExtent &sheet = style.Sheet;
+  const float h = sheet.Border / 2;
+  const BandedClass layout = BandedClassLayout(rulingClass, area, sheet, style.Cell);
   const int left = Px(area.Left);
   const std::vector<int> bands = Rows(layout.Bands, area.Height);
   if (!switches.HideBackgroundGraphic) {
-    runtime::DrawBox(Px(h), Px(h), Px(Globals.SheetWidth), Px(Globals.SheetHeight), layout.Background);
+    runtime::DrawBox(Px(h), Px(h), Px(sheet.Width), Px(sheet.Height), layout.Background);
     for (const int y : bands) {
       runtime::DrawBox(left, y, layout.BandWidth, layout.BandHeight, kSheetWhite);
     }
@@ -95,8 +94,7 @@ void DrawBandedClass(int rulingClass, const SheetDrawingArea &area, const LinedP
 }
 
 // Class 3: outlined boxes 4 mm high every 12 mm, from one cell below the top.
-void DrawBoxedClass(const SheetDrawingArea &area) {
-  const float c = Globals.CellPixels;
+void DrawBoxedClass(const SheetDrawingArea &area, float c) {
   constexpr int kBoxes = 21;
   const RowRun boxes{area.Top + c, Px(2 * c + 6 * c / kFifteenths), 1, 0, kBoxes};
   const int width = Px(kOverhangCells * c + area.Width);
@@ -108,8 +106,7 @@ void DrawBoxedClass(const SheetDrawingArea &area) {
 }
 
 // Class 4: lines every 9 mm from two cells below the top, two cells short of the right.
-void DrawWideLinedClass(const SheetDrawingArea &area) {
-  const float c = Globals.CellPixels;
+void DrawWideLinedClass(const SheetDrawingArea &area, float c) {
   constexpr int kLines = 30;
   const int lead = Px(2 * c);
   const RowRun lines{area.Top + static_cast<float>(lead), Px(2 * c - 3 * c / kFifteenths), 0, lead, kLines};
@@ -121,18 +118,19 @@ void DrawWideLinedClass(const SheetDrawingArea &area) {
 
 } // namespace
 
-void DrawLinedPaper(int rulingClass, const SheetDrawingArea &area, const LinedPaperSwitches &switches) {
+void DrawLinedPaper(int rulingClass, const SheetDrawingArea &area, const LinedPaperSwitches &switches,
+                    const board::DrawStyle &style) {
   namespace R = shell::RulingClassCodes;
   switch (rulingClass) {
   case R::Class1:
   case R::Class2:
-    DrawBandedClass(rulingClass, area, switches);
+    DrawBandedClass(rulingClass, area, switches, style);
     break;
   case R::Class3:
-    DrawBoxedClass(area);
+    DrawBoxedClass(area, style.Cell);
     break;
   case R::Class4:
-    DrawWideLinedClass(area);
+    DrawWideLinedClass(area, style.Cell);
     break;
   default:
     break;

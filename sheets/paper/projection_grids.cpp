@@ -1,7 +1,6 @@
 #include "sheets/paper/projection_grids.h"
 
 #include "runtime/draw_target.h"
-#include "runtime/fonts.h"
 #include "runtime/raster_drawing.h"
 #include "runtime/text_drawing.h"
 #include "sheets/paper/paper_colours.h"
@@ -123,7 +122,7 @@ void DrawFamily(const ProjectionFamily &family, const SheetDrawingArea &area, fl
   }
 }
 
-void DrawCaption(int paperStyle) {
+void DrawCaption(int paperStyle, const board::DrawStyle &style) {
   const ProjectionCaption caption = ProjectionCaptionFor(paperStyle, Globals.DocumentType);
   if (caption.Line1.isEmpty()) {
     return;
@@ -131,19 +130,20 @@ void DrawCaption(int paperStyle) {
   constexpr float kBoxCells = 20;
   constexpr float kBoxHeightCells = 2;
   constexpr float kSecondLineCells = 1.3f;
-  const float c = Globals.CellPixels;
-  const float h = Globals.SheetBorder / 2;
-  const float y = h + Globals.MarginTop;
-  float x = h + Globals.MarginLeft;
+  const float c = style.Cell;
+  const board::SheetExtent &sheet = style.Sheet;
+  const float h = sheet.Border / 2;
+  const float y = h + sheet.MarginTop;
+  float x = h + sheet.MarginLeft;
   if (Globals.DocumentType == D::A4Landscape) {
     x += Millimetres(kLandscapeTitleRoomMm, c);
   }
   runtime::DrawBox(Px(x), Px(y), Px(kBoxCells * c), Px(kBoxHeightCells * c), kSheetWhite);
-  runtime::SetDrawingFont(runtime::GetFontHandle(shell::FontNumbers::ComicSans12Bold));
+  runtime::SetDrawingFont(&style.Fonts.Values);
   runtime::DrawTextAt(Px(x), Px(y), caption.Line1, kLightGold, kSheetWhite);
-  runtime::SetDrawingFont(runtime::GetFontHandle(shell::FontNumbers::CourierNew7));
+  runtime::SetDrawingFont(&style.Fonts.Labels);
   runtime::DrawTextAt(Px(x), Px(y + kSecondLineCells * c), caption.Line2, kLightGold, kSheetWhite);
-  runtime::SetDrawingFont(runtime::GetFontHandle(shell::FontNumbers::ComicSans12Bold));
+  runtime::SetDrawingFont(&style.Fonts.Values);
 }
 
 } // namespace
@@ -177,11 +177,11 @@ ProjectionCaption ProjectionCaptionFor(int paperStyle, int documentType) {
   return {};
 }
 
-void DrawProjectionGrid(int paperStyle, const SheetDrawingArea &area) {
+void DrawProjectionGrid(int paperStyle, const SheetDrawingArea &area, const board::DrawStyle &style) {
   if (paperStyle < P::Dimetric7By42 || paperStyle > P::Cabinet45By0) {
     return;
   }
-  const float c = Globals.CellPixels;
+  const float c = style.Cell;
   const int left = Px(area.Left);
   const int top = Px(area.Top);
   runtime::SetDrawingMode(runtime::DrawingModeTransparent);
@@ -209,7 +209,7 @@ void DrawProjectionGrid(int paperStyle, const SheetDrawingArea &area) {
   for (const ProjectionFamily &family : ProjectionFamilies(paperStyle, portrait)) {
     DrawFamily(family, area, c);
   }
-  DrawCaption(paperStyle);
+  DrawCaption(paperStyle, style);
   runtime::UnclipDrawing();
 }
 

@@ -48,9 +48,9 @@ struct ProjectionCaption {
 };
 ProjectionCaption ProjectionCaptionFor(int paperStyle, int documentType);
 
-// Draws the grid of paper style 3 to 8 with its caption over the drawing area (nothing
-// for other styles). Leaves drawing mode 1 (text without background), font 207 and no
-// clip.
-void DrawProjectionGrid(int paperStyle, const SheetDrawingArea &area);
+// Draws the grid of paper style 3 to 8 with its caption over the drawing area, with the
+// cell and on the sheet of the caller's measures (nothing for other styles). Leaves drawing
+// mode 1 (text without background), the style's Comic Sans and no clip.
+void DrawProjectionGrid(int paperStyle, const SheetDrawingArea &area, const board::DrawStyle &style);
 
 } // namespace sheets

@@ -66,24 +66,26 @@ void CreateBoardCanvas() {
 } // namespace
 
 void PaintSheetBackground(const board::DrawStyle &measures) {
-  const float h = Globals.SheetBorder / 2;
+  const board::SheetExtent &sheet = measures.Sheet;
+  const float h = sheet.Border / 2;
   // Fills, not outlines, whatever mode the previous render left on the canvas.
   runtime::SetDrawingMode(runtime::DrawingModeDefault);
   // The grey goes only where the sheet will not cover it: each pixel is written once.
-  const QRect canvas = BoxPixels(0, 0, Px(Globals.SheetWidth + h), Px(Globals.SheetHeight + h));
-  const QRect sheet = BoxPixels(Px(h), Px(h), Px(Globals.SheetWidth), Px(Globals.SheetHeight));
-  for (const QRect &band : QRegion(canvas).subtracted(QRegion(sheet))) {
+  const QRect canvas = BoxPixels(0, 0, Px(sheet.Width + h), Px(sheet.Height + h));
+  const QRect paper = BoxPixels(Px(h), Px(h), Px(sheet.Width), Px(sheet.Height));
+  for (const QRect &band : QRegion(canvas).subtracted(QRegion(paper))) {
     runtime::DrawBox(band.x(), band.y(), band.width(), band.height(), kCanvasGrey);
   }
-  runtime::DrawBox(sheet.x(), sheet.y(), sheet.width(), sheet.height(), kSheetWhite);
+  runtime::DrawBox(paper.x(), paper.y(), paper.width(), paper.height(), kSheetWhite);
   Globals.RulingClass = shell::RulingClassCodes::NormalPaper;
-  DrawingArea = ComputeDrawingArea(Globals);
   const int style = Globals.PaperStyle;
+  DrawingArea = ComputeDrawingArea(measures, Globals.DocumentType, style);
   if (shell::IsLinedPaperStyle(style)) {
     Globals.RulingClass = static_cast<std::uint8_t>(style - P::LinedClass1 + shell::RulingClassCodes::Class1);
     DrawLinedPaper(
         Globals.RulingClass, DrawingArea,
-        {IsViewItemChecked(Item::HideBackgroundGraphic), IsViewItemChecked(Item::HideBackgroundLines)});
+        {IsViewItemChecked(Item::HideBackgroundGraphic), IsViewItemChecked(Item::HideBackgroundLines)},
+        measures);
   }
   if (GridsHidden()) {
     return;
@@ -97,7 +99,7 @@ void PaintSheetBackground(const board::DrawStyle &measures) {
     DrawMillimetrePaper(DrawingArea, measures.Cell);
     break;
   default:
-    DrawProjectionGrid(style, DrawingArea); // nothing for the styles without a grid
+    DrawProjectionGrid(style, DrawingArea, measures); // nothing for the styles without a grid
     break;
   }
 }

@@ -38,14 +38,14 @@ bool HasFrame() {
          Globals.DocumentType != D::Script && !IsViewItemChecked(shell::ItemNumbers::HideTitleBlockAndFrame);
 }
 
-void DrawFrame() {
-  const float h = Globals.SheetBorder / 2;
+void DrawFrame(const board::SheetExtent &sheet) {
+  const float h = sheet.Border / 2;
   const bool portrait =
       Globals.DocumentType == D::A4Portrait || Globals.DocumentType == D::A4PortraitThreeView;
-  const int left = Px(h + Globals.MarginLeft);
-  const int right = Px(h + Globals.SheetWidth - Globals.MarginRight);
-  const int top = Px(Globals.MarginTop + h);
-  const int bottom = Px(portrait ? Globals.SheetHeight : Globals.SheetHeight + h - Globals.MarginBottom);
+  const int left = Px(h + sheet.MarginLeft);
+  const int right = Px(h + sheet.Width - sheet.MarginRight);
+  const int top = Px(sheet.MarginTop + h);
+  const int bottom = Px(portrait ? sheet.Height : sheet.Height + h - sheet.MarginBottom);
   board::DrawThickLine(left, top, right, top, kFrameWidth, kOpaqueBlack);
   board::DrawThickLine(left, top, left, bottom, kFrameWidth, kOpaqueBlack);
   board::DrawThickLine(right, top, right, bottom, kFrameWidth, kOpaqueBlack);
@@ -61,11 +61,11 @@ void DrawRubberBand(const RubberBand &band) {
 
 } // namespace
 
-void DrawSheetFrame(const std::optional<RubberBand> &band) {
+void DrawSheetFrame(const board::SheetExtent &sheet, const std::optional<RubberBand> &band) {
   DrawPendingBoxText();
   runtime::UnclipDrawing();
   if (HasFrame()) {
-    DrawFrame();
+    DrawFrame(sheet);
   }
   if (band) {
     DrawRubberBand(*band);

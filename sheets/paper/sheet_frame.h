@@ -1,5 +1,7 @@
 #pragma once
 // The sheet frame on the board.
+#include "board/primitives/draw_style.h"
+
 #include <optional>
 
 namespace sheets {
@@ -9,8 +11,8 @@ struct RubberBand {
   float FromX = 0, FromY = 0, ToX = 0, ToY = 0;
 };
 
-// Draws the pending calculation-box text, the sheet frame and the rubber band handed in on
-// the board canvas, then ends the drawing the caller began.
-void DrawSheetFrame(const std::optional<RubberBand> &band = std::nullopt);
+// Draws the pending calculation-box text, the frame of the sheet handed in (in pixels of the
+// open output) and the rubber band handed in, then ends the drawing the caller began.
+void DrawSheetFrame(const board::SheetExtent &sheet, const std::optional<RubberBand> &band = std::nullopt);
 
 } // namespace sheets

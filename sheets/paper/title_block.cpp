@@ -11,7 +11,6 @@
 #include "sheets/paper/paper_colours.h"
 #include "sheets/paper/sheet_geometry.h"
 #include "sheets/paper/view_switches.h"
-#include "shell/board_scale.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
 
@@ -36,8 +35,11 @@ constexpr int kTextInset = 3;       // pixels between a cell's line and its text
 constexpr int kArrowSize = 16;
 constexpr int kArrowShift = 8;       // arrows stand this many pixels before their place
 constexpr int kArrowRightShift = 10; // the right arrow beside the strip
-constexpr float kBaseZoomLevel = 5;
+constexpr float kBaseZoom = 1;       // zoom level 5
 constexpr int kFirstStyleWithoutTitleBlock = 15;
+// The margins an A3 block puts in force, in cells.
+constexpr float kA3TopMarginCells = 2;
+constexpr float kA3LeftMarginCells = 4;
 
 struct TitleLine {
   QPointF From, To;
@@ -70,13 +72,14 @@ const QString kScaleLabel = QStringLiteral("Maßstab:");
 const QString kUnitLabel = QStringLiteral("EH:");
 
 // A4 landscape: a strip 34 mm wide left of the drawing area, its texts turned downwards.
-std::vector<TitleStep> LandscapeStrip(const TitleTexts &t) {
-  const float c = Globals.CellPixels;
-  const float h = Globals.SheetBorder / 2;
-  const float b = Globals.SheetBorder;
-  const float top = Globals.MarginTop + h;
-  const float bottom = Globals.SheetHeight + h - Globals.MarginBottom;
-  const float x = b + Globals.MarginLeft;
+std::vector<TitleStep> LandscapeStrip(const TitleTexts &t, const board::DrawStyle &style) {
+  const board::SheetExtent &sheet = style.Sheet;
+  const float c = style.Cell;
+  const float h = sheet.Border / 2;
+  const float b = sheet.Border;
+  const float top = sheet.MarginTop + h;
+  const float bottom = sheet.Height + h - sheet.MarginBottom;
+  const float x = b + sheet.MarginLeft;
   const auto mm = [c](float n) { return Millimetres(n, c); };
   const auto vertical = [&](float at) { return TitleLine{{at, top}, {at, bottom}}; };
   const float row28 = top + 28 * c;
@@ -106,14 +109,15 @@ std::vector<TitleStep> LandscapeStrip(const TitleTexts &t) {
 
 // A4 portrait: a band of three rows of 2 cells at the bottom; the lower two rows are
 // divided into three cells.
-std::vector<TitleStep> PortraitBand(const TitleTexts &t) {
-  const float c = Globals.CellPixels;
-  const float h = Globals.SheetBorder / 2;
-  const float yb = h + Globals.SheetHeight - Globals.MarginBottom;
-  const float ys = Globals.SheetHeight - Globals.MarginBottom;
-  const float xl = h + Globals.MarginLeft;
-  const float xr = h + Globals.SheetWidth - Globals.MarginRight;
-  const float xm = h + Globals.SheetWidth / 3 * 2;
+std::vector<TitleStep> PortraitBand(const TitleTexts &t, const board::DrawStyle &style) {
+  const board::SheetExtent &sheet = style.Sheet;
+  const float c = style.Cell;
+  const float h = sheet.Border / 2;
+  const float yb = h + sheet.Height - sheet.MarginBottom;
+  const float ys = sheet.Height - sheet.MarginBottom;
+  const float xl = h + sheet.MarginLeft;
+  const float xr = h + sheet.Width - sheet.MarginRight;
+  const float xm = h + sheet.Width / 3 * 2;
   const float xn = xm + 4 * c;
   const float twoMm = Millimetres(2, c);
   const auto across = [&](float y) { return TitleLine{{xl, y}, {xr, y}}; };
@@ -136,10 +140,10 @@ std::vector<TitleStep> PortraitBand(const TitleTexts &t) {
 }
 
 // A3: a block of 180 mm by 36 mm in the bottom right corner of the sheet.
-std::vector<TitleStep> A3Block(const TitleTexts &t) {
-  const float c = Globals.CellPixels;
-  const float sw = Globals.SheetWidth;
-  const float sh = Globals.SheetHeight;
+std::vector<TitleStep> A3Block(const TitleTexts &t, const board::DrawStyle &style) {
+  const float c = style.Cell;
+  const float sw = style.Sheet.Width;
+  const float sh = style.Sheet.Height;
   const auto mm = [c](float n) { return Millimetres(n, c); };
   const float x0 = sw - 36 * c;
   const float y0 = sh - mm(36);
@@ -178,11 +182,11 @@ QString A3Unit() {
   return {};
 }
 
-void DrawText(const QString &text, QPointF at, double angle, int font, runtime::Colour colour) {
+void DrawText(const QString &text, QPointF at, double angle, const QFont *font, runtime::Colour colour) {
   if (text.isEmpty()) {
     return;
   }
-  runtime::SetDrawingFont(runtime::GetFontHandle(font));
+  runtime::SetDrawingFont(font);
   if (angle == 0) {
     runtime::DrawTextAt(Px(at.x()), Px(at.y()), text, colour);
   } else {
@@ -190,7 +194,7 @@ void DrawText(const QString &text, QPointF at, double angle, int font, runtime::
   }
 }
 
-void DrawSteps(const std::vector<TitleStep> &steps, double angle) {
+void DrawSteps(const std::vector<TitleStep> &steps, double angle, const board::DrawStyle &style) {
   board::KeepDrawingClip = 1; // the lines leave the render's clip in force
   for (const TitleStep &step : steps) {
     if (const auto *line = std::get_if<TitleLine>(&step)) {
@@ -199,8 +203,8 @@ void DrawSteps(const std::vector<TitleStep> &steps, double angle) {
       continue;
     }
     const auto &cell = std::get<TitleCell>(step);
-    DrawText(cell.Label, cell.LabelAt, angle, shell::FontNumbers::CourierNew7, kLabelGrey);
-    DrawText(cell.Value, cell.ValueAt, angle, shell::FontNumbers::ComicSans12Bold, kOpaqueBlack);
+    DrawText(cell.Label, cell.LabelAt, angle, &style.Fonts.Labels, kLabelGrey);
+    DrawText(cell.Value, cell.ValueAt, angle, &style.Fonts.Values, kOpaqueBlack);
   }
 }
 
@@ -212,12 +216,14 @@ struct ViewMarkPlaces {
   int SideArrowImage;
 };
 
-ViewMarkPlaces ViewMarkPlacesFor(int documentType, bool fromRight, bool baseZoom, float vx, float vy) {
-  const float c = Globals.CellPixels;
-  const float b = Globals.SheetBorder;
-  const float sw = Globals.SheetWidth;
-  const float sh = Globals.SheetHeight;
-  const float right = sw - Globals.MarginRight;
+ViewMarkPlaces ViewMarkPlacesFor(int documentType, bool fromRight, const board::DrawStyle &style, float vx,
+                                 float vy) {
+  const bool baseZoom = style.Zoom == kBaseZoom;
+  const float c = style.Cell;
+  const float b = style.Sheet.Border;
+  const float sw = style.Sheet.Width;
+  const float sh = style.Sheet.Height;
+  const float right = sw - style.Sheet.MarginRight;
   const float arrowY = vy - 2 * c - kArrowShift;
   namespace I = shell::ImageNumbers;
   if (documentType == D::A4LandscapeThreeView) {
@@ -242,57 +248,59 @@ void DrawArrow(int image, QPointF at) {
   runtime::DrawImageAt(runtime::GetImageHandle(image), Px(at.x()), Px(at.y()), kArrowSize, kArrowSize);
 }
 
-void DrawViewMarks() {
+void DrawViewMarks(const board::DrawStyle &style) {
   const QString text = QStringLiteral("Blickrichtung");
-  const float vx = shell::StoredToCanvas(Globals.ViewDividerX);
-  const float vy = shell::StoredToCanvas(Globals.ViewDividerY);
-  const ViewMarkPlaces places =
-      ViewMarkPlacesFor(Globals.DocumentType, IsViewItemChecked(shell::ItemNumbers::ViewFromRight),
-                        Globals.ZoomLevel == kBaseZoomLevel, vx, vy);
+  const float vx = style.Scaled(Globals.ViewDividerX);
+  const float vy = style.Scaled(Globals.ViewDividerY);
+  const ViewMarkPlaces places = ViewMarkPlacesFor(
+      Globals.DocumentType, IsViewItemChecked(shell::ItemNumbers::ViewFromRight), style, vx, vy);
   runtime::SetDrawingMode(runtime::DrawingModeTransparent);
   runtime::SetDrawingFont(runtime::GetFontHandle(shell::FontNumbers::CourierNew8));
   runtime::DrawTextAt(Px(places.Text.x()), Px(places.Text.y()), text, kViewMarkGrey);
   runtime::DrawRotatedTextAt(Px(places.TurnedText.x()), Px(places.TurnedText.y()), text, kMarkAngle,
                              kViewMarkGrey);
   DrawArrow(places.SideArrowImage, places.SideArrow);
-  const float c = Globals.CellPixels;
+  const float c = style.Cell;
   DrawArrow(shell::ImageNumbers::ArrowDown,
-            {vx - 2 * c - kArrowShift, Globals.SheetBorder + Millimetres(1, c)});
+            {vx - 2 * c - kArrowShift, style.Sheet.Border + Millimetres(1, c)});
 }
 
 } // namespace
 
-void DrawTitleBlock() {
+board::SheetExtent DrawTitleBlock(const board::DrawStyle &style) {
+  board::SheetExtent sheet = style.Sheet;
   if (Globals.AssignmentOpen == 0 || Globals.PaperStyle >= kFirstStyleWithoutTitleBlock) {
-    return;
+    return sheet;
   }
   const int type = Globals.DocumentType;
-  const int style = Globals.PaperStyle;
+  const int paper = Globals.PaperStyle;
   switch (type) {
   case D::A4Landscape:
   case D::A4LandscapeThreeView:
-    DrawSteps(LandscapeStrip(ReadTitleTexts(runtime::GetControlText(C::UnitCombo))), kStripAngle);
+    DrawSteps(LandscapeStrip(ReadTitleTexts(runtime::GetControlText(C::UnitCombo)), style), kStripAngle,
+              style);
     break;
   case D::A4Portrait:
   case D::A4PortraitThreeView:
-    if (style == P::Squared || shell::IsLinedPaperStyle(style)) {
-      return;
+    if (paper == P::Squared || shell::IsLinedPaperStyle(paper)) {
+      return sheet;
     }
-    DrawSteps(PortraitBand(ReadTitleTexts(runtime::GetControlText(C::UnitCombo))), 0);
+    DrawSteps(PortraitBand(ReadTitleTexts(runtime::GetControlText(C::UnitCombo)), style), 0, style);
     break;
   case D::A3LandscapeBlank:
   case D::A3LandscapeThreeView:
-    Globals.MarginTop = 2 * Globals.CellPixels;
-    Globals.MarginLeft = 4 * Globals.CellPixels;
+    sheet.MarginTop = kA3TopMarginCells * style.Cell;
+    sheet.MarginLeft = kA3LeftMarginCells * style.Cell;
     runtime::SetDrawingMode(runtime::DrawingModeTransparent);
-    DrawSteps(A3Block(ReadTitleTexts(A3Unit())), 0);
+    DrawSteps(A3Block(ReadTitleTexts(A3Unit()), style), 0, style);
     break;
   default:
-    return;
+    return sheet;
   }
   if (type == D::A4LandscapeThreeView || type == D::A3LandscapeThreeView) {
-    DrawViewMarks();
+    DrawViewMarks(style);
   }
+  return sheet;
 }
 
 } // namespace sheets

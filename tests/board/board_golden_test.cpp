@@ -15,12 +15,11 @@
 //
 // With BRETTOLO_SNAPSHOT_DIR set, a render that does not match is saved there.
 #include "runtime/fonts.h"
-#include "runtime/image_files.h"
 #include "shell/object_kinds.h"
-#include "shell/program_pictures.h"
 #include "tests/board/board_fixture.h"
 #include "tests/board/every_kind_page.h"
 #include "tests/board/golden_pictures.h"
+#include "tests/board/sheet_resources.h"
 
 #include <QDir>
 #include <ostream>
@@ -139,10 +138,6 @@ QString GoldenFileName(const GoldenParam &param) {
 
 // --- The fixture
 
-QString ProgramFile(const char *relative) {
-  return QStringLiteral(BRETTOLO_PROGRAM_FOLDER "/") + QString::fromUtf8(relative);
-}
-
 // The font files of the program folder and the names the program gives them.
 constexpr std::pair<const char *, const char *> kProgramFonts[] = {
     {"Brettolo.ttf", "Brettolo"}, {"Feldschrift VA normal.ttf", "Feldschrift VA"}};
@@ -154,19 +149,19 @@ public:
   // without them, so they go again after this suite.
   static void SetUpTestSuite() {
     for (const auto &[file, alias] : kProgramFonts) {
-      ASSERT_TRUE(runtime::RegisterFontFile(ProgramFile(file), QString::fromUtf8(alias))) << file;
+      ASSERT_TRUE(runtime::RegisterFontFile(boardtest::ProgramFile(file), QString::fromUtf8(alias))) << file;
     }
   }
   static void TearDownTestSuite() {
     for (const auto &font : kProgramFonts) {
-      runtime::UnregisterFontFile(ProgramFile(font.first));
+      runtime::UnregisterFontFile(boardtest::ProgramFile(font.first));
     }
   }
 
   void SetUp() override {
     BoardTest::SetUp();
-    MakeStartUpResources();
-    MakeTitleBlockFields();
+    boardtest::MakeSheetStartUpResources();
+    boardtest::MakeTitleBlockFields();
   }
 
   // Renders the case's page at its zoom level.
@@ -188,44 +183,6 @@ public:
     }
     Render();
     return Canvas().copy();
-  }
-
-private:
-  // What the main window makes at start-up and the board draws with: the view marks' font
-  // and the arrows of the three-view sheets.
-  static void MakeStartUpResources() {
-    constexpr double kViewMarkPoints = 8;
-    runtime::MakeFont(shell::FontNumbers::CourierNew8, QStringLiteral("Courier New"), kViewMarkPoints);
-    for (const shell::ProgramPictureFile &picture : shell::kProgramPictureFiles) {
-      if (picture.Image == shell::ImageNumbers::ArrowDown ||
-          picture.Image == shell::ImageNumbers::ArrowLeft ||
-          picture.Image == shell::ImageNumbers::ArrowRight) {
-        ASSERT_GT(runtime::LoadImageFile(picture.Image, ProgramFile(picture.Path)), 0) << picture.Path;
-      }
-    }
-  }
-
-  // The fields the title block reads, as a teacher filled them in.
-  static void MakeTitleBlockFields() {
-    const std::pair<int, const char *> fields[] = {
-        {C::SheetTitle, "Würfel mit Bohrung"},
-        {C::FirstCaption, "Schule:"},
-        {C::FirstValue, "Gesamtschule Süd"},
-        {C::SecondCaption, "Klasse:"},
-        {C::SecondValue, "7b"},
-        {C::AssignmentName, "Jörg Weiß"},
-        {C::SheetDate, "15.12.2026"},
-    };
-    for (const auto &[control, text] : fields) {
-      runtime::CreateTextFieldControl(control, 0, 0, 50, 20, QString::fromUtf8(text));
-    }
-    runtime::CreateComboBoxControl(C::UnitCombo, 0, 0, 50, 20);
-    runtime::AddControlItem(C::UnitCombo, 0, QStringLiteral("mm"));
-    runtime::SetControlState(C::UnitCombo, 0);
-    for (const int unit : {C::UnitMetre, C::UnitCentimetre, C::UnitMillimetre}) {
-      runtime::CreateOptionControl(unit, 0, 0, 50, 20, QString());
-    }
-    runtime::SetControlState(C::UnitCentimetre, 1);
   }
 };
 

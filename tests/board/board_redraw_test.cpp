@@ -4,8 +4,10 @@
 #include "runtime/images.h"
 #include "shell/object_kinds.h"
 #include "tests/board/board_fixture.h"
+#include "tests/board/sheet_resources.h"
 
 #include <QRect>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -67,6 +69,27 @@ TEST_F(BoardTest, AScriptPageDrawsItsKindsInOnePassWithoutFrame) {
   runtime::ClearSeamsHit();
   EXPECT_EQ(RenderTrace(), (std::vector<std::int32_t>{text, hidden.Id}));
   EXPECT_FALSE(runtime::SeamsHit().contains(QStringLiteral("DrawSheetFrame")));
+}
+
+// An A3 title block puts the A3 margins (4 cells left, 2 at the top) in force: the frame of
+// the same render stands on them, and the board keeps them for its tools.
+TEST_F(BoardTest, AnA3TitleBlockPutsItsMarginsInForceForTheFrameAndTheBoard) {
+  boardtest::MakeSheetStartUpResources();
+  boardtest::MakeTitleBlockFields();
+  UseSheet({Doc::A3LandscapeBlank, Paper::BlankDrawingSheet, 5});
+  auto &g = shell::Globals;
+  g.AssignmentOpen = 1;
+  const float c = g.CellPixels;
+  g.MarginLeft = 2 * c; // a printer's landscape page
+  g.MarginTop = 4 * c;
+  Render();
+  EXPECT_EQ(g.MarginLeft, 4 * c);
+  EXPECT_EQ(g.MarginTop, 2 * c);
+  const int frameLeft = static_cast<int>(std::lround(g.SheetBorder / 2 + 4 * c));
+  const int frameTop = static_cast<int>(std::lround(g.SheetBorder / 2 + 2 * c));
+  const int middle = static_cast<int>(std::lround(g.SheetBorder / 2 + g.SheetHeight / 2));
+  EXPECT_EQ(Pixel(frameLeft, middle), 0xFF000000u);
+  EXPECT_EQ(Pixel(frameLeft + frameTop, frameTop), 0xFF000000u);
 }
 
 class LayerView : public BoardTest {
@@ -156,7 +179,7 @@ class DrawingAreaClips : public BoardTest, public ::testing::WithParamInterface<
 TEST_P(DrawingAreaClips, LeaveTheTitleBlockStripsOutside) {
   const ClipCase &c = GetParam();
   UseSheet({c.DocumentType, c.PaperStyle, 5});
-  EXPECT_EQ(board::DrawingAreaClip().value_or(QRect()), c.Expected);
+  EXPECT_EQ(board::DrawingAreaClip(board::BoardDrawStyle()).value_or(QRect()), c.Expected);
 }
 
 // Zoom 5, 15 pixels per cell: the sheet starts at (30, 30); 34 mm are 102 pixels.

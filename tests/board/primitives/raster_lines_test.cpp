@@ -3,7 +3,6 @@
 #include "board/primitives/primitive_globals.h"
 #include "board/primitives/raster_lines.h"
 #include "runtime/raster_drawing.h"
-#include "shell/global_state.h"
 #include "tests/runtime/drawing_fixture.h"
 
 #include <QRandomGenerator>
@@ -20,22 +19,22 @@ using testsupport::PictureOnTarget;
 constexpr Colour kBlack = 0xFF000000u;
 constexpr float kCellAt96Dpi = 14.999999f; // the cell at zoom level 5 on a 96-dpi screen
 
-// Keeps the globals the primitives read and restores them.
+// Keeps the global the primitives read and restores it.
 class RasterLinesTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    savedCell_ = shell::Globals.CellPixels;
     savedKeep_ = board::KeepDrawingClip;
-    shell::Globals.CellPixels = kCellAt96Dpi;
     board::KeepDrawingClip = 0;
   }
-  void TearDown() override {
-    shell::Globals.CellPixels = savedCell_;
-    board::KeepDrawingClip = savedKeep_;
-  }
-  float savedCell_ = 0;
+  void TearDown() override { board::KeepDrawingClip = savedKeep_; }
   std::uint8_t savedKeep_ = 0;
 };
+
+// The solid and the patterned lines under one signature (the solid line takes no cell).
+using LineDraw = void (*)(int, int, int, int, int, Colour, float);
+void SolidLine(int x1, int y1, int x2, int y2, int width, Colour colour, float) {
+  board::DrawThickLine(x1, y1, x2, y2, width, colour);
+}
 
 std::vector<QPoint> Points(std::initializer_list<QPoint> points) {
   return points;
@@ -100,11 +99,11 @@ TEST_F(RasterLinesTest, WidthSetsTheStampRadius) {
 TEST_F(RasterLinesTest, PatternsCountWalkStepsAtFifteenPixelsPerCell) {
   struct Case {
     const char *Name;
-    void (*Draw)(int, int, int, int, int, Colour);
+    LineDraw Draw;
     const char *Row;
   };
   const Case cases[] = {
-      {"solid", board::DrawThickLine, "###############################"},
+      {"solid", SolidLine, "###############################"},
       {"dashed", board::DrawDashedThickLine, "######..#####..#####..#####..##"},
       {"dash-dot", board::DrawDashDotThickLine, "#######...##....######...##...."},
       {"dash-dot-dot", board::DrawDashDotDotThickLine, "#######...##....##....######..."},
@@ -113,9 +112,9 @@ TEST_F(RasterLinesTest, PatternsCountWalkStepsAtFifteenPixelsPerCell) {
     for (const bool vertical : {false, true}) {
       PictureOnTarget picture(31, 31);
       if (vertical) {
-        c.Draw(3, 0, 3, 30, 1, kBlack);
+        c.Draw(3, 0, 3, 30, 1, kBlack, kCellAt96Dpi);
       } else {
-        c.Draw(0, 3, 30, 3, 1, kBlack);
+        c.Draw(0, 3, 30, 3, 1, kBlack, kCellAt96Dpi);
       }
       QString inked;
       for (int i = 0; i <= 30; ++i) {
@@ -126,16 +125,14 @@ TEST_F(RasterLinesTest, PatternsCountWalkStepsAtFifteenPixelsPerCell) {
   }
 }
 
-TEST_F(RasterLinesTest, PatternLengthsFollowTheCellOfTheMoment) {
-  shell::Globals.CellPixels = 30; // zoom level 10: dash 10, gap 5
+TEST_F(RasterLinesTest, PatternLengthsFollowTheCellHandedIn) {
   PictureOnTarget picture(40, 3);
-  board::DrawDashedThickLine(0, 1, 39, 1, 1, kBlack);
+  board::DrawDashedThickLine(0, 1, 39, 1, 1, kBlack, 30); // zoom level 10: dash 10, gap 5
   EXPECT_EQ(Row(picture, 1), "###########.....##########.....#########");
   // Tiny cells: dash 1 without a gap, so the counter never returns and only the start
   // and the first step are stamped.
-  shell::Globals.CellPixels = 4;
   PictureOnTarget tiny(8, 1);
-  board::DrawDashedThickLine(0, 0, 7, 0, 1, kBlack);
+  board::DrawDashedThickLine(0, 0, 7, 0, 1, kBlack, 4);
   EXPECT_EQ(Row(tiny, 0), "##......");
 }
 
@@ -143,7 +140,7 @@ TEST_F(RasterLinesTest, ZeroLengthPatternedLinesStampOneCircle) {
   for (auto draw :
        {board::DrawDashedThickLine, board::DrawDashDotThickLine, board::DrawDashDotDotThickLine}) {
     PictureOnTarget picture(5, 5);
-    draw(2, 2, 2, 2, 2, kBlack);
+    draw(2, 2, 2, 2, 2, kBlack, kCellAt96Dpi);
     EXPECT_EQ(picture.ink(), QStringList({".....", "..#..", ".###.", "..#..", "....."}));
   }
 }
@@ -151,7 +148,7 @@ TEST_F(RasterLinesTest, ZeroLengthPatternedLinesStampOneCircle) {
 TEST_F(RasterLinesTest, OnlyTheSolidLineRemovesTheClipUnlessItIsKept) {
   PictureOnTarget picture(10, 10);
   runtime::ClipDrawing(0, 0, 5, 10);
-  board::DrawDashedThickLine(0, 1, 9, 1, 1, kBlack);
+  board::DrawDashedThickLine(0, 1, 9, 1, 1, kBlack, kCellAt96Dpi);
   board::DrawArc(5, 5, 8, 5, 0, 0, 1, 1, 1, 10, kBlack, 0, 90);
   board::DrawThickSegment(0, 0, 9, 0, 1, 1, 9, kBlack);
   EXPECT_TRUE(runtime::GetDrawingClip().has_value());
@@ -176,19 +173,19 @@ TEST_F(RasterLinesTest, LinesFarOutsideAreCutOffAndStillExact) {
   board::DrawThickLine(INT_MIN, INT_MIN, INT_MAX, INT_MAX, 1, kBlack);
   EXPECT_EQ(picture.at(7, 7), kBlack);
   EXPECT_EQ(InkPoints(picture.image(), PictureOnTarget::kWhite).size(), 20u);
-  board::DrawDashDotDotThickLine(INT_MAX, 0, INT_MIN, 19, 3, kBlack);
+  board::DrawDashDotDotThickLine(INT_MAX, 0, INT_MIN, 19, 3, kBlack, kCellAt96Dpi);
   board::DrawThickLine(-1000000000, -5, 1000000000, -5, 5, kBlack); // stamps reach no pixel
   EXPECT_EQ(picture.at(10, 0), PictureOnTarget::kWhite);
 }
 
 // The walk of the line primitives written out plainly: every step, every stamp through
 // DrawCircle. The primitives skip invisible steps; both must give the same pixels.
-void ReferenceLine(int x1, int y1, int x2, int y2, int width, Colour colour, int pattern) {
+void ReferenceLine(int x1, int y1, int x2, int y2, int width, Colour colour, int pattern, float cell) {
   const int radius = width / 2;
   const bool dashed = pattern == 1;
-  const int d = dashed ? static_cast<int>(std::nearbyint(shell::Globals.CellPixels / 15 * 5))
-                       : static_cast<int>(std::nearbyint(shell::Globals.CellPixels / 5 * 2));
-  const int m = dashed ? d / 2 : static_cast<int>(std::nearbyint(shell::Globals.CellPixels / 5));
+  const int d = dashed ? static_cast<int>(std::nearbyint(cell / 15 * 5))
+                       : static_cast<int>(std::nearbyint(cell / 5 * 2));
+  const int m = dashed ? d / 2 : static_cast<int>(std::nearbyint(cell / 5));
   int c = 0;
   auto stampHere = [&] {
     ++c;
@@ -255,9 +252,8 @@ void ReferenceLine(int x1, int y1, int x2, int y2, int width, Colour colour, int
 }
 
 TEST_F(RasterLinesTest, SkippingInvisibleStepsChangesNoPixel) {
-  using Draw = void (*)(int, int, int, int, int, Colour);
-  const Draw draws[] = {board::DrawThickLine, board::DrawDashedThickLine, board::DrawDashDotThickLine,
-                        board::DrawDashDotDotThickLine};
+  const LineDraw draws[] = {SolidLine, board::DrawDashedThickLine, board::DrawDashDotThickLine,
+                            board::DrawDashDotDotThickLine};
   constexpr int kModes[] = {runtime::DrawingModeDefault, runtime::DrawingModeAlphaBlend,
                             runtime::DrawingModeOutlined, runtime::DrawingModeDefault,
                             runtime::DrawingModeAllChannels};
@@ -265,7 +261,7 @@ TEST_F(RasterLinesTest, SkippingInvisibleStepsChangesNoPixel) {
   board::KeepDrawingClip = 1;
   for (int round = 0; round < 400; ++round) {
     const int pattern = round % 4;
-    shell::Globals.CellPixels = round % 3 == 0 ? 30.0f : kCellAt96Dpi;
+    const float cell = round % 3 == 0 ? 30.0f : kCellAt96Dpi;
     const int spread = round % 10 == 0 ? 3000 : 60;
     const int x1 = random.bounded(-spread, spread), y1 = random.bounded(-spread, spread);
     const int x2 = random.bounded(-spread, spread), y2 = random.bounded(-spread, spread);
@@ -278,12 +274,12 @@ TEST_F(RasterLinesTest, SkippingInvisibleStepsChangesNoPixel) {
     PictureOnTarget expected(40, 40);
     runtime::SetDrawingMode(mode);
     runtime::ClipDrawing(clip.x(), clip.y(), clip.width(), clip.height());
-    ReferenceLine(x1, y1, x2, y2, width, colour, pattern);
+    ReferenceLine(x1, y1, x2, y2, width, colour, pattern, cell);
     const QImage want = expected.image().copy();
     PictureOnTarget actual(40, 40);
     runtime::SetDrawingMode(mode);
     runtime::ClipDrawing(clip.x(), clip.y(), clip.width(), clip.height());
-    draws[pattern](x1, y1, x2, y2, width, colour);
+    draws[pattern](x1, y1, x2, y2, width, colour, cell);
     ASSERT_EQ(actual.image(), want) << "pattern " << pattern << " mode " << mode << " (" << x1 << "," << y1
                                     << ")-(" << x2 << "," << y2 << ") width " << width;
   }
@@ -319,7 +315,7 @@ void ReferenceSegment(float x1, float y1, float x2, float y2, float width, float
 void ReferenceArc(float cx, float cy, float px, float py, float width, float step, float scale, int mirrorY,
                   Colour colour, int start, int end, bool dashed) {
   const float radius = std::sqrt((px - cx) * (px - cx) + (py - cy) * (py - cy));
-  const int d = static_cast<int>(std::nearbyint(shell::Globals.CellPixels / 5 * 2));
+  const int d = static_cast<int>(std::nearbyint(kCellAt96Dpi / 5 * 2));
   const int h = d / 2;
   int c = 0;
   auto at = [&](float angle) {
@@ -381,7 +377,8 @@ TEST_F(RasterLinesTest, SegmentsAndArcsMatchTheirPlainWalk) {
       } else if (kind == 1) {
         board::DrawArc(cx, cy, px, py, 0, 0, width, step, scale, mirror, colour, start, end);
       } else {
-        board::DrawDashedArc(cx, cy, px, py, 0, 0, width, step, scale, mirror, colour, start, end);
+        board::DrawDashedArc(cx, cy, px, py, 0, 0, width, step, scale, mirror, colour, start, end,
+                             kCellAt96Dpi);
       }
     };
     PictureOnTarget expected(50, 50);
@@ -492,7 +489,7 @@ TEST_F(RasterLinesTest, DashedArcCountsChordsAcrossTheWrap) {
   };
   {
     PictureOnTarget picture(201, 201);
-    board::DrawDashedArc(kCx, kCy, kCx + kRadius, kCy, 0, 0, 1, 1, 1, 200, kBlack, 0, 40);
+    board::DrawDashedArc(kCx, kCy, kCx + kRadius, kCy, 0, 0, 1, 1, 1, 200, kBlack, 0, 40, kCellAt96Dpi);
     // Chords 1 to 6 (0 to 6 degrees) drawn, 7 to 9 skipped, 10 to 15 drawn, ...
     for (const float degrees : {0.5f, 3.5f, 5.5f, 9.5f, 14.5f, 18.5f}) {
       EXPECT_TRUE(inkAt(picture, degrees)) << degrees;
@@ -505,7 +502,7 @@ TEST_F(RasterLinesTest, DashedArcCountsChordsAcrossTheWrap) {
     PictureOnTarget picture(201, 201);
     // 355 to 359 are chords 1 to 4, the chord across the wrap is 5, 1 to 2 is 6, and the
     // chords after it are skipped: the counter does not start again at 0 degrees.
-    board::DrawDashedArc(kCx, kCy, kCx + kRadius, kCy, 0, 0, 1, 1, 1, 200, kBlack, 355, 10);
+    board::DrawDashedArc(kCx, kCy, kCx + kRadius, kCy, 0, 0, 1, 1, 1, 200, kBlack, 355, 10, kCellAt96Dpi);
     EXPECT_TRUE(inkAt(picture, 357.5f));
     EXPECT_TRUE(inkAt(picture, 0));
     EXPECT_TRUE(inkAt(picture, 1.5f));

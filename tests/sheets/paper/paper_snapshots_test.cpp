@@ -52,10 +52,10 @@ TEST_F(PaperSnapshotsTest, EveryPaperStyleIsWrittenAsPictureWhenAFolderIsGiven) 
                               (style >= P::Millimetre && style <= P::Cabinet45By0) ||
                               style == P::BlankDrawingSheet || style == P::Squared5mm;
       if (titleBlock) {
-        sheets::DrawTitleBlock();
+        sheets::DrawTitleBlock(board::BoardDrawStyle());
       }
       runtime::SetDrawingMode(runtime::DrawingModeDefault);
-      sheets::DrawSheetFrame();
+      sheets::DrawSheetFrame(board::BoardDrawStyle().Sheet);
       const QString file =
           QStringLiteral("%1/%2_stil%3.png").arg(folder, sheet.Name).arg(style, 2, 10, QLatin1Char('0'));
       EXPECT_TRUE(Canvas().save(file)) << file.toStdString();

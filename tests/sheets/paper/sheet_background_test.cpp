@@ -44,7 +44,8 @@ TEST_F(SheetBackgroundTest, DrawingAreaFollowsDocumentTypeAndPaperStyle) {
   };
   for (const Case &c : cases) {
     UseSheet(c.Type, c.Style);
-    const sheets::SheetDrawingArea area = sheets::ComputeDrawingArea(shell::Globals);
+    const sheets::SheetDrawingArea area = sheets::ComputeDrawingArea(
+        board::BoardDrawStyle(), shell::Globals.DocumentType, shell::Globals.PaperStyle);
     EXPECT_EQ(Round(area.Left), c.Left) << c.Type << "/" << c.Style;
     EXPECT_EQ(Round(area.Top), c.Top) << c.Type << "/" << c.Style;
     EXPECT_EQ(area.Width, c.Width) << c.Type << "/" << c.Style;

@@ -16,7 +16,7 @@ protected:
     UseSheet(documentType, paperStyle);
     sheets::DrawSheetBackground();
     runtime::ClipDrawing(0, 0, 10, 10); // a clip left by the object passes
-    sheets::DrawSheetFrame(band);
+    sheets::DrawSheetFrame(board::BoardDrawStyle().Sheet, band);
   }
 };
 

@@ -44,7 +44,7 @@ protected:
     UseSheet(documentType, paperStyle, zoomLevel);
     sheets::DrawSheetBackground();
     runtime::SetDrawingMode(runtime::DrawingModeDefault);
-    sheets::DrawTitleBlock();
+    sheets::DrawTitleBlock(board::BoardDrawStyle());
   }
 
   struct Cell {
@@ -119,13 +119,16 @@ TEST_F(TitleBlockTest, A3BlockInTheBottomRightCorner) {
         {"scale", {993, 854, 114, 35}},
         {"caption 2", {1113, 818, 140, 32}},
         {"date", {1113, 854, 140, 35}}}});
-  // the block puts the A3 margins into force for the frame and later renders
+  // the block hands back the A3 margins for the frame and the rest of the page, and leaves
+  // the board's own as they were
   shell::Globals.MarginLeft = 0;
   shell::Globals.MarginTop = 0;
-  sheets::DrawTitleBlock();
+  const board::SheetExtent sheet = sheets::DrawTitleBlock(board::BoardDrawStyle());
   const float c = shell::Globals.CellPixels;
-  EXPECT_EQ(shell::Globals.MarginLeft, 4 * c);
-  EXPECT_EQ(shell::Globals.MarginTop, 2 * c);
+  EXPECT_EQ(sheet.MarginLeft, 4 * c);
+  EXPECT_EQ(sheet.MarginTop, 2 * c);
+  EXPECT_EQ(shell::Globals.MarginLeft, 0);
+  EXPECT_EQ(shell::Globals.MarginTop, 0);
   EXPECT_EQ(board::KeepDrawingClip, 1);
 }
 
@@ -147,7 +150,7 @@ TEST_F(TitleBlockTest, NothingIsDrawnWhereTheSheetHasNoTitleBlock) {
     UseSheet(c.Type, c.Style);
     sheets::DrawSheetBackground();
     const QImage before = Canvas().copy();
-    sheets::DrawTitleBlock();
+    sheets::DrawTitleBlock(board::BoardDrawStyle());
     EXPECT_EQ(Canvas(), before) << c.Type << "/" << c.Style;
   }
 }
