@@ -21,7 +21,8 @@ bool HoldsRecordOfCurrentPage(const ObjectRecordList &list) {
 }
 
 void SetUndoEntryEnabled(int item, int button, bool enabled) {
-  if (runtime::IsMenuValid(MenuNumbers::MainMenu)) {
+  // The minimal menu of the start screen has no edit items.
+  if (runtime::MenuHasItem(MenuNumbers::MainMenu, item)) {
     runtime::SetMenuItemDisabled(MenuNumbers::MainMenu, item, !enabled);
   }
   if (runtime::IsControlValid(button)) {
