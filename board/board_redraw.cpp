@@ -235,4 +235,32 @@ void RedrawBoard(int canvas, shell::BoardSpriteList &sprites) {
   KeepBoardSheetMargins(RenderCurrentPage(BoardDrawStyle()));
 }
 
+void RedrawObjectsUpToId(int canvas, std::int32_t lastId) {
+  runtime::EndDrawing();
+  const runtime::DrawTarget target = runtime::GetCanvasDrawTarget(canvas);
+  if (!runtime::BeginDrawing(target)) {
+    return;
+  }
+  runtime::UnclipDrawing();
+  const DrawStyle style = BoardDrawStyle();
+  ResetSeriesPath();
+  DrawPageBackground(style);
+  for (const DrawingObject &object : shell::ObjectList) {
+    if (object.Page == Globals.CurrentPage) {
+      if (!runtime::IsDrawing() || runtime::CurrentDrawTarget() != target) {
+        runtime::BeginDrawing(target);
+      }
+      DrawObject(object, style);
+    }
+    if (object.Id == lastId) {
+      break;
+    }
+  }
+  if (!runtime::IsDrawing() || runtime::CurrentDrawTarget() != target) {
+    runtime::BeginDrawing(target);
+  }
+  sheets::DrawSheetFrame();
+  runtime::EndDrawing();
+}
+
 } // namespace board

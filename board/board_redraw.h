@@ -4,11 +4,18 @@
 #include "board/primitives/draw_style.h"
 #include "shell/board_items.h"
 
+#include <cstdint>
+
 namespace board {
 
 // Renders the canvas: with QuickRedraw 0 the whole page in its passes by kind (or the
 // layer view); with 1 the page cache and the live feedback of the working mode.
 void RedrawBoard(int canvas, shell::BoardSpriteList &sprites);
+
+// The step replay's picture on the canvas: the page background, every object of the current
+// page in list order up to and including the one with `lastId` (all when none has it),
+// suppressed and view-hidden ones too, and the sheet frame; no board items.
+void RedrawObjectsUpToId(int canvas, std::int32_t lastId);
 
 // The full render of the current page on the raster output the caller opened, with the
 // caller's measures: the page background, the page's visible objects in their passes by

@@ -4,43 +4,63 @@
 #include "runtime/core/seams.h"
 #include "shell/global_state.h"
 #include "shell/object_lists.h"
+#include "shell/undo_steps.h"
 
-#include <QString>
-#include <algorithm>
+#include <optional>
 
 namespace shell {
 
-void RecordCreationForUndo(std::int32_t id) {
-  // not yet built: the current record copied into the undo list, marked as added
-  runtime::NotBuilt("RecordCreationForUndo", QString::number(id));
-  // The object taken into a tool is replaced by the one just made.
-  const std::int32_t replaced = Globals.EditedObjectId;
-  const auto isReplaced = [replaced](const DrawingObject &o) { return o.Id == replaced; };
-  if (replaced != 0 && std::ranges::any_of(ObjectList, isReplaced)) {
-    ObjectList.items().remove_if(isReplaced);
-    runtime::StepToLastElement(ObjectList);
+namespace {
+
+// Appends a copy of the record to the undo list with the marker in its Suppressed byte.
+void AppendUndoRecord(const DrawingObject &record, std::uint8_t marker) {
+  runtime::StepToLastElement(UndoList);
+  DrawingObject *kept = runtime::AddElementAfterCurrent(UndoList);
+  *kept = record;
+  kept->Suppressed = marker;
+}
+
+// Removes the object taken into a tool (head and members, on every page), which the record
+// `kept` replaces, recording each removed record first. Nothing is left to replace after.
+void RemoveReplacedObject(std::int32_t replaced, const DrawingObject *kept) {
+  auto &items = ObjectList.items();
+  runtime::RewindList(ObjectList);
+  for (auto it = items.begin(); it != items.end();) {
+    if (&*it != kept && IsInGroup(*it, replaced)) {
+      RecordObjectForUndo(*it, UndoMarkers::ObjectRemoved);
+      it = items.erase(it);
+    } else {
+      ++it;
+    }
   }
+  Globals.EditedObjectId = 0;
+}
+
+} // namespace
+
+void RecordCreationForUndo(std::int32_t /*id*/) {
+  const DrawingObject *current = runtime::CurrentElement(ObjectList);
+  const std::optional<DrawingObject> made =
+      current != nullptr ? std::optional<DrawingObject>(*current) : std::nullopt;
+  if (Globals.EditedObjectId != 0) {
+    RemoveReplacedObject(Globals.EditedObjectId, current);
+  }
+  if (made) {
+    AppendUndoRecord(*made, UndoMarkers::ObjectAdded);
+  }
+  runtime::StepToLastElement(ObjectList);
+  UpdateUndoRedoControls();
 }
 
 void RecordObjectForUndo(const DrawingObject &record, std::uint8_t marker) {
-  // not yet built: the object kept in the undo list with what undo does with it
-  runtime::NotBuilt("RecordObjectForUndo", QStringLiteral("%1,%2").arg(record.Id).arg(marker));
+  AppendUndoRecord(record, marker);
+  UpdateUndoRedoControls();
 }
 
-void RecordChangeForUndo(const DrawingObject & /*before*/, const DrawingObject & /*after*/) {
-  // not yet built: one undo step: the old state removed, the new state added
-  runtime::NotBuilt("RecordChangeForUndo");
-}
-
-void UndoLastObjectGroup() {
-  // not yet built: the newest recorded group reversed in the object list, its records moved
-  // to the redo list
-  runtime::NotBuilt("UndoLastObjectGroup");
-}
-
-void RedoLastObjectGroup() {
-  // not yet built: the newest group of the redo list applied again
-  runtime::NotBuilt("RedoLastObjectGroup");
+void RecordChangeForUndo(const DrawingObject &before, const DrawingObject &after) {
+  AppendUndoRecord(before, UndoMarkers::ObjectRemoved);
+  AppendUndoRecord(after, UndoMarkers::ObjectAdded);
+  UpdateUndoRedoControls();
 }
 
 void UndoScriptStep() {

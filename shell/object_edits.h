@@ -16,21 +16,25 @@ namespace shell {
 
 // --- The undo recorders ---
 
-// Records the current record of the object list, just made with the given id, as added;
-// then removes the records of the object taken into a tool (EditedObjectId), which the new
-// one replaces, and leaves the list on its last record.
+// Records the current record of the object list, just made with the given id, as added.
+// When it replaces the object taken into a tool (EditedObjectId), that object's records (head
+// and members) go first, each recorded as removed before the new record, so undo brings the
+// old version back; EditedObjectId is then 0. Leaves the list on its last record.
 void RecordCreationForUndo(std::int32_t id);
 // Records one object for undo: `marker` (UndoMarkers) says whether undo takes it out again
 // or puts it back.
 void RecordObjectForUndo(const DrawingObject &record, std::uint8_t marker);
-// Records one undo step that replaces `after` by `before` (an object changed in place).
+// Records an object changed in place as one undo step: `before` as removed, `after` (same
+// Id) as added; undo puts `before` back, redo `after`.
 void RecordChangeForUndo(const DrawingObject &before, const DrawingObject &after);
 
 // --- Undo and redo ---
 
-// Takes back the last change of an object group.
+// Takes back the newest recorded group of the current page: its added objects go, its
+// removed records come back with their Ids; the records move to the redo list. With no
+// record of the current page it only greys the undo item and button.
 void UndoLastObjectGroup();
-// Does again the change taken back last.
+// Does again the newest group of the current page taken back by undo.
 void RedoLastObjectGroup();
 // Takes back the last step of the script page.
 void UndoScriptStep();

@@ -93,4 +93,12 @@ void DrawTextboxPreview() {
   }
 }
 
+void RefreshBoardFull() {
+  if (const auto &procedure = Installed().RefreshBoardFull) {
+    procedure();
+  } else {
+    NotInstalled("RefreshBoardFull");
+  }
+}
+
 } // namespace shell

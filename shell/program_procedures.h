@@ -17,6 +17,7 @@ struct ProgramProcedures {
   std::function<void()> HideStepMoveControls;
   std::function<void(int)> CommitScriptElement;
   std::function<void()> DrawTextboxPreview;
+  std::function<void()> RefreshBoardFull;
 };
 
 // Replaces the installed procedures (tests install doubles; an empty entry falls back to
@@ -34,5 +35,6 @@ void ReleaseEditedObject();
 void HideStepMoveControls();
 void CommitScriptElement(int mode);
 void DrawTextboxPreview();
+void RefreshBoardFull();
 
 } // namespace shell

@@ -17,9 +17,14 @@ struct KeyBinding {
 };
 
 constexpr std::array kBoardTypingKeys{
-    KeyBinding{runtime::KeyLeft, Items::KeyLeft},     KeyBinding{runtime::KeyRight, Items::KeyRight},
-    KeyBinding{runtime::KeyDelete, Items::KeyDelete}, KeyBinding{runtime::KeyUp, Items::KeyUp},
+    KeyBinding{runtime::KeyLeft, Items::KeyLeft},
+    KeyBinding{runtime::KeyRight, Items::KeyRight},
+    KeyBinding{runtime::KeyDelete, Items::KeyDelete},
+    KeyBinding{runtime::KeyUp, Items::KeyUp},
     KeyBinding{runtime::KeyDown, Items::KeyDown},
+    // Ctrl+Z and Ctrl+Y undo and redo on the board; an editor keeps its own undo.
+    KeyBinding{runtime::KeyControl | 'Z', Items::Undo},
+    KeyBinding{runtime::KeyControl | 'Y', Items::Redo},
 };
 
 } // namespace

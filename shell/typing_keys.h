@@ -1,7 +1,8 @@
 #pragma once
 // The main window's keys of board typing: Left, Right, Delete, Up and Down (items 103 to
-// 107) move and delete in the text typed on the board, Return (item 242) enters an answer
-// of the written calculation. The tools bind and unbind them as they start and end.
+// 107) move and delete in the text typed on the board, Ctrl+Z and Ctrl+Y undo and redo on
+// the board, Return (item 242) enters an answer of the written calculation. The tools bind
+// and unbind them as they start and end.
 namespace shell {
 
 // Binds the cursor keys and Delete (start-up, the calc-box and full-page text tools).

@@ -38,4 +38,10 @@ void ReleaseEditedObject() {
   board::RedrawBoard(C::BoardCanvas, shell::BoardSprites);
 }
 
+void ReleaseStaleEditedObject() {
+  if (Globals.EditedObjectId != 0 && Globals.ReopeningObjectInTool == 0) {
+    ReleaseEditedObject();
+  }
+}
+
 } // namespace worksheet

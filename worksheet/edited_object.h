@@ -7,4 +7,9 @@ namespace worksheet {
 // window are enabled and the board is redrawn in full.
 void ReleaseEditedObject();
 
+// Lets go of an object an earlier action left taken (found by the object search, say, and
+// neither committed nor cancelled) before another tool starts, so that tool's commit never
+// replaces it. Does nothing while a tool reopens an object or when none is taken.
+void ReleaseStaleEditedObject();
+
 } // namespace worksheet

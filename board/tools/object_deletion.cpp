@@ -5,7 +5,6 @@
 #include "board/tools/eraser.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
-#include "runtime/menus.h"
 #include "shell/board_items.h"
 #include "shell/codes.h"
 #include "shell/global_state.h"
@@ -14,6 +13,7 @@
 #include "shell/object_kinds.h"
 #include "shell/object_lists.h"
 #include "shell/program_procedures.h"
+#include "shell/undo_steps.h"
 
 #include <algorithm>
 
@@ -28,13 +28,6 @@ using shell::DrawingObject;
 using shell::Globals;
 
 constexpr std::int32_t kNothingSelected = -1;
-
-void UpdateUndoItem() {
-  if (runtime::IsMenuValid(shell::MenuNumbers::MainMenu)) {
-    runtime::SetMenuItemDisabled(shell::MenuNumbers::MainMenu, shell::ItemNumbers::UndoAction,
-                                 shell::ObjectList.items().empty());
-  }
-}
 
 void DisableDeleteKindButton() {
   if (runtime::IsControlValid(C::DeleteKindButton)) {
@@ -68,7 +61,7 @@ QStringView BoardItemOfBox(std::uint8_t kind) {
 void DeleteGroupOnPage(std::int32_t group) {
   shell::RemoveObjects([group](const DrawingObject &record) { return shell::IsInGroup(record, group); },
                        shell::RemovalScope::CurrentPage, shell::UndoRecording::Recorded);
-  UpdateUndoItem();
+  shell::UpdateUndoRedoControls();
   ClearSearchMarks();
   RefreshBoardFull();
   Globals.ActiveSpriteName.clear();
@@ -102,7 +95,7 @@ void DeleteBoxObject(std::int32_t group) {
       sprite->Y = Globals.SheetWidth + Globals.SheetHeight;
     }
   }
-  UpdateUndoItem();
+  shell::UpdateUndoRedoControls();
   if (Globals.DocumentType == shell::DocumentTypeCodes::Script) {
     shell::LayoutScriptPages();
   }

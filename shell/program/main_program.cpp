@@ -46,7 +46,7 @@ struct Shortcut {
 };
 
 // The keys of the main window that arrive as menu events.
-constexpr std::array<Shortcut, 8> kMainWindowShortcuts{{
+constexpr std::array<Shortcut, 10> kMainWindowShortcuts{{
     {runtime::KeyLeft, Items::KeyLeft},
     {runtime::KeyRight, Items::KeyRight},
     {runtime::KeyDelete, Items::KeyDelete},
@@ -55,6 +55,8 @@ constexpr std::array<Shortcut, 8> kMainWindowShortcuts{{
     {runtime::KeyAlt | 'R', Items::AltR},
     {runtime::KeyAlt | 'W', Items::AltW},
     {runtime::KeyAlt | 'Y', Items::AltY},
+    {runtime::KeyControl | 'Z', Items::Undo},
+    {runtime::KeyControl | 'Y', Items::Redo},
 }};
 
 // Opening it for reading is the test: a file that exists but cannot be read counts as

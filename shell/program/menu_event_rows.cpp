@@ -25,6 +25,7 @@
 #include "worksheet/box_tools.h"
 #include "worksheet/closing.h"
 #include "worksheet/cover_page.h"
+#include "worksheet/edited_object.h"
 #include "worksheet/layers.h"
 #include "worksheet/new_pages.h"
 #include "worksheet/pages.h"
@@ -125,6 +126,7 @@ void ShowStepReplay() {
 // A text element of the script: "Kapitel" to "Fußnote" are the kinds 0 to 5.
 template <int Item> void StartScriptText() {
   Globals.WorkMode = Modes::Idle;
+  worksheet::ReleaseStaleEditedObject();
   Globals.ScriptElementKind = Item - Items::FirstScriptText;
   worksheet::StartTextboxTool();
 }
@@ -136,6 +138,7 @@ template <int... Offset> constexpr auto ScriptTextRows(std::integer_sequence<int
 
 void StartScriptPicture() {
   Globals.WorkMode = Modes::Idle;
+  worksheet::ReleaseStaleEditedObject();
   Globals.ScriptElementKind = ScriptKinds::Picture;
   worksheet::StartPictureBoxTool();
 }
@@ -144,6 +147,7 @@ void StartScriptTask() {
   DisableCommonMenuItems();
   worksheet::BackupWorksheet();
   Globals.WorkMode = Modes::Idle;
+  worksheet::ReleaseStaleEditedObject();
   Globals.ScriptElementKind = ScriptKinds::Task;
   arithmetic::ActivateCalcBoxTool(C::TaskBoxButton);
 }

@@ -1,11 +1,12 @@
 #include "shell/program/program_procedures_install.h"
 
+#include "board/board_redraw.h"
 #include "shell/program/idle_mode.h"
 #include "shell/program/worksheet_menus.h"
 #include "shell/program_procedures.h"
-#include "worksheet/script_layout.h"
 #include "worksheet/edited_object.h"
 #include "worksheet/script_elements.h"
+#include "worksheet/script_layout.h"
 #include "worksheet/text_box_tool.h"
 
 namespace shell::program {
@@ -20,6 +21,7 @@ void InstallProgramProcedures() {
       .HideStepMoveControls = &HideStepMoveControls,
       .CommitScriptElement = &worksheet::CommitScriptElement,
       .DrawTextboxPreview = &worksheet::DrawTextboxPreview,
+      .RefreshBoardFull = &board::RefreshBoardFull,
   });
 }
 

@@ -13,6 +13,7 @@
 #include "shell/menu_enabling.h"
 #include "shell/program_procedures.h"
 #include "worksheet/backups.h"
+#include "worksheet/edited_object.h"
 #include "worksheet/picture_files.h"
 #include "worksheet/script_elements.h"
 #include "worksheet/text_box_tool.h"
@@ -58,6 +59,7 @@ bool ScriptHasChapter() {
 }
 
 void StartElement(std::uint8_t kind) {
+  worksheet::ReleaseStaleEditedObject();
   worksheet::BackupWorksheet();
   Globals.WorkMode = WorkModeCodes::Idle;
   Globals.ScriptElementKind = kind;
@@ -153,6 +155,7 @@ void PlaceFormula() {
   if (!ScriptHasChapter()) {
     return;
   }
+  worksheet::ReleaseStaleEditedObject();
   DisableCommonMenuItems();
   worksheet::BackupWorksheet();
   Globals.WorkMode = WorkModeCodes::Idle;

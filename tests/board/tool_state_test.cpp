@@ -274,8 +274,14 @@ TEST_F(MoneyPieceMove, IsWrittenAtTheSpriteAndUndoPutsThePieceBack) {
   EXPECT_EQ(piece.X1, 60);
   const QStringList reached = TakeReached();
   // The eraser starts again: its start ends any written calculation and sorts the list.
-  EXPECT_EQ(reached, QStringList({"RecordChangeForUndo", "SortObjectsById",
-                                  "WrittenCalcHost::CloseArithmeticInput", "EnterIdleMode"}));
+  EXPECT_EQ(reached,
+            QStringList({"SortObjectsById", "WrittenCalcHost::CloseArithmeticInput", "EnterIdleMode"}));
+  // One change for undo: the piece where it was picked as removed, where it lies as added.
+  ASSERT_EQ(shell::UndoList.items().size(), 2U);
+  EXPECT_EQ(shell::UndoList.items().front().X1, 10);
+  EXPECT_EQ(shell::UndoList.items().front().Suppressed, shell::UndoMarkers::ObjectRemoved);
+  EXPECT_EQ(shell::UndoList.items().back().X1, 60);
+  EXPECT_EQ(shell::UndoList.items().back().Id, shell::UndoList.items().front().Id);
   EXPECT_EQ(Globals.MovedObjectStartX, 0);
   EXPECT_EQ(shell::SelectBoardSprite(shell::BoardSprites, Names::MoneyBox), nullptr);
   EXPECT_NE(shell::SelectBoardSprite(shell::BoardSprites, Names::SetSquare), nullptr)
@@ -286,7 +292,7 @@ TEST_F(MoneyPieceMove, AnUnknownPieceRecordsNothingAndEndsThePendingMove) {
   shell::DrawingObject &other = Add(shell::ObjectKindCodes::MoneyPiece, 10, 20);
   Globals.MovedObjectId = other.Id + 100;
   board::CommitToolAction();
-  EXPECT_FALSE(TakeReached().contains("RecordChangeForUndo"));
+  EXPECT_TRUE(shell::UndoList.items().empty());
   EXPECT_EQ(other.X1, 10);
   EXPECT_EQ(Globals.MovedObjectStartX, 0);
   EXPECT_EQ(Globals.MovedObjectStartY, 0);

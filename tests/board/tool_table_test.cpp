@@ -288,7 +288,7 @@ struct CommitCase {
   const char *Name;
   int Mode;
   void (*Arrange)();
-  QStringList Reached; // seams and program procedures, in order
+  QStringList Reached; // seams and program procedures, in order; "recorded as added" for undo records
   bool NoTaskMessage = false;
 };
 
@@ -317,14 +317,14 @@ void Repositioning() {
 }
 
 const CommitCase kCommitCases[] = {
-    {"guide line", M::NoTool, Nothing, {"RecordCreationForUndo"}},
-    {"set square", M::SetSquare, Nothing, {"RecordCreationForUndo"}},
-    {"compass", M::Compass, Nothing, {"RecordCreationForUndo"}},
-    {"marker line", M::MarkerLine, Nothing, {"RecordCreationForUndo"}},
-    {"dimension", M::Dimension, Nothing, {"RecordCreationForUndo"}},
-    {"timber", M::Timber, Nothing, {"RecordCreationForUndo"}},
+    {"guide line", M::NoTool, Nothing, {"recorded as added"}},
+    {"set square", M::SetSquare, Nothing, {"recorded as added"}},
+    {"compass", M::Compass, Nothing, {"recorded as added"}},
+    {"marker line", M::MarkerLine, Nothing, {"recorded as added"}},
+    {"dimension", M::Dimension, Nothing, {"recorded as added"}},
+    {"timber", M::Timber, Nothing, {"recorded as added"}},
     {"text box", M::TextBoxEntry, Nothing, {"CommitTextBoxText"}},
-    {"curve", M::Curve, Nothing, {"RecordCreationForUndo"}},
+    {"curve", M::Curve, Nothing, {"recorded as added"}},
     {"group move", M::EditListGroupMove, Nothing, {"EnterIdleMode"}},
     {"fill", M::ColourFill, Nothing, {"EnterIdleMode"}},
     {"line series", M::LineSeries, Nothing, {"EnterIdleMode"}},
@@ -375,6 +375,13 @@ TEST_F(CommitToolAction, CallsTheCommitOfTheWorkingModeWithTheUndoItemsAndTheBut
 
     QStringList reached = TakeReached();
     reached.removeAll(QStringLiteral("ReleaseEditedObject"));
+    if (!shell::UndoList.items().empty() &&
+        std::ranges::all_of(shell::UndoList, [](const shell::DrawingObject &r) {
+          return r.Suppressed == shell::UndoMarkers::ObjectAdded;
+        })) {
+      reached.append(QStringLiteral("recorded as added"));
+    }
+    runtime::EmptyList(shell::UndoList);
     EXPECT_EQ(reached, c.Reached);
     const auto &log = runtime::DialogLog();
     if (c.NoTaskMessage) {

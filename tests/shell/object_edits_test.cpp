@@ -54,6 +54,15 @@ void Put(int id, int groupId, int page, int layer, std::uint8_t kind = kLineKind
   Globals.LastObjectId = std::max(Globals.LastObjectId, id);
 }
 
+// The undo records as "id,marker", oldest first.
+QStringList UndoRecords() {
+  QStringList records;
+  for (const DrawingObject &r : shell::UndoList) {
+    records << QStringLiteral("%1,%2").arg(r.Id).arg(r.Suppressed);
+  }
+  return records;
+}
+
 std::vector<int> Ids() {
   std::vector<int> ids;
   for (const DrawingObject &r : ObjectList) {
@@ -84,20 +93,28 @@ TEST_F(ObjectEdits, ANewObjectGetsTheNextIdAndTheCurrentPageAndIsRecordedAsAdded
   EXPECT_EQ(added.PageRulingClass, shell::RulingClassCodes::NormalPaper);
   EXPECT_EQ(added.Kind, kArcKind);
   EXPECT_EQ(added.X1, 12.5F);
-  EXPECT_EQ(runtime::SeamCallsHit(), QStringList{"RecordCreationForUndo(9)"});
+  EXPECT_EQ(UndoRecords(), QStringList{"9,0"});
+  EXPECT_EQ(shell::UndoList.items().back().X1, 12.5F) << "the record is copied whole";
 }
 
-TEST_F(ObjectEdits, ANewObjectReplacesTheObjectTakenIntoTheToolOnEveryPage) {
+// The replaced object's records are kept for undo ahead of the new one, so a second undo
+// brings the old version back; nothing is left to replace after.
+TEST_F(ObjectEdits, ANewObjectReplacesTheWholeObjectTakenIntoTheToolOnEveryPageAndRecordsItAsRemoved) {
   Put(4, 0, kPage, kLayer);
-  Put(5, 0, kPage, kLayer);
+  Put(5, 5, kPage, kLayer);
+  Put(6, 5, kPage, kLayer);
   Put(5, 0, kOtherPage, kOtherLayer);
   Globals.EditedObjectId = 5;
 
   DrawingObject record = shell::NewObjectRecord();
   shell::AddNewObject(record);
+  DrawingObject next = shell::NewObjectRecord();
+  shell::AddNewObject(next);
 
-  EXPECT_EQ(Ids(), (std::vector<int>{4, 6}));
-  EXPECT_EQ(runtime::CurrentElement(ObjectList)->Id, 6);
+  EXPECT_EQ(Ids(), (std::vector<int>{4, 7, 8}));
+  EXPECT_EQ(runtime::CurrentElement(ObjectList)->Id, 8);
+  EXPECT_EQ(Globals.EditedObjectId, 0);
+  EXPECT_EQ(UndoRecords(), (QStringList{"5,1", "6,1", "5,1", "7,0", "8,0"}));
 }
 
 TEST_F(ObjectEdits, AnAppendWithoutUndoTakesTheRecordAsItIsAndRecordsNothing) {
@@ -147,7 +164,7 @@ TEST_P(ObjectRemoval, TakesOnlyTheMatchingRecordsInScopeAndRecordsThemWhenAsked)
 
   EXPECT_EQ(Ids(), c.Left);
   EXPECT_EQ(removed, 5 - static_cast<int>(c.Left.size()));
-  EXPECT_EQ(runtime::SeamCallsHit(), c.UndoRecords);
+  EXPECT_EQ(UndoRecords(), c.UndoRecords);
   EXPECT_EQ(runtime::CurrentElement(ObjectList), nullptr);
 }
 
@@ -158,13 +175,10 @@ INSTANTIATE_TEST_SUITE_P(
                     RemovalScope::CurrentPage,
                     UndoRecording::Recorded,
                     {3, 4},
-                    {"RecordObjectForUndo(1,1)", "RecordObjectForUndo(2,1)", "RecordObjectForUndo(5,1)"}},
+                    {"1,1", "2,1", "5,1"}},
         RemovalCase{"PageNotRecorded", RemovalScope::CurrentPage, UndoRecording::NotRecorded, {3, 4}, {}},
-        RemovalCase{"LayerRecorded",
-                    RemovalScope::CurrentLayer,
-                    UndoRecording::Recorded,
-                    {2, 3, 4},
-                    {"RecordObjectForUndo(1,1)", "RecordObjectForUndo(5,1)"}},
+        RemovalCase{
+            "LayerRecorded", RemovalScope::CurrentLayer, UndoRecording::Recorded, {2, 3, 4}, {"1,1", "5,1"}},
         RemovalCase{
             "LayerNotRecorded", RemovalScope::CurrentLayer, UndoRecording::NotRecorded, {2, 3, 4}, {}}),
     [](const ::testing::TestParamInfo<RemovalCase> &info) { return info.param.Name; });
@@ -182,8 +196,7 @@ TEST_F(ObjectEdits, AReplacedGroupGoesFromTheCurrentPageOnlyAndItsReplacementIsR
 
   EXPECT_EQ(Ids(), (std::vector<int>{12, 13, 14, 15}));
   EXPECT_EQ(ObjectList.items().back().GroupId, 14);
-  EXPECT_EQ(runtime::SeamCallsHit(), (QStringList{"RecordObjectForUndo(10,1)", "RecordObjectForUndo(11,1)",
-                                                  "RecordCreationForUndo(14)", "RecordCreationForUndo(15)"}));
+  EXPECT_EQ(UndoRecords(), (QStringList{"10,1", "11,1", "14,0", "15,0"}));
 }
 
 } // namespace

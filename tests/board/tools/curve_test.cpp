@@ -261,7 +261,8 @@ TEST_F(CurveTool, UebernehmenStoresTheCurveByTheLineTypeAndTheToolGoesOn) {
     EXPECT_EQ(curve.Kind, c.Kind) << c.State;
   }
   EXPECT_EQ(Globals.WorkMode, shell::WorkModeCodes::Curve);
-  EXPECT_TRUE(runtime::SeamsHit().contains(QStringLiteral("RecordCreationForUndo")));
+  ASSERT_FALSE(shell::UndoList.items().empty());
+  EXPECT_EQ(shell::UndoList.items().back().Id, Records().back().Id) << "recorded for undo";
 
   // Without a move, each commit stores the same points under the next id.
   const std::vector<shell::DrawingObject> records = Records();

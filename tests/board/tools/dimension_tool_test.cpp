@@ -165,7 +165,7 @@ TEST_F(DimensionTool, CommitsOneBlueGroupWithAnUndoRecordPerRecord) {
     PlaceTips(c.From, c.To);
     const auto records = Commit();
     ASSERT_EQ(records.size(), c.Kinds.size());
-    QStringList undo;
+    std::vector<int> undo;
     for (std::size_t i = 0; i < records.size(); ++i) {
       const DrawingObject &r = records[i];
       EXPECT_EQ(r.Kind, c.Kinds[i]) << i;
@@ -174,9 +174,17 @@ TEST_F(DimensionTool, CommitsOneBlueGroupWithAnUndoRecordPerRecord) {
       EXPECT_EQ(r.Id, records.front().Id + static_cast<int>(i));
       EXPECT_EQ(r.Page, 1);
       EXPECT_EQ(r.Layer, 2);
-      undo << QStringLiteral("RecordCreationForUndo(%1)").arg(r.Id);
+      undo.push_back(r.Id);
     }
-    EXPECT_EQ(runtime::SeamCallsHit(), undo);
+    // Each record is recorded for undo as added, in order.
+    std::vector<int> recorded;
+    for (const DrawingObject &r : shell::UndoList) {
+      EXPECT_EQ(r.Suppressed, shell::UndoMarkers::ObjectAdded);
+      recorded.push_back(r.Id);
+    }
+    ASSERT_GE(recorded.size(), undo.size());
+    EXPECT_EQ(std::vector<int>(recorded.end() - static_cast<std::ptrdiff_t>(undo.size()), recorded.end()),
+              undo);
     EXPECT_FLOAT_EQ(records.front().X1, c.From.X);
     EXPECT_FLOAT_EQ(records.front().Y2, c.To.Y);
   }

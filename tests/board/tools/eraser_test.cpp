@@ -104,10 +104,12 @@ protected:
     }));
   }
 
+  // The undo records as "id,marker", oldest first.
   static QStringList UndoRecords() {
-    QStringList records = runtime::SeamCallsHit();
-    records.removeIf(
-        [](const QString &call) { return !call.startsWith(QStringLiteral("RecordObjectForUndo")); });
+    QStringList records;
+    for (const DrawingObject &r : shell::UndoList) {
+      records << QStringLiteral("%1,%2").arg(r.Id).arg(r.Suppressed);
+    }
     return records;
   }
 };
@@ -285,8 +287,8 @@ TEST_F(Eraser, AGroupOnTwoPagesLosesOnlyTheCurrentPagesMembersAndExactlyThoseAre
   runtime::ClearSeamsHit();
   board::DeleteGroupOnPage(headId);
   EXPECT_EQ(Ids(), std::vector<std::int32_t>{awayId});
-  EXPECT_EQ(UndoRecords(), (QStringList{QStringLiteral("RecordObjectForUndo(%1,1)").arg(headId),
-                                        QStringLiteral("RecordObjectForUndo(%1,1)").arg(memberId)}));
+  EXPECT_EQ(UndoRecords(),
+            (QStringList{QStringLiteral("%1,1").arg(headId), QStringLiteral("%1,1").arg(memberId)}));
 }
 
 TEST_F(Eraser, ATextBoxLosesItsHeadAndLinesAndItsBoardItemLeavesTheSheet) {

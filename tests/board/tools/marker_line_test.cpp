@@ -135,7 +135,10 @@ TEST_F(MarkerTool, CommitsOneLineFromTipToTipWithColourPageLayerAndUndoRecord) {
     EXPECT_EQ(line.Page, 1);
     EXPECT_EQ(line.Layer, 2);
     EXPECT_EQ(line.Id, Globals.LastObjectId);
-    EXPECT_EQ(runtime::SeamCallsHit(), QStringList{QStringLiteral("RecordCreationForUndo(%1)").arg(line.Id)});
+    ASSERT_FALSE(shell::UndoList.items().empty());
+    EXPECT_EQ(shell::UndoList.items().back().Id, line.Id) << "recorded for undo";
+    EXPECT_EQ(shell::UndoList.items().back().Suppressed, shell::UndoMarkers::ObjectAdded);
+    EXPECT_TRUE(runtime::SeamCallsHit().isEmpty());
   }
   EXPECT_EQ(runtime::CountListElements(shell::ObjectList), before + 3);
   EXPECT_FLOAT_EQ(Marker(Names::SegmentStartMarker).X, 360) << "the markers stay for the next segment";

@@ -100,7 +100,8 @@ TEST_F(SetSquareTool, LinesCarryTheirDirectionMarkLabelAndKind) {
     EXPECT_EQ(line.Page, 1);
     EXPECT_EQ(Globals.WorkMode, shell::WorkModeCodes::SetSquare);
   }
-  EXPECT_TRUE(TakeReached().contains(QStringLiteral("RecordCreationForUndo")));
+  ASSERT_FALSE(shell::UndoList.items().empty());
+  EXPECT_EQ(shell::UndoList.items().back().Id, shell::ObjectList.items().back().Id) << "recorded for undo";
 }
 
 TEST_F(SetSquareTool, AngleSpinsKeepASumOf180AndTheOptionsStartFromTheirSide) {

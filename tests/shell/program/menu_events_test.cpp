@@ -19,6 +19,8 @@
 #include "shell/global_state.h"
 #include "shell/global_tables.h"
 #include "shell/numbers.h"
+#include "shell/object_edits.h"
+#include "shell/object_kinds.h"
 #include "shell/object_lists.h"
 #include "shell/program/menu_events.h"
 #include "shell/program/program_procedures_install.h"
@@ -254,8 +256,28 @@ std::vector<ItemCase> LayerAndScriptCases() {
 std::vector<ItemCase> EditZoomAndPrintCases() {
   std::vector<ItemCase> cases;
   const auto editHelp = [] { EXPECT_TRUE(HelpPageEndsWith(kEditHelpPage)); };
-  cases.push_back({"undo", Items::Undo, {}, {"UndoLastObjectGroup"}, editHelp});
-  cases.push_back({"redo", Items::Redo, {}, {"RedoLastObjectGroup"}, editHelp});
+  // A line committed on the page: undo takes it back, redo puts it there again.
+  const auto commitLine = [] {
+    shell::EmptyAllObjectLists();
+    shell::DrawingObject line = shell::NewObjectRecord();
+    line.Kind = shell::ObjectKindCodes::ThinLine;
+    shell::AddNewObject(line);
+  };
+  const auto lineCount = [](int count) {
+    return [count] {
+      EXPECT_TRUE(HelpPageEndsWith(kEditHelpPage));
+      EXPECT_EQ(runtime::CountListElements(shell::ObjectList), count);
+    };
+  };
+  cases.push_back({"undo", Items::Undo, commitLine, {}, lineCount(0)});
+  cases.push_back({"redo",
+                   Items::Redo,
+                   [commitLine] {
+                     commitLine();
+                     shell::UndoLastObjectGroup();
+                   },
+                   {},
+                   lineCount(1)});
   cases.push_back({"board photo", Items::BoardPhoto, {}, {"SaveBoardPhoto(0,)"}, editHelp});
   cases.push_back({"select all", Items::SelectAll, {}, {"SelectAllObjectsOnPage"}, {}});
   // From a resting board, idle mode keeps the help page the item showed.

@@ -1,5 +1,6 @@
 // The main window's panel and tool-window controls: each control event reaches the
 // procedures of its row, with the changes to controls and globals that row makes.
+#include "board/object_drawing.h"
 #include "board/script_object_drawing.h"
 #include "board/tool_sprites.h"
 #include "runtime/controls.h"
@@ -110,10 +111,6 @@ TEST_F(PanelControls, EachControlReachesTheProcedureOfItsRow) {
       {"scale calculator: convert", C::ScaleConvertButton, runtime::ControlLeftClick,
        "ConvertScaleCalculatorValue", true},
       {"photo viewer: open", C::HowToButton, runtime::ControlLeftClick, "OpenPhotoViewer", true},
-      {"replay: first step", C::FirstStepButton, runtime::ControlLeftClick, "StepThroughDrawing", true},
-      {"replay: previous step", C::PreviousStepButton, runtime::ControlLeftClick, "StepThroughDrawing", true},
-      {"replay: next step", C::NextStepButton, runtime::ControlLeftClick, "StepThroughDrawing", true},
-      {"replay: last step", C::LastStepButton, runtime::ControlLeftClick, "StepThroughDrawing", true},
       {"text box: editor changed", C::BoardTextEditor, runtime::ControlChanged, "DrawTextboxPreview", true},
       {"text box: editor focused", C::BoardTextEditor, runtime::ControlFocusGot, "DrawTextboxPreview", false},
       {"text box: font", C::TextFontButton, runtime::ControlLeftClick, "ChooseTextFont", true},
@@ -219,6 +216,38 @@ TEST_F(PanelControls, TheFontButtonsSwapTheFullPageFontMarks) {
   }
 }
 
+// Three objects of the current page with ids 5, 9 and 12, in that order.
+void PutReplayPage() {
+  runtime::EmptyList(shell::ObjectList);
+  for (const int id : {5, 9, 12}) {
+    shell::DrawingObject object;
+    object.Id = id;
+    object.Page = Globals.CurrentPage;
+    object.Kind = shell::ObjectKindCodes::ThinLine;
+    shell::ObjectList.items().push_back(object);
+  }
+}
+
+TEST_F(PanelControls, TheStepButtonsMoveTheReplayPosition) {
+  struct Case {
+    const char *Name;
+    int Button;
+    int From;
+    int To;
+  };
+  const Case cases[] = {{"first", C::FirstStepButton, 12, 5},
+                        {"previous", C::PreviousStepButton, 12, 9},
+                        {"next", C::NextStepButton, 9, 12},
+                        {"last", C::LastStepButton, 5, 12}};
+  PutReplayPage();
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    board::LastDrawnObjectId = c.From;
+    DeliverControl(Windows::Main, c.Button);
+    EXPECT_EQ(Globals.LoadedMaxObjectId, c.To);
+  }
+}
+
 TEST_F(PanelControls, CuttingTheReplayBackAsksFirstAndNoChangesNothing) {
   struct Case {
     int Answer;
@@ -226,14 +255,23 @@ TEST_F(PanelControls, CuttingTheReplayBackAsksFirstAndNoChangesNothing) {
   };
   for (const Case c : {Case{runtime::ResultNo, false}, Case{runtime::ResultYes, true}}) {
     SCOPED_TRACE(c.Cut);
-    runtime::ClearSeamsHit();
+    PutReplayPage();
+    Globals.LoadedMaxObjectId = 9;
+    runtime::SetControlHidden(C::StepReplayPanel, false);
     runtime::SetControlDisabled(C::BoardArea, true);
     runtime::QueueButtonAnswer(c.Answer);
+    if (c.Cut) {
+      runtime::QueueButtonAnswer(runtime::ResultOk);
+    }
     DeliverControl(Windows::Main, C::CutBackToStepButton);
-    EXPECT_EQ(TakeDialogs(),
-              QStringList{QStringLiteral("Zeichnung zurücksetzen: Sind sie sicher? Die Aktion kann "
-                                         "nicht mehr rückgängig gemacht werden!")});
-    EXPECT_EQ(Hit("ResetDrawingToStep"), c.Cut);
+    QStringList asked{QStringLiteral("Zeichnung zurücksetzen: Sind sie sicher? Die Aktion kann "
+                                     "nicht mehr rückgängig gemacht werden!")};
+    if (c.Cut) {
+      asked << QStringLiteral("Zeichnung zurücksetzen: Zeichnung wurde erfolgreich zurückgesetzt!");
+    }
+    EXPECT_EQ(TakeDialogs(), asked);
+    EXPECT_EQ(runtime::CountListElements(shell::ObjectList), c.Cut ? 2 : 3);
+    EXPECT_EQ(runtime::IsControlHidden(C::StepReplayPanel), c.Cut) << "the bar stays open on No";
     EXPECT_EQ(runtime::IsControlDisabled(C::BoardArea), !c.Cut);
   }
 }

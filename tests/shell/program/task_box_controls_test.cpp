@@ -225,11 +225,18 @@ TEST(TypingKeys, TheCursorKeysAndReturnAreBoundAndUnboundByTheTools) {
     EXPECT_TRUE(runtime::TriggerMenuItem(item)) << item;
   }
   EXPECT_FALSE(runtime::TriggerMenuItem(Items::CalcReturn)) << "Return only while a calculation runs";
+  // Ctrl+Z and Ctrl+Y undo and redo on the board; an editor that takes the keys keeps its own.
+  constexpr int kCtrlZ = runtime::KeyControl | 'Z';
+  constexpr int kCtrlY = runtime::KeyControl | 'Y';
+  EXPECT_EQ(runtime::FindWindowShortcutItem(shell::WindowNumbers::Main, kCtrlZ), Items::Undo);
+  EXPECT_EQ(runtime::FindWindowShortcutItem(shell::WindowNumbers::Main, kCtrlY), Items::Redo);
   shell::UnbindBoardTypingKeys();
   shell::BindCalcReturnKey();
   for (const int item : keys) {
     EXPECT_FALSE(runtime::TriggerMenuItem(item)) << item;
   }
+  EXPECT_EQ(runtime::FindWindowShortcutItem(shell::WindowNumbers::Main, kCtrlZ), -1);
+  EXPECT_EQ(runtime::FindWindowShortcutItem(shell::WindowNumbers::Main, kCtrlY), -1);
   EXPECT_TRUE(runtime::TriggerMenuItem(Items::CalcReturn));
   shell::UnbindCalcReturnKey();
   EXPECT_FALSE(runtime::TriggerMenuItem(Items::CalcReturn));

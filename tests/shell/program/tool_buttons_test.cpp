@@ -9,6 +9,9 @@
 #include "runtime/windows.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
+#include "shell/object_edits.h"
+#include "shell/object_kinds.h"
+#include "shell/object_lists.h"
 #include "shell/program/event_loop.h"
 #include "shell/program/tool_button_rows.h"
 #include "shell/program/worksheet_menus.h"
@@ -129,6 +132,51 @@ TEST_F(ToolButtons, TheSolutionBoxButtonShowsTheSolutionWindowAgain) {
   Click(C::SolutionPathButton);
   EXPECT_FALSE(runtime::IsWindowHidden(shell::WindowNumbers::SolutionBox));
   runtime::CloseAppWindow(shell::WindowNumbers::SolutionBox);
+}
+
+// A box found by the object search and left without "Übernehmen" or "Abbrechen" is let go
+// when another tool starts (from its button or a menu item), so that tool's commit never
+// replaces it.
+TEST_F(ToolButtons, ABoxLeftFoundSurvivesTheCommitOfTheNextTool) {
+  struct Case {
+    const char *Name;
+    runtime::Event Start;
+  };
+  const Case cases[] = {
+      {"text box button",
+       {.Code = runtime::EventControl, .Window = shell::WindowNumbers::Main, .Control = C::TextBoxButton}},
+      {"task box button",
+       {.Code = runtime::EventControl, .Window = shell::WindowNumbers::Main, .Control = C::TaskBoxButton}},
+      {"script task item",
+       {.Code = runtime::EventMenu,
+        .Window = shell::WindowNumbers::Main,
+        .MenuItem = shell::ItemNumbers::ScriptTask}},
+      {"script text item",
+       {.Code = runtime::EventMenu,
+        .Window = shell::WindowNumbers::Main,
+        .MenuItem = shell::ItemNumbers::FirstScriptText}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    shell::EmptyAllObjectLists();
+    Globals.WorkMode = shell::WorkModeCodes::Idle;
+    shell::DrawingObject box = shell::NewObjectRecord();
+    box.GroupId = box.Id;
+    box.Kind = shell::ObjectKindCodes::TextBox;
+    shell::AppendObjectWithoutUndo(box);
+    Globals.EditedObjectId = box.Id; // found by the search
+
+    runtime::ClearEventQueue();
+    runtime::PostEvent(c.Start);
+    shell::program::DispatchEvent(runtime::WaitForEvent());
+    shell::DrawingObject line = shell::NewObjectRecord();
+    line.Kind = shell::ObjectKindCodes::ThinLine;
+    shell::AddNewObject(line);
+
+    EXPECT_EQ(Globals.EditedObjectId, 0);
+    EXPECT_EQ(runtime::CountListElements(shell::ObjectList), 2);
+    EXPECT_EQ(shell::ObjectList.items().front().Id, box.Id) << "the box is still there";
+  }
 }
 
 } // namespace

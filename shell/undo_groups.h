@@ -1,0 +1,33 @@
+#pragma once
+// The walk over the undo and redo lists: which records form the newest group of a page and
+// what taking that group back (or doing it again) does to the object list. Pure work on the
+// two lists; applying the result is the caller's.
+#include "shell/object_lists.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace shell {
+
+// The group a recorded record belongs to: its own Id when it heads a group or stands alone,
+// else the Id of its group's head.
+constexpr std::int32_t UndoGroupKey(const DrawingObject &record) {
+  return record.GroupId == 0 || record.GroupId == record.Id ? record.Id : record.GroupId;
+}
+
+// What one undo or redo step does to the object list.
+struct GroupReversal {
+  std::vector<std::int32_t> TakeOut;  // Ids of the objects the step removes
+  std::vector<DrawingObject> PutBack; // records the step puts back (Suppressed cleared), in recorded order
+};
+
+// Moves the newest group of `page` from `from` to the end of `to` (in recorded order,
+// markers kept) and says what reversing it does: the objects of the records marked
+// `takeOutMarker` go, the other records come back. Only records of that page belong to the
+// group. Returns nothing, and leaves both lists alone, when `from` holds no record of the
+// page. Both lists end on their last record.
+std::optional<GroupReversal> MoveNewestGroupOfPage(ObjectRecordList &from, ObjectRecordList &to,
+                                                   std::int32_t page, std::uint8_t takeOutMarker);
+
+} // namespace shell
