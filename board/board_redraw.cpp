@@ -259,7 +259,7 @@ void RedrawObjectsUpToId(int canvas, std::int32_t lastId) {
   if (!runtime::IsDrawing() || runtime::CurrentDrawTarget() != target) {
     runtime::BeginDrawing(target);
   }
-  sheets::DrawSheetFrame();
+  sheets::DrawSheetFrame(style.Sheet);
   runtime::EndDrawing();
 }
 
