@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace undogroupstest {
 namespace {
 
 using shell::DrawingObject;
@@ -129,3 +130,4 @@ TEST(UndoGroupWalk, MovesTheNewestGroupOfThePageAndSplitsItByMarker) {
 }
 
 } // namespace
+} // namespace undogroupstest

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace undostepstest {
 namespace {
 
 using shell::DrawingObject;
@@ -304,3 +305,4 @@ TEST_F(UndoSteps, EveryRecorderEnablesUndo) {
 }
 
 } // namespace
+} // namespace undostepstest

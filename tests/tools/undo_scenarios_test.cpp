@@ -5,6 +5,7 @@
 #include <QImage>
 #include <algorithm>
 
+namespace undoscenariotest {
 namespace {
 
 using scenariotest::DumpedObject;
@@ -112,3 +113,4 @@ TEST_F(ProgramScenario, TheReplaySteppedBackTwiceCutsTheDrawingToItsFirstLine) {
 }
 
 } // namespace
+} // namespace undoscenariotest

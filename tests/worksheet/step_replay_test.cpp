@@ -11,6 +11,7 @@
 
 #include <vector>
 
+namespace stepreplaytest {
 namespace {
 
 using boardtest::BoardTest;
@@ -139,3 +140,4 @@ TEST_F(StepReplay, TheCutBackDeletesOnlyLaterObjectsOfThePageAndKeepsTheSetUpAnd
 }
 
 } // namespace
+} // namespace stepreplaytest
