@@ -7,8 +7,48 @@
 
 #include <QString>
 #include <algorithm>
+#include <unordered_map>
 
 namespace shell {
+
+namespace {
+
+using RecordIterators = std::vector<ObjectRecordList::iterator>;
+
+// ObjectList's records by page, each page's in list order, as of the list revision noted.
+struct PageIndex {
+  std::uint64_t Revision = 0; // 0: never made
+  std::unordered_map<std::int32_t, RecordIterators> Pages;
+};
+
+PageIndex &Index() {
+  static PageIndex index;
+  return index;
+}
+
+bool IsIndexCurrent() {
+  return Index().Revision == ObjectList.revision();
+}
+
+void RemakeIndex() {
+  PageIndex &index = Index();
+  index.Pages.clear();
+  for (auto it = ObjectList.begin(); it != ObjectList.end(); ++it) {
+    index.Pages[it->Page].push_back(it);
+  }
+  index.Revision = ObjectList.revision();
+}
+
+} // namespace
+
+const RecordIterators &PageRecords(std::int32_t page) {
+  if (!IsIndexCurrent()) {
+    RemakeIndex();
+  }
+  static const RecordIterators kNone;
+  const auto found = Index().Pages.find(page);
+  return found == Index().Pages.end() ? kNone : found->second;
+}
 
 void RecordCreationForUndo(std::int32_t id) {
   // not yet built: the current record copied into the undo list, marked as added
@@ -61,8 +101,13 @@ DrawingObject NewObjectRecord() {
 }
 
 void AppendObjectWithoutUndo(const DrawingObject &record) {
+  const bool indexed = IsIndexCurrent();
   runtime::StepToLastElement(ObjectList);
   *runtime::AddElementAfterCurrent(ObjectList) = record;
+  if (indexed) {
+    Index().Pages[record.Page].push_back(ObjectList.cursor());
+    Index().Revision = ObjectList.revision();
+  }
 }
 
 void AddNewObject(const DrawingObject &record) {
@@ -76,19 +121,25 @@ int RemoveObjects(const std::function<bool(const DrawingObject &)> &matches, Rem
     return record.Page == Globals.CurrentPage &&
            (scope == RemovalScope::CurrentPage || record.Layer == Globals.CurrentLayer);
   };
+  // Only the current page's records are looked at, by the index, which keeps those left.
+  const std::int32_t page = Globals.CurrentPage;
+  const RecordIterators candidates = PageRecords(page);
+  RecordIterators left;
   auto &items = ObjectList.items();
   int removed = 0;
-  for (auto it = items.begin(); it != items.end();) {
+  for (const auto it : candidates) {
     if (inScope(*it) && matches(*it)) {
       if (recording == UndoRecording::Recorded) {
         RecordObjectForUndo(*it, UndoMarkers::ObjectRemoved);
       }
-      it = items.erase(it);
+      items.erase(it);
       ++removed;
     } else {
-      ++it;
+      left.push_back(it);
     }
   }
+  Index().Pages[page] = std::move(left);
+  Index().Revision = ObjectList.revision();
   runtime::RewindList(ObjectList);
   return removed;
 }
