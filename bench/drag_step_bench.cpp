@@ -3,7 +3,9 @@
 // move over the board canvas while the instrument is held (its drag, the quick redraw and
 // whatever the tool draws after it), alternately a few pixels forth and back.
 // Target: a step at zoom level 20 takes at most 2 x the step at zoom level 5 (and at most
-// 8 ms; the absolute times stand in the table).
+// 8 ms; the absolute times stand in the table). As in the program, the canvas is the size of
+// the sheet inside the board area, a scroll area scrolled so that the grabbed point lies in
+// the middle of what the area shows.
 // At the end the ratios (zoom 20 time / zoom 5 time) are printed.
 #include "bench/ratio_reporter.h"
 #include "board/board_events.h"
@@ -49,6 +51,10 @@ constexpr int kWindow = 1;
 constexpr int kMenu = shell::MenuNumbers::MainMenu;
 constexpr int kWindowWidth = 1200;
 constexpr int kWindowHeight = 800;
+// The board area of the program's main window in a window of that size.
+constexpr int kAreaWidth = 900;
+constexpr int kAreaHeight = 700;
+constexpr int kScrollStep = 40;
 constexpr int kSmallZoom = 5;
 constexpr int kLargeZoom = 20;
 constexpr int kComboEntries = 12;
@@ -116,7 +122,11 @@ void MakeWindow() {
   shell::ResetDataModel();
   runtime::OpenAppWindow(kWindow, 0, 0, kWindowWidth, kWindowHeight, QStringLiteral("Brett"));
   runtime::UseWindowForControls(kWindow);
+  runtime::CreateScrollAreaControl(C::BoardArea, 0, 0, kAreaWidth, kAreaHeight, kWindowWidth, kWindowHeight,
+                                   kScrollStep, runtime::ScrollAreaFlat);
+  runtime::BeginChildControls(C::BoardArea);
   runtime::CreateCanvasControl(kCanvas, 0, 0, kWindowWidth, kWindowHeight);
+  runtime::EndChildControls();
   for (const int combo : {C::GradeCombo, C::ScaleCombo}) {
     runtime::CreateComboBoxControl(combo, 0, 0, 50, 20);
     for (int entry = 0; entry < kComboEntries; ++entry) {
@@ -219,6 +229,14 @@ QPoint GrabPoint(const shell::BoardSprite &sprite) {
   return best + QPoint(static_cast<int>(sprite.X), static_cast<int>(sprite.Y));
 }
 
+// Scrolls the board area so that the canvas point lies in the middle of what it shows.
+void ScrollToShow(QPoint at) {
+  runtime::SetControlAttribute(C::BoardArea, runtime::ScrollAreaX,
+                               at.x() + runtime::GetControlLeft(kCanvas) - kAreaWidth / 2);
+  runtime::SetControlAttribute(C::BoardArea, runtime::ScrollAreaY,
+                               at.y() + runtime::GetControlTop(kCanvas) - kAreaHeight / 2);
+}
+
 void BM_DragStep(benchmark::State &state, const Tool &tool, int zoom) {
   MakeWindow();
   UseSheet(zoom);
@@ -233,6 +251,7 @@ void BM_DragStep(benchmark::State &state, const Tool &tool, int zoom) {
     return;
   }
   QPoint mouse = GrabPoint(*sprite);
+  ScrollToShow(mouse);
   Send(runtime::CanvasLeftButtonDown, mouse);
   const int step = kStepPixels * zoom / kSmallZoom;
   int direction = 1;

@@ -9,11 +9,13 @@
 #include "board/page_background.h"
 #include "board/quick_redraw.h"
 #include "board/script_object_drawing.h"
+#include "runtime/canvas_backing.h"
 #include "runtime/draw_target.h"
 #include "sheets/paper/sheet_frame.h"
 #include "shell/global_state.h"
 #include "shell/global_tables.h"
 #include "shell/numbers.h"
+#include "shell/object_edits.h"
 #include "shell/object_kinds.h"
 #include "shell/object_lists.h"
 
@@ -100,19 +102,12 @@ bool IsVisible(const DrawingObject &object) {
   return object.Suppressed == 0 && object.ViewHidden == 0;
 }
 
-// The records of the current page in list order, gathered by one walk over ObjectList at
+// The records of the current page in list order, taken from the edit path's page index at
 // the start of a render; every pass walks these instead of the whole worksheet.
 using PageRecords = std::vector<shell::ObjectRecordList::iterator>;
 
 PageRecords CurrentPageRecords() {
-  PageRecords page;
-  auto &items = shell::ObjectList.items();
-  for (auto it = items.begin(); it != items.end(); ++it) {
-    if (it->Page == Globals.CurrentPage) {
-      page.push_back(it);
-    }
-  }
-  return page;
+  return shell::PageRecords(Globals.CurrentPage);
 }
 
 // What one render draws on and with: the page's records, the caller's measures and the
@@ -233,6 +228,8 @@ void RedrawBoard(int canvas, shell::BoardSpriteList &sprites) {
     return;
   }
   KeepBoardSheetMargins(RenderCurrentPage(BoardDrawStyle()));
+  // The render drew the whole canvas: no part of it is behind any more.
+  runtime::SetCanvasStaleRegion(canvas, QRegion());
 }
 
 void RedrawObjectsUpToId(int canvas, std::int32_t lastId) {
@@ -261,6 +258,8 @@ void RedrawObjectsUpToId(int canvas, std::int32_t lastId) {
   }
   sheets::DrawSheetFrame(style.Sheet);
   runtime::EndDrawing();
+  // The replay drew the whole canvas; no part left behind may be caught up from the page cache.
+  runtime::SetCanvasStaleRegion(canvas, QRegion());
 }
 
 } // namespace board

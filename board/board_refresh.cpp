@@ -20,9 +20,11 @@
 #include "sheets/paper/sheet_frame.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
+#include "shell/object_edits.h"
 #include "shell/object_lists.h"
 
 #include <cmath>
+#include <vector>
 
 namespace board {
 
@@ -177,9 +179,10 @@ bool IsVisible(const shell::DrawingObject &object) {
 // there again where the frame or a record before ended it.
 template <typename Accept>
 void DrawObjectsWhere(const runtime::DrawTarget &target, const DrawStyle &style, Accept accept) {
-  auto &items = shell::ObjectList.items();
-  for (auto it = items.begin(); it != items.end(); ++it) {
-    if (it->Page == Globals.CurrentPage && accept(*it)) {
+  // A copy: a drawer may change the list, which would remake the index under the walk.
+  const std::vector<shell::ObjectRecordList::iterator> page = shell::PageRecords(Globals.CurrentPage);
+  for (const auto it : page) {
+    if (accept(*it)) {
       if (!runtime::IsDrawing() || runtime::CurrentDrawTarget() != target) {
         runtime::BeginDrawing(target);
       }

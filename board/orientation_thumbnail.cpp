@@ -83,7 +83,7 @@ void UpdateOrientationThumbnail() {
   const QSize canvas = CanvasSize();
   const QSize size = CurrentThumbnailSize();
   runtime::MakeImage(picture, canvas.width(), canvas.height());
-  if (const QImage *board = runtime::CanvasBackingImage(C::BoardCanvas);
+  if (const QImage *board = runtime::CanvasPictureUpToDate(C::BoardCanvas);
       board != nullptr && runtime::BeginDrawing(runtime::GetImageDrawTarget(picture))) {
     runtime::DrawImageAt(board, 0, 0);
     runtime::EndDrawing();

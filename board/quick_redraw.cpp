@@ -4,11 +4,13 @@
 
 #include "arithmetic/host/calc_box_text.h"
 #include "board/board_globals.h"
+#include "board/board_redraw.h"
 #include "board/board_settings.h"
 #include "board/live_feedback_seams.h"
 #include "board/primitives/vector_strokes.h"
 #include "board/script_object_drawing.h"
 #include "board/tool_table.h"
+#include "board/tools/set_square.h"
 #include "runtime/canvas_backing.h"
 #include "runtime/controls.h"
 #include "runtime/core/text.h"
@@ -447,9 +449,12 @@ void DrawScriptRowHighlight() {
   }
 }
 
-// The page cache the canvas was last made equal to everywhere, by its cache key (the key
-// changes with every write to the picture); 0 while none is.
+// The page cache the canvas was last made equal to (except where the canvas is stale), by
+// its cache key (the key changes with every write to the picture); 0 while none is.
 qint64 ShownPageCacheKey = 0;
+
+// The part of the canvas a catch-up asked for (see CatchUpBoardCanvas); empty otherwise.
+QRect CatchUpArea;
 
 // Copies the rows of `rect` from the page cache onto the canvas, opaque.
 void CopyCacheRows(const QImage &cache, QImage &canvas, const QRect &rect) {
@@ -464,12 +469,28 @@ void CopyCacheRows(const QImage &cache, QImage &canvas, const QRect &rect) {
   }
 }
 
-// Step 1: the page cache at (0, 0). The cache is an opaque copy of the canvas at the
-// canvas's size, so while no clip is in force its rows are copied as they are (what a
-// copy of the colour channels gives), and once the canvas shows the cache whole, only
-// where the canvas was drawn on since: the feedback of the last redraw and whatever was
-// drawn over it. Otherwise the cache goes through the drawing layer.
-void DrawPageCache() {
+// The part of the canvas the board area shows at its scroll position, in canvas pixels: as
+// large as the whole area (frame and scroll bars included), so never less than what a
+// pupil sees. The whole canvas while the area or the canvas is missing or hidden.
+QRect ShownCanvasPart(const QRect &whole) {
+  if (!runtime::IsControlValid(C::BoardArea) || !runtime::IsControlValid(C::BoardCanvas) ||
+      runtime::IsControlHidden(C::BoardArea) || runtime::IsControlHidden(C::BoardCanvas)) {
+    return whole;
+  }
+  const int left = static_cast<int>(runtime::GetControlAttribute(C::BoardArea, runtime::ScrollAreaX)) -
+                   runtime::GetControlLeft(C::BoardCanvas);
+  const int top = static_cast<int>(runtime::GetControlAttribute(C::BoardArea, runtime::ScrollAreaY)) -
+                  runtime::GetControlTop(C::BoardCanvas);
+  return QRect(left, top, runtime::GetControlWidth(C::BoardArea), runtime::GetControlHeight(C::BoardArea)) &
+         whole;
+}
+
+// Step 1: the page cache at (0, 0), within `view`. The cache is an opaque copy of the
+// canvas at the canvas's size, so while no clip is in force its rows are copied as they
+// are (what a copy of the colour channels gives), and once the canvas shows the cache, only
+// where the canvas was drawn on since (the feedback of the last redraw and whatever was
+// drawn over it) or where it is stale. Otherwise the cache goes through the drawing layer.
+void DrawPageCache(const QRect &view) {
   const QImage *cache = runtime::GetImageHandle(shell::ImageNumbers::PageCache);
   QImage *canvas = runtime::CanvasBackingImage(C::BoardCanvas);
   runtime::SetDrawingMode(runtime::DrawingModeDefault);
@@ -477,22 +498,34 @@ void DrawPageCache() {
   if (cache != nullptr && canvas != nullptr && cache->size() == canvas->size() &&
       !runtime::GetDrawingClip() && cache->format() == QImage::Format_ARGB32 &&
       canvas->format() == QImage::Format_RGB32) {
+    QRegion behind;
     if (cache->cacheKey() != ShownPageCacheKey) {
-      CopyCacheRows(*cache, *canvas, canvas->rect());
+      behind = canvas->rect();
       ShownPageCacheKey = cache->cacheKey();
-      return;
+    } else {
+      behind = runtime::GetCanvasStaleRegion(C::BoardCanvas);
+      for (const QRect &rect : written) {
+        behind += rect;
+      }
     }
-    QRegion stale;
-    for (const QRect &rect : written) {
-      stale += rect & canvas->rect();
-    }
-    for (const QRect &rect : stale) {
+    for (const QRect &rect : behind &(view & canvas->rect())) {
       CopyCacheRows(*cache, *canvas, rect);
     }
     return;
   }
   ShownPageCacheKey = 0;
   runtime::DrawImageAt(cache, 0, 0);
+}
+
+// Brings a stale part of the board canvas up to date: the quick redraw once more, over the
+// part shown and `area`.
+void CatchUpBoardCanvas(const QRect &area) {
+  CatchUpArea = area;
+  const int quick = Globals.QuickRedraw;
+  Globals.QuickRedraw = 1;
+  RedrawBoard(C::BoardCanvas, shell::BoardSprites);
+  Globals.QuickRedraw = quick;
+  CatchUpArea = QRect();
 }
 
 } // namespace
@@ -561,6 +594,7 @@ void DrawSetSquareFeedback(BoardSpriteList &sprites) {
       Crosshair(MarkerTo.X, MarkerTo.Y, kEndMarkerLines);
     }
   }
+  DrawSetSquarePreviewLine();
 }
 
 void DrawCompassFeedback(BoardSpriteList &sprites) {
@@ -568,15 +602,29 @@ void DrawCompassFeedback(BoardSpriteList &sprites) {
   DrawCompassPreview();
 }
 
+// Only the part of the canvas the board area shows is drawn (on a large sheet at a high
+// zoom level it is a small part of the canvas); the rest is left stale and catches up when
+// it comes into sight or the picture is read whole.
 void DrawQuickRedraw(BoardSpriteList &sprites) {
   const ToolRow *row = FindToolRow(Globals.WorkMode);
-  DrawPageCache();
+  const QRect whole(0, 0, runtime::GetOutputWidth(), runtime::GetOutputHeight());
+  const QRect view = ShownCanvasPart(whole) | (CatchUpArea & whole);
+  const bool partly = view != whole;
+  DrawPageCache(view);
+  if (partly) {
+    runtime::ClipDrawing(view.x(), view.y(), view.width(), view.height());
+  }
   runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
 
   (row != nullptr && row->LiveFeedback != nullptr ? row->LiveFeedback : DrawSpritesFeedback)(sprites);
   if (Globals.DocumentType == shell::DocumentTypeCodes::Script && (row == nullptr || row->MarksScriptRow)) {
     DrawScriptRowHighlight();
   }
+  if (partly) {
+    runtime::UnclipDrawing();
+    runtime::SetCanvasRefreshHandler(C::BoardCanvas, CatchUpBoardCanvas);
+  }
+  runtime::SetCanvasStaleRegion(C::BoardCanvas, partly ? QRegion(whole).subtracted(view) : QRegion());
   runtime::EndDrawing();
 }
 

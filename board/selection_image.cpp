@@ -51,7 +51,7 @@ QRect CopyBoardAndCutSelection() {
       runtime::MakeImage(Images::BoardCopy, width, height, runtime::kImageDepth32) == 0) {
     return {};
   }
-  const QImage *canvas = runtime::CanvasBackingImage(C::BoardCanvas);
+  const QImage *canvas = runtime::CanvasPictureUpToDate(C::BoardCanvas);
   QImage *copy = runtime::GetImageHandle(Images::BoardCopy);
   if (canvas != nullptr && copy != nullptr) {
     QPainter painter(copy);

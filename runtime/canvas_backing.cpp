@@ -23,6 +23,10 @@ struct Backing {
   // cache key when the drawing layer last left it (another key: written some other way).
   detail::DamageRects Damage;
   qint64 KnownKey = 0;
+  // Where the picture is behind its drawer, and the drawer's way to catch up there.
+  QRegion Stale;
+  std::function<void(const QRect &)> Refresh;
+  bool Refreshing = false;
 };
 
 std::map<int, Backing> &Backings() {
@@ -63,6 +67,7 @@ void ResizeCanvasBacking(int control, QSize size) {
     return;
   }
   resized->fill(kCanvasBackground);
+  backing.Stale = QRegion();
   if (backing.Image) {
     // The output open on the old picture ends before the picture goes; the canvas keeps
     // its drawing mode, font and clip.
@@ -127,6 +132,50 @@ std::vector<QRect> TakeCanvasDamage(int control) {
 quint64 GetCanvasChangeCount(int control) {
   const auto found = Backings().find(control);
   return found == Backings().end() ? 0 : found->second.Changes;
+}
+
+void SetCanvasStaleRegion(int control, const QRegion &stale) {
+  const auto found = Backings().find(control);
+  if (found != Backings().end() && found->second.Image) {
+    found->second.Stale = stale & found->second.Image->rect();
+  }
+}
+
+QRegion GetCanvasStaleRegion(int control) {
+  const auto found = Backings().find(control);
+  return found == Backings().end() ? QRegion() : found->second.Stale;
+}
+
+void SetCanvasRefreshHandler(int control, std::function<void(const QRect &)> refresh) {
+  Backings()[control].Refresh = std::move(refresh);
+}
+
+void RefreshStaleCanvas(int control, const QRect &area) {
+  const auto found = Backings().find(control);
+  if (found == Backings().end()) {
+    return;
+  }
+  Backing &backing = found->second;
+  if (!backing.Image || !backing.Refresh || backing.Refreshing || !backing.Stale.intersects(area) ||
+      CurrentDrawTarget().isValid()) {
+    return;
+  }
+  backing.Refreshing = true;
+  // A copy: the handler may set a new handler while it runs.
+  const std::function<void(const QRect &)> refresh = backing.Refresh;
+  refresh(area & backing.Image->rect());
+  // The map entry may have gone with the canvas.
+  const auto still = Backings().find(control);
+  if (still != Backings().end()) {
+    still->second.Refreshing = false;
+  }
+}
+
+QImage *CanvasPictureUpToDate(int control) {
+  if (const QImage *image = CanvasBackingImage(control)) {
+    RefreshStaleCanvas(control, image->rect());
+  }
+  return CanvasBackingImage(control);
 }
 
 } // namespace runtime

@@ -9,6 +9,7 @@
 // Without a widget (tests, the scenario runner) ResizeCanvasBacking makes the picture.
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <functional>
 #include <vector>
@@ -43,5 +44,20 @@ std::vector<QRect> TakeCanvasDamage(int control);
 
 // How often the canvas's picture has been reported changed (for pollers and tests).
 quint64 GetCanvasChangeCount(int control);
+
+// A canvas whose drawer paints only the part that can be seen leaves the rest behind: the
+// region its picture is not up to date in, and the procedure that brings a given part of
+// it up to date (by drawing there). The widget calls it before it shows a part behind;
+// whoever reads the picture whole asks for the whole picture first
+// (CanvasPictureUpToDate). A new backing picture starts with nothing behind.
+void SetCanvasStaleRegion(int control, const QRegion &stale);
+QRegion GetCanvasStaleRegion(int control);
+void SetCanvasRefreshHandler(int control, std::function<void(const QRect &)> refresh);
+// Brings the part of `area` that is behind up to date through the refresh handler. Nothing
+// happens while an output is open on this thread (the drawing under way is not disturbed)
+// or while the handler runs.
+void RefreshStaleCanvas(int control, const QRect &area);
+// The backing picture brought up to date everywhere, for a reader of the whole picture.
+QImage *CanvasPictureUpToDate(int control);
 
 } // namespace runtime

@@ -52,6 +52,10 @@ public:
 
 protected:
   void paintEvent(QPaintEvent *event) override {
+    if (number_ >= 0) {
+      // A part the drawer left behind while it was out of sight catches up before it shows.
+      RefreshStaleCanvas(number_, event->rect());
+    }
     QPainter painter(this);
     const QImage *image = number_ >= 0 ? CanvasBackingImage(number_) : nullptr;
     if (image != nullptr && !image->isNull()) {

@@ -34,7 +34,7 @@ public:
   void Clear();
 
 private:
-  static constexpr std::size_t kMostRects = 32;
+  static constexpr std::size_t kMostRects = 128;
   std::vector<QRect> rects_;
   QRect bounds_;
 };

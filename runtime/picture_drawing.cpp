@@ -3,6 +3,10 @@
 #include "runtime/drawing_state.h"
 #include "runtime/images.h"
 
+#include <algorithm>
+#include <climits>
+#include <optional>
+
 namespace runtime {
 
 namespace {
@@ -54,10 +58,18 @@ inline void BlendPixel(QRgb &d, QRgb s, QRgb weight) {
   d = MixPixel(d, s, weight);
 }
 
-// Blends `count` source pixels by their own alpha into the target row. Sprites are mostly
-// one colour over mostly one colour (a translucent body over the paper), so a pixel like
-// the one before it takes that one's result.
-void BlendRow(QRgb *to, const QRgb *from, int count) {
+// The columns a blend wrote in a row (none while First > Last).
+struct WrittenColumns {
+  int First = INT_MAX;
+  int Last = INT_MIN;
+};
+
+// Blends `count` source pixels by their own alpha into the target row and returns the
+// first and last pixel written (a pixel of alpha 0 is not). Sprites are mostly one colour
+// over mostly one colour (a translucent body over the paper), so a pixel like the one
+// before it takes that one's result.
+WrittenColumns BlendRow(QRgb *to, const QRgb *from, int count) {
+  WrittenColumns written;
   QRgb lastFrom = 0; // alpha 0: never mixed, so never matched
   QRgb lastTo = 0;
   QRgb lastMixed = 0;
@@ -67,6 +79,8 @@ void BlendRow(QRgb *to, const QRgb *from, int count) {
     if (weight == 0) {
       continue;
     }
+    written.First = std::min(written.First, i);
+    written.Last = i;
     const QRgb d = to[i];
     if (s != lastFrom || d != lastTo) {
       lastFrom = s;
@@ -75,7 +89,53 @@ void BlendRow(QRgb *to, const QRgb *from, int count) {
     }
     to[i] = lastMixed;
   }
+  return written;
 }
+
+// A blended picture reports where it wrote by bands of rows, each as wide as the pixels
+// written in it: a slanted or hollow instrument leaves much of its rectangle untouched, and
+// what it did not touch need not be restored. At most this many bands of at least the
+// smallest height, so that the damage record stays well below its merging limit.
+constexpr int kMostBlendBands = 12;
+constexpr int kSmallestBlendBand = 16;
+
+// Gathers the written columns of consecutive rows into bands and reports each band.
+class BandDamage {
+public:
+  BandDamage(detail::DamageRects &damage, int left, int top, int height)
+      : damage_(damage), left_(left), top_(top),
+        rows_(std::max(kSmallestBlendBand, (height + kMostBlendBands - 1) / kMostBlendBands)) {}
+  ~BandDamage() { Flush(); }
+  BandDamage(const BandDamage &) = delete;
+  BandDamage &operator=(const BandDamage &) = delete;
+
+  void Row(int row, WrittenColumns written) {
+    if (row - top_ >= rows_) {
+      Flush();
+      top_ = row;
+    }
+    if (written.First <= written.Last) {
+      band_.First = std::min(band_.First, written.First);
+      band_.Last = std::max(band_.Last, written.Last);
+      bottom_ = row;
+    }
+  }
+
+private:
+  void Flush() {
+    if (band_.First <= band_.Last) {
+      damage_.Add(QRect(QPoint(left_ + band_.First, top_), QPoint(left_ + band_.Last, bottom_)));
+    }
+    band_ = WrittenColumns{};
+  }
+
+  detail::DamageRects &damage_;
+  int left_;
+  int top_;
+  int rows_;
+  int bottom_ = 0;
+  WrittenColumns band_;
+};
 
 // Writes `source` (Format_ARGB32) with its top-left at (x, y), each pixel weighted by its
 // alpha times `opacity` / 255 where the copy blends.
@@ -88,7 +148,15 @@ void Composite(const QImage &source, int x, int y, Copy copy, int opacity) {
   if (target.isEmpty()) {
     return;
   }
-  output->Damage.Add(target);
+  // A blend at full opacity reports what it wrote by bands; every other copy its rectangle.
+  const bool banded = copy == Copy::Blend && opacity == kColourChannelMax;
+  if (!banded) {
+    output->Damage.Add(target);
+  }
+  std::optional<BandDamage> bands;
+  if (banded) {
+    bands.emplace(output->Damage, target.left(), target.top(), target.height());
+  }
   QImage &image = *output->Image;
   const bool targetAlpha = detail::HasAlpha(image);
   const int first = target.left();
@@ -115,8 +183,8 @@ void Composite(const QImage &source, int x, int y, Copy copy, int opacity) {
       }
       break;
     case Copy::Blend:
-      if (opacity == kColourChannelMax) {
-        BlendRow(to + first, from + first, last - first + 1);
+      if (banded) {
+        bands->Row(row, BlendRow(to + first, from + first, last - first + 1));
         break;
       }
       for (int column = first; column <= last; ++column) {

@@ -268,7 +268,7 @@ void RunSnap(Line &line) {
     const int canvas = line.size() > 3 ? line.number(2) : DefaultCanvas(line);
     line.require(line.size() == 3 || line.size() == 4, QStringLiteral("expected 3 or 4 words"));
     if (line.ok()) {
-      SavePicture(line, CanvasBackingImage(canvas), QStringLiteral("canvas %1").arg(canvas), line.last());
+      SavePicture(line, CanvasPictureUpToDate(canvas), QStringLiteral("canvas %1").arg(canvas), line.last());
     }
   } else if (what == QLatin1String("window")) {
     line.require(line.size() == 3 || line.size() == 4, QStringLiteral("expected 3 or 4 words"));

@@ -6,7 +6,9 @@
 #include "shell/object_lists.h"
 #include "shell/undo_steps.h"
 
+#include <algorithm>
 #include <optional>
+#include <unordered_map>
 
 namespace shell {
 
@@ -36,7 +38,42 @@ void RemoveReplacedObject(std::int32_t replaced, const DrawingObject *kept) {
   Globals.EditedObjectId = 0;
 }
 
+using RecordIterators = std::vector<ObjectRecordList::iterator>;
+
+// ObjectList's records by page, each page's in list order, as of the list revision noted.
+struct PageIndex {
+  std::uint64_t Revision = 0; // 0: never made
+  std::unordered_map<std::int32_t, RecordIterators> Pages;
+};
+
+PageIndex &Index() {
+  static PageIndex index;
+  return index;
+}
+
+bool IsIndexCurrent() {
+  return Index().Revision == ObjectList.revision();
+}
+
+void RemakeIndex() {
+  PageIndex &index = Index();
+  index.Pages.clear();
+  for (auto it = ObjectList.begin(); it != ObjectList.end(); ++it) {
+    index.Pages[it->Page].push_back(it);
+  }
+  index.Revision = ObjectList.revision();
+}
+
 } // namespace
+
+const RecordIterators &PageRecords(std::int32_t page) {
+  if (!IsIndexCurrent()) {
+    RemakeIndex();
+  }
+  static const RecordIterators kNone;
+  const auto found = Index().Pages.find(page);
+  return found == Index().Pages.end() ? kNone : found->second;
+}
 
 void RecordCreationForUndo(std::int32_t /*id*/) {
   const DrawingObject *current = runtime::CurrentElement(ObjectList);
@@ -81,8 +118,13 @@ DrawingObject NewObjectRecord() {
 }
 
 void AppendObjectWithoutUndo(const DrawingObject &record) {
+  const bool indexed = IsIndexCurrent();
   runtime::StepToLastElement(ObjectList);
   *runtime::AddElementAfterCurrent(ObjectList) = record;
+  if (indexed) {
+    Index().Pages[record.Page].push_back(ObjectList.cursor());
+    Index().Revision = ObjectList.revision();
+  }
 }
 
 void AddNewObject(const DrawingObject &record) {
@@ -96,19 +138,25 @@ int RemoveObjects(const std::function<bool(const DrawingObject &)> &matches, Rem
     return record.Page == Globals.CurrentPage &&
            (scope == RemovalScope::CurrentPage || record.Layer == Globals.CurrentLayer);
   };
+  // Only the current page's records are looked at, by the index, which keeps those left.
+  const std::int32_t page = Globals.CurrentPage;
+  const RecordIterators candidates = PageRecords(page);
+  RecordIterators left;
   auto &items = ObjectList.items();
   int removed = 0;
-  for (auto it = items.begin(); it != items.end();) {
+  for (const auto it : candidates) {
     if (inScope(*it) && matches(*it)) {
       if (recording == UndoRecording::Recorded) {
         RecordObjectForUndo(*it, UndoMarkers::ObjectRemoved);
       }
-      it = items.erase(it);
+      items.erase(it);
       ++removed;
     } else {
-      ++it;
+      left.push_back(it);
     }
   }
+  Index().Pages[page] = std::move(left);
+  Index().Revision = ObjectList.revision();
   runtime::RewindList(ObjectList);
   return removed;
 }

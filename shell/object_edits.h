@@ -7,10 +7,12 @@
 // a page, which is no user edit); cmake/check_includes.py refuses any other hand-written
 // append or erase on the list.
 #include "shell/drawing_object.h"
+#include "shell/object_lists.h"
 
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <vector>
 
 namespace shell {
 
@@ -73,5 +75,13 @@ int RemoveObjects(const std::function<bool(const DrawingObject &)> &matches, Rem
 // removed and recorded as removed, the new ones appended after the last record and recorded
 // as added. The new records come as they are (take them from NewObjectRecord).
 void ReplaceObjectGroup(std::int32_t group, std::span<const DrawingObject> replacement);
+
+// --- The records of a page ---
+
+// The records of `page` in ObjectList, in list order, from an index by page. The edits above
+// keep the index as they change the list; after any other change of the list (a worksheet
+// read, a page set up, a list emptied: its revision moved on) the index is made anew from
+// the list at the next call. The iterators hold until the list changes.
+const std::vector<ObjectRecordList::iterator> &PageRecords(std::int32_t page);
 
 } // namespace shell

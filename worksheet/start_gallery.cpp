@@ -260,7 +260,7 @@ QString WorksheetPreviewPath(const QString &worksheetPath) {
 void SaveWorksheetThumbnail() {
   const auto &g = shell::Globals;
   const QString preview = WorksheetPreviewPath(g.WorksheetPath);
-  const QImage *board = runtime::CanvasBackingImage(C::BoardCanvas);
+  const QImage *board = runtime::CanvasPictureUpToDate(C::BoardCanvas);
   if (preview.isEmpty() || board == nullptr) {
     return;
   }

@@ -125,6 +125,8 @@ void ConvertLegacyRecords() {
       record.Y2 += shift;
     }
   }
+  // The records changed page in place: whatever keeps them by page must look again.
+  shell::ObjectList.touch();
   Globals.CurrentPage = kSetupPage;
 }
 

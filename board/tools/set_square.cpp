@@ -31,6 +31,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace board {
 
@@ -227,27 +228,43 @@ void AddSetSquareLine() {
 }
 
 void PreviewSetSquareLine() {
-  const int length = SetSquareLengthPixels(SpinNumber(C::LineLengthSpin), Globals.CellPixels);
   const auto sprite = FindSetSquare();
   if (Globals.ActiveSpriteName == shell::BoardItemNames::SetSquare &&
       sprite != shell::BoardSprites.items().end() && Valid(C::BoardCanvas)) {
+    // The quick redraw draws the line with the set square (DrawSetSquarePreviewLine).
     Globals.QuickRedraw = 1;
     RedrawBoard(C::BoardCanvas, shell::BoardSprites);
-    if (runtime::BeginDrawing(runtime::GetCanvasDrawTarget(C::BoardCanvas))) {
-      TakeCentreOf(*sprite);
-      const SetSquareSettings settings = ReadSettings();
-      InstrumentAngle = static_cast<float>(settings.ZeroOnLeft ? settings.LeftAngle : settings.RightAngle);
-      const double t = SetSquareLineDirection(settings) * std::numbers::pi / kHalfTurn;
-      const double x = Globals.ToolAnchorX;
-      const double y = Globals.ToolAnchorY;
-      ClipToDrawingArea();
-      DrawPreviewLine(RoundToInteger(x), RoundToInteger(y), RoundToInteger(x + length * std::cos(t)),
-                      RoundToInteger(y - length * std::sin(t)));
-      runtime::UnclipDrawing();
-      runtime::EndDrawing();
-    }
   }
   Enable(C::SetSquareInsertLineButton);
+}
+
+void DrawSetSquarePreviewLine() {
+  const auto sprite = FindSetSquare();
+  if (Globals.ActiveSpriteName != shell::BoardItemNames::SetSquare ||
+      sprite == shell::BoardSprites.items().end()) {
+    return;
+  }
+  const int length = SetSquareLengthPixels(SpinNumber(C::LineLengthSpin), Globals.CellPixels);
+  TakeCentreOf(*sprite);
+  const SetSquareSettings settings = ReadSettings();
+  InstrumentAngle = static_cast<float>(settings.ZeroOnLeft ? settings.LeftAngle : settings.RightAngle);
+  const double t = SetSquareLineDirection(settings) * std::numbers::pi / kHalfTurn;
+  const double x = Globals.ToolAnchorX;
+  const double y = Globals.ToolAnchorY;
+  // Within the drawing area, and within the part of the canvas the caller draws.
+  const std::optional<QRect> drawn = runtime::GetDrawingClip();
+  ClipToDrawingArea();
+  if (drawn) {
+    const QRect both = runtime::GetDrawingClip().value_or(*drawn) & *drawn;
+    runtime::ClipDrawing(both.x(), both.y(), both.width(), both.height());
+  }
+  DrawPreviewLine(RoundToInteger(x), RoundToInteger(y), RoundToInteger(x + length * std::cos(t)),
+                  RoundToInteger(y - length * std::sin(t)));
+  if (drawn) {
+    runtime::ClipDrawing(drawn->x(), drawn->y(), drawn->width(), drawn->height());
+  } else {
+    runtime::UnclipDrawing();
+  }
 }
 
 void ChooseSetSquareZeroLeft() {

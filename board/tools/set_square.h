@@ -7,8 +7,12 @@ namespace board {
 void ActivateSetSquareTool();
 // Adds the line at the set square's angle, with its angle mark, to the page.
 void AddSetSquareLine();
-// Draws the line the set square would add, in the current type and colour.
+// Shows the line the set square would add, in the current type and colour: the board's
+// quick redraw, which draws it while the set square is held.
 void PreviewSetSquareLine();
+// Draws that line on the output open, while the set square is held; the quick redraw's
+// feedback of the set square calls it.
+void DrawSetSquarePreviewLine();
 
 // The set-square panel's controls.
 // The two zero-side options: the angle spins start again from that side.

@@ -9,13 +9,22 @@
 //  - DeleteCurrentElement makes the previous record current (unpositioned when the
 //    deleted record was the first), so a walk that deletes continues with
 //    StepToNextElement.
+//  - The list's revision changes with every change of which records it holds or of their
+//    order (see List::revision), never by reading or moving the current element.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <list>
 #include <utility>
 
 namespace runtime {
+
+// A number no list revision has had before (revisions are never 0).
+inline std::uint64_t NextListRevision() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
 
 template <typename T> class List {
 public:
@@ -29,18 +38,22 @@ public:
     if (this != &other) {
       items_ = other.items_;
       current_ = items_.end();
+      touch();
     }
     return *this;
   }
   // Copies and moves carry the records; the new owner starts unpositioned.
   List(List &&other) noexcept : items_(std::move(other.items_)), current_(items_.end()) {
     other.current_ = other.items_.end();
+    other.touch();
   }
   List &operator=(List &&other) noexcept {
     if (this != &other) {
       items_ = std::move(other.items_);
       current_ = items_.end();
       other.current_ = other.items_.end();
+      touch();
+      other.touch();
     }
     return *this;
   }
@@ -51,14 +64,27 @@ public:
   const_iterator begin() const { return items_.begin(); }
   const_iterator end() const { return items_.end(); }
 
-  Storage &items() { return items_; }
+  // The storage, to change: taking it counts as a change of the list (a new revision).
+  Storage &items() {
+    touch();
+    return items_;
+  }
   const Storage &items() const { return items_; }
   iterator &cursor() { return current_; }
   const_iterator cursor() const { return current_; }
 
+  // Unequal to every earlier revision of this list and of any other list once the list's
+  // records or their order may have changed: by the operations below, an assignment, or
+  // the storage taken by items(). Whoever keeps iterators into the list (an index) checks
+  // it before using them. A change of a record's fields in place leaves the revision; a
+  // change that such a keeper reads (a record moved to another page) calls touch().
+  std::uint64_t revision() const { return revision_; }
+  void touch() { revision_ = NextListRevision(); }
+
 private:
   Storage items_;
   iterator current_;
+  std::uint64_t revision_ = NextListRevision();
 };
 
 // Inserts a value-initialised record after the current one and returns it (now current).
@@ -85,24 +111,22 @@ template <typename T> void DeleteCurrentElement(List<T> &list) {
 
 // Leaves the list unpositioned, so the next StepToNextElement gives the first record.
 template <typename T> void RewindList(List<T> &list) {
-  list.cursor() = list.items().end();
+  list.cursor() = list.end();
 }
 
 // Moves to the next record (the first when unpositioned); nullptr past the end, which
 // leaves the list unpositioned.
 template <typename T> T *StepToNextElement(List<T> &list) {
-  auto &items = list.items();
   auto &cur = list.cursor();
-  cur = cur == items.end() ? items.begin() : std::next(cur);
-  return cur == items.end() ? nullptr : &*cur;
+  cur = cur == list.end() ? list.begin() : std::next(cur);
+  return cur == list.end() ? nullptr : &*cur;
 }
 
 // Moves to the previous record; nullptr before the first (the list is then unpositioned).
 template <typename T> T *StepToPreviousElement(List<T> &list) {
-  auto &items = list.items();
   auto &cur = list.cursor();
-  if (cur == items.end() || cur == items.begin()) {
-    cur = items.end();
+  if (cur == list.end() || cur == list.begin()) {
+    cur = list.end();
     return nullptr;
   }
   --cur;
@@ -110,24 +134,22 @@ template <typename T> T *StepToPreviousElement(List<T> &list) {
 }
 
 template <typename T> T *StepToFirstElement(List<T> &list) {
-  auto &items = list.items();
-  list.cursor() = items.begin();
-  return items.empty() ? nullptr : &items.front();
+  list.cursor() = list.begin();
+  return list.begin() == list.end() ? nullptr : &*list.begin();
 }
 
 template <typename T> T *StepToLastElement(List<T> &list) {
-  auto &items = list.items();
-  if (items.empty()) {
-    list.cursor() = items.end();
+  if (list.begin() == list.end()) {
+    list.cursor() = list.end();
     return nullptr;
   }
-  list.cursor() = std::prev(items.end());
-  return &items.back();
+  list.cursor() = std::prev(list.end());
+  return &*list.cursor();
 }
 
 // The current record, or nullptr when unpositioned.
 template <typename T> T *CurrentElement(List<T> &list) {
-  return list.cursor() == list.items().end() ? nullptr : &*list.cursor();
+  return list.cursor() == list.end() ? nullptr : &*list.cursor();
 }
 
 // Zero-based position of the current record, -1 when unpositioned.
@@ -140,12 +162,11 @@ template <typename T> int CurrentElementIndex(const List<T> &list) {
 
 // Makes the record at a zero-based position current; nullptr (unpositioned) when out of range.
 template <typename T> T *SelectElementAt(List<T> &list, int index) {
-  auto &items = list.items();
-  if (index < 0 || static_cast<std::size_t>(index) >= items.size()) {
-    list.cursor() = items.end();
+  if (index < 0 || static_cast<std::size_t>(index) >= std::as_const(list).items().size()) {
+    list.cursor() = list.end();
     return nullptr;
   }
-  list.cursor() = std::next(items.begin(), index);
+  list.cursor() = std::next(list.begin(), index);
   return &*list.cursor();
 }
 

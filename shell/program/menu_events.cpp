@@ -181,7 +181,7 @@ void CopyFrameOfBoard(const Frame &frame) {
     return;
   }
   if (runtime::BeginDrawing(runtime::GetImageDrawTarget(Images::BoardCopy))) {
-    runtime::DrawImageAt(runtime::CanvasBackingImage(C::BoardCanvas), 0, 0);
+    runtime::DrawImageAt(runtime::CanvasPictureUpToDate(C::BoardCanvas), 0, 0);
     runtime::EndDrawing();
   }
   runtime::CopyImageRegion(Images::BoardCopy, Images::SelectionCopy, frame.Left, frame.Top, frame.Width,

@@ -15,6 +15,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -160,6 +161,33 @@ TEST_F(CanvasDamage, APictureChangedOutsideTheDrawingLayerOrMadeAnewReportsItsel
   EXPECT_EQ(Damage(), whole) << "a drawing after the change";
   runtime::ResizeCanvasBacking(kDamagedCanvas, kDamagedCanvasSize + QSize(10, 0));
   EXPECT_EQ(Damage(), QRegion(QRect(QPoint(0, 0), kDamagedCanvasSize + QSize(10, 0))));
+}
+
+// A part left behind is handed to the refresh handler when it is to be shown or the picture
+// is read whole; a part up to date, a drawing under way or a picture made anew hand nothing.
+TEST_F(CanvasDamage, APartLeftBehindIsBroughtUpToDateOnlyWhenAskedForAndNoDrawingIsUnderWay) {
+  std::vector<QRect> asked;
+  runtime::SetCanvasRefreshHandler(kDamagedCanvas, [&asked](const QRect &area) {
+    asked.push_back(area);
+    runtime::SetCanvasStaleRegion(kDamagedCanvas, runtime::GetCanvasStaleRegion(kDamagedCanvas) - area);
+    runtime::RefreshStaleCanvas(kDamagedCanvas, area); // not again while it runs
+  });
+  runtime::SetCanvasStaleRegion(kDamagedCanvas, QRegion(60, 0, 200, 200));
+  EXPECT_EQ(runtime::GetCanvasStaleRegion(kDamagedCanvas), QRegion(60, 0, 60, 90)) << "within the picture";
+  runtime::RefreshStaleCanvas(kDamagedCanvas, QRect(0, 0, 50, 90));
+  EXPECT_TRUE(asked.empty()) << "up to date there";
+  ASSERT_TRUE(runtime::BeginDrawing(runtime::GetImageDrawTarget(kDamagePicture)));
+  runtime::RefreshStaleCanvas(kDamagedCanvas, QRect(50, 0, 20, 20));
+  runtime::EndDrawing();
+  EXPECT_TRUE(asked.empty()) << "a drawing was under way";
+  runtime::RefreshStaleCanvas(kDamagedCanvas, QRect(50, 0, 20, 20));
+  EXPECT_EQ(asked, (std::vector<QRect>{QRect(50, 0, 20, 20)}));
+  EXPECT_EQ(runtime::CanvasPictureUpToDate(kDamagedCanvas), runtime::CanvasBackingImage(kDamagedCanvas));
+  EXPECT_EQ(asked.back(), QRect(QPoint(0, 0), kDamagedCanvasSize)) << "read whole";
+  runtime::SetCanvasStaleRegion(kDamagedCanvas, QRegion(0, 0, 10, 10));
+  runtime::ResizeCanvasBacking(kDamagedCanvas, kDamagedCanvasSize + QSize(10, 0));
+  EXPECT_TRUE(runtime::GetCanvasStaleRegion(kDamagedCanvas).isEmpty()) << "a new picture";
+  runtime::SetCanvasRefreshHandler(kDamagedCanvas, {});
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -197,6 +198,82 @@ TEST_F(ObjectEdits, AReplacedGroupGoesFromTheCurrentPageOnlyAndItsReplacementIsR
   EXPECT_EQ(Ids(), (std::vector<int>{12, 13, 14, 15}));
   EXPECT_EQ(ObjectList.items().back().GroupId, 14);
   EXPECT_EQ(UndoRecords(), (QStringList{"10,1", "11,1", "14,0", "15,0"}));
+}
+
+// The page index against a walk of the list, after each change of a sequence: the edit
+// path's own changes, and the list filled, emptied and changed by hand as the worksheet
+// reader and the page set-up do. Refilled with as many records as before, a stale index
+// would hand out records that are gone.
+TEST_F(ObjectEdits, ThePageIndexFollowsEveryChangeOfTheList) {
+  struct Step {
+    const char *Name;
+    std::function<void()> Change;
+  };
+  const auto lines = [](const DrawingObject &r) { return r.Kind == kLineKind; };
+  const auto fresh = [](int groupId) {
+    DrawingObject record = shell::NewObjectRecord();
+    record.GroupId = groupId;
+    return record;
+  };
+  const Step steps[] = {
+      {"read",
+       [] {
+         Put(1, 0, kPage, kLayer);
+         Put(2, 5, kOtherPage, kLayer);
+         Put(3, 0, kPage, kOtherLayer, kArcKind);
+         Put(4, 5, kPage, kLayer);
+         Put(5, 5, kPage, kOtherLayer);
+       }},
+      {"added", [&] { shell::AddNewObject(fresh(0)); }},
+      {"appended on another page",
+       [] {
+         DrawingObject record = shell::NewObjectRecord();
+         record.Page = kOtherPage;
+         shell::AppendObjectWithoutUndo(record);
+       }},
+      {"removed from the layer",
+       [&] { shell::RemoveObjects(lines, RemovalScope::CurrentLayer, UndoRecording::Recorded); }},
+      {"group replaced",
+       [&] {
+         shell::ReplaceObjectGroup(5, std::vector<DrawingObject>{fresh(20), fresh(20)});
+       }},
+      {"page emptied",
+       [] {
+         shell::RemoveObjects([](const DrawingObject &) { return true; }, RemovalScope::CurrentPage,
+                              UndoRecording::NotRecorded);
+       }},
+      {"read again with as many records",
+       [] {
+         const int count = runtime::CountListElements(ObjectList);
+         runtime::EmptyList(ObjectList);
+         for (int i = 0; i < count; ++i) {
+           Put(100 + i, 0, i % 2 == 0 ? kPage : kOtherPage, kLayer);
+         }
+       }},
+      {"moved to another page in place",
+       [] {
+         ObjectList.begin()->Page = kOtherPage; // as the reader converting an old worksheet
+         ObjectList.touch();
+       }},
+      {"added after the move", [&] { shell::AddNewObject(fresh(0)); }},
+  };
+  for (const Step &step : steps) {
+    SCOPED_TRACE(step.Name);
+    step.Change();
+    for (const int page : {kPage, kOtherPage, kOtherPage + 1}) {
+      std::vector<int> walked;
+      for (const DrawingObject &r : ObjectList) {
+        if (r.Page == page) {
+          walked.push_back(r.Id);
+        }
+      }
+      std::vector<int> indexed;
+      for (const auto it : shell::PageRecords(page)) {
+        indexed.push_back(it->Id);
+      }
+      EXPECT_EQ(indexed, walked) << "page " << page;
+    }
+  }
 }
 
 } // namespace

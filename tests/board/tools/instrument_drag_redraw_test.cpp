@@ -9,6 +9,8 @@
 #include "board/tools/guide_ruler_tool.h"
 #include "board/tools/marker_line.h"
 #include "board/tools/set_square.h"
+#include "runtime/canvas_backing.h"
+#include "runtime/controls.h"
 #include "runtime/core/text.h"
 #include "runtime/images.h"
 #include "runtime/menus.h"
@@ -17,8 +19,11 @@
 
 #include <QPoint>
 #include <QPointF>
+#include <QRect>
 #include <climits>
 #include <functional>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -113,6 +118,20 @@ public:
     ASSERT_EQ(runtime::PollEvent(), runtime::EventControl);
     board::HandleBoardCanvasEvent();
   }
+
+  // How many pixels of `part` differ between the two pictures, and the first that does.
+  static std::pair<int, QPoint> Differences(const QImage &a, const QImage &b, const QRect &part) {
+    int differing = 0;
+    QPoint first(-1, -1);
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+      for (int x = part.left(); x <= part.right(); ++x) {
+        if (a.pixel(x, y) != b.pixel(x, y)) {
+          first = differing++ == 0 ? QPoint(x, y) : first;
+        }
+      }
+    }
+    return {differing, first};
+  }
 };
 
 TEST_F(InstrumentDragRedraw, AfterDragStepsTheCanvasEqualsTheWholeCanvasDrawnAgain) {
@@ -149,6 +168,61 @@ TEST_F(InstrumentDragRedraw, AfterDragStepsTheCanvasEqualsTheWholeCanvasDrawnAga
       }
     }
     EXPECT_EQ(differing, 0) << "first at " << first.x() << "," << first.y();
+    Send(runtime::CanvasLeftButtonUp, mouse);
+    board::CancelToolAction();
+  }
+}
+
+// The board area shows a small part of the sheet: a drag step draws only there and leaves
+// the rest of the canvas behind. What scrolls into sight afterwards, brought up to date as
+// the canvas does before it shows a part, and the picture read whole, are pixel for pixel
+// what the same step shows when it draws the whole canvas.
+TEST_F(InstrumentDragRedraw, WhatScrollsIntoSightAfterDragStepsEqualsTheWholeCanvasDrawnAgain) {
+  constexpr int kViewWidth = 260;
+  constexpr int kViewHeight = 180;
+  const QRect whole = Canvas().rect();
+  runtime::CreateScrollAreaControl(C::BoardArea, 0, 0, kViewWidth, kViewHeight, whole.width(),
+                                   whole.height());
+  const auto scrollTo = [&](QPoint corner) {
+    runtime::SetControlAttribute(C::BoardArea, runtime::ScrollAreaX, corner.x());
+    runtime::SetControlAttribute(C::BoardArea, runtime::ScrollAreaY, corner.y());
+    const QPoint at(static_cast<int>(runtime::GetControlAttribute(C::BoardArea, runtime::ScrollAreaX)),
+                    static_cast<int>(runtime::GetControlAttribute(C::BoardArea, runtime::ScrollAreaY)));
+    return QRect(at, QSize(kViewWidth, kViewHeight)) & whole;
+  };
+  for (const InstrumentDrag &c : kInstrumentDrags) {
+    SCOPED_TRACE(c.Tool);
+    runtime::SetControlHidden(C::BoardArea, false);
+    Globals.WorkMode = shell::WorkModeCodes::Idle;
+    c.Start();
+    board::RefreshBoardFull();
+    QPoint mouse = GrabPoint(Marker(c.Dragged));
+    const QRect view = scrollTo(mouse - QPoint(kViewWidth / 2, kViewHeight / 2));
+    Send(runtime::CanvasLeftButtonDown, mouse);
+    for (const QPoint step : kDragSteps) {
+      mouse += step;
+      Send(runtime::CanvasMouseMove, mouse);
+    }
+    ASSERT_FALSE(runtime::GetCanvasStaleRegion(boardtest::kCanvas).isEmpty()) << "the whole canvas was drawn";
+    const QImage afterSteps = Canvas().copy();
+    // Scrolled to the far corner of the sheet, then the picture read whole.
+    const QRect scrolled = scrollTo(QPoint(whole.width(), whole.height()));
+    ASSERT_FALSE(scrolled.intersects(view));
+    runtime::RefreshStaleCanvas(boardtest::kCanvas, scrolled);
+    const QImage inSight = Canvas().copy();
+    const QImage readWhole = runtime::CanvasPictureUpToDate(boardtest::kCanvas)->copy();
+    // The same step once more with no area to limit the redraw: the whole canvas drawn from
+    // the same page cache (a full refresh would move the tape measures to where the area is
+    // scrolled now; the first test checks the cache against a fresh render).
+    runtime::SetControlHidden(C::BoardArea, true);
+    Send(runtime::CanvasMouseMove, mouse);
+    const QImage redrawn = Canvas().copy();
+    for (const auto &[name, picture, part] :
+         {std::tuple{"shown while dragging", afterSteps, view},
+          std::tuple{"scrolled into sight", inSight, scrolled}, std::tuple{"read whole", readWhole, whole}}) {
+      const auto [differing, first] = Differences(picture, redrawn, part);
+      EXPECT_EQ(differing, 0) << name << ": first at " << first.x() << "," << first.y();
+    }
     Send(runtime::CanvasLeftButtonUp, mouse);
     board::CancelToolAction();
   }
