@@ -10,6 +10,7 @@
 #include "board/page_background.h"
 #include "board/tool_settings.h"
 #include "board/tool_sprites.h"
+#include "board/tool_table.h"
 #include "board/tools/eraser.h"
 #include "board/tools/tool_controls.h"
 #include "runtime/controls.h"
@@ -159,10 +160,8 @@ void ParkToolSprites() {
 }
 
 void ResetToolState() {
-  // The timber tool put its element types into the line-type list: the next tool finds
-  // the seven line types again.
-  if (Globals.WorkMode == shell::WorkModeCodes::Timber && runtime::IsControlValid(C::LineStyleCombo)) {
-    FillLineTypeCombo();
+  if (const ToolRow *row = ToolRowInUse(); row != nullptr && row->Leave != nullptr) {
+    row->Leave();
   }
   ReleaseObjectLeftInEditor();
   if (!Globals.ActiveSpriteName.isEmpty()) {
@@ -253,10 +252,8 @@ void DiscardCurrentBoxSprite() {
     runtime::SetControlText(C::PictureFileField, QString());
   }
   Enable(C::BoardCanvas);
-  if (Globals.WorkMode == shell::WorkModeCodes::LineSeries) {
-    Show(C::CloseObjectButton);
-    Show(C::ObjectFillPanel, false);
-    Show(C::ObjectFillChoices, false);
+  if (const ToolRow *row = ToolRowInUse(); row != nullptr && row->Discarded != nullptr) {
+    row->Discarded();
   }
   if (Globals.DocumentType == shell::DocumentTypeCodes::Script) {
     Enable(C::ScriptToolBar);

@@ -5,7 +5,7 @@
 #include "board/canvas_state.h"
 #include "board/primitives/raster_lines.h"
 #include "board/primitives/vector_strokes.h"
-#include "board/tools/series.h"
+#include "board/tools/series_preview.h"
 #include "runtime/controls.h"
 #include "runtime/draw_target.h"
 #include "runtime/raster_drawing.h"

@@ -11,7 +11,7 @@
 #include "board/tool_table.h"
 #include "board/tools/eraser_geometry.h"
 #include "board/tools/found_object_take_up.h"
-#include "board/tools/series.h"
+#include "board/tools/series_group_move.h"
 #include "board/tools/tool_controls.h"
 #include "help/help_places.h"
 #include "runtime/controls.h"

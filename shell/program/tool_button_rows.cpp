@@ -1,7 +1,7 @@
 #include "shell/program/tool_button_rows.h"
 
-#include "board/board_globals.h"
 #include "arithmetic/host/calc_box_tool.h"
+#include "board/board_globals.h"
 #include "board/tools/compass.h"
 #include "board/tools/curve.h"
 #include "board/tools/dimension_line.h"
@@ -10,16 +10,16 @@
 #include "board/tools/guide_lines.h"
 #include "board/tools/guide_ruler_tool.h"
 #include "board/tools/marker_line.h"
-#include "worksheet/box_tools.h"
 #include "board/tools/series.h"
 #include "board/tools/set_square.h"
-#include "worksheet/text_box_tool.h"
 #include "runtime/events.h"
 #include "runtime/windows.h"
 #include "shell/menu_enabling.h"
 #include "shell/numbers.h"
 #include "shell/program/idle_mode.h"
 #include "worksheet/backups.h"
+#include "worksheet/box_tools.h"
+#include "worksheet/text_box_tool.h"
 
 #include <algorithm>
 #include <array>
