@@ -10,6 +10,7 @@
 #include "board/quick_redraw.h"
 #include "board/script_object_drawing.h"
 #include "runtime/canvas_backing.h"
+#include "board/tool_table.h"
 #include "runtime/draw_target.h"
 #include "sheets/paper/sheet_frame.h"
 #include "shell/global_state.h"
@@ -33,9 +34,6 @@ using shell::Globals;
 namespace K = shell::ObjectKindCodes;
 
 constexpr int kAllLayers = -1;
-// A selection built (the layer-move mode) or being moved leaves the layer view undrawn.
-constexpr int kSelectionBuilt = shell::WorkModeCodes::LayerMove;
-constexpr int kSelectionMoving = 47;
 constexpr int kLargestMoneyCode = 15;
 constexpr int kKindCount = 256;
 
@@ -167,8 +165,7 @@ void DrawSheetPasses(const Render &render, const SheetExtent &sheet) {
 constexpr int kLowestLayer = 0;
 
 SheetExtent DrawLayerView(const Render &render) {
-  const int workMode = Globals.WorkMode;
-  if (workMode == kSelectionBuilt || workMode == kSelectionMoving) {
+  if (LayerViewLeftUndrawn()) {
     runtime::EndDrawing();
     return render.Style.Sheet;
   }

@@ -9,6 +9,7 @@
 #include "board/object_drawing_kinds.h"
 #include "board/page_background.h"
 #include "board/tool_sprites.h"
+#include "board/tool_table.h"
 #include "runtime/canvas_backing.h"
 #include "runtime/controls.h"
 #include "runtime/core/text.h"
@@ -73,11 +74,12 @@ Parked ParkSpritesForCache() {
     }
   }
   Parked parked = Parked::Nothing;
+  const ToolRow *tool = ToolRowInUse();
   const QString &active = Globals.ActiveSpriteName;
   if (!active.isEmpty()) {
     if (IsMarker(active)) {
       parked = Parked::Markers;
-    } else if (IsCurveHandle(active) || Globals.WorkMode == shell::WorkModeCodes::Curve) {
+    } else if (IsCurveHandle(active) || (tool != nullptr && tool->ParksCurveHandles)) {
       parked = Parked::Handles;
     } else {
       parked = Parked::SpriteInUse;
@@ -93,7 +95,7 @@ Parked ParkSpritesForCache() {
         SpriteReferenceY = sprite.Y;
         sprite.Y = belowSheet;
       } else if (parked == Parked::SpriteInUse && IsGuideRuler(sprite.Name) &&
-                 Globals.WorkMode != shell::WorkModeCodes::GuideRulers) {
+                 (tool == nullptr || !tool->KeepsGuideRulers)) {
         sprite.X = 0;
         sprite.Y = belowSheet;
       }
@@ -209,8 +211,7 @@ void RefreshBoardFull() {
   if (Globals.ActiveSpriteName == Names::Compass) {
     SetCompassStartRay();
     SetCompassEndRay();
-  } else if (Globals.WorkMode != shell::WorkModeCodes::ColourFill &&
-             Globals.WorkMode != shell::WorkModeCodes::ObjectSearch) {
+  } else if (const ToolRow *tool = ToolRowInUse(); tool == nullptr || tool->QuickRedrawAfterRefresh) {
     Globals.QuickRedraw = 1;
     RedrawBoard(C::BoardCanvas, shell::BoardSprites);
   }

@@ -27,7 +27,6 @@ using shell::DrawingObject;
 using shell::Globals;
 namespace K = shell::ObjectKindCodes;
 
-constexpr int kDimensionHighlightMode = 27;
 constexpr int kDotRadius = 3;
 constexpr std::uint8_t kArrowEnds = 0;
 constexpr std::uint8_t kSlashEnds = 1;
@@ -185,7 +184,8 @@ void DrawDimensionKind(const DrawingObject &object, const DrawStyle &style) {
   if (IsHiddenByItemWithGrade(shell::ItemNumbers::HideDimensionLines)) {
     return;
   }
-  const runtime::Colour colour = static_cast<runtime::Colour>(ObjectColour(object, kDimensionHighlightMode));
+  const runtime::Colour colour =
+      static_cast<runtime::Colour>(ObjectColour(object, HighlightGroup::Dimensions));
   switch (object.Kind) {
   case K::DimensionExtensionLine:
     runtime::DrawLineBetween(style.XRounded(object.X1), style.YRounded(object.Y1), style.XRounded(object.X2),

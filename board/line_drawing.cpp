@@ -25,6 +25,7 @@ using shell::DrawingObject;
 using shell::Globals;
 namespace K = shell::ObjectKindCodes;
 namespace Items = shell::ItemNumbers;
+using G = HighlightGroup;
 using runtime::RoundToInteger;
 
 // How a line kind is drawn.
@@ -51,44 +52,49 @@ struct LineKindRow {
   std::uint8_t Kind;
   Stroke Draw;
   bool TimberScale; // thickness divided by the drawing scale
-  int HighlightMode;
+  HighlightGroup Highlight;
   Hide HideRule;
   int HideItem;
   Mark AngleMark;
 };
 
 constexpr LineKindRow kLineKinds[] = {
-    {K::VerticalGuideLine, Stroke::VerticalGuide, false, 20, Hide::Item, Items::HideGuideLines, Mark::None},
-    {K::HorizontalGuideLine, Stroke::HorizontalGuide, false, 20, Hide::Item, Items::HideGuideLines,
+    {K::VerticalGuideLine, Stroke::VerticalGuide, false, G::GuideLines, Hide::Item, Items::HideGuideLines,
      Mark::None},
-    {K::WideSolidLine, Stroke::Broad, false, 22, Hide::ItemWithGrade, Items::HideObjectLines,
-     Mark::OnRequest},
-    {K::WideLine, Stroke::Broad, false, 22, Hide::ItemWithGrade, Items::HideObjectLines, Mark::OnRequest},
-    {K::OnePixelThinLine, Stroke::OnePixel, false, kNoHighlight, Hide::Never, 0, Mark::None},
-    {K::SetSquareGuideLine, Stroke::OnePixel, false, 20, Hide::ItemWithGrade, Items::HideGuideLines,
-     Mark::SetSquare},
-    {K::ThinLine, Stroke::OnePixel, false, 21, Hide::Item, Items::HideObjectLines, Mark::OnRequest},
-    {K::TimberEavesMainSide, Stroke::OnePixel, false, 21, Hide::Item, Items::HideObjectLines,
-     Mark::OnRequest},
-    {K::TimberEavesOrGableSideFace, Stroke::OnePixel, false, 21, Hide::Item, Items::HideObjectLines,
-     Mark::OnRequest},
-    {K::MarkerGuideLine, Stroke::OnePixel, false, 20, Hide::ItemWithGrade, Items::HideGuideLines, Mark::None},
-    {K::WideDashedLine, Stroke::Dashed, false, 23, Hide::ItemWithGrade, Items::HideObjectLines,
-     Mark::OnRequest},
-    {K::WideDashDotLine, Stroke::DashDot, false, 24, Hide::ItemWithGrade, Items::HideObjectLines,
-     Mark::OnRequest},
-    {K::WideDashDoubleDotLine, Stroke::DashDotDot, false, 25, Hide::ItemWithGrade, Items::HideObjectLines,
-     Mark::OnRequest},
-    {K::ThickLineHorizontal, Stroke::BoxAcross, false, 26, Hide::ItemWithGrade, Items::HideThickLines,
+    {K::HorizontalGuideLine, Stroke::HorizontalGuide, false, G::GuideLines, Hide::Item, Items::HideGuideLines,
      Mark::None},
-    {K::ThickLineVertical, Stroke::BoxDown, false, 26, Hide::ItemWithGrade, Items::HideThickLines,
+    {K::WideSolidLine, Stroke::Broad, false, G::SolidLines, Hide::ItemWithGrade, Items::HideObjectLines,
+     Mark::OnRequest},
+    {K::WideLine, Stroke::Broad, false, G::SolidLines, Hide::ItemWithGrade, Items::HideObjectLines,
+     Mark::OnRequest},
+    {K::OnePixelThinLine, Stroke::OnePixel, false, G::None, Hide::Never, 0, Mark::None},
+    {K::SetSquareGuideLine, Stroke::OnePixel, false, G::GuideLines, Hide::ItemWithGrade,
+     Items::HideGuideLines, Mark::SetSquare},
+    {K::ThinLine, Stroke::OnePixel, false, G::ThinLines, Hide::Item, Items::HideObjectLines, Mark::OnRequest},
+    {K::TimberEavesMainSide, Stroke::OnePixel, false, G::ThinLines, Hide::Item, Items::HideObjectLines,
+     Mark::OnRequest},
+    {K::TimberEavesOrGableSideFace, Stroke::OnePixel, false, G::ThinLines, Hide::Item, Items::HideObjectLines,
+     Mark::OnRequest},
+    {K::MarkerGuideLine, Stroke::OnePixel, false, G::GuideLines, Hide::ItemWithGrade, Items::HideGuideLines,
      Mark::None},
-    {K::ThickLineOblique, Stroke::Oblique, false, 26, Hide::ItemWithGrade, Items::HideThickLines, Mark::None},
-    {K::TimberWallHorizontal, Stroke::BoxAcross, true, 26, Hide::ItemWithGrade, Items::HideThickLines,
+    {K::WideDashedLine, Stroke::Dashed, false, G::DashedLines, Hide::ItemWithGrade, Items::HideObjectLines,
+     Mark::OnRequest},
+    {K::WideDashDotLine, Stroke::DashDot, false, G::DashDotLines, Hide::ItemWithGrade, Items::HideObjectLines,
+     Mark::OnRequest},
+    {K::WideDashDoubleDotLine, Stroke::DashDotDot, false, G::DashDoubleDotLines, Hide::ItemWithGrade,
+     Items::HideObjectLines, Mark::OnRequest},
+    {K::ThickLineHorizontal, Stroke::BoxAcross, false, G::ThickLines, Hide::ItemWithGrade,
+     Items::HideThickLines, Mark::None},
+    {K::ThickLineVertical, Stroke::BoxDown, false, G::ThickLines, Hide::ItemWithGrade, Items::HideThickLines,
      Mark::None},
-    {K::TimberWallVertical, Stroke::BoxDown, true, 26, Hide::ItemWithGrade, Items::HideThickLines,
+    {K::ThickLineOblique, Stroke::Oblique, false, G::ThickLines, Hide::ItemWithGrade, Items::HideThickLines,
      Mark::None},
-    {K::TimberWallOblique, Stroke::Oblique, true, 26, Hide::ItemWithGrade, Items::HideThickLines, Mark::None},
+    {K::TimberWallHorizontal, Stroke::BoxAcross, true, G::ThickLines, Hide::ItemWithGrade,
+     Items::HideThickLines, Mark::None},
+    {K::TimberWallVertical, Stroke::BoxDown, true, G::ThickLines, Hide::ItemWithGrade, Items::HideThickLines,
+     Mark::None},
+    {K::TimberWallOblique, Stroke::Oblique, true, G::ThickLines, Hide::ItemWithGrade, Items::HideThickLines,
+     Mark::None},
 };
 
 // How an arc kind is drawn.
@@ -98,33 +104,31 @@ struct ArcKindRow {
   bool Dashed;
   bool BroadWidth; // BroadLineWidth, else 1
   bool Label;      // the degree text after the arc
-  int HighlightMode;
+  HighlightGroup Highlight;
   ArcHide HideRule;
   int HideItem;
 };
 
 constexpr ArcKindRow kArcKinds[] = {
-    {K::GuideArc, false, false, false, 20, ArcHide::ItemWithGrade, Items::HideGuideLines},
-    {K::ThinArc, false, false, false, 21, ArcHide::ItemWithGrade, Items::HideObjectLines},
-    {K::WideArc, false, true, false, 22, ArcHide::ItemWithGrade, Items::HideObjectLines},
-    {K::DashedArc, true, true, false, 23, ArcHide::ItemWithGrade, Items::HideObjectLines},
-    {K::DegreeLabelArc, false, false, true, kNoHighlight, ArcHide::ItemWithGrade, Items::ShowAllDegrees},
-    {K::DegreeLabelArcAlt, false, false, true, kNoHighlight, ArcHide::ShownOnlyWithItem,
-     Items::ShowAllDegrees},
+    {K::GuideArc, false, false, false, G::GuideLines, ArcHide::ItemWithGrade, Items::HideGuideLines},
+    {K::ThinArc, false, false, false, G::ThinLines, ArcHide::ItemWithGrade, Items::HideObjectLines},
+    {K::WideArc, false, true, false, G::SolidLines, ArcHide::ItemWithGrade, Items::HideObjectLines},
+    {K::DashedArc, true, true, false, G::DashedLines, ArcHide::ItemWithGrade, Items::HideObjectLines},
+    {K::DegreeLabelArc, false, false, true, G::None, ArcHide::ItemWithGrade, Items::ShowAllDegrees},
+    {K::DegreeLabelArcAlt, false, false, true, G::None, ArcHide::ShownOnlyWithItem, Items::ShowAllDegrees},
 };
 
 struct CurveKindRow {
   std::uint8_t Kind;
   bool BroadWidth;
-  int HighlightMode;
+  HighlightGroup Highlight;
 };
 constexpr CurveKindRow kCurveKinds[] = {
-    {K::GuideCurve, false, 20},
-    {K::ThinCurve, false, 21},
-    {K::WideCurve, true, 22},
+    {K::GuideCurve, false, G::GuideLines},
+    {K::ThinCurve, false, G::ThinLines},
+    {K::WideCurve, true, G::SolidLines},
 };
 
-constexpr int kFillHighlightMode = 48;
 constexpr int kOnePixel = 1;
 constexpr float kArcStep = 1.0f;
 constexpr float kArcScale = 1.0f;
@@ -253,7 +257,7 @@ void DrawLineKind(const DrawingObject &object, const DrawStyle &style) {
   if (row == nullptr) {
     return;
   }
-  const runtime::Colour colour = static_cast<runtime::Colour>(ObjectColour(object, row->HighlightMode));
+  const runtime::Colour colour = static_cast<runtime::Colour>(ObjectColour(object, row->Highlight));
   const bool hidden = IsHidden(row->HideRule, row->HideItem);
   if (!hidden) {
     DrawLineShape(object, *row, colour, style);
@@ -286,7 +290,7 @@ void DrawArcKind(const DrawingObject &object, const DrawStyle &style) {
   if (hidden) {
     return;
   }
-  const runtime::Colour colour = static_cast<runtime::Colour>(ObjectColour(object, row->HighlightMode));
+  const runtime::Colour colour = static_cast<runtime::Colour>(ObjectColour(object, row->Highlight));
   const auto [cx, cy, px, py, ex, ey] = ArcPixels(object, style);
   const float width = row->BroadWidth ? static_cast<float>(style.BroadWidth) : kOnePixel;
   const int start = RoundToInteger(object.X2 + object.AngleOffset);
@@ -315,7 +319,7 @@ void DrawCurveKind(const DrawingObject &object, const DrawStyle &style) {
   runtime::SetDrawingMode(runtime::DrawingModeTransparent);
   DrawCubicBezier(point(object.X3, object.Y3), point(object.X1, object.Y1), point(object.X2, object.Y2),
                   point(object.X4, object.Y4), row->BroadWidth ? style.BroadWidth : kOnePixel,
-                  static_cast<runtime::Colour>(ObjectColour(object, row->HighlightMode)));
+                  static_cast<runtime::Colour>(ObjectColour(object, row->Highlight)));
 }
 
 void DrawFillKind(const DrawingObject &object, const DrawStyle &style) {
@@ -324,7 +328,7 @@ void DrawFillKind(const DrawingObject &object, const DrawStyle &style) {
   }
   runtime::SetDrawingMode(runtime::DrawingModeDefault);
   runtime::FloodFillArea(style.XRounded(object.X1), style.YRounded(object.Y1), kFloodBorderNone,
-                         static_cast<runtime::Colour>(ObjectColour(object, kFillHighlightMode)));
+                         static_cast<runtime::Colour>(ObjectColour(object, HighlightGroup::Fills)));
 }
 
 } // namespace board

@@ -3,6 +3,7 @@
 #include "board/box_object_drawing.h"
 #include "board/object_drawing_kinds.h"
 #include "board/script_object_drawing.h"
+#include "board/tool_table.h"
 #include "runtime/draw_target.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
@@ -68,9 +69,8 @@ const std::array<Drawer, kKindCount> &DispatchTable() {
 
 } // namespace
 
-shell::Colour32 ObjectColour(const shell::DrawingObject &object, int highlightMode) {
-  return highlightMode != kNoHighlight && shell::Globals.WorkMode == highlightMode ? kHighlightColour
-                                                                                   : object.Colour;
+shell::Colour32 ObjectColour(const shell::DrawingObject &object, HighlightGroup group) {
+  return group != HighlightGroup::None && HighlightedGroupInUse() == group ? kHighlightColour : object.Colour;
 }
 
 void DrawObject(const shell::DrawingObject &object, const DrawStyle &style) {

@@ -2,6 +2,7 @@
 // The drawers DrawObject dispatches to, one per family of kinds. Each draws the record on
 // the output its caller opened (raster drawing is open when it is called, and open again on
 // the same target when it returns), with the caller's measures.
+#include "board/highlight_group.h"
 #include "board/primitives/draw_style.h"
 #include "shell/drawing_object.h"
 
@@ -14,10 +15,9 @@ void DrawFillKind(const shell::DrawingObject &object, const DrawStyle &style);
 void DrawSeriesKind(const shell::DrawingObject &object, const DrawStyle &style);
 void DrawDimensionKind(const shell::DrawingObject &object, const DrawStyle &style);
 
-// The object's colour, or the highlight colour while WorkMode is `highlightMode`
-// (kNoHighlight: never).
-inline constexpr int kNoHighlight = -1;
-shell::Colour32 ObjectColour(const shell::DrawingObject &object, int highlightMode);
+// The object's colour, or the highlight colour while the tool in use highlights `group`
+// (HighlightGroup::None: never).
+shell::Colour32 ObjectColour(const shell::DrawingObject &object, HighlightGroup group);
 
 // Forgets a series path still being collected (a new render begins).
 void ResetSeriesPath();

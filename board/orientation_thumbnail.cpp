@@ -95,7 +95,7 @@ void UpdateOrientationThumbnail() {
 }
 
 void ShowOrientationWindowItem() {
-  if (Globals.WorkMode != shell::WorkModeCodes::Idle) {
+  if (!shell::IsIdleMode(Globals.WorkMode)) {
     return;
   }
   OpenOrientationWindow();

@@ -19,7 +19,6 @@ namespace {
 using shell::DrawingObject;
 namespace K = shell::ObjectKindCodes;
 
-constexpr int kEditedSeriesMode = shell::WorkModeCodes::EditListGroupMove;
 constexpr int kOpaque = 255;
 constexpr double kDefaultWidth = 1.0;
 
@@ -70,11 +69,7 @@ void AddSegment(const DrawingObject &object, const DrawStyle &style) {
 
 void StartPath(const DrawingObject &object, const DrawStyle &style) {
   Path = {};
-  if (shell::Globals.WorkMode == kEditedSeriesMode) {
-    Path.Colour = static_cast<runtime::Colour>(kHighlightColour);
-  } else {
-    Path.Colour = static_cast<runtime::Colour>(object.Colour);
-  }
+  Path.Colour = static_cast<runtime::Colour>(ObjectColour(object, HighlightGroup::Series));
   if (object.Kind == K::LineSeriesSegment) {
     Path.Steps.push_back({false, true, style.X(object.X1), style.Y(object.Y1)});
   } else {

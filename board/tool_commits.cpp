@@ -5,7 +5,7 @@
 #include "board/tools/eraser.h"
 #include "board/tools/money_box.h"
 #include "board/tools/selection_frame.h"
-#include "board/tools/series.h"
+#include "board/tools/series_commit.h"
 #include "board/tools/text_box.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"

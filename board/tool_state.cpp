@@ -159,10 +159,8 @@ void ParkToolSprites() {
 }
 
 void ResetToolState() {
-  // The timber tool put its element types into the line-type list: the next tool finds
-  // the seven line types again.
-  if (Globals.WorkMode == shell::WorkModeCodes::Timber && runtime::IsControlValid(C::LineStyleCombo)) {
-    FillLineTypeCombo();
+  if (const ToolRow *row = ToolRowInUse(); row != nullptr && row->Leave != nullptr) {
+    row->Leave();
   }
   ReleaseObjectLeftInEditor();
   if (!Globals.ActiveSpriteName.isEmpty()) {
@@ -253,10 +251,8 @@ void DiscardCurrentBoxSprite() {
     runtime::SetControlText(C::PictureFileField, QString());
   }
   Enable(C::BoardCanvas);
-  if (Globals.WorkMode == shell::WorkModeCodes::LineSeries) {
-    Show(C::CloseObjectButton);
-    Show(C::ObjectFillPanel, false);
-    Show(C::ObjectFillChoices, false);
+  if (const ToolRow *row = ToolRowInUse(); row != nullptr && row->Discarded != nullptr) {
+    row->Discarded();
   }
   if (Globals.DocumentType == shell::DocumentTypeCodes::Script) {
     Enable(C::ScriptToolBar);

@@ -15,7 +15,9 @@
 #include "board/tools/guide_lines.h"
 #include "board/tools/marker_line.h"
 #include "board/tools/picture_box.h"
-#include "board/tools/series.h"
+#include "board/tools/series_figures.h"
+#include "board/tools/series_preview.h"
+#include "board/tools/series_segments.h"
 #include "board/tools/set_square.h"
 #include "board/tools/step_moves.h"
 #include "board/tools/timber.h"
@@ -60,6 +62,7 @@ constexpr ToolRow ObjectSearchRow() {
   ToolRow row = Row(M::ObjectSearch, nullptr);
   row.Press = PressObjectSearch;
   row.Release = ReleaseObjectSearch;
+  row.QuickRedrawAfterRefresh = false;
   return row;
 }
 constexpr ToolRow SearchOnPressRow(std::uint8_t mode, ToolProcedure commit) {
@@ -67,10 +70,24 @@ constexpr ToolRow SearchOnPressRow(std::uint8_t mode, ToolProcedure commit) {
   row.Press = PressAsObjectSearch;
   return row;
 }
+// The deletion modes draw the group they delete in the highlight colour.
+constexpr ToolRow DeletionRow(std::uint8_t mode, HighlightGroup highlighted) {
+  ToolRow row = SearchOnPressRow(mode, nullptr);
+  row.Highlighted = highlighted;
+  return row;
+}
+// A group move draws the series highlighted, and a found series is opened for moving.
+constexpr ToolRow GroupMoveRow() {
+  ToolRow row = SearchOnPressRow(M::EditListGroupMove, CommitGroupMoveEntry);
+  row.Highlighted = HighlightGroup::Series;
+  row.MovesFoundSeries = true;
+  return row;
+}
 
 // Idle mode and the two frames draw a frame from the press point; the frames' release ends
 // them, so it offers no "Übernehmen", and the step buttons move the selection.
-constexpr ToolRow FrameRow(std::uint8_t mode, ToolProcedure commit, InputProcedure move, InputProcedure release) {
+constexpr ToolRow FrameRow(std::uint8_t mode, ToolProcedure commit, InputProcedure move,
+                           InputProcedure release) {
   ToolRow row = Row(mode, commit);
   row.Press = PressFrame;
   row.Move = move;
@@ -91,6 +108,7 @@ constexpr ToolRow BoxRow(std::uint8_t mode, ToolProcedure commit, InputProcedure
   row.Release = release;
   row.LiveFeedback = feedback;
   row.MarksScriptRow = mode != M::TaskBoxEntry && mode != M::PictureBox;
+  row.HidesLayerView = mode == M::LayerMove;
   return row;
 }
 
@@ -112,6 +130,9 @@ constexpr ToolRow FillRow() {
   row.Release = ReleaseFillPoint;
   row.FigurePreview = DrawFillPointsPreview;
   row.ColourChanged = nullptr;
+  row.Highlighted = HighlightGroup::Fills;
+  row.QuickRedrawAfterRefresh = false;
+  row.Figure = &kFillPointsFigure;
   return row;
 }
 constexpr ToolRow LineSeriesRow() {
@@ -124,6 +145,8 @@ constexpr ToolRow LineSeriesRow() {
   row.ColourChanged = RedrawMovedSeries;
   row.LineTypeChanged = SeriesTakesLineType;
   row.LineWidthChanged = DrawSeriesPreview;
+  row.Discarded = ShowSeriesCloseButton;
+  row.Figure = &kLineSeriesFigure;
   return row;
 }
 constexpr ToolRow SingleLinesRow() {
@@ -132,9 +155,10 @@ constexpr ToolRow SingleLinesRow() {
   row.Move = MoveLineSegment;
   row.Release = ReleaseSingleLineSegment;
   row.ResetGesture = ResetLineSegment;
-  row.FigurePreview = DrawLineSeriesPreview;
+  row.FigurePreview = DrawSingleLinesPreview;
   row.LineTypeChanged = SeriesTakesLineType;
   row.LineWidthChanged = DrawSeriesPreview;
+  row.Figure = &kSingleLinesFigure;
   return row;
 }
 constexpr ToolRow CurveSeriesRow() {
@@ -144,6 +168,7 @@ constexpr ToolRow CurveSeriesRow() {
   row.Release = ReleaseCurveSeriesSegment;
   row.ResetGesture = ResetCurveSeriesGesture;
   row.FigurePreview = DrawCurveSeriesPreview;
+  row.Figure = &kCurveSeriesFigure;
   return row;
 }
 // A series reopened for moving: its moves are written at once, so it commits nothing; the
@@ -186,17 +211,24 @@ constexpr ToolRow MarkerLineRow() {
   row.GuideLineChosen = RedrawPreviewOnce;
   return row;
 }
+constexpr ToolRow TimberRow() {
+  ToolRow row = MarkerToolRow(M::Timber, AddTimberFrameElement, DrawTimberFeedback);
+  row.Leave = GiveBackLineTypes;
+  return row;
+}
 constexpr ToolRow CurveRow() {
   ToolRow row = Row(M::Curve, AddCurveObject);
   row.Release = ReleaseCurveTool;
   row.LiveFeedback = DrawCurveToolFeedback;
   row.ColourChanged = RedrawPreviewQuickly;
   row.LineTypeChanged = CurveTakesLineType;
+  row.ParksCurveHandles = true;
   return row;
 }
 constexpr ToolRow GuideRulersRow() {
   ToolRow row = Row(M::GuideRulers, nullptr);
   row.LiveFeedback = DrawGuideRulerFeedback;
+  row.KeepsGuideRulers = true;
   return row;
 }
 
@@ -214,21 +246,21 @@ constexpr std::array kToolTable{
     MarkerToolRow(M::Dimension, AddDimensionObject, DrawDimensionMarkerPreview),
     FullPageTextRow(),
     BoxRow(M::TaskBoxEntry, CommitTaskBoxEntry, ReleaseCalcBoxEntry, DrawCalcBoxEntryFeedback),
-    MarkerToolRow(M::Timber, AddTimberFrameElement, DrawTimberFeedback),
+    TimberRow(),
     FrameRow(M::Idle, nullptr, MoveIdleFrame, ReleaseIdleFrame),
     BoxRow(M::TextBoxEntry, CommitTextBoxEntry, ReleaseTextBoxEntry, DrawSpritesFeedback),
     CurveRow(),
     GuideRulersRow(),
-    SearchOnPressRow(M::DeleteGuideLines, nullptr),
-    SearchOnPressRow(M::DeleteThinLines, nullptr),
-    SearchOnPressRow(M::DeleteSolidLines, nullptr),
-    SearchOnPressRow(M::DeleteDashedLines, nullptr),
-    SearchOnPressRow(M::DeleteDashDotLines, nullptr),
-    SearchOnPressRow(M::DeleteDashDoubleDotLines, nullptr),
-    SearchOnPressRow(M::DeleteThickLines, nullptr),
-    SearchOnPressRow(M::DeleteDimensions, nullptr),
-    SearchOnPressRow(M::DeleteTextFields, nullptr),
-    SearchOnPressRow(M::EditListGroupMove, CommitGroupMoveEntry),
+    DeletionRow(M::DeleteGuideLines, HighlightGroup::GuideLines),
+    DeletionRow(M::DeleteThinLines, HighlightGroup::ThinLines),
+    DeletionRow(M::DeleteSolidLines, HighlightGroup::SolidLines),
+    DeletionRow(M::DeleteDashedLines, HighlightGroup::DashedLines),
+    DeletionRow(M::DeleteDashDotLines, HighlightGroup::DashDotLines),
+    DeletionRow(M::DeleteDashDoubleDotLines, HighlightGroup::DashDoubleDotLines),
+    DeletionRow(M::DeleteThickLines, HighlightGroup::ThickLines),
+    DeletionRow(M::DeleteDimensions, HighlightGroup::Dimensions),
+    DeletionRow(M::DeleteTextFields, HighlightGroup::None),
+    GroupMoveRow(),
     SeriesMoveRow(),
     BoxRow(M::SolutionPathDrawing, CommitSolutionBoxEntry, ReleaseCalcBoxEntry, DrawCalcBoxEntryFeedback),
     BoxRow(M::ActionBoxTaskEntry, nullptr, ReleaseCalcBoxEntry, DrawCalcBoxEntryFeedback),
@@ -268,6 +300,23 @@ const ToolRow *FindToolRow(int workMode) {
 
 bool IsToolInUse(int workMode) {
   return shell::Globals.WorkMode == workMode;
+}
+
+const ToolRow *ToolRowInUse() {
+  return FindToolRow(shell::Globals.WorkMode);
+}
+
+bool LayerViewLeftUndrawn() {
+  if (IsToolInUse(M::SelectionMoving)) {
+    return true;
+  }
+  const ToolRow *row = ToolRowInUse();
+  return row != nullptr && row->HidesLayerView;
+}
+
+HighlightGroup HighlightedGroupInUse() {
+  const ToolRow *row = ToolRowInUse();
+  return row != nullptr ? row->Highlighted : HighlightGroup::None;
 }
 
 void CommitToolAction() {

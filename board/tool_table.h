@@ -3,6 +3,7 @@
 // events, "Übernehmen", "Abbrechen", the quick redraw, the step buttons and the tool row's
 // settings (colour, line type) reach. Nothing else decides by the working mode which tool acts.
 #include "board/board_input.h"
+#include "board/highlight_group.h"
 #include "shell/board_items.h"
 
 #include <array>
@@ -21,6 +22,7 @@ enum class StepDirection; // board/tools/step_moves_geometry.h
 using StepProcedure = void (*)(StepDirection direction, int step);
 // Takes the line-type list's new state.
 using LineTypeProcedure = void (*)(int lineTypeState);
+struct SeriesFigure; // board/tools/series_figures.h
 
 struct ToolRow {
   std::uint8_t WorkMode;
@@ -57,13 +59,36 @@ struct ToolRow {
   // The adjustable line width changed, after the board's quick redraw: the tool draws its
   // figure again; nullptr: the next redraw is a full one.
   ToolProcedure LineWidthChanged = nullptr;
+
+  // What the board shows differently while the mode is in use.
+  // The objects drawn in the highlight colour.
+  HighlightGroup Highlighted = HighlightGroup::None;
+  // The full refresh parks the curve handles, not only the sprite in use (the curve tool).
+  bool ParksCurveHandles = false;
+  // The guide rulers stay where they are when the sprite in use is parked or stowed.
+  bool KeepsGuideRulers = false;
+  // The full refresh ends with a quick redraw of the sprites; false where the page cache
+  // alone is the picture (the eraser, the fill points).
+  bool QuickRedrawAfterRefresh = true;
+  // The layer view is left undrawn while a selection of the layer is built.
+  bool HidesLayerView = false;
+  // The tool's reset gives back what the tool changed in the tool row (the timber tool's
+  // element types in the line-type list); nullptr: nothing.
+  ToolProcedure Leave = nullptr;
+  // Dropping the box sprite in use also brings back the tool's own controls (the line
+  // series' close button); nullptr: nothing.
+  ToolProcedure Discarded = nullptr;
+  // Editing a found series opens it for moving instead of in its tool (a group move).
+  bool MovesFoundSeries = false;
+  // The figure a series tool builds (its commit, its own undo, its closing segment);
+  // nullptr: no series tool.
+  const SeriesFigure *Figure = nullptr;
 };
 
 // Every working mode's row.
 std::span<const ToolRow> ToolTable();
 // The row of a working mode, or nullptr for a number that is no working mode.
 const ToolRow *FindToolRow(int workMode);
-
 
 // Whether the tool of a working mode is the one in use: its button pressed again only
 // shows it pressed.
@@ -74,6 +99,13 @@ void ResetToolGesture(int workMode);
 // Every tool's gesture back to its start: a tool's start and the return to idle mode end
 // whatever gesture was left half done.
 void ResetEveryToolGesture();
+// The row of the working mode in use, or nullptr.
+const ToolRow *ToolRowInUse();
+// The objects the tool in use draws in the highlight colour.
+HighlightGroup HighlightedGroupInUse();
+// Whether the layer view is left undrawn now: while a selection of the layer is built (the
+// row's HidesLayerView) or moved.
+bool LayerViewLeftUndrawn();
 
 // "Übernehmen": commits what the tool in use has built, by the working mode.
 void CommitToolAction();

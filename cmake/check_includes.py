@@ -272,21 +272,6 @@ WORK_MODE_BRANCH_ALLOWED = {
     "shell/program/board_typing.cpp": "the delete key of the calculation boxes' typing",
     "shell/program/text_popup.cpp": "the symbol popup's copy reaches the board's editor only in the text box",
     "shell/program/tool_bar_switching.cpp": "whether a tool action ran before the text-calculation bar",
-    # Still deciding by the mode; each is to move onto the tool table.
-    "board/board_redraw.cpp": "the layer view is left undrawn while a selection is built or moved",
-    "board/board_refresh.cpp": "which sprites the full refresh parks, by tool",
-    "board/object_drawing.cpp": "the deletion modes draw their group in the highlight colour",
-    "board/series_drawing.cpp": "the series moved as a group is drawn highlighted",
-    "board/orientation_thumbnail.cpp": "the orientation item is offered only in idle mode",
-    "board/tool_state.cpp": "the reset restores the timber tool's line types and the line series' close button",
-    "board/instruments/sprite_stowing.cpp": "the guide rulers stay where they are",
-    "board/tools/hammer.cpp": "a group move reopens a picked series",
-    "board/tools/reopen.cpp": "reopening an object starts its tool unless it runs",
-    "board/tools/series.cpp": "the series tools share one file and read their own mode",
-    "shell/menu_enabling.cpp": "the menus restricted for a tool hide the timber window",
-    "shell/program/idle_mode.cpp": "the return to idle mode ends the timber tool and the search marks",
-    "worksheet/edited_object.cpp": "the picture box reopened from the board is the moved object",
-    "worksheet/worksheet_data.cpp": "the picture box reopened from the board is the moved object",
 }
 WORK_MODE_BRANCH = re.compile(
     r"\bWorkMode\s*(==|!=|<=|>=|<|>)(?!>)"                 # WorkMode == M::X

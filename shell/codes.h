@@ -41,6 +41,7 @@ inline constexpr std::uint8_t ActionBoxTaskEntry = 42;
 inline constexpr std::uint8_t ResultBoxEntry = 43;
 inline constexpr std::uint8_t WrittenArithmetic = 45;
 inline constexpr std::uint8_t LayerMove = 46;
+inline constexpr std::uint8_t SelectionMoving = 47; // a built selection being moved: no tool row
 inline constexpr std::uint8_t ColourFill = 48;
 inline constexpr std::uint8_t LineSeries = 49;
 inline constexpr std::uint8_t SingleLines = 50;
@@ -70,6 +71,29 @@ constexpr bool IsBoxEntryMode(int workMode) {
 }
 constexpr bool EditsInBoardEditor(int workMode) {
   return workMode == WorkModeCodes::TextBoxEntry || workMode == WorkModeCodes::PictureBox;
+}
+
+// The board waits for a tool or a frame: the orientation window is offered, and the return
+// to idle mode has no tool to end.
+constexpr bool IsIdleMode(int workMode) {
+  return workMode == WorkModeCodes::Idle;
+}
+
+// The timber tool keeps its own window, hidden while the menus are restricted and when the
+// tool ends.
+constexpr bool HasTimberWindow(int workMode) {
+  return workMode == WorkModeCodes::Timber;
+}
+
+// The eraser marks the objects it found; the return to idle mode clears the marks.
+constexpr bool LeavesSearchMarks(int workMode) {
+  return workMode == WorkModeCodes::ObjectSearch;
+}
+
+// The picture box reopened from the board edits the moved object (MovedObjectId); every
+// other editor holds the edited one (EditedObjectId).
+constexpr bool EditsMovedObject(int workMode) {
+  return workMode == WorkModeCodes::PictureBox;
 }
 
 // Values of DocumentType: sheet format and orientation of the current page.

@@ -2,6 +2,7 @@
 
 #include "runtime/menus.h"
 #include "runtime/windows.h"
+#include "shell/codes.h"
 #include "shell/global_state.h"
 #include "shell/global_tables.h"
 #include "shell/menu_item_sets.h"
@@ -21,7 +22,6 @@ void SetItemDisabled(int menu, int item, bool disabled) {
     runtime::SetMenuItemDisabled(menu, item, disabled);
   }
 }
-
 
 void SetRangeDisabled(int menu, Sets::ItemRange range, bool disabled) {
   for (int item = range.First; item <= range.Last; ++item) {
@@ -51,7 +51,7 @@ void DisableCommonMenuItems() {
 void RestrictMenusForTool() {
   SetToolItemsDisabled(true);
   SetMenuItemsDisabled(kMainMenu, Sets::ItemsUsableDuringTool, false);
-  if (Globals.WorkMode == WorkModeCodes::Timber && runtime::IsWindowValid(WindowNumbers::Timber)) {
+  if (HasTimberWindow(Globals.WorkMode) && runtime::IsWindowValid(WindowNumbers::Timber)) {
     runtime::SetWindowHidden(WindowNumbers::Timber, true);
   }
 }

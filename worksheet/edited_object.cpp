@@ -21,7 +21,7 @@ using shell::Globals;
 
 void ReleaseEditedObject() {
   const std::int32_t released =
-      Globals.WorkMode == shell::WorkModeCodes::PictureBox ? Globals.MovedObjectId : Globals.EditedObjectId;
+      shell::EditsMovedObject(Globals.WorkMode) ? Globals.MovedObjectId : Globals.EditedObjectId;
   for (shell::DrawingObject &record : shell::ObjectList) {
     if (shell::IsInGroup(record, released)) {
       record.Suppressed = 0;

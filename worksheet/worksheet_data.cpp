@@ -9,6 +9,7 @@
 #include "runtime/dialogs.h"
 #include "sheets/page_setup.h"
 #include "sheets/three_view_window.h"
+#include "shell/codes.h"
 #include "shell/data_model.h"
 #include "worksheet/assignment_window.h"
 
@@ -157,7 +158,7 @@ void ApplyLegacySemicolonFormat(const WorksheetReading &reading) {
 // worksheet (as last committed); only the soft-deleted records are left out of the file.
 bool IsHiddenOnlyForEditing(const shell::DrawingObject &record) {
   const std::int32_t edited =
-      Globals.WorkMode == shell::WorkModeCodes::PictureBox ? Globals.MovedObjectId : Globals.EditedObjectId;
+      shell::EditsMovedObject(Globals.WorkMode) ? Globals.MovedObjectId : Globals.EditedObjectId;
   return board::IsMarkedBySearch(record.Id) || shell::IsInGroup(record, edited);
 }
 

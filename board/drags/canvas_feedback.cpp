@@ -7,7 +7,7 @@
 #include "board/primitives/raster_lines.h"
 #include "board/primitives/vector_strokes.h"
 #include "board/tools/curve_series_gesture.h"
-#include "board/tools/series.h"
+#include "board/tools/series_preview.h"
 #include "runtime/controls.h"
 #include "runtime/draw_target.h"
 #include "runtime/raster_drawing.h"

@@ -2,6 +2,7 @@
 // use go to the parking place off the sheet.
 #include "board/board_globals.h"
 #include "board/tool_sprites.h"
+#include "board/tool_table.h"
 #include "shell/board_items.h"
 #include "shell/board_scale.h"
 #include "shell/global_state.h"
@@ -102,7 +103,7 @@ void StowHandles(bool keep) {
 } // namespace
 
 void StowToolSprites() {
-  if (Globals.WorkMode == shell::WorkModeCodes::GuideRulers) {
+  if (const ToolRow *tool = ToolRowInUse(); tool != nullptr && tool->KeepsGuideRulers) {
     return;
   }
   const QString &active = Globals.ActiveSpriteName;

@@ -4,13 +4,14 @@
 #include "board/board_redraw.h"
 #include "board/colour_swatches.h"
 #include "board/object_control_window.h"
+#include "board/tool_table.h"
 #include "board/tools/calc_box.h"
 #include "board/tools/eraser.h"
 #include "board/tools/eraser_geometry.h"
 #include "board/tools/picture_box.h"
 #include "board/tools/reopen.h"
 #include "board/tools/reopen_geometry.h"
-#include "board/tools/series.h"
+#include "board/tools/series_group_move.h"
 #include "board/tools/text_box.h"
 #include "board/tools/tool_controls.h"
 #include "runtime/controls.h"
@@ -156,7 +157,7 @@ void EditFoundObject() {
   const int entry = ObjectKindEntry();
   if (entry == E::SingleLine || entry == E::TimberWall || entry == E::Eaves) {
     ClearSearchMarksExceptGroup(Globals.SelectedObjectId);
-    if (Globals.WorkMode == M::EditListGroupMove) {
+    if (const ToolRow *tool = ToolRowInUse(); tool != nullptr && tool->MovesFoundSeries) {
       OpenSeriesForMoving();
     } else {
       ReopenObjectInTool(Globals.SelectedObjectId);

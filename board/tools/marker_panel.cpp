@@ -5,7 +5,6 @@
 #include "board/line_type_combo.h"
 #include "board/tool_table.h"
 #include "board/tools/marker_line.h"
-#include "board/tools/series.h"
 #include "runtime/controls.h"
 #include "runtime/core/text.h"
 #include "shell/board_items.h"
@@ -73,7 +72,8 @@ void ChangeAdjustableLineWidth() {
   Globals.AdjustableLineWidth = ReadAdjustableLineWidth();
   Globals.BroadLineWidth = runtime::RoundToInteger(Globals.AdjustableLineWidth);
   RedrawQuickly();
-  if (const ToolRow *row = FindToolRow(Globals.WorkMode); row != nullptr && row->LineWidthChanged != nullptr) {
+  if (const ToolRow *row = FindToolRow(Globals.WorkMode);
+      row != nullptr && row->LineWidthChanged != nullptr) {
     row->LineWidthChanged();
   } else {
     Globals.QuickRedraw = 0;

@@ -4,6 +4,7 @@
 #include "board/colour_swatches.h"
 #include "board/instruments/instrument_globals.h"
 #include "board/instruments/instrument_rebuilds.h"
+#include "board/tool_table.h"
 #include "board/tools/compass.h"
 #include "board/tools/eraser_geometry.h"
 #include "board/tools/marker_line.h"
@@ -262,7 +263,7 @@ void ReopenObjectInTool(std::int32_t id) {
   shell::SortObjectsById();
   Show(C::DeleteKindButton, false);
 
-  const std::uint8_t modeBefore = Globals.WorkMode;
+  const std::uint8_t modeBefore{Globals.WorkMode}; // given back, not compared
   if (startsTool) {
     switch (plan->Tool) {
     case ReopenTool::MarkerLine:
@@ -278,8 +279,8 @@ void ReopenObjectInTool(std::int32_t id) {
   }
   // Nothing may stay hidden without a tool that commits or cancels it; a starter that
   // could not start its tool leaves the board in the mode it was in.
-  if (!startsTool || Globals.WorkMode != WorkModeOf(plan->Tool)) {
-    if (Globals.WorkMode == M::NoTool) {
+  if (!startsTool || !IsToolInUse(WorkModeOf(plan->Tool))) {
+    if (IsToolInUse(M::NoTool)) {
       Globals.WorkMode = modeBefore;
     }
     shell::ReleaseEditedObject();

@@ -7,7 +7,7 @@
 #include "board/orientation_thumbnail.h"
 #include "board/page_ruler_geometry.h"
 #include "board/tool_table.h"
-#include "board/tools/series.h"
+#include "board/tools/series_group_move.h"
 #include "board/tools/set_square.h"
 #include "board/tools/step_moves_geometry.h"
 #include "runtime/controls.h"

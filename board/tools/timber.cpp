@@ -3,6 +3,7 @@
 #include "arithmetic/written_host.h"
 #include "board/board_globals.h"
 #include "board/board_redraw.h"
+#include "board/line_type_combo.h"
 #include "board/object_control_window.h"
 #include "board/tool_sprites.h"
 #include "board/tool_state.h"
@@ -121,6 +122,12 @@ void AddTimberFrameElement() {
   element.Value = fields->Value;
   element.Radius = fields->Radius;
   shell::AddNewObject(element);
+}
+
+void GiveBackLineTypes() {
+  if (runtime::IsControlValid(C::LineStyleCombo)) {
+    FillLineTypeCombo();
+  }
 }
 
 } // namespace board

@@ -9,5 +9,8 @@ void ActivateTimberFrameTool();
 
 // Adds the timber element between the markers to the page.
 void AddTimberFrameElement();
+// The tool's reset: the timber tool put its element types into the line-type list, so the
+// next tool finds the seven line types again.
+void GiveBackLineTypes();
 
 } // namespace board

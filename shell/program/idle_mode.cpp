@@ -99,7 +99,7 @@ void GreyTextPopupEditItems() {
 
 // The steps that end a tool action; skipped when the board is idle already.
 void LeaveToolMode() {
-  if (Globals.WorkMode == M::Timber) {
+  if (HasTimberWindow(Globals.WorkMode)) {
     HideWindowIfBuilt(W::Timber);
   }
   arithmetic::WrittenHost().CloseArithmeticInput();
@@ -135,12 +135,12 @@ void EnterIdleMode() {
   SetHiddenIfBuilt(C::ObjectFillChoices, true);
   SetHiddenIfBuilt(C::ObjectFillPanel, true);
   SetDisabledIfBuilt(C::BoardCanvas, false);
-  if (Globals.WorkMode == M::ObjectSearch) {
+  if (LeavesSearchMarks(Globals.WorkMode)) {
     board::ClearSearchMarks();
   }
   runtime::SetStatusFieldText(C::StatusBar, kTextField, LayerCountText());
   runtime::EmptyList(EditList);
-  if (Globals.WorkMode == M::Idle) {
+  if (IsIdleMode(Globals.WorkMode)) {
     if (runtime::IsControlValid(C::SelectionButton)) {
       runtime::SetControlState(C::SelectionButton, kButtonPressed);
     }

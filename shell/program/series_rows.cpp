@@ -1,6 +1,7 @@
 #include "shell/program/series_rows.h"
 
-#include "board/tools/series.h"
+#include "board/tools/series_segments.h"
+#include "board/tools/series_step_undo.h"
 #include "shell/numbers.h"
 
 #include <array>

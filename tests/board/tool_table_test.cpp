@@ -16,7 +16,7 @@
 #include "board/tools/guide_lines.h"
 #include "board/tools/marker_line.h"
 #include "board/tools/picture_box.h"
-#include "board/tools/series.h"
+#include "board/tools/series_preview.h"
 #include "board/tools/set_square.h"
 #include "board/tools/step_moves.h"
 #include "board/tools/timber.h"
@@ -264,7 +264,7 @@ const ModeSettings kModeSettings[] = {
      .ColourChanged = board::RedrawMovedSeries,
      .LineTypeChanged = board::SeriesTakesLineType},
     {.Mode = M::SingleLines,
-     .FigurePreview = board::DrawLineSeriesPreview,
+     .FigurePreview = board::DrawSingleLinesPreview,
      .LineTypeChanged = board::SeriesTakesLineType},
     {.Mode = M::CurveSeries, .FigurePreview = board::DrawCurveSeriesPreview},
 };

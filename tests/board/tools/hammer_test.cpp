@@ -12,7 +12,7 @@
 #include "board/tools/hammer.h"
 #include "board/tools/marker_line_geometry.h"
 #include "board/tools/reopen.h"
-#include "board/tools/series.h"
+#include "board/tools/series_group_move.h"
 #include "board/tools/step_moves.h"
 #include "runtime/core/list.h"
 #include "shell/board_scale.h"
