@@ -8,9 +8,11 @@
 #include "runtime/core/paths.h"
 #include "runtime/core/textfile.h"
 #include "runtime/dialogs.h"
+#include "runtime/fonts.h"
 #include "runtime/windows.h"
 #include "sheets/three_view_window.h"
 #include "shell/data_model.h"
+#include "shell/numbers.h"
 #include "shell/settings_window.h"
 #include "shell/storage_folder.h"
 #include "tests/support/dialog_script.h"
@@ -62,6 +64,12 @@ protected:
     testsupport::OpenMainWindowWithStartScreen();
     // the windows of the start-up that opening, saving and renaming read
     shell::BuildHiddenPersonalSettingsWindow();
+    // The start-up makes the script-element font before the three-view window draws its hints
+    // with it; a test run alone has no earlier test that made it.
+    madeScriptFont_ = !runtime::IsFontValid(kScriptFont);
+    if (madeScriptFont_) {
+      runtime::MakeFont(kScriptFont, QStringLiteral("Courier New"), kScriptFontPoints);
+    }
     sheets::OpenThreeViewSetupWindow();
     MakeTitleField();
     runtime::MakeFolder(Store.file("Programm"));
@@ -79,6 +87,9 @@ protected:
       runtime::CloseAppWindow(window);
     }
     runtime::SetWorkingFolder(previousFolder_);
+    if (madeScriptFont_) {
+      runtime::DisposeFont(kScriptFont);
+    }
     shell::ResetDataModel();
   }
 
@@ -173,7 +184,12 @@ protected:
   testsupport::TempFolder Store;
 
 private:
+  // The script-element font as the start-up makes it.
+  static constexpr int kScriptFont = shell::FontNumbers::ScriptElement;
+  static constexpr int kScriptFontPoints = 8;
+
   QString previousFolder_;
+  bool madeScriptFont_ = false;
 };
 
 } // namespace worksheettest
