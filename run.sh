@@ -79,7 +79,7 @@ report_phase() { # report_phase NAME
 
 # The test programs that run longest, measured; they start first so that the short ones fill
 # the cores while they run. The others follow in the order of the build's list.
-slow_test_programs=(test_program_scenarios test_board test_worksheet test_shell_program test_runtime)
+slow_test_programs=(test_program_scenarios test_board test_worksheet test_app test_runtime)
 # The longest a test program may run; one that hangs fails the run.
 test_program_timeout=${BRETTOLO_TEST_TIMEOUT:-1800}
 

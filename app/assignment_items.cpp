@@ -1,4 +1,4 @@
-#include "shell/program/assignment_items.h"
+#include "app/assignment_items.h"
 
 #include "runtime/controls.h"
 #include "shell/data_model.h"

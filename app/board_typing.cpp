@@ -1,4 +1,4 @@
-#include "shell/program/board_typing.h"
+#include "app/board_typing.h"
 
 #include "arithmetic/host/calc_box_text.h"
 #include "arithmetic/host/solution_box.h"
@@ -7,9 +7,9 @@
 #include "arithmetic/term_texts.h"
 #include "arithmetic/typed_entry.h"
 #include "arithmetic/written_answers.h"
-#include "board/board_redraw.h"
 #include "board/last_click_move.h"
-#include "board/pick_object.h"
+#include "board/render/board_redraw.h"
+#include "board/tool_frame/pick_object.h"
 #include "board/tools/eraser.h"
 #include "board/tools/marker_line.h"
 #include "board/zoom.h"

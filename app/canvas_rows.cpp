@@ -1,6 +1,6 @@
-#include "shell/program/canvas_rows.h"
+#include "app/canvas_rows.h"
 
-#include "board/board_events.h"
+#include "board/tool_frame/board_events.h"
 #include "shell/numbers.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 // The row of the board canvas: every event of control 124 goes to the board's dispatch.
-#include "shell/program/dispatch_tables.h"
+#include "app/dispatch_tables.h"
 
 #include <span>
 

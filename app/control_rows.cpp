@@ -1,4 +1,4 @@
-#include "shell/program/control_rows.h"
+#include "app/control_rows.h"
 
 #include "runtime/controls.h"
 #include "runtime/core/numbered.h"

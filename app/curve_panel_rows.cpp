@@ -1,4 +1,4 @@
-#include "shell/program/curve_panel_rows.h"
+#include "app/curve_panel_rows.h"
 
 #include "board/tools/curve.h"
 #include "shell/numbers.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The dispatch rows of the curve panel: the four handle options, their coordinate spins and
 // "Kurve einfügen".
-#include "shell/program/dispatch_tables.h"
+#include "app/dispatch_tables.h"
 
 #include <span>
 

@@ -1,4 +1,4 @@
-#include "shell/program/dimension_rows.h"
+#include "app/dimension_rows.h"
 
 #include "board/tools/dimension_settings.h"
 #include "runtime/events.h"

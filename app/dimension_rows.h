@@ -1,7 +1,7 @@
 #pragma once
 // The dispatch rows of dimensioning: the dimension settings of the main menu and the typed
 // measure number of the marker panel.
-#include "shell/program/dispatch_tables.h"
+#include "app/dispatch_tables.h"
 
 #include <span>
 

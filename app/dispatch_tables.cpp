@@ -1,30 +1,30 @@
-#include "shell/program/dispatch_tables.h"
+#include "app/dispatch_tables.h"
 
+#include "app/assignment_items.h"
+#include "app/canvas_rows.h"
+#include "app/curve_panel_rows.h"
+#include "app/dimension_rows.h"
+#include "app/eraser_rows.h"
+#include "app/hammer_rows.h"
+#include "app/instrument_panel_rows.h"
+#include "app/marker_panel_rows.h"
+#include "app/menu_event_rows.h"
+#include "app/panel_control_rows.h"
+#include "app/ruler_rows.h"
+#include "app/series_rows.h"
+#include "app/settings_item_rows.h"
+#include "app/step_move_rows.h"
+#include "app/tool_bar_rows.h"
+#include "app/tool_button_rows.h"
+#include "app/tool_frame_rows.h"
+#include "app/typing_rows.h"
+#include "app/ways_out.h"
+#include "app/window_events.h"
 #include "help/help_pane.h"
 #include "runtime/external_programs.h"
 #include "sheets/sheet_properties_window.h"
 #include "shell/about_panel.h"
 #include "shell/numbers.h"
-#include "shell/program/assignment_items.h"
-#include "shell/program/canvas_rows.h"
-#include "shell/program/curve_panel_rows.h"
-#include "shell/program/dimension_rows.h"
-#include "shell/program/eraser_rows.h"
-#include "shell/program/hammer_rows.h"
-#include "shell/program/instrument_panel_rows.h"
-#include "shell/program/marker_panel_rows.h"
-#include "shell/program/menu_event_rows.h"
-#include "shell/program/panel_control_rows.h"
-#include "shell/program/ruler_rows.h"
-#include "shell/program/series_rows.h"
-#include "shell/program/settings_item_rows.h"
-#include "shell/program/step_move_rows.h"
-#include "shell/program/tool_bar_rows.h"
-#include "shell/program/tool_button_rows.h"
-#include "shell/program/tool_frame_rows.h"
-#include "shell/program/typing_rows.h"
-#include "shell/program/ways_out.h"
-#include "shell/program/window_events.h"
 #include "shell/settings_window.h"
 #include "shell/web_site.h"
 
@@ -94,11 +94,11 @@ std::vector<NumberedHandler> JoinRows(std::initializer_list<std::span<const Numb
 } // namespace
 
 std::span<const NumberedHandler> ControlHandlers() {
-  static const std::vector<NumberedHandler> rows = JoinRows(
-      {kControlHandlers, ToolButtonControlRows(), ToolFrameControlRows(), PanelControlRows(),
-       TypingControlRows(), CurvePanelRows(), SeriesControlRows(), EraserControlRows(), HammerControlRows(),
-       InstrumentPanelRows(), StepMoveControlRows(), MarkerPanelControlRows(), CanvasControlRows(),
-       RulerControlRows(), DimensionControlRows()});
+  static const std::vector<NumberedHandler> rows =
+      JoinRows({kControlHandlers, ToolButtonControlRows(), ToolFrameControlRows(), PanelControlRows(),
+                TypingControlRows(), CurvePanelRows(), SeriesControlRows(), EraserControlRows(),
+                HammerControlRows(), InstrumentPanelRows(), StepMoveControlRows(), MarkerPanelControlRows(),
+                CanvasControlRows(), RulerControlRows(), DimensionControlRows()});
   return rows;
 }
 

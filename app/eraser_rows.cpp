@@ -1,6 +1,7 @@
-#include "shell/program/eraser_rows.h"
+#include "app/eraser_rows.h"
 
-#include "board/board_redraw.h"
+#include "app/idle_mode.h"
+#include "board/render/board_redraw.h"
 #include "board/tools/eraser.h"
 #include "board/tools/eraser_geometry.h"
 #include "board/tools/object_deletion.h"
@@ -15,7 +16,6 @@
 #include "shell/numbers.h"
 #include "shell/object_lists.h"
 #include "shell/object_sorting.h"
-#include "shell/program/idle_mode.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 // The dispatch rows of the eraser's panel (the object-kind combo, "Objekt löschen", "Text
 // löschen", "nächster TREFFER", "Löschen ausführen") and of the View menu's filter items.
-#include "shell/program/dispatch_tables.h"
+#include "app/dispatch_tables.h"
 
 #include <span>
 

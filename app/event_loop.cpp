@@ -1,12 +1,12 @@
-#include "shell/program/event_loop.h"
+#include "app/event_loop.h"
 
+#include "app/dispatch_tables.h"
+#include "app/gallery_previews.h"
 #include "runtime/controls.h"
 #include "runtime/events.h"
 #include "runtime/windows.h"
 #include "shell/data_model.h"
 #include "shell/menu_enabling.h"
-#include "shell/program/dispatch_tables.h"
-#include "shell/program/gallery_previews.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "shell/program/gallery_previews.h"
+#include "app/gallery_previews.h"
 
 #include "runtime/controls.h"
 #include "runtime/dialogs.h"

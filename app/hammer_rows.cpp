@@ -1,4 +1,4 @@
-#include "shell/program/hammer_rows.h"
+#include "app/hammer_rows.h"
 
 #include "board/tools/hammer.h"
 #include "shell/numbers.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The row of "Objekt bearbeiten", the hammer of the object-kind panel.
-#include "shell/program/dispatch_tables.h"
+#include "app/dispatch_tables.h"
 
 #include <span>
 

@@ -1,10 +1,10 @@
-#include "shell/program/idle_mode.h"
+#include "app/idle_mode.h"
 
 #include "arithmetic/written_dispatch.h"
 #include "arithmetic/written_host.h"
-#include "board/board_redraw.h"
 #include "board/orientation_thumbnail.h"
-#include "board/tool_state.h"
+#include "board/render/board_redraw.h"
+#include "board/tool_frame/tool_state.h"
 #include "board/tools/eraser.h"
 #include "help/help_places.h"
 #include "runtime/controls.h"

@@ -1,4 +1,4 @@
-#include "shell/program/instrument_panel_rows.h"
+#include "app/instrument_panel_rows.h"
 
 #include "board/tools/compass.h"
 #include "board/tools/set_square.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The dispatch rows of the set-square and compass panels.
-#include "shell/program/dispatch_tables.h"
+#include "app/dispatch_tables.h"
 
 #include <span>
 

@@ -1,10 +1,10 @@
 // The brettolo program: changes into its own folder, which holds everything it reads and
 // writes, and runs the main program there.
+#include "app/main_program.h"
+#include "app/scenario_dumps.h"
 #include "runtime/core/files.h"
 #include "runtime/scenario.h"
 #include "shell/numbers.h"
-#include "shell/program/main_program.h"
-#include "shell/program/scenario_dumps.h"
 
 #include <QApplication>
 

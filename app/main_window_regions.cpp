@@ -1,5 +1,7 @@
-#include "shell/program/main_window_regions.h"
+#include "app/main_window_regions.h"
 
+#include "app/control_rows.h"
+#include "app/main_window.h"
 #include "runtime/controls.h"
 #include "runtime/fonts.h"
 #include "runtime/status_bar.h"
@@ -8,8 +10,6 @@
 #include "shell/global_state.h"
 #include "shell/numbers.h"
 #include "shell/option_panels.h"
-#include "shell/program/control_rows.h"
-#include "shell/program/main_window.h"
 #include "shell/program_folder.h"
 #include "shell/tool_tips.h"
 #include "worksheet/start_mode.h"

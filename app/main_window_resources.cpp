@@ -1,4 +1,4 @@
-#include "shell/program/main_window_resources.h"
+#include "app/main_window_resources.h"
 
 #include "runtime/fonts.h"
 #include "runtime/image_files.h"

@@ -1,4 +1,4 @@
-#include "shell/program/marker_panel_rows.h"
+#include "app/marker_panel_rows.h"
 
 #include "board/tools/marker_line.h"
 #include "board/tools/marker_panel.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The dispatch rows of the marker panel (hiding and switching the markers, the line
 // directions, the one-pixel arrows, the number position) and of the two line-width spins.
-#include "shell/program/dispatch_tables.h"
+#include "app/dispatch_tables.h"
 
 #include <span>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The rows of the main window's menu items for the assignment, sheet, layer and script
 // menus and for the edit, zoom and print menus.
-#include "shell/program/dispatch_tables.h"
+#include "app/dispatch_tables.h"
 
 #include <span>
 

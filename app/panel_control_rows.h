@@ -4,7 +4,7 @@
 // script tool bar and row marker, the picture-choice window, the assignment,
 // sheet-properties, three-view and scale-calculator windows, the photo viewer, the step
 // replay, the unit options and the text box.
-#include "shell/program/dispatch_tables.h"
+#include "app/dispatch_tables.h"
 
 #include <span>
 

@@ -1,4 +1,4 @@
-#include "shell/program/photo_viewer_controls.h"
+#include "app/photo_viewer_controls.h"
 
 #include "runtime/controls.h"
 #include "runtime/core/paths.h"

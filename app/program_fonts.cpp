@@ -1,4 +1,4 @@
-#include "shell/program/program_fonts.h"
+#include "app/program_fonts.h"
 
 #include "runtime/fonts.h"
 #include "shell/program_folder.h"

@@ -1,8 +1,8 @@
-#include "shell/program/program_procedures_install.h"
+#include "app/program_procedures_install.h"
 
-#include "board/board_redraw.h"
-#include "shell/program/idle_mode.h"
-#include "shell/program/worksheet_menus.h"
+#include "app/idle_mode.h"
+#include "app/worksheet_menus.h"
+#include "board/render/board_redraw.h"
 #include "shell/program_procedures.h"
 #include "worksheet/edited_object.h"
 #include "worksheet/script_elements.h"

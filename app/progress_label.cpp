@@ -1,4 +1,4 @@
-#include "shell/program/progress_label.h"
+#include "app/progress_label.h"
 
 #include "runtime/controls.h"
 #include "shell/numbers.h"

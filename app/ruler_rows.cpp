@@ -1,4 +1,4 @@
-#include "shell/program/ruler_rows.h"
+#include "app/ruler_rows.h"
 
 #include "board/tools/guide_line_zero.h"
 #include "board/tools/guide_lines.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The dispatch rows of the page-ruler panel, the guide rulers' turn spin and their View
 // items.
-#include "shell/program/dispatch_tables.h"
+#include "app/dispatch_tables.h"
 
 #include <span>
 

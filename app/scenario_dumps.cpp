@@ -1,4 +1,4 @@
-#include "shell/program/scenario_dumps.h"
+#include "app/scenario_dumps.h"
 
 #include "board/instruments/sprite_dump.h"
 #include "runtime/scenario.h"

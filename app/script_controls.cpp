@@ -1,8 +1,8 @@
-#include "shell/program/script_controls.h"
+#include "app/script_controls.h"
 
 #include "arithmetic/host/calc_box_tool.h"
-#include "board/board_redraw.h"
-#include "board/script_object_drawing.h"
+#include "board/render/board_redraw.h"
+#include "board/render/script_object_drawing.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
 #include "runtime/dialogs.h"

@@ -1,4 +1,4 @@
-#include "shell/program/series_rows.h"
+#include "app/series_rows.h"
 
 #include "board/tools/series_segments.h"
 #include "board/tools/series_step_undo.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The rows of the series panel and of the undo and redo buttons: "Objekt schließen", and
 // buttons 122 and 123, which take back and put back the construction steps of a tool.
-#include "shell/program/dispatch_tables.h"
+#include "app/dispatch_tables.h"
 
 #include <span>
 

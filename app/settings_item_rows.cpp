@@ -1,7 +1,7 @@
-#include "shell/program/settings_item_rows.h"
+#include "app/settings_item_rows.h"
 
-#include "board/board_redraw.h"
-#include "board/page_background.h"
+#include "board/render/board_redraw.h"
+#include "board/render/page_background.h"
 #include "runtime/external_programs.h"
 #include "runtime/menus.h"
 #include "runtime/windows.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The dispatch rows of the "Einstellungen" and "Hilfsmittel" items: the viewing direction,
 // the tapes kept in view, the calculator and the scale calculator.
-#include "shell/program/dispatch_tables.h"
+#include "app/dispatch_tables.h"
 
 #include <span>
 

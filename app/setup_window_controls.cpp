@@ -1,4 +1,4 @@
-#include "shell/program/setup_window_controls.h"
+#include "app/setup_window_controls.h"
 
 #include "runtime/controls.h"
 #include "runtime/core/text.h"

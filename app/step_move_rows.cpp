@@ -1,4 +1,4 @@
-#include "shell/program/step_move_rows.h"
+#include "app/step_move_rows.h"
 
 #include "board/last_click_move.h"
 #include "board/tools/step_moves.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The rows of the object-control window's step pad: the four arrows, the step buttons and
 // the move to the last click.
-#include "shell/program/dispatch_tables.h"
+#include "app/dispatch_tables.h"
 
 #include <span>
 

@@ -1,10 +1,10 @@
-#include "shell/program/task_box_controls.h"
+#include "app/task_box_controls.h"
 
 #include "arithmetic/host/aid_windows.h"
 #include "arithmetic/written_exchange_drawing.h"
 #include "arithmetic/written_host.h"
 #include "arithmetic/written_state.h"
-#include "board/board_redraw.h"
+#include "board/render/board_redraw.h"
 #include "runtime/controls.h"
 #include "runtime/dialogs.h"
 #include "runtime/events.h"

@@ -1,4 +1,4 @@
-#include "shell/program/text_popup.h"
+#include "app/text_popup.h"
 
 #include "arithmetic/host/money_box.h"
 #include "runtime/controls.h"

@@ -1,8 +1,8 @@
-#include "shell/program/tool_bar_rows.h"
+#include "app/tool_bar_rows.h"
 
+#include "app/tool_bar_switching.h"
 #include "help/help_places.h"
 #include "shell/numbers.h"
-#include "shell/program/tool_bar_switching.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The dispatch rows of the menu "Werkzeugleisten": each item shows its tool bar and then the
 // help page of the tool bars.
-#include "shell/program/dispatch_tables.h"
+#include "app/dispatch_tables.h"
 
 #include <span>
 

@@ -1,6 +1,7 @@
-#include "shell/program/tool_bar_switching.h"
+#include "app/tool_bar_switching.h"
 
-#include "board/board_redraw.h"
+#include "app/idle_mode.h"
+#include "board/render/board_redraw.h"
 #include "board/tools/timber_window.h"
 #include "runtime/controls.h"
 #include "runtime/menus.h"
@@ -8,7 +9,6 @@
 #include "shell/global_state.h"
 #include "shell/main_window_layout.h"
 #include "shell/numbers.h"
-#include "shell/program/idle_mode.h"
 
 #include <array>
 #include <span>

@@ -1,5 +1,6 @@
-#include "shell/program/tool_button_rows.h"
+#include "app/tool_button_rows.h"
 
+#include "app/idle_mode.h"
 #include "arithmetic/host/calc_box_tool.h"
 #include "board/board_globals.h"
 #include "board/tools/compass.h"
@@ -16,7 +17,6 @@
 #include "runtime/windows.h"
 #include "shell/menu_enabling.h"
 #include "shell/numbers.h"
-#include "shell/program/idle_mode.h"
 #include "worksheet/backups.h"
 #include "worksheet/box_tools.h"
 #include "worksheet/edited_object.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The tool buttons of the tool bars: what each does before its tool's starter, and the
 // starter. One handler serves them all, found by the button's number.
-#include "shell/program/dispatch_tables.h"
+#include "app/dispatch_tables.h"
 
 #include <span>
 

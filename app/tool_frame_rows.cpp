@@ -1,9 +1,9 @@
-#include "shell/program/tool_frame_rows.h"
+#include "app/tool_frame_rows.h"
 
 #include "board/colour_swatches.h"
 #include "board/line_type_combo.h"
 #include "board/orientation_thumbnail.h"
-#include "board/tool_table.h"
+#include "board/tool_frame/tool_table.h"
 #include "runtime/events.h"
 #include "shell/numbers.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The rows of the tool frame: "Übernehmen", "Abbrechen", the line-type list, the colour
 // buttons, the fill-mode list, and the orientation window's menu item.
-#include "shell/program/dispatch_tables.h"
+#include "app/dispatch_tables.h"
 
 #include <span>
 

@@ -1,4 +1,4 @@
-#include "shell/program/tool_row.h"
+#include "app/tool_row.h"
 
 #include "board/line_type_combo.h"
 #include "runtime/controls.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The tool row at the top of the main window: the controls every drawing mode shares and
 // the four tool bars at one place, of which the technical-drawing bar is shown.
-#include "shell/program/control_rows.h"
+#include "app/control_rows.h"
 
 #include <span>
 

@@ -1,10 +1,10 @@
-#include "shell/program/typing_rows.h"
+#include "app/typing_rows.h"
 
+#include "app/board_typing.h"
+#include "app/task_box_controls.h"
+#include "app/text_popup.h"
 #include "shell/codes.h"
 #include "shell/numbers.h"
-#include "shell/program/board_typing.h"
-#include "shell/program/task_box_controls.h"
-#include "shell/program/text_popup.h"
 
 #include <array>
 #include <vector>

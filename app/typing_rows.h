@@ -1,7 +1,7 @@
 #pragma once
 // The dispatch rows of typing on the board: typed characters by working mode, the keys and
 // popup items of the main window by item number, and the task-box and answer-bar controls.
-#include "shell/program/dispatch_tables.h"
+#include "app/dispatch_tables.h"
 
 #include <span>
 

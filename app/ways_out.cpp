@@ -1,5 +1,7 @@
-#include "shell/program/ways_out.h"
+#include "app/ways_out.h"
 
+#include "app/program_fonts.h"
+#include "app/progress_label.h"
 #include "runtime/controls.h"
 #include "runtime/core/files.h"
 #include "runtime/core/system.h"
@@ -7,8 +9,6 @@
 #include "runtime/windows.h"
 #include "shell/data_model.h"
 #include "shell/personal_data.h"
-#include "shell/program/program_fonts.h"
-#include "shell/program/progress_label.h"
 #include "shell/splash_window.h"
 #include "worksheet/closing.h"
 #include "worksheet/saving.h"

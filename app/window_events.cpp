@@ -1,4 +1,4 @@
-#include "shell/program/window_events.h"
+#include "app/window_events.h"
 
 #include "runtime/controls.h"
 #include "runtime/menus.h"

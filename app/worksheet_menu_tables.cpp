@@ -1,4 +1,4 @@
-#include "shell/program/worksheet_menu_tables.h"
+#include "app/worksheet_menu_tables.h"
 
 #include "shell/numbers.h"
 #include "shell/program_pictures.h"

@@ -1,5 +1,7 @@
-#include "shell/program/worksheet_menus.h"
+#include "app/worksheet_menus.h"
 
+#include "app/tool_bar_switching.h"
+#include "app/worksheet_menu_tables.h"
 #include "board/zoom.h"
 #include "help/help_pane.h"
 #include "help/help_places.h"
@@ -9,8 +11,6 @@
 #include "shell/global_tables.h"
 #include "shell/menu_enabling.h"
 #include "shell/numbers.h"
-#include "shell/program/tool_bar_switching.h"
-#include "shell/program/worksheet_menu_tables.h"
 #include "worksheet/layers.h"
 
 namespace shell::program {

@@ -8,10 +8,10 @@
 // the middle of what the area shows.
 // At the end the ratios (zoom 20 time / zoom 5 time) are printed.
 #include "bench/ratio_reporter.h"
-#include "board/board_events.h"
-#include "board/board_redraw.h"
 #include "board/line_type_combo.h"
-#include "board/tool_table.h"
+#include "board/render/board_redraw.h"
+#include "board/tool_frame/board_events.h"
+#include "board/tool_frame/tool_table.h"
 #include "board/tools/compass.h"
 #include "board/tools/dimension_line.h"
 #include "board/tools/guide_ruler_tool.h"

@@ -7,7 +7,7 @@
 //   outline with the same pen.
 // At the end the ratios (our time / QPainter's time) are printed.
 #include "bench/ratio_reporter.h"
-#include "board/primitives/raster_lines.h"
+#include "primitives/raster_lines.h"
 #include "runtime/draw_target.h"
 #include "runtime/images.h"
 

@@ -5,7 +5,7 @@
 // At the end the ratio (inside the big worksheet / alone) is printed; the target is 1.2.
 #include "bench/bench_board.h"
 #include "bench/ratio_reporter.h"
-#include "board/board_redraw.h"
+#include "board/render/board_redraw.h"
 #include "runtime/canvas_backing.h"
 #include "shell/data_model.h"
 #include "shell/numbers.h"

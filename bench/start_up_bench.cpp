@@ -9,6 +9,7 @@
 //   with the same text, font and background, in a window of the same size, made, shown and
 //   painted once.
 // At the end the ratio (start-up time / bare window time) is printed; the target is < 3.
+#include "app/main_program.h"
 #include "bench/ratio_reporter.h"
 #include "runtime/core/codepage.h"
 #include "runtime/core/files.h"
@@ -16,7 +17,6 @@
 #include "runtime/runtime_end.h"
 #include "runtime/windows.h"
 #include "shell/numbers.h"
-#include "shell/program/main_program.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 // Board state that several tools and the quick redraw share.
-#include "board/primitives/raster_lines.h"
+#include "primitives/raster_lines.h"
 
 #include <QString>
 #include <array>

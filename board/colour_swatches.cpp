@@ -1,8 +1,8 @@
 #include "board/colour_swatches.h"
 
 #include "board/orientation_thumbnail.h"
-#include "board/setting_redraws.h"
-#include "board/tool_table.h"
+#include "board/tool_frame/setting_redraws.h"
+#include "board/tool_frame/tool_table.h"
 #include "help/help_places.h"
 #include "runtime/controls.h"
 #include "runtime/dialogs.h"

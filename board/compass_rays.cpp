@@ -1,7 +1,7 @@
 #include "board/compass_rays.h"
 
-#include "board/board_redraw.h"
 #include "board/instruments/instrument_globals.h"
+#include "board/render/board_redraw.h"
 #include "board/tools/compass.h"
 #include "board/tools/compass_geometry.h"
 #include "runtime/controls.h"

@@ -2,7 +2,7 @@
 
 #include "board/colour_swatches.h"
 #include "board/orientation_thumbnail.h"
-#include "board/tool_table.h"
+#include "board/tool_frame/tool_table.h"
 #include "help/help_places.h"
 #include "runtime/controls.h"
 #include "shell/codes.h"

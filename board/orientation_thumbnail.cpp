@@ -1,6 +1,6 @@
 #include "board/orientation_thumbnail.h"
 
-#include "board/board_redraw.h"
+#include "board/render/board_redraw.h"
 #include "runtime/canvas_backing.h"
 #include "runtime/controls.h"
 #include "runtime/draw_target.h"

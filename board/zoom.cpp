@@ -1,7 +1,7 @@
 #include "board/zoom.h"
 
-#include "board/board_redraw.h"
-#include "board/page_background.h"
+#include "board/render/board_redraw.h"
+#include "board/render/page_background.h"
 #include "board/tool_sprites.h"
 #include "runtime/canvas_backing.h"
 #include "runtime/controls.h"

@@ -263,15 +263,15 @@ def check_object_list_edits(root):
 # everything else asks the table (FindToolRow) or a named predicate of shell/codes.h. The
 # files below still decide by the working mode, each for the reason given.
 WORK_MODE_DISPATCH_FILES = {
-    "board/board_events.cpp": "the canvas dispatcher",
-    "board/tool_table.cpp": "the tool table",
+    "board/tool_frame/board_events.cpp": "the canvas dispatcher",
+    "board/tool_frame/tool_table.cpp": "the tool table",
 }
 WORK_MODE_BRANCH_ALLOWED = {
     # Not board work: the calculation boxes' typing rules take the mode as their input.
     "arithmetic/host/term_check.cpp": "hands the mode to the term rules of the calculation boxes",
-    "shell/program/board_typing.cpp": "the delete key of the calculation boxes' typing",
-    "shell/program/text_popup.cpp": "the symbol popup's copy reaches the board's editor only in the text box",
-    "shell/program/tool_bar_switching.cpp": "whether a tool action ran before the text-calculation bar",
+    "app/board_typing.cpp": "the delete key of the calculation boxes' typing",
+    "app/text_popup.cpp": "the symbol popup's copy reaches the board's editor only in the text box",
+    "app/tool_bar_switching.cpp": "whether a tool action ran before the text-calculation bar",
 }
 WORK_MODE_BRANCH = re.compile(
     r"\bWorkMode\s*(==|!=|<=|>=|<|>)(?!>)"                 # WorkMode == M::X

@@ -1,6 +1,6 @@
-#include "sheets/paper/drawing_area.h"
+#include "paper/drawing_area.h"
 
-#include "sheets/paper/sheet_geometry.h"
+#include "paper/sheet_geometry.h"
 #include "shell/codes.h"
 
 namespace sheets {

@@ -1,7 +1,7 @@
 #pragma once
 // The drawing area of the sheet: the part inside the margins that the rulings and the
 // projection grids cover, less the room of the title block.
-#include "board/primitives/draw_style.h"
+#include "primitives/draw_style.h"
 
 namespace sheets {
 

@@ -1,9 +1,9 @@
-#include "sheets/paper/lined_rulings.h"
+#include "paper/lined_rulings.h"
 
+#include "paper/paper_colours.h"
+#include "paper/sheet_geometry.h"
 #include "runtime/draw_target.h"
 #include "runtime/raster_drawing.h"
-#include "sheets/paper/paper_colours.h"
-#include "sheets/paper/sheet_geometry.h"
 #include "shell/codes.h"
 
 #include <climits>

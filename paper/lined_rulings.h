@@ -1,6 +1,6 @@
 #pragma once
 // Lined paper for writing, ruling classes 1 to 4 (paper styles 9 to 12).
-#include "sheets/paper/drawing_area.h"
+#include "paper/drawing_area.h"
 
 namespace sheets {
 

@@ -1,10 +1,10 @@
-#include "sheets/paper/projection_grids.h"
+#include "paper/projection_grids.h"
 
+#include "paper/paper_colours.h"
+#include "paper/sheet_geometry.h"
 #include "runtime/draw_target.h"
 #include "runtime/raster_drawing.h"
 #include "runtime/text_drawing.h"
-#include "sheets/paper/paper_colours.h"
-#include "sheets/paper/sheet_geometry.h"
 #include "shell/global_state.h"
 
 #include <array>

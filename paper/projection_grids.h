@@ -3,8 +3,8 @@
 // slanted (and for the cabinet styles horizontal) lines over the drawing area, for
 // drawing a body in dimetric, isometric, planometric or cabinet projection, with a caption
 // at the area's top-left corner.
+#include "paper/drawing_area.h"
 #include "runtime/colours.h"
-#include "sheets/paper/drawing_area.h"
 
 #include <QString>
 #include <vector>

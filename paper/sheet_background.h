@@ -2,7 +2,7 @@
 // The lowest layer of the board: the canvas background, the white sheet and the paper
 // ruling of the current page.
 
-#include "board/primitives/draw_style.h"
+#include "primitives/draw_style.h"
 
 namespace sheets {
 

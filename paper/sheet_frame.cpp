@@ -1,12 +1,12 @@
-#include "sheets/paper/sheet_frame.h"
+#include "paper/sheet_frame.h"
 
 #include "arithmetic/host/calc_box_text.h"
-#include "board/primitives/raster_lines.h"
+#include "paper/paper_colours.h"
+#include "paper/sheet_geometry.h"
+#include "paper/view_switches.h"
+#include "primitives/raster_lines.h"
 #include "runtime/draw_target.h"
 #include "runtime/raster_drawing.h"
-#include "sheets/paper/paper_colours.h"
-#include "sheets/paper/sheet_geometry.h"
-#include "sheets/paper/view_switches.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
 

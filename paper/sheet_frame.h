@@ -1,6 +1,6 @@
 #pragma once
 // The sheet frame on the board.
-#include "board/primitives/draw_style.h"
+#include "primitives/draw_style.h"
 
 #include <optional>
 

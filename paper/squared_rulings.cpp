@@ -1,8 +1,8 @@
-#include "sheets/paper/squared_rulings.h"
+#include "paper/squared_rulings.h"
 
+#include "paper/paper_colours.h"
+#include "paper/sheet_geometry.h"
 #include "runtime/raster_drawing.h"
-#include "sheets/paper/paper_colours.h"
-#include "sheets/paper/sheet_geometry.h"
 
 namespace sheets {
 

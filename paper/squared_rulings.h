@@ -1,7 +1,7 @@
 #pragma once
 // Squared paper (a line every cell) and millimetre paper (a line every millimetre,
 // stronger every fifth and tenth) over the drawing area.
-#include "sheets/paper/drawing_area.h"
+#include "paper/drawing_area.h"
 
 namespace sheets {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The title block of a sheet.
-#include "board/primitives/draw_style.h"
+#include "primitives/draw_style.h"
 
 namespace sheets {
 

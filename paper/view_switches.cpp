@@ -1,4 +1,4 @@
-#include "sheets/paper/view_switches.h"
+#include "paper/view_switches.h"
 
 #include "runtime/menus.h"
 #include "shell/numbers.h"

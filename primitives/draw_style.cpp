@@ -1,4 +1,4 @@
-#include "board/primitives/draw_style.h"
+#include "primitives/draw_style.h"
 
 #include "runtime/core/text.h"
 #include "runtime/fonts.h"

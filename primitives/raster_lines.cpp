@@ -1,6 +1,6 @@
-#include "board/primitives/raster_lines.h"
+#include "primitives/raster_lines.h"
 
-#include "board/primitives/primitive_globals.h"
+#include "primitives/primitive_globals.h"
 #include "runtime/circle_stamp.h"
 #include "runtime/draw_target.h"
 

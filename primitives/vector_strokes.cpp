@@ -1,4 +1,4 @@
-#include "board/primitives/vector_strokes.h"
+#include "primitives/vector_strokes.h"
 
 #include "runtime/controls.h"
 #include "runtime/draw_target.h"

@@ -1,6 +1,6 @@
 #include "sheets/page_setup.h"
 
-#include "board/board_redraw.h"
+#include "board/render/board_redraw.h"
 #include "runtime/controls.h"
 #include "runtime/core/files.h"
 #include "runtime/core/list.h"

@@ -1,6 +1,6 @@
 #include "sheets/sheet_properties_window.h"
 
-#include "board/board_redraw.h"
+#include "board/render/board_redraw.h"
 #include "runtime/controls.h"
 #include "runtime/core/datetime.h"
 #include "runtime/core/text.h"

@@ -163,12 +163,12 @@ inline constexpr int ReadingMethod2 = 92;           // "Methode 2: Leserichtung:
 inline constexpr int BlockLetters = 97;             // "Blockschrift"
 inline constexpr int HandwritingFont = 98;          // "Vereinfachte Ausgangsschrift (Feldschrift VA)"
 inline constexpr int OpaqueLayerView = 255;         // "Transparentfolie undurchsichtig anzeigen"
-inline constexpr int ViewFromRight = 94;          // "Blickrichtung von rechts"
-inline constexpr int ViewFromLeft = 95;           // "Blickrichtung von links"
-inline constexpr int KeepTapesInView = 65;        // "Seitenlineale immer im Sichtbereich"
-inline constexpr int ScaleCalculatorItem = 46;    // "Umrechner für Massstab"
-inline constexpr int HideBackgroundLines = 110;   // "Hintergrundlinien, -raster ausblenden"
-inline constexpr int HideBackgroundGraphic = 118; // "Hintergrundgrafik ausblenden "
+inline constexpr int ViewFromRight = 94;            // "Blickrichtung von rechts"
+inline constexpr int ViewFromLeft = 95;             // "Blickrichtung von links"
+inline constexpr int KeepTapesInView = 65;          // "Seitenlineale immer im Sichtbereich"
+inline constexpr int ScaleCalculatorItem = 46;      // "Umrechner für Massstab"
+inline constexpr int HideBackgroundLines = 110;     // "Hintergrundlinien, -raster ausblenden"
+inline constexpr int HideBackgroundGraphic = 118;   // "Hintergrundgrafik ausblenden "
 // Dimension settings of menu 412
 inline constexpr int DimensionArrowEnds = 21;      // "Pfeil"
 inline constexpr int DimensionSlashEnds = 22;      // "Schrägstrich"
@@ -177,7 +177,7 @@ inline constexpr int DimensionNumberOnWhite = 190; // "Bemaßungszahl mit weiße
 inline constexpr int NoDimensionShown = 70;        // "Keine Bemaßung anzeigen"
 
 // Popup 461: the editing items (its special characters are listed with their texts in
-// shell/program/text_popup.cpp)
+// app/text_popup.cpp)
 inline constexpr int TextCut = 270;       // "Ausschneiden"
 inline constexpr int TextCopy = 271;      // "Kopieren"
 inline constexpr int TextPaste = 272;     // "Einfügen"
@@ -281,7 +281,7 @@ inline constexpr int LastContainer = 194;
 inline constexpr int FirstToolButton = 414;
 inline constexpr int LastToolButton = 452;
 inline constexpr int LineStyleCombo = 143;
-inline constexpr int TimberWidthCombo = 603;      // "Breite:" of the timber construction window
+inline constexpr int TimberWidthCombo = 603; // "Breite:" of the timber construction window
 inline constexpr int ObjectKindCombo = 144;
 inline constexpr int NumberPositionCombo = 146;
 // Answer fields of written arithmetic (window 0)

@@ -11,6 +11,9 @@
 
 namespace shell {
 
+// Every value a record's kind byte can take.
+inline constexpr int kKindValueCount = 256;
+
 namespace ObjectKindCodes {
 inline constexpr std::uint8_t VerticalGuideLine = 0; // full page, x in X1
 inline constexpr std::uint8_t WideSolidLine = 1;     // visible outlines and edges

@@ -1,5 +1,5 @@
 #pragma once
-// The procedures of the program's top layer (shell/program: the main window, its menus, the
+// The procedures of the program's top layer (app: the main window, its menus, the
 // event loop) that the subsystems below it call. The top layer sees every subsystem, so the
 // subsystems cannot link it; they call these forwarders instead, and the top layer installs
 // the procedures once at start-up. A procedure not installed records its seam and does

@@ -1,10 +1,10 @@
 #include "worksheet/assignment_files.h"
 
-#include "board/board_redraw.h"
+#include "board/render/board_redraw.h"
 #include "runtime/controls.h"
-#include "runtime/dialogs.h"
 #include "runtime/core/files.h"
 #include "runtime/core/paths.h"
+#include "runtime/dialogs.h"
 #include "runtime/windows.h"
 #include "shell/data_model.h"
 #include "worksheet/assignment_paths.h"

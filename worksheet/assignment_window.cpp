@@ -1,7 +1,7 @@
 #include "worksheet/assignment_window.h"
 
-#include "board/board_redraw.h"
 #include "board/guide_rulers.h"
+#include "board/render/board_redraw.h"
 #include "board/zoom.h"
 #include "runtime/controls.h"
 #include "runtime/core/datetime.h"
@@ -59,7 +59,8 @@ const QString kBackupPrefix = QStringLiteral("Backup-");
 const QString kBackupStartFile = QStringLiteral("temp.smz");
 
 void CreateRightLabel(int y, const QString &text) {
-  runtime::CreateLabelControl(runtime::kAnyNumber, 0, y, L::LabelWidth, L::RowHeight, text, runtime::LabelRight);
+  runtime::CreateLabelControl(runtime::kAnyNumber, 0, y, L::LabelWidth, L::RowHeight, text,
+                              runtime::LabelRight);
 }
 
 void CreateCaption(int control, int y, const QString &text) {

@@ -1,6 +1,6 @@
 #include "worksheet/closing.h"
 
-#include "board/board_redraw.h"
+#include "board/render/board_redraw.h"
 #include "runtime/controls.h"
 #include "runtime/core/files.h"
 #include "runtime/core/system.h"

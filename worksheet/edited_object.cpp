@@ -1,6 +1,6 @@
 #include "worksheet/edited_object.h"
 
-#include "board/board_redraw.h"
+#include "board/render/board_redraw.h"
 #include "runtime/controls.h"
 #include "runtime/windows.h"
 #include "shell/board_items.h"

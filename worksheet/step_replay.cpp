@@ -1,7 +1,7 @@
 #include "worksheet/step_replay.h"
 
-#include "board/board_redraw.h"
-#include "board/object_drawing.h"
+#include "board/render/board_redraw.h"
+#include "board/render/object_drawing.h"
 #include "runtime/controls.h"
 #include "runtime/dialogs.h"
 #include "shell/global_state.h"

@@ -3,7 +3,7 @@
 // rendered off screen by the board renderer and scaled as a closing worksheet's preview is,
 // into <program folder>/Beispiele.
 #include "assets/examples/example_sheets.h"
-#include "board/board_redraw.h"
+#include "board/render/board_redraw.h"
 #include "board/zoom.h"
 #include "runtime/canvas_backing.h"
 #include "runtime/controls.h"

@@ -1,14 +1,14 @@
 #include "board/drags/canvas_drags.h"
 
 #include "board/board_globals.h"
-#include "board/board_redraw.h"
-#include "board/canvas_seams.h"
-#include "board/canvas_state.h"
 #include "board/compass_rays.h"
 #include "board/drags/drag_geometry.h"
 #include "board/instruments/instrument_globals.h"
 #include "board/page_ruler_geometry.h"
-#include "board/primitives/primitive_globals.h"
+#include "board/render/board_redraw.h"
+#include "board/tool_frame/canvas_seams.h"
+#include "board/tool_frame/canvas_state.h"
+#include "primitives/primitive_globals.h"
 #include "runtime/controls.h"
 #include "runtime/numbers.h"
 #include "shell/board_items.h"
@@ -18,8 +18,8 @@
 #include "shell/program_procedures.h"
 
 #include <array>
-#include <optional>
 #include <cmath>
+#include <optional>
 
 namespace board {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The drag steps of the board canvas: each moves the dragged sprite (the last element of
 // BoardSprites) towards the mouse of the move event's record, within the bounds of the sheet.
-#include "board/board_input.h"
+#include "board/tool_frame/board_input.h"
 
 namespace board {
 

@@ -3,7 +3,7 @@
 // every move: the frame of the selection and screenshot modes, the straight segment of
 // the line series and single lines, and the straight or bent segment of the curve series.
 // Each takes the record of the move event.
-#include "board/board_input.h"
+#include "board/tool_frame/board_input.h"
 
 namespace board {
 

@@ -2,9 +2,9 @@
 // The frame drawn from a press point in idle mode and by the selection and screenshot
 // frames: held from the press to the release, drawn as a rubber band by the moves and once
 // by the next full render after the press.
-#include "board/board_input.h"
-#include "board/canvas_state.h"
-#include "sheets/paper/sheet_frame.h"
+#include "board/tool_frame/board_input.h"
+#include "board/tool_frame/canvas_state.h"
+#include "paper/sheet_frame.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "board/instruments/sprite_replacement.h"
 
-#include "board/board_redraw.h"
+#include "board/render/board_redraw.h"
 #include "runtime/controls.h"
 #include "runtime/images.h"
 #include "shell/global_state.h"

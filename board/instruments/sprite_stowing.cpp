@@ -1,8 +1,8 @@
 // Stowing the tool sprites: their homes are remembered and the sprites of tools not in
 // use go to the parking place off the sheet.
 #include "board/board_globals.h"
+#include "board/tool_frame/tool_table.h"
 #include "board/tool_sprites.h"
-#include "board/tool_table.h"
 #include "shell/board_items.h"
 #include "shell/board_scale.h"
 #include "shell/global_state.h"

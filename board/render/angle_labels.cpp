@@ -1,4 +1,4 @@
-#include "board/angle_labels.h"
+#include "board/render/angle_labels.h"
 
 #include "runtime/core/text.h"
 #include "runtime/fonts.h"

@@ -1,18 +1,18 @@
 // RedrawBoard and the full render of a page: the page background, then every visible
 // object of the page in fixed passes by kind (or the layer view), then the sheet frame.
-#include "board/board_redraw.h"
+#include "board/render/board_redraw.h"
 
 #include "board/board_settings.h"
 #include "board/drags/frame_drag.h"
-#include "board/object_drawing.h"
-#include "board/object_drawing_kinds.h"
-#include "board/page_background.h"
-#include "board/quick_redraw.h"
-#include "board/script_object_drawing.h"
+#include "board/render/object_drawing.h"
+#include "board/render/object_drawing_kinds.h"
+#include "board/render/page_background.h"
+#include "board/render/quick_redraw.h"
+#include "board/render/script_object_drawing.h"
+#include "board/tool_frame/tool_table.h"
+#include "paper/sheet_frame.h"
 #include "runtime/canvas_backing.h"
-#include "board/tool_table.h"
 #include "runtime/draw_target.h"
-#include "sheets/paper/sheet_frame.h"
 #include "shell/global_state.h"
 #include "shell/global_tables.h"
 #include "shell/numbers.h"
@@ -35,9 +35,8 @@ namespace K = shell::ObjectKindCodes;
 
 constexpr int kAllLayers = -1;
 constexpr int kLargestMoneyCode = 15;
-constexpr int kKindCount = 256;
 
-using KindSet = std::bitset<kKindCount>;
+using KindSet = std::bitset<shell::kKindValueCount>;
 
 KindSet Kinds(std::initializer_list<std::uint8_t> kinds) {
   KindSet set;

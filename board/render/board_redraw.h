@@ -1,7 +1,7 @@
 #pragma once
 // The board redraw: the full render of the current page and the quick mode over the page
 // cache, and the refreshes that renew the page cache.
-#include "board/primitives/draw_style.h"
+#include "primitives/draw_style.h"
 #include "shell/board_items.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "board/box_object_drawing.h"
+#include "board/render/box_object_drawing.h"
 
 #include "runtime/core/seams.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Boxes and their text layers, text boxes, the full-page text, pictures, money pieces and
 // the page set-up records as DrawObject meets them.
-#include "board/primitives/draw_style.h"
+#include "primitives/draw_style.h"
 #include "shell/drawing_object.h"
 
 namespace board {

@@ -1,9 +1,9 @@
 // The records of a dimension: extension strokes, the dimension line with its end marks
 // (arrow, slash or dot) and the measure number.
 #include "board/board_settings.h"
-#include "board/object_drawing_kinds.h"
-#include "board/primitives/draw_style.h"
-#include "board/primitives/raster_lines.h"
+#include "board/render/object_drawing_kinds.h"
+#include "primitives/draw_style.h"
+#include "primitives/raster_lines.h"
 #include "runtime/core/text.h"
 #include "runtime/draw_target.h"
 #include "runtime/fonts.h"

@@ -1,11 +1,11 @@
 // The line kinds of DrawObject: guide lines, straight lines of every line type, the
 // adjustable-thickness and timber lines, arcs, three- and four-point curves and fills.
-#include "board/angle_labels.h"
 #include "board/board_settings.h"
-#include "board/object_drawing_kinds.h"
-#include "board/primitives/draw_style.h"
-#include "board/primitives/raster_lines.h"
-#include "board/primitives/vector_strokes.h"
+#include "board/render/angle_labels.h"
+#include "board/render/object_drawing_kinds.h"
+#include "primitives/draw_style.h"
+#include "primitives/raster_lines.h"
+#include "primitives/vector_strokes.h"
 #include "runtime/core/text.h"
 #include "runtime/draw_target.h"
 #include "runtime/raster_drawing.h"

@@ -1,4 +1,4 @@
-#include "board/live_feedback_seams.h"
+#include "board/render/live_feedback_seams.h"
 
 #include "runtime/core/seams.h"
 

@@ -1,9 +1,9 @@
-#include "board/object_drawing.h"
+#include "board/render/object_drawing.h"
 
-#include "board/box_object_drawing.h"
-#include "board/object_drawing_kinds.h"
-#include "board/script_object_drawing.h"
-#include "board/tool_table.h"
+#include "board/render/box_object_drawing.h"
+#include "board/render/object_drawing_kinds.h"
+#include "board/render/script_object_drawing.h"
+#include "board/tool_frame/tool_table.h"
 #include "runtime/draw_target.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
@@ -25,11 +25,9 @@ struct DispatchRow {
   Drawer Draw;
 };
 
-constexpr int kKindCount = 256;
-
 // Which drawer each kind goes to; kinds in no row draw nothing.
-const std::array<Drawer, kKindCount> &DispatchTable() {
-  static const std::array<Drawer, kKindCount> table = [] {
+const std::array<Drawer, shell::kKindValueCount> &DispatchTable() {
+  static const std::array<Drawer, shell::kKindValueCount> table = [] {
     const DispatchRow rows[] = {
         {{K::VerticalGuideLine, K::HorizontalGuideLine, K::WideSolidLine, K::WideLine, K::OnePixelThinLine,
           K::SetSquareGuideLine, K::ThinLine, K::TimberEavesMainSide, K::TimberEavesOrGableSideFace,
@@ -56,7 +54,7 @@ const std::array<Drawer, kKindCount> &DispatchTable() {
           K::ScriptFootnote, K::ScriptElement106, K::ScriptPictureCaption},
          DrawScriptElementObject},
     };
-    std::array<Drawer, kKindCount> kinds{};
+    std::array<Drawer, shell::kKindValueCount> kinds{};
     for (const DispatchRow &row : rows) {
       for (const std::uint8_t kind : row.Kinds) {
         kinds[kind] = row.Draw;

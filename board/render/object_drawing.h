@@ -2,7 +2,7 @@
 // Drawing one stored object on the target the caller opened: the board canvas, a picture or
 // the printed page. The object kind alone chooses how; the callers choose which objects
 // (page, visibility, layer, the order of the passes) and with which measures.
-#include "board/primitives/draw_style.h"
+#include "primitives/draw_style.h"
 #include "shell/drawing_object.h"
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 // The drawers DrawObject dispatches to, one per family of kinds. Each draws the record on
 // the output its caller opened (raster drawing is open when it is called, and open again on
 // the same target when it returns), with the caller's measures.
-#include "board/highlight_group.h"
-#include "board/primitives/draw_style.h"
+#include "board/tool_frame/highlight_group.h"
+#include "primitives/draw_style.h"
 #include "shell/drawing_object.h"
 
 namespace board {

@@ -2,7 +2,7 @@
 // The page layer under the objects: sheet, ruling or grid, title block, view-divider axes,
 // tape measures and sprites, and the clip of the drawing area; and the white veil over the
 // lower transparent layers.
-#include "board/primitives/draw_style.h"
+#include "primitives/draw_style.h"
 #include "runtime/draw_target.h"
 
 #include <QRect>

@@ -1,16 +1,16 @@
 // The quick mode of RedrawBoard: the page-cache picture and, by working mode, the live
 // feedback of the tool in use. It never walks ObjectList.
-#include "board/quick_redraw.h"
+#include "board/render/quick_redraw.h"
 
 #include "arithmetic/host/calc_box_text.h"
 #include "board/board_globals.h"
-#include "board/board_redraw.h"
 #include "board/board_settings.h"
-#include "board/live_feedback_seams.h"
-#include "board/primitives/vector_strokes.h"
-#include "board/script_object_drawing.h"
-#include "board/tool_table.h"
+#include "board/render/board_redraw.h"
+#include "board/render/live_feedback_seams.h"
+#include "board/render/script_object_drawing.h"
+#include "board/tool_frame/tool_table.h"
 #include "board/tools/set_square.h"
+#include "primitives/vector_strokes.h"
 #include "runtime/canvas_backing.h"
 #include "runtime/controls.h"
 #include "runtime/core/text.h"

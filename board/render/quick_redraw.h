@@ -1,7 +1,7 @@
 #pragma once
 // The quick mode of the board redraw: the page cache with the live feedback of the working
 // mode (moved sprites, guide lines through markers and handles, previews, highlights).
-#include "board/primitives/raster_lines.h"
+#include "primitives/raster_lines.h"
 #include "shell/board_items.h"
 
 namespace board {

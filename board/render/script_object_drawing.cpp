@@ -1,4 +1,4 @@
-#include "board/script_object_drawing.h"
+#include "board/render/script_object_drawing.h"
 
 #include "runtime/core/seams.h"
 

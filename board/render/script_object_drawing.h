@@ -1,6 +1,6 @@
 #pragma once
 // Script elements and the script-row registry as DrawObject meets them.
-#include "board/primitives/draw_style.h"
+#include "primitives/draw_style.h"
 #include "shell/drawing_object.h"
 
 namespace board {

@@ -1,9 +1,9 @@
 // Line series and curve series: one anti-aliased path per group, collected from the head
 // and its segments and stroked when the terminator record ("Ende") is drawn.
-#include "board/object_drawing.h"
-#include "board/object_drawing_kinds.h"
-#include "board/primitives/draw_style.h"
-#include "board/primitives/vector_strokes.h"
+#include "board/render/object_drawing.h"
+#include "board/render/object_drawing_kinds.h"
+#include "primitives/draw_style.h"
+#include "primitives/vector_strokes.h"
 #include "runtime/core/text.h"
 #include "runtime/vector_drawing.h"
 #include "shell/global_state.h"

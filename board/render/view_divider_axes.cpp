@@ -1,4 +1,4 @@
-#include "board/view_divider_axes.h"
+#include "board/render/view_divider_axes.h"
 
 #include "runtime/core/text.h"
 #include "runtime/draw_target.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The view-divider axes of a three-view sheet: a vertical and a horizontal axis with a cyan
 // side line two cells to each side, and the red 45-degree line from their crossing.
-#include "board/primitives/draw_style.h"
+#include "primitives/draw_style.h"
 
 namespace board {
 

@@ -1,12 +1,12 @@
-#include "board/board_events.h"
+#include "board/tool_frame/board_events.h"
 
 #include "board/board_globals.h"
-#include "board/board_input.h"
-#include "board/board_redraw.h"
-#include "board/canvas_state.h"
 #include "board/instruments/sprite_list.h"
-#include "board/pick_object.h"
-#include "board/tool_table.h"
+#include "board/render/board_redraw.h"
+#include "board/tool_frame/board_input.h"
+#include "board/tool_frame/canvas_state.h"
+#include "board/tool_frame/pick_object.h"
+#include "board/tool_frame/tool_table.h"
 #include "runtime/controls.h"
 #include "runtime/events.h"
 #include "shell/board_items.h"
@@ -94,7 +94,8 @@ void HandleCanvasMove() {
 }
 
 void HandleCanvasRightRelease() {
-  SpritePicked = PickSpriteAt(shell::BoardSprites, CurrentBoardInput.CanvasX, CurrentBoardInput.CanvasY) ? 1 : 0;
+  SpritePicked =
+      PickSpriteAt(shell::BoardSprites, CurrentBoardInput.CanvasX, CurrentBoardInput.CanvasY) ? 1 : 0;
   if (SpritePicked != 0) {
     RedrawBoard(C::BoardCanvas, shell::BoardSprites);
   }

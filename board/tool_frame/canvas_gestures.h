@@ -1,7 +1,7 @@
 #pragma once
 // What a left press and a mouse move on the board canvas do, by tool; the tool table names
 // them per working mode and the canvas dispatcher runs them with the event's record.
-#include "board/board_input.h"
+#include "board/tool_frame/board_input.h"
 
 namespace board {
 

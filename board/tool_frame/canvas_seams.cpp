@@ -1,4 +1,4 @@
-#include "board/canvas_seams.h"
+#include "board/tool_frame/canvas_seams.h"
 
 #include "runtime/core/seams.h"
 

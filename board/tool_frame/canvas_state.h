@@ -4,7 +4,7 @@
 // drawn is board::HeldFrame (drags/frame_drag.h), the curve series' step
 // board::CurveSeriesStep (tools/curve_series_gesture.h); the mouse is the canvas event's
 // record, board::CurrentBoardInput.
-#include "board/primitives/raster_lines.h"
+#include "primitives/raster_lines.h"
 
 #include <QString>
 #include <cstdint>

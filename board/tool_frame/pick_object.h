@@ -1,7 +1,7 @@
 #pragma once
 // The release of the left button on the board canvas: the tool table names each working
 // mode's release, and PickObjectAtCursor runs the one of the current mode.
-#include "board/board_input.h"
+#include "board/tool_frame/board_input.h"
 
 namespace board {
 

@@ -1,9 +1,9 @@
-#include "board/setting_redraws.h"
+#include "board/tool_frame/setting_redraws.h"
 
 #include "board/board_globals.h"
-#include "board/board_redraw.h"
 #include "board/compass_rays.h"
 #include "board/line_type_combo.h"
+#include "board/render/board_redraw.h"
 #include "board/tools/series_group_move.h"
 #include "board/tools/series_preview.h"
 #include "board/tools/set_square.h"

@@ -1,6 +1,6 @@
-#include "board/tool_commits.h"
+#include "board/tool_frame/tool_commits.h"
 
-#include "board/tool_state.h"
+#include "board/tool_frame/tool_state.h"
 #include "board/tools/calc_box.h"
 #include "board/tools/eraser.h"
 #include "board/tools/money_box.h"

@@ -1,4 +1,4 @@
-#include "board/tool_settings.h"
+#include "board/tool_frame/tool_settings.h"
 
 #include "board/tools/dimension_line.h"
 #include "runtime/controls.h"

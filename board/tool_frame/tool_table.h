@@ -2,8 +2,8 @@
 // The board's tools by working mode: one row per mode with the procedures that the canvas
 // events, "Übernehmen", "Abbrechen", the quick redraw, the step buttons and the tool row's
 // settings (colour, line type) reach. Nothing else decides by the working mode which tool acts.
-#include "board/board_input.h"
-#include "board/highlight_group.h"
+#include "board/tool_frame/board_input.h"
+#include "board/tool_frame/highlight_group.h"
 #include "shell/board_items.h"
 
 #include <array>
@@ -39,8 +39,8 @@ struct ToolRow {
   StepProcedure StepMove = nullptr;
   // A left release offers "Übernehmen"; false for the frames, whose release ends them.
   bool ReleaseOffersCommit = true;
-  ToolProcedure Commit = nullptr;  // "Übernehmen"; nullptr: the mode commits nothing
-  ToolProcedure Cancel = nullptr;  // "Abbrechen", before the board returns to idle mode
+  ToolProcedure Commit = nullptr; // "Übernehmen"; nullptr: the mode commits nothing
+  ToolProcedure Cancel = nullptr; // "Abbrechen", before the board returns to idle mode
   // The tool's gesture record back to its start, run by the tool's start and its cancel
   // (and by every tool's end); nullptr: the mode keeps no gesture between its events.
   ToolProcedure ResetGesture = nullptr;

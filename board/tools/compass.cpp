@@ -1,15 +1,15 @@
 #include "board/tools/compass.h"
 
 #include "arithmetic/written_host.h"
-#include "board/board_redraw.h"
 #include "board/compass_rays.h"
 #include "board/instruments/instrument_rebuilds.h"
 #include "board/instruments/sprite_replacement.h"
 #include "board/line_type_combo.h"
 #include "board/orientation_thumbnail.h"
+#include "board/render/board_redraw.h"
+#include "board/tool_frame/tool_state.h"
+#include "board/tool_frame/tool_table.h"
 #include "board/tool_sprites.h"
-#include "board/tool_state.h"
-#include "board/tool_table.h"
 #include "board/tools/compass_geometry.h"
 #include "board/tools/tool_controls.h"
 #include "help/help_places.h"
@@ -39,7 +39,7 @@ namespace W = shell::WindowNumbers;
 namespace K = shell::ObjectKindCodes;
 using shell::Globals;
 
-constexpr qint64 kPressed = 1;
+constexpr qint64 kCompassButtonPressed = 1;
 constexpr int kIconField = 0;
 constexpr float kCentreDivisor = 2;
 
@@ -127,7 +127,7 @@ void ActivateCompassTool() {
   shell::RestrictMenusForTool();
   if (IsToolInUse(shell::WorkModeCodes::Compass)) {
     if (Valid(C::CompassButton)) {
-      runtime::SetControlState(C::CompassButton, kPressed);
+      runtime::SetControlState(C::CompassButton, kCompassButtonPressed);
     }
   } else {
     StartCompass();

@@ -1,7 +1,7 @@
 #pragma once
 // The arithmetic of the three- and four-point curve: which handle an option button or a
 // coordinate spin belongs to, and the stored points of the curve through the handles.
-#include "board/primitives/raster_lines.h"
+#include "primitives/raster_lines.h"
 
 #include <QStringView>
 #include <array>

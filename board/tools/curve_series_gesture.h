@@ -1,8 +1,8 @@
 #pragma once
 // The curve series' step between its presses and releases: a segment is placed by one
 // press and release, then bent by the next drag and recorded by its release.
-#include "board/canvas_state.h"
-#include "board/primitives/raster_lines.h"
+#include "board/tool_frame/canvas_state.h"
+#include "primitives/raster_lines.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // where the measure number stands (rotated about one point, or upright at another) for each
 // line direction and number placement. Every point is in canvas pixels; the caller divides
 // by the zoom factor to store it.
-#include "board/primitives/raster_lines.h"
+#include "primitives/raster_lines.h"
 
 #include <QString>
 #include <vector>

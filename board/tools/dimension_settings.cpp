@@ -1,6 +1,6 @@
 #include "board/tools/dimension_settings.h"
 
-#include "board/board_redraw.h"
+#include "board/render/board_redraw.h"
 #include "board/tools/dimension_line.h"
 #include "runtime/controls.h"
 #include "runtime/menus.h"

@@ -4,9 +4,9 @@
 
 #include "arithmetic/written_host.h"
 #include "board/orientation_thumbnail.h"
+#include "board/tool_frame/tool_state.h"
+#include "board/tool_frame/tool_table.h"
 #include "board/tool_sprites.h"
-#include "board/tool_state.h"
-#include "board/tool_table.h"
 #include "board/tools/eraser_controls.h"
 #include "board/tools/eraser_geometry.h"
 #include "board/tools/tool_controls.h"

@@ -1,7 +1,7 @@
 #include "board/tools/eraser_controls.h"
 
-#include "board/board_redraw.h"
 #include "board/board_settings.h"
+#include "board/render/board_redraw.h"
 #include "board/tools/eraser_geometry.h"
 #include "runtime/controls.h"
 #include "shell/board_items.h"

@@ -1,7 +1,7 @@
 #include "board/tools/eraser_highlight.h"
 
-#include "board/primitives/raster_lines.h"
 #include "board/tools/eraser_controls.h"
+#include "primitives/raster_lines.h"
 #include "runtime/controls.h"
 #include "runtime/draw_target.h"
 #include "runtime/raster_drawing.h"

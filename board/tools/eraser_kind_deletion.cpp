@@ -1,7 +1,7 @@
 // The eraser's deletion by kind: an entry of the object-kind combo that deletes starts its
 // deletion mode, and "Löschen ausführen" removes every object of its kinds on the current
 // page and layer.
-#include "board/board_redraw.h"
+#include "board/render/board_redraw.h"
 #include "board/tools/eraser.h"
 #include "board/tools/eraser_controls.h"
 #include "board/tools/eraser_geometry.h"

@@ -1,7 +1,7 @@
 // The eraser's object search: a release tests the records of the current page and layer
 // against the chosen object-kind entry until one is found; "nächster TREFFER" marks the find
 // and searches again at the same point.
-#include "board/board_input.h"
+#include "board/tool_frame/board_input.h"
 #include "board/tools/eraser.h"
 #include "board/tools/eraser_controls.h"
 #include "board/tools/eraser_geometry.h"

@@ -1,8 +1,8 @@
 #include "board/tools/fill.h"
 
 #include "arithmetic/written_host.h"
-#include "board/tool_state.h"
-#include "board/tool_table.h"
+#include "board/tool_frame/tool_state.h"
+#include "board/tool_frame/tool_table.h"
 #include "board/tools/tool_controls.h"
 #include "help/help_places.h"
 #include "runtime/controls.h"

@@ -1,7 +1,7 @@
 #include "board/tools/guide_line_zero.h"
 
-#include "board/canvas_state.h"
 #include "board/drags/drag_geometry.h"
+#include "board/tool_frame/canvas_state.h"
 #include "runtime/controls.h"
 #include "shell/numbers.h"
 

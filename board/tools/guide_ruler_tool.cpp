@@ -1,11 +1,11 @@
 #include "board/tools/guide_ruler_tool.h"
 
-#include "board/board_redraw.h"
 #include "board/instruments/instrument_rebuilds.h"
 #include "board/instruments/sprite_replacement.h"
 #include "board/orientation_thumbnail.h"
+#include "board/render/board_redraw.h"
+#include "board/tool_frame/tool_state.h"
 #include "board/tool_sprites.h"
-#include "board/tool_state.h"
 #include "board/tools/tool_controls.h"
 #include "runtime/controls.h"
 #include "runtime/menus.h"

@@ -1,10 +1,10 @@
 #include "board/tools/hammer.h"
 
 #include "board/board_globals.h"
-#include "board/board_redraw.h"
 #include "board/colour_swatches.h"
 #include "board/object_control_window.h"
-#include "board/tool_table.h"
+#include "board/render/board_redraw.h"
+#include "board/tool_frame/tool_table.h"
 #include "board/tools/calc_box.h"
 #include "board/tools/eraser.h"
 #include "board/tools/eraser_geometry.h"

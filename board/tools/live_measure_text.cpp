@@ -2,7 +2,7 @@
 // would stand if "Übernehmen" were pressed now, and copied into the number field.
 #include "board/board_globals.h"
 #include "board/board_settings.h"
-#include "board/live_feedback_seams.h"
+#include "board/render/live_feedback_seams.h"
 #include "board/tools/dimension_number.h"
 #include "runtime/controls.h"
 #include "runtime/core/text.h"

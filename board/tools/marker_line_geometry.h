@@ -1,7 +1,7 @@
 #pragma once
 // The geometry of the segment markers: the tip of a marker picture, the line stored between
 // two tips, and how far the one-pixel arrows may move a marker.
-#include "board/primitives/raster_lines.h"
+#include "primitives/raster_lines.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 
 #include "board/board_globals.h"
 #include "board/board_settings.h"
-#include "board/primitives/raster_lines.h"
+#include "primitives/raster_lines.h"
 #include "runtime/controls.h"
 #include "runtime/core/text.h"
 #include "shell/codes.h"

@@ -1,7 +1,7 @@
 #include "board/tools/object_deletion.h"
 
-#include "board/board_redraw.h"
 #include "board/guide_rulers.h"
+#include "board/render/board_redraw.h"
 #include "board/tools/eraser.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"

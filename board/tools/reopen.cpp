@@ -1,10 +1,10 @@
 #include "board/tools/reopen.h"
 
-#include "board/board_redraw.h"
 #include "board/colour_swatches.h"
 #include "board/instruments/instrument_globals.h"
 #include "board/instruments/instrument_rebuilds.h"
-#include "board/tool_table.h"
+#include "board/render/board_redraw.h"
+#include "board/tool_frame/tool_table.h"
 #include "board/tools/compass.h"
 #include "board/tools/eraser_geometry.h"
 #include "board/tools/marker_line.h"

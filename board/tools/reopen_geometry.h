@@ -3,7 +3,7 @@
 // which kind, the line direction and line type it is shown with, where the segment
 // markers go so that their tips sit on its ends, and the panel texts of its width, radius
 // and angles. Pure functions on plain values.
-#include "board/primitives/raster_lines.h"
+#include "primitives/raster_lines.h"
 #include "shell/drawing_object.h"
 
 #include <QString>

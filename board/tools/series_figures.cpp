@@ -1,6 +1,6 @@
 #include "board/tools/series_figures.h"
 
-#include "board/tool_table.h"
+#include "board/tool_frame/tool_table.h"
 #include "board/tools/series_commit.h"
 #include "board/tools/series_segments.h"
 #include "board/tools/series_step_undo.h"

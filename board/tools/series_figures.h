@@ -2,7 +2,7 @@
 // The figures the series tools build, as the tool table hands them to the series' commit,
 // undo and closing: what differs between a line series, single lines, a curve series and
 // the fill points.
-#include "board/primitives/raster_lines.h"
+#include "primitives/raster_lines.h"
 #include "shell/drawing_object.h"
 
 namespace board {

@@ -1,7 +1,7 @@
 #include "board/tools/series_group_move.h"
 
 #include "board/board_globals.h"
-#include "board/object_drawing.h"
+#include "board/render/object_drawing.h"
 #include "board/tools/series_geometry.h"
 #include "board/tools/series_settings.h"
 #include "runtime/core/list.h"

@@ -1,9 +1,9 @@
 #include "board/tools/series_segments.h"
 
 #include "board/board_globals.h"
-#include "board/canvas_state.h"
 #include "board/line_type_combo.h"
 #include "board/object_control_window.h"
+#include "board/tool_frame/canvas_state.h"
 #include "board/tools/series_figures.h"
 #include "board/tools/series_preview.h"
 #include "board/tools/series_settings.h"

@@ -1,7 +1,7 @@
 #include "board/tools/series_step_undo.h"
 
 #include "board/board_globals.h"
-#include "board/board_redraw.h"
+#include "board/render/board_redraw.h"
 #include "board/tools/series_figures.h"
 #include "board/tools/series_preview.h"
 #include "board/tools/tool_controls.h"

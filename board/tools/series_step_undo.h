@@ -2,7 +2,7 @@
 // A series' own undo while it is built: the undo and redo buttons take its last segment back
 // and put it in again; after an undo the next segment starts where the removed one started,
 // after a redo where the restored one ends.
-#include "board/primitives/raster_lines.h"
+#include "primitives/raster_lines.h"
 #include "shell/drawing_object.h"
 
 namespace board {

@@ -1,7 +1,7 @@
 #pragma once
 // The timber-house elements placed between the two segment-marker tips: which record kind
 // an element type and line direction give, and the geometry stored for it.
-#include "board/primitives/raster_lines.h"
+#include "primitives/raster_lines.h"
 
 #include <array>
 #include <cstdint>

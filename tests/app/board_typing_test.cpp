@@ -1,7 +1,8 @@
 // Typing on the board through the event loop: the characters of the task box, the
 // Actionbox and the result box, the "=" that checks a task, and the cursor keys and
 // Delete of the main window, with the working mode prepared as the box tools leave it.
-#include "board/canvas_state.h"
+#include "app/event_loop.h"
+#include "board/tool_frame/canvas_state.h"
 #include "runtime/core/list.h"
 #include "runtime/core/seams.h"
 #include "runtime/dialogs.h"
@@ -9,9 +10,8 @@
 #include "runtime/menus.h"
 #include "shell/board_items.h"
 #include "shell/global_state.h"
-#include "shell/program/event_loop.h"
+#include "tests/app/main_window_fixture.h"
 #include "tests/board/board_fixture.h"
-#include "tests/shell/program/main_window_fixture.h"
 #include "tests/support/dialog_script.h"
 
 #include <functional>
@@ -110,7 +110,6 @@ protected:
 
   // The quick redraw of a calc-box mode draws the box text.
   static bool Redrawn() { return runtime::SeamsHit().contains(QStringLiteral("DrawCalcBoxText")); }
-
 };
 
 // The text of a task-box field, or of the term in the other modes.

@@ -1,5 +1,6 @@
 // The event loop hands each event by its kind and one number to the row of its table;
 // numbers without a row do nothing.
+#include "app/dispatch_tables.h"
 #include "runtime/controls.h"
 #include "runtime/external_programs.h"
 #include "runtime/menus.h"
@@ -7,11 +8,10 @@
 #include "sheets/three_view_window.h"
 #include "shell/global_tables.h"
 #include "shell/personal_data.h"
-#include "shell/program/dispatch_tables.h"
 #include "shell/settings_window.h"
 #include "shell/web_site.h"
-#include "tests/shell/program/event_fixture.h"
-#include "tests/shell/program/main_window_fixture.h"
+#include "tests/app/event_fixture.h"
+#include "tests/app/main_window_fixture.h"
 #include "worksheet/assignment_window.h"
 
 #include <functional>

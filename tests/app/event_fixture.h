@@ -2,12 +2,12 @@
 // The event loop's tests: a program folder as the working folder, the data model reset,
 // every dialog answered from the script, and events handed to the loop's dispatch as the
 // runtime's queue delivers them.
+#include "app/event_loop.h"
 #include "runtime/core/seams.h"
 #include "runtime/dialogs.h"
 #include "runtime/events.h"
 #include "runtime/windows.h"
 #include "shell/data_model.h"
-#include "shell/program/event_loop.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/program_folder.h"
 

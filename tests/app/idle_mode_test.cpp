@@ -1,5 +1,6 @@
 // Idle mode: the way back from every tool action, the shorter way when the board rests
 // already, the money piece returned from an unfinished move, and the step-move controls.
+#include "app/idle_mode.h"
 #include "runtime/controls.h"
 #include "runtime/core/seams.h"
 #include "runtime/menus.h"
@@ -10,8 +11,7 @@
 #include "shell/global_state.h"
 #include "shell/numbers.h"
 #include "shell/object_lists.h"
-#include "shell/program/idle_mode.h"
-#include "tests/shell/program/main_window_fixture.h"
+#include "tests/app/main_window_fixture.h"
 
 namespace mainwindowtest {
 namespace {

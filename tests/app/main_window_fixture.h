@@ -1,11 +1,11 @@
 #pragma once
 // The main window built in a program folder of its own, with the staged language file and,
 // unless a test says otherwise, a small picture for every picture file the window loads.
+#include "app/main_window.h"
 #include "runtime/images.h"
 #include "runtime/windows.h"
 #include "shell/data_model.h"
 #include "shell/language_texts.h"
-#include "shell/program/main_window.h"
 #include "shell/program_folder.h"
 #include "shell/program_pictures.h"
 #include "tests/support/dialog_script.h"

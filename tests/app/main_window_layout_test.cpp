@@ -6,7 +6,7 @@
 #include "shell/global_state.h"
 #include "shell/main_window_layout.h"
 #include "shell/numbers.h"
-#include "tests/shell/program/main_window_fixture.h"
+#include "tests/app/main_window_fixture.h"
 
 #include <cmath>
 

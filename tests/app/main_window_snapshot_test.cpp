@@ -7,7 +7,7 @@
 #include "runtime/windows.h"
 #include "shell/main_window_layout.h"
 #include "shell/numbers.h"
-#include "tests/shell/program/main_window_fixture.h"
+#include "tests/app/main_window_fixture.h"
 #include "tests/support/cut_texts.h"
 
 #include <QApplication>

@@ -9,8 +9,8 @@
 #include "shell/global_state.h"
 #include "shell/language_texts.h"
 #include "shell/numbers.h"
-#include "tests/shell/program/control_kinds.h"
-#include "tests/shell/program/main_window_fixture.h"
+#include "tests/app/control_kinds.h"
+#include "tests/app/main_window_fixture.h"
 
 #include <QLabel>
 #include <QTextDocument>

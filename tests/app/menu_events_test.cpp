@@ -2,6 +2,8 @@
 // item reaches its procedure with its arguments and sets the globals that procedure reads;
 // the layer items, the A3 sheets, the edit items on the selection and the clipboard picture
 // do what their sequences say.
+#include "app/menu_events.h"
+#include "app/program_procedures_install.h"
 #include "board/zoom.h"
 #include "runtime/clipboard.h"
 #include "runtime/controls.h"
@@ -22,12 +24,10 @@
 #include "shell/object_edits.h"
 #include "shell/object_kinds.h"
 #include "shell/object_lists.h"
-#include "shell/program/menu_events.h"
-#include "shell/program/program_procedures_install.h"
 #include "shell/program_procedures.h"
-#include "tests/shell/program/event_fixture.h"
-#include "tests/shell/program/main_window_fixture.h"
-#include "tests/shell/program/start_up_windows.h"
+#include "tests/app/event_fixture.h"
+#include "tests/app/main_window_fixture.h"
+#include "tests/app/start_up_windows.h"
 #include "worksheet/assignment_window.h"
 
 #include <QDir>

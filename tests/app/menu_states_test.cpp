@@ -1,14 +1,14 @@
 // The sets of menu items greyed and enabled together, on the full and on the minimal
 // worksheet menu, and the text popup of the right button pressed on the main window.
+#include "app/event_loop.h"
+#include "app/worksheet_menus.h"
 #include "runtime/core/seams.h"
 #include "runtime/events.h"
 #include "shell/document_menus.h"
 #include "shell/global_state.h"
 #include "shell/global_tables.h"
 #include "shell/menu_enabling.h"
-#include "shell/program/event_loop.h"
-#include "shell/program/worksheet_menus.h"
-#include "tests/shell/program/main_window_fixture.h"
+#include "tests/app/main_window_fixture.h"
 #include "tests/support/qt_printers.h"
 
 #include <QApplication>

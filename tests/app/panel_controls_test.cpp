@@ -1,7 +1,9 @@
 // The main window's panel and tool-window controls: each control event reaches the
 // procedures of its row, with the changes to controls and globals that row makes.
-#include "board/object_drawing.h"
-#include "board/script_object_drawing.h"
+#include "app/event_loop.h"
+#include "app/gallery_previews.h"
+#include "board/render/object_drawing.h"
+#include "board/render/script_object_drawing.h"
 #include "board/tool_sprites.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
@@ -16,10 +18,8 @@
 #include "shell/global_tables.h"
 #include "shell/object_kinds.h"
 #include "shell/object_lists.h"
-#include "shell/program/event_loop.h"
-#include "shell/program/gallery_previews.h"
-#include "tests/shell/program/main_window_fixture.h"
-#include "tests/shell/program/start_up_windows.h"
+#include "tests/app/main_window_fixture.h"
+#include "tests/app/start_up_windows.h"
 #include "worksheet/assignment_window.h"
 
 #include <QDate>

@@ -1,13 +1,13 @@
 // The step photo viewer's buttons page through the photos of the current page, found by
 // the page title in the picture folder.
+#include "app/event_loop.h"
+#include "app/photo_viewer_controls.h"
 #include "runtime/controls.h"
 #include "runtime/events.h"
 #include "runtime/images.h"
 #include "runtime/windows.h"
 #include "sheets/sheet_properties_window.h"
-#include "shell/program/event_loop.h"
-#include "shell/program/photo_viewer_controls.h"
-#include "tests/shell/program/event_fixture.h"
+#include "tests/app/event_fixture.h"
 #include "tests/support/temp_folder.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 #pragma once
 // The program's two font files in the program folder (the working folder), made from the
 // free fonts the program's own files are staged from.
-#include "shell/program/program_fonts.h"
+#include "app/program_fonts.h"
 #include "shell/program_folder.h"
 
 #include <QFile>

@@ -3,8 +3,8 @@
 #include "runtime/external_programs.h"
 #include "runtime/menus.h"
 #include "runtime/windows.h"
-#include "tests/shell/program/event_fixture.h"
-#include "tests/shell/program/main_window_fixture.h"
+#include "tests/app/event_fixture.h"
+#include "tests/app/main_window_fixture.h"
 #include "tests/support/temp_folder.h"
 
 #include <QFile>

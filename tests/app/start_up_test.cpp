@@ -1,5 +1,7 @@
 // The start-up in a program folder: the splash window's progress, the storage folder's
 // set-up when its path file is missing, the fonts, the help pages and the shown main window.
+#include "app/main_program.h"
+#include "app/progress_label.h"
 #include "runtime/controls.h"
 #include "runtime/core/codepage.h"
 #include "runtime/core/files.h"
@@ -7,13 +9,11 @@
 #include "runtime/menus.h"
 #include "shell/global_tables.h"
 #include "shell/personal_data.h"
-#include "shell/program/main_program.h"
-#include "shell/program/progress_label.h"
 #include "shell/settings_window.h"
 #include "shell/splash_window.h"
 #include "shell/storage_folder.h"
-#include "tests/shell/program/event_fixture.h"
-#include "tests/shell/program/program_fonts_fixture.h"
+#include "tests/app/event_fixture.h"
+#include "tests/app/program_fonts_fixture.h"
 #include "tests/support/cut_texts.h"
 #include "worksheet/start_gallery.h"
 

@@ -1,5 +1,6 @@
 // The task box's layer buttons, the answer fields of the written calculation and the aid
 // buttons beside the board, through the event loop.
+#include "app/event_loop.h"
 #include "arithmetic/written_host.h"
 #include "arithmetic/written_state.h"
 #include "runtime/controls.h"
@@ -10,7 +11,6 @@
 #include "runtime/windows.h"
 #include "shell/data_model.h"
 #include "shell/global_state.h"
-#include "shell/program/event_loop.h"
 #include "shell/typing_keys.h"
 #include "tests/support/dialog_script.h"
 

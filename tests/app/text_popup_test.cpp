@@ -1,6 +1,8 @@
 // The items of the board's popup menus: the editing items of the text popup on the
 // rich-text editor, the font the editor gets back after a paste, the special characters,
 // the picture-element layouts and the coins and notes.
+#include "app/event_loop.h"
+#include "app/text_popup.h"
 #include "runtime/clipboard.h"
 #include "runtime/controls.h"
 #include "runtime/core/seams.h"
@@ -9,8 +11,6 @@
 #include "runtime/windows.h"
 #include "shell/data_model.h"
 #include "shell/global_state.h"
-#include "shell/program/event_loop.h"
-#include "shell/program/text_popup.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>

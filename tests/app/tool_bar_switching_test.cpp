@@ -1,6 +1,8 @@
 // Switching the tool row's bars, by the switches and by the menu "Werkzeugleisten": one bar
 // shown, its title and its item's check mark, and the text and calculation bar's box tools
 // against the script fonts of lined paper.
+#include "app/tool_bar_switching.h"
+#include "app/worksheet_menus.h"
 #include "runtime/controls.h"
 #include "runtime/menus.h"
 #include "runtime/status_bar.h"
@@ -8,10 +10,8 @@
 #include "shell/document_menus.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
-#include "shell/program/tool_bar_switching.h"
-#include "shell/program/worksheet_menus.h"
-#include "tests/shell/program/event_fixture.h"
-#include "tests/shell/program/main_window_fixture.h"
+#include "tests/app/event_fixture.h"
+#include "tests/app/main_window_fixture.h"
 
 #include <utility>
 #include <vector>

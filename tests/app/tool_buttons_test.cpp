@@ -1,5 +1,8 @@
 // The tool buttons: each greys the common menu items (or not), writes a restore point (or
 // not), sets the curve's point count where it has one, and calls its tool's starter.
+#include "app/event_loop.h"
+#include "app/tool_button_rows.h"
+#include "app/worksheet_menus.h"
 #include "board/board_globals.h"
 #include "board/object_control_window.h"
 #include "runtime/controls.h"
@@ -12,11 +15,8 @@
 #include "shell/object_edits.h"
 #include "shell/object_kinds.h"
 #include "shell/object_lists.h"
-#include "shell/program/event_loop.h"
-#include "shell/program/tool_button_rows.h"
-#include "shell/program/worksheet_menus.h"
-#include "tests/shell/program/main_window_fixture.h"
-#include "tests/shell/program/start_up_windows.h"
+#include "tests/app/main_window_fixture.h"
+#include "tests/app/start_up_windows.h"
 
 #include <QDir>
 #include <QTemporaryDir>

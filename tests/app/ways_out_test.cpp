@@ -1,16 +1,16 @@
 // The two ways out of the program: the main window's close box and "Beenden". Both save
 // an open worksheet into its archive, write the personal data, run the closing sequence
 // (unless a tool action is under way) and close the main window.
+#include "app/event_loop.h"
+#include "app/progress_label.h"
+#include "app/ways_out.h"
 #include "runtime/core/files.h"
 #include "runtime/core/seams.h"
 #include "runtime/events.h"
 #include "shell/personal_data.h"
-#include "shell/program/event_loop.h"
-#include "shell/program/progress_label.h"
-#include "shell/program/ways_out.h"
 #include "shell/settings_window.h"
-#include "tests/shell/program/main_window_fixture.h"
-#include "tests/shell/program/program_fonts_fixture.h"
+#include "tests/app/main_window_fixture.h"
+#include "tests/app/program_fonts_fixture.h"
 #include "tests/worksheet/assignment_fixture.h"
 #include "worksheet/closing.h"
 
@@ -24,7 +24,6 @@ using worksheettest::Summary;
 namespace Windows = shell::WindowNumbers;
 namespace Items = shell::ItemNumbers;
 namespace Modes = shell::WorkModeCodes;
-
 
 const QStringList kClosingProgress{"Schließen wird vorbereitet: 10 %", "Schließen wird vorbereitet: 30 %",
                                    "Schließen wird vorbereitet: 50 %", "Schließen wird vorbereitet: 90 %",

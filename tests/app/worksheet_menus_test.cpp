@@ -1,14 +1,14 @@
 // The two worksheet menus: their items for one- and several-page worksheets and for
 // gallery templates, their check marks and greyed items, and what every rebuild does to
 // the window around the menu bar.
+#include "app/program_procedures_install.h"
 #include "runtime/core/seams.h"
 #include "runtime/image_files.h"
 #include "runtime/images.h"
 #include "shell/global_state.h"
 #include "shell/global_tables.h"
-#include "shell/program/program_procedures_install.h"
 #include "shell/program_procedures.h"
-#include "tests/shell/program/main_window_fixture.h"
+#include "tests/app/main_window_fixture.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/qt_printers.h"
 

@@ -2,10 +2,10 @@
 // A board in a test window: canvas 124 with the controls the board reads (grade and scale
 // combos), the data model reset, a sheet at a zoom level, and helpers that add objects,
 // render the page and probe the canvas.
-#include "board/angle_labels.h"
-#include "board/board_redraw.h"
-#include "board/object_drawing.h"
-#include "board/page_background.h"
+#include "board/render/angle_labels.h"
+#include "board/render/board_redraw.h"
+#include "board/render/object_drawing.h"
+#include "board/render/page_background.h"
 #include "board/zoom.h"
 #include "runtime/canvas_backing.h"
 #include "runtime/colours.h"

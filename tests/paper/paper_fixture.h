@@ -2,14 +2,14 @@
 // The board canvas of a main window with the controls and menu items the sheet painters
 // read, a sheet of a document type and paper style at a zoom level, and the canvas's
 // pixels for probing.
-#include "board/primitives/primitive_globals.h"
+#include "paper/drawing_area.h"
+#include "primitives/primitive_globals.h"
 #include "runtime/canvas_backing.h"
 #include "runtime/colours.h"
 #include "runtime/controls.h"
 #include "runtime/draw_target.h"
 #include "runtime/fonts.h"
 #include "runtime/menus.h"
-#include "sheets/paper/drawing_area.h"
 #include "shell/board_scale.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"

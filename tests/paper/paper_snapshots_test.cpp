@@ -1,10 +1,10 @@
 // Pictures of every paper style for looking at: with BRETTOLO_SNAPSHOT_DIR set, the sheet
 // of each paper style and document type is rendered at zoom level 5 as the board's page
 // background does it (background, title block, frame) and written there as PNG.
-#include "sheets/paper/sheet_background.h"
-#include "sheets/paper/sheet_frame.h"
-#include "sheets/paper/title_block.h"
-#include "tests/sheets/paper/paper_fixture.h"
+#include "paper/sheet_background.h"
+#include "paper/sheet_frame.h"
+#include "paper/title_block.h"
+#include "tests/paper/paper_fixture.h"
 
 #include <QDir>
 

@@ -1,8 +1,8 @@
 // The projection grids of paper styles 3 to 8: the slanted families where their rows put
 // them, clipped to the drawing area, and the caption at the area's top-left corner.
-#include "sheets/paper/projection_grids.h"
-#include "sheets/paper/sheet_background.h"
-#include "tests/sheets/paper/paper_fixture.h"
+#include "paper/projection_grids.h"
+#include "paper/sheet_background.h"
+#include "tests/paper/paper_fixture.h"
 
 #include <numbers>
 

@@ -1,8 +1,8 @@
 // The sheet background on the board canvas: grey band and white sheet, the drawing area
 // by document type and paper style, squared, millimetre and lined paper, and the view
 // switches that hide them.
-#include "sheets/paper/sheet_background.h"
-#include "tests/sheets/paper/paper_fixture.h"
+#include "paper/sheet_background.h"
+#include "tests/paper/paper_fixture.h"
 
 namespace {
 

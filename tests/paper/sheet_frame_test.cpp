@@ -1,10 +1,10 @@
 // The sheet frame: a black 2-pixel frame along the margins of drawing sheets, none on
 // squared, lined and script pages or with the frame switch set; pending box text and the
 // rubber band of a starting drag; the drawing ends.
+#include "paper/sheet_background.h"
+#include "paper/sheet_frame.h"
 #include "runtime/core/seams.h"
-#include "sheets/paper/sheet_background.h"
-#include "sheets/paper/sheet_frame.h"
-#include "tests/sheets/paper/paper_fixture.h"
+#include "tests/paper/paper_fixture.h"
 
 namespace {
 

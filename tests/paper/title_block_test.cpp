@@ -1,10 +1,10 @@
 // The title block on the board: the ruled cells of A4 landscape, A4 portrait and A3 sheets
 // with their grey labels and black values, where it is left out, the A3 unit and margins,
 // and the viewing-direction arrows of three-view sheets.
+#include "paper/sheet_background.h"
+#include "paper/title_block.h"
 #include "runtime/images.h"
-#include "sheets/paper/sheet_background.h"
-#include "sheets/paper/title_block.h"
-#include "tests/sheets/paper/paper_fixture.h"
+#include "tests/paper/paper_fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The board's stamped lines, arcs and curves: exact stamps, dash periods in walk steps,
 // the clip rule, arc wrapping and mirroring.
-#include "board/primitives/primitive_globals.h"
-#include "board/primitives/raster_lines.h"
+#include "primitives/primitive_globals.h"
+#include "primitives/raster_lines.h"
 #include "runtime/raster_drawing.h"
 #include "tests/runtime/drawing_fixture.h"
 

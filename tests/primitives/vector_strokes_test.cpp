@@ -1,7 +1,7 @@
 // Anti-aliased strokes in the middle of a raster drawing: on the target the caller opened
 // (and nowhere else), always opaque, dash patterns in pixels of the target, and raster
 // drawing open on that target after.
-#include "board/primitives/vector_strokes.h"
+#include "primitives/vector_strokes.h"
 #include "runtime/canvas_backing.h"
 #include "runtime/controls.h"
 #include "runtime/images.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The numbers of the main window, which a test program's library names but its tests do not
-// build: the top layer (shell/program) builds it, and the libraries below it cannot link that.
+// build: the top layer (app) builds it, and the libraries below it cannot link that.
 // A test program that meets them declares so, once, from its own folder:
 //   [[maybe_unused]] const bool kDeclared =
 //   testsupport::TolerateUnknownNumbers(testsupport::kMainWindowNumbers);

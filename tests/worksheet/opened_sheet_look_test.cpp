@@ -3,10 +3,10 @@
 // the sheet's size, the grey band, the ruling or grid, the frame and the title block where
 // the page has them. With $BRETTOLO_SNAPSHOT_DIR set, each board is written there as PNG.
 #include "board/zoom.h"
+#include "paper/drawing_area.h"
+#include "paper/sheet_background.h"
 #include "runtime/canvas_backing.h"
 #include "runtime/fonts.h"
-#include "sheets/paper/drawing_area.h"
-#include "sheets/paper/sheet_background.h"
 #include "sheets/sheet_properties_window.h"
 #include "sheets/three_view_window.h"
 #include "shell/object_kinds.h"

@@ -1,7 +1,7 @@
 // The step replay: how the four step buttons move the replay position over the current
 // page's objects, what the replay draws, and the cut back to the shown step.
-#include "board/board_redraw.h"
-#include "board/object_drawing.h"
+#include "board/render/board_redraw.h"
+#include "board/render/object_drawing.h"
 #include "runtime/controls.h"
 #include "runtime/core/seams.h"
 #include "runtime/dialogs.h"

@@ -1,5 +1,5 @@
 // Where the degree label of an angle goes, by the rays' ends around the vertex.
-#include "board/angle_labels.h"
+#include "board/render/angle_labels.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 // while the board stands at zoom 5) must come out as the board's own render at zoom 10: a
 // painter that still took its cell, zoom, sheet extent or font size from the board draws it
 // at the board's scale.
-#include "board/primitives/draw_style.h"
+#include "primitives/draw_style.h"
 #include "runtime/draw_target.h"
 #include "runtime/images.h"
 #include "runtime/raster_drawing.h"

@@ -2,7 +2,7 @@
 // marker tools' points and previews, the timber preview's colour, the three-point curve,
 // and which sprites a refresh parks.
 #include "board/board_globals.h"
-#include "board/quick_redraw.h"
+#include "board/render/quick_redraw.h"
 #include "runtime/core/text.h"
 #include "runtime/draw_target.h"
 #include "runtime/images.h"

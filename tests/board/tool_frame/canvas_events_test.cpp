@@ -1,19 +1,19 @@
 // The board canvas's events: what a press starts by working mode, the drags of the picked
 // sprite within the sheet's bounds, the feedback while the button is held, the release
 // work by working mode, the wheel and the right button.
-#include "board/board_events.h"
 #include "board/board_globals.h"
-#include "board/canvas_state.h"
 #include "board/drags/canvas_drags.h"
 #include "board/drags/drag_geometry.h"
 #include "board/drags/frame_drag.h"
 #include "board/instruments/instrument_globals.h"
 #include "board/instruments/sprite_list.h"
 #include "board/last_click_move.h"
-#include "board/pick_object.h"
-#include "board/primitives/primitive_globals.h"
+#include "board/tool_frame/board_events.h"
+#include "board/tool_frame/canvas_state.h"
+#include "board/tool_frame/pick_object.h"
 #include "board/tools/curve_series_gesture.h"
 #include "board/tools/eraser.h"
+#include "primitives/primitive_globals.h"
 #include "runtime/events.h"
 #include "runtime/images.h"
 #include "shell/object_lists.h"

@@ -1,10 +1,10 @@
 // Ending a tool (ResetToolState, the box sprite discarded, a moved money piece committed)
 // and switching tools with their own line settings (SelectToolButton, ToolSettings).
-#include "board/canvas_state.h"
 #include "board/drags/frame_drag.h"
-#include "board/tool_commits.h"
-#include "board/tool_state.h"
-#include "board/tool_table.h"
+#include "board/tool_frame/canvas_state.h"
+#include "board/tool_frame/tool_commits.h"
+#include "board/tool_frame/tool_state.h"
+#include "board/tool_frame/tool_table.h"
 #include "board/tools/curve_series_gesture.h"
 #include "runtime/core/list.h"
 #include "runtime/windows.h"

@@ -2,7 +2,7 @@
 // group drawn highlighted, what the full refresh parks and redraws, the layer view, what
 // leaving the tool gives back, a found series opened for moving and the series' figures.
 // Every mode not listed leaves each column empty on purpose.
-#include "board/tool_table.h"
+#include "board/tool_frame/tool_table.h"
 #include "board/tools/series_figures.h"
 #include "board/tools/series_segments.h"
 #include "board/tools/timber.h"

@@ -1,14 +1,14 @@
 // The tool table: every working mode has its row with the procedures its press, move,
 // release, quick redraw, step buttons, "Übernehmen", "Abbrechen" and changed settings run,
 // each column filled or empty on purpose; "Übernehmen" and "Abbrechen" go through it.
-#include "board/canvas_gestures.h"
 #include "board/drags/frame_drag.h"
-#include "board/pick_object.h"
-#include "board/quick_redraw.h"
-#include "board/setting_redraws.h"
-#include "board/tool_commits.h"
-#include "board/tool_state.h"
-#include "board/tool_table.h"
+#include "board/render/quick_redraw.h"
+#include "board/tool_frame/canvas_gestures.h"
+#include "board/tool_frame/pick_object.h"
+#include "board/tool_frame/setting_redraws.h"
+#include "board/tool_frame/tool_commits.h"
+#include "board/tool_frame/tool_state.h"
+#include "board/tool_frame/tool_table.h"
 #include "board/tools/compass.h"
 #include "board/tools/curve.h"
 #include "board/tools/curve_series_gesture.h"

@@ -3,8 +3,8 @@
 // follows the mouse.
 #include "board/board_globals.h"
 #include "board/line_type_combo.h"
+#include "board/tool_frame/tool_table.h"
 #include "board/tool_sprites.h"
-#include "board/tool_table.h"
 #include "board/tools/curve.h"
 #include "runtime/canvas_backing.h"
 #include "runtime/images.h"

@@ -2,7 +2,7 @@
 // every direction, the typed number, the live measure number beside the marker tools and
 // its agreement with the committed number, and the dimension settings of the menu.
 #include "board/board_globals.h"
-#include "board/live_feedback_seams.h"
+#include "board/render/live_feedback_seams.h"
 #include "board/tool_sprites.h"
 #include "board/tools/dimension_geometry.h"
 #include "board/tools/dimension_line.h"

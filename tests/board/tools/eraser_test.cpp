@@ -1,9 +1,9 @@
 // The eraser on a test board: the search through the object list, stepping to the next hit,
 // the search's marks, the deletion by kind, the deletions of found objects, the View filters
 // and the selection picture.
-#include "board/board_input.h"
 #include "board/selection_image.h"
-#include "board/tool_state.h"
+#include "board/tool_frame/board_input.h"
+#include "board/tool_frame/tool_state.h"
 #include "board/tools/eraser.h"
 #include "board/tools/object_deletion.h"
 #include "runtime/controls.h"

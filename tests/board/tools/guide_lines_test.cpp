@@ -2,8 +2,8 @@
 // every kind of sheet, the tenth-millimetre steps of the position spins, "Ab hier NULL"
 // and the full-page guide lines added at the ruler's mark.
 #include "board/board_globals.h"
-#include "board/canvas_state.h"
 #include "board/instruments/instrument_globals.h"
+#include "board/tool_frame/canvas_state.h"
 #include "board/tools/guide_line_zero.h"
 #include "board/tools/guide_lines.h"
 #include "runtime/dialogs.h"

@@ -3,9 +3,9 @@
 // reopening that starts no tool releasing the object at once; another tool started while
 // an object is open releasing it; a found series opened for moving in its own style; the
 // button's reaction by page kind and object-kind entry.
-#include "board/board_input.h"
 #include "board/instruments/instrument_globals.h"
-#include "board/tool_table.h"
+#include "board/tool_frame/board_input.h"
+#include "board/tool_frame/tool_table.h"
 #include "board/tools/compass.h"
 #include "board/tools/eraser.h"
 #include "board/tools/eraser_geometry.h"

@@ -1,9 +1,9 @@
 // Dragging an instrument repaints only what the drag changed: after a run of drag steps of
 // each instrument tool the canvas is, pixel for pixel, what the same board shows when the
 // whole canvas is drawn again from a fresh render.
-#include "board/board_events.h"
-#include "board/canvas_state.h"
-#include "board/tool_table.h"
+#include "board/tool_frame/board_events.h"
+#include "board/tool_frame/canvas_state.h"
+#include "board/tool_frame/tool_table.h"
 #include "board/tools/compass.h"
 #include "board/tools/dimension_line.h"
 #include "board/tools/guide_ruler_tool.h"

@@ -3,8 +3,8 @@
 // frame of the window, and the line types back when the tool ends.
 #include "board/board_globals.h"
 #include "board/line_type_combo.h"
+#include "board/tool_frame/tool_state.h"
 #include "board/tool_sprites.h"
-#include "board/tool_state.h"
 #include "board/tools/marker_line.h"
 #include "board/tools/timber.h"
 #include "board/tools/timber_window.h"
