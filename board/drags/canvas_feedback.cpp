@@ -60,18 +60,24 @@ template <typename Append> void StrokeCanvasPath(Append append) {
 } // namespace
 
 void DrawFrameFeedback(const BoardInput &input) {
+  if (HeldFrame.FrameDragActive != 0) {
+    const FloatPoint mouse = MouseOfMove(input);
+    HeldFrame.BandMoved = true;
+    HeldFrame.BandToX = mouse.X;
+    HeldFrame.BandToY = mouse.Y;
+  }
   RedrawQuickly();
-  if (HeldFrame.FrameDragActive == 0 ||
-      !runtime::BeginDrawing(runtime::GetCanvasDrawTarget(C::BoardCanvas))) {
+}
+
+void DrawHeldFrameBand() {
+  if (HeldFrame.FrameDragActive == 0 || !HeldFrame.BandMoved) {
     return;
   }
   runtime::SetDrawingMode(runtime::DrawingModeOutlined);
-  const FloatPoint mouse = MouseOfMove(input);
   const float originX = HeldFrame.FrameOriginX;
   const float originY = HeldFrame.FrameOriginY;
-  runtime::DrawBox(Nearest(originX), Nearest(originY), Nearest(mouse.X - originX), Nearest(mouse.Y - originY),
-                   kFrameColour);
-  runtime::EndDrawing();
+  runtime::DrawBox(Nearest(originX), Nearest(originY), Nearest(HeldFrame.BandToX - originX),
+                   Nearest(HeldFrame.BandToY - originY), kFrameColour);
 }
 
 void DrawSegmentPreview(const BoardInput &input) {

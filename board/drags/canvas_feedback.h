@@ -10,6 +10,8 @@ namespace board {
 // Magenta outline of the frame from its press point to the mouse (the selection-frame and
 // screenshot-frame modes).
 void DrawFrameFeedback(const BoardInput &input);
+// The rubber band of the frame held, on the output the quick redraw opened.
+void DrawHeldFrameBand();
 // The segment from MarkerFrom to the mouse in the line style of the line-style combo.
 void DrawSegmentPreview(const BoardInput &input);
 // The curve-series segment: straight while it is placed, bent while it is bent.

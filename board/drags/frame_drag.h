@@ -17,6 +17,11 @@ struct FrameDrag {
   float FrameOriginY = 0;
   // The press asks the next full render to end with the rubber band from the press point.
   bool RubberBandPending = false;
+  // The rubber band's moving corner, from the latest move; the quick redraw draws the band
+  // while the frame is held, so a part of the canvas brought up to date later shows it too.
+  bool BandMoved = false;
+  float BandToX = 0;
+  float BandToY = 0;
 };
 
 inline FrameDrag HeldFrame;

@@ -5,6 +5,7 @@
 #include "arithmetic/host/calc_box_text.h"
 #include "board/board_globals.h"
 #include "board/board_settings.h"
+#include "board/drags/canvas_feedback.h"
 #include "board/render/board_redraw.h"
 #include "board/render/live_feedback_seams.h"
 #include "board/render/script_object_drawing.h"
@@ -620,6 +621,7 @@ void DrawQuickRedraw(BoardSpriteList &sprites) {
   if (Globals.DocumentType == shell::DocumentTypeCodes::Script && (row == nullptr || row->MarksScriptRow)) {
     DrawScriptRowHighlight();
   }
+  DrawHeldFrameBand();
   if (partly) {
     runtime::UnclipDrawing();
     runtime::SetCanvasRefreshHandler(C::BoardCanvas, CatchUpBoardCanvas);
