@@ -3,6 +3,7 @@
 #include "board/board_globals.h"
 #include "board/drags/frame_drag.h"
 #include "board/render/board_redraw.h"
+#include "board/render/quick_redraw.h"
 #include "board/tool_frame/canvas_state.h"
 #include "board/tools/curve_series_gesture.h"
 #include "board/tools/series_preview.h"
@@ -81,7 +82,7 @@ void DrawHeldFrameBand() {
 }
 
 void DrawSegmentPreview(const BoardInput &input) {
-  RedrawQuickly();
+  RedrawWholeCanvasQuickly();
   DrawSeriesPreview();
   MarkerTo = MouseOfMove(input);
   auto &g = shell::Globals;
@@ -120,7 +121,7 @@ void DrawSegmentPreview(const BoardInput &input) {
 }
 
 void DrawCurveSegmentPreview(const BoardInput &input) {
-  RedrawQuickly();
+  RedrawWholeCanvasQuickly();
   DrawSeriesPreview();
   CurveSeriesGesture &curve = CurveSeriesStep;
   if (curve.CurveSeriesPhase == 0) {

@@ -456,6 +456,8 @@ qint64 ShownPageCacheKey = 0;
 
 // The part of the canvas a catch-up asked for (see CatchUpBoardCanvas); empty otherwise.
 QRect CatchUpArea;
+// Set while a caller that draws over the quick redraw afterwards has it draw the whole canvas.
+bool WholeCanvasAsked = false;
 
 // Copies the rows of `rect` from the page cache onto the canvas, opaque.
 void CopyCacheRows(const QImage &cache, QImage &canvas, const QRect &rect) {
@@ -603,13 +605,20 @@ void DrawCompassFeedback(BoardSpriteList &sprites) {
   DrawCompassPreview();
 }
 
+void RedrawWholeCanvasQuickly() {
+  WholeCanvasAsked = true;
+  Globals.QuickRedraw = 1;
+  RedrawBoard(C::BoardCanvas, shell::BoardSprites);
+  WholeCanvasAsked = false;
+}
+
 // Only the part of the canvas the board area shows is drawn (on a large sheet at a high
 // zoom level it is a small part of the canvas); the rest is left stale and catches up when
 // it comes into sight or the picture is read whole.
 void DrawQuickRedraw(BoardSpriteList &sprites) {
   const ToolRow *row = FindToolRow(Globals.WorkMode);
   const QRect whole(0, 0, runtime::GetOutputWidth(), runtime::GetOutputHeight());
-  const QRect view = ShownCanvasPart(whole) | (CatchUpArea & whole);
+  const QRect view = WholeCanvasAsked ? whole : (ShownCanvasPart(whole) | (CatchUpArea & whole));
   const bool partly = view != whole;
   DrawPageCache(view);
   if (partly) {

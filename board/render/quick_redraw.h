@@ -9,6 +9,9 @@ namespace board {
 // Runs the quick mode on the board canvas, on which the caller has begun raster drawing;
 // ends the drawing.
 void DrawQuickRedraw(shell::BoardSpriteList &sprites);
+// The quick mode over the whole board canvas, not only the part the board area shows: for
+// the previews drawn over it afterwards, which a part brought up to date later would lack.
+void RedrawWholeCanvasQuickly();
 
 // The previews of the marker tools between their two markers, which the tool table names:
 // the dimension line with its live measure, the marker line, the timber element.

@@ -8,6 +8,7 @@
 #include "board/tools/dimension_line.h"
 #include "board/tools/guide_ruler_tool.h"
 #include "board/tools/marker_line.h"
+#include "board/tools/series.h"
 #include "board/tools/set_square.h"
 #include "runtime/canvas_backing.h"
 #include "runtime/controls.h"
@@ -224,6 +225,33 @@ TEST_F(InstrumentDragRedraw, WhatScrollsIntoSightAfterDragStepsEqualsTheWholeCan
       EXPECT_EQ(differing, 0) << name << ": first at " << first.x() << "," << first.y();
     }
     Send(runtime::CanvasLeftButtonUp, mouse);
+    board::CancelToolAction();
+  }
+}
+
+// The segment previews of the series are drawn over the quick redraw after it: the redraw
+// under them covers the whole canvas, or a part brought up to date later (scrolled into
+// sight, the picture read whole) would lack the preview.
+TEST_F(InstrumentDragRedraw, ASegmentPreviewLeavesNoPartOfTheCanvasBehind) {
+  constexpr int kViewWidth = 260;
+  constexpr int kViewHeight = 180;
+  const QRect whole = Canvas().rect();
+  runtime::CreateScrollAreaControl(C::BoardArea, 0, 0, kViewWidth, kViewHeight, whole.width(),
+                                   whole.height());
+  runtime::SetControlHidden(C::BoardArea, false);
+  const QPoint press(kViewWidth / 2, kViewHeight / 2);
+  using Starter = void (*)();
+  for (const auto &[name, start] :
+       {std::pair<const char *, Starter>{"line series", board::StartLineSeriesTool},
+        std::pair<const char *, Starter>{"curve series", board::StartCurveSeriesTool}}) {
+    SCOPED_TRACE(name);
+    Globals.WorkMode = shell::WorkModeCodes::Idle;
+    start();
+    board::RefreshBoardFull();
+    Send(runtime::CanvasLeftButtonDown, press);
+    Send(runtime::CanvasMouseMove, press + QPoint(40, 30));
+    EXPECT_TRUE(runtime::GetCanvasStaleRegion(boardtest::kCanvas).isEmpty());
+    Send(runtime::CanvasLeftButtonUp, press + QPoint(40, 30));
     board::CancelToolAction();
   }
 }
