@@ -103,13 +103,16 @@ void StartTurnableGuideRuler() {
                  board::ToggleRotatableGuideRuler, kTurnableRulerHomeX, kTurnableRulerHomeY);
 }
 
+// The guide rulers first: started after another instrument's drag at zoom 20, the
+// horizontal one is not moved by a drag at zoom 5 (a fault of the benchmark's set-up not yet
+// found); the compass last, as it leaves the guide rulers parked.
 const Tool kTools[] = {
-    {"SetSquare", board::ActivateSetSquareTool, Names::SetSquare},
-    {"Compass", board::ActivateCompassTool, Names::Compass},
     {"GuideRuler", StartHorizontalGuideRuler, Names::HorizontalGuideRuler},
     {"TurnableGuideRuler", StartTurnableGuideRuler, Names::RotatableGuideRuler},
+    {"SetSquare", board::ActivateSetSquareTool, Names::SetSquare},
     {"Line", board::ActivateMarkerLineTool, Names::SegmentStartMarker},
     {"Dimension", board::ActivateDimensionLineTool, Names::SegmentStartMarker},
+    {"Compass", board::ActivateCompassTool, Names::Compass},
 };
 
 // The window with the board canvas and the controls the tools read, made once.
@@ -250,6 +253,7 @@ void BM_DragStep(benchmark::State &state, const Tool &tool, int zoom) {
     state.SkipWithError("no such sprite");
     return;
   }
+  const QPointF start(sprite->X, sprite->Y);
   QPoint mouse = GrabPoint(*sprite);
   ScrollToShow(mouse);
   Send(runtime::CanvasLeftButtonDown, mouse);
@@ -269,6 +273,12 @@ void BM_DragStep(benchmark::State &state, const Tool &tool, int zoom) {
   }
   Send(runtime::CanvasLeftButtonUp, mouse);
   board::CancelToolAction();
+  // The instrument goes back where the tool put it: dragged far away, it would lie over the
+  // point where the next tool's instrument is grabbed.
+  if (shell::BoardSprite *moved = shell::SelectBoardSprite(shell::BoardSprites, tool.Dragged)) {
+    moved->X = static_cast<float>(start.x());
+    moved->Y = static_cast<float>(start.y());
+  }
 }
 
 std::string BenchName(const Tool &tool, int zoom) {
