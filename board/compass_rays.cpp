@@ -44,9 +44,14 @@ void TakeCompassCentre() {
   }
 }
 
-// One ray of its kind in the edit list, after the elements there; then the preview and a
-// quick redraw.
-void SetRay(const Ray &ray) {
+constexpr Ray kStartRay{C::ArcStartSpin, K::DimensionExtensionLine, kStartRayColour};
+constexpr Ray kEndRay{C::ArcEndSpin, K::HorizontalDimensionLine, kEndRayColour};
+
+enum class Redraw { Now, ByCaller };
+
+// One ray of its kind in the edit list, after the elements there; then the preview and,
+// unless the caller redraws, a quick redraw.
+void SetRay(const Ray &ray, Redraw redraw) {
   Globals.QuickRedraw = 1;
   TakeCompassCentre();
   const int angle = runtime::IsControlValid(ray.Spin)
@@ -68,7 +73,7 @@ void SetRay(const Ray &ray) {
   shell::EditList.items().push_back(element);
   shell::EditList.cursor() = std::prev(shell::EditList.items().end());
   UpdateCompassPreview();
-  if (runtime::IsControlValid(C::BoardCanvas)) {
+  if (redraw == Redraw::Now && runtime::IsControlValid(C::BoardCanvas)) {
     RedrawBoard(C::BoardCanvas, shell::BoardSprites);
   }
 }
@@ -76,11 +81,16 @@ void SetRay(const Ray &ray) {
 } // namespace
 
 void SetCompassStartRay() {
-  SetRay({C::ArcStartSpin, K::DimensionExtensionLine, kStartRayColour});
+  SetRay(kStartRay, Redraw::Now);
 }
 
 void SetCompassEndRay() {
-  SetRay({C::ArcEndSpin, K::HorizontalDimensionLine, kEndRayColour});
+  SetRay(kEndRay, Redraw::Now);
+}
+
+void PlaceCompassRays() {
+  SetRay(kStartRay, Redraw::ByCaller);
+  SetRay(kEndRay, Redraw::ByCaller);
 }
 
 } // namespace board

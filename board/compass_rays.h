@@ -7,5 +7,8 @@ namespace board {
 void SetCompassStartRay();
 // The ray at the end angle.
 void SetCompassEndRay();
+// Both rays and the arc preview at the compass's place, without a redraw: a drag of the
+// compass redraws the board once for the whole step.
+void PlaceCompassRays();
 
 } // namespace board

@@ -171,8 +171,7 @@ void DragCompass(const BoardInput &input) {
   if (CompassBounds(CurrentSheetFrame(), CompassRadius).Holds(x, y)) {
     sprite->X = x;
     sprite->Y = y;
-    SetCompassStartRay();
-    SetCompassEndRay();
+    PlaceCompassRays();
     EnableIfBuilt(C::CompassInsertLineButton);
   }
 }
