@@ -108,6 +108,15 @@ public:
     return best + QPoint(runtime::RoundToInteger(sprite.X), runtime::RoundToInteger(sprite.Y));
   }
 
+  // The board area over the canvas, showing a small part of the sheet.
+  static constexpr int kViewWidth = 260;
+  static constexpr int kViewHeight = 180;
+  void MakeSmallBoardArea() {
+    const QRect whole = Canvas().rect();
+    runtime::CreateScrollAreaControl(C::BoardArea, 0, 0, kViewWidth, kViewHeight, whole.width(),
+                                     whole.height());
+  }
+
   static void Send(int type, QPoint at) {
     runtime::ClearEventQueue();
     runtime::PostEvent({.Code = runtime::EventControl,
@@ -179,11 +188,8 @@ TEST_F(InstrumentDragRedraw, AfterDragStepsTheCanvasEqualsTheWholeCanvasDrawnAga
 // the canvas does before it shows a part, and the picture read whole, are pixel for pixel
 // what the same step shows when it draws the whole canvas.
 TEST_F(InstrumentDragRedraw, WhatScrollsIntoSightAfterDragStepsEqualsTheWholeCanvasDrawnAgain) {
-  constexpr int kViewWidth = 260;
-  constexpr int kViewHeight = 180;
   const QRect whole = Canvas().rect();
-  runtime::CreateScrollAreaControl(C::BoardArea, 0, 0, kViewWidth, kViewHeight, whole.width(),
-                                   whole.height());
+  MakeSmallBoardArea();
   const auto scrollTo = [&](QPoint corner) {
     runtime::SetControlAttribute(C::BoardArea, runtime::ScrollAreaX, corner.x());
     runtime::SetControlAttribute(C::BoardArea, runtime::ScrollAreaY, corner.y());
@@ -233,11 +239,7 @@ TEST_F(InstrumentDragRedraw, WhatScrollsIntoSightAfterDragStepsEqualsTheWholeCan
 // under them covers the whole canvas, or a part brought up to date later (scrolled into
 // sight, the picture read whole) would lack the preview.
 TEST_F(InstrumentDragRedraw, ASegmentPreviewLeavesNoPartOfTheCanvasBehind) {
-  constexpr int kViewWidth = 260;
-  constexpr int kViewHeight = 180;
-  const QRect whole = Canvas().rect();
-  runtime::CreateScrollAreaControl(C::BoardArea, 0, 0, kViewWidth, kViewHeight, whole.width(),
-                                   whole.height());
+  MakeSmallBoardArea();
   runtime::SetControlHidden(C::BoardArea, false);
   const QPoint press(kViewWidth / 2, kViewHeight / 2);
   using Starter = void (*)();
