@@ -93,4 +93,9 @@ void PlaceCompassRays() {
   SetRay(kEndRay, Redraw::ByCaller);
 }
 
+void SetCompassRays() {
+  SetRay(kStartRay, Redraw::ByCaller);
+  SetRay(kEndRay, Redraw::Now);
+}
+
 } // namespace board

@@ -10,5 +10,7 @@ void SetCompassEndRay();
 // Both rays and the arc preview at the compass's place, without a redraw: a drag of the
 // compass redraws the board once for the whole step.
 void PlaceCompassRays();
+// Both rays and the arc preview, then one quick redraw.
+void SetCompassRays();
 
 } // namespace board

@@ -61,8 +61,7 @@ void MoveInstrumentToLastClick() {
   } else if (name == Names::Compass) {
     sprite->X = x - sprite->Width / 2;
     sprite->Y = y - sprite->Height / 2;
-    SetCompassStartRay();
-    SetCompassEndRay();
+    PlaceCompassRays();
   } else {
     // The boxes and every other item by their top-left corner.
     sprite->X = x;

@@ -133,8 +133,7 @@ void RebuildCompassSprite() {
   sprite->Height = 2 * r;
   sprite->X = left;
   sprite->Y = top;
-  SetCompassStartRay();
-  SetCompassEndRay();
+  SetCompassRays();
 }
 
 } // namespace board

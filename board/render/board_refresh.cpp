@@ -209,8 +209,7 @@ void RefreshBoardFull() {
   }
   PutBackParkedSprites(parked);
   if (Globals.ActiveSpriteName == Names::Compass) {
-    SetCompassStartRay();
-    SetCompassEndRay();
+    SetCompassRays();
   } else if (const ToolRow *tool = ToolRowInUse(); tool == nullptr || tool->QuickRedrawAfterRefresh) {
     Globals.QuickRedraw = 1;
     RedrawBoard(C::BoardCanvas, shell::BoardSprites);

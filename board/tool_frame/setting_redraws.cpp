@@ -72,8 +72,7 @@ void RedrawPreviewOnce() {
 }
 
 void RedrawCompassRays() {
-  SetCompassStartRay();
-  SetCompassEndRay();
+  SetCompassRays();
 }
 
 void RedrawMovedSeries() {

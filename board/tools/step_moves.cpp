@@ -223,8 +223,7 @@ void StepRuledSprite(shell::BoardSprite &sprite, StepItem item, StepDirection d,
     break;
   case StepItem::Compass:
     if (moves) {
-      SetCompassStartRay();
-      SetCompassEndRay();
+      PlaceCompassRays();
       RedrawBoard(kCanvas, shell::BoardSprites);
       EnableLineButton();
     }
