@@ -197,7 +197,7 @@ void PrintCurrentPage() {
   if (Globals.DocumentType == DocumentTypeCodes::Script) {
     sheets::PrintScript(kCurrentPageOnly);
   } else {
-    sheets::PrintWorksheet(kColour, kCurrentPageOnly);
+    sheets::PrintWorksheet(kColour);
   }
 }
 

@@ -1,14 +1,35 @@
 #pragma once
 // Printing the open document: a worksheet page to scale, or the pages of a script.
 #include "runtime/core/seams.h"
+#include "shell/drawing_object.h"
 
 #include <QString>
+#include <functional>
+
 namespace sheets {
 
-// Prints the worksheet to scale: in colour (1) or grey, the current page only (1) or all.
-inline void PrintWorksheet(int colour, int currentPageOnly) {
-  runtime::NotBuilt("PrintWorksheet", QString::number(colour) + u',' + QString::number(currentPageOnly));
-}
+// Prints the current page of the worksheet to scale, in the objects' own colours (1) or in
+// black and grey (0): the printer dialog, then the page in fixed passes by kind, the fills,
+// the frame and the footer. The board's zoom, sheet values and idle mode are as before
+// afterwards, whatever happened.
+void PrintWorksheet(int colour);
+
+// The printers the passes hand the records of the page to: PrintWorksheet hands them to the
+// printers of kind_printers.h.
+struct KindPrinterSet {
+  std::function<void(int colour)> TitleBlock;
+  std::function<void(const shell::DrawingObject &)> Picture;
+  std::function<void(const shell::DrawingObject &, int colour)> PageGuideLine;
+  std::function<void(const shell::DrawingObject &, int colour)> GuideStyleLines;
+  std::function<void(const shell::DrawingObject &, int colour)> Line;
+  std::function<void(const shell::DrawingObject &, int colour)> SeriesSegment;
+  std::function<void(const shell::DrawingObject &, int colour)> ArcOrCurve;
+  std::function<void(const shell::DrawingObject &, int colour)> Dimension;
+  std::function<void(const shell::DrawingObject &, int colour)> Text;
+};
+KindPrinterSet PrintersOfKinds();
+// PrintWorksheet with another set of printers.
+void PrintWorksheetWith(int colour, const KindPrinterSet &printers);
 
 // Prints the script: every page (0) or the current page only (1).
 inline void PrintScript(int currentPageOnly) {

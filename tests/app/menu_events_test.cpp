@@ -314,11 +314,20 @@ std::vector<ItemCase> EditZoomAndPrintCases() {
                    documentType(shell::DocumentTypeCodes::Script),
                    {"PrintScript(1)"},
                    [] { EXPECT_FALSE(runtime::SeamsHit().contains(QStringLiteral("PrintWorksheet"))); }});
-  cases.push_back({"print a worksheet page",
+  cases.push_back({"print a worksheet page: the printer dialog, cancelled here",
                    Items::PrintCurrentPage,
-                   documentType(shell::DocumentTypeCodes::A4Landscape),
-                   {"PrintWorksheet(1,1)"},
-                   [] { EXPECT_FALSE(runtime::SeamsHit().contains(QStringLiteral("PrintScript"))); }});
+                   [] {
+                     Globals.DocumentType = shell::DocumentTypeCodes::A4Landscape;
+                     runtime::QueueCancelAnswer();
+                   },
+                   {},
+                   [] {
+                     EXPECT_FALSE(runtime::SeamsHit().contains(QStringLiteral("PrintScript")));
+                     const QStringList shown = programtest::TakeDialogs();
+                     ASSERT_EQ(shown.size(), 1);
+                     EXPECT_TRUE(shown.first().startsWith(QStringLiteral("Drucken:")))
+                         << shown.first().toStdString();
+                   }});
   cases.push_back({"print as picture", Items::PrintAsPicture, {}, {"ExportBoardImage"}, {}});
   return cases;
 }
