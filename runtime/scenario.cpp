@@ -10,8 +10,10 @@
 #include "runtime/external_programs.h"
 #include "runtime/images.h"
 #include "runtime/menus.h"
+#include "runtime/printing.h"
 #include "runtime/windows.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QWidget>
@@ -317,6 +319,23 @@ void RunDump(Line &line) {
   }
 }
 
+// From here on every page sent to the printer is written into the folder as
+// page-N.png (N from 1 within each print job).
+void RunPrinted(Line &line) {
+  line.expectWords(2);
+  const QString folder = line.last();
+  if (!line.require(QDir().mkpath(folder), QStringLiteral("cannot make the folder %1").arg(folder)) ||
+      !line.ok()) {
+    return;
+  }
+  SetPrintedPageRecorder([folder](int page, const QImage &picture) {
+    const QString path = QStringLiteral("%1/page-%2.png").arg(folder).arg(page);
+    if (!picture.save(path, "PNG")) {
+      Fail(kScenarioScriptError, QStringLiteral("cannot write the printed page %1").arg(path));
+    }
+  });
+}
+
 void RunWindowEvent(Line &line, bool right) {
   const int window = line.size() > 1 ? line.number(1) : DefaultWindow(line);
   line.require(line.size() <= 2, QStringLiteral("expected at most 2 words"));
@@ -470,6 +489,7 @@ void RunLine(Line &line) {
       {QStringLiteral("answer"), RunAnswer},
       {QStringLiteral("snap"), RunSnap},
       {QStringLiteral("dump"), RunDump},
+      {QStringLiteral("printed"), RunPrinted},
       {QStringLiteral("quit"), RunQuit},
   };
   const auto command = kCommands.find(line.word(0));

@@ -10,6 +10,7 @@
 #include "runtime/printing.h"
 #include "runtime/raster_drawing.h"
 #include "sheets/document_printing.h"
+#include "sheets/kind_printers.h"
 #include "sheets/print_metrics.h"
 #include "shell/global_state.h"
 #include "shell/object_edits.h"
@@ -267,6 +268,9 @@ TEST_F(WorksheetPrinting, EveryEndOfAPrintRestoresTheBoard) {
     if (c.TakeThePageAway) {
       // the page is gone before the fill reopens it
       printers.TitleBlock = [](int) { runtime::SetPrinterPageImage(nullptr); };
+    } else {
+      // the title block converts the view dividers to the page
+      printers.TitleBlock = sheets::PrintTitleBlock;
     }
     PrintedPages.clear();
     sheets::PrintWorksheetWith(1, printers);

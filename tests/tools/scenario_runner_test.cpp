@@ -2,6 +2,7 @@
 #include "tests/support/qt_printers.h"
 #include "tests/support/temp_folder.h"
 
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -121,6 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "window 0 binds nothing to delete"},
         FailingScript{"SpinWithoutDirection", "spin 8 sideways\nquit\n", kScriptError,
                       "the direction is up or down"},
+        FailingScript{"PrintedWithoutFolder", "printed\nquit\n", kScriptError, "scenario line 1 \"printed\""},
         FailingScript{"UnknownNumber", "menu 16\nquit\n", kUnknownNumber,
                       "SetControlText: control 99 does not exist"}),
     [](const testing::TestParamInfo<FailingScript> &info) { return std::string(info.param.Name); });
@@ -160,6 +162,26 @@ TEST(ScenarioRunner, ListsAndLogsTheSeamsTheProgramWentThrough) {
   EXPECT_EQ(folder.read(QStringLiteral("none.txt")), QByteArray());
   EXPECT_EQ(folder.read(QStringLiteral("hit.txt")), QByteArray("ShowPreview\n"));
   EXPECT_EQ(run.Errors.count(QStringLiteral("ShowPreview is not built yet")), 1) << run.Errors.toStdString();
+}
+
+// "printed" writes every page the program prints into the folder it names, as it was sent.
+TEST(ScenarioRunner, WritesThePrintedPagesIntoTheFolder) {
+  testsupport::TempFolder folder;
+  const RunResult run = RunScenario(folder, QStringLiteral("printed out/pages\n"
+                                                           "menu 17\n"
+                                                           "answer printer print.pdf|landscape\n"
+                                                           "quit\n"));
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  const QImage first(folder.file(QStringLiteral("out/pages/page-1.png")));
+  const QImage second(folder.file(QStringLiteral("out/pages/page-2.png")));
+  ASSERT_FALSE(first.isNull());
+  ASSERT_FALSE(second.isNull());
+  EXPECT_GT(first.width(), first.height()); // landscape, in printer pixels
+  EXPECT_EQ(first.pixel(10, 10), qRgb(255, 0, 0));
+  EXPECT_EQ(second.pixel(10, 10), qRgb(0, 0, 255));
+  EXPECT_EQ(first.pixel(100, 100), qRgb(255, 255, 255));
+  EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("print.pdf"))));
+  EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("out/pages/page-3.png"))));
 }
 
 TEST(ScenarioRunner, ShortcutAndMenuItemEndTheProgramLikeTheCloseBox) {

@@ -6,7 +6,9 @@
 // button draws. Menu 10: item 11 asks a Yes/No question (answer into label 4), item 12
 // asks for a file (path into label 4), item 13 toggles its check mark, item 14 (also
 // Ctrl+Q) ends the program, item 15 calls the seam "ShowPreview" (not built), item 16 writes
-// into control 99, which does not exist. The close box ends the program too. A dump "state"
+// into control 99, which does not exist, item 17 prints two pages (a red box at the top left
+// of the first, a blue one on the second) on the printer the dialog names. The close box
+// ends the program too. A dump "state"
 // lists the labels, the steps of spin box 8, the choice of combo box 9 and the scroll events
 // of scroll area 6; Alt+W toggles item 13 too. Lines that name no window or canvas address
 // window 0 and canvas 124.
@@ -16,6 +18,7 @@
 #include "runtime/draw_target.h"
 #include "runtime/events.h"
 #include "runtime/menus.h"
+#include "runtime/printing.h"
 #include "runtime/raster_drawing.h"
 #include "runtime/runtime_end.h"
 #include "runtime/scenario.h"
@@ -43,6 +46,9 @@ constexpr int kGridItem = 13;
 constexpr int kQuitItem = 14;
 constexpr int kPreviewItem = 15;
 constexpr int kWrongItem = 16;
+constexpr int kPrintItem = 17;
+constexpr int kPrintedBox = 50;                         // side of the box on each printed page
+constexpr runtime::Colour kSecondPageInk = 0xFFFF0000u; // blue
 constexpr int kMissingControl = 99;
 constexpr runtime::Colour kInk = 0xFF0000FFu; // red
 
@@ -87,6 +93,7 @@ void Build() {
   runtime::AddMenuItem(kGridItem, QStringLiteral("Gitter"));
   runtime::AddMenuItem(kPreviewItem, QStringLiteral("Vorschau"));
   runtime::AddMenuItem(kWrongItem, QStringLiteral("Falsche Nummer"));
+  runtime::AddMenuItem(kPrintItem, QStringLiteral("Drucken"));
   runtime::AddMenuSeparator();
   runtime::AddMenuItem(kQuitItem, QStringLiteral("Beenden"));
   runtime::SetScenarioDefaults({.Window = kWindow, .Canvas = kCanvas});
@@ -138,6 +145,23 @@ void HandleCanvas(Pen &pen) {
   }
 }
 
+void PrintBox(runtime::Colour colour) {
+  if (runtime::BeginDrawing(runtime::GetPrinterDrawTarget())) {
+    runtime::DrawBox(0, 0, kPrintedBox, kPrintedBox, colour);
+    runtime::EndDrawing();
+  }
+}
+
+void PrintTwoPages() {
+  if (runtime::AskForPrinter() == 0 || runtime::BeginPrintJob(QStringLiteral("Szenario")) == 0) {
+    return;
+  }
+  PrintBox(kInk);
+  runtime::StartNewPrintPage();
+  PrintBox(kSecondPageInk);
+  runtime::EndPrintJob();
+}
+
 // Returns false when the program ends.
 bool HandleMenu(int item) {
   switch (item) {
@@ -160,6 +184,9 @@ bool HandleMenu(int item) {
     break;
   case kWrongItem:
     runtime::SetControlText(kMissingControl, QStringLiteral("?"));
+    break;
+  case kPrintItem:
+    PrintTwoPages();
     break;
   case kQuitItem:
     return false;
