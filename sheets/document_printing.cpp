@@ -71,7 +71,7 @@ struct KindGroup {
 
 struct PrintPass {
   std::span<const KindGroup> Groups;
-  bool AllLayersOnly; // left out while only the current layer is shown
+  bool AllLayersOnly; // left out while a transparent layer is shown by itself
 };
 
 constexpr std::uint8_t kSetupKinds[] = {K::SheetSetupUnit};
@@ -208,9 +208,13 @@ bool PrintRecord(const DrawingObject &object, KindPrinter printer, int colour,
 }
 
 PrintStop RunPasses(int colour, const KindPrinterSet &printers) {
+  // The opaque layer view (checked from the start) prints what the board shows: the current
+  // layer's records only; a transparent layer shown by itself prints without the pictures and
+  // fills, the sheet itself (layer 0) with them.
   const bool currentLayerOnly = IsViewItemChecked(Items::OpaqueLayerView);
+  const bool layerByItself = currentLayerOnly && Globals.CurrentLayer != 0;
   for (const PrintPass &pass : kPasses) {
-    if (pass.AllLayersOnly && currentLayerOnly) {
+    if (pass.AllLayersOnly && layerByItself) {
       continue;
     }
     // The page's records as they stand before the pass (a printer never changes the list).

@@ -90,8 +90,9 @@ TEST_F(WorksheetPrinting, PassesHandEachRecordOfThePageToItsPrinterOncePerPassIn
   EXPECT_EQ(calls.last(), QStringLiteral("Text 20 0"));
 }
 
-TEST_F(WorksheetPrinting, TheOpaqueLayerViewPrintsTheCurrentLayerOnlyWithoutPicturesAndFillsButWithTheFrame) {
-  Globals.CurrentLayer = 1;
+// The opaque layer view is checked from the start: on the sheet itself (layer 0) its records
+// print with their pictures and fills; a transparent layer prints by itself, without them.
+TEST_F(WorksheetPrinting, TheOpaqueLayerViewPrintsTheCurrentLayerOnlyAndALayerWithoutPicturesAndFills) {
   Globals.LayerCount = 2;
   for (const int layer : {0, 1}) {
     const int base = 10 * (layer + 1);
@@ -99,19 +100,39 @@ TEST_F(WorksheetPrinting, TheOpaqueLayerViewPrintsTheCurrentLayerOnlyWithoutPict
     shell::AppendObjectWithoutUndo(Record(base + 2, K::Picture, 1, layer));
     shell::AppendObjectWithoutUndo(Record(base + 3, K::ThinLine, 1, layer));
     shell::AppendObjectWithoutUndo(Record(base + 4, K::TextBox, 1, layer));
+    DrawingObject fill = Record(base + 5, K::ColourFill, 1, layer);
+    fill.X1 = fill.Y1 = 300;
+    fill.Colour = static_cast<shell::Colour32>(kGreen);
+    shell::AppendObjectWithoutUndo(fill);
   }
-  DrawingObject fill = Record(25, K::ColourFill, 1, 1);
-  fill.X1 = fill.Y1 = 300;
-  fill.Colour = static_cast<shell::Colour32>(kGreen);
-  shell::AppendObjectWithoutUndo(fill);
-  runtime::SetMenuItemChecked(kMainMenu, Items::OpaqueLayerView, true);
-  QStringList calls;
-  const QImage page = PrintWith(1, RecordingPrinters(calls));
-  ASSERT_FALSE(page.isNull());
-  EXPECT_EQ(calls, QStringList({"TitleBlock 1", "Line 23 1", "Text 24 1"}));
-  EXPECT_EQ(CountColour(page, kGreen), 0) << "a fill was printed";
-  const sheets::PrintSheetMetrics m = MetricsOf(page);
-  EXPECT_EQ(Colour(page, Round(m.MarginLeft), Round(m.SheetHeight / 2)), kBlackRgb) << "no frame";
+  struct Case {
+    const char *Name;
+    bool Opaque;
+    int Layer;
+    QStringList Calls;
+    bool Filled;
+  };
+  const Case cases[] = {
+      {"all layers",
+       false,
+       1,
+       {"TitleBlock 1", "Picture 12", "Picture 22", "Line 13 1", "Line 23 1", "Text 14 1", "Text 24 1"},
+       true},
+      {"the sheet itself", true, 0, {"TitleBlock 1", "Picture 12", "Line 13 1", "Text 14 1"}, true},
+      {"a layer by itself", true, 1, {"TitleBlock 1", "Line 23 1", "Text 24 1"}, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    Globals.CurrentLayer = c.Layer;
+    runtime::SetMenuItemChecked(kMainMenu, Items::OpaqueLayerView, c.Opaque);
+    QStringList calls;
+    const QImage page = PrintWith(1, RecordingPrinters(calls));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(calls, c.Calls);
+    EXPECT_EQ(CountColour(page, kGreen) > 0, c.Filled);
+    const sheets::PrintSheetMetrics m = MetricsOf(page);
+    EXPECT_EQ(Colour(page, Round(m.MarginLeft), Round(m.SheetHeight / 2)), kBlackRgb) << "no frame";
+  }
 }
 
 // The line printer here draws a square around the record's point: the fill seeded there
