@@ -122,6 +122,7 @@ void PrintPictureObject(const DrawingObject &object) {
   }
   runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
   runtime::DrawImageAt(&picture, Printed(object.X1), Printed(object.Y1), width, height);
+  runtime::SetDrawingMode(runtime::DrawingModeDefault); // the passes after it draw opaquely
 }
 
 } // namespace sheets
