@@ -68,6 +68,8 @@ void NewThreeViewSheet(int documentType) {
     runtime::SetWindowTopmost(W::SheetProperties, false);
   }
   shell::BuildWorksheetMenuForGrade();
+  // The rebuilt menu brings the board back; the sheet shows once its set-up is applied.
+  runtime::SetControlHidden(C::BoardArea, true);
   g.PageCount += 1;
   g.CurrentPage = static_cast<std::int8_t>(g.PageCount);
   ShowPageInMainWindow();

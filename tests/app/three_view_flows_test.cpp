@@ -8,6 +8,7 @@
 #include "runtime/menus.h"
 #include "runtime/windows.h"
 #include "sheets/scale_calculator.h"
+#include "sheets/sheet_properties_window.h"
 #include "sheets/three_view_window.h"
 #include "shell/board_scale.h"
 #include "shell/codes.h"
@@ -87,6 +88,7 @@ protected:
 
   // The body typed in centimetres at a scale.
   static void TypeBody(const char *length, const char *width, const char *height, int scale) {
+    runtime::SetControlState(C::UnitCentimetre, 1);
     Deliver(ControlEvent(W::ThreeViewSetup, C::UnitCentimetre));
     runtime::SetControlText(C::BodyLength, QString::fromLatin1(length));
     runtime::SetControlText(C::BodyWidth, QString::fromLatin1(width));
@@ -227,11 +229,14 @@ TEST_F(ThreeViewFlows, JetztZeichnenStoresThePagesSetUpAndOpensTheSheet) {
   EXPECT_EQ(Globals.WorkMode, shell::WorkModeCodes::Idle);
   EXPECT_EQ(Globals.AssignmentOpen, 1);
   EXPECT_TRUE(Globals.TypedText.isEmpty());
-  EXPECT_TRUE(runtime::GetWindowHandle(W::Main)->isEnabled());
+  // The sheet-properties window is shown over the main window until it is closed.
+  EXPECT_FALSE(runtime::GetWindowHandle(W::Main)->isEnabled());
   EXPECT_TRUE(runtime::IsWindowHidden(W::ThreeViewSetup));
   EXPECT_FALSE(IsTopmost(W::ThreeViewSetup));
-  EXPECT_FALSE(runtime::IsControlDisabled(C::BoardArea));
-  EXPECT_FALSE(runtime::IsControlDisabled(C::BoardCanvas));
+  for (const int control : {C::BoardArea, C::BoardCanvas}) {
+    EXPECT_TRUE(runtime::GetControlHandle(control)->isEnabledTo(runtime::GetWindowHandle(W::Main)))
+        << control;
+  }
   EXPECT_FALSE(runtime::IsWindowHidden(W::SheetProperties));
   EXPECT_EQ(runtime::GetControlText(C::SheetTitle), QStringLiteral("Seite 3"));
   EXPECT_EQ(runtime::GetControlText(C::ScaleCombo), QStringLiteral("M 1:2"));
@@ -278,12 +283,16 @@ TEST_F(ThreeViewFlows, AbbrechenOnTheFirstSheetReturnsToTheStartScreen) {
   }
 }
 
-TEST_F(ThreeViewFlows, ReturnInTheScaleCalculatorConverts) {
+TEST_F(ThreeViewFlows, TheScaleCalculatorsButtonAndReturnKeyConvert) {
   sheets::OpenSheetPropertiesWindow(1);
   runtime::SetControlState(C::ScaleCombo, 3);
-  runtime::SetControlText(C::ScaleEntry, QStringLiteral("125"));
-  Deliver(MenuItem(W::ScaleCalculator, Items::ScaleCalculatorReturn));
-  EXPECT_EQ(runtime::GetControlText(C::ScaleResult), QStringLiteral("12.5"));
+  for (const runtime::Event &event : {ControlEvent(W::ScaleCalculator, C::ScaleConvertButton),
+                                      MenuItem(W::ScaleCalculator, Items::ScaleCalculatorReturn)}) {
+    runtime::SetControlText(C::ScaleEntry, QStringLiteral("125"));
+    runtime::SetControlText(C::ScaleResult, QString());
+    Deliver(event);
+    EXPECT_EQ(runtime::GetControlText(C::ScaleResult), QStringLiteral("12.5"));
+  }
 }
 
 } // namespace
