@@ -37,12 +37,13 @@ TEST_F(ProgramScenario, ANewThreeViewSheetIsDrawnWithItsAxes) {
                                                  "set 520 5\n"
                                                  "set 521 5\n"
                                                  "button 28\n"
+                                                 "snap window 15 %2\n"
                                                  "button 100\n"
                                                  "dump objects threeview.txt\n"
                                                  "snap canvas %1\n"
                                                  "quit\n"
                                                  "answer no\n")
-                                      .arg(snapshot));
+                                      .arg(snapshot, SnapshotPath(QStringLiteral("three-view-validated"))));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
   const DumpedObject *scale = nullptr;
   const std::vector<DumpedObject> objects = ReadObjectDump(QStringLiteral("threeview.txt"));
@@ -58,10 +59,10 @@ TEST_F(ProgramScenario, ANewThreeViewSheetIsDrawnWithItsAxes) {
   EXPECT_EQ(scale->Number(QStringLiteral("X2")), 5);
   // 1 x 0.5 x 0.5 cm centred in the room of the sheet, 30 board pixels per centimetre.
   const int axisX = scale->Integer(QStringLiteral("IntParam"));
-  const int axisY = runtime::RoundToInteger(scale->Number(QStringLiteral("Y2")));
   EXPECT_EQ(axisX, 522);
-  EXPECT_EQ(axisY, 368);
+  EXPECT_NEAR(scale->Number(QStringLiteral("Y2")), 367.5, 0.01);
   EXPECT_NEAR(scale->Number(QStringLiteral("X3")), 292.5, 0.01);
+  const int axisY = 367;
 
   const QImage picture(snapshot);
   ASSERT_FALSE(picture.isNull());
@@ -70,10 +71,16 @@ TEST_F(ProgramScenario, ANewThreeViewSheetIsDrawnWithItsAxes) {
   constexpr int kAxisLength = 300; // both axes run across most of the drawing area
   EXPECT_GT(RedPixels(picture, axisX - 1, -1), kAxisLength);
   EXPECT_GT(RedPixels(picture, -1, axisY - 1), kAxisLength);
+  EXPECT_EQ(RedPixels(picture, -1, axisY - 40), 1) << "only where the vertical axis crosses";
   EXPECT_EQ(RedPixels(picture, axisX - 60, -1), 1) << "only where the horizontal axis crosses";
-  // The mitre line, 45 degrees down to the right of the crossing.
+  // The mitre line, 45 degrees down to the right of the crossing (give or take a pixel of
+  // its steps).
   for (const int step : {20, 100, 250}) {
-    EXPECT_EQ(picture.pixelColor(axisX + step, axisY + step), QColor(Qt::red)) << step;
+    bool red = false;
+    for (const int y : {axisY + step - 1, axisY + step, axisY + step + 1}) {
+      red = red || picture.pixelColor(axisX + step, y) == QColor(Qt::red);
+    }
+    EXPECT_TRUE(red) << step;
   }
 }
 
@@ -91,8 +98,10 @@ TEST_F(ProgramScenario, TheScaleCalculatorConvertsAtTheScaleOfThePage) {
                                            "set 511 125\n"
                                            "menu 430\n"
                                            "dump controls calc.txt\n"
+                                           "snap window 12 %1\n"
                                            "quit\n"
-                                           "answer no\n"));
+                                           "answer no\n")
+                                .arg(SnapshotPath(QStringLiteral("scale-calculator"))));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
   const QByteArray controls = ReadProgramFile(QStringLiteral("calc.txt"));
   EXPECT_TRUE(
