@@ -35,13 +35,14 @@ constexpr int kRed = 0x0000FF; // 0xBBGGRR
 constexpr int kEntryTipIcon = shell::ImageNumbers::RulerHorizontal;
 
 // A scale as the ratio drawn : true, by the index of the scale combo.
-struct Scale {
+struct CalculatorScale {
   float Drawn;
   float True;
 };
-constexpr std::array kScales{Scale{1, 1},  Scale{1, 2},  Scale{1, 5},   Scale{1, 10},
-                             Scale{1, 20}, Scale{1, 50}, Scale{1, 100}, Scale{1, 1000},
-                             Scale{2, 1},  Scale{5, 1},  Scale{10, 1}};
+constexpr std::array kCalculatorScales{
+    CalculatorScale{1, 1},  CalculatorScale{1, 2},  CalculatorScale{1, 5},   CalculatorScale{1, 10},
+    CalculatorScale{1, 20}, CalculatorScale{1, 50}, CalculatorScale{1, 100}, CalculatorScale{1, 1000},
+    CalculatorScale{2, 1},  CalculatorScale{5, 1},  CalculatorScale{10, 1}};
 
 constexpr int kOneDecimal = 1;
 constexpr int kWholeNumber = 0;
@@ -84,8 +85,8 @@ void CreateScaleCalculatorWindow() {
 
 QString ConvertScaleLength(qint64 millimetres, int scaleIndex) {
   float result = 0;
-  if (scaleIndex >= 0 && scaleIndex < static_cast<int>(kScales.size())) {
-    const Scale scale = kScales[static_cast<std::size_t>(scaleIndex)];
+  if (scaleIndex >= 0 && scaleIndex < static_cast<int>(kCalculatorScales.size())) {
+    const CalculatorScale scale = kCalculatorScales[static_cast<std::size_t>(scaleIndex)];
     result = static_cast<float>(millimetres) * scale.Drawn / scale.True;
   }
   const QString oneDecimal = runtime::FormatFloat(result, kOneDecimal);

@@ -37,13 +37,14 @@ const ThreeViewSheet *SheetOf(int documentType) {
 }
 
 // A scale as the ratio drawn : true, by the index of the scale combo.
-struct Scale {
+struct DrawingScale {
   int Drawn;
   int True;
 };
-constexpr std::array kScales{Scale{1, 1},  Scale{1, 2},  Scale{1, 5},   Scale{1, 10},
-                             Scale{1, 20}, Scale{1, 50}, Scale{1, 100}, Scale{1, 1000},
-                             Scale{2, 1},  Scale{5, 1},  Scale{10, 1}};
+constexpr std::array kDrawingScales{DrawingScale{1, 1},   DrawingScale{1, 2},    DrawingScale{1, 5},
+                                    DrawingScale{1, 10},  DrawingScale{1, 20},   DrawingScale{1, 50},
+                                    DrawingScale{1, 100}, DrawingScale{1, 1000}, DrawingScale{2, 1},
+                                    DrawingScale{5, 1},   DrawingScale{10, 1}};
 
 constexpr double kMillimetresPerCentimetre = 10;
 constexpr double kMillimetresPerMetre = 1000;
@@ -98,10 +99,10 @@ QString MetreDecimalsAsTwoDigits(const QString &decimals) {
 }
 
 ThreeViewFit CheckThreeViewFit(const ThreeViewFields &fields, int scaleIndex, int documentType) {
-  if (scaleIndex < 0 || scaleIndex >= static_cast<int>(kScales.size())) {
+  if (scaleIndex < 0 || scaleIndex >= static_cast<int>(kDrawingScales.size())) {
     return {ThreeViewCheck::NoScale, {}};
   }
-  const Scale scale = kScales[static_cast<std::size_t>(scaleIndex)];
+  const DrawingScale scale = kDrawingScales[static_cast<std::size_t>(scaleIndex)];
   const auto [length, width, height] = MillimetreSizes(fields);
   if (length <= 0 || width <= 0 || height <= 0) {
     return {ThreeViewCheck::SizeMissing, {}};
