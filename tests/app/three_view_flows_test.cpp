@@ -38,18 +38,18 @@ using programtest::MenuItem;
 using programtest::TakeDialogs;
 using shell::Globals;
 
-constexpr int kMainMenu = shell::MenuNumbers::MainMenu;
-constexpr int kScreenDpi = 96;
+constexpr int kWorksheetMenuBar = shell::MenuNumbers::MainMenu;
+constexpr int kFlowsScreenDpi = 96;
 
-const QString kInstruction = QStringLiteral(
+const QString kThreeViewInstruction = QStringLiteral(
     "Um die Zeichenachse zu ermitteln muß eine Maßeinheit festgelegt, die wahre Länge, Breite und "
     "Höhe des Zeichenobjektes, sowie ein Maßstab festgelegt werden");
 
-bool IsTopmost(int window) {
+bool IsKeptOnTop(int window) {
   return runtime::GetWindowHandle(window)->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
-std::vector<shell::DrawingObject> Records() {
+std::vector<shell::DrawingObject> PageSetupRecords() {
   std::vector<shell::DrawingObject> records;
   for (const shell::DrawingObject &record : shell::ObjectList) {
     records.push_back(record);
@@ -65,7 +65,7 @@ protected:
     build();
     BuildStartUpWindows();
     sheets::CreateScaleCalculatorWindow();
-    shell::ApplyDisplayScale(kScreenDpi);
+    shell::ApplyDisplayScale(kFlowsScreenDpi);
     shell::program::InstallProgramProcedures();
     Globals.PageCount = 2;
     Globals.CurrentPage = 2;
@@ -157,17 +157,17 @@ TEST_F(ThreeViewFlows, EachSheetItemStartsItsSheetInAFreshSetUpWindow) {
     EXPECT_EQ(runtime::GetWindowCaption(W::Main),
               QStringLiteral("Brettolo-Arbeitsblätter (Quader.smz)  Seite 3 von 3"));
     EXPECT_EQ(runtime::GetControlText(C::PageLabel), QStringLiteral("Seite 3 von 3"));
-    EXPECT_TRUE(runtime::MenuHasItem(kMainMenu, Items::ThreeViewA3)) << "the full worksheet menu";
+    EXPECT_TRUE(runtime::MenuHasItem(kWorksheetMenuBar, Items::ThreeViewA3)) << "the full worksheet menu";
 
     ASSERT_TRUE(runtime::IsWindowValid(W::ThreeViewSetup));
     EXPECT_FALSE(runtime::IsWindowHidden(W::ThreeViewSetup));
-    EXPECT_TRUE(IsTopmost(W::ThreeViewSetup));
+    EXPECT_TRUE(IsKeptOnTop(W::ThreeViewSetup));
     EXPECT_TRUE(runtime::GetControlText(C::BodyLength).isEmpty());
     EXPECT_EQ(runtime::GetControlState(C::UnitMillimetre), 1);
     EXPECT_EQ(runtime::GetControlState(C::ThreeViewScaleCombo), 0);
     EXPECT_FALSE(runtime::IsControlDisabled(C::ThreeViewInputs));
     EXPECT_EQ(runtime::GetControlText(C::ThreeViewLimits), c.Limits);
-    EXPECT_EQ(runtime::GetControlText(C::ThreeViewInstruction), kInstruction);
+    EXPECT_EQ(runtime::GetControlText(C::ThreeViewInstruction), kThreeViewInstruction);
     EXPECT_EQ(runtime::GetControlState(C::ThreeViewHintPicture), c.HintPicture);
     EXPECT_FALSE(runtime::IsControlHidden(C::ThreeViewCreate));
 
@@ -232,7 +232,7 @@ TEST_F(ThreeViewFlows, JetztZeichnenStoresThePagesSetUpAndOpensTheSheet) {
   // The sheet-properties window is shown over the main window until it is closed.
   EXPECT_FALSE(runtime::GetWindowHandle(W::Main)->isEnabled());
   EXPECT_TRUE(runtime::IsWindowHidden(W::ThreeViewSetup));
-  EXPECT_FALSE(IsTopmost(W::ThreeViewSetup));
+  EXPECT_FALSE(IsKeptOnTop(W::ThreeViewSetup));
   for (const int control : {C::BoardArea, C::BoardCanvas}) {
     EXPECT_TRUE(runtime::GetControlHandle(control)->isEnabledTo(runtime::GetWindowHandle(W::Main)))
         << control;
@@ -245,7 +245,7 @@ TEST_F(ThreeViewFlows, JetztZeichnenStoresThePagesSetUpAndOpensTheSheet) {
 
   // The page's set-up records, with the height the pupil typed and the axes.
   std::vector<int> kinds;
-  for (const shell::DrawingObject &record : Records()) {
+  for (const shell::DrawingObject &record : PageSetupRecords()) {
     kinds.push_back(record.Kind);
     EXPECT_EQ(record.Page, 3);
     EXPECT_EQ(record.PageDocType, Doc::A4LandscapeThreeView);

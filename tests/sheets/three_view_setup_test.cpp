@@ -17,7 +17,6 @@ using namespace worksheettest;
 using shell::Globals;
 namespace Doc = shell::DocumentTypeCodes;
 
-constexpr int kThreeViewWindow = shell::WindowNumbers::ThreeViewSetup;
 constexpr int kCalculatorWindow = shell::WindowNumbers::ScaleCalculator;
 constexpr int kCalculatorFont = shell::FontNumbers::Verdana16;
 constexpr float kCellPixelsAt96Dpi = 14.999999F;
