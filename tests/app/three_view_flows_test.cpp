@@ -32,10 +32,6 @@ namespace Items = shell::ItemNumbers;
 namespace W = shell::WindowNumbers;
 namespace Doc = shell::DocumentTypeCodes;
 namespace K = shell::ObjectKindCodes;
-using programtest::ControlEvent;
-using programtest::Deliver;
-using programtest::MenuItem;
-using programtest::TakeDialogs;
 using shell::Globals;
 
 constexpr int kWorksheetMenuBar = shell::MenuNumbers::MainMenu;
@@ -83,13 +79,15 @@ protected:
     MainWindowTest::TearDown();
   }
 
-  static void Choose(int item) { Deliver(MenuItem(W::Main, item)); }
-  static void Press(int button) { Deliver(ControlEvent(W::ThreeViewSetup, button)); }
+  static void Choose(int item) { programtest::Deliver(programtest::MenuItem(W::Main, item)); }
+  static void Press(int button) {
+    programtest::Deliver(programtest::ControlEvent(W::ThreeViewSetup, button));
+  }
 
   // The body typed in centimetres at a scale.
   static void TypeBody(const char *length, const char *width, const char *height, int scale) {
     runtime::SetControlState(C::UnitCentimetre, 1);
-    Deliver(ControlEvent(W::ThreeViewSetup, C::UnitCentimetre));
+    programtest::Deliver(programtest::ControlEvent(W::ThreeViewSetup, C::UnitCentimetre));
     runtime::SetControlText(C::BodyLength, QString::fromLatin1(length));
     runtime::SetControlText(C::BodyWidth, QString::fromLatin1(width));
     runtime::SetControlText(C::BodyHeight, QString::fromLatin1(height));
@@ -190,7 +188,7 @@ TEST_F(ThreeViewFlows, ZeichenblattAnlegenValidatesTheInputsAndEingabeAendernReo
   TypeBody("10", "5", "5", 8);
   runtime::QueueButtonAnswer(runtime::ResultOk);
   Press(C::ThreeViewCreate);
-  EXPECT_EQ(TakeDialogs(),
+  EXPECT_EQ(programtest::TakeDialogs(),
             QStringList{QStringLiteral("Zeichenblatt: Bitte einen kleineren Maßstab wählen!\nDie "
                                        "eingegebenen Maße passen nicht in den Zeichenbereich.")});
   EXPECT_TRUE(runtime::IsControlHidden(C::BoardCanvas));
@@ -198,7 +196,7 @@ TEST_F(ThreeViewFlows, ZeichenblattAnlegenValidatesTheInputsAndEingabeAendernReo
 
   runtime::SetControlState(C::ThreeViewScaleCombo, 0);
   Press(C::ThreeViewCreate);
-  EXPECT_TRUE(TakeDialogs().isEmpty());
+  EXPECT_TRUE(programtest::TakeDialogs().isEmpty());
   ExpectValidated(true);
   EXPECT_EQ(runtime::GetControlText(C::ScaleUnitLabel), QStringLiteral("M 1:1 in mm"));
   EXPECT_FALSE(runtime::IsControlHidden(C::BoardCanvas));
@@ -272,7 +270,7 @@ TEST_F(ThreeViewFlows, AbbrechenOnTheFirstSheetReturnsToTheStartScreen) {
   TypeBody("10", "5", "5", 2);
   runtime::SetControlText(C::BodyLengthDecimals, QStringLiteral("5"));
   Press(C::ThreeViewCancel);
-  EXPECT_TRUE(TakeDialogs().isEmpty()) << "nothing to save";
+  EXPECT_TRUE(programtest::TakeDialogs().isEmpty()) << "nothing to save";
   EXPECT_TRUE(runtime::IsWindowHidden(W::ThreeViewSetup));
   EXPECT_TRUE(runtime::GetWindowHandle(W::Main)->isEnabled());
   EXPECT_EQ(runtime::GetWindowCaption(W::Main), QStringLiteral("Brettolo-Arbeitsblätter"));
@@ -286,11 +284,12 @@ TEST_F(ThreeViewFlows, AbbrechenOnTheFirstSheetReturnsToTheStartScreen) {
 TEST_F(ThreeViewFlows, TheScaleCalculatorsButtonAndReturnKeyConvert) {
   sheets::OpenSheetPropertiesWindow(1);
   runtime::SetControlState(C::ScaleCombo, 3);
-  for (const runtime::Event &event : {ControlEvent(W::ScaleCalculator, C::ScaleConvertButton),
-                                      MenuItem(W::ScaleCalculator, Items::ScaleCalculatorReturn)}) {
+  for (const runtime::Event &event :
+       {programtest::ControlEvent(W::ScaleCalculator, C::ScaleConvertButton),
+        programtest::MenuItem(W::ScaleCalculator, Items::ScaleCalculatorReturn)}) {
     runtime::SetControlText(C::ScaleEntry, QStringLiteral("125"));
     runtime::SetControlText(C::ScaleResult, QString());
-    Deliver(event);
+    programtest::Deliver(event);
     EXPECT_EQ(runtime::GetControlText(C::ScaleResult), QStringLiteral("12.5"));
   }
 }
