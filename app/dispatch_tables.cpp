@@ -22,6 +22,7 @@
 #include "app/window_events.h"
 #include "help/help_pane.h"
 #include "runtime/external_programs.h"
+#include "sheets/scale_calculator.h"
 #include "sheets/sheet_properties_window.h"
 #include "shell/about_panel.h"
 #include "shell/numbers.h"
@@ -59,7 +60,10 @@ constexpr std::array kMainMenuItemHandlers{
     NumberedHandler{Items::PersonalSettings, OpenPersonalSettingsWindow},
 };
 
-constexpr std::array<NumberedHandler, 0> kScaleCalculatorItemHandlers{};
+// The scale calculator's Return key.
+constexpr std::array kScaleCalculatorItemHandlers{
+    NumberedHandler{Items::ScaleCalculatorReturn, sheets::ConvertScaleCalculatorValue},
+};
 
 // Windows 15 and 18 have a close box that does nothing.
 constexpr std::array kCloseRequestHandlers{

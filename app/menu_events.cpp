@@ -21,8 +21,7 @@
 #include "runtime/raster_drawing.h"
 #include "runtime/status_bar.h"
 #include "runtime/windows.h"
-#include "sheets/sheet_properties_window.h"
-#include "sheets/three_view_window.h"
+#include "sheets/three_view_sheets.h"
 #include "shell/board_items.h"
 #include "shell/global_state.h"
 #include "shell/global_tables.h"
@@ -49,15 +48,7 @@ using EditFlags = std::array<std::int32_t, EditMenuFlag::Count>;
 constexpr int kMainMenu = MenuNumbers::MainMenu;
 constexpr int kStatusTextField = 1;
 
-// The limits of the DIN A3 sheets in the three-view set-up window.
-constexpr char kThreeViewA3Limits[] = "DIN A 3\n"
-                                      "Die max. Blatthöhe für Drauf- und Vorderansicht beträgt:\n"
-                                      "24 cm incl. Platz für  Bemaßung.\n"
-                                      "Die max. Blattbreite für Seiten- und Vorderansicht beträgt: \n"
-                                      "34 cm incl. Platz für  Bemaßung.";
-constexpr char kThreeViewA3Instruction[] =
-    "Um die Zeichenachse zu ermitteln muß eine Maßeinheit festgelegt, die wahre Länge, Breite "
-    "und Höhe des Zeichenobjektes, sowie ein Maßstab festgelegt werden";
+// The limits of the blank DIN A3 sheet in the three-view set-up window.
 constexpr char kBlankA3Limits[] = "DIN A 3\n"
                                   "Die max. Blatthöhe beträgt:\n"
                                   "26 cm incl. Platz für Bemaßung.\n"
@@ -91,14 +82,6 @@ void ShowLayerHelp() {
 
 void SetStatusText(const QString &text) {
   runtime::SetStatusFieldText(C::StatusBar, kStatusTextField, text);
-}
-
-void ShowMainWindowPageTitle() {
-  const QString pages = runtime::FormatInteger(Globals.CurrentPage) + QStringLiteral(" von ") +
-                        runtime::FormatInteger(Globals.PageCount);
-  runtime::SetWindowCaption(W::Main, QStringLiteral("Brettolo-Arbeitsblätter (") + Globals.WorksheetPath +
-                                         QStringLiteral(")  Seite ") + pages);
-  runtime::SetControlText(C::PageLabel, QStringLiteral("Seite ") + pages);
 }
 
 void SetHints(const char *limits, const char *instruction) {
@@ -221,34 +204,7 @@ void ScalePictureToBox() {
 } // namespace
 
 void AddThreeViewA3Sheet() {
-  auto &g = Globals;
-  runtime::SetControlHidden(C::BoardArea, true);
-  g.DocumentType = DocumentTypeCodes::A3LandscapeThreeView;
-  g.RulingClass = RulingClassCodes::NormalPaper;
-  g.PaperStyle = PaperStyleCodes::Plain;
-  g.AssignmentOpen = 0;
-  sheets::OpenThreeViewSetupWindow();
-  constexpr int kNewPage = 0;
-  sheets::OpenSheetPropertiesWindow(kNewPage);
-  runtime::SetWindowHidden(W::SheetProperties, true);
-  runtime::SetWindowTopmost(W::SheetProperties, false);
-  BuildFullWorksheetMenu();
-  g.PageCount += 1;
-  g.CurrentPage = static_cast<std::int8_t>(g.PageCount);
-  ShowMainWindowPageTitle();
-  runtime::SetControlHidden(C::ThreeViewPanel, false);
-  runtime::SetControlHidden(C::TextBoxButton, false);
-  runtime::SetControlHidden(C::TaskBoxButton, true);
-  g.TaskNumber = 0;
-  runtime::SetWindowHidden(W::ThreeViewSetup, false);
-  runtime::SetWindowTopmost(W::ThreeViewSetup, true);
-  SetHints(kThreeViewA3Limits, kThreeViewA3Instruction);
-  runtime::SetControlState(C::ThreeViewHintPicture, Images::ThreeViewHintA4);
-  runtime::SetWindowDisabled(W::Main, true);
-  for (const int control : {C::TextCalcToolBar, C::PageNavigator, C::ToolRow}) {
-    runtime::SetControlHidden(control, true);
-  }
-  runtime::SetControlHidden(C::ThreeViewCreate, false);
+  sheets::NewThreeViewSheet(DocumentTypeCodes::A3LandscapeThreeView);
 }
 
 void AddBlankA3Sheet() {

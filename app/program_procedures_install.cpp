@@ -5,6 +5,7 @@
 #include "board/render/board_redraw.h"
 #include "shell/program_procedures.h"
 #include "worksheet/edited_object.h"
+#include "worksheet/menu_choice.h"
 #include "worksheet/script_elements.h"
 #include "worksheet/script_layout.h"
 #include "worksheet/text_box_tool.h"
@@ -22,6 +23,7 @@ void InstallProgramProcedures() {
       .CommitScriptElement = &worksheet::CommitScriptElement,
       .DrawTextboxPreview = &worksheet::DrawTextboxPreview,
       .RefreshBoardFull = &board::RefreshBoardFull,
+      .BuildWorksheetMenuForGrade = &worksheet::BuildWorksheetMenuForGrade,
   });
 }
 

@@ -188,7 +188,8 @@ void DrawThreeViewNow() {
 }
 
 void CancelThreeViewSetup() {
-  if (Globals.PageCount > 0) {
+  // The new sheet counts itself among the pages: the first sheet of a new assignment is page 1.
+  if (Globals.PageCount > 1) {
     // A new page of an open worksheet (its pages are read; the new page's set-up is not
     // stored yet): the worksheet is saved and closed, which brings the start screen; when
     // it cannot be saved it stays open.

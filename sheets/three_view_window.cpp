@@ -1,13 +1,17 @@
 #include "sheets/three_view_window.h"
 
+#include "board/zoom.h"
 #include "runtime/controls.h"
-#include "runtime/core/seams.h"
+#include "runtime/core/text.h"
+#include "runtime/dialogs.h"
 #include "runtime/draw_target.h"
 #include "runtime/fonts.h"
 #include "runtime/images.h"
 #include "runtime/raster_drawing.h"
 #include "runtime/text_drawing.h"
 #include "runtime/windows.h"
+#include "sheets/scale_calculator.h"
+#include "sheets/three_view_geometry.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
 
@@ -266,6 +270,70 @@ void CreateButtons() {
   runtime::SetControlHidden(C::ThreeViewDrawNow, true);
 }
 
+// ---- The set-up's check ---------------------------------------------------------------
+
+constexpr int kSetupApplied = 0;
+constexpr int kSetupRefused = 1;
+
+constexpr std::array kLengthWidthHeight{C::BodyLength, C::BodyWidth, C::BodyHeight};
+constexpr std::array kDecimalFields{C::BodyLengthDecimals, C::BodyWidthDecimals, C::BodyHeightDecimals};
+
+// The unit of the option that is set; "mm" when none is.
+ThreeViewUnit ChosenUnit() {
+  if (runtime::GetControlState(C::UnitMetre) != 0) {
+    return ThreeViewUnit::Metre;
+  }
+  if (runtime::GetControlState(C::UnitCentimetre) != 0) {
+    return ThreeViewUnit::Centimetre;
+  }
+  return ThreeViewUnit::Millimetre;
+}
+
+// The fields as the check reads them. In metres a single digit after the comma is written
+// with two ("5" -> "50"), so that the page's set-up stores the centimetres it means.
+ThreeViewFields ReadThreeViewFields() {
+  ThreeViewFields fields;
+  fields.Unit = ChosenUnit();
+  for (std::size_t i = 0; i < kLengthWidthHeight.size(); ++i) {
+    fields.Whole[i] = runtime::GetControlText(kLengthWidthHeight[i]);
+    fields.Decimals[i] = runtime::GetControlText(kDecimalFields[i]);
+    if (fields.Unit == ThreeViewUnit::Metre) {
+      const QString twoDigits = MetreDecimalsAsTwoDigits(fields.Decimals[i]);
+      if (twoDigits != fields.Decimals[i]) {
+        runtime::SetControlText(kDecimalFields[i], twoDigits);
+        fields.Decimals[i] = twoDigits;
+      }
+    }
+  }
+  return fields;
+}
+
+struct Refusal {
+  ThreeViewCheck Check;
+  bool HidesCanvas;
+  const char *Title;
+  const char *Text;
+};
+constexpr std::array kRefusals{
+    Refusal{ThreeViewCheck::NoScale, false, "Falsche Auswahl", "Bitte einen Maßstab auswählen"},
+    Refusal{ThreeViewCheck::SizeMissing, true, "Zeichenblatt", "Bitte einen größeren Maßstab wählen!"},
+    Refusal{
+        ThreeViewCheck::TooLarge, true, "Zeichenblatt",
+        "Bitte einen kleineren Maßstab wählen!\nDie eingegebenen Maße passen nicht in den Zeichenbereich."},
+};
+
+void RefuseThreeViewSetup(ThreeViewCheck check) {
+  const auto refusal = std::ranges::find(kRefusals, check, &Refusal::Check);
+  if (refusal == kRefusals.end()) {
+    return;
+  }
+  if (refusal->HidesCanvas) {
+    runtime::SetControlHidden(C::BoardCanvas, true);
+  }
+  runtime::ShowMessageBox(QString::fromUtf8(refusal->Title), QString::fromUtf8(refusal->Text),
+                          runtime::MessageOk | runtime::MessageIconWarning);
+}
+
 } // namespace
 
 void MakeThreeViewHintPictures() {
@@ -346,8 +414,7 @@ void ShowLegacySheetSetup(const worksheet::LegacySheetSetup &setup) {
   runtime::SetControlText(C::BodyWidth, setup.Sizes[1]);
   runtime::SetControlText(C::BodyHeight, setup.Sizes[2]);
   runtime::SetControlState(C::ScaleCombo, setup.ScaleIndex);
-  runtime::SetControlText(C::ScaleUnitLabel,
-                          runtime::GetControlText(C::ScaleCombo) + QStringLiteral(" in mm"));
+  SetScaleCalculatorResultLabel(runtime::GetControlText(C::ScaleCombo));
   Globals.ViewDividerY = setup.ViewDividerY;
   Globals.ViewDividerX = setup.ViewDividerX;
   Globals.MitreLineExtent = setup.MitreLineExtent;
@@ -362,8 +429,29 @@ void ShowLegacySheetSetup(const worksheet::LegacySheetSetup &setup) {
 }
 
 int ApplyThreeViewSetup() {
-  runtime::NotBuilt("ApplyThreeViewSetup");
-  return 0;
+  const ThreeViewFields fields = ReadThreeViewFields();
+  const ThreeViewFit fit = CheckThreeViewFit(
+      fields, static_cast<int>(runtime::GetControlState(C::ThreeViewScaleCombo)), Globals.DocumentType);
+  if (fit.Check != ThreeViewCheck::Fits) {
+    RefuseThreeViewSetup(fit.Check);
+    return kSetupRefused;
+  }
+  // The axes in board pixels at zoom level 5, whatever zoom the board shows.
+  const ViewDividerMetrics metrics = ComputeViewDividerMetrics(
+      Globals.DocumentType, static_cast<float>(fit.Drawn.Length), static_cast<float>(fit.Drawn.Width),
+      static_cast<float>(fit.Drawn.Height), Globals.BaseCellPixels);
+  Globals.ViewDividerX = metrics.DividerX;
+  Globals.ViewDividerY = metrics.DividerY;
+  Globals.MitreLineExtent = metrics.MitreExtent;
+  board::ApplyZoomLevel(runtime::RoundToInteger(Globals.ZoomLevel));
+
+  runtime::SetControlHidden(C::ThreeViewCreate, true);
+  runtime::SetControlHidden(C::BoardCanvas, false);
+  runtime::SetControlHidden(C::ThreeViewChange, false);
+  runtime::SetControlHidden(C::ThreeViewDrawNow, false);
+  SetScaleCalculatorResultLabel(runtime::GetControlText(C::ThreeViewScaleCombo));
+  runtime::SetControlDisabled(C::ThreeViewInputs, true);
+  return kSetupApplied;
 }
 
 } // namespace sheets

@@ -101,4 +101,12 @@ void RefreshBoardFull() {
   }
 }
 
+void BuildWorksheetMenuForGrade() {
+  if (const auto &procedure = Installed().BuildWorksheetMenuForGrade) {
+    procedure();
+  } else {
+    NotInstalled("BuildWorksheetMenuForGrade");
+  }
+}
+
 } // namespace shell

@@ -18,6 +18,7 @@ struct ProgramProcedures {
   std::function<void(int)> CommitScriptElement;
   std::function<void()> DrawTextboxPreview;
   std::function<void()> RefreshBoardFull;
+  std::function<void()> BuildWorksheetMenuForGrade;
 };
 
 // Replaces the installed procedures (tests install doubles; an empty entry falls back to
@@ -36,5 +37,6 @@ void HideStepMoveControls();
 void CommitScriptElement(int mode);
 void DrawTextboxPreview();
 void RefreshBoardFull();
+void BuildWorksheetMenuForGrade();
 
 } // namespace shell

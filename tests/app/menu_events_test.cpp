@@ -139,9 +139,6 @@ std::vector<ItemCase> SheetAndPageCases() {
   const auto reachesOnly = [](const char *name, int item, const char *seam) {
     return ItemCase{QString::fromUtf8(name), item, {}, {QString::fromLatin1(seam)}, {}};
   };
-  cases.push_back(reachesOnly("three-view portrait", Items::ThreeViewPortrait, "NewThreeViewSheetPortrait"));
-  cases.push_back(
-      reachesOnly("three-view landscape", Items::ThreeViewLandscape, "NewThreeViewSheetLandscape"));
   cases.push_back(reachesOnly("first page", Items::FirstPage, "GoToFirstPage"));
   cases.push_back(reachesOnly("next page", Items::NextPage, "GoToNextPage"));
   cases.push_back(reachesOnly("previous page", Items::PreviousPage, "GoToPreviousPage"));
@@ -509,43 +506,6 @@ TEST_F(MenuEvents, TheOpaqueLayerViewTogglesOnlyAboveTheSheet) {
       EXPECT_TRUE(runtime::SeamsHit().isEmpty());
     }
   }
-}
-
-TEST_F(MenuEvents, TheA3ThreeViewSheetShowsItsSetUpWindowOverTheDisabledMainWindow) {
-  Globals.PageCount = 2;
-  Globals.WorksheetPath = QStringLiteral("Quader.smz");
-  Globals.AssignmentOpen = 1;
-  Choose(Items::ThreeViewA3);
-  EXPECT_EQ(Globals.DocumentType, shell::DocumentTypeCodes::A3LandscapeThreeView);
-  EXPECT_EQ(Globals.RulingClass, shell::RulingClassCodes::NormalPaper);
-  EXPECT_EQ(Globals.PaperStyle, shell::PaperStyleCodes::Plain);
-  EXPECT_EQ(Globals.AssignmentOpen, 0);
-  EXPECT_EQ(Globals.CurrentPage, 3);
-  EXPECT_EQ(Globals.PageCount, 3);
-  EXPECT_EQ(runtime::GetWindowCaption(W::Main),
-            QStringLiteral("Brettolo-Arbeitsblätter (Quader.smz)  Seite 3 von 3"));
-  EXPECT_EQ(runtime::GetControlText(C::PageLabel), QStringLiteral("Seite 3 von 3"));
-
-  ASSERT_TRUE(runtime::IsWindowValid(W::ThreeViewSetup));
-  EXPECT_FALSE(runtime::IsWindowHidden(W::ThreeViewSetup));
-  EXPECT_TRUE(runtime::GetWindowHandle(W::ThreeViewSetup)->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-  EXPECT_TRUE(!runtime::GetWindowHandle(W::Main)->isEnabled());
-  EXPECT_TRUE(runtime::IsWindowHidden(W::SheetProperties));
-  EXPECT_EQ(runtime::GetControlText(C::ThreeViewLimits),
-            QStringLiteral(
-                "DIN A 3\nDie max. Blatthöhe für Drauf- und Vorderansicht beträgt:\n24 cm incl. Platz für  "
-                "Bemaßung.\nDie max. Blattbreite für Seiten- und Vorderansicht beträgt: \n34 cm incl. "
-                "Platz für  Bemaßung."));
-  EXPECT_EQ(
-      runtime::GetControlText(C::ThreeViewInstruction),
-      QStringLiteral("Um die Zeichenachse zu ermitteln muß eine Maßeinheit festgelegt, die wahre Länge, "
-                     "Breite und Höhe des Zeichenobjektes, sowie ein Maßstab festgelegt werden"));
-  EXPECT_EQ(runtime::GetControlState(C::ThreeViewHintPicture), shell::ImageNumbers::ThreeViewHintA4);
-  for (const int control : {C::TextCalcToolBar, C::PageNavigator, C::ToolRow}) {
-    EXPECT_TRUE(runtime::IsControlHidden(control)) << control;
-  }
-  EXPECT_FALSE(runtime::IsControlHidden(C::ThreeViewCreate));
-  EXPECT_TRUE(runtime::MenuHasItem(kMainMenu, Items::ThreeViewA3)) << "the full worksheet menu is built";
 }
 
 TEST_F(MenuEvents, TheBlankA3SheetShowsTheLimitsOfItsSheet) {

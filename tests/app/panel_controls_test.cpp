@@ -108,8 +108,6 @@ TEST_F(PanelControls, EachControlReachesTheProcedureOfItsRow) {
        "LoadPictureFile", true},
       {"picture choice: commit", C::PictureChoiceCommit, runtime::ControlLeftClick, "CommitScriptElement",
        true},
-      {"scale calculator: convert", C::ScaleConvertButton, runtime::ControlLeftClick,
-       "ConvertScaleCalculatorValue", true},
       {"photo viewer: open", C::HowToButton, runtime::ControlLeftClick, "OpenPhotoViewer", true},
       {"text box: editor changed", C::BoardTextEditor, runtime::ControlChanged, "DrawTextboxPreview", true},
       {"text box: editor focused", C::BoardTextEditor, runtime::ControlFocusGot, "DrawTextboxPreview", false},

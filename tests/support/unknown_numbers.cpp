@@ -1,6 +1,7 @@
 #include "tests/support/unknown_numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
@@ -11,10 +12,8 @@ namespace {
 
 // The objects no built code makes: every entry names the seam that will make it. Tolerated
 // in every test program; an entry goes when its seam is filled.
-constexpr ToleratedNumber kNotBuiltYet[] = {
-    {"window", 12, "CreateScaleCalculatorWindow"},
-    {"control", 572, "CreateScaleCalculatorWindow"},
-};
+// None today.
+constexpr std::array<ToleratedNumber, 0> kNotBuiltYet{};
 
 std::vector<std::span<const ToleratedNumber>> &DeclaredTables() {
   static std::vector<std::span<const ToleratedNumber>> tables{std::span<const ToleratedNumber>(kNotBuiltYet)};
