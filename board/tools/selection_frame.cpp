@@ -31,26 +31,26 @@ using shell::Globals;
 constexpr runtime::Colour kFrameColour = 0xFFFF00FFu; // opaque magenta
 constexpr int kFrameColumnStep = 9;
 constexpr int kPasteHatchStep = 3;
-constexpr int kHatchLine = 1;
+constexpr int kFrameLineWidth = 1;
 
 // After a selection everything but "Einfügen" is enabled.
 constexpr std::array<std::int32_t, Flag::Count> kAfterSelectionFlags{0, 0, 0, 1, 0, 0};
 
-int Pixel(float value) {
+int FramePixel(float value) {
   return static_cast<int>(std::lround(value));
 }
 
-float Zoom() {
+float SelectionZoom() {
   return static_cast<float>(std::max(Globals.ZoomFactor, 1));
 }
 
-void RedrawBoardQuickly() {
+void RedrawBoardQuicklyUnderFrame() {
   Globals.QuickRedraw = 1;
   RedrawBoard(C::BoardCanvas, shell::BoardSprites);
 }
 
 // Runs `draw` on the board canvas in outline mode.
-template <typename Draw> void DrawOnBoardOutlined(Draw draw) {
+template <typename Draw> void DrawOnBoardCanvas(Draw draw) {
   if (!runtime::BeginDrawing(runtime::GetCanvasDrawTarget(C::BoardCanvas))) {
     return;
   }
@@ -59,26 +59,26 @@ template <typename Draw> void DrawOnBoardOutlined(Draw draw) {
 }
 
 // Draws `draw` in outline mode, then puts the caller's mode back.
-template <typename Draw> void InOutlineMode(Draw draw) {
+template <typename Draw> void InFrameOutlineMode(Draw draw) {
   const int previousMode = runtime::GetDrawingMode();
   runtime::SetDrawingMode(runtime::DrawingModeOutlined);
   draw();
   runtime::SetDrawingMode(previousMode);
 }
 
-void DrawOutline(const SelectionExtent &frame) {
-  runtime::DrawBox(Pixel(frame.Left), Pixel(frame.Top), Pixel(frame.Right - frame.Left),
-                   Pixel(frame.Bottom - frame.Top), kFrameColour);
+void DrawFrameOutline(const SelectionExtent &frame) {
+  runtime::DrawBox(FramePixel(frame.Left), FramePixel(frame.Top), FramePixel(frame.Right - frame.Left),
+                   FramePixel(frame.Bottom - frame.Top), kFrameColour);
 }
 
-void DrawColumns(const SelectionExtent &frame, int step) {
-  const int height = Pixel(frame.Bottom - frame.Top);
+void DrawFrameColumns(const SelectionExtent &frame, int step) {
+  const int height = FramePixel(frame.Bottom - frame.Top);
   for (const int x : SelectionHatchPositions(frame.Left, frame.Right, step)) {
-    runtime::DrawBox(x, Pixel(frame.Top), kHatchLine, height, kFrameColour);
+    runtime::DrawBox(x, FramePixel(frame.Top), kFrameLineWidth, height, kFrameColour);
   }
 }
 
-void HideObjectControlWindow() {
+void HideSelectionControls() {
   if (runtime::IsWindowValid(W::ObjectControl)) {
     runtime::SetWindowHidden(W::ObjectControl, true);
   }
@@ -86,13 +86,13 @@ void HideObjectControlWindow() {
 
 // The end of both commits: the board shows the page anew and the idle mode takes over.
 void EndSelectionCommit() {
-  HideObjectControlWindow();
+  HideSelectionControls();
   RefreshBoardFull();
   shell::EnterIdleMode();
-  RedrawBoardQuickly();
+  RedrawBoardQuicklyUnderFrame();
 }
 
-DrawingObject *FindById(std::int32_t id) {
+DrawingObject *FindObjectWithId(std::int32_t id) {
   const auto found =
       std::ranges::find_if(shell::ObjectList, [id](const DrawingObject &r) { return r.Id == id; });
   return found != shell::ObjectList.end() ? &*found : nullptr;
@@ -134,7 +134,7 @@ SelectionExtent CurrentSelectionFrame() {
 }
 
 SelectionMeasures CurrentSelectionMeasures() {
-  return {Globals.SheetWidth, Globals.SheetHeight, Globals.SheetBorder, Globals.CellPixels, Zoom()};
+  return {Globals.SheetWidth, Globals.SheetHeight, Globals.SheetBorder, Globals.CellPixels, SelectionZoom()};
 }
 
 void SelectObjects(const std::function<bool(const DrawingObject &)> &takes) {
@@ -160,20 +160,20 @@ void SelectObjects(const std::function<bool(const DrawingObject &)> &takes) {
 
 void SelectObjectsInRectangle() {
   const FrameRect rectangle = FreeSelectionRect;
-  const float zoom = Zoom();
+  const float zoom = SelectionZoom();
   SelectObjects([&rectangle, zoom](const DrawingObject &record) {
     return StartsInSelectionRectangle(record, rectangle, zoom);
   });
 }
 
 void ShowSelectionFrame() {
-  RedrawBoardQuickly();
+  RedrawBoardQuicklyUnderFrame();
   const SelectionExtent frame = SelectionFrameAround(shell::SelectionList, CurrentSelectionMeasures());
   Globals.SelectionBoxLeft = frame.Left;
   Globals.SelectionBoxTop = frame.Top;
   Globals.SelectionBoxRight = frame.Right;
   Globals.SelectionBoxBottom = frame.Bottom;
-  DrawOnBoardOutlined([&frame] { DrawSelectionFrame(frame); });
+  DrawOnBoardCanvas([&frame] { DrawSelectionFrame(frame); });
   Globals.WorkMode = shell::WorkModeCodes::SelectionFrame;
 }
 
@@ -181,9 +181,9 @@ void DrawSelectionFrame(const SelectionExtent &frame) {
   if (!HasSelectionFrameArea(frame)) {
     return;
   }
-  InOutlineMode([&frame] {
-    DrawColumns(frame, kFrameColumnStep);
-    DrawOutline(frame);
+  InFrameOutlineMode([&frame] {
+    DrawFrameColumns(frame, kFrameColumnStep);
+    DrawFrameOutline(frame);
   });
 }
 
@@ -191,19 +191,19 @@ void HatchSelectionFrame(const SelectionExtent &frame) {
   if (!HasSelectionFrameArea(frame)) {
     return;
   }
-  InOutlineMode([&frame] {
-    const int width = Pixel(frame.Right - frame.Left);
+  InFrameOutlineMode([&frame] {
+    const int width = FramePixel(frame.Right - frame.Left);
     for (const int y : SelectionHatchPositions(frame.Top, frame.Bottom, kPasteHatchStep)) {
-      runtime::DrawBox(Pixel(frame.Left), y, width, kHatchLine, kFrameColour);
+      runtime::DrawBox(FramePixel(frame.Left), y, width, kFrameLineWidth, kFrameColour);
     }
-    DrawColumns(frame, kPasteHatchStep);
-    DrawOutline(frame);
+    DrawFrameColumns(frame, kPasteHatchStep);
+    DrawFrameOutline(frame);
   });
 }
 
 void HatchSelectionFrameOnBoard() {
   const SelectionExtent frame = CurrentSelectionFrame();
-  DrawOnBoardOutlined([&frame] { HatchSelectionFrame(frame); });
+  DrawOnBoardCanvas([&frame] { HatchSelectionFrame(frame); });
 }
 
 std::vector<DrawingObject> MakePastedRecords(const shell::ObjectRecordList &copies) {
@@ -239,7 +239,7 @@ std::vector<DrawingObject> MakePastedRecords(const shell::ObjectRecordList &copi
 void CommitRepositionedSelection() {
   bool pageChanged = false;
   for (const DrawingObject &copy : shell::SelectionList) {
-    DrawingObject *object = FindById(copy.Id);
+    DrawingObject *object = FindObjectWithId(copy.Id);
     if (object == nullptr) {
       continue; // deleted since it was selected
     }

@@ -22,17 +22,17 @@ constexpr std::array kArcKinds{K::GuideArc,  K::WideArc,        K::ThinArc,
 
 constexpr float kRectangleLeadingMargin = 1;  // pixels inside the rectangle's left and top
 constexpr float kRectangleTrailingMargin = 2; // pixels inside its right and bottom
-constexpr float kMillimetresPerCell = 5;
-constexpr float kHalf = 2;
-constexpr float kDiameterPerRadius = 2;
+constexpr float kSelectionMillimetresPerCell = 5;
+constexpr float kHalfBorder = 2;
+constexpr float kSelectionDiameterPerRadius = 2;
 
-template <std::size_t N> bool IsOneOf(std::uint8_t kind, const std::array<std::uint8_t, N> &kinds) {
+template <std::size_t N> bool IsKindAmong(std::uint8_t kind, const std::array<std::uint8_t, N> &kinds) {
   return std::ranges::find(kinds, kind) != kinds.end();
 }
 
 // Stored units of one millimetre: a fifth of a cell at zoom level 5.
 float StoredMillimetre(const SelectionMeasures &m) {
-  return m.Cell / (kMillimetresPerCell * m.Zoom);
+  return m.Cell / (kSelectionMillimetresPerCell * m.Zoom);
 }
 
 void TakeLeftTop(SelectionExtent &frame, float x, float y) {
@@ -48,7 +48,7 @@ void TakeRightBottom(SelectionExtent &frame, float x, float y) {
 } // namespace
 
 bool IsNeverSelectedKind(std::uint8_t kind) {
-  return IsOneOf(kind, kNeverSelectedKinds);
+  return IsKindAmong(kind, kNeverSelectedKinds);
 }
 
 bool IsSelectable(const shell::DrawingObject &record, std::int32_t page, std::int32_t layer) {
@@ -65,8 +65,8 @@ bool StartsInSelectionRectangle(const shell::DrawingObject &record, const FrameR
 }
 
 SelectionExtent SelectionFrameStart(const SelectionMeasures &m) {
-  return {(m.SheetBorder / kHalf + m.SheetWidth) / m.Zoom, (m.SheetBorder / kHalf + m.SheetHeight) / m.Zoom,
-          0, 0};
+  return {(m.SheetBorder / kHalfBorder + m.SheetWidth) / m.Zoom,
+          (m.SheetBorder / kHalfBorder + m.SheetHeight) / m.Zoom, 0, 0};
 }
 
 void WidenSelectionFrame(SelectionExtent &frame, const shell::DrawingObject &copy,
@@ -91,8 +91,8 @@ void WidenSelectionFrame(SelectionExtent &frame, const shell::DrawingObject &cop
   default:
     break;
   }
-  if (IsOneOf(copy.Kind, kArcKinds)) {
-    frame.Right = std::max(frame.Right, copy.X1 + kDiameterPerRadius * copy.Radius * mm);
+  if (IsKindAmong(copy.Kind, kArcKinds)) {
+    frame.Right = std::max(frame.Right, copy.X1 + kSelectionDiameterPerRadius * copy.Radius * mm);
     return;
   }
   TakeLeftTop(frame, std::min(copy.X1, copy.X2), std::min(copy.Y1, copy.Y2));

@@ -2,6 +2,8 @@
 // framed with the mouse, moved two steps to the right and the move taken back.
 #include "tests/tools/program_scenario_fixture.h"
 
+#include <QImage>
+#include <QRect>
 #include <QStringList>
 #include <algorithm>
 
@@ -57,6 +59,19 @@ public:
   }
 };
 
+// Whether the frame's magenta shows on the picture inside the area.
+bool HasMagentaAround(const QImage &picture, const QRect &area) {
+  constexpr QRgb kMagenta = 0xFFFF00FFu;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (picture.valid(x, y) && picture.pixel(x, y) == kMagenta) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 int Field(const DumpedObject &object, const char *name) {
   return object.Integer(QString::fromLatin1(name));
 }
@@ -89,19 +104,23 @@ TEST_F(SelectionScenario, EverythingOfThePageCopiedOntoANewLayerGetsNewIds) {
 }
 
 TEST_F(SelectionScenario, AFramedGroupMovedTwoStepsRightComesBackWithOneUndo) {
+  const QString framed = SnapshotPath(QStringLiteral("selection-frame"));
   const RunResult run = RunOnGruppe(QStringLiteral("dump objects before.txt\n"
                                                    "menu 109\n"
                                                    "canvas down 100 100\n"
                                                    "canvas move 400 300\n"
                                                    "canvas up 400 300\n"
+                                                   "snap canvas %1\n"
                                                    "menu 99\n"
                                                    "button 396\n"
                                                    "button 396\n"
                                                    "button 68\n"
                                                    "dump objects moved.txt\n"
                                                    "button 122\n"
-                                                   "dump objects back.txt\n"));
+                                                   "dump objects back.txt\n")
+                                        .arg(framed));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  EXPECT_TRUE(HasMagentaAround(QImage(framed), QRect(150, 150, 101, 101))) << "the frame around the group";
   const std::vector<DumpedObject> before = Lines(QStringLiteral("before.txt"));
   const std::vector<DumpedObject> moved = Lines(QStringLiteral("moved.txt"));
   const std::string dump = ReadProgramFile(QStringLiteral("moved.txt")).toStdString();

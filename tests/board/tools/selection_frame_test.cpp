@@ -1,6 +1,7 @@
 // The selection on a test board: a rectangle dragged in the selection frame's mode selects,
 // the frame is drawn around the copies, a paste makes new objects on the current page and a
 // repositioning moves the objects in place, each undone with the real recorder.
+#include "board/render/board_redraw.h"
 #include "board/tool_frame/board_events.h"
 #include "board/tools/selection_frame.h"
 #include "runtime/core/list.h"
@@ -116,7 +117,8 @@ TEST_F(SelectionTool, ADraggedRectangleSelectsWhatStartsInItAndFramesIt) {
 
 TEST_F(SelectionTool, SelectingOnAPageWithoutSelectableObjectsKeepsTheStartValuesAndDrawsNoFrame) {
   Add(K::VerticalGuideLine, 30, 0);
-  Render();
+  board::RefreshBoardFull(); // the page cache the quick redraw starts from
+  const int magentaBefore = MagentaPixels();
   const board::SelectionExtent start =
       board::SelectionFrameAround(std::vector<DrawingObject>{}, board::CurrentSelectionMeasures());
 
@@ -126,7 +128,7 @@ TEST_F(SelectionTool, SelectingOnAPageWithoutSelectableObjectsKeepsTheStartValue
   EXPECT_EQ(board::CurrentSelectionFrame(), start);
   EXPECT_EQ(Globals.SelectionBoxRight, 0);
   EXPECT_EQ(Globals.WorkMode, M::SelectionFrame);
-  EXPECT_EQ(MagentaPixels(), 0);
+  EXPECT_EQ(MagentaPixels(), magentaBefore) << "no hatch line";
 }
 
 TEST_F(SelectionTool, APasteMakesNewObjectsOnTheCurrentPageUnderTheirOwnNewHeads) {
