@@ -1,6 +1,7 @@
 #include "board/tools/selection_frame.h"
 
 #include "board/render/board_redraw.h"
+#include "board/render/quick_redraw.h"
 #include "board/tool_frame/canvas_state.h"
 #include "runtime/core/list.h"
 #include "runtime/draw_target.h"
@@ -44,7 +45,7 @@ float SelectionZoom() {
   return static_cast<float>(std::max(Globals.ZoomFactor, 1));
 }
 
-void RedrawBoardQuicklyUnderFrame() {
+void RedrawBoardQuicklyAfterCommit() {
   Globals.QuickRedraw = 1;
   RedrawBoard(C::BoardCanvas, shell::BoardSprites);
 }
@@ -89,7 +90,7 @@ void EndSelectionCommit() {
   HideSelectionControls();
   RefreshBoardFull();
   shell::EnterIdleMode();
-  RedrawBoardQuicklyUnderFrame();
+  RedrawBoardQuicklyAfterCommit();
 }
 
 DrawingObject *FindObjectWithId(std::int32_t id) {
@@ -167,7 +168,7 @@ void SelectObjectsInRectangle() {
 }
 
 void ShowSelectionFrame() {
-  RedrawBoardQuicklyUnderFrame();
+  RedrawWholeCanvasQuickly(); // the frame drawn over it is never overdrawn by a part caught up later
   const SelectionExtent frame = SelectionFrameAround(shell::SelectionList, CurrentSelectionMeasures());
   Globals.SelectionBoxLeft = frame.Left;
   Globals.SelectionBoxTop = frame.Top;
