@@ -23,7 +23,7 @@ namespace mainwindowtest {
 namespace {
 
 namespace C = shell::ControlNumbers;
-namespace K = shell::ObjectKindCodes;
+namespace Kinds = shell::ObjectKindCodes;
 namespace W = shell::WindowNumbers;
 namespace Entries = board::ObjectKindEntries;
 using shell::DrawingObject;
@@ -81,8 +81,8 @@ protected:
 };
 
 TEST_F(EraserDeletion, AGroupOnTwoPagesLosesThisPagesRecordsAndUndoBringsThemBack) {
-  Load({Record(1, 1, K::ThinLine), Record(2, 1, K::ThinLine), Record(3, 1, K::ThinLine, 2),
-        Record(4, 0, K::ThinLine)});
+  Load({Record(1, 1, Kinds::ThinLine), Record(2, 1, Kinds::ThinLine), Record(3, 1, Kinds::ThinLine, 2),
+        Record(4, 0, Kinds::ThinLine)});
   Globals.SelectedObjectId = 1;
   Press(C::DeleteObjectButton, Entries::SingleLine);
   EXPECT_EQ(Ids(), (std::vector<std::int32_t>{3, 4}));
@@ -96,8 +96,8 @@ TEST_F(EraserDeletion, AGroupOnTwoPagesLosesThisPagesRecordsAndUndoBringsThemBac
 }
 
 TEST_F(EraserDeletion, ADimensionDeletedWithTheObjectButtonCannotBeUndone) {
-  Load({Record(1, 0, K::HorizontalDimensionLine), Record(2, 1, K::DimensionNumber),
-        Record(3, 1, K::DimensionExtensionLine), Record(4, 0, K::ThinLine)});
+  Load({Record(1, 0, Kinds::HorizontalDimensionLine), Record(2, 1, Kinds::DimensionNumber),
+        Record(3, 1, Kinds::DimensionExtensionLine), Record(4, 0, Kinds::ThinLine)});
   Globals.SelectedObjectId = 1;
   Press(C::DeleteObjectButton, Entries::SingleDimension);
   EXPECT_EQ(Ids(), (std::vector<std::int32_t>{4}));
@@ -108,10 +108,10 @@ TEST_F(EraserDeletion, ADimensionDeletedWithTheObjectButtonCannotBeUndone) {
 
 TEST_F(EraserDeletion, AMoneyPieceDeletedWhileLiftedComesBackWithUndoWhereItWasFound) {
   const float zoom = static_cast<float>(std::max(Globals.ZoomFactor, 1));
-  DrawingObject piece = Record(1, 1, K::MoneyPiece);
+  DrawingObject piece = Record(1, 1, Kinds::MoneyPiece);
   piece.X1 = 300; // lifted and carried away from (40, 50)
   piece.Y1 = 200;
-  Load({piece, Record(2, 0, K::ThinLine)});
+  Load({piece, Record(2, 0, Kinds::ThinLine)});
   Globals.SelectedObjectId = 1;
   Globals.MovedObjectId = 1;
   Globals.MovedObjectStartX = 40 * zoom;

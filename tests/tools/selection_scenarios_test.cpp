@@ -13,12 +13,12 @@ using scenariotest::DumpedObject;
 using scenariotest::ProgramScenario;
 using scenariotest::RunResult;
 
-constexpr int kOutsideId = 5;
-constexpr int kHeadId = 6;
-constexpr int kMemberId = 7;
-constexpr int kLastStoredId = kMemberId;
+constexpr int kGruppeOutsideId = 5;
+constexpr int kGruppeHeadId = 6;
+constexpr int kGruppeMemberId = 7;
+constexpr int kGruppeLastStoredId = kGruppeMemberId;
 
-shell::DrawingObject Line(int id, int group, float x1, float y1, float x2, float y2) {
+shell::DrawingObject GruppeLine(int id, int group, float x1, float y1, float x2, float y2) {
   shell::DrawingObject line;
   line.Id = id;
   line.GroupId = group;
@@ -40,8 +40,9 @@ public:
     WritePersonalData();
     scenariotest::ScenarioAssignment gruppe = scenariotest::QuerAssignment();
     gruppe.Title = QStringLiteral("Gruppe");
-    gruppe.Objects = {Line(kOutsideId, 0, 500, 400, 600, 450), Line(kHeadId, kHeadId, 150, 150, 250, 150),
-                      Line(kMemberId, kHeadId, 150, 200, 250, 250)};
+    gruppe.Objects = {GruppeLine(kGruppeOutsideId, 0, 500, 400, 600, 450),
+                      GruppeLine(kGruppeHeadId, kGruppeHeadId, 150, 150, 250, 150),
+                      GruppeLine(kGruppeMemberId, kGruppeHeadId, 150, 200, 250, 250)};
     WriteAssignment(QStringLiteral("Gruppe"), gruppe);
     return Run(QStringLiteral("menu 33\nanswer file work/Gruppe.smzp\n") + steps +
                QStringLiteral("quit\nanswer no\n"));
@@ -60,7 +61,7 @@ public:
 };
 
 // Whether the frame's magenta shows on the picture inside the area.
-bool HasMagentaAround(const QImage &picture, const QRect &area) {
+bool HasFrameMagentaIn(const QImage &picture, const QRect &area) {
   constexpr QRgb kMagenta = 0xFFFF00FFu;
   for (int y = area.top(); y <= area.bottom(); ++y) {
     for (int x = area.left(); x <= area.right(); ++x) {
@@ -72,7 +73,7 @@ bool HasMagentaAround(const QImage &picture, const QRect &area) {
   return false;
 }
 
-int Field(const DumpedObject &object, const char *name) {
+int DumpedField(const DumpedObject &object, const char *name) {
   return object.Integer(QString::fromLatin1(name));
 }
 
@@ -90,17 +91,17 @@ TEST_F(SelectionScenario, EverythingOfThePageCopiedOntoANewLayerGetsNewIds) {
   for (std::size_t i = 0; i < 3; ++i) {
     const DumpedObject &original = lines[i];
     const DumpedObject &copy = lines[i + 3];
-    EXPECT_EQ(Field(original, "Layer"), 0) << dump;
-    EXPECT_EQ(Field(copy, "Layer"), 1) << dump;
-    EXPECT_EQ(Field(copy, "Id"), kLastStoredId + 1 + static_cast<int>(i)) << dump;
+    EXPECT_EQ(DumpedField(original, "Layer"), 0) << dump;
+    EXPECT_EQ(DumpedField(copy, "Layer"), 1) << dump;
+    EXPECT_EQ(DumpedField(copy, "Id"), kGruppeLastStoredId + 1 + static_cast<int>(i)) << dump;
     for (const char *point : {"X1", "Y1", "X2", "Y2"}) {
       EXPECT_EQ(copy.Number(QString::fromLatin1(point)), original.Number(QString::fromLatin1(point))) << dump;
     }
   }
   // The single line heads itself, the group's member follows its new head.
-  EXPECT_EQ(Field(lines[3], "GroupId"), Field(lines[3], "Id"));
-  EXPECT_EQ(Field(lines[4], "GroupId"), Field(lines[4], "Id"));
-  EXPECT_EQ(Field(lines[5], "GroupId"), Field(lines[4], "Id"));
+  EXPECT_EQ(DumpedField(lines[3], "GroupId"), DumpedField(lines[3], "Id"));
+  EXPECT_EQ(DumpedField(lines[4], "GroupId"), DumpedField(lines[4], "Id"));
+  EXPECT_EQ(DumpedField(lines[5], "GroupId"), DumpedField(lines[4], "Id"));
 }
 
 TEST_F(SelectionScenario, AFramedGroupMovedTwoStepsRightComesBackWithOneUndo) {
@@ -120,7 +121,7 @@ TEST_F(SelectionScenario, AFramedGroupMovedTwoStepsRightComesBackWithOneUndo) {
                                                    "dump objects back.txt\n")
                                         .arg(framed));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
-  EXPECT_TRUE(HasMagentaAround(QImage(framed), QRect(150, 150, 101, 101))) << "the frame around the group";
+  EXPECT_TRUE(HasFrameMagentaIn(QImage(framed), QRect(150, 150, 101, 101))) << "the frame around the group";
   const std::vector<DumpedObject> before = Lines(QStringLiteral("before.txt"));
   const std::vector<DumpedObject> moved = Lines(QStringLiteral("moved.txt"));
   const std::string dump = ReadProgramFile(QStringLiteral("moved.txt")).toStdString();
@@ -130,8 +131,8 @@ TEST_F(SelectionScenario, AFramedGroupMovedTwoStepsRightComesBackWithOneUndo) {
   EXPECT_GT(shift, 0) << dump;
   for (std::size_t i = 0; i < before.size(); ++i) {
     const double expected = i == 0 ? 0 : shift; // the line outside the frame stays
-    EXPECT_EQ(Field(moved[i], "Id"), Field(before[i], "Id")) << dump;
-    EXPECT_EQ(Field(moved[i], "GroupId"), Field(before[i], "GroupId")) << dump;
+    EXPECT_EQ(DumpedField(moved[i], "Id"), DumpedField(before[i], "Id")) << dump;
+    EXPECT_EQ(DumpedField(moved[i], "GroupId"), DumpedField(before[i], "GroupId")) << dump;
     for (const char *x : {"X1", "X2"}) {
       EXPECT_DOUBLE_EQ(moved[i].Number(QString::fromLatin1(x)) - before[i].Number(QString::fromLatin1(x)),
                        expected)

@@ -11,14 +11,14 @@ namespace K = shell::ObjectKindCodes;
 using board::SelectionExtent;
 using shell::DrawingObject;
 
-constexpr int kPage = 2;
-constexpr int kLayer = 1;
+constexpr int kSelectionPage = 2;
+constexpr int kSelectionLayer = 1;
 
-DrawingObject Record(std::uint8_t kind, float x1 = 0, float y1 = 0, float x2 = 0, float y2 = 0) {
+DrawingObject SelectionRecord(std::uint8_t kind, float x1 = 0, float y1 = 0, float x2 = 0, float y2 = 0) {
   DrawingObject record;
   record.Kind = kind;
-  record.Page = kPage;
-  record.Layer = kLayer;
+  record.Page = kSelectionPage;
+  record.Layer = kSelectionLayer;
   record.X1 = x1;
   record.Y1 = y1;
   record.X2 = x2;
@@ -29,34 +29,34 @@ DrawingObject Record(std::uint8_t kind, float x1 = 0, float y1 = 0, float x2 = 0
 TEST(SelectionFilter, TakesOnlyVisibleRecordsOfThePageAndLayerAndNeverTheGuidesOrSetUp) {
   struct Case {
     const char *Name;
-    DrawingObject Record;
+    DrawingObject SelectionRecord;
     bool Taken;
   };
   std::vector<Case> cases;
   for (const std::uint8_t kind : {K::VerticalGuideLine, K::HorizontalGuideLine, K::SetSquareGuideLine,
                                   K::GuideCurve, K::MarkerGuideLine, K::FullPageText, K::SheetSetupTitle,
                                   K::SheetSetupScale, K::SheetSetupUnit, K::SheetSetupDate}) {
-    cases.push_back({"never selected kind", Record(kind), false});
+    cases.push_back({"never selected kind", SelectionRecord(kind), false});
   }
   for (const std::uint8_t kind : {K::WideSolidLine, K::GuideArc, K::ThinLine, K::TextBox, K::WideCurve,
                                   K::ThickLineHorizontal, K::TaskBox, K::Picture, K::MoneyPiece}) {
-    cases.push_back({"selectable kind", Record(kind), true});
+    cases.push_back({"selectable kind", SelectionRecord(kind), true});
   }
-  DrawingObject suppressed = Record(K::ThinLine);
+  DrawingObject suppressed = SelectionRecord(K::ThinLine);
   suppressed.Suppressed = 1;
-  DrawingObject hidden = Record(K::ThinLine);
+  DrawingObject hidden = SelectionRecord(K::ThinLine);
   hidden.ViewHidden = 1;
-  DrawingObject otherPage = Record(K::ThinLine);
-  otherPage.Page = kPage + 1;
-  DrawingObject otherLayer = Record(K::ThinLine);
+  DrawingObject otherPage = SelectionRecord(K::ThinLine);
+  otherPage.Page = kSelectionPage + 1;
+  DrawingObject otherLayer = SelectionRecord(K::ThinLine);
   otherLayer.Layer = 0;
   cases.push_back({"suppressed", suppressed, false});
   cases.push_back({"hidden by a view filter", hidden, false});
   cases.push_back({"other page", otherPage, false});
   cases.push_back({"other layer", otherLayer, false});
   for (const Case &c : cases) {
-    EXPECT_EQ(board::IsSelectable(c.Record, kPage, kLayer), c.Taken)
-        << c.Name << " kind " << int(c.Record.Kind);
+    EXPECT_EQ(board::IsSelectable(c.SelectionRecord, kSelectionPage, kSelectionLayer), c.Taken)
+        << c.Name << " kind " << int(c.SelectionRecord.Kind);
   }
 }
 
@@ -75,7 +75,8 @@ TEST(SelectionRectangle, TheFirstPointMustLieInsideTheMarginsAtEachZoom) {
       {2, 198.9F, 148.9F, true}, {2, 199, 100, false},    {2, 100, 149, false},
   };
   for (const Case &c : cases) {
-    DrawingObject record = Record(K::ThinLine, c.X1, c.Y1, 9999, 9999); // the second point never counts
+    DrawingObject record =
+        SelectionRecord(K::ThinLine, c.X1, c.Y1, 9999, 9999); // the second point never counts
     EXPECT_EQ(board::StartsInSelectionRectangle(record, rectangle, c.Zoom), c.Inside)
         << "zoom " << c.Zoom << " at " << c.X1 << ", " << c.Y1;
   }
@@ -83,7 +84,7 @@ TEST(SelectionRectangle, TheFirstPointMustLieInsideTheMarginsAtEachZoom) {
 
 // A sheet of 1000 x 800 canvas pixels with a border of 100 at zoom factor f; one cell is
 // 15 f pixels, so one millimetre is 3 stored units at every zoom.
-board::SelectionMeasures Measures(float zoom) {
+board::SelectionMeasures MeasuresAtZoom(float zoom) {
   return {1000 * zoom, 800 * zoom, 100 * zoom, 15 * zoom, zoom};
 }
 
@@ -95,26 +96,28 @@ TEST(SelectionFrame, EachKindFamilyWidensTheFrameByItsOwnRule) {
   };
   constexpr float kFarLeft = 1050; // border / 2 + sheet width, in stored units
   constexpr float kFarTop = 850;
-  DrawingObject arc = Record(K::WideArc, 100, 120, 300, 400);
+  DrawingObject arc = SelectionRecord(K::WideArc, 100, 120, 300, 400);
   arc.Radius = 10; // millimetres
-  DrawingObject curve = Record(K::WideCurve, 100, 120, 300, 400);
+  DrawingObject curve = SelectionRecord(K::WideCurve, 100, 120, 300, 400);
   curve.X3 = 80;
   curve.Y3 = 140;
   curve.X4 = 90;
   curve.Y4 = 130;
   const Case cases[] = {
       // Width in X2 stored units, thickness in Y2 millimetres.
-      {"horizontal thick line", Record(K::ThickLineHorizontal, 100, 120, 200, 4), {100, 120, 300, 132}},
-      {"vertical thick line", Record(K::ThickLineVertical, 100, 120, 4, 200), {100, 120, 112, 320}},
-      {"text box", Record(K::TextBox, 100, 120, 300, 400), {100, 120, 0, 0}},
+      {"horizontal thick line",
+       SelectionRecord(K::ThickLineHorizontal, 100, 120, 200, 4),
+       {100, 120, 300, 132}},
+      {"vertical thick line", SelectionRecord(K::ThickLineVertical, 100, 120, 4, 200), {100, 120, 112, 320}},
+      {"text box", SelectionRecord(K::TextBox, 100, 120, 300, 400), {100, 120, 0, 0}},
       {"arc", arc, {kFarLeft, kFarTop, 160, 0}},
       {"curve", curve, {80, 130, 0, 0}},
-      {"line drawn backwards", Record(K::ThinLine, 300, 400, 100, 120), {100, 120, 300, 400}},
+      {"line drawn backwards", SelectionRecord(K::ThinLine, 300, 400, 100, 120), {100, 120, 300, 400}},
   };
   for (const float zoom : {1.0F, 2.0F}) {
     for (const Case &c : cases) {
       SCOPED_TRACE(c.Name);
-      const board::SelectionMeasures m = Measures(zoom);
+      const board::SelectionMeasures m = MeasuresAtZoom(zoom);
       SelectionExtent frame = board::SelectionFrameStart(m);
       EXPECT_EQ(frame, (SelectionExtent{kFarLeft, kFarTop, 0, 0})) << "zoom " << zoom;
       board::WidenSelectionFrame(frame, c.Copy, m);
@@ -129,9 +132,9 @@ TEST(SelectionFrame, EachKindFamilyWidensTheFrameByItsOwnRule) {
 }
 
 TEST(SelectionFrame, CopiesWidenOneFrameAndNoCopiesLeaveNothingToDraw) {
-  const board::SelectionMeasures m = Measures(2);
-  const std::vector<DrawingObject> copies{Record(K::ThinLine, 100, 120, 150, 130),
-                                          Record(K::ThinLine, 60, 200, 90, 250)};
+  const board::SelectionMeasures m = MeasuresAtZoom(2);
+  const std::vector<DrawingObject> copies{SelectionRecord(K::ThinLine, 100, 120, 150, 130),
+                                          SelectionRecord(K::ThinLine, 60, 200, 90, 250)};
   const SelectionExtent frame = board::SelectionFrameAround(copies, m);
   EXPECT_EQ(frame, (SelectionExtent{120, 240, 300, 500}));
   EXPECT_TRUE(board::HasSelectionFrameArea(frame));
