@@ -123,6 +123,7 @@ void LeaveToolMode() {
 
 void EnterIdleMode() {
   Globals.BoxMoveFlag = 0;
+  Globals.RepositionPending = 0; // an abandoned repositioning never turns a later paste into a move
   if (Globals.EditedObjectId != 0) {
     board::DiscardCurrentBoxSprite();
   }

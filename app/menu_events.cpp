@@ -4,6 +4,7 @@
 #include "app/worksheet_menus.h"
 #include "board/render/board_redraw.h"
 #include "board/selection_image.h"
+#include "board/tools/selection_frame.h"
 #include "help/help_places.h"
 #include "runtime/canvas_backing.h"
 #include "runtime/clipboard.h"
@@ -18,7 +19,6 @@
 #include "runtime/images.h"
 #include "runtime/menus.h"
 #include "runtime/picture_drawing.h"
-#include "runtime/raster_drawing.h"
 #include "runtime/status_bar.h"
 #include "runtime/windows.h"
 #include "sheets/three_view_sheets.h"
@@ -69,10 +69,7 @@ constexpr float kPictureBoxInsetCells = 4.0F / 5.0F;
 constexpr EditFlags kAfterCopyFlags{0, 1, 1, 0, 1, 1};
 constexpr EditFlags kAfterDeleteFlags{0, 1, 1, 1, 1, 1};
 
-// The paste preview: the frame hatched in magenta every few pixels, the picture over it
-// translucent.
-constexpr runtime::Colour kHatchColour = 0xFFFF00FF;
-constexpr int kHatchStep = 3;
+// The paste preview: the picture translucent over the hatched frame.
 constexpr int kPastePreviewOpacity = 120;
 constexpr int kHalf = 2;
 
@@ -134,24 +131,6 @@ Frame SelectionFrame() {
   return {static_cast<int>(g.SelectionBoxLeft), static_cast<int>(g.SelectionBoxTop),
           static_cast<int>(g.SelectionBoxRight - g.SelectionBoxLeft),
           static_cast<int>(g.SelectionBoxBottom - g.SelectionBoxTop)};
-}
-
-// Hatches the frame on the board canvas: horizontal lines, then vertical lines, then the outline.
-void HatchSelectionFrame(const Frame &frame) {
-  if (!runtime::BeginDrawing(runtime::GetCanvasDrawTarget(C::BoardCanvas))) {
-    return;
-  }
-  const int previousMode = runtime::GetDrawingMode();
-  runtime::SetDrawingMode(runtime::DrawingModeOutlined);
-  for (int y = frame.Top; y <= frame.Top + frame.Height; y += kHatchStep) {
-    runtime::DrawBox(frame.Left, y, frame.Width, 1, kHatchColour);
-  }
-  for (int x = frame.Left; x <= frame.Left + frame.Width; x += kHatchStep) {
-    runtime::DrawBox(x, frame.Top, 1, frame.Height, kHatchColour);
-  }
-  runtime::DrawBox(frame.Left, frame.Top, frame.Width, frame.Height, kHatchColour);
-  runtime::SetDrawingMode(previousMode);
-  runtime::EndDrawing();
 }
 
 // The board inside the frame becomes the selection picture; it stays as it was when the
@@ -322,8 +301,9 @@ void PasteSelection() {
   if (IsSelectionEmpty()) {
     return;
   }
+  Globals.RepositionPending = 0; // a paste makes copies, also after an abandoned repositioning
   const Frame frame = SelectionFrame();
-  HatchSelectionFrame(frame);
+  board::HatchSelectionFrameOnBoard();
   CopyFrameOfBoard(frame);
   RedrawBoardQuickly();
   DrawPastePreview(frame);

@@ -1,16 +1,12 @@
 #pragma once
 // The selection of objects on the current page.
-#include "runtime/core/seams.h"
 namespace worksheet {
 
-// Selects every object of the current page (and layer).
-inline void SelectAllObjectsOnPage() {
-  runtime::NotBuilt("SelectAllObjectsOnPage");
-}
+// Selects every selectable object of the current page and layer and frames the selection.
+void SelectAllObjectsOnPage();
 
-// Deletes the selected objects from the worksheet; their copies stay in SelectionList.
-inline void DeleteSelectedObjects() {
-  runtime::NotBuilt("DeleteSelectedObjects");
-}
+// Deletes the selected objects from the current page, unrecorded for undo; their copies stay
+// in SelectionList.
+void DeleteSelectedObjects();
 
 } // namespace worksheet

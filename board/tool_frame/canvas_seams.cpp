@@ -4,11 +4,6 @@
 
 namespace board {
 
-void SelectObjectsInRectangle() {
-  // not yet built: selects the objects inside the frame
-  runtime::NotBuilt("SelectObjectsInRectangle");
-}
-
 void ExportSelectionAsImage() {
   // not yet built: saves the framed board as a picture
   runtime::NotBuilt("ExportSelectionAsImage");

@@ -12,6 +12,7 @@
 #include "board/tools/curve.h"
 #include "board/tools/curve_series_gesture.h"
 #include "board/tools/eraser.h"
+#include "board/tools/selection_frame.h"
 #include "board/tools/series_preview.h"
 #include "board/tools/series_segments.h"
 #include "board/tools/set_square.h"

@@ -131,6 +131,13 @@ TEST_F(IdleMode, AMoneyPieceLeftMidMoveReturnsToWhereItWasPicked) {
 
 // Leaving the eraser clears only the object search's own marks: records hidden for
 // another reason (soft-deleted, taken into an editor) stay hidden.
+TEST_F(IdleMode, ARepositioningLeftUnfinishedNoLongerTurnsTheNextPasteIntoAMove) {
+  Globals.WorkMode = M::SelectionFrame;
+  Globals.RepositionPending = 1;
+  shell::program::EnterIdleMode();
+  EXPECT_EQ(Globals.RepositionPending, 0);
+}
+
 TEST_F(IdleMode, LeavingTheEraserKeepsRecordsHiddenThatTheSearchDidNotMark) {
   Globals.WorkMode = M::ObjectSearch;
   for (const std::int32_t id : {1, 2}) {

@@ -83,10 +83,14 @@ protected:
   static QString HelpPage() { return runtime::GetControlText(C::HelpView); }
   static QString StatusText() { return runtime::GetStatusFieldText(C::StatusBar, kStatusTextField); }
 
+  // One line on the current page, and its copy in SelectionList.
   static void SelectOneObject() {
-    runtime::EmptyList(shell::SelectionList);
+    shell::EmptyAllObjectLists();
     shell::DrawingObject object;
     object.Id = 1;
+    object.Kind = shell::ObjectKindCodes::ThinLine;
+    object.Page = Globals.CurrentPage;
+    shell::AppendObjectWithoutUndo(object);
     *runtime::AddElementAfterCurrent(shell::SelectionList) = object;
   }
 };
@@ -276,7 +280,10 @@ std::vector<ItemCase> EditZoomAndPrintCases() {
                    {},
                    lineCount(1)});
   cases.push_back({"board photo", Items::BoardPhoto, {}, {"SaveBoardPhoto(0,)"}, editHelp});
-  cases.push_back({"select all", Items::SelectAll, {}, {"SelectAllObjectsOnPage"}, {}});
+  cases.push_back({"select all", Items::SelectAll, {}, {}, [] {
+                     EXPECT_EQ(Globals.WorkMode, Modes::SelectionFrame);
+                     EXPECT_EQ(shell::EditMenuDisableFlags, (EditFlags{0, 0, 0, 1, 0, 0}));
+                   }});
   // From a resting board, idle mode keeps the help page the item showed.
   cases.push_back({"screenshot frame",
                    Items::ScreenshotFrame,
@@ -524,18 +531,18 @@ TEST_F(MenuEvents, EditItemsWorkOnTheSelectionAndDoNothingWithoutOne) {
   struct Case {
     const char *Name;
     int Item;
-    EditFlags Flags;     // after the item, from all greyed
-    QStringList Reached; // with a selection
+    EditFlags Flags; // after the item, from all greyed
+    bool ObjectKept; // with a selection
     bool SelectionKept;
     std::uint8_t WorkMode;
   };
   const Case cases[] = {
-      {"copy", Items::Copy, {0, 1, 1, 0, 1, 1}, {}, true, Modes::Idle},
-      {"cut", Items::Cut, {0, 1, 1, 0, 1, 1}, {"DeleteSelectedObjects"}, true, Modes::Idle},
-      {"delete", Items::DeleteItem, {0, 1, 1, 1, 1, 1}, {"DeleteSelectedObjects"}, false, Modes::Idle},
-      {"paste", Items::Paste, {0, 1, 1, 0, 1, 1}, {}, true, Modes::SelectionFrame},
+      {"copy", Items::Copy, {0, 1, 1, 0, 1, 1}, true, true, Modes::Idle},
+      {"cut", Items::Cut, {0, 1, 1, 0, 1, 1}, false, true, Modes::Idle},
+      {"delete", Items::DeleteItem, {0, 1, 1, 1, 1, 1}, false, false, Modes::Idle},
+      {"paste", Items::Paste, {0, 1, 1, 0, 1, 1}, true, true, Modes::SelectionFrame},
       // The selection picture taken for the move leaves the edit items of a selection.
-      {"reposition", Items::Reposition, {0, 1, 1, 0, 1, 1}, {}, true, Modes::SelectionFrame},
+      {"reposition", Items::Reposition, {0, 1, 1, 0, 1, 1}, true, true, Modes::SelectionFrame},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Name);
@@ -556,11 +563,45 @@ TEST_F(MenuEvents, EditItemsWorkOnTheSelectionAndDoNothingWithoutOne) {
     Globals.SelectionBoxBottom = 30;
     Choose(c.Item);
     EXPECT_EQ(shell::EditMenuDisableFlags, c.Flags);
-    ExpectReached(c.Reached);
+    EXPECT_EQ(runtime::CountListElements(shell::ObjectList), c.ObjectKept ? 1 : 0);
+    EXPECT_TRUE(shell::UndoList.items().empty()) << "cut and delete are not recorded for undo";
     EXPECT_EQ(runtime::CountListElements(shell::SelectionList), c.SelectionKept ? 1 : 0);
     EXPECT_EQ(Globals.WorkMode, c.WorkMode);
     EXPECT_EQ(Globals.RepositionPending, c.Item == Items::Reposition ? 1 : 0);
     Globals.RepositionPending = 0;
+  }
+}
+
+TEST_F(MenuEvents, TheEditItemsFollowSelectCopyPasteAndDelete) {
+  struct Step {
+    const char *Name;
+    int Item;
+    EditFlags Flags;
+    int Objects;  // left in the object list
+    int Selected; // copies in SelectionList
+    std::uint8_t WorkMode;
+  };
+  const Step steps[] = {
+      {"select all", Items::SelectAll, {0, 0, 0, 1, 0, 0}, 1, 1, Modes::SelectionFrame},
+      {"copy", Items::Copy, {0, 1, 1, 0, 1, 1}, 1, 1, Modes::SelectionFrame},
+      {"paste", Items::Paste, {0, 1, 1, 0, 1, 1}, 1, 1, Modes::SelectionFrame},
+      {"select all again", Items::SelectAll, {0, 0, 0, 1, 0, 0}, 1, 1, Modes::SelectionFrame},
+      {"cut", Items::Cut, {0, 1, 1, 0, 1, 1}, 0, 1, Modes::SelectionFrame},
+      {"delete", Items::DeleteItem, {0, 1, 1, 1, 1, 1}, 0, 0, Modes::SelectionFrame},
+  };
+  SelectOneObject();
+  runtime::EmptyList(shell::SelectionList);
+  Globals.RepositionPending = 1; // a repositioning abandoned before
+  for (const Step &step : steps) {
+    SCOPED_TRACE(step.Name);
+    Choose(step.Item);
+    EXPECT_EQ(shell::EditMenuDisableFlags, step.Flags);
+    EXPECT_EQ(runtime::CountListElements(shell::ObjectList), step.Objects);
+    EXPECT_EQ(runtime::CountListElements(shell::SelectionList), step.Selected);
+    EXPECT_EQ(Globals.WorkMode, step.WorkMode);
+    if (step.Item == Items::Paste) {
+      EXPECT_EQ(Globals.RepositionPending, 0) << "the paste is committed as a paste";
+    }
   }
 }
 

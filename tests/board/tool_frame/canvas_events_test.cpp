@@ -16,6 +16,7 @@
 #include "primitives/primitive_globals.h"
 #include "runtime/events.h"
 #include "runtime/images.h"
+#include "shell/object_kinds.h"
 #include "shell/object_lists.h"
 #include "tests/board/board_fixture.h"
 
@@ -574,6 +575,7 @@ TEST_F(CanvasEvents, TheSegmentPreviewByLineStyle) {
 
 TEST_F(CanvasEvents, AFrameDraggedEitherWayGivesTheSameRectangle) {
   Globals.WorkMode = M::SelectionFrame;
+  const int inside = Add(shell::ObjectKindCodes::ThinLine, 40, 50, 60, 60).Id;
   Press(20, 30);
   MoveTo(70, 90);
   Release(70, 90);
@@ -591,7 +593,8 @@ TEST_F(CanvasEvents, AFrameDraggedEitherWayGivesTheSameRectangle) {
   EXPECT_EQ(board::HeldFrame.FrameOriginY, 30);
   EXPECT_EQ(board::HeldFrame.FrameDragActive, 0);
   EXPECT_EQ(board::LineDragActive, 0);
-  EXPECT_TRUE(runtime::SeamsHit().contains("SelectObjectsInRectangle"));
+  ASSERT_EQ(runtime::CountListElements(shell::SelectionList), 1) << "the release selects in the rectangle";
+  EXPECT_EQ(shell::SelectionList.items().front().Id, inside);
   // A click without movement selects with an empty rectangle.
   Press(40, 40);
   Release(40, 40);

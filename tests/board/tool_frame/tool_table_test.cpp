@@ -22,6 +22,7 @@
 #include "board/tools/timber.h"
 #include "runtime/dialogs.h"
 #include "shell/object_kinds.h"
+#include "shell/object_lists.h"
 #include "tests/board/tool_frame_fixture.h"
 
 #include <algorithm>
@@ -332,8 +333,8 @@ const CommitCase kCommitCases[] = {
     {"curve series", M::CurveSeries, Nothing, {"EnterIdleMode"}},
     {"picture box", M::PictureBox, Nothing, {"CommitPictureBox"}},
     {"new money piece", M::MoneyBox, Nothing, {"CommitMoneyPiece"}},
-    {"repositioned selection", M::SelectionFrame, Repositioning, {"CommitRepositionedSelection"}},
-    {"pasted selection", M::SelectionFrame, Nothing, {"CommitPastedSelection"}},
+    {"repositioned selection", M::SelectionFrame, Repositioning, {"EnterIdleMode"}},
+    {"pasted selection", M::SelectionFrame, Nothing, {"EnterIdleMode"}},
     {"task box, main field", M::TaskBoxEntry, MainField, {"CommitCalcBox"}},
     {"task box, a layer text", M::TaskBoxEntry, LayerText, {"CommitCalcBox"}},
     {"task box, empty", M::TaskBoxEntry, Nothing, {}, true},
@@ -404,14 +405,21 @@ TEST_F(CommitToolAction, SeriesStartAndRepositioningAreOverAfterTheCommit) {
     board::CommitToolAction();
     EXPECT_EQ(Globals.SeriesStartFlag, 0) << mode;
   }
-  TakeReached();
+  // One line selected and shifted: the repositioning moves it, the next commit pastes a copy.
+  shell::DrawingObject &line = Add(shell::ObjectKindCodes::ThinLine, 10, 10, 20, 20);
+  shell::DrawingObject copy = line;
+  copy.X1 += 5;
+  runtime::StepToLastElement(shell::SelectionList);
+  *runtime::AddElementAfterCurrent(shell::SelectionList) = copy;
   Globals.WorkMode = M::SelectionFrame;
   Globals.RepositionPending = 1;
   board::CommitToolAction();
-  EXPECT_EQ(TakeReached(), QStringList({"CommitRepositionedSelection"}));
+  EXPECT_EQ(runtime::CountListElements(shell::ObjectList), 1);
+  EXPECT_EQ(shell::ObjectList.items().front().X1, 15) << "moved in place";
+  EXPECT_EQ(Globals.RepositionPending, 0);
+  Globals.WorkMode = M::SelectionFrame;
   board::CommitToolAction();
-  EXPECT_EQ(TakeReached(), QStringList({"CommitPastedSelection"}))
-      << "the next paste commits as a paste again";
+  EXPECT_EQ(runtime::CountListElements(shell::ObjectList), 2) << "the next commit pastes a copy again";
 }
 
 TEST_F(CommitToolAction, ScriptDocumentsCommitTheScriptElementAndKeepTheButton) {
