@@ -209,11 +209,18 @@ TEST_F(TaskBoxControls, TheAidButtonsShowTheHintTheTimesTableAndTheTensRods) {
   EXPECT_EQ(runtime::DialogLog().front().Text, "Rechne 7 + 5.");
   EXPECT_TRUE(runtime::SeamsHit().isEmpty());
 
+  namespace W = shell::WindowNumbers;
+  arithmetic::WrittenGlobals().RodsTaskText = "7 + 5 =";
+  arithmetic::WrittenGlobals().AidNumber = 12;
   Deliver(C::TimesTableButton);
-  EXPECT_EQ(runtime::SeamsHit(), QStringList({"DrawTimesTable", "OpenTimesTableWindow"}));
-  runtime::ClearSeamsHit();
+  EXPECT_EQ(runtime::GetWindowCaption(W::TimesTable), "1x1 Tabelle");
   Deliver(C::BuildingBlocksButton);
-  EXPECT_EQ(runtime::SeamsHit(), QStringList({"OpenMathKitWindow", "ShowTensRodsResult"}));
+  EXPECT_EQ(runtime::GetWindowCaption(W::MathKit), QString::fromUtf8("Bertold´s Mathekasten"));
+  // The sum's picture: 2 addend rows, two per ten and one ten more, and 5.
+  EXPECT_EQ(runtime::GetWindowClientHeight(W::MathKit), (2 + 2 * 2 + 5) * 30);
+  EXPECT_TRUE(runtime::SeamsHit().isEmpty());
+  runtime::CloseAppWindow(W::TimesTable);
+  runtime::CloseAppWindow(W::MathKit);
 }
 
 TEST(TypingKeys, TheCursorKeysAndReturnAreBoundAndUnboundByTheTools) {
