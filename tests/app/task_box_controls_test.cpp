@@ -7,6 +7,7 @@
 #include "runtime/core/seams.h"
 #include "runtime/dialogs.h"
 #include "runtime/events.h"
+#include "runtime/fonts.h"
 #include "runtime/menus.h"
 #include "runtime/windows.h"
 #include "shell/data_model.h"
@@ -210,6 +211,9 @@ TEST_F(TaskBoxControls, TheAidButtonsShowTheHintTheTimesTableAndTheTensRods) {
   EXPECT_TRUE(runtime::SeamsHit().isEmpty());
 
   namespace W = shell::WindowNumbers;
+  // The aids open beside the main window and write in a font of the board's zoom.
+  runtime::OpenAppWindow(W::Main, 0, 0, 800, 500, QStringLiteral("Brettolo"));
+  runtime::MakeFont(shell::FontNumbers::TaskLayerMedium, QStringLiteral("Courier New"), 11);
   arithmetic::WrittenGlobals().RodsTaskText = "7 + 5 =";
   arithmetic::WrittenGlobals().AidNumber = 12;
   Deliver(C::TimesTableButton);
@@ -219,8 +223,10 @@ TEST_F(TaskBoxControls, TheAidButtonsShowTheHintTheTimesTableAndTheTensRods) {
   // The sum's picture: 2 addend rows, two per ten and one ten more, and 5.
   EXPECT_EQ(runtime::GetWindowClientHeight(W::MathKit), (2 + 2 * 2 + 5) * 30);
   EXPECT_TRUE(runtime::SeamsHit().isEmpty());
-  runtime::CloseAppWindow(W::TimesTable);
-  runtime::CloseAppWindow(W::MathKit);
+  for (const int window : {W::TimesTable, W::MathKit, W::Main}) {
+    runtime::CloseAppWindow(window);
+  }
+  runtime::DisposeFont(shell::FontNumbers::TaskLayerMedium);
 }
 
 TEST(TypingKeys, TheCursorKeysAndReturnAreBoundAndUnboundByTheTools) {
