@@ -51,7 +51,8 @@ QSize BoundedSize(std::int64_t width, std::int64_t height, QSize largest) {
 } // namespace
 
 QString TimesTableLine(int line, int factor) {
-  const QString text = QStringLiteral("%1 \u00B7 %2 = %3").arg(line).arg(factor).arg(line * factor);
+  const QString text =
+      QStringLiteral("%1 \u00B7 %2 = %3").arg(line).arg(factor).arg(static_cast<qint64>(line) * factor);
   return line < kWideLineFrom ? QLatin1Char(' ') + text : text;
 }
 

@@ -90,7 +90,9 @@ void DrawProductPicture(const QString &taskText, const AidTask &task, int result
 void DrawDifferencePicture(const AidTask &task, int result) {
   const int minuend = task.Numbers.empty() ? 0 : task.Numbers[0];
   const int y = DrawUnitCubeRow(minuend, kDifferenceRowTop);
-  CrossOutUnitCubes(result, minuend - result, y);
+  // The cubes left show the result: none below 0, all of them when it exceeds the minuend.
+  const int kept = std::clamp(result, 0, minuend);
+  CrossOutUnitCubes(kept, minuend - kept, y);
 }
 
 } // namespace

@@ -85,7 +85,7 @@ int DrawTensRodsResult(int result, int y) {
 }
 
 int CrossOutUnitCubes(int kept, int count, int y) {
-  const int uncrossed = std::max(kept, 0);
+  const int uncrossed = std::clamp(kept, 0, kMostCubesInRow);
   const int crosses = std::min(count, kMostCubesInRow - uncrossed);
   int x = FirstCrossLeft(uncrossed);
   for (int i = 1; i <= crosses; ++i) {

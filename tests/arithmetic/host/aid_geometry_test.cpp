@@ -12,6 +12,8 @@ TEST(AidGeometry, TimesTableLinesAlignTheirProductsAndMarkOnlyAMultiplicationsRo
   EXPECT_EQ(arithmetic::host::TimesTableLine(1, 7), QString::fromUtf8(" 1 · 7 = 7"));
   EXPECT_EQ(arithmetic::host::TimesTableLine(9, 12), QString::fromUtf8(" 9 · 12 = 108"));
   EXPECT_EQ(arithmetic::host::TimesTableLine(10, 7), QString::fromUtf8("10 · 7 = 70"));
+  EXPECT_EQ(arithmetic::host::TimesTableLine(10, 999'999'999),
+            QString::fromUtf8("10 · 999999999 = 9999999990"));
   EXPECT_EQ(arithmetic::host::TimesTableLineTop(1), 20);
   EXPECT_EQ(arithmetic::host::TimesTableLineTop(10), 290);
 

@@ -289,6 +289,8 @@ TEST_F(AidWindows, ADifferenceCrossesOutTheCubesTakenAwayFromTheMinuend) {
   const Case cases[] = {
       {"8-3=", 5, 8, 300},
       {"30 - 8 =", 22, 30, 960},
+      {"8-9=", -1, 8, 300},            // a result below 0 leaves no cube
+      {"8-3=", 2'000'000'000, 8, 300}, // nor can more cubes stay than there are
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Text);
