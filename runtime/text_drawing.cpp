@@ -13,6 +13,11 @@ namespace runtime {
 
 namespace {
 
+std::function<void(const DrawnText &)> &DrawnTextRecorder() {
+  static std::function<void(const DrawnText &)> recorder;
+  return recorder;
+}
+
 // Room around the text cell for glyph parts that reach beyond it (italics, accents).
 constexpr int kGlyphMargin = 4;
 
@@ -78,6 +83,14 @@ void DrawTextAt(int x, int y, const QString &text, Colour colour, std::optional<
     output->State->Mode = savedMode;
   }
   DrawTextThrough(QTransform::fromTranslate(x, y), text, colour);
+  if (const auto &recorder = DrawnTextRecorder()) {
+    recorder({.Target = CurrentDrawTarget(),
+              .X = x,
+              .Y = y,
+              .Text = text,
+              .Font = CurrentFont(),
+              .TextColour = colour});
+  }
 }
 
 void DrawRotatedTextAt(int x, int y, const QString &text, double angle, Colour colour) {
@@ -88,6 +101,10 @@ void DrawRotatedTextAt(int x, int y, const QString &text, double angle, Colour c
   transform.translate(x, y);
   transform.rotate(-angle);
   DrawTextThrough(transform, text, colour);
+}
+
+void SetDrawnTextRecorder(std::function<void(const DrawnText &)> recorder) {
+  DrawnTextRecorder() = std::move(recorder);
 }
 
 int MeasureTextWidth(const QString &text) {

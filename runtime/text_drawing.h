@@ -6,9 +6,11 @@
 // the target's alpha, 0x10 blends, 0x100 writes all channels, 8 writes alpha only) and
 // the clip like every other raster operation.
 #include "runtime/colours.h"
+#include "runtime/draw_target.h"
 
 #include <QFont>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace runtime {
@@ -30,5 +32,18 @@ void DrawRotatedTextAt(int x, int y, const QString &text, double angle, Colour c
 // without an output, in the default font.
 int MeasureTextWidth(const QString &text);
 int MeasureTextHeight(const QString &text);
+
+// A text as DrawTextAt drew it: its target, the top-left of its cell, the font and colour.
+struct DrawnText {
+  DrawTarget Target;
+  int X = 0;
+  int Y = 0;
+  QString Text;
+  QFont Font;
+  Colour TextColour = 0;
+};
+// Every text that DrawTextAt draws is handed to the recorder as well (for tests that read
+// what a picture says); an empty function stops the recording.
+void SetDrawnTextRecorder(std::function<void(const DrawnText &)> recorder);
 
 } // namespace runtime

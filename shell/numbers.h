@@ -361,6 +361,8 @@ inline constexpr int MoveToLastClickButton = 121;   // "Y"
 inline constexpr int OrientationThumbnail = 394;
 // Window 11
 inline constexpr int MathKitCanvas = 126;
+// Window 13
+inline constexpr int TimesTableCanvas = 125; // shows the drawn table
 // Window 12
 inline constexpr int ScaleEntry = 511;
 inline constexpr int ScaleResult = 512;

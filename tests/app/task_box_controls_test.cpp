@@ -7,6 +7,7 @@
 #include "runtime/core/seams.h"
 #include "runtime/dialogs.h"
 #include "runtime/events.h"
+#include "runtime/fonts.h"
 #include "runtime/menus.h"
 #include "runtime/windows.h"
 #include "shell/data_model.h"
@@ -209,11 +210,23 @@ TEST_F(TaskBoxControls, TheAidButtonsShowTheHintTheTimesTableAndTheTensRods) {
   EXPECT_EQ(runtime::DialogLog().front().Text, "Rechne 7 + 5.");
   EXPECT_TRUE(runtime::SeamsHit().isEmpty());
 
+  namespace W = shell::WindowNumbers;
+  // The aids open beside the main window and write in a font of the board's zoom.
+  runtime::OpenAppWindow(W::Main, 0, 0, 800, 500, QStringLiteral("Brettolo"));
+  runtime::MakeFont(shell::FontNumbers::TaskLayerMedium, QStringLiteral("Courier New"), 11);
+  arithmetic::WrittenGlobals().RodsTaskText = "7 + 5 =";
+  arithmetic::WrittenGlobals().AidNumber = 12;
   Deliver(C::TimesTableButton);
-  EXPECT_EQ(runtime::SeamsHit(), QStringList({"DrawTimesTable", "OpenTimesTableWindow"}));
-  runtime::ClearSeamsHit();
+  EXPECT_EQ(runtime::GetWindowCaption(W::TimesTable), "1x1 Tabelle");
   Deliver(C::BuildingBlocksButton);
-  EXPECT_EQ(runtime::SeamsHit(), QStringList({"OpenMathKitWindow", "ShowTensRodsResult"}));
+  EXPECT_EQ(runtime::GetWindowCaption(W::MathKit), QString::fromUtf8("Bertold´s Mathekasten"));
+  // The sum's picture: 2 addend rows, two per ten and one ten more, and 5.
+  EXPECT_EQ(runtime::GetWindowClientHeight(W::MathKit), (2 + 2 * 2 + 5) * 30);
+  EXPECT_TRUE(runtime::SeamsHit().isEmpty());
+  for (const int window : {W::TimesTable, W::MathKit, W::Main}) {
+    runtime::CloseAppWindow(window);
+  }
+  runtime::DisposeFont(shell::FontNumbers::TaskLayerMedium);
 }
 
 TEST(TypingKeys, TheCursorKeysAndReturnAreBoundAndUnboundByTheTools) {

@@ -104,3 +104,25 @@ TEST_F(TextDrawingTest, HighQualityFontsDrawAntialiasedGlyphs) {
 }
 
 } // namespace
+
+namespace {
+
+// The recorder hears each text with its place, colour and font, and only while it is set.
+TEST(DrawnTextRecorder, HearsEveryTextDrawnUntilItIsRemoved) {
+  std::vector<runtime::DrawnText> heard;
+  runtime::SetDrawnTextRecorder([&heard](const runtime::DrawnText &text) { heard.push_back(text); });
+  PictureOnTarget picture(120, 60);
+  runtime::DrawTextAt(10, 20, "Hg", kBlack);
+  runtime::DrawTextAt(0, 0, "", kBlack); // nothing drawn, nothing heard
+  runtime::SetDrawnTextRecorder({});
+  runtime::DrawTextAt(30, 5, "weg", kBlack);
+  ASSERT_EQ(heard.size(), 1U);
+  EXPECT_EQ(heard[0].Text, "Hg");
+  EXPECT_EQ(heard[0].X, 10);
+  EXPECT_EQ(heard[0].Y, 20);
+  EXPECT_EQ(heard[0].TextColour, kBlack);
+  EXPECT_EQ(heard[0].Target, runtime::CurrentDrawTarget());
+  EXPECT_EQ(heard[0].Font, runtime::DefaultDrawingFont());
+}
+
+} // namespace

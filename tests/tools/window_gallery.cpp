@@ -8,7 +8,11 @@
 // (new assignment), 1 (built for an opened worksheet, then shown) and 2 (re-shown);
 // 5, 6 the sheet-properties window for a new page and for an opened worksheet; 7 the
 // three-view window with the A4 hints, shown; 8, 9, 10 the About panel on its three pages;
-// 11 ends the program, as does the close box of the main window.
+// 11 ends the program, as does the close box of the main window; 12 the times table of 7
+// with the third row marked, 13, 14 and 15 the math kit with a sum, a difference and a
+// product.
+#include "arithmetic/host/aid_windows.h"
+#include "arithmetic/written_state.h"
 #include "runtime/controls.h"
 #include "runtime/events.h"
 #include "runtime/fonts.h"
@@ -53,7 +57,23 @@ enum Item : int {
   AboutComputer,
   AboutLicence,
   Quit,
+  TimesTable,
+  MathKitSum,
+  MathKitDifference,
+  MathKitProduct,
 };
+
+// A step of a written calculation as the aid windows read it.
+struct AidStep {
+  int Item;
+  const char *TaskText;
+  int Result;
+};
+constexpr std::array<AidStep, 3> kAidSteps{{
+    {MathKitSum, "7 + 5 + 1 =", 13},
+    {MathKitDifference, "12 - 5 =", 7},
+    {MathKitProduct, "4 · 6 = ", 24},
+}};
 
 struct BoardFont {
   int Number;
@@ -63,10 +83,11 @@ struct BoardFont {
 };
 
 // The fonts of the start-up table that these windows use.
-constexpr std::array<BoardFont, 3> kFonts{{
+constexpr std::array<BoardFont, 4> kFonts{{
     {shell::FontNumbers::Verdana16, "Verdana", 16, 0},
     {shell::FontNumbers::ScriptElement, "Courier New", 8, 0},
     {shell::FontNumbers::ComicSans10Bold, "Comic Sans MS", 10, runtime::FontBold},
+    {shell::FontNumbers::TaskLayerMedium, "Courier New", 11, runtime::FontHighQuality},
 }};
 
 void BuildSidePanel() {
@@ -97,7 +118,7 @@ void Build() {
   BuildSidePanel();
   runtime::CreateMenuBar(kMenu, W::Main);
   runtime::AddMenuTitle(QStringLiteral("Fenster"));
-  const std::array<std::pair<int, const char *>, 11> items{{
+  const std::array<std::pair<int, const char *>, 15> items{{
       {Settings, "Persönliche Einstellungen"},
       {AssignmentNew, "Arbeitsauftrag (neu)"},
       {AssignmentOpened, "Arbeitsauftrag (geöffnet)"},
@@ -109,6 +130,10 @@ void Build() {
       {AboutComputer, "Computerdaten"},
       {AboutLicence, "Lizenz"},
       {Quit, "Beenden"},
+      {TimesTable, "1x1 Tabelle"},
+      {MathKitSum, "Mathekasten (Summe)"},
+      {MathKitDifference, "Mathekasten (Differenz)"},
+      {MathKitProduct, "Mathekasten (Produkt)"},
   }};
   for (const auto &[item, text] : items) {
     runtime::AddMenuItem(item, QString::fromUtf8(text));
@@ -157,6 +182,26 @@ bool Open(int item) {
     break;
   case Quit:
     return false;
+  case TimesTable: {
+    auto &step = arithmetic::WrittenGlobals();
+    step.WrittenCalcOperator = "·";
+    step.TimesTableFactor = 7;
+    step.TimesTableRow = 3;
+    arithmetic::host::OpenTimesTableWindow();
+    arithmetic::host::DrawTimesTable();
+    break;
+  }
+  case MathKitSum:
+  case MathKitDifference:
+  case MathKitProduct:
+    for (const AidStep &step : kAidSteps) {
+      if (step.Item == item) {
+        arithmetic::WrittenGlobals().AidNumber = step.Result;
+        arithmetic::host::OpenMathKitWindow();
+        arithmetic::host::ShowTensRodsResult(QString::fromUtf8(step.TaskText));
+      }
+    }
+    break;
   default:
     break;
   }
