@@ -32,6 +32,7 @@
 #include "worksheet/box_tools.h"
 #include "worksheet/layers.h"
 #include "worksheet/new_pages.h"
+#include "worksheet/page_title.h"
 #include "worksheet/selection.h"
 
 #include <array>
@@ -91,14 +92,6 @@ void ShowLayerHelp() {
 
 void SetStatusText(const QString &text) {
   runtime::SetStatusFieldText(C::StatusBar, kStatusTextField, text);
-}
-
-void ShowMainWindowPageTitle() {
-  const QString pages = runtime::FormatInteger(Globals.CurrentPage) + QStringLiteral(" von ") +
-                        runtime::FormatInteger(Globals.PageCount);
-  runtime::SetWindowCaption(W::Main, QStringLiteral("Brettolo-Arbeitsblätter (") + Globals.WorksheetPath +
-                                         QStringLiteral(")  Seite ") + pages);
-  runtime::SetControlText(C::PageLabel, QStringLiteral("Seite ") + pages);
 }
 
 void SetHints(const char *limits, const char *instruction) {
@@ -235,7 +228,7 @@ void AddThreeViewA3Sheet() {
   BuildFullWorksheetMenu();
   g.PageCount += 1;
   g.CurrentPage = static_cast<std::int8_t>(g.PageCount);
-  ShowMainWindowPageTitle();
+  worksheet::ShowPageTitle();
   runtime::SetControlHidden(C::ThreeViewPanel, false);
   runtime::SetControlHidden(C::TextBoxButton, false);
   runtime::SetControlHidden(C::TaskBoxButton, true);
