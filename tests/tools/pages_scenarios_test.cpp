@@ -126,7 +126,8 @@ TEST_F(ProgramScenario, ANewPageOfSquaredPaperLeavesThePaperOfTheFirstPageAlone)
   ASSERT_FALSE(pageTwo.empty()) << "the new page's set-up";
   for (const DumpedObject &object : pageTwo) {
     EXPECT_TRUE(shell::IsSheetSetupKind(object.Integer(QStringLiteral("Kind"))));
-    EXPECT_EQ(paperOf(object), Papers::Squared);
+    EXPECT_EQ(paperOf(object), Papers::Squared5mm)
+        << ReadProgramFile(QStringLiteral("paper.txt")).toStdString();
   }
 }
 

@@ -2,6 +2,7 @@
 // drawn elements of each layer by category.
 #include "runtime/controls.h"
 #include "shell/object_kinds.h"
+#include "tests/support/qt_printers.h"
 #include "tests/worksheet/page_window_fixture.h"
 #include "worksheet/object_tree.h"
 
@@ -19,7 +20,11 @@ protected:
   // element item.
   static QStringList Outline() {
     QStringList lines;
-    const auto *tree = qobject_cast<QTreeWidget *>(runtime::GetControlHandle(C::Tree));
+    QWidget *handle = runtime::GetControlHandle(C::Tree);
+    const auto *tree = handle == nullptr ? nullptr : qobject_cast<QTreeWidget *>(handle);
+    if (tree == nullptr && handle != nullptr) {
+      tree = handle->findChild<QTreeWidget *>();
+    }
     if (tree == nullptr) {
       ADD_FAILURE() << "no tree";
       return lines;

@@ -37,6 +37,7 @@ protected:
     runtime::BeginChildControls(C::BoardArea);
     runtime::CreateCanvasControl(C::BoardCanvas, 0, 0, 1200, 900);
     runtime::EndChildControls();
+    runtime::CreateTreeControl(C::Tree, 800, 20, 200, 600);
     ASSERT_EQ(runtime::CreateStatusBar(C::StatusBar, W::Main), 1);
     runtime::AddStatusBarField(C::StatusBar, 30);
     runtime::AddStatusBarField(C::StatusBar, runtime::kStatusFieldRest);

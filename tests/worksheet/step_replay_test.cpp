@@ -131,7 +131,7 @@ TEST_F(StepReplay, TheCutBackDeletesOnlyLaterObjectsOfThePageAndKeepsTheSetUpAnd
 
   worksheet::ResetDrawingToStep();
 
-  EXPECT_EQ(ListIds(), (std::vector<int>{5, 9, 7, 13, 14}));
+  EXPECT_EQ(ListIds(), (std::vector<int>{5, 7, 9, 13, 14})) << "in id order since the step back";
   EXPECT_EQ(shell::UndoList.items().size(), 1U);
   ASSERT_EQ(runtime::DialogLog().size(), 1);
   EXPECT_EQ(runtime::DialogLog()[0].Title, "Zeichnung zurücksetzen");
