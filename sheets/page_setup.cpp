@@ -53,6 +53,8 @@ shell::DrawingObject &AppendSetupRecord(std::uint8_t kind) {
   record.Kind = kind;
   record.Page = Globals.CurrentPage;
   record.PageDocType = static_cast<std::uint8_t>(Globals.DocumentType);
+  record.PagePaperStyle = static_cast<std::uint8_t>(Globals.PaperStyle);
+  record.PageRulingClass = Globals.RulingClass;
   return record;
 }
 
@@ -60,7 +62,6 @@ void AppendSetupRecords() {
   shell::DrawingObject &title = AppendSetupRecord(K::SheetSetupTitle);
   title.Text = SheetTitleText();
   title.X3 = static_cast<float>(Globals.TaskNumber);
-  title.PagePaperStyle = static_cast<std::uint8_t>(Globals.PaperStyle);
   AppendSetupRecord(K::SheetSetupDate).Text = SheetDateText();
   if (!IsLinedSheet(Globals.PaperStyle)) {
     shell::DrawingObject &scale = AppendSetupRecord(K::SheetSetupScale);

@@ -3,10 +3,12 @@
 #include "runtime/core/list.h"
 #include "runtime/core/seams.h"
 #include "shell/global_state.h"
+#include "shell/object_kinds.h"
 #include "shell/object_lists.h"
 #include "shell/undo_steps.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <unordered_map>
 
@@ -158,6 +160,70 @@ int RemoveObjects(const std::function<bool(const DrawingObject &)> &matches, Rem
   Index().Pages[page] = std::move(left);
   Index().Revision = ObjectList.revision();
   runtime::RewindList(ObjectList);
+  return removed;
+}
+
+namespace {
+
+// The object list and the two history lists, which the page and layer edits change alike.
+constexpr std::array kPageLists{&ObjectList, &UndoList, &RedoList};
+
+// Erases the matching records of a list; returns how many went. The list ends unpositioned.
+int EraseRecords(ObjectRecordList &list, const std::function<bool(const DrawingObject &)> &matches) {
+  const auto erased = std::erase_if(list.items(), matches);
+  runtime::RewindList(list);
+  return static_cast<int>(erased);
+}
+
+// Gives each record of the three lists its new page or layer. Changing the fields in place
+// leaves the list's revision, so the page index is marked stale by hand.
+void RenumberRecords(const std::function<void(DrawingObject &)> &renumber) {
+  for (ObjectRecordList *list : kPageLists) {
+    for (DrawingObject &record : *list) {
+      renumber(record);
+    }
+  }
+  ObjectList.touch();
+  UpdateUndoRedoControls();
+}
+
+} // namespace
+
+int DeletePageRecords(std::int32_t page) {
+  const auto onPage = [page](const DrawingObject &record) { return record.Page == page; };
+  const int removed = EraseRecords(ObjectList, onPage);
+  EraseRecords(UndoList, onPage);
+  EraseRecords(RedoList, onPage);
+  RenumberRecords([page](DrawingObject &record) {
+    if (record.Page > page) {
+      record.Page -= 1;
+    }
+  });
+  return removed;
+}
+
+void SwapPageRecords(std::int32_t first, std::int32_t second) {
+  RenumberRecords([first, second](DrawingObject &record) {
+    if (record.Page == first) {
+      record.Page = second;
+    } else if (record.Page == second) {
+      record.Page = first;
+    }
+  });
+}
+
+int DeleteLayerRecords(std::int32_t page, std::int32_t layer) {
+  const auto onLayer = [page, layer](const DrawingObject &record) {
+    return record.Page == page && record.Layer == layer && !(layer == 0 && IsSheetSetupKind(record.Kind));
+  };
+  const int removed = EraseRecords(ObjectList, onLayer);
+  EraseRecords(UndoList, onLayer);
+  EraseRecords(RedoList, onLayer);
+  RenumberRecords([page, layer](DrawingObject &record) {
+    if (record.Page == page && record.Layer > layer) {
+      record.Layer -= 1;
+    }
+  });
   return removed;
 }
 

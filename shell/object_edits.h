@@ -76,6 +76,27 @@ int RemoveObjects(const std::function<bool(const DrawingObject &)> &matches, Rem
 // as added. The new records come as they are (take them from NewObjectRecord).
 void ReplaceObjectGroup(std::int32_t group, std::span<const DrawingObject> replacement);
 
+// --- Whole pages and layers ---
+//
+// These keep the undo history in step with the pages and layers: a record of the history
+// names the page and layer its object goes back to, so the history is renumbered with the
+// list, and what a deleted page or layer held leaves the history with it. None of them is
+// recorded for undo.
+
+// Deletes every record of `page` from ObjectList and the history; the records of the later
+// pages move one page down. Returns how many objects went.
+int DeletePageRecords(std::int32_t page);
+
+// The records of page `first` get page `second` and those of `second` get `first`, in
+// ObjectList and in the history.
+void SwapPageRecords(std::int32_t first, std::int32_t second);
+
+// Deletes the records of `layer` on `page` from ObjectList and the history, except the
+// page's set-up records (kinds 40 to 43, on the sheet), which stay with the page; the
+// records of the higher layers of the page move one layer down. Returns how many objects
+// went.
+int DeleteLayerRecords(std::int32_t page, std::int32_t layer);
+
 // --- The records of a page ---
 
 // The records of `page` in ObjectList, in list order, from an index by page. The edits above

@@ -21,6 +21,7 @@
 #include "shell/storage_folder.h"
 #include "worksheet/menu_choice.h"
 #include "worksheet/new_pages.h"
+#include "worksheet/page_title.h"
 #include "worksheet/script_menu.h"
 #include "worksheet/worksheet_data.h"
 
@@ -144,12 +145,6 @@ void HideAssignmentWindow() {
   runtime::SetWindowHidden(kWindow, true);
 }
 
-QString MainWindowTitle() {
-  return QStringLiteral("Brettolo-Arbeitsblätter (") + Globals.WorksheetPath + QStringLiteral(")  Seite ") +
-         runtime::FormatInteger(Globals.CurrentPage) + QStringLiteral(" von ") +
-         runtime::FormatInteger(Globals.PageCount);
-}
-
 void ShowHomepage(const char *page) {
   runtime::SetControlText(C::HelpView, shell::HelpPageAddress(QString::fromLatin1(page)));
 }
@@ -270,7 +265,7 @@ void RenameChangedAssignment(const QString &newTitle) {
     return;
   }
   HideAssignmentWindow();
-  runtime::SetWindowCaption(kMainWindow, MainWindowTitle());
+  runtime::SetWindowCaption(kMainWindow, MainWindowPageTitle());
   runtime::SetWindowDisabled(kMainWindow, false);
   Globals.PreviousAssignmentTitle = newTitle;
 }
@@ -482,7 +477,7 @@ int CreateAssignmentFile() {
     }
     MakePictureFolder(title);
     MakeBackupFolder(title);
-    runtime::SetWindowCaption(kMainWindow, MainWindowTitle());
+    runtime::SetWindowCaption(kMainWindow, MainWindowPageTitle());
     shell::EnableAllMenuItems();
     Globals.SheetDocumentLoaded = 1;
     runtime::SetControlHidden(C::PageNavigator, false);

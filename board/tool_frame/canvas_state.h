@@ -30,7 +30,8 @@ struct FrameRect {
 inline FrameRect FreeSelectionRect;
 
 // The last left release in any mode is board::LastClickPoint (board_globals.h); the point
-// of the object search's last release is shell::Globals.LastReleasePointX/Y.
+// of the object search's last release is shell::Globals.LastReleasePointX/Y, which the
+// release of every tool and SortObjectsById set back to (0, 0).
 
 // The curve handle being dragged, before the latest step.
 inline float HandlePreviousX = 0;

@@ -299,6 +299,9 @@ template <void (*Step)(const BoardInput &), ReleaseRedraw Redraw> void ReleaseTo
   }
   g.QuickRedraw = 0;
   SetCursor(runtime::CursorArrow);
+  // Only a release in the object search keeps its point for the search's button.
+  g.LastReleasePointX = 0;
+  g.LastReleasePointY = 0;
   UpdateOrientationThumbnail();
 }
 

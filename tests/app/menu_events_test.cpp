@@ -132,41 +132,69 @@ std::vector<ItemCase> SheetAndPageCases() {
                        [] {
                          Globals.RulingClass = shell::RulingClassCodes::Class2;
                          Globals.PaperStyle = shell::PaperStyleCodes::LinedClass2;
+                         Globals.PageCount = 1;
+                         Globals.CurrentPage = 1;
                        },
-                       {portrait ? QStringLiteral("AddPortraitPage") : QStringLiteral("AddLandscapePage")},
-                       [style = entry.PaperStyle] {
+                       {},
+                       [style = entry.PaperStyle, portrait] {
                          EXPECT_EQ(Globals.RulingClass, shell::RulingClassCodes::NormalPaper);
                          EXPECT_EQ(Globals.PaperStyle, style);
+                         EXPECT_EQ(Globals.DocumentType, portrait ? shell::DocumentTypeCodes::A4Portrait
+                                                                  : shell::DocumentTypeCodes::A4Landscape);
+                         EXPECT_EQ(Globals.CurrentPage, 2) << "the new page is current";
                        }});
     }
   }
   const auto reachesOnly = [](const char *name, int item, const char *seam) {
     return ItemCase{QString::fromUtf8(name), item, {}, {QString::fromLatin1(seam)}, {}};
   };
-  cases.push_back(reachesOnly("first page", Items::FirstPage, "GoToFirstPage"));
-  cases.push_back(reachesOnly("next page", Items::NextPage, "GoToNextPage"));
-  cases.push_back(reachesOnly("previous page", Items::PreviousPage, "GoToPreviousPage"));
-  cases.push_back(reachesOnly("last page", Items::LastPage, "GoToLastPage"));
-  cases.push_back(reachesOnly("page later", Items::MovePageLater, "MovePageLater"));
-  cases.push_back(reachesOnly("page earlier", Items::MovePageEarlier, "MovePageEarlier"));
-  cases.push_back(reachesOnly("copy page", Items::DuplicatePage, "DuplicateCurrentPage"));
+  // Page 2 of 3 is shown; each item ends on the page it goes to.
+  const auto onPage = [](const char *name, int item, int page, int count) {
+    return ItemCase{QString::fromUtf8(name),
+                    item,
+                    [] {
+                      Globals.PageCount = 3;
+                      Globals.CurrentPage = 2;
+                    },
+                    {},
+                    [page, count] {
+                      EXPECT_EQ(Globals.CurrentPage, page);
+                      EXPECT_EQ(Globals.PageCount, count);
+                    }};
+  };
+  cases.push_back(onPage("first page", Items::FirstPage, 1, 3));
+  cases.push_back(onPage("next page", Items::NextPage, 3, 3));
+  cases.push_back(onPage("previous page", Items::PreviousPage, 1, 3));
+  cases.push_back(onPage("last page", Items::LastPage, 3, 3));
+  cases.push_back(onPage("page later", Items::MovePageLater, 3, 3));
+  cases.push_back(onPage("page earlier", Items::MovePageEarlier, 1, 3));
+  cases.push_back(onPage("copy page", Items::DuplicatePage, 4, 4));
   cases.push_back({"blank A3 sheet",
                    Items::BlankA3,
                    [] {
                      sheets::OpenThreeViewSetupWindow();
                      Globals.PaperStyle = shell::PaperStyleCodes::Squared;
                    },
-                   {"AddA3LandscapePage"},
+                   {},
                    [] {
+                     EXPECT_EQ(Globals.CurrentPage, Globals.PageCount) << "the new page is current";
                      EXPECT_EQ(Globals.RulingClass, shell::RulingClassCodes::NormalPaper);
                      EXPECT_EQ(Globals.DocumentType, shell::DocumentTypeCodes::A3LandscapeBlank);
                      EXPECT_EQ(Globals.PaperStyle, shell::PaperStyleCodes::Plain);
                    }});
   cases.push_back({"delete page, refused",
                    Items::DeletePage,
-                   [] { Globals.QuickRedraw = 1; },
-                   {"DeleteCurrentPage"},
-                   [] { EXPECT_EQ(Globals.QuickRedraw, 1) << "no redraw after 0"; }});
+                   [] {
+                     Globals.QuickRedraw = 1;
+                     Globals.PageCount = 2;
+                     Globals.CurrentPage = 1;
+                     runtime::QueueButtonAnswer(runtime::ResultNo);
+                   },
+                   {},
+                   [] {
+                     EXPECT_EQ(Globals.QuickRedraw, 1) << "no redraw after 0";
+                     EXPECT_EQ(Globals.PageCount, 2);
+                   }});
   cases.push_back({"page information",
                    Items::EditPageInfo,
                    [] {
@@ -186,27 +214,40 @@ std::vector<ItemCase> SheetAndPageCases() {
 std::vector<ItemCase> LayerAndScriptCases() {
   std::vector<ItemCase> cases;
   const auto layerHelp = [] { EXPECT_TRUE(HelpPageEndsWith(kLayerHelpPage)); };
-  cases.push_back({"delete layer", Items::DeleteLayer, {}, {"DeleteCurrentLayer"}, layerHelp});
-  cases.push_back({"all layers", Items::AllLayers, {}, {"ShowLayerCountInfo"}, {}});
-  const auto opaque = [](bool checked) {
-    return [checked] {
-      runtime::SetMenuItemChecked(kMainMenu, Items::OpaqueLayerView, checked);
+  cases.push_back({"delete layer",
+                   Items::DeleteLayer,
+                   [] {
+                     Globals.LayerCount = 2;
+                     Globals.CurrentLayer = 2;
+                   },
+                   {},
+                   [layerHelp] {
+                     EXPECT_EQ(Globals.LayerCount, 1);
+                     EXPECT_EQ(Globals.CurrentLayer, 0);
+                     layerHelp();
+                   }});
+  cases.push_back({"all layers", Items::AllLayers, {}, {}, [] { EXPECT_EQ(Globals.LayerView, -1); }});
+  // Layer 2 of 3 is current; the view follows the layer each step reaches.
+  const auto onLayer = [](bool opaqueView) {
+    return [opaqueView] {
+      runtime::SetMenuItemChecked(kMainMenu, Items::OpaqueLayerView, opaqueView);
+      Globals.LayerCount = 3;
+      Globals.CurrentLayer = 2;
       Globals.LayerView = 7;
     };
   };
-  cases.push_back({"first layer, layers as one", Items::FirstLayer, opaque(false), {"NavigateLayers(0)"}, [] {
-                     EXPECT_EQ(Globals.LayerView, -1);
-                   }});
-  cases.push_back({"first layer, opaque", Items::FirstLayer, opaque(true), {"NavigateLayers(0)"}, [] {
-                     EXPECT_EQ(Globals.LayerView, 0);
-                   }});
-  const auto viewKept = [layerHelp] {
-    EXPECT_EQ(Globals.LayerView, 7);
-    layerHelp();
+  const auto reached = [layerHelp](int layer) {
+    return [layerHelp, layer] {
+      EXPECT_EQ(Globals.CurrentLayer, layer);
+      EXPECT_EQ(Globals.LayerView, layer);
+      layerHelp();
+    };
   };
-  cases.push_back({"next layer", Items::NextLayer, opaque(false), {"NavigateLayers(2)"}, viewKept});
-  cases.push_back({"previous layer", Items::PreviousLayer, opaque(false), {"NavigateLayers(1)"}, viewKept});
-  cases.push_back({"last layer", Items::LastLayer, opaque(false), {"NavigateLayers(3)"}, viewKept});
+  cases.push_back({"first layer, layers as one", Items::FirstLayer, onLayer(false), {}, reached(1)});
+  cases.push_back({"first layer, opaque", Items::FirstLayer, onLayer(true), {}, reached(1)});
+  cases.push_back({"next layer", Items::NextLayer, onLayer(false), {}, reached(3)});
+  cases.push_back({"previous layer", Items::PreviousLayer, onLayer(false), {}, reached(1)});
+  cases.push_back({"last layer", Items::LastLayer, onLayer(false), {}, reached(3)});
 
   for (int item = Items::FirstScriptText; item <= Items::LastScriptText; ++item) {
     cases.push_back({QStringLiteral("script text %1").arg(item),

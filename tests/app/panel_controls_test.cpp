@@ -99,10 +99,6 @@ TEST_F(PanelControls, EachControlReachesTheProcedureOfItsRow) {
       {"picture box: load", C::LoadBoxPictureButton, runtime::ControlLeftClick, "LoadPictureFile", true},
       {"money: exchange", C::ExchangeMoneyButton, runtime::ControlLeftClick, "ExchangeMoneyPiece", true},
       {"money: turn over", C::TurnOverMoneyButton, runtime::ControlLeftClick, "TurnOverMoneyPiece", true},
-      {"first page", C::FirstPageButton, runtime::ControlLeftClick, "GoToFirstPage", true},
-      {"previous page", C::PreviousPageButton, runtime::ControlLeftClick, "GoToPreviousPage", true},
-      {"next page", C::NextPageButton, runtime::ControlLeftClick, "GoToNextPage", true},
-      {"last page", C::LastPageButton, runtime::ControlLeftClick, "GoToLastPage", true},
       {"row marker: edit", C::EditMarkedObjectButton, runtime::ControlLeftClick, "EditScriptElement", true},
       {"picture choice: first picture", C::PictureChoiceFirstButton, runtime::ControlLeftClick,
        "LoadPictureFile", true},
@@ -118,6 +114,20 @@ TEST_F(PanelControls, EachControlReachesTheProcedureOfItsRow) {
     runtime::ClearSeamsHit();
     DeliverControl(Windows::Main, c.Control, c.Type);
     EXPECT_EQ(Hit(c.Seam), c.Reached);
+  }
+}
+
+// The page navigator's buttons go to their page of the open worksheet, page 2 of 3 shown.
+TEST_F(PanelControls, ThePageButtonsGoToTheirPage) {
+  const std::pair<int, int> cases[] = {
+      {C::FirstPageButton, 1}, {C::PreviousPageButton, 1}, {C::NextPageButton, 3}, {C::LastPageButton, 3}};
+  for (const auto &[button, page] : cases) {
+    SCOPED_TRACE(button);
+    Globals.PageCount = 3;
+    Globals.CurrentPage = 2;
+    DeliverControl(Windows::Main, button, runtime::ControlLeftClick);
+    EXPECT_EQ(Globals.CurrentPage, page);
+    EXPECT_EQ(runtime::GetControlText(C::PageLabel), QStringLiteral("Seite %1 von 3").arg(page));
   }
 }
 

@@ -39,7 +39,7 @@ struct ButtonCase {
 // themselves (the fill tool), so "normal" zoom is usable after them.
 const ButtonCase kButtons[] = {
     {C::SelectionButton, nullptr, false, true, 9},
-    {C::EraserButton, "SortObjectsById", true, true, 9},
+    {C::EraserButton, nullptr, true, true, 9},
     {C::GuideRulerHorizontalButton, nullptr, true, false, 9},
     {C::GuideRulerVerticalButton, nullptr, true, false, 9},
     {C::GuideRulerObliqueButton, nullptr, true, false, 9},

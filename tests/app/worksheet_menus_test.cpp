@@ -231,7 +231,7 @@ TEST_F(WorksheetMenusTest, EveryRebuildLeavesTheStartScreenForTheBoardAtNormalZo
     QStringList Seams;
   };
   const Builder builders[] = {
-      {"full", &shell::BuildFullWorksheetMenu, "werkzeug.html", {"ShowLayerCountInfo"}},
+      {"full", &shell::BuildFullWorksheetMenu, "werkzeug.html", {}},
       {"minimal", &shell::BuildMinimalMenu, "cursor.html", {}},
   };
   for (const Builder &builder : builders) {

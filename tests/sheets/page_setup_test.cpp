@@ -47,6 +47,8 @@ protected:
 TEST_F(PageSetupTest, AppendedRecordsCarryTheSetupOfTheCurrentPage) {
   FillSetupControls();
   Globals.LastObjectId = 40;
+  Globals.PaperStyle = shell::PaperStyleCodes::BlankDrawingSheet;
+  Globals.RulingClass = shell::RulingClassCodes::NormalPaper;
   sheets::StorePageSheetSettings(0);
   const std::vector<DrawingObject> records = Records();
   ASSERT_EQ(records.size(), 4u);
@@ -56,6 +58,8 @@ TEST_F(PageSetupTest, AppendedRecordsCarryTheSetupOfTheCurrentPage) {
     EXPECT_EQ(records[i].Id, 41 + static_cast<int>(i));
     EXPECT_EQ(records[i].Page, 2);
     EXPECT_EQ(records[i].PageDocType, shell::DocumentTypeCodes::A4LandscapeThreeView);
+    EXPECT_EQ(records[i].PagePaperStyle, shell::PaperStyleCodes::BlankDrawingSheet) << "the page's codes";
+    EXPECT_EQ(records[i].PageRulingClass, shell::RulingClassCodes::NormalPaper);
     EXPECT_EQ(records[i].GroupId, 0);
     EXPECT_EQ(records[i].Colour, 0);
   }

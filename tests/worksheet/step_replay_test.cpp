@@ -86,7 +86,8 @@ TEST_F(StepReplay, TheStepsMoveOverThePageByIdAndDrawUpToThePosition) {
 }
 
 // A script document's list order is its layout; a step back takes the first lower id in
-// that order and keeps the order. Other documents step to the next lower id.
+// that order and keeps the order. Other documents step to the next lower id and put the
+// list in id order.
 TEST_F(StepReplay, AStepBackInAScriptDocumentFollowsTheLayoutAndKeepsTheOrder) {
   PutPage({5, 9, 12});
   const std::vector<int> order = ListIds();
@@ -97,8 +98,7 @@ TEST_F(StepReplay, AStepBackInAScriptDocumentFollowsTheLayoutAndKeepsTheOrder) {
     board::LastDrawnObjectId = 12;
     StepTrace(Previous);
     EXPECT_EQ(Globals.LoadedMaxObjectId, script ? 5 : 9);
-    EXPECT_EQ(ListIds(), order);
-    EXPECT_EQ(runtime::SeamsHit().contains("SortObjectsById"), !script);
+    EXPECT_EQ(ListIds(), script ? order : std::vector<int>({5, 7, 9, 12}));
   }
 }
 
@@ -131,7 +131,7 @@ TEST_F(StepReplay, TheCutBackDeletesOnlyLaterObjectsOfThePageAndKeepsTheSetUpAnd
 
   worksheet::ResetDrawingToStep();
 
-  EXPECT_EQ(ListIds(), (std::vector<int>{5, 9, 7, 13, 14}));
+  EXPECT_EQ(ListIds(), (std::vector<int>{5, 7, 9, 13, 14})) << "in id order since the step back";
   EXPECT_EQ(shell::UndoList.items().size(), 1U);
   ASSERT_EQ(runtime::DialogLog().size(), 1);
   EXPECT_EQ(runtime::DialogLog()[0].Title, "Zeichnung zurücksetzen");

@@ -620,6 +620,22 @@ TEST_F(CanvasEvents, APlacedCalculationBoxSnapsToTheGrid) {
   EXPECT_EQ(board::DragArmed, 0);
 }
 
+TEST_F(CanvasEvents, OnlyTheFramesKeepTheSearchsReleasePointEveryOtherReleaseClearsIt) {
+  const std::pair<int, bool> cases[] = {{M::ColourFill, false},
+                                        {M::TaskBoxEntry, false},
+                                        {M::Idle, true},
+                                        {M::SelectionFrame, true},
+                                        {M::ScreenshotFrame, true}};
+  for (const auto &[mode, kept] : cases) {
+    Globals.WorkMode = static_cast<std::uint8_t>(mode);
+    Globals.LastReleasePointX = 5;
+    Globals.LastReleasePointY = 6;
+    Release(10, 20);
+    EXPECT_EQ(Globals.LastReleasePointX, kept ? 5 : 0) << "mode " << mode;
+    EXPECT_EQ(Globals.LastReleasePointY, kept ? 6 : 0) << "mode " << mode;
+  }
+}
+
 TEST_F(CanvasEvents, TheSeriesReleasesAddTheirRecords) {
   Globals.DrawColour = 0x123456;
   AddLineStyleCombo(3);

@@ -273,9 +273,8 @@ TEST_F(MoneyPieceMove, IsWrittenAtTheSpriteAndUndoPutsThePieceBack) {
   board::CommitToolAction();
   EXPECT_EQ(piece.X1, 60);
   const QStringList reached = TakeReached();
-  // The eraser starts again: its start ends any written calculation and sorts the list.
-  EXPECT_EQ(reached,
-            QStringList({"SortObjectsById", "WrittenCalcHost::CloseArithmeticInput", "EnterIdleMode"}));
+  // The eraser starts again: its start ends any written calculation.
+  EXPECT_EQ(reached, QStringList({"WrittenCalcHost::CloseArithmeticInput", "EnterIdleMode"}));
   // One change for undo: the piece where it was picked as removed, where it lies as added.
   ASSERT_EQ(shell::UndoList.items().size(), 2U);
   EXPECT_EQ(shell::UndoList.items().front().X1, 10);

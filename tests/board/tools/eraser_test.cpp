@@ -10,6 +10,7 @@
 #include "runtime/images.h"
 #include "shell/object_kinds.h"
 #include "shell/object_lists.h"
+#include "shell/object_sorting.h"
 #include "tests/board/tool_frame_fixture.h"
 
 #include <algorithm>
@@ -138,6 +139,23 @@ TEST_F(Eraser, OverlappingLinesAreFoundInListOrderThenTheSearchEndsAndStartsOver
 
   ClickAt(50, 40);
   EXPECT_EQ(Globals.SelectedObjectId, first) << "the next click starts over";
+}
+
+TEST_F(Eraser, SortingTheObjectsByIdSendsTheNextHitSearchToTheOrigin) {
+  Add(K::WideSolidLine, 10, 40, 90, 40).Id = 9;
+  Add(K::WideSolidLine, 50, 10, 50, 90).Id = 4;
+  ClickAt(50, 40);
+  ASSERT_EQ(Globals.SelectedObjectId, 9);
+  ASSERT_EQ(Globals.LastReleasePointX, 50);
+
+  shell::SortObjectsById();
+  EXPECT_EQ(Ids(), (std::vector<std::int32_t>{4, 9}));
+  EXPECT_EQ(Globals.LastReleasePointX, 0);
+  EXPECT_EQ(Globals.LastReleasePointY, 0);
+
+  runtime::QueueButtonAnswer(runtime::ResultOk);
+  board::PickNextObjectAtCursor(); // "nächster TREFFER" now looks at (0, 0), where nothing lies
+  EXPECT_EQ(NoHitMessages(), 1);
 }
 
 TEST_F(Eraser, TheSearchFollowsPageLayerMarksAndView) {
