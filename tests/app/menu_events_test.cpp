@@ -145,9 +145,6 @@ std::vector<ItemCase> SheetAndPageCases() {
                        }});
     }
   }
-  const auto reachesOnly = [](const char *name, int item, const char *seam) {
-    return ItemCase{QString::fromUtf8(name), item, {}, {QString::fromLatin1(seam)}, {}};
-  };
   // Page 2 of 3 is shown; each item ends on the page it goes to.
   const auto onPage = [](const char *name, int item, int page, int count) {
     return ItemCase{QString::fromUtf8(name),
