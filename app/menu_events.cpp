@@ -31,7 +31,6 @@
 #include "worksheet/box_tools.h"
 #include "worksheet/layers.h"
 #include "worksheet/new_pages.h"
-#include "worksheet/page_title.h"
 #include "worksheet/selection.h"
 
 #include <array>

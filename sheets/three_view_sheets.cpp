@@ -8,6 +8,7 @@
 #include "shell/codes.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
+#include "shell/page_title.h"
 #include "shell/program_procedures.h"
 
 #include <algorithm>
@@ -39,14 +40,6 @@ constexpr std::array kVariants{
     ThreeViewVariant{Doc::A3LandscapeThreeView, ThreeViewFormat::A3Landscape, true, true},
 };
 
-void ShowPageInMainWindow() {
-  const QString pages = runtime::FormatInteger(Globals.CurrentPage) + QStringLiteral(" von ") +
-                        runtime::FormatInteger(Globals.PageCount);
-  runtime::SetWindowCaption(W::Main, QStringLiteral("Brettolo-Arbeitsblätter (") + Globals.WorksheetPath +
-                                         QStringLiteral(")  Seite ") + pages);
-  runtime::SetControlText(C::PageLabel, QStringLiteral("Seite ") + pages);
-}
-
 } // namespace
 
 void NewThreeViewSheet(int documentType) {
@@ -72,7 +65,7 @@ void NewThreeViewSheet(int documentType) {
   runtime::SetControlHidden(C::BoardArea, true);
   g.PageCount += 1;
   g.CurrentPage = static_cast<std::int8_t>(g.PageCount);
-  ShowPageInMainWindow();
+  shell::ShowPageTitle();
   runtime::SetControlHidden(C::TextBoxButton, false);
   if (variant->HidesTaskBoxTool) {
     runtime::SetControlHidden(C::TaskBoxButton, true);

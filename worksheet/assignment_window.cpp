@@ -16,12 +16,12 @@
 #include "shell/document_menus.h"
 #include "shell/form_layout.h"
 #include "shell/menu_enabling.h"
+#include "shell/page_title.h"
 #include "shell/program_folder.h"
 #include "shell/settings_window.h"
 #include "shell/storage_folder.h"
 #include "worksheet/menu_choice.h"
 #include "worksheet/new_pages.h"
-#include "worksheet/page_title.h"
 #include "worksheet/script_menu.h"
 #include "worksheet/worksheet_data.h"
 
@@ -265,7 +265,7 @@ void RenameChangedAssignment(const QString &newTitle) {
     return;
   }
   HideAssignmentWindow();
-  runtime::SetWindowCaption(kMainWindow, MainWindowPageTitle());
+  runtime::SetWindowCaption(kMainWindow, shell::MainWindowPageTitle());
   runtime::SetWindowDisabled(kMainWindow, false);
   Globals.PreviousAssignmentTitle = newTitle;
 }
@@ -477,7 +477,7 @@ int CreateAssignmentFile() {
     }
     MakePictureFolder(title);
     MakeBackupFolder(title);
-    runtime::SetWindowCaption(kMainWindow, MainWindowPageTitle());
+    runtime::SetWindowCaption(kMainWindow, shell::MainWindowPageTitle());
     shell::EnableAllMenuItems();
     Globals.SheetDocumentLoaded = 1;
     runtime::SetControlHidden(C::PageNavigator, false);

@@ -13,8 +13,8 @@
 #include "shell/codes.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
+#include "shell/page_title.h"
 #include "shell/program_procedures.h"
-#include "worksheet/page_title.h"
 #include "worksheet/pages.h"
 #include "worksheet/script_menu.h"
 #include "worksheet/worksheet_ui.h"
@@ -102,7 +102,7 @@ void AddNewPage(NewPage kind) {
   board::ApplyZoomLevel(runtime::RoundToInteger(g.ZoomLevel));
   board::ParkGuideRulersAndTapes();
   ShowBoardForNewPage();
-  ShowPageTitle();
+  shell::ShowPageTitle();
   runtime::SetControlHidden(C::SidePanel, false);
   if (kind != NewPage::Portrait || g.PageCount > 1) {
     runtime::SetControlHidden(C::PageNavigator, false);

@@ -14,10 +14,10 @@
 #include "shell/numbers.h"
 #include "shell/object_edits.h"
 #include "shell/object_lists.h"
+#include "shell/page_title.h"
 #include "shell/program_procedures.h"
 #include "worksheet/layers.h"
 #include "worksheet/menu_choice.h"
-#include "worksheet/page_title.h"
 #include "worksheet/worksheet_ui.h"
 
 #include <cstdint>
@@ -48,7 +48,7 @@ void ReportPageStep() {
 void ShowCurrentPage(int previousPaperStyle) {
   auto &g = shell::Globals;
   shell::ReloadPageCodes(g.CurrentPage);
-  ShowPageTitle();
+  shell::ShowPageTitle();
   g.TypedText.clear();
   BuildWorksheetMenuForPageChange(previousPaperStyle);
   RefreshAfterPageChange();
@@ -74,7 +74,7 @@ void SwapCurrentPageWith(int offset) {
   }
   shell::SwapPageRecords(g.CurrentPage, other);
   g.CurrentPage = static_cast<std::int8_t>(other);
-  ShowPageTitle();
+  shell::ShowPageTitle();
   ReportPageStep();
 }
 

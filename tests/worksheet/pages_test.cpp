@@ -12,11 +12,11 @@
 #include "shell/object_edits.h"
 #include "shell/object_kinds.h"
 #include "shell/object_lists.h"
+#include "shell/page_title.h"
 #include "shell/program_procedures.h"
 #include "tests/worksheet/page_window_fixture.h"
 #include "worksheet/layers.h"
 #include "worksheet/new_pages.h"
-#include "worksheet/page_title.h"
 #include "worksheet/pages.h"
 
 #include <algorithm>
@@ -59,7 +59,7 @@ protected:
     Globals.DocumentType = shell::DocumentTypeCodes::A4Landscape;
     Globals.PaperStyle =
         current == 3 ? shell::PaperStyleCodes::Squared : shell::PaperStyleCodes::BlankDrawingSheet;
-    worksheet::ShowPageTitle();
+    shell::ShowPageTitle();
   }
 
   // The marker lines page by page: "100|200|300|400" for the four pages as made.
