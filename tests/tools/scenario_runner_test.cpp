@@ -121,6 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "window 0 binds nothing to delete"},
         FailingScript{"SpinWithoutDirection", "spin 8 sideways\nquit\n", kScriptError,
                       "the direction is up or down"},
+        FailingScript{"FilePatternNoNumber", "answer file bild.png|png\nquit\n", kScriptError,
+                      "no pattern number after \"|\""},
         FailingScript{"UnknownNumber", "menu 16\nquit\n", kUnknownNumber,
                       "SetControlText: control 99 does not exist"}),
     [](const testing::TestParamInfo<FailingScript> &info) { return std::string(info.param.Name); });
@@ -160,6 +162,26 @@ TEST(ScenarioRunner, ListsAndLogsTheSeamsTheProgramWentThrough) {
   EXPECT_EQ(folder.read(QStringLiteral("none.txt")), QByteArray());
   EXPECT_EQ(folder.read(QStringLiteral("hit.txt")), QByteArray("ShowPreview\n"));
   EXPECT_EQ(run.Errors.count(QStringLiteral("ShowPreview is not built yet")), 1) << run.Errors.toStdString();
+}
+
+// A file answer may name the pattern the user leaves chosen in the dialog; without one the
+// pattern the dialog shows first counts.
+TEST(ScenarioRunner, AFileAnswerChoosesTheSaveDialogsPattern) {
+  testsupport::TempFolder folder;
+  const RunResult run = RunScenario(folder, QStringLiteral("answer file bild.png|1\n"
+                                                           "menu 19\n"
+                                                           "dump controls chosen.txt\n"
+                                                           "answer file notiz.txt\n"
+                                                           "menu 19\n"
+                                                           "dump controls preselected.txt\n"
+                                                           "quit\n"));
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  EXPECT_TRUE(folder.read(QStringLiteral("chosen.txt"))
+                  .contains(("text=\"" + folder.path() + "/bild.png|1\"").toUtf8()))
+      << folder.read(QStringLiteral("chosen.txt")).toStdString();
+  EXPECT_TRUE(folder.read(QStringLiteral("preselected.txt"))
+                  .contains(("text=\"" + folder.path() + "/notiz.txt|0\"").toUtf8()))
+      << folder.read(QStringLiteral("preselected.txt")).toStdString();
 }
 
 TEST(ScenarioRunner, ShortcutAndMenuItemEndTheProgramLikeTheCloseBox) {
