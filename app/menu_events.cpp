@@ -2,10 +2,10 @@
 
 #include "app/idle_mode.h"
 #include "app/worksheet_menus.h"
+#include "board/board_copy.h"
 #include "board/render/board_redraw.h"
 #include "board/selection_image.h"
 #include "help/help_places.h"
-#include "runtime/canvas_backing.h"
 #include "runtime/clipboard.h"
 #include "runtime/controls.h"
 #include "runtime/core/datetime.h"
@@ -83,7 +83,6 @@ constexpr EditFlags kAfterDeleteFlags{0, 1, 1, 1, 1, 1};
 constexpr runtime::Colour kHatchColour = 0xFFFF00FF;
 constexpr int kHatchStep = 3;
 constexpr int kPastePreviewOpacity = 120;
-constexpr int kHalf = 2;
 
 void ShowLayerHelp() {
   help::ShowHelpPageOf(help::HelpPlace::LayerMenuItem);
@@ -174,18 +173,10 @@ void HatchSelectionFrame(const Frame &frame) {
 // The board inside the frame becomes the selection picture; it stays as it was when the
 // board copy cannot be made.
 void CopyFrameOfBoard(const Frame &frame) {
-  const auto &g = Globals;
-  const int width = static_cast<int>(g.SheetWidth + g.SheetBorder / kHalf);
-  const int height = static_cast<int>(g.SheetHeight + g.SheetBorder / kHalf);
-  if (runtime::MakeImage(Images::BoardCopy, width, height, runtime::kImageDepth32) == 0) {
-    return;
+  if (board::MakeBoardCopy()) {
+    runtime::CopyImageRegion(Images::BoardCopy, Images::SelectionCopy, frame.Left, frame.Top, frame.Width,
+                             frame.Height);
   }
-  if (runtime::BeginDrawing(runtime::GetImageDrawTarget(Images::BoardCopy))) {
-    runtime::DrawImageAt(runtime::CanvasPictureUpToDate(C::BoardCanvas), 0, 0);
-    runtime::EndDrawing();
-  }
-  runtime::CopyImageRegion(Images::BoardCopy, Images::SelectionCopy, frame.Left, frame.Top, frame.Width,
-                           frame.Height);
 }
 
 void DrawPastePreview(const Frame &frame) {

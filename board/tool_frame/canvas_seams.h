@@ -5,8 +5,6 @@ namespace board {
 
 // Selects the objects inside FreeSelectionRect.
 void SelectObjectsInRectangle();
-// Saves the board inside FreeSelectionRect as a picture.
-void ExportSelectionAsImage();
 // Draws the frame picture of the text box or picture box at its new size.
 void RebuildBoxFrameImage();
 

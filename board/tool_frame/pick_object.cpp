@@ -3,6 +3,7 @@
 #include "board/board_globals.h"
 #include "board/drags/drag_geometry.h"
 #include "board/drags/frame_drag.h"
+#include "board/image_export.h"
 #include "board/instruments/instrument_rebuilds.h"
 #include "board/orientation_thumbnail.h"
 #include "board/render/board_redraw.h"

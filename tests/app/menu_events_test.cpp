@@ -278,7 +278,16 @@ std::vector<ItemCase> EditZoomAndPrintCases() {
                    },
                    {},
                    lineCount(1)});
-  cases.push_back({"board photo", Items::BoardPhoto, {}, {"SaveBoardPhoto(0,)"}, editHelp});
+  // Without a worksheet there is no picture folder to take the photo into.
+  cases.push_back({"board photo",
+                   Items::BoardPhoto,
+                   [] { runtime::QueueButtonAnswer(runtime::ResultOk); },
+                   {},
+                   [editHelp] {
+                     editHelp();
+                     EXPECT_EQ(programtest::TakeDialogs(),
+                               QStringList{QStringLiteral("Speichern: speichern fehlgeschlagen: ")});
+                   }});
   cases.push_back({"select all", Items::SelectAll, {}, {"SelectAllObjectsOnPage"}, {}});
   // From a resting board, idle mode keeps the help page the item showed.
   cases.push_back({"screenshot frame",
@@ -319,7 +328,19 @@ std::vector<ItemCase> EditZoomAndPrintCases() {
                    documentType(shell::DocumentTypeCodes::A4Landscape),
                    {"PrintWorksheet(1,1)"},
                    [] { EXPECT_FALSE(runtime::SeamsHit().contains(QStringLiteral("PrintScript"))); }});
-  cases.push_back({"print as picture", Items::PrintAsPicture, {}, {"ExportBoardImage"}, {}});
+  cases.push_back({"print as picture",
+                   Items::PrintAsPicture,
+                   [] {
+                     runtime::QueueCancelAnswer();
+                     runtime::QueueButtonAnswer(runtime::ResultOk);
+                   },
+                   {},
+                   [] {
+                     EXPECT_EQ(programtest::TakeDialogs(),
+                               QStringList({QStringLiteral("Bitte Datei zum Speichern auswählen: "),
+                                            QStringLiteral("Information: Abbruch")}));
+                     EXPECT_EQ(Globals.ZoomLevel, shell::StartZoomLevel);
+                   }});
   return cases;
 }
 
