@@ -1,29 +1,26 @@
 #include "board/board_copy.h"
 
 #include "runtime/canvas_backing.h"
+#include "runtime/core/text.h"
 #include "runtime/draw_target.h"
 #include "runtime/images.h"
 #include "runtime/picture_drawing.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
 
-#include <cmath>
-
 namespace board {
 
 namespace {
 
-constexpr float kHalf = 2;
-
-int Rounded(float value) {
-  return static_cast<int>(std::lround(value));
-}
+// The copy takes half of the border, the part at the sheet's left and top.
+constexpr float kBorderParts = 2;
 
 } // namespace
 
 QSize BoardCopySize() {
   const auto &g = shell::Globals;
-  return {Rounded(g.SheetWidth + g.SheetBorder / kHalf), Rounded(g.SheetHeight + g.SheetBorder / kHalf)};
+  return {runtime::RoundToInteger(g.SheetWidth + g.SheetBorder / kBorderParts),
+          runtime::RoundToInteger(g.SheetHeight + g.SheetBorder / kBorderParts)};
 }
 
 bool MakeBoardCopy() {

@@ -4,6 +4,7 @@
 #include "board/render/board_redraw.h"
 #include "board/tool_frame/canvas_state.h"
 #include "runtime/core/numbered.h"
+#include "runtime/core/text.h"
 #include "runtime/dialogs.h"
 #include "runtime/external_programs.h"
 #include "runtime/image_files.h"
@@ -13,7 +14,6 @@
 #include "shell/program_procedures.h"
 
 #include <QFileInfo>
-#include <cmath>
 
 namespace board {
 
@@ -27,19 +27,15 @@ namespace {
 
 const QString kExportTitle = QStringLiteral("Bitte Datei zum Speichern auswählen");
 const QString kExportPatterns = QStringLiteral("BMP Format|*.bmp|JPEG Format|*.jpg|PNG Format|*.png");
-const QString kOutcomeTitle = QStringLiteral("Information");
-const QString kCancelledText = QStringLiteral("Abbruch");
-const QString kSavedText = QStringLiteral("Speichern erfolgreich");
-const QString kFailedText = QStringLiteral("Speichern fehlgeschlagen");
+const QString kExportOutcomeTitle = QStringLiteral("Information");
+const QString kExportCancelledText = QStringLiteral("Abbruch");
+const QString kExportSavedText = QStringLiteral("Speichern erfolgreich");
+const QString kExportFailedText = QStringLiteral("Speichern fehlgeschlagen");
 // The inside of the frame: one pixel in from each of its edges.
-constexpr float kFrameEdge = 1;
+constexpr float kSelectionFrameEdge = 1;
 
-void Tell(const QString &text) {
-  runtime::ShowMessageBox(kOutcomeTitle, text, runtime::MessageOk | runtime::MessageIconInfo);
-}
-
-int Rounded(float value) {
-  return static_cast<int>(std::lround(value));
+void TellExportOutcome(const QString &text) {
+  runtime::ShowMessageBox(kExportOutcomeTitle, text, runtime::MessageOk | runtime::MessageIconInfo);
 }
 
 } // namespace
@@ -55,14 +51,14 @@ QString ExportFileName(const QString &chosen, int pattern) {
 
 ExportOutcome SaveExportedPicture(int image) {
   if (image == kNoExportPicture || !runtime::IsImageValid(image)) {
-    Tell(kFailedText);
+    TellExportOutcome(kExportFailedText);
     return ExportOutcome::Failed;
   }
   int pattern = kFirstExportPattern;
   const QString chosen = runtime::AskForSaveFile(kExportTitle, shell::Globals.WorksheetFolder,
                                                  kExportPatterns, kFirstExportPattern, &pattern);
   if (chosen.isEmpty()) {
-    Tell(kCancelledText);
+    TellExportOutcome(kExportCancelledText);
     return ExportOutcome::Cancelled;
   }
   if (pattern < 0 || pattern >= static_cast<int>(kExportFormats.size())) {
@@ -70,10 +66,10 @@ ExportOutcome SaveExportedPicture(int image) {
   }
   const QString path = ExportFileName(chosen, pattern);
   if (!runtime::SaveImageFile(image, path, kExportFormats.at(static_cast<std::size_t>(pattern)).Format)) {
-    Tell(kFailedText);
+    TellExportOutcome(kExportFailedText);
     return ExportOutcome::Failed;
   }
-  Tell(kSavedText);
+  TellExportOutcome(kExportSavedText);
   runtime::RunExternalProgram(path);
   return ExportOutcome::Saved;
 }
@@ -83,9 +79,10 @@ void ExportSelectionAsImage() {
   if (MakeBoardCopy()) {
     const FrameRect &frame = FreeSelectionRect;
     picture = runtime::CopyImageRegion(shell::ImageNumbers::BoardCopy, runtime::kAnyNumber,
-                                       Rounded(frame.X + kFrameEdge), Rounded(frame.Y + kFrameEdge),
-                                       Rounded(frame.Width - 2 * kFrameEdge),
-                                       Rounded(frame.Height - 2 * kFrameEdge));
+                                       runtime::RoundToInteger(frame.X + kSelectionFrameEdge),
+                                       runtime::RoundToInteger(frame.Y + kSelectionFrameEdge),
+                                       runtime::RoundToInteger(frame.Width - 2 * kSelectionFrameEdge),
+                                       runtime::RoundToInteger(frame.Height - 2 * kSelectionFrameEdge));
   }
   const ExportOutcome outcome = SaveExportedPicture(picture);
   runtime::DisposeImage(shell::ImageNumbers::BoardCopy);

@@ -27,15 +27,15 @@ namespace Images = shell::ImageNumbers;
 
 // The page export shows the page at "+ 100 %".
 constexpr int kExportZoomLevel = 10;
-constexpr float kHalf = 2;
+constexpr float kPhotoCornerParts = 2;
 
 const QString kPhotoTitle = QStringLiteral("Photo");
-const QString kSaveTitle = QStringLiteral("Speichern");
+const QString kPhotoSaveTitle = QStringLiteral("Speichern");
 const QString kPhotoSavedText = QStringLiteral("Photo erfolgreich erstellt ");
 const QString kPhotoFailedText = QStringLiteral("speichern fehlgeschlagen: ");
 const QString kOverwriteText = QStringLiteral("Bilddatei überschreiben? ");
 
-void ShowAtZoomLevel(int level) {
+void ShowPageAtZoomLevel(int level) {
   Globals.ZoomLevel = static_cast<float>(level);
   board::ApplyZoomLevel(level);
   if (runtime::IsWindowValid(shell::WindowNumbers::Main)) {
@@ -52,24 +52,24 @@ void DisableScreenshotItem() {
 
 // The sheet without the half border at its left and top, cut from a new board copy into a
 // picture of its own; board::kNoExportPicture when the copy cannot be made.
-int CopyOfSheet() {
+int CopySheetForPhoto() {
   if (!board::MakeBoardCopy()) {
     return board::kNoExportPicture;
   }
-  const int corner = runtime::RoundToInteger(Globals.SheetBorder / kHalf);
+  const int corner = runtime::RoundToInteger(Globals.SheetBorder / kPhotoCornerParts);
   return runtime::CopyImageRegion(Images::BoardCopy, runtime::kAnyNumber, corner, corner,
                                   runtime::RoundToInteger(Globals.SheetWidth),
                                   runtime::RoundToInteger(Globals.SheetHeight));
 }
 
-void FreeSheetPictures(int sheet) {
+void FreeSheetCopies(int sheet) {
   runtime::DisposeImage(Images::BoardCopy);
   if (sheet != board::kNoExportPicture) {
     runtime::DisposeImage(sheet);
   }
 }
 
-QString SheetTitle() {
+QString PhotoSheetTitle() {
   constexpr int title = shell::ControlNumbers::SheetTitle;
   return runtime::IsControlValid(title) ? runtime::GetControlText(title) : QString();
 }
@@ -77,12 +77,12 @@ QString SheetTitle() {
 // A script page's photo: replaced without a question, said only when it fails.
 void SaveScriptPagePhoto(int page, const QString &caller) {
   const QString path = ScriptPhotoPath(Globals.PictureFolder, caller, page);
-  const int sheet = CopyOfSheet();
+  const int sheet = CopySheetForPhoto();
   const bool saved =
       sheet != board::kNoExportPicture && runtime::SaveImageFile(sheet, path, runtime::ImageFormatPng);
-  FreeSheetPictures(sheet);
+  FreeSheetCopies(sheet);
   if (!saved) {
-    runtime::ShowMessageBox(kSaveTitle, kPhotoFailedText + path,
+    runtime::ShowMessageBox(kPhotoSaveTitle, kPhotoFailedText + path,
                             runtime::MessageOk | runtime::MessageIconError);
   }
 }
@@ -90,9 +90,9 @@ void SaveScriptPagePhoto(int page, const QString &caller) {
 // The sheet's next numbered photo: the whole board copy, with the half border at its left
 // and top.
 void SaveSheetPhoto() {
-  const QString path = StepPhotoPath(Globals.PictureFolder, SheetTitle(), Globals.TaskNumber);
+  const QString path = StepPhotoPath(Globals.PictureFolder, PhotoSheetTitle(), Globals.TaskNumber);
   if (runtime::FileExists(path) &&
-      runtime::ShowMessageBox(kSaveTitle, kOverwriteText + path,
+      runtime::ShowMessageBox(kPhotoSaveTitle, kOverwriteText + path,
                               runtime::MessageYesNo | runtime::MessageIconQuestion) != runtime::ResultYes) {
     return;
   }
@@ -103,7 +103,7 @@ void SaveSheetPhoto() {
     runtime::ShowMessageBox(kPhotoTitle, kPhotoSavedText + path,
                             runtime::MessageOk | runtime::MessageIconInfo);
   } else {
-    runtime::ShowMessageBox(kSaveTitle, kPhotoFailedText + path,
+    runtime::ShowMessageBox(kPhotoSaveTitle, kPhotoFailedText + path,
                             runtime::MessageOk | runtime::MessageIconError);
   }
   runtime::DisposeImage(Images::BoardCopy);
@@ -130,7 +130,8 @@ void SaveBoardPhoto(int page, const QString &name) {
   // Without a worksheet there is no picture folder; the photo must not land in the
   // program's folder.
   if (Globals.PictureFolder.isEmpty()) {
-    runtime::ShowMessageBox(kSaveTitle, kPhotoFailedText, runtime::MessageOk | runtime::MessageIconError);
+    runtime::ShowMessageBox(kPhotoSaveTitle, kPhotoFailedText,
+                            runtime::MessageOk | runtime::MessageIconError);
     return;
   }
   if (Globals.DocumentType == shell::DocumentTypeCodes::Script) {
@@ -142,13 +143,13 @@ void SaveBoardPhoto(int page, const QString &name) {
 
 void ExportBoardImage() {
   const int previousLevel = runtime::RoundToInteger(Globals.ZoomLevel);
-  ShowAtZoomLevel(kExportZoomLevel);
-  const int sheet = CopyOfSheet();
+  ShowPageAtZoomLevel(kExportZoomLevel);
+  const int sheet = CopySheetForPhoto();
   if (board::SaveExportedPicture(sheet) != board::ExportOutcome::Failed) {
     DisableScreenshotItem();
   }
-  FreeSheetPictures(sheet);
-  ShowAtZoomLevel(previousLevel);
+  FreeSheetCopies(sheet);
+  ShowPageAtZoomLevel(previousLevel);
 }
 
 } // namespace worksheet

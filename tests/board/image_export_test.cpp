@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr int kBmp = 0;
-constexpr int kJpeg = 1;
-constexpr int kPng = 2;
+constexpr int kBmpPattern = 0;
+constexpr int kJpegPattern = 1;
+constexpr int kPngPattern = 2;
 
 TEST(ImageExport, TheChosenPatternsExtensionIsAppendedUnlessTheNameHasIt) {
   struct Case {
@@ -30,9 +30,12 @@ TEST(ImageExport, TheChosenPatternsExtensionIsAppendedUnlessTheNameHasIt) {
     const char *Written;
   };
   const Case cases[] = {
-      {"/ablage/Bild.PNG", kPng, "/ablage/Bild.PNG"},        {"/ablage/Bild", kJpeg, "/ablage/Bild.jpg"},
-      {"/ablage/Bild.png", kBmp, "/ablage/Bild.png.bmp"},    {"/ablage/Bild.Jpg", kJpeg, "/ablage/Bild.Jpg"},
-      {"/ablage/Bild.jpeg", kJpeg, "/ablage/Bild.jpeg.jpg"}, {"/ab.lage/Bild", kBmp, "/ab.lage/Bild.bmp"},
+      {"/ablage/Bild.PNG", kPngPattern, "/ablage/Bild.PNG"},
+      {"/ablage/Bild", kJpegPattern, "/ablage/Bild.jpg"},
+      {"/ablage/Bild.png", kBmpPattern, "/ablage/Bild.png.bmp"},
+      {"/ablage/Bild.Jpg", kJpegPattern, "/ablage/Bild.Jpg"},
+      {"/ablage/Bild.jpeg", kJpegPattern, "/ablage/Bild.jpeg.jpg"},
+      {"/ab.lage/Bild", kBmpPattern, "/ab.lage/Bild.bmp"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Chosen);
@@ -40,8 +43,8 @@ TEST(ImageExport, TheChosenPatternsExtensionIsAppendedUnlessTheNameHasIt) {
   }
 }
 
-constexpr QRgb kInside = 0xFF20C040u;
-constexpr QRgb kEdge = 0xFFE02020u;
+constexpr QRgb kFramedGreen = 0xFF20C040u;
+constexpr QRgb kFrameEdgeRed = 0xFFE02020u;
 
 // The board with a framed green rectangle painted on its canvas; the frame's edge is red.
 class SelectionExport : public boardtest::BoardTest {
@@ -62,8 +65,8 @@ protected:
     QPainter painter(&canvas);
     const QRect frame(static_cast<int>(kFrame.X), static_cast<int>(kFrame.Y), static_cast<int>(kFrame.Width),
                       static_cast<int>(kFrame.Height));
-    painter.fillRect(frame, QColor::fromRgba(kEdge));
-    painter.fillRect(frame.adjusted(1, 1, -1, -1), QColor::fromRgba(kInside));
+    painter.fillRect(frame, QColor::fromRgba(kFrameEdgeRed));
+    painter.fillRect(frame.adjusted(1, 1, -1, -1), QColor::fromRgba(kFramedGreen));
     board::FreeSelectionRect = kFrame;
   }
   void TearDown() override {
@@ -87,7 +90,7 @@ TEST_F(SelectionExport, SavesTheInsideOfTheFrameAndOpensIt) {
   ASSERT_FALSE(saved.isNull()) << "nothing saved as " << path.toStdString();
   ASSERT_EQ(saved.size(), QSize(static_cast<int>(kFrame.Width) - 2, static_cast<int>(kFrame.Height) - 2));
   for (const QPoint corner : {QPoint(0, 0), QPoint(saved.width() - 1, saved.height() - 1)}) {
-    EXPECT_EQ(saved.pixel(corner), kInside) << "the frame's edge is left out";
+    EXPECT_EQ(saved.pixel(corner), kFramedGreen) << "the frame's edge is left out";
   }
   EXPECT_EQ(launches_, QStringList{QUrl::fromLocalFile(path).toString()});
   EXPECT_FALSE(runtime::IsImageValid(shell::ImageNumbers::BoardCopy)) << "the board copy is freed";
