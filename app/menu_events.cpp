@@ -2,11 +2,11 @@
 
 #include "app/idle_mode.h"
 #include "app/worksheet_menus.h"
+#include "board/board_copy.h"
 #include "board/render/board_redraw.h"
 #include "board/selection_image.h"
 #include "board/tools/selection_frame.h"
 #include "help/help_places.h"
-#include "runtime/canvas_backing.h"
 #include "runtime/clipboard.h"
 #include "runtime/controls.h"
 #include "runtime/core/datetime.h"
@@ -71,7 +71,6 @@ constexpr EditFlags kAfterDeleteFlags{0, 1, 1, 1, 1, 1};
 
 // The paste preview: the picture translucent over the hatched frame.
 constexpr int kPastePreviewOpacity = 120;
-constexpr int kHalf = 2;
 
 void ShowLayerHelp() {
   help::ShowHelpPageOf(help::HelpPlace::LayerMenuItem);
@@ -136,18 +135,10 @@ Frame SelectionFrame() {
 // The board inside the frame becomes the selection picture; it stays as it was when the
 // board copy cannot be made.
 void CopyFrameOfBoard(const Frame &frame) {
-  const auto &g = Globals;
-  const int width = static_cast<int>(g.SheetWidth + g.SheetBorder / kHalf);
-  const int height = static_cast<int>(g.SheetHeight + g.SheetBorder / kHalf);
-  if (runtime::MakeImage(Images::BoardCopy, width, height, runtime::kImageDepth32) == 0) {
-    return;
+  if (board::MakeBoardCopy()) {
+    runtime::CopyImageRegion(Images::BoardCopy, Images::SelectionCopy, frame.Left, frame.Top, frame.Width,
+                             frame.Height);
   }
-  if (runtime::BeginDrawing(runtime::GetImageDrawTarget(Images::BoardCopy))) {
-    runtime::DrawImageAt(runtime::CanvasPictureUpToDate(C::BoardCanvas), 0, 0);
-    runtime::EndDrawing();
-  }
-  runtime::CopyImageRegion(Images::BoardCopy, Images::SelectionCopy, frame.Left, frame.Top, frame.Width,
-                           frame.Height);
 }
 
 void DrawPastePreview(const Frame &frame) {

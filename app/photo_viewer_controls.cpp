@@ -1,12 +1,11 @@
 #include "app/photo_viewer_controls.h"
 
 #include "runtime/controls.h"
-#include "runtime/core/paths.h"
-#include "runtime/core/text.h"
 #include "runtime/image_files.h"
 #include "runtime/images.h"
 #include "runtime/windows.h"
 #include "shell/data_model.h"
+#include "worksheet/board_photos.h"
 #include "worksheet/step_photos.h"
 
 namespace shell::program {
@@ -33,8 +32,8 @@ bool LoadStepPhoto() {
   if (runtime::IsImageValid(ImageNumbers::StepPhoto)) {
     runtime::DisposeImage(ImageNumbers::StepPhoto);
   }
-  const QString path =
-      StepPhotoPath(Globals.PictureFolder, runtime::GetControlText(C::SheetTitle), Globals.PhotoIndex);
+  const QString path = worksheet::StepPhotoPath(Globals.PictureFolder, runtime::GetControlText(C::SheetTitle),
+                                                Globals.PhotoIndex);
   if (runtime::LoadImageFile(ImageNumbers::StepPhoto, path) != 0 &&
       runtime::IsImageValid(ImageNumbers::StepPhoto)) {
     runtime::ScaleImage(ImageNumbers::StepPhoto, width, height);
@@ -46,12 +45,6 @@ bool LoadStepPhoto() {
 }
 
 } // namespace
-
-QString StepPhotoPath(const QString &pictureFolder, const QString &title, int number) {
-  const QString name = runtime::MakeSafeFileName(title) + QStringLiteral("_") + QString::number(number) +
-                       QStringLiteral("_Bild.png");
-  return runtime::JoinPath(pictureFolder, runtime::MakeSafeFileName(name));
-}
 
 void ShowStepPhotos() {
   worksheet::OpenPhotoViewer(kOwnPhotosMode, kFirstTask, QString());

@@ -1,7 +1,7 @@
 #include "board/selection_image.h"
 
+#include "board/board_copy.h"
 #include "board/tools/eraser_geometry.h"
-#include "runtime/canvas_backing.h"
 #include "runtime/colours.h"
 #include "runtime/controls.h"
 #include "runtime/draw_target.h"
@@ -13,7 +13,6 @@
 #include "shell/menu_enabling.h"
 #include "shell/numbers.h"
 
-#include <QPainter>
 #include <cmath>
 
 namespace board {
@@ -45,20 +44,11 @@ void HatchSelection() {
 
 // The board-copy picture holds the board picture; the selection is cut out of it.
 QRect CopyBoardAndCutSelection() {
-  const auto width = static_cast<int>(Globals.SheetWidth + Globals.SheetBorder / 2);
-  const auto height = static_cast<int>(Globals.SheetHeight + Globals.SheetBorder / 2);
-  if (width <= 0 || height <= 0 ||
-      runtime::MakeImage(Images::BoardCopy, width, height, runtime::kImageDepth32) == 0) {
+  if (!MakeBoardCopy()) {
     return {};
   }
-  const QImage *canvas = runtime::CanvasPictureUpToDate(C::BoardCanvas);
-  QImage *copy = runtime::GetImageHandle(Images::BoardCopy);
-  if (canvas != nullptr && copy != nullptr) {
-    QPainter painter(copy);
-    painter.drawImage(0, 0, *canvas);
-  }
   return SelectionPictureRect(Globals.SelectionBoxLeft, Globals.SelectionBoxTop, Globals.SelectionBoxRight,
-                              Globals.SelectionBoxBottom, Globals.SheetBorder, QSize(width, height));
+                              Globals.SelectionBoxBottom, Globals.SheetBorder, BoardCopySize());
 }
 
 } // namespace

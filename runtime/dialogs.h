@@ -8,7 +8,8 @@
 // blocking (see SetDialogScriptMode).
 //
 // Scripted answers by dialog kind (text answers, QueueTextAnswer):
-//   open, save   a file path; a relative path is taken from the current folder
+//   open, save   a file path; a relative path is taken from the current folder; "PATH|N"
+//                also chooses the dialog's pattern N (from 0), see ParseFileAnswer
 //   folder       a folder path, the same way
 //   colour       "#RRGGBB", or the colour as a number 0xBBGGRR (decimal or 0x hex)
 //   font         "family,size[,bold][,italic][,underline][,strikeout]"
@@ -47,11 +48,12 @@ int ShowMessageBox(const QString &title, const QString &text, int flags = Messag
 
 // File dialogs. `patterns` lists pairs of a label and its patterns, all separated by
 // "|", e.g. "Brettolo (*.smz)|*.smz|Bilder|*.bmp;*.png"; `pattern` is the pair shown
-// first. The result is the chosen path with "/" separators, empty when cancelled.
+// first. The result is the chosen path with "/" separators, empty when cancelled. The save
+// dialog also reports the pair the user left chosen in `chosenPattern` (from 0) when given.
 QString AskForOpenFile(const QString &title, const QString &defaultPath, const QString &patterns,
                        int pattern = 0);
 QString AskForSaveFile(const QString &title, const QString &defaultPath, const QString &patterns,
-                       int pattern = 0);
+                       int pattern = 0, int *chosenPattern = nullptr);
 // The chosen folder with "/" separators and a trailing "/", empty when cancelled.
 QString AskForFolder(const QString &title, const QString &startFolder);
 
@@ -76,6 +78,10 @@ QStringList NameFiltersOf(const QString &patterns);
 // is no font.
 QString FontChoiceText(const FontChoice &font);
 bool ParseFontChoice(const QString &text, FontChoice &font);
+// A file dialog's scripted answer: a path, optionally followed by "|" and the number of the
+// pattern chosen (from 0); `pattern` is -1 without one. False when a "|" is followed by
+// anything but that number.
+bool ParseFileAnswer(const QString &text, QString &path, int &pattern);
 // A colour answer as text: "#RRGGBB" or a number 0xBBGGRR; false when it is neither.
 bool ParseColourAnswer(const QString &text, int &colour);
 

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <algorithm>
 
 namespace runtime {
 
@@ -23,17 +24,28 @@ QString ChosenPath(QFileDialog &dialog) {
   return NormaliseSeparators(dialog.selectedFiles().front());
 }
 
+// `chosenPattern` receives the pattern pair left chosen: the scripted one when the answer
+// names one that the dialog offers, else the one shown first.
 QString AskForFile(const QString &kind, QFileDialog::AcceptMode mode, const QString &title,
-                   const QString &defaultPath, const QString &patterns, int pattern) {
-  if (const auto scripted = ScriptedResult({kind, title, defaultPath}, QString(), [](const QString &answer) {
-        return answer.isEmpty() ? QString() : ScriptedAnswerPath(answer);
+                   const QString &defaultPath, const QString &patterns, int pattern, int &chosenPattern) {
+  const QStringList filters = NameFiltersOf(patterns);
+  chosenPattern = pattern;
+  if (const auto scripted = ScriptedResult({kind, title, defaultPath}, QString(), [&](const QString &answer) {
+        QString path;
+        int scriptedPattern = -1;
+        if (!ParseFileAnswer(answer, path, scriptedPattern) || path.isEmpty()) {
+          return QString();
+        }
+        if (scriptedPattern >= 0 && scriptedPattern < filters.size()) {
+          chosenPattern = scriptedPattern;
+        }
+        return ScriptedAnswerPath(path);
       })) {
     return *scripted;
   }
   QFileDialog dialog(nullptr, title);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-  const QStringList filters = NameFiltersOf(patterns);
   if (!filters.isEmpty()) {
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters.value(pattern, filters.front()));
@@ -48,13 +60,36 @@ QString AskForFile(const QString &kind, QFileDialog::AcceptMode mode, const QStr
     }
     dialog.selectFile(info.fileName());
   }
-  return ChosenPath(dialog);
+  const QString chosen = ChosenPath(dialog);
+  if (const qsizetype selected = filters.indexOf(dialog.selectedNameFilter()); selected >= 0) {
+    chosenPattern = static_cast<int>(selected);
+  }
+  return chosen;
 }
 
 } // namespace
 
 QString ScriptedAnswerPath(const QString &answer) {
   return QDir::cleanPath(QDir::current().absoluteFilePath(NormaliseSeparators(answer)));
+}
+
+bool ParseFileAnswer(const QString &text, QString &path, int &pattern) {
+  const qsizetype bar = text.lastIndexOf(QLatin1Char('|'));
+  path = bar < 0 ? text : text.left(bar);
+  pattern = -1;
+  if (bar < 0) {
+    return true;
+  }
+  const QString number = text.mid(bar + 1).trimmed();
+  const bool digitsOnly =
+      !number.isEmpty() && std::all_of(number.begin(), number.end(), [](QChar c) { return c.isDigit(); });
+  bool ok = false;
+  const int value = number.toInt(&ok);
+  if (!digitsOnly || !ok) {
+    return false;
+  }
+  pattern = value;
+  return true;
 }
 
 QStringList NameFiltersOf(const QString &patterns) {
@@ -75,12 +110,20 @@ QStringList NameFiltersOf(const QString &patterns) {
 
 QString AskForOpenFile(const QString &title, const QString &defaultPath, const QString &patterns,
                        int pattern) {
-  return AskForFile(QStringLiteral("open"), QFileDialog::AcceptOpen, title, defaultPath, patterns, pattern);
+  int chosenPattern = pattern;
+  return AskForFile(QStringLiteral("open"), QFileDialog::AcceptOpen, title, defaultPath, patterns, pattern,
+                    chosenPattern);
 }
 
-QString AskForSaveFile(const QString &title, const QString &defaultPath, const QString &patterns,
-                       int pattern) {
-  return AskForFile(QStringLiteral("save"), QFileDialog::AcceptSave, title, defaultPath, patterns, pattern);
+QString AskForSaveFile(const QString &title, const QString &defaultPath, const QString &patterns, int pattern,
+                       int *chosenPattern) {
+  int chosen = pattern;
+  const QString path = AskForFile(QStringLiteral("save"), QFileDialog::AcceptSave, title, defaultPath,
+                                  patterns, pattern, chosen);
+  if (chosenPattern != nullptr) {
+    *chosenPattern = chosen;
+  }
+  return path;
 }
 
 QString AskForFolder(const QString &title, const QString &startFolder) {

@@ -259,6 +259,10 @@ void RunAnswer(Line &line) {
   line.require(kind != QLatin1String("colour") || ParseColourAnswer(text, colour),
                QStringLiteral("no colour"));
   line.require(kind != QLatin1String("font") || ParseFontChoice(text, font), QStringLiteral("no font"));
+  QString path;
+  int pattern = -1;
+  line.require(kind != QLatin1String("file") || ParseFileAnswer(text, path, pattern),
+               QStringLiteral("no pattern number after \"|\""));
   if (line.ok()) {
     QueueDialogAnswer({DialogAnswer::Kind::Text, ResultOk, text, kind});
   }

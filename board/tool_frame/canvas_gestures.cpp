@@ -6,6 +6,7 @@
 #include "board/drags/frame_drag.h"
 #include "board/instruments/sprite_list.h"
 #include "board/render/board_redraw.h"
+#include "board/tool_frame/canvas_pointer.h"
 #include "board/tool_frame/canvas_state.h"
 #include "board/tools/curve_series_gesture.h"
 #include "board/tools/eraser.h"
@@ -61,20 +62,10 @@ constexpr std::array kDrags{
     DragRow{Names::PictureBox, DragBoxSprite},
 };
 
-void SetCursor(int shape) {
-  if (runtime::IsControlValid(C::BoardCanvas)) {
-    runtime::SetControlAttribute(C::BoardCanvas, runtime::CanvasCursor, shape);
-  }
-}
-
 void HideIfBuilt(int control) {
   if (runtime::IsControlValid(control)) {
     runtime::SetControlHidden(control, true);
   }
-}
-
-FloatPoint MousePoint(const BoardInput &input) {
-  return {static_cast<float>(input.CanvasX), static_cast<float>(input.CanvasY)};
 }
 
 bool MarkerToUnset() {

@@ -4,11 +4,6 @@
 
 namespace board {
 
-void ExportSelectionAsImage() {
-  // not yet built: saves the framed board as a picture
-  runtime::NotBuilt("ExportSelectionAsImage");
-}
-
 void RebuildBoxFrameImage() {
   // not yet built: draws the box frame at its new size
   runtime::NotBuilt("RebuildBoxFrameImage");

@@ -3,8 +3,6 @@
 // are built.
 namespace board {
 
-// Saves the board inside FreeSelectionRect as a picture.
-void ExportSelectionAsImage();
 // Draws the frame picture of the text box or picture box at its new size.
 void RebuildBoxFrameImage();
 

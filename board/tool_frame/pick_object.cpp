@@ -3,9 +3,11 @@
 #include "board/board_globals.h"
 #include "board/drags/drag_geometry.h"
 #include "board/drags/frame_drag.h"
+#include "board/image_export.h"
 #include "board/instruments/instrument_rebuilds.h"
 #include "board/orientation_thumbnail.h"
 #include "board/render/board_redraw.h"
+#include "board/tool_frame/canvas_pointer.h"
 #include "board/tool_frame/canvas_seams.h"
 #include "board/tool_frame/canvas_state.h"
 #include "board/tool_frame/tool_table.h"
@@ -60,16 +62,6 @@ constexpr float kPictureInsetMm = 4.0F;
 
 // A release here hides the object search's buttons.
 constexpr std::array kReleaseHiddenButtons{C::EditFoundObjectButton, C::DeleteObjectButton, C::NextHitButton};
-
-FloatPoint MousePoint(const BoardInput &input) {
-  return {static_cast<float>(input.CanvasX), static_cast<float>(input.CanvasY)};
-}
-
-void SetCursor(int shape) {
-  if (runtime::IsControlValid(C::BoardCanvas)) {
-    runtime::SetControlAttribute(C::BoardCanvas, runtime::CanvasCursor, shape);
-  }
-}
 
 void SetMainMenuItemEnabled(int item) {
   if (runtime::MenuHasItem(shell::MenuNumbers::MainMenu, item)) {

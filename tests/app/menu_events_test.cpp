@@ -317,7 +317,16 @@ std::vector<ItemCase> EditZoomAndPrintCases() {
                    },
                    {},
                    lineCount(1)});
-  cases.push_back({"board photo", Items::BoardPhoto, {}, {"SaveBoardPhoto(0,)"}, editHelp});
+  // Without a worksheet there is no picture folder to take the photo into.
+  cases.push_back({"board photo",
+                   Items::BoardPhoto,
+                   [] { runtime::QueueButtonAnswer(runtime::ResultOk); },
+                   {},
+                   [editHelp] {
+                     editHelp();
+                     EXPECT_EQ(programtest::TakeDialogs(),
+                               QStringList{QStringLiteral("Speichern: speichern fehlgeschlagen: ")});
+                   }});
   cases.push_back({"select all", Items::SelectAll, {}, {}, [] {
                      EXPECT_EQ(Globals.WorkMode, Modes::SelectionFrame);
                      EXPECT_EQ(shell::EditMenuDisableFlags, (EditFlags{0, 0, 0, 1, 0, 0}));
@@ -370,7 +379,19 @@ std::vector<ItemCase> EditZoomAndPrintCases() {
                      EXPECT_TRUE(shown.first().startsWith(QStringLiteral("Drucken:")))
                          << shown.first().toStdString();
                    }});
-  cases.push_back({"print as picture", Items::PrintAsPicture, {}, {"ExportBoardImage"}, {}});
+  cases.push_back({"print as picture",
+                   Items::PrintAsPicture,
+                   [] {
+                     runtime::QueueCancelAnswer();
+                     runtime::QueueButtonAnswer(runtime::ResultOk);
+                   },
+                   {},
+                   [] {
+                     EXPECT_EQ(programtest::TakeDialogs(),
+                               QStringList({QStringLiteral("Bitte Datei zum Speichern auswählen: "),
+                                            QStringLiteral("Information: Abbruch")}));
+                     EXPECT_EQ(Globals.ZoomLevel, shell::StartZoomLevel);
+                   }});
   return cases;
 }
 

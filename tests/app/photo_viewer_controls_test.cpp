@@ -9,6 +9,7 @@
 #include "sheets/sheet_properties_window.h"
 #include "tests/app/event_fixture.h"
 #include "tests/support/temp_folder.h"
+#include "worksheet/board_photos.h"
 
 #include <QImage>
 
@@ -17,25 +18,6 @@ namespace {
 
 namespace C = shell::ControlNumbers;
 using shell::Globals;
-
-TEST(StepPhotoPath, ThePageTitleBecomesOneSafeNameInThePictureFolder) {
-  struct Case {
-    const char *Title;
-    const char *Path;
-  };
-  const Case cases[] = {
-      {"Seite 1", "/ablage/Bilder/Seite 1_2_Bild.png"},
-      {"../../etc/passwd", "/ablage/Bilder/passwd_2_Bild.png"},
-      {"Haus/Dach", "/ablage/Bilder/Dach_2_Bild.png"},
-      {"..", "/ablage/Bilder/_2_Bild.png"},
-      {"C:\\Daten\\Seite", "/ablage/Bilder/Seite_2_Bild.png"},
-  };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.Title);
-    EXPECT_EQ(shell::program::StepPhotoPath(QStringLiteral("/ablage/Bilder/"), QString::fromUtf8(c.Title), 2),
-              QString::fromUtf8(c.Path));
-  }
-}
 
 class StepPhotoViewer : public EventTest {
 protected:
@@ -47,8 +29,7 @@ protected:
     for (int n = 0; n < kPhotos; ++n) {
       QImage photo(8, 8, QImage::Format_RGB32);
       photo.fill(Qt::green);
-      ASSERT_TRUE(
-          photo.save(shell::program::StepPhotoPath(Globals.PictureFolder, QStringLiteral("Seite 1"), n)));
+      ASSERT_TRUE(photo.save(worksheet::StepPhotoPath(Globals.PictureFolder, QStringLiteral("Seite 1"), n)));
     }
     runtime::OpenAppWindow(Windows::SheetProperties, 0, 0, 200, 100, QStringLiteral("Arbeitsblatt"));
     runtime::CreateTextFieldControl(C::SheetTitle, 0, 0, 100, 20, QStringLiteral("Seite 1"));

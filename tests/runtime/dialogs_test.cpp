@@ -68,6 +68,39 @@ TEST(Dialogs, FileAndFolderDialogsTakeScriptedPathsFromTheCurrentFolder) {
   EXPECT_EQ(log[2].Text, "C:\\") << "the record shows the start folder";
 }
 
+// The save dialog reports the pattern left chosen: the one the answer names when the dialog
+// offers it, else the one shown first.
+TEST(Dialogs, TheSaveDialogReportsTheChosenPattern) {
+  testsupport::ScriptedDialogs dialogs;
+  const QString patterns = QStringLiteral("BMP Format|*.bmp|JPEG Format|*.jpg|PNG Format|*.png");
+  struct Case {
+    const char *Answer;
+    int Shown;
+    const char *Path; // empty: cancelled
+    int Chosen;
+  };
+  const Case cases[] = {
+      {"bild.jpg|1", 0, "/tmp/bild.jpg", 1}, {"bild.png|2", 1, "/tmp/bild.png", 2},
+      {"bild", 1, "/tmp/bild", 1},           {"bild|9", 2, "/tmp/bild", 2},
+      {"a|b.png|0", 2, "/tmp/a|b.png", 0},   {"bild.png|x", 1, "", 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Answer);
+    runtime::QueueTextAnswer(QStringLiteral("/tmp/") + QString::fromUtf8(c.Answer));
+    int chosen = -1;
+    EXPECT_EQ(runtime::AskForSaveFile(QStringLiteral("Speichern"), QString(), patterns, c.Shown, &chosen),
+              QString::fromUtf8(c.Path));
+    EXPECT_EQ(chosen, c.Chosen);
+  }
+  QString path;
+  int pattern = 0;
+  EXPECT_TRUE(runtime::ParseFileAnswer(QStringLiteral("x.png"), path, pattern));
+  EXPECT_EQ(pattern, -1);
+  for (const char *wrong : {"x.png|", "x.png|-1", "x.png|1a"}) {
+    EXPECT_FALSE(runtime::ParseFileAnswer(QString::fromUtf8(wrong), path, pattern)) << wrong;
+  }
+}
+
 TEST(Dialogs, ColourAndFontDialogsTakeTheirAnswersAndCancel) {
   testsupport::ScriptedDialogs dialogs;
   runtime::QueueColourAnswer(0x0000FF);

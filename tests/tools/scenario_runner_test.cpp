@@ -123,6 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailingScript{"SpinWithoutDirection", "spin 8 sideways\nquit\n", kScriptError,
                       "the direction is up or down"},
         FailingScript{"PrintedWithoutFolder", "printed\nquit\n", kScriptError, "scenario line 1 \"printed\""},
+        FailingScript{"FilePatternNoNumber", "answer file bild.png|png\nquit\n", kScriptError,
+                      "no pattern number after \"|\""},
         FailingScript{"UnknownNumber", "menu 16\nquit\n", kUnknownNumber,
                       "SetControlText: control 99 does not exist"}),
     [](const testing::TestParamInfo<FailingScript> &info) { return std::string(info.param.Name); });
@@ -182,6 +184,26 @@ TEST(ScenarioRunner, WritesThePrintedPagesIntoTheFolder) {
   EXPECT_EQ(first.pixel(100, 100), qRgb(255, 255, 255));
   EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("print.pdf"))));
   EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("out/pages/page-3.png"))));
+}
+
+// A file answer may name the pattern the user leaves chosen in the dialog; without one the
+// pattern the dialog shows first counts.
+TEST(ScenarioRunner, AFileAnswerChoosesTheSaveDialogsPattern) {
+  testsupport::TempFolder folder;
+  const RunResult run = RunScenario(folder, QStringLiteral("answer file bild.png|1\n"
+                                                           "menu 19\n"
+                                                           "dump controls chosen.txt\n"
+                                                           "answer file notiz.txt\n"
+                                                           "menu 19\n"
+                                                           "dump controls preselected.txt\n"
+                                                           "quit\n"));
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  EXPECT_TRUE(folder.read(QStringLiteral("chosen.txt"))
+                  .contains(("text=\"" + folder.path() + "/bild.png|1\"").toUtf8()))
+      << folder.read(QStringLiteral("chosen.txt")).toStdString();
+  EXPECT_TRUE(folder.read(QStringLiteral("preselected.txt"))
+                  .contains(("text=\"" + folder.path() + "/notiz.txt|0\"").toUtf8()))
+      << folder.read(QStringLiteral("preselected.txt")).toStdString();
 }
 
 TEST(ScenarioRunner, ShortcutAndMenuItemEndTheProgramLikeTheCloseBox) {

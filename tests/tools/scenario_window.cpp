@@ -7,8 +7,9 @@
 // asks for a file (path into label 4), item 13 toggles its check mark, item 14 (also
 // Ctrl+Q) ends the program, item 15 calls the seam "ShowPreview" (not built), item 16 writes
 // into control 99, which does not exist, item 17 prints two pages (a red box at the top left
-// of the first, a blue one on the second) on the printer the dialog names. The close box
-// ends the program too. A dump "state"
+// of the first, a blue one on the second) on the printer the dialog names, item 19 asks for a
+// file to save as a text or a picture (path, "|" and the chosen pattern into label 4). The
+// close box ends the program too. A dump "state"
 // lists the labels, the steps of spin box 8, the choice of combo box 9 and the scroll events
 // of scroll area 6; Alt+W toggles item 13 too. Lines that name no window or canvas address
 // window 0 and canvas 124.
@@ -42,6 +43,7 @@ constexpr int kCanvas = 124;
 constexpr int kMenu = 10;
 constexpr int kAskItem = 11;
 constexpr int kOpenItem = 12;
+constexpr int kSaveItem = 19;
 constexpr int kGridItem = 13;
 constexpr int kQuitItem = 14;
 constexpr int kPreviewItem = 15;
@@ -90,6 +92,7 @@ void Build() {
   runtime::AddMenuTitle(QStringLiteral("Datei"));
   runtime::AddMenuItem(kAskItem, QStringLiteral("Fragen"));
   runtime::AddMenuItem(kOpenItem, QStringLiteral("Öffnen..."));
+  runtime::AddMenuItem(kSaveItem, QStringLiteral("Speichern..."));
   runtime::AddMenuItem(kGridItem, QStringLiteral("Gitter"));
   runtime::AddMenuItem(kPreviewItem, QStringLiteral("Vorschau"));
   runtime::AddMenuItem(kWrongItem, QStringLiteral("Falsche Nummer"));
@@ -176,6 +179,13 @@ bool HandleMenu(int item) {
     runtime::SetControlText(kMirror, runtime::AskForOpenFile(QStringLiteral("Öffnen"), QString(),
                                                              QStringLiteral("Arbeitsblatt (*.smz)|*.smz")));
     break;
+  case kSaveItem: {
+    int pattern = -1;
+    const QString path = runtime::AskForSaveFile(QStringLiteral("Speichern"), QString(),
+                                                 QStringLiteral("Text|*.txt|Bild|*.png"), 0, &pattern);
+    runtime::SetControlText(kMirror, path + u'|' + QString::number(pattern));
+    break;
+  }
   case kGridItem:
     runtime::SetMenuItemChecked(kMenu, kGridItem, !runtime::GetMenuItemChecked(kMenu, kGridItem));
     break;

@@ -14,11 +14,13 @@
 #include "board/tools/curve_series_gesture.h"
 #include "board/tools/eraser.h"
 #include "primitives/primitive_globals.h"
+#include "runtime/dialogs.h"
 #include "runtime/events.h"
 #include "runtime/images.h"
 #include "shell/object_kinds.h"
 #include "shell/object_lists.h"
 #include "tests/board/board_fixture.h"
+#include "tests/support/dialog_script.h"
 
 #include <cmath>
 #include <tuple>
@@ -516,6 +518,10 @@ TEST_F(CanvasEvents, TheScreenshotFrameIsOutlinedUpAndLeftOfItsPressPoint) {
   EXPECT_NE(Pixel(55, 55), kMagenta);
   EXPECT_NE(Pixel(29, 55), kMagenta);
   EXPECT_EQ(Globals.QuickRedraw, 0) << "the next redraw of another handler is a full one";
+  // The release saves the framed board as a picture; the user cancels the file dialog.
+  const testsupport::ScriptedDialogs dialogs;
+  runtime::QueueCancelAnswer();
+  runtime::QueueButtonAnswer(runtime::ResultOk);
   Release(30, 40);
   // Moves without a pressed button still redraw the board, without a frame.
   runtime::CanvasBackingImage(kCanvas)->fill(kMagenta);
