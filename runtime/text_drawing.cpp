@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QTransform>
 #include <cmath>
+#include <utility>
 
 namespace runtime {
 
@@ -21,6 +22,17 @@ QFont CurrentFont() {
     return output->State->Font;
   }
   return DefaultDrawingFont();
+}
+
+std::function<void(const DrawnText &)> &TextRecorder() {
+  static std::function<void(const DrawnText &)> recorder;
+  return recorder;
+}
+
+void RecordText(int x, int y, const QString &text, double angle, Colour colour) {
+  if (TextRecorder()) {
+    TextRecorder()({text, CurrentFont(), x, y, angle, colour});
+  }
 }
 
 bool IsAntialiased(const QFont &font) {
@@ -77,6 +89,7 @@ void DrawTextAt(int x, int y, const QString &text, Colour colour, std::optional<
     DrawBox(x, y, MeasureTextWidth(text), MeasureTextHeight(text), *backColour);
     output->State->Mode = savedMode;
   }
+  RecordText(x, y, text, 0, colour);
   DrawTextThrough(QTransform::fromTranslate(x, y), text, colour);
 }
 
@@ -87,7 +100,12 @@ void DrawRotatedTextAt(int x, int y, const QString &text, double angle, Colour c
   QTransform transform;
   transform.translate(x, y);
   transform.rotate(-angle);
+  RecordText(x, y, text, angle, colour);
   DrawTextThrough(transform, text, colour);
+}
+
+void SetTextDrawingRecorder(std::function<void(const DrawnText &)> recorder) {
+  TextRecorder() = std::move(recorder);
 }
 
 int MeasureTextWidth(const QString &text) {

@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace runtime {
@@ -30,5 +31,19 @@ void DrawRotatedTextAt(int x, int y, const QString &text, double angle, Colour c
 // without an output, in the default font.
 int MeasureTextWidth(const QString &text);
 int MeasureTextHeight(const QString &text);
+
+// One text drawn on an output: what, in which font, where (the corner the call gave), turned
+// by how many degrees, in which colour.
+struct DrawnText {
+  QString Text;
+  QFont Font;
+  int X = 0;
+  int Y = 0;
+  double Angle = 0;
+  Colour TextColour = 0;
+};
+// Tests: every text DrawTextAt or DrawRotatedTextAt draws on an output is handed to the
+// recorder as well; an empty recorder ends the record.
+void SetTextDrawingRecorder(std::function<void(const DrawnText &)> recorder);
 
 } // namespace runtime

@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -13,6 +14,7 @@ using testsupport::InkPoints;
 using testsupport::PictureOnTarget;
 
 constexpr runtime::Colour kBlack = 0xFF000000u;
+constexpr runtime::Colour kRed = 0xFF0000FFu;
 
 QRect InkBounds(const QImage &image) {
   QRect bounds;
@@ -101,6 +103,30 @@ TEST_F(TextDrawingTest, HighQualityFontsDrawAntialiasedGlyphs) {
   };
   EXPECT_EQ(greys(0), 0);
   EXPECT_GT(greys(runtime::FontHighQuality), 0);
+}
+
+TEST_F(TextDrawingTest, TheRecorderSeesEachTextDrawnWithItsFontCornerAngleAndColour) {
+  std::vector<runtime::DrawnText> drawn;
+  runtime::SetTextDrawingRecorder([&drawn](const runtime::DrawnText &text) { drawn.push_back(text); });
+  {
+    PictureOnTarget picture(120, 60);
+    runtime::SetDrawingFont(runtime::GetFontHandle(font_));
+    runtime::DrawTextAt(10, 20, "Hg", kBlack);
+    runtime::DrawRotatedTextAt(30, 40, "W", 90, kRed);
+    runtime::DrawTextAt(1, 1, "", kBlack); // nothing drawn, nothing recorded
+  }
+  runtime::DrawTextAt(5, 5, "H", kBlack); // no output
+  runtime::SetTextDrawingRecorder({});
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_EQ(drawn[0].Text, "Hg");
+  EXPECT_EQ(drawn[0].Font, *runtime::GetFontHandle(font_));
+  EXPECT_EQ(QPoint(drawn[0].X, drawn[0].Y), QPoint(10, 20));
+  EXPECT_EQ(drawn[0].Angle, 0);
+  EXPECT_EQ(drawn[0].TextColour, kBlack);
+  EXPECT_EQ(drawn[1].Text, "W");
+  EXPECT_EQ(QPoint(drawn[1].X, drawn[1].Y), QPoint(30, 40));
+  EXPECT_EQ(drawn[1].Angle, 90);
+  EXPECT_EQ(drawn[1].TextColour, kRed);
 }
 
 } // namespace
