@@ -10,7 +10,7 @@ namespace board {
 namespace {
 
 constexpr double kLineDirectionDegrees = 270.0;
-constexpr double kHalfTurnDegrees = 180.0;
+constexpr double kTextBoxHalfTurnDegrees = 180.0;
 constexpr double kInsetMillimetres = 2.0;
 
 } // namespace
@@ -24,7 +24,7 @@ int TextBoxFontPoints(float storedSize, float zoom) {
 }
 
 TextBoxLinePlace TextBoxLinePosition(int x0, int y0, int pitch, int rotation, int line, double millimetre) {
-  const double theta = (kLineDirectionDegrees - rotation) * std::numbers::pi / kHalfTurnDegrees;
+  const double theta = (kLineDirectionDegrees - rotation) * std::numbers::pi / kTextBoxHalfTurnDegrees;
   const double step = static_cast<double>(pitch) * line;
   TextBoxLinePlace place;
   place.CornerX = x0 - std::cos(theta) * step;

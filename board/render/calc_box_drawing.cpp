@@ -45,7 +45,7 @@ constexpr std::uint8_t kLeavesPendingAlone = 0;
 constexpr std::uint8_t kSolutionBoxPending = 1;
 constexpr std::uint8_t kTaskBoxPending = 2;
 
-constexpr QChar kLineEnd = u'\r';
+constexpr QChar kBoxBufferLineEnd = u'\r';
 
 // What a line record of a box adds its line to, and how the box is drawn then.
 struct BoxLineRow {
@@ -100,7 +100,7 @@ void AddBoxLine(const DrawingObject &object) {
     if (row.Kind != object.Kind) {
       continue;
     }
-    Globals.*row.Buffer += object.Text + kLineEnd;
+    Globals.*row.Buffer += object.Text + kBoxBufferLineEnd;
     if (row.Drawer != nullptr) {
       (BoxTextDrawers.*row.Drawer)(row.Layout, kNoHighlight, row.ForBoxKind ? Globals.BoxKind : object.Kind);
     }

@@ -27,7 +27,10 @@ namespace Items = shell::ItemNumbers;
 namespace Style = shell::TextStyleFlags;
 
 constexpr int kTextStyleFlags = Style::Underline | Style::StrikeOut | Style::Bold | Style::Italic;
-constexpr QChar kLineEnd = u'\r';
+constexpr QChar kFullPageLineEnd = u'\r';
+
+// The rotation of the text box being drawn: its head's; the lines advance across it.
+int TextBoxRotation = 0;
 
 void OpenTextBox(const DrawingObject &head, const DrawStyle &style) {
   DrawnGroupId = head.Id;
@@ -37,6 +40,7 @@ void OpenTextBox(const DrawingObject &head, const DrawStyle &style) {
   runtime::MakeFont(F::ScriptElement, head.Text, TextBoxFontPoints(head.X3, style.Zoom),
                     runtime::RoundToInteger(head.Value) & kTextStyleFlags);
   TextBoxLinePitch = TextBoxPitch(head.X3, style.Zoom);
+  TextBoxRotation = head.IntParam;
   BoxLineIndex = 0;
 }
 
@@ -46,7 +50,7 @@ void DrawTextBoxLine(const DrawingObject &line, const DrawStyle &style) {
   }
   const int number = BoxLineIndex + 1;
   const TextBoxLinePlace place = TextBoxLinePosition(style.XRounded(line.X1), style.YRounded(line.Y1),
-                                                     TextBoxLinePitch, line.IntParam, number, style.Mm());
+                                                     TextBoxLinePitch, TextBoxRotation, number, style.Mm());
   BoxLineIndex = number;
   Globals.ToolAnchorX = static_cast<float>(place.CornerX);
   Globals.ToolAnchorY = static_cast<float>(place.CornerY);
@@ -78,7 +82,7 @@ void DrawFullPageTextRecord(const DrawingObject &object, const DrawStyle & /*sty
     Globals.TypedText.clear();
     Globals.SelectedObjectId = object.Id;
   } else if (IsLineOfDrawnGroup(object)) {
-    Globals.TypedText += object.Text + kLineEnd;
+    Globals.TypedText += object.Text + kFullPageLineEnd;
   }
   DrawFullPageText();
 }

@@ -36,23 +36,26 @@ std::ostream &operator<<(std::ostream &out, const DrawerCall &call) {
              << ") of \"" << call.Buffer.toStdString() << "\"";
 }
 
-std::vector<DrawerCall> Calls;
+std::vector<DrawerCall> DrawerCalls;
 
 template <const char *Name, QString shell::GlobalState::*Buffer>
-void Record(std::uint8_t mode, std::uint8_t highlight, std::uint8_t kind) {
-  Calls.push_back({QString::fromLatin1(Name), mode, highlight, kind, Globals.*Buffer});
+void RecordCall(std::uint8_t mode, std::uint8_t highlight, std::uint8_t kind) {
+  DrawerCalls.push_back({QString::fromLatin1(Name), mode, highlight, kind, Globals.*Buffer});
 }
 constexpr char kCalc[] = "CalcBoxText";
 constexpr char kLarge[] = "Large";
 constexpr char kTwo[] = "TwoPerCell";
 constexpr char kLowered[] = "LargeLowered";
-constexpr char kThree[] = "ThreePerCell";
+constexpr char kThreePerCell[] = "ThreePerCell";
 constexpr char kBars[] = "FractionBars";
 using G = shell::GlobalState;
 const board::BoxTextDrawerSet kRecordingDrawers = {
-    Record<kCalc, &G::TermText>,          Record<kLarge, &G::LargeCharText>,
-    Record<kTwo, &G::TwoPerCellText>,     Record<kLowered, &G::LargeLoweredText>,
-    Record<kThree, &G::ThreePerCellText>, Record<kBars, &G::FractionBarText>,
+    RecordCall<kCalc, &G::TermText>,
+    RecordCall<kLarge, &G::LargeCharText>,
+    RecordCall<kTwo, &G::TwoPerCellText>,
+    RecordCall<kLowered, &G::LargeLoweredText>,
+    RecordCall<kThreePerCell, &G::ThreePerCellText>,
+    RecordCall<kBars, &G::FractionBarText>,
 };
 
 class BoxDrawing : public BoardTest {
@@ -61,7 +64,7 @@ public:
     BoardTest::SetUp();
     saved_ = board::BoxTextDrawers;
     board::BoxTextDrawers = kRecordingDrawers;
-    Calls.clear();
+    DrawerCalls.clear();
     runtime::SetTextDrawingRecorder([this](const runtime::DrawnText &text) { texts_.push_back(text); });
   }
   void TearDown() override {
@@ -108,14 +111,14 @@ TEST_F(BoxDrawing, ATaskBoxDrawsItsTextOncePerLineAndLeavesItForTheEndOfTheRende
   const std::vector<DrawerCall> expected = {{kCalc, 1, 0, K::TaskBox, QStringLiteral("1\r")},
                                             {kCalc, 1, 0, K::TaskBox, QStringLiteral("1\r2\r")},
                                             {kCalc, 1, 0, K::TaskBox, QStringLiteral("1\r2\r3\r")}};
-  EXPECT_EQ(Calls, expected);
+  EXPECT_EQ(DrawerCalls, expected);
   EXPECT_EQ(Globals.PendingBoxTextMode, 2);
   EXPECT_EQ(Globals.BoxKind, K::TaskBox);
 
   // The full render draws the same three times, and its sheet frame takes the text left.
-  Calls.clear();
+  DrawerCalls.clear();
   Render();
-  EXPECT_EQ(Calls, expected);
+  EXPECT_EQ(DrawerCalls, expected);
   EXPECT_EQ(Globals.PendingBoxTextMode, 0) << "the sheet frame drew the task box's text at the end";
 }
 
@@ -123,7 +126,7 @@ TEST_F(BoxDrawing, EachBoxKindCallsItsDrawerAndLeavesItsPendingText) {
   struct Case {
     const char *Name;
     std::uint8_t Kind;
-    std::vector<DrawerCall> Calls;
+    std::vector<DrawerCall> DrawerCalls;
     std::uint8_t Pending;
   };
   const Case cases[] = {
@@ -136,11 +139,11 @@ TEST_F(BoxDrawing, EachBoxKindCallsItsDrawerAndLeavesItsPendingText) {
   };
   for (const Case &c : cases) {
     shell::EmptyAllObjectLists();
-    Calls.clear();
+    DrawerCalls.clear();
     Globals.PendingBoxTextMode = 0;
     AddGroup(c.Kind, 100, 100, {{c.Kind, "7"}, {c.Kind, "8"}});
     DrawPass();
-    EXPECT_EQ(Calls, c.Calls) << c.Name;
+    EXPECT_EQ(DrawerCalls, c.DrawerCalls) << c.Name;
     EXPECT_EQ(Globals.PendingBoxTextMode, c.Pending) << c.Name;
     EXPECT_EQ(Globals.TermText, QStringLiteral("7\r8\r")) << c.Name;
     EXPECT_EQ(Globals.BoxKind, c.Kind) << c.Name;
@@ -168,11 +171,11 @@ TEST_F(BoxDrawing, LayerRecordsDrawOnlyAfterTheirOwnTaskBoxHead) {
       {kLarge, 1, 0, K::TaskBoxLayer1, QStringLiteral("A\r")},
       {kTwo, 1, 0, K::TaskBoxLayer2, QStringLiteral("bc\r")},
       {kLowered, 1, 0, K::TaskBoxLayer3, QStringLiteral("D\r")},
-      {kThree, 1, 0, K::TaskBoxLayer4, QStringLiteral("efg\r")},
+      {kThreePerCell, 1, 0, K::TaskBoxLayer4, QStringLiteral("efg\r")},
       {kBars, 2, 0, K::TaskBoxLayer5, QStringLiteral("_\r")},
       {kLarge, 1, 0, K::TaskBoxLayer1, QStringLiteral("A\rH\r")},
   };
-  EXPECT_EQ(Calls, expected);
+  EXPECT_EQ(DrawerCalls, expected);
   EXPECT_EQ(Globals.TwoPerCellText, QStringLiteral("bc\r")) << "the late layer record added nothing";
   EXPECT_EQ(Globals.PendingBoxTextMode, 2);
   EXPECT_EQ(Globals.BoxKind, K::ResultBox);
@@ -204,13 +207,13 @@ TEST_F(BoxDrawing, EachHeadSetsTheAnchorAndEmptiesItsBuffers) {
       EXPECT_EQ(layer->isEmpty(), c.EmptiesLayers) << int(c.Kind);
     }
   }
-  EXPECT_TRUE(Calls.empty());
+  EXPECT_TRUE(DrawerCalls.empty());
 }
 
 // --- Text boxes and Actionbox cells through the text-drawing recorder
 
 constexpr shell::Colour32 kTextColour = static_cast<shell::Colour32>(0xFF3366CCu);
-const runtime::Colour kMagenta = 0xFFFF00FFu;
+const runtime::Colour kHighlightMagenta = 0xFFFF00FFu;
 
 TEST_F(BoxDrawing, TextBoxLinesStandOnePitchApartTurnedWithTheBox) {
   struct Case {
@@ -270,7 +273,7 @@ TEST_F(BoxDrawing, TextBoxLinesStandOnePitchApartTurnedWithTheBox) {
        {106, 216},
        {106, 226},
        10,
-       kMagenta},
+       kHighlightMagenta},
   };
   for (const Case &c : cases) {
     UseSheet({shell::DocumentTypeCodes::A4Landscape, shell::PaperStyleCodes::BlankDrawingSheet, c.ZoomLevel});
@@ -328,9 +331,10 @@ TEST_F(BoxDrawing, ActionboxCellsStandAtTheirPlaceInTheBoxInTheirSizeClassFont) 
     std::uint8_t WorkMode;
     runtime::Colour Colour;
   };
-  const Case cases[] = {{"zoom 5", 5, M::Idle, 0xFFFF0000u},
-                        {"zoom 10", 10, M::Idle, 0xFFFF0000u},
-                        {"highlighted while solid lines are deleted", 5, M::DeleteSolidLines, kMagenta}};
+  const Case cases[] = {
+      {"zoom 5", 5, M::Idle, 0xFFFF0000u},
+      {"zoom 10", 10, M::Idle, 0xFFFF0000u},
+      {"highlighted while solid lines are deleted", 5, M::DeleteSolidLines, kHighlightMagenta}};
   for (const Case &c : cases) {
     UseSheet({shell::DocumentTypeCodes::A4Landscape, shell::PaperStyleCodes::BlankDrawingSheet, c.ZoomLevel});
     Globals.WorkMode = c.WorkMode;

@@ -7,7 +7,7 @@
 
 namespace {
 
-struct LineCase {
+struct TextBoxLineCase {
   const char *Name;
   int Rotation;
   int Line;
@@ -20,10 +20,10 @@ constexpr int kY0 = 200;
 constexpr int kPitch = 10;
 constexpr double kMillimetre = 3;
 
-class TextBoxLines : public ::testing::TestWithParam<LineCase> {};
+class TextBoxLines : public ::testing::TestWithParam<TextBoxLineCase> {};
 
 TEST_P(TextBoxLines, StandOnePitchFurtherPerLineAcrossTheTurnedBox) {
-  const LineCase &c = GetParam();
+  const TextBoxLineCase &c = GetParam();
   const board::TextBoxLinePlace place =
       board::TextBoxLinePosition(kX0, kY0, kPitch, c.Rotation, c.Line, kMillimetre);
   EXPECT_NEAR(place.CornerX, c.CornerX, 1e-9) << c.Name;
@@ -34,13 +34,13 @@ TEST_P(TextBoxLines, StandOnePitchFurtherPerLineAcrossTheTurnedBox) {
 
 INSTANTIATE_TEST_SUITE_P(
     BoxTextGeometry, TextBoxLines,
-    ::testing::Values(LineCase{"upright: the first line one pitch down", 0, 1, 100, 210, 106, 216},
-                      LineCase{"upright: the third line three pitches down", 0, 3, 100, 230, 106, 236},
-                      LineCase{"a quarter turn: the lines go right", 90, 2, 120, 200, 126, 206},
-                      LineCase{"three quarter turns: the lines go left", 270, 2, 80, 200, 86, 206},
-                      LineCase{"half a turn: the lines go up", 180, 1, 100, 190, 106, 196},
-                      LineCase{"45 degrees: down and right", 45, 1, 100 + 10 * 0.7071067811865476,
-                               200 + 10 * 0.7071067811865476, 113, 213}),
+    ::testing::Values(TextBoxLineCase{"upright: the first line one pitch down", 0, 1, 100, 210, 106, 216},
+                      TextBoxLineCase{"upright: the third line three pitches down", 0, 3, 100, 230, 106, 236},
+                      TextBoxLineCase{"a quarter turn: the lines go right", 90, 2, 120, 200, 126, 206},
+                      TextBoxLineCase{"three quarter turns: the lines go left", 270, 2, 80, 200, 86, 206},
+                      TextBoxLineCase{"half a turn: the lines go up", 180, 1, 100, 190, 106, 196},
+                      TextBoxLineCase{"45 degrees: down and right", 45, 1, 100 + 10 * 0.7071067811865476,
+                                      200 + 10 * 0.7071067811865476, 113, 213}),
     [](const auto &info) { return std::to_string(info.index); });
 
 TEST(BoxTextGeometry, PitchAndFontSizeFollowTheZoomAndTheFontNeverFallsBelowOnePoint) {
