@@ -60,11 +60,11 @@ constexpr float kPictureInsetMm = 4.0F;
 // A release here hides the object search's buttons.
 constexpr std::array kReleaseHiddenButtons{C::EditFoundObjectButton, C::DeleteObjectButton, C::NextHitButton};
 
-FloatPoint MousePoint(const BoardInput &input) {
+FloatPoint PickedMousePoint(const BoardInput &input) {
   return {static_cast<float>(input.CanvasX), static_cast<float>(input.CanvasY)};
 }
 
-void SetCursor(int shape) {
+void SetPickCursor(int shape) {
   if (runtime::IsControlValid(C::BoardCanvas)) {
     runtime::SetControlAttribute(C::BoardCanvas, runtime::CanvasCursor, shape);
   }
@@ -103,7 +103,7 @@ void EndFrame(const BoardInput &input) {
   FrameDrag &frame = HeldFrame;
   frame.FrameDragActive = 0;
   LineDragActive = 0;
-  const FloatPoint mouse = MousePoint(input);
+  const FloatPoint mouse = PickedMousePoint(input);
   const float left = std::min(frame.FrameOriginX, mouse.X);
   const float top = std::min(frame.FrameOriginY, mouse.Y);
   FreeSelectionRect = {left, top, std::max(frame.FrameOriginX, mouse.X) - left,
@@ -192,7 +192,7 @@ void ReleaseCalcBox(const BoardInput &) {
 }
 
 void ReleaseFill(const BoardInput &input) {
-  MarkerFrom = MousePoint(input);
+  MarkerFrom = PickedMousePoint(input);
   shell::DrawingObject record;
   record.Colour = static_cast<shell::Colour32>(shell::Globals.DrawColour);
   record.X1 = MarkerFrom.X;
@@ -204,7 +204,7 @@ void ReleaseFill(const BoardInput &input) {
 }
 
 void ReleaseLineSeries(const BoardInput &input) {
-  MarkerTo = MousePoint(input);
+  MarkerTo = PickedMousePoint(input);
   shell::DrawingObject record;
   record.X1 = MarkerFrom.X;
   record.Y1 = MarkerFrom.Y;
@@ -221,7 +221,7 @@ void ReleaseLineSeries(const BoardInput &input) {
 }
 
 void ReleaseSingleLine(const BoardInput &input) {
-  MarkerTo = MousePoint(input);
+  MarkerTo = PickedMousePoint(input);
   if (LineStyleState() == shell::LineTypeStates::GuideLine) {
     shell::Globals.NewLineKind = kGuideLineKind;
   }
@@ -242,12 +242,12 @@ void ReleaseSingleLine(const BoardInput &input) {
 void ReleaseCurveSeries(const BoardInput &input) {
   CurveSeriesGesture &curve = CurveSeriesStep;
   if (curve.CurveSeriesPhase == 0) {
-    MarkerTo = MousePoint(input);
+    MarkerTo = PickedMousePoint(input);
     curve.CurveSeriesPhase = 1;
-    SetCursor(runtime::CursorMove);
+    SetPickCursor(runtime::CursorMove);
     return;
   }
-  curve.CurveBendPoint = MousePoint(input);
+  curve.CurveBendPoint = PickedMousePoint(input);
   shell::DrawingObject record;
   record.X1 = curve.CurveBendPoint.X;
   record.Y1 = curve.CurveBendPoint.Y;
@@ -262,7 +262,7 @@ void ReleaseCurveSeries(const BoardInput &input) {
   LineDragActive = 0;
   HeldFrame.FrameDragActive = 0;
   AddSeriesSegment(record);
-  SetCursor(runtime::CursorArrow);
+  SetPickCursor(runtime::CursorArrow);
   DrawSeriesPreview();
 }
 
@@ -284,7 +284,7 @@ enum class ReleaseRedraw : std::uint8_t { Quick, ByPreview };
 // square's preview when it is in use), the arrow cursor and the orientation window.
 template <void (*Step)(const BoardInput &), ReleaseRedraw Redraw> void ReleaseTool(const BoardInput &input) {
   auto &g = shell::Globals;
-  LastClickPoint = MousePoint(input);
+  LastClickPoint = PickedMousePoint(input);
   HideSearchButtons();
   Step(input);
   DragArmed = 0;
@@ -297,7 +297,7 @@ template <void (*Step)(const BoardInput &), ReleaseRedraw Redraw> void ReleaseTo
     RedrawBoard(C::BoardCanvas, shell::BoardSprites);
   }
   g.QuickRedraw = 0;
-  SetCursor(runtime::CursorArrow);
+  SetPickCursor(runtime::CursorArrow);
   UpdateOrientationThumbnail();
 }
 
@@ -314,7 +314,7 @@ void PickObjectAtCursor() {
 }
 
 void ReleaseIdleFrame(const BoardInput &input) {
-  LastClickPoint = MousePoint(input);
+  LastClickPoint = PickedMousePoint(input);
   if (HeldFrame.FrameDragActive != 0) {
     EndFrame(input);
     SetMainMenuItemEnabled(shell::ItemNumbers::ScreenshotFrame);
@@ -322,7 +322,7 @@ void ReleaseIdleFrame(const BoardInput &input) {
 }
 
 void ReleaseSelectionFrame(const BoardInput &input) {
-  LastClickPoint = MousePoint(input);
+  LastClickPoint = PickedMousePoint(input);
   if (HeldFrame.FrameDragActive != 0) {
     EndFrame(input);
     SelectObjectsInRectangle();
@@ -332,7 +332,7 @@ void ReleaseSelectionFrame(const BoardInput &input) {
 }
 
 void ReleaseScreenshotFrame(const BoardInput &input) {
-  LastClickPoint = MousePoint(input);
+  LastClickPoint = PickedMousePoint(input);
   if (HeldFrame.FrameDragActive != 0) {
     EndFrame(input);
     SetMainMenuItemEnabled(shell::ItemNumbers::ScreenshotFrame);
@@ -343,7 +343,7 @@ void ReleaseScreenshotFrame(const BoardInput &input) {
 }
 
 void ReleaseObjectSearch(const BoardInput &input) {
-  LastClickPoint = MousePoint(input);
+  LastClickPoint = PickedMousePoint(input);
   SearchObjectAtCursor();
   UpdateOrientationThumbnail();
 }
