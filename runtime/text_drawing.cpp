@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QTransform>
 #include <cmath>
+#include <utility>
 
 namespace runtime {
 
@@ -26,6 +27,18 @@ QFont CurrentFont() {
     return output->State->Font;
   }
   return DefaultDrawingFont();
+}
+
+void RecordText(int x, int y, const QString &text, double angle, Colour colour) {
+  if (const auto &recorder = DrawnTextRecorder()) {
+    recorder({.Target = CurrentDrawTarget(),
+              .X = x,
+              .Y = y,
+              .Text = text,
+              .Font = CurrentFont(),
+              .Angle = angle,
+              .TextColour = colour});
+  }
 }
 
 bool IsAntialiased(const QFont &font) {
@@ -82,15 +95,8 @@ void DrawTextAt(int x, int y, const QString &text, Colour colour, std::optional<
     DrawBox(x, y, MeasureTextWidth(text), MeasureTextHeight(text), *backColour);
     output->State->Mode = savedMode;
   }
+  RecordText(x, y, text, 0, colour);
   DrawTextThrough(QTransform::fromTranslate(x, y), text, colour);
-  if (const auto &recorder = DrawnTextRecorder()) {
-    recorder({.Target = CurrentDrawTarget(),
-              .X = x,
-              .Y = y,
-              .Text = text,
-              .Font = CurrentFont(),
-              .TextColour = colour});
-  }
 }
 
 void DrawRotatedTextAt(int x, int y, const QString &text, double angle, Colour colour) {
@@ -100,6 +106,7 @@ void DrawRotatedTextAt(int x, int y, const QString &text, double angle, Colour c
   QTransform transform;
   transform.translate(x, y);
   transform.rotate(-angle);
+  RecordText(x, y, text, angle, colour);
   DrawTextThrough(transform, text, colour);
 }
 

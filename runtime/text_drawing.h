@@ -33,17 +33,19 @@ void DrawRotatedTextAt(int x, int y, const QString &text, double angle, Colour c
 int MeasureTextWidth(const QString &text);
 int MeasureTextHeight(const QString &text);
 
-// A text as DrawTextAt drew it: its target, the top-left of its cell, the font and colour.
+// A text as DrawTextAt or DrawRotatedTextAt drew it: its target, the corner the call gave,
+// the text, font, angle in degrees and colour.
 struct DrawnText {
   DrawTarget Target;
   int X = 0;
   int Y = 0;
   QString Text;
   QFont Font;
+  double Angle = 0;
   Colour TextColour = 0;
 };
-// Every text that DrawTextAt draws is handed to the recorder as well (for tests that read
-// what a picture says); an empty function stops the recording.
+// Tests: every text DrawTextAt or DrawRotatedTextAt draws is handed to the recorder as well
+// (to read what a picture says); an empty function stops the recording.
 void SetDrawnTextRecorder(std::function<void(const DrawnText &)> recorder);
 
 } // namespace runtime

@@ -4,6 +4,8 @@
 #include "primitives/draw_style.h"
 #include "shell/drawing_object.h"
 
+#include <cstdint>
+
 namespace board {
 
 // Calculation boxes with the task box's text layers, text boxes and the full-page text.
@@ -14,5 +16,24 @@ void DrawPictureObject(const shell::DrawingObject &object, const DrawStyle &styl
 void DrawMoneyPieceObject(const shell::DrawingObject &object, const DrawStyle &style);
 // A page set-up record: its value goes into the sheet set-up controls.
 void TakeSheetSetupRecord(const shell::DrawingObject &object, const DrawStyle &style);
+
+// The line pitch of the text box being drawn, in pixels of the target.
+inline int TextBoxLinePitch = 0;
+// The lines of the text box being drawn so far.
+inline int BoxLineIndex = 0;
+
+// The drawers of a calculation box's text and of the task box's five further text layers,
+// each called as (mode, highlight, object kind) once the box's buffer holds the lines so far.
+using BoxTextDrawer = void (*)(std::uint8_t mode, std::uint8_t highlight, std::uint8_t kind);
+struct BoxTextDrawerSet {
+  BoxTextDrawer CalcBoxText;
+  BoxTextDrawer Large;
+  BoxTextDrawer TwoPerCell;
+  BoxTextDrawer LargeLowered;
+  BoxTextDrawer ThreePerCell;
+  BoxTextDrawer FractionBars;
+};
+// The drawers the box records call: the arithmetic host's. Tests put recording ones here.
+extern BoxTextDrawerSet BoxTextDrawers;
 
 } // namespace board

@@ -1,6 +1,7 @@
 #pragma once
 // The groups of objects a working mode draws in the highlight colour: the deletion modes
-// their line-kind group, the fill points their fills, a group move its series.
+// their line-kind group (or the text boxes), the fill points their fills, a group move its
+// series.
 #include <cstdint>
 
 namespace board {
@@ -17,6 +18,7 @@ enum class HighlightGroup : std::uint8_t {
   Dimensions,
   Fills,
   Series,
+  TextBoxes,
 };
 
 } // namespace board

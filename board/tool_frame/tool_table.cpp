@@ -259,7 +259,7 @@ constexpr std::array kToolTable{
     DeletionRow(M::DeleteDashDoubleDotLines, HighlightGroup::DashDoubleDotLines),
     DeletionRow(M::DeleteThickLines, HighlightGroup::ThickLines),
     DeletionRow(M::DeleteDimensions, HighlightGroup::Dimensions),
-    DeletionRow(M::DeleteTextFields, HighlightGroup::None),
+    DeletionRow(M::DeleteTextFields, HighlightGroup::TextBoxes),
     GroupMoveRow(),
     SeriesMoveRow(),
     BoxRow(M::SolutionPathDrawing, CommitSolutionBoxEntry, ReleaseCalcBoxEntry, DrawCalcBoxEntryFeedback),

@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -13,6 +14,7 @@ using testsupport::InkPoints;
 using testsupport::PictureOnTarget;
 
 constexpr runtime::Colour kBlack = 0xFF000000u;
+constexpr runtime::Colour kRed = 0xFF0000FFu;
 
 QRect InkBounds(const QImage &image) {
   QRect bounds;
@@ -103,26 +105,32 @@ TEST_F(TextDrawingTest, HighQualityFontsDrawAntialiasedGlyphs) {
   EXPECT_GT(greys(runtime::FontHighQuality), 0);
 }
 
-} // namespace
-
-namespace {
-
-// The recorder hears each text with its place, colour and font, and only while it is set.
-TEST(DrawnTextRecorder, HearsEveryTextDrawnUntilItIsRemoved) {
-  std::vector<runtime::DrawnText> heard;
-  runtime::SetDrawnTextRecorder([&heard](const runtime::DrawnText &text) { heard.push_back(text); });
-  PictureOnTarget picture(120, 60);
-  runtime::DrawTextAt(10, 20, "Hg", kBlack);
-  runtime::DrawTextAt(0, 0, "", kBlack); // nothing drawn, nothing heard
+TEST_F(TextDrawingTest, TheRecorderSeesEachTextDrawnWithItsFontCornerAngleAndColour) {
+  std::vector<runtime::DrawnText> drawn;
+  runtime::SetDrawnTextRecorder([&drawn](const runtime::DrawnText &text) { drawn.push_back(text); });
+  runtime::DrawTarget target;
+  {
+    PictureOnTarget picture(120, 60);
+    target = runtime::CurrentDrawTarget();
+    runtime::SetDrawingFont(runtime::GetFontHandle(font_));
+    runtime::DrawTextAt(10, 20, "Hg", kBlack);
+    runtime::DrawRotatedTextAt(30, 40, "W", 90, kRed);
+    runtime::DrawTextAt(1, 1, "", kBlack); // nothing drawn, nothing recorded
+  }
+  runtime::DrawTextAt(5, 5, "H", kBlack); // no output
   runtime::SetDrawnTextRecorder({});
-  runtime::DrawTextAt(30, 5, "weg", kBlack);
-  ASSERT_EQ(heard.size(), 1U);
-  EXPECT_EQ(heard[0].Text, "Hg");
-  EXPECT_EQ(heard[0].X, 10);
-  EXPECT_EQ(heard[0].Y, 20);
-  EXPECT_EQ(heard[0].TextColour, kBlack);
-  EXPECT_EQ(heard[0].Target, runtime::CurrentDrawTarget());
-  EXPECT_EQ(heard[0].Font, runtime::DefaultDrawingFont());
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_EQ(drawn[0].Text, "Hg");
+  EXPECT_EQ(drawn[0].Font, *runtime::GetFontHandle(font_));
+  EXPECT_EQ(QPoint(drawn[0].X, drawn[0].Y), QPoint(10, 20));
+  EXPECT_EQ(drawn[0].Angle, 0);
+  EXPECT_EQ(drawn[0].TextColour, kBlack);
+  EXPECT_EQ(drawn[0].Target, target);
+  EXPECT_EQ(drawn[1].Target, target);
+  EXPECT_EQ(drawn[1].Text, "W");
+  EXPECT_EQ(QPoint(drawn[1].X, drawn[1].Y), QPoint(30, 40));
+  EXPECT_EQ(drawn[1].Angle, 90);
+  EXPECT_EQ(drawn[1].TextColour, kRed);
 }
 
 } // namespace

@@ -44,8 +44,7 @@ const ModeDisplay kModeDisplays[] = {
     {.Mode = M::DeleteDashDoubleDotLines, .Highlighted = HighlightGroup::DashDoubleDotLines},
     {.Mode = M::DeleteThickLines, .Highlighted = HighlightGroup::ThickLines},
     {.Mode = M::DeleteDimensions, .Highlighted = HighlightGroup::Dimensions},
-    // The text fields are deleted without a highlight.
-    {.Mode = M::DeleteTextFields},
+    {.Mode = M::DeleteTextFields, .Highlighted = HighlightGroup::TextBoxes},
     {.Mode = M::EditListGroupMove, .Highlighted = HighlightGroup::Series, .MovesFoundSeries = true},
     {.Mode = M::LayerMove, .HidesLayerView = true},
     {.Mode = M::ColourFill,

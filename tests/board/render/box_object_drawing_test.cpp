@@ -1,0 +1,412 @@
+// Boxes and texts on the board: the calls of the box text drawers as a render meets the
+// records of a calculation box and its layers (with recording drawers in place of the
+// arithmetic host's), the text boxes and the Actionbox cells as the text-drawing recorder
+// sees them, and the full-page text rebuilt into TypedText.
+#include "board/render/box_object_drawing.h"
+#include "runtime/core/text.h"
+#include "runtime/draw_target.h"
+#include "runtime/fonts.h"
+#include "runtime/text_drawing.h"
+#include "shell/codes.h"
+#include "shell/object_kinds.h"
+#include "tests/board/board_fixture.h"
+
+#include <QFontInfo>
+#include <vector>
+
+namespace {
+
+using boardtest::BoardTest;
+using shell::DrawingObject;
+using shell::Globals;
+namespace K = shell::ObjectKindCodes;
+namespace F = shell::FontNumbers;
+namespace Items = shell::ItemNumbers;
+namespace M = shell::WorkModeCodes;
+
+// One call of a box text drawer, with the buffer it was to draw.
+struct DrawerCall {
+  QString Drawer;
+  int Mode, Highlight, Kind;
+  QString Buffer;
+  bool operator==(const DrawerCall &) const = default;
+};
+std::ostream &operator<<(std::ostream &out, const DrawerCall &call) {
+  return out << call.Drawer.toStdString() << "(" << call.Mode << ", " << call.Highlight << ", " << call.Kind
+             << ") of \"" << call.Buffer.toStdString() << "\"";
+}
+
+std::vector<DrawerCall> DrawerCalls;
+
+template <const char *Name, QString shell::GlobalState::*Buffer>
+void RecordCall(std::uint8_t mode, std::uint8_t highlight, std::uint8_t kind) {
+  DrawerCalls.push_back({QString::fromLatin1(Name), mode, highlight, kind, Globals.*Buffer});
+}
+constexpr char kCalc[] = "CalcBoxText";
+constexpr char kLarge[] = "Large";
+constexpr char kTwo[] = "TwoPerCell";
+constexpr char kLowered[] = "LargeLowered";
+constexpr char kThreePerCell[] = "ThreePerCell";
+constexpr char kBars[] = "FractionBars";
+using G = shell::GlobalState;
+const board::BoxTextDrawerSet kRecordingDrawers = {
+    RecordCall<kCalc, &G::TermText>,
+    RecordCall<kLarge, &G::LargeCharText>,
+    RecordCall<kTwo, &G::TwoPerCellText>,
+    RecordCall<kLowered, &G::LargeLoweredText>,
+    RecordCall<kThreePerCell, &G::ThreePerCellText>,
+    RecordCall<kBars, &G::FractionBarText>,
+};
+
+class BoxDrawing : public BoardTest {
+public:
+  void SetUp() override {
+    BoardTest::SetUp();
+    saved_ = board::BoxTextDrawers;
+    board::BoxTextDrawers = kRecordingDrawers;
+    DrawerCalls.clear();
+    runtime::SetDrawnTextRecorder([this](const runtime::DrawnText &text) { texts_.push_back(text); });
+  }
+  void TearDown() override {
+    runtime::SetDrawnTextRecorder({});
+    board::BoxTextDrawers = saved_;
+    BoardTest::TearDown();
+  }
+
+  // A group: its head, then one record per line of the given kinds and texts.
+  struct Line {
+    std::uint8_t Kind;
+    const char *Text;
+  };
+  static DrawingObject &AddGroup(std::uint8_t kind, float x, float y, std::initializer_list<Line> lines) {
+    DrawingObject &head = Add(kind, x, y);
+    head.GroupId = head.Id;
+    const std::int32_t group = head.Id;
+    for (const Line &line : lines) {
+      DrawingObject &record = Add(line.Kind, x, y);
+      record.GroupId = group;
+      record.Text = QString::fromUtf8(line.Text);
+    }
+    return head;
+  }
+
+  // The records of the page drawn in list order, as a pass of the full render draws them,
+  // without the sheet frame at the end.
+  static void DrawPass() {
+    runtime::BeginDrawing(runtime::GetCanvasDrawTarget(boardtest::kCanvas));
+    for (DrawingObject &object : shell::ObjectList) {
+      board::DrawObject(object, board::BoardDrawStyle());
+    }
+    runtime::EndDrawing();
+  }
+
+protected:
+  board::BoxTextDrawerSet saved_{};
+  std::vector<runtime::DrawnText> texts_;
+};
+
+TEST_F(BoxDrawing, ATaskBoxDrawsItsTextOncePerLineAndLeavesItForTheEndOfTheRender) {
+  AddGroup(K::TaskBox, 100, 100, {{K::TaskBox, "1"}, {K::TaskBox, "2"}, {K::TaskBox, "3"}});
+  DrawPass();
+  const std::vector<DrawerCall> expected = {{kCalc, 1, 0, K::TaskBox, QStringLiteral("1\r")},
+                                            {kCalc, 1, 0, K::TaskBox, QStringLiteral("1\r2\r")},
+                                            {kCalc, 1, 0, K::TaskBox, QStringLiteral("1\r2\r3\r")}};
+  EXPECT_EQ(DrawerCalls, expected);
+  EXPECT_EQ(Globals.PendingBoxTextMode, 2);
+  EXPECT_EQ(Globals.BoxKind, K::TaskBox);
+
+  // The full render draws the same three times, and its sheet frame takes the text left.
+  DrawerCalls.clear();
+  Render();
+  EXPECT_EQ(DrawerCalls, expected);
+  EXPECT_EQ(Globals.PendingBoxTextMode, 0) << "the sheet frame drew the task box's text at the end";
+}
+
+TEST_F(BoxDrawing, EachBoxKindCallsItsDrawerAndLeavesItsPendingText) {
+  struct Case {
+    const char *Name;
+    std::uint8_t Kind;
+    std::vector<DrawerCall> DrawerCalls;
+    std::uint8_t Pending;
+  };
+  const Case cases[] = {
+      {"a result box draws each line plainly for the box kind",
+       K::ResultBox,
+       {{kCalc, 0, 0, K::ResultBox, QStringLiteral("7\r")},
+        {kCalc, 0, 0, K::ResultBox, QStringLiteral("7\r8\r")}},
+       0},
+      {"a solution box draws nothing now and leaves its text for its window", K::SolutionBox, {}, 1},
+  };
+  for (const Case &c : cases) {
+    shell::EmptyAllObjectLists();
+    DrawerCalls.clear();
+    Globals.PendingBoxTextMode = 0;
+    AddGroup(c.Kind, 100, 100, {{c.Kind, "7"}, {c.Kind, "8"}});
+    DrawPass();
+    EXPECT_EQ(DrawerCalls, c.DrawerCalls) << c.Name;
+    EXPECT_EQ(Globals.PendingBoxTextMode, c.Pending) << c.Name;
+    EXPECT_EQ(Globals.TermText, QStringLiteral("7\r8\r")) << c.Name;
+    EXPECT_EQ(Globals.BoxKind, c.Kind) << c.Name;
+  }
+}
+
+TEST_F(BoxDrawing, LayerRecordsDrawOnlyAfterTheirOwnTaskBoxHead) {
+  const DrawingObject &task = AddGroup(K::TaskBox, 100, 100,
+                                       {{K::TaskBox, "12"},
+                                        {K::TaskBoxLayer1, "A"},
+                                        {K::TaskBoxLayer2, "bc"},
+                                        {K::TaskBoxLayer3, "D"},
+                                        {K::TaskBoxLayer4, "efg"},
+                                        {K::TaskBoxLayer5, "_"},
+                                        {K::TaskBoxLayer1, "H"}});
+  // A result box's head ends the task box's group: a layer of the task box after it is
+  // drawn by nobody.
+  AddGroup(K::ResultBox, 300, 100, {});
+  DrawingObject &late = Add(K::TaskBoxLayer2, 100, 100);
+  late.GroupId = task.Id;
+  late.Text = QStringLiteral("zz");
+  DrawPass();
+  const std::vector<DrawerCall> expected = {
+      {kCalc, 1, 0, K::TaskBox, QStringLiteral("12\r")},
+      {kLarge, 1, 0, K::TaskBoxLayer1, QStringLiteral("A\r")},
+      {kTwo, 1, 0, K::TaskBoxLayer2, QStringLiteral("bc\r")},
+      {kLowered, 1, 0, K::TaskBoxLayer3, QStringLiteral("D\r")},
+      {kThreePerCell, 1, 0, K::TaskBoxLayer4, QStringLiteral("efg\r")},
+      {kBars, 2, 0, K::TaskBoxLayer5, QStringLiteral("_\r")},
+      {kLarge, 1, 0, K::TaskBoxLayer1, QStringLiteral("A\rH\r")},
+  };
+  EXPECT_EQ(DrawerCalls, expected);
+  EXPECT_EQ(Globals.TwoPerCellText, QStringLiteral("bc\r")) << "the late layer record added nothing";
+  EXPECT_EQ(Globals.PendingBoxTextMode, 2);
+  EXPECT_EQ(Globals.BoxKind, K::ResultBox);
+}
+
+TEST_F(BoxDrawing, EachHeadSetsTheAnchorAndEmptiesItsBuffers) {
+  UseSheet({shell::DocumentTypeCodes::A4Landscape, shell::PaperStyleCodes::BlankDrawingSheet, 10});
+  struct Case {
+    std::uint8_t Kind;
+    bool EmptiesLayers;
+  };
+  for (const Case c : {Case{K::TaskBox, true}, Case{K::ResultBox, false}, Case{K::SolutionBox, false},
+                       Case{K::ActionBox, false}}) {
+    shell::EmptyAllObjectLists();
+    Globals.TermText = QStringLiteral("alt\r");
+    Globals.LargeCharText = Globals.TwoPerCellText = Globals.LargeLoweredText = Globals.ThreePerCellText =
+        Globals.FractionBarText = QStringLiteral("x\r");
+    Globals.BoxKind = 0;
+    const DrawingObject &head = AddGroup(c.Kind, 120, 80, {});
+    DrawPass();
+    EXPECT_EQ(board::DrawnGroupId, head.Id) << int(c.Kind);
+    EXPECT_EQ(Globals.ToolAnchorX, 240 - Globals.ViewOffsetX) << int(c.Kind) << ": P(X1) at zoom 10";
+    EXPECT_EQ(Globals.ToolAnchorY, 160 - Globals.ViewOffsetY) << int(c.Kind);
+    const bool calcBox = c.Kind != K::ActionBox;
+    EXPECT_EQ(Globals.TermText.isEmpty(), calcBox) << int(c.Kind);
+    EXPECT_EQ(Globals.BoxKind, calcBox ? c.Kind : 0) << int(c.Kind);
+    for (const QString *layer : {&Globals.LargeCharText, &Globals.TwoPerCellText, &Globals.LargeLoweredText,
+                                 &Globals.ThreePerCellText, &Globals.FractionBarText}) {
+      EXPECT_EQ(layer->isEmpty(), c.EmptiesLayers) << int(c.Kind);
+    }
+  }
+  EXPECT_TRUE(DrawerCalls.empty());
+}
+
+// --- Text boxes and Actionbox cells through the text-drawing recorder
+
+constexpr shell::Colour32 kTextColour = static_cast<shell::Colour32>(0xFF3366CCu);
+const runtime::Colour kHighlightMagenta = 0xFFFF00FFu;
+
+TEST_F(BoxDrawing, TextBoxLinesStandOnePitchApartTurnedWithTheBox) {
+  struct Case {
+    const char *Name;
+    int ZoomLevel;
+    int Rotation;
+    float StoredSize;
+    std::uint8_t WorkMode;
+    QPoint First, Second; // where the two lines' texts are drawn
+    double Points;        // the font's size
+    runtime::Colour Colour;
+  };
+  // Head at stored (100, 200); at zoom 5 one millimetre is 3 pixels, at zoom 10 six.
+  const Case cases[] = {
+      {"upright", 5, 0, 10, M::Idle, {106, 216}, {106, 226}, 10, static_cast<runtime::Colour>(kTextColour)},
+      {"a quarter turn: the lines to the right",
+       5,
+       90,
+       10,
+       M::Idle,
+       {116, 206},
+       {126, 206},
+       10,
+       static_cast<runtime::Colour>(kTextColour)},
+      {"three quarter turns: the lines to the left",
+       5,
+       270,
+       10,
+       M::Idle,
+       {96, 206},
+       {86, 206},
+       10,
+       static_cast<runtime::Colour>(kTextColour)},
+      {"zoom 10: twice the pitch and the size",
+       10,
+       0,
+       10,
+       M::Idle,
+       {212, 432},
+       {212, 452},
+       20,
+       static_cast<runtime::Colour>(kTextColour)},
+      {"a size that rounds to nothing: a 1-point font, the lines on top of each other",
+       5,
+       0,
+       0.25f,
+       M::Idle,
+       {106, 206},
+       {106, 206},
+       1,
+       static_cast<runtime::Colour>(kTextColour)},
+      {"highlighted while text fields are deleted",
+       5,
+       0,
+       10,
+       M::DeleteTextFields,
+       {106, 216},
+       {106, 226},
+       10,
+       kHighlightMagenta},
+  };
+  for (const Case &c : cases) {
+    UseSheet({shell::DocumentTypeCodes::A4Landscape, shell::PaperStyleCodes::BlankDrawingSheet, c.ZoomLevel});
+    Globals.WorkMode = c.WorkMode;
+    shell::EmptyAllObjectLists();
+    texts_.clear();
+    DrawingObject &head = AddGroup(K::TextBox, 100, 200, {{K::TextBox, "Eins"}, {K::TextBox, "Zwei"}});
+    head.X3 = c.StoredSize;
+    head.IntParam = c.Rotation;
+    head.Text = QStringLiteral("Arial");
+    head.Value = shell::TextStyleFlags::Bold;
+    for (DrawingObject &record : shell::ObjectList) {
+      record.IntParam = c.Rotation;
+      record.Colour = kTextColour;
+    }
+    DrawPass();
+    ASSERT_EQ(texts_.size(), 2u) << c.Name;
+    const QPoint offset(static_cast<int>(Globals.ViewOffsetX), static_cast<int>(Globals.ViewOffsetY));
+    EXPECT_EQ(QPoint(texts_[0].X, texts_[0].Y), c.First - offset) << c.Name;
+    EXPECT_EQ(QPoint(texts_[1].X, texts_[1].Y), c.Second - offset) << c.Name;
+    EXPECT_EQ(texts_[0].Text, QStringLiteral("Eins")) << c.Name;
+    EXPECT_EQ(texts_[1].Text, QStringLiteral("Zwei")) << c.Name;
+    for (const runtime::DrawnText &text : texts_) {
+      EXPECT_EQ(text.Angle, c.Rotation) << c.Name;
+      EXPECT_EQ(text.TextColour, c.Colour) << c.Name;
+      EXPECT_EQ(text.Font.pixelSize(), runtime::PointsToPixels(c.Points)) << c.Name;
+      EXPECT_TRUE(text.Font.bold()) << c.Name;
+      EXPECT_EQ(QFontInfo(text.Font).family(), QStringLiteral("Liberation Sans"))
+          << c.Name << ": Arial is drawn with the free font that stands in for it";
+    }
+    EXPECT_EQ(board::BoxLineIndex, 2) << c.Name;
+  }
+}
+
+TEST_F(BoxDrawing, TextBoxesAreHiddenWithGradeAndALineOfAnotherGroupDrawsNothing) {
+  DrawingObject &head = AddGroup(K::TextBox, 100, 200, {{K::TextBox, "Eins"}});
+  head.X3 = 10;
+  head.Text = QStringLiteral("Arial");
+  DrawingObject &stray = Add(K::TextBox, 100, 200);
+  stray.GroupId = head.Id + 100; // its own head was not drawn just before
+  stray.Text = QStringLiteral("fremd");
+  Check(Items::HideTextBoxFields);
+  DrawPass();
+  EXPECT_TRUE(texts_.empty()) << "hidden while the grade combo is past its first entry";
+  runtime::SetControlState(shell::ControlNumbers::GradeCombo, 0);
+  DrawPass();
+  ASSERT_EQ(texts_.size(), 1u) << "shown in the first grade, without the stray line";
+  EXPECT_EQ(texts_[0].Text, QStringLiteral("Eins"));
+}
+
+TEST_F(BoxDrawing, ActionboxCellsStandAtTheirPlaceInTheBoxInTheirSizeClassFont) {
+  struct Case {
+    const char *Name;
+    int ZoomLevel;
+    std::uint8_t WorkMode;
+    runtime::Colour Colour;
+  };
+  const Case cases[] = {
+      {"zoom 5", 5, M::Idle, 0xFFFF0000u},
+      {"zoom 10", 10, M::Idle, 0xFFFF0000u},
+      {"highlighted while solid lines are deleted", 5, M::DeleteSolidLines, kHighlightMagenta}};
+  for (const Case &c : cases) {
+    UseSheet({shell::DocumentTypeCodes::A4Landscape, shell::PaperStyleCodes::BlankDrawingSheet, c.ZoomLevel});
+    Globals.WorkMode = c.WorkMode;
+    shell::EmptyAllObjectLists();
+    texts_.clear();
+    const DrawingObject &head = AddGroup(K::ActionBox, 300, 100, {});
+    const struct {
+      float X, Y;
+      int SizeClass;
+      const char *Text;
+      int Font;
+    } cells[] = {{0, 0, 11, "7", F::ArithmeticLarge},
+                 {20, 0, 0, "+", F::ArithmeticSmall},
+                 {40, 15, 11, "3", F::ArithmeticLarge}};
+    for (const auto &cell : cells) {
+      DrawingObject &record = Add(K::ActionBox, cell.X, cell.Y);
+      record.GroupId = head.Id;
+      record.IntParam = cell.SizeClass;
+      record.Text = QString::fromUtf8(cell.Text);
+    }
+    DrawPass();
+    ASSERT_EQ(texts_.size(), std::size(cells)) << c.Name;
+    const float zoom = Globals.ZoomFactor;
+    for (std::size_t i = 0; i < std::size(cells); ++i) {
+      const runtime::DrawnText &text = texts_[i];
+      EXPECT_EQ(text.X, runtime::RoundToInteger((300 + cells[i].X) * zoom - Globals.ViewOffsetX))
+          << c.Name << i;
+      EXPECT_EQ(text.Y, runtime::RoundToInteger((100 + cells[i].Y) * zoom - Globals.ViewOffsetY))
+          << c.Name << i;
+      EXPECT_EQ(text.Text, QString::fromUtf8(cells[i].Text)) << c.Name << i;
+      EXPECT_EQ(text.Font, *runtime::GetFontHandle(cells[i].Font)) << c.Name << i;
+      EXPECT_EQ(text.Angle, 0) << c.Name << i;
+      EXPECT_EQ(text.TextColour, c.Colour) << c.Name << i;
+    }
+  }
+}
+
+// --- The full-page text
+
+TEST_F(BoxDrawing, AFullPageTextIsRebuiltIntoTypedTextAndDrawnAfterEveryRecord) {
+  const DrawingObject &head = AddGroup(K::FullPageText, 60, 60,
+                                       {{K::FullPageText, "Es war einmal"}, {K::FullPageText, "ein Brett."}});
+  DrawingObject &stray = Add(K::FullPageText, 60, 60);
+  stray.GroupId = head.Id + 100; // a line of another group
+  stray.Text = QStringLiteral("fremd");
+  Globals.TypedText = QStringLiteral("alt");
+  Globals.SelectedObjectId = 0;
+
+  // Each record, drawn on its own, reaches the full-page text's drawing.
+  runtime::BeginDrawing(runtime::GetCanvasDrawTarget(boardtest::kCanvas));
+  QStringList typedAfter;
+  for (DrawingObject &object : shell::ObjectList) {
+    runtime::ClearSeamsHit();
+    board::DrawObject(object, board::BoardDrawStyle());
+    EXPECT_TRUE(runtime::SeamsHit().contains(QStringLiteral("DrawFullPageText")))
+        << object.Text.toStdString();
+    typedAfter << Globals.TypedText;
+  }
+  runtime::EndDrawing();
+  EXPECT_EQ(typedAfter, QStringList({"", "Es war einmal\r", "Es war einmal\rein Brett.\r",
+                                     "Es war einmal\rein Brett.\r"}));
+  EXPECT_EQ(Globals.SelectedObjectId, head.Id);
+
+  // While "Fließtext ausblenden" is checked nothing happens.
+  Check(Items::HideFlowText);
+  Globals.TypedText = QStringLiteral("alt");
+  Globals.SelectedObjectId = 0;
+  runtime::ClearSeamsHit();
+  DrawPass();
+  EXPECT_FALSE(runtime::SeamsHit().contains(QStringLiteral("DrawFullPageText")));
+  EXPECT_EQ(Globals.TypedText, QStringLiteral("alt"));
+  EXPECT_EQ(Globals.SelectedObjectId, 0);
+}
+
+} // namespace
