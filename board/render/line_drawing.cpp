@@ -135,7 +135,7 @@ constexpr float kArcScale = 1.0f;
 constexpr double kDashedWidth = 2.0;
 const std::vector<double> kDashedPattern{10, 5};
 constexpr int kFloodBorderNone = -1;
-constexpr int kOpaque = 255;
+constexpr int kOpaqueLineAlpha = 255;
 
 template <typename Row, std::size_t N> const Row *FindRow(const Row (&rows)[N], std::uint8_t kind) {
   for (const Row &row : rows) {
@@ -175,7 +175,7 @@ void StrokeDashedPath(double x1, double y1, double x2, double y2, runtime::Colou
     runtime::MovePathPen(x1, y1);
     runtime::AppendPathLine(x2, y2);
     runtime::SetVectorColour(runtime::GetRedPart(colour), runtime::GetGreenPart(colour),
-                             runtime::GetBluePart(colour), kOpaque);
+                             runtime::GetBluePart(colour), kOpaqueLineAlpha);
     runtime::StrokePathDashed(kDashedWidth, kDashedPattern);
   });
 }

@@ -19,7 +19,7 @@ namespace {
 using shell::DrawingObject;
 namespace K = shell::ObjectKindCodes;
 
-constexpr int kOpaque = 255;
+constexpr int kOpaqueSeriesAlpha = 255;
 constexpr double kDefaultWidth = 1.0;
 
 // One step of the collected path.
@@ -100,7 +100,7 @@ void StrokePath(const DrawingObject &terminator) {
       }
     }
     runtime::SetVectorColour(runtime::GetRedPart(Path.Colour), runtime::GetGreenPart(Path.Colour),
-                             runtime::GetBluePart(Path.Colour), kOpaque);
+                             runtime::GetBluePart(Path.Colour), kOpaqueSeriesAlpha);
     if (stroke->Pattern.empty()) {
       runtime::StrokeCurrentPath(width, runtime::PathRoundCorner);
     } else {
