@@ -7,6 +7,10 @@
 #include <climits>
 #include <optional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace runtime {
 
 namespace {
@@ -207,6 +211,117 @@ QImage Prepared(const QImage &picture, int width, int height) {
   return source.convertToFormat(QImage::Format_ARGB32);
 }
 
+// The copy the output's drawing mode asks for.
+Copy CopyOfMode(int mode) {
+  if (mode & DrawingModeAlphaChannel) {
+    return Copy::Alpha;
+  }
+  if (mode & DrawingModeAlphaBlend) {
+    return Copy::Blend;
+  }
+  if (mode & DrawingModeAllChannels) {
+    return Copy::All;
+  }
+  return Copy::Colour;
+}
+
+#if defined(__SSE2__)
+// Mixes four target pixels at once with `s` by `weight` (1 to 254), each channel exactly as
+// MixPixel does: (s x weight + d x (255 - weight) + 127) / 255 in 16-bit lanes, divided
+// without a division. The alpha lane takes d x 255 / 255, which is d.
+class FourPixelMix {
+public:
+  FourPixelMix(QRgb s, QRgb weight) {
+    const QRgb keep = kColourChannelMax - weight;
+    const auto part = [&](int shift) {
+      return static_cast<short>(((s >> shift) & kGreenMask) * weight + kChannelRounding);
+    };
+    const auto k = static_cast<short>(keep);
+    constexpr short kWhole = kColourChannelMax;
+    constexpr int kRedShift = 2 * kGreenShift;
+    // A pixel's bytes lie in memory as blue, green, red, alpha.
+    times_ = _mm_setr_epi16(k, k, k, kWhole, k, k, k, kWhole);
+    plus_ = _mm_setr_epi16(part(0), part(kGreenShift), part(kRedShift), 0, part(0), part(kGreenShift),
+                           part(kRedShift), 0);
+  }
+  void Mix(QRgb *four) const {
+    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i *>(four));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low = Channels(_mm_unpacklo_epi8(pixels, zero));
+    const __m128i high = Channels(_mm_unpackhi_epi8(pixels, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(four), _mm_packus_epi16(low, high));
+  }
+
+private:
+  __m128i Channels(__m128i d) const {
+    const __m128i x = _mm_add_epi16(_mm_mullo_epi16(d, times_), plus_);
+    const __m128i rounded =
+        _mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, kGreenShift));
+    return _mm_srli_epi16(rounded, kGreenShift); // DivideBy255 in each lane
+  }
+  __m128i times_;
+  __m128i plus_;
+};
+#endif
+
+// Blends `count` target pixels with one source pixel of alpha above 0: what BlendRow writes
+// for a row of that pixel.
+void BlendRun(QRgb *to, int count, QRgb s) {
+  const QRgb weight = s >> kAlphaShift;
+  if (weight == kColourChannelMax) {
+    const QRgb colour = s & kColourMask;
+    for (int i = 0; i < count; ++i) {
+      to[i] = (to[i] & kAlphaMask) | colour;
+    }
+    return;
+  }
+  int i = 0;
+#if defined(__SSE2__)
+  constexpr int kFour = 4;
+  const FourPixelMix mix(s, weight);
+  for (; i + kFour <= count; i += kFour) {
+    mix.Mix(to + i);
+  }
+#endif
+  for (; i < count; ++i) {
+    to[i] = MixPixel(to[i], s, weight);
+  }
+}
+
+// Blends the drawn runs with the picture's top-left at (x, y) at full weight, reporting
+// what it wrote by bands as the blend of the picture does.
+void BlendDrawnRuns(const DrawnRuns &runs, int x, int y) {
+  detail::Output *output = detail::RasterOutput();
+  if (!output) {
+    return;
+  }
+  const QRect target = QRect(QPoint(x, y), runs.Size) & detail::WritableRect(*output);
+  if (target.isEmpty()) {
+    return;
+  }
+  BandDamage bands(output->Damage, target.left(), target.top(), target.height());
+  QImage &image = *output->Image;
+  const int first = target.left();
+  const int last = target.right();
+  for (int row = target.top(); row <= target.bottom(); ++row) {
+    auto *to = reinterpret_cast<QRgb *>(image.scanLine(row));
+    WrittenColumns written;
+    const auto begin = runs.Runs.begin() + runs.RowStarts[row - y];
+    const auto end = runs.Runs.begin() + runs.RowStarts[row - y + 1];
+    for (auto run = begin; run != end; ++run) {
+      const int from = std::max(first, x + run->First);
+      const int until = std::min(last, x + run->First + run->Count - 1);
+      if (from > until) {
+        continue;
+      }
+      BlendRun(to + from, until - from + 1, run->Pixel);
+      written.First = std::min(written.First, from - first);
+      written.Last = until - first;
+    }
+    bands.Row(row, written);
+  }
+}
+
 } // namespace
 
 void DrawImageAt(const QImage *picture, int x, int y) {
@@ -224,16 +339,7 @@ void DrawImageAt(const QImage *picture, int x, int y, int width, int height) {
   if (source.isNull()) {
     return;
   }
-  const int mode = output->State->Mode;
-  Copy copy = Copy::Colour;
-  if (mode & DrawingModeAlphaChannel) {
-    copy = Copy::Alpha;
-  } else if (mode & DrawingModeAlphaBlend) {
-    copy = Copy::Blend;
-  } else if (mode & DrawingModeAllChannels) {
-    copy = Copy::All;
-  }
-  Composite(source, x, y, copy, kColourChannelMax);
+  Composite(source, x, y, CopyOfMode(output->State->Mode), kColourChannelMax);
 }
 
 void DrawImageBlended(const QImage *picture, int x, int y, int opacity) {
@@ -244,6 +350,52 @@ void DrawImageBlended(const QImage *picture, int x, int y, int opacity) {
   if (!source.isNull()) {
     Composite(source, x, y, Copy::Blend, std::clamp(opacity, 0, kColourChannelMax));
   }
+}
+
+DrawnRuns MakeDrawnRuns(const QImage &picture) {
+  DrawnRuns runs;
+  const QImage source = Prepared(picture, picture.width(), picture.height());
+  if (source.isNull()) {
+    return runs;
+  }
+  runs.PictureKey = picture.cacheKey();
+  runs.Size = source.size();
+  runs.RowStarts.reserve(static_cast<std::size_t>(source.height()) + 1);
+  for (int row = 0; row < source.height(); ++row) {
+    runs.RowStarts.push_back(static_cast<int>(runs.Runs.size()));
+    const auto *pixels = reinterpret_cast<const QRgb *>(source.constScanLine(row));
+    for (int column = 0; column < source.width();) {
+      const QRgb pixel = pixels[column];
+      int end = column + 1;
+      while (end < source.width() && pixels[end] == pixel) {
+        ++end;
+      }
+      if ((pixel >> kAlphaShift) != 0) {
+        runs.Runs.push_back(DrawnRun{column, end - column, pixel});
+      }
+      column = end;
+    }
+  }
+  runs.RowStarts.push_back(static_cast<int>(runs.Runs.size()));
+  return runs;
+}
+
+bool DrawingBlendsPictures() {
+  const detail::Output *output = detail::RasterOutput();
+  return output != nullptr && CopyOfMode(output->State->Mode) == Copy::Blend;
+}
+
+bool AreDrawnRunsOf(const DrawnRuns &runs, const QImage &picture) {
+  return !picture.isNull() && runs.PictureKey == picture.cacheKey() && runs.Size == picture.size();
+}
+
+void DrawImageAt(const QImage *picture, const DrawnRuns &runs, int x, int y, int width, int height) {
+  if (picture && DrawingBlendsPictures() && QSize(width, height) == picture->size() &&
+      AreDrawnRunsOf(runs, *picture)) {
+    BlendDrawnRuns(runs, x, y);
+    return;
+  }
+  DrawImageAt(picture, x, y, width, height);
 }
 
 } // namespace runtime

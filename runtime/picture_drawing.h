@@ -2,6 +2,8 @@
 // Pictures drawn onto the current raster output (draw_target.h). Sources are picture
 // handles (images.h GetImageHandle); a null handle draws nothing.
 #include <QImage>
+#include <QSize>
+#include <vector>
 
 namespace runtime {
 
@@ -14,5 +16,35 @@ void DrawImageAt(const QImage *picture, int x, int y, int width, int height);
 // Draws the picture blended with a constant opacity (0 to 255), times the per-pixel
 // alpha of a 32-bit source. The target's alpha is kept.
 void DrawImageBlended(const QImage *picture, int x, int y, int opacity);
+
+// One run of equal drawn pixels in a row of a picture: `Count` pixels from column `First`.
+struct DrawnRun {
+  int First = 0;
+  int Count = 0;
+  QRgb Pixel = 0; // as Format_ARGB32, alpha above 0
+};
+
+// The drawn pixels of a picture (alpha above 0), row by row as runs of equal pixels. A
+// blend of the runs writes what a blend of the picture writes without walking its
+// transparent pixels: a large instrument that is mostly one translucent colour or mostly
+// empty is a few runs per row. The runs belong to the picture as it was when they were
+// made, known by its cache key (QImage::cacheKey changes with every write to a picture).
+struct DrawnRuns {
+  qint64 PictureKey = 0;
+  QSize Size;
+  std::vector<int> RowStarts; // row y's runs are Runs[RowStarts[y]] up to Runs[RowStarts[y + 1]]
+  std::vector<DrawnRun> Runs;
+};
+
+// The drawn runs of the picture as it is now; none for a null picture.
+DrawnRuns MakeDrawnRuns(const QImage &picture);
+// True when DrawImageAt blends a picture in the current output's drawing mode.
+bool DrawingBlendsPictures();
+// True when the runs were made from this picture as it is now.
+bool AreDrawnRunsOf(const DrawnRuns &runs, const QImage &picture);
+// DrawImageAt(picture, x, y, width, height), except that a blend of the picture at its own
+// size blends its drawn runs, when they are the picture's as it is now; with runs of an
+// older state of the picture (or of another picture) the picture itself is blended.
+void DrawImageAt(const QImage *picture, const DrawnRuns &runs, int x, int y, int width, int height);
 
 } // namespace runtime

@@ -6,6 +6,7 @@
 #include "board/board_globals.h"
 #include "board/board_settings.h"
 #include "board/drags/canvas_feedback.h"
+#include "board/instruments/sprite_drawing.h"
 #include "board/render/board_redraw.h"
 #include "board/render/live_feedback_seams.h"
 #include "board/render/script_object_drawing.h"
@@ -93,8 +94,7 @@ int CanvasBottom() {
 }
 
 void DrawSprite(const BoardSprite &sprite) {
-  runtime::DrawImageAt(runtime::GetImageHandle(sprite.Image), RoundToInteger(sprite.X),
-                       RoundToInteger(sprite.Y), RoundToInteger(sprite.Width), RoundToInteger(sprite.Height));
+  DrawSpritePicture(sprite);
 }
 
 // A horizontal and a vertical line across the canvas through (x, y).

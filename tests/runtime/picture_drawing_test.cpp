@@ -3,8 +3,11 @@
 #include "runtime/raster_drawing.h"
 #include "tests/runtime/drawing_fixture.h"
 
+#include <QPoint>
+#include <QRect>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <optional>
 
 namespace {
 
@@ -100,6 +103,116 @@ TEST_F(PictureDrawingTest, APictureDrawnOntoItselfIsCopiedFirst) {
   runtime::Plot(0, 0, kRed);
   runtime::DrawImageAt(&picture.image(), 1, 0);
   EXPECT_EQ(picture.ink(), QStringList({"##.."}));
+}
+
+// A picture for the drawn runs: transparent pixels of several colours, runs of equal pixels
+// longer and shorter than four, every kind of alpha, and rows that are all transparent or all
+// drawn.
+QImage RunsPicture() {
+  constexpr int kWidth = 23;
+  constexpr int kHeight = 7;
+  const QRgb pixels[] = {0x00FF8000u, 0x11FF0000u, 0x11FF0000u, 0x7F00FF80u, 0xFF3366CCu,
+                         0x01FFFFFFu, 0x00000000u, 0xFE000000u, 0x40FF00FFu, 0xB312C4E7u};
+  QImage picture(kWidth, kHeight, QImage::Format_ARGB32);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const std::size_t run = static_cast<std::size_t>((x / (1 + y % 5) + 3 * y) % std::size(pixels));
+      picture.setPixel(x, y, y == 2 ? 0x00123456u : y == 5 ? 0x11FF0000u : pixels[run]);
+    }
+  }
+  return picture;
+}
+
+// What `draw` writes onto a target of `depth` with a varied page (colours and, on a 32-bit
+// target, alphas), inside `clip` when it has one.
+template <typename Draw> QImage DrawnOntoAPage(int depth, std::optional<QRect> clip, Draw draw) {
+  constexpr int kWidth = 30;
+  constexpr int kHeight = 12;
+  PictureOnTarget target(kWidth, kHeight, depth, 0x80FFFFFFu);
+  runtime::SetDrawingMode(runtime::DrawingModeAllChannels);
+  for (int y = 0; y < kHeight; y += 3) {
+    runtime::DrawLineBetween(0, y, kWidth - 1, y, 0xC0E0C0A0u + static_cast<Colour>(y));
+  }
+  for (int x = 0; x < kWidth; x += 4) {
+    runtime::Plot(x, x % kHeight, 0xFF01FE7Fu);
+  }
+  if (clip) {
+    runtime::ClipDrawing(clip->x(), clip->y(), clip->width(), clip->height());
+  }
+  draw();
+  return target.image().copy();
+}
+
+// What blending `picture` at `at` writes onto the page: through its drawn runs, or as it is.
+QImage BlendOnto(const QImage &picture, const runtime::DrawnRuns *runs, QPoint at, int depth,
+                 std::optional<QRect> clip) {
+  return DrawnOntoAPage(depth, clip, [&] {
+    runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
+    if (runs != nullptr) {
+      runtime::DrawImageAt(&picture, *runs, at.x(), at.y(), picture.width(), picture.height());
+    } else {
+      runtime::DrawImageAt(&picture, at.x(), at.y());
+    }
+  });
+}
+
+// Blending the drawn runs writes, pixel for pixel, what blending the picture writes: at every
+// place, partly off the target and inside a clip, on 24- and 32-bit targets.
+TEST_F(PictureDrawingTest, BlendingThePicturesDrawnRunsWritesWhatBlendingThePictureWrites) {
+  const QImage picture = RunsPicture();
+  const runtime::DrawnRuns runs = runtime::MakeDrawnRuns(picture);
+  ASSERT_TRUE(runtime::AreDrawnRunsOf(runs, picture));
+  for (const int depth : {runtime::kImageDepth24, runtime::kImageDepth32}) {
+    for (const QPoint at : {QPoint(0, 0), QPoint(3, 2), QPoint(-5, -3), QPoint(20, 8), QPoint(-30, 0)}) {
+      for (const std::optional<QRect> clip :
+           {std::optional<QRect>(), std::optional<QRect>(QRect(6, 3, 9, 5))}) {
+        EXPECT_EQ(BlendOnto(picture, &runs, at, depth, clip), BlendOnto(picture, nullptr, at, depth, clip))
+            << "at " << at.x() << ", " << at.y() << " on depth " << depth << (clip ? " clipped" : "");
+      }
+    }
+  }
+}
+
+// Runs made before the picture changed, or made from another picture, are never blended:
+// the picture is blended as it is now.
+TEST_F(PictureDrawingTest, RunsOfThePictureAsItWasAreNotBlended) {
+  QImage picture = RunsPicture();
+  const runtime::DrawnRuns before = runtime::MakeDrawnRuns(picture);
+  const QImage other = RunsPicture();
+  const runtime::DrawnRuns ofOther = runtime::MakeDrawnRuns(other);
+  picture.setPixel(0, 2, 0xFF0000FFu); // drawn where the row was transparent
+  picture.setPixel(7, 0, 0x00000000u); // cleared where it was drawn
+  EXPECT_FALSE(runtime::AreDrawnRunsOf(before, picture));
+  EXPECT_FALSE(runtime::AreDrawnRunsOf(ofOther, picture));
+  const QImage expected = BlendOnto(picture, nullptr, QPoint(2, 1), runtime::kImageDepth24, std::nullopt);
+  for (const runtime::DrawnRuns *stale : {&before, &ofOther}) {
+    EXPECT_EQ(BlendOnto(picture, stale, QPoint(2, 1), runtime::kImageDepth24, std::nullopt), expected);
+  }
+  picture.fill(Qt::transparent);
+  EXPECT_EQ(BlendOnto(picture, &before, QPoint(2, 1), runtime::kImageDepth24, std::nullopt),
+            BlendOnto(picture, nullptr, QPoint(2, 1), runtime::kImageDepth24, std::nullopt));
+}
+
+// The runs stand only for a blend: another drawing mode, or another size, draws the picture.
+TEST_F(PictureDrawingTest, DrawnRunsServeOnlyABlendAtThePicturesOwnSize) {
+  const QImage picture = RunsPicture();
+  const runtime::DrawnRuns runs = runtime::MakeDrawnRuns(picture);
+  for (const int mode : {runtime::DrawingModeDefault, runtime::DrawingModeAllChannels,
+                         runtime::DrawingModeAlphaChannel, runtime::DrawingModeAlphaBlend}) {
+    for (const QSize size : {picture.size(), QSize(30, 5)}) {
+      const auto draw = [&](const runtime::DrawnRuns *withRuns) {
+        return DrawnOntoAPage(runtime::kImageDepth32, std::nullopt, [&] {
+          runtime::SetDrawingMode(mode);
+          if (withRuns != nullptr) {
+            runtime::DrawImageAt(&picture, *withRuns, 1, 1, size.width(), size.height());
+          } else {
+            runtime::DrawImageAt(&picture, 1, 1, size.width(), size.height());
+          }
+        });
+      };
+      EXPECT_EQ(draw(&runs), draw(nullptr)) << "mode " << mode << " width " << size.width();
+    }
+  }
 }
 
 } // namespace
