@@ -29,13 +29,13 @@ using boardtest::BoardTest;
 namespace Doc = shell::DocumentTypeCodes;
 namespace Paper = shell::PaperStyleCodes;
 
-enum class Content { EveryKind, Dimensions };
+enum class SheetContent { EveryKind, Dimensions };
 
 struct PageCase {
   std::string Name;
   int DocumentType;
   int PaperStyle;
-  Content Objects;
+  SheetContent Objects;
   bool UpperLayerShown = false; // the layer view of layer 1, the lower layers under the veil
 };
 
@@ -44,11 +44,11 @@ void PrintTo(const PageCase &page, std::ostream *out) {
 }
 
 const PageCase kPages[] = {
-    {"EveryKindOnPlainPaper", Doc::A4Landscape, Paper::Plain, Content::EveryKind},
-    {"EveryKindOnSquaredPaper", Doc::A4Landscape, Paper::Squared, Content::EveryKind},
-    {"EveryKindOnAThreeViewSheet", Doc::A4LandscapeThreeView, Paper::Isometric, Content::EveryKind},
-    {"DimensionsOnLinedPaper", Doc::A4Portrait, Paper::LinedClass3, Content::Dimensions},
-    {"EveryKindInTheLayerView", Doc::A4Landscape, Paper::Millimetre, Content::EveryKind, true},
+    {"EveryKindOnPlainPaper", Doc::A4Landscape, Paper::Plain, SheetContent::EveryKind},
+    {"EveryKindOnSquaredPaper", Doc::A4Landscape, Paper::Squared, SheetContent::EveryKind},
+    {"EveryKindOnAThreeViewSheet", Doc::A4LandscapeThreeView, Paper::Isometric, SheetContent::EveryKind},
+    {"DimensionsOnLinedPaper", Doc::A4Portrait, Paper::LinedClass3, SheetContent::Dimensions},
+    {"EveryKindInTheLayerView", Doc::A4Landscape, Paper::Millimetre, SheetContent::EveryKind, true},
 };
 constexpr int kZoomLevels[] = {5, 10};
 
@@ -62,7 +62,7 @@ TEST_P(OffScreenRender, APageDrawnIntoAPictureWithoutABoardCanvasEqualsTheBoards
   UseSheet({page.DocumentType, page.PaperStyle, zoom});
   g.ViewDividerX = shell::CanvasToStored(g.SheetWidth / 3);
   g.ViewDividerY = shell::CanvasToStored(g.SheetHeight / 3);
-  if (page.Objects == Content::EveryKind) {
+  if (page.Objects == SheetContent::EveryKind) {
     boardtest::AddEveryKind();
   } else {
     boardtest::AddDimensions();
