@@ -50,7 +50,7 @@ const PageCase kPages[] = {
     {"DimensionsOnLinedPaper", Doc::A4Portrait, Paper::LinedClass3, SheetContent::Dimensions},
     {"EveryKindInTheLayerView", Doc::A4Landscape, Paper::Millimetre, SheetContent::EveryKind, true},
 };
-constexpr int kZoomLevels[] = {5, 10};
+constexpr int kOffScreenZoomLevels[] = {5, 10};
 
 using OffScreenParam = std::tuple<PageCase, int>;
 
@@ -99,7 +99,7 @@ TEST_P(OffScreenRender, APageDrawnIntoAPictureWithoutABoardCanvasEqualsTheBoards
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, OffScreenRender,
-                         ::testing::Combine(::testing::ValuesIn(kPages), ::testing::ValuesIn(kZoomLevels)),
+                         ::testing::Combine(::testing::ValuesIn(kPages), ::testing::ValuesIn(kOffScreenZoomLevels)),
                          [](const ::testing::TestParamInfo<OffScreenParam> &info) {
                            return std::get<0>(info.param).Name + "AtZoom" +
                                   std::to_string(std::get<1>(info.param));
