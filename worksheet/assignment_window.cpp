@@ -12,6 +12,7 @@
 #include "runtime/dialogs.h"
 #include "runtime/windows.h"
 #include "sheets/three_view_window.h"
+#include "shell/codes.h"
 #include "shell/data_model.h"
 #include "shell/document_menus.h"
 #include "shell/form_layout.h"
@@ -492,7 +493,11 @@ int CreateAssignmentFile() {
 void CreateSheetAssignment() {
   board::ApplyZoomLevel(runtime::RoundToInteger(Globals.ZoomLevel));
   board::ParkGuideRulersAndTapes();
-  sheets::ApplyThreeViewSetup();
+  // Only a three-view sheet has views to fit; on any other sheet the check would complain
+  // about the empty sizes of the three-view window.
+  if (shell::IsThreeViewSheet(Globals.DocumentType)) {
+    sheets::ApplyThreeViewSetup();
+  }
   const float halfBorder = Globals.SheetBorder / 2;
   runtime::SetControlBounds(C::BoardCanvas, runtime::kKeepCoordinate, runtime::kKeepCoordinate,
                             runtime::RoundToInteger(Globals.SheetWidth + halfBorder),

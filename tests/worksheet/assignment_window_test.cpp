@@ -352,6 +352,8 @@ TEST_F(AssignmentWindowTest, SheetOnTheBoardBecomesAnAssignment) {
   EXPECT_EQ(Globals.WorkMode, shell::WorkModeCodes::Idle);
   const QByteArray file = temp_.read(QStringLiteral("Ablage/Brettolo/Arbeitsblaetter/Blatt.smz"));
   EXPECT_EQ(file.count("\r\n"), 3); // the sheet's object is in the new file
+  EXPECT_TRUE(messages().isEmpty())
+      << messages().join(u';').toStdString(); // no three-view check on a plain sheet
 }
 
 } // namespace
