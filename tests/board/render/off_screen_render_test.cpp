@@ -99,7 +99,8 @@ TEST_P(OffScreenRender, APageDrawnIntoAPictureWithoutABoardCanvasEqualsTheBoards
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, OffScreenRender,
-                         ::testing::Combine(::testing::ValuesIn(kPages), ::testing::ValuesIn(kOffScreenZoomLevels)),
+                         ::testing::Combine(::testing::ValuesIn(kPages),
+                                            ::testing::ValuesIn(kOffScreenZoomLevels)),
                          [](const ::testing::TestParamInfo<OffScreenParam> &info) {
                            return std::get<0>(info.param).Name + "AtZoom" +
                                   std::to_string(std::get<1>(info.param));
