@@ -2,7 +2,7 @@
 
 #include "app/idle_mode.h"
 #include "app/menu_events.h"
-#include "arithmetic/host/calc_box_tool.h"
+#include "board/tools/calc_box.h"
 #include "board/render/board_redraw.h"
 #include "board/zoom.h"
 #include "help/help_places.h"
@@ -149,7 +149,7 @@ void StartScriptTask() {
   Globals.WorkMode = Modes::Idle;
   worksheet::ReleaseStaleEditedObject();
   Globals.ScriptElementKind = ScriptKinds::Task;
-  arithmetic::ActivateCalcBoxTool(C::TaskBoxButton);
+  board::ActivateCalcBoxTool(C::TaskBoxButton);
 }
 
 void ToggleCheck(int item) {

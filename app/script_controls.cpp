@@ -1,6 +1,6 @@
 #include "app/script_controls.h"
 
-#include "arithmetic/host/calc_box_tool.h"
+#include "board/tools/calc_box.h"
 #include "board/render/board_redraw.h"
 #include "board/render/script_object_drawing.h"
 #include "runtime/controls.h"
@@ -161,7 +161,7 @@ void PlaceFormula() {
   Globals.WorkMode = WorkModeCodes::Idle;
   Globals.ScriptElementKind = ElementKinds::Formula;
   board::RefreshBoardFull();
-  arithmetic::ActivateCalcBoxTool(C::TaskBoxButton);
+  board::ActivateCalcBoxTool(C::TaskBoxButton);
   runtime::SetControlDisabled(C::SelectionButton, true);
 }
 

@@ -1,7 +1,7 @@
 #include "app/tool_button_rows.h"
 
 #include "app/idle_mode.h"
-#include "arithmetic/host/calc_box_tool.h"
+#include "board/tools/calc_box.h"
 #include "board/board_globals.h"
 #include "board/tools/compass.h"
 #include "board/tools/curve.h"
@@ -42,7 +42,7 @@ template <int Button> void StartGuideRuler() {
   board::ActivateGuideRulerTool(Button);
 }
 template <int Button> void StartCalcBox() {
-  arithmetic::ActivateCalcBoxTool(Button);
+  board::ActivateCalcBoxTool(Button);
 }
 
 constexpr std::array kToolButtonStarts{

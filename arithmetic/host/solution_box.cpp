@@ -1,12 +1,91 @@
 #include "arithmetic/host/solution_box.h"
 
-#include "runtime/core/seams.h"
+#include "arithmetic/host/calc_box_text.h"
+#include "arithmetic/solution_path.h"
+#include "runtime/controls.h"
+#include "runtime/numbers.h"
+#include "runtime/windows.h"
+#include "shell/codes.h"
+#include "shell/global_state.h"
+#include "shell/numbers.h"
+#include "shell/object_kinds.h"
 
 namespace arithmetic::host {
 
+namespace {
+
+namespace W = shell::WindowNumbers;
+namespace C = shell::ControlNumbers;
+using shell::Globals;
+
+// The picture control of the window (the window's own number).
+constexpr int kSolutionPicture = 406;
+// The window opens at (5, 35), 400 x 400, with its picture control at (10, 10).
+constexpr int kWindowLeft = 5;
+constexpr int kWindowTop = 35;
+constexpr int kWindowSide = 400;
+constexpr int kPictureInset = 10;
+constexpr int kPictureSide = 10;
+constexpr int kWindowFlags = runtime::WindowTitleBar | runtime::WindowCloseBox | runtime::WindowSizeable;
+// The path of the evaluation recorded in the step groups up to the first.
+constexpr int kLastStepGroup = 0;
+// DrawCalcBoxText: the layout by the working mode, not picked.
+constexpr std::uint8_t kLayoutByMode = 0;
+constexpr std::uint8_t kNotPicked = 0;
+
+void ShowIfBuilt(int control) {
+  if (runtime::IsControlValid(control)) {
+    runtime::SetControlHidden(control, false);
+  }
+}
+
+} // namespace
+
+void OpenSolutionWindow() {
+  if (runtime::IsWindowValid(W::SolutionBox)) {
+    runtime::CloseAppWindow(W::SolutionBox);
+  }
+  if (runtime::OpenAppWindow(W::SolutionBox, kWindowLeft, kWindowTop, kWindowSide, kWindowSide,
+                             QStringLiteral("Lösungsbox"), kWindowFlags) == 0) {
+    return;
+  }
+  runtime::SetWindowHidden(W::SolutionBox, true);
+  runtime::CreateImageControl(kSolutionPicture, kPictureInset, kPictureInset, kPictureSide, kPictureSide,
+                              shell::ImageNumbers::Portrait);
+  runtime::SetWindowTopmost(W::SolutionBox, true);
+}
+
+void FitSolutionWindow(int width, int height) {
+  if (runtime::IsControlValid(kSolutionPicture)) {
+    runtime::SetControlBounds(kSolutionPicture, 0, 0, width, height);
+  }
+  if (runtime::IsWindowValid(W::SolutionBox)) {
+    runtime::SetWindowBounds(W::SolutionBox, runtime::kKeepCoordinate, runtime::kKeepCoordinate, width, height);
+  }
+}
+
+void ShowSolutionPicture(int image) {
+  if (runtime::IsControlValid(kSolutionPicture)) {
+    runtime::SetControlState(kSolutionPicture, image);
+  }
+}
+
 void ShowSolutionPath() {
-  // not yet built: the solution box window
-  runtime::NotBuilt("ShowSolutionPath");
+  auto &g = Globals;
+  OpenSolutionWindow();
+  g.TermText = BuildSolutionPathText(kLastStepGroup);
+  g.TypedTextCursor = static_cast<std::int32_t>(g.TermText.size());
+  g.WorkMode = shell::WorkModeCodes::SolutionPathDrawing;
+  DrawCalcBoxText(kLayoutByMode, kNotPicked, shell::ObjectKindCodes::SolutionBox);
+  g.WorkMode = shell::WorkModeCodes::ResultBoxEntry;
+  ShowIfBuilt(C::SolutionPathButton);
+  ShowIfBuilt(C::CalcButtonColumn);
+  if (runtime::IsControlValid(C::CalcButtonColumn)) {
+    runtime::FocusControl(C::CalcButtonColumn);
+  }
+  if (runtime::IsWindowValid(W::Main)) {
+    runtime::ActivateAppWindow(W::Main);
+  }
 }
 
 } // namespace arithmetic::host

@@ -1,9 +1,19 @@
 #pragma once
-// The solution box window with the solution path of a term.
+// The solution box window ("Lösungsbox") with the solution path of a term.
 namespace arithmetic::host {
 
-// Opens the solution box window and fills it with the solution path of the last
-// evaluation; leaves the path in TermText.
+// Draws the solution path of the last evaluation into the solution box window, which stays
+// hidden until the "Lösungsbox" button shows it, and offers that button. Leaves the path in
+// TermText with the cursor at its end; the caller puts its own text back.
 void ShowSolutionPath();
+
+// Opens the solution box window anew, hidden, with its empty picture; it replaces whatever
+// window had its number (the math kit shares it).
+void OpenSolutionWindow();
+
+// The solution window and its picture control take the size of the picture drawn for it;
+// once drawn, the control shows the picture.
+void FitSolutionWindow(int width, int height);
+void ShowSolutionPicture(int image);
 
 } // namespace arithmetic::host

@@ -1,32 +1,85 @@
 #include "arithmetic/host/task_layer_text.h"
 
-#include "runtime/core/seams.h"
+#include "arithmetic/host/calc_box_layout.h"
+#include "runtime/draw_target.h"
+#include "runtime/fonts.h"
+#include "runtime/raster_drawing.h"
+#include "runtime/text_drawing.h"
+#include "shell/global_state.h"
+#include "shell/numbers.h"
 
 namespace arithmetic::host {
 
-void DrawTaskLayerLarge(std::uint8_t /*mode*/, std::uint8_t /*highlight*/, std::uint8_t /*kind*/) {
-  // not yet built: the task box's layer of large characters on the board
-  runtime::NotBuilt("DrawTaskLayerLarge");
+namespace {
+
+using shell::Globals;
+using shell::GlobalState;
+
+// A layer's text and the cursor typed into it.
+struct LayerTexts {
+  TaskLayer Layer;
+  QString GlobalState::*Text;
+  std::int32_t GlobalState::*Cursor;
+};
+
+// Draws the whole layer: every character at its place in the layer's font, and its cursor
+// bar while it is typed. The layer goes onto the output the caller opened, else the board.
+void DrawLayer(const LayerTexts &layer, std::uint8_t variant, std::uint8_t highlight, std::uint8_t kind) {
+  const auto &g = Globals;
+  if (!TaskLayerAcceptsKind(layer.Layer, kind)) {
+    return;
+  }
+  if (!runtime::IsDrawing() &&
+      !runtime::BeginDrawing(runtime::GetCanvasDrawTarget(shell::ControlNumbers::BoardCanvas))) {
+    return;
+  }
+  const TaskLayerRule &rule = RuleOf(layer.Layer);
+  runtime::SetDrawingFont(runtime::GetFontHandle(rule.Font));
+  runtime::SetDrawingMode(runtime::DrawingModeTransparent);
+  const LayerFrame frame{g.ToolAnchorX, g.ToolAnchorY, g.CellPixels,
+                         runtime::MeasureTextHeight(QStringLiteral(" "))};
+  const QString &text = g.*layer.Text;
+  const bool quick = g.QuickRedraw == 1;
+  if (TaskLayerDrawsCharacters(layer.Layer, g.WorkMode, variant)) {
+    const auto colour = static_cast<runtime::Colour>(TaskLayerColour(
+        rule, {highlight == 1, quick, g.CursorLayer, g.DocumentType == shell::DocumentTypeCodes::Script}));
+    for (const LayerGlyph &glyph : LayOutTaskLayer(rule, text, frame)) {
+      runtime::DrawTextAt(glyph.X, glyph.Y, QString(glyph.Character), colour);
+    }
+  }
+  if (!quick || !TaskLayerShowsCursor(rule, g.CursorLayer, g.WorkMode, g.CalcBoxField)) {
+    return;
+  }
+  if (const auto bar = TaskLayerCursorBar(rule, text, g.*layer.Cursor, frame)) {
+    runtime::DrawBox(bar->x(), bar->y(), bar->width(), bar->height(), BoxTextColours::Red);
+  }
 }
 
-void DrawTaskLayerTwoPerCell(std::uint8_t /*mode*/, std::uint8_t /*highlight*/, std::uint8_t /*kind*/) {
-  // not yet built: the task box's layer of two characters per cell on the board
-  runtime::NotBuilt("DrawTaskLayerTwoPerCell");
+} // namespace
+
+void DrawTaskLayerLarge(std::uint8_t mode, std::uint8_t highlight, std::uint8_t kind) {
+  DrawLayer({TaskLayer::Large, &GlobalState::LargeCharText, &GlobalState::LargeLetterCursor}, mode, highlight,
+            kind);
 }
 
-void DrawTaskLayerLargeLowered(std::uint8_t /*mode*/, std::uint8_t /*highlight*/, std::uint8_t /*kind*/) {
-  // not yet built: the task box's layer of large lowered characters on the board
-  runtime::NotBuilt("DrawTaskLayerLargeLowered");
+void DrawTaskLayerTwoPerCell(std::uint8_t mode, std::uint8_t highlight, std::uint8_t kind) {
+  DrawLayer({TaskLayer::TwoPerCell, &GlobalState::TwoPerCellText, &GlobalState::TwoPerCellCursor}, mode,
+            highlight, kind);
 }
 
-void DrawTaskLayerThreePerCell(std::uint8_t /*mode*/, std::uint8_t /*highlight*/, std::uint8_t /*kind*/) {
-  // not yet built: the task box's layer of three characters per cell on the board
-  runtime::NotBuilt("DrawTaskLayerThreePerCell");
+void DrawTaskLayerLargeLowered(std::uint8_t mode, std::uint8_t highlight, std::uint8_t kind) {
+  DrawLayer({TaskLayer::LargeLowered, &GlobalState::LargeLoweredText, &GlobalState::LoweredLetterCursor}, mode,
+            highlight, kind);
 }
 
-void DrawTaskLayerFractionBars(std::uint8_t /*mode*/, std::uint8_t /*highlight*/, std::uint8_t /*kind*/) {
-  // not yet built: the task box's layer of fraction bars on the board
-  runtime::NotBuilt("DrawTaskLayerFractionBars");
+void DrawTaskLayerThreePerCell(std::uint8_t mode, std::uint8_t highlight, std::uint8_t kind) {
+  DrawLayer({TaskLayer::ThreePerCell, &GlobalState::ThreePerCellText, &GlobalState::ThreePerCellCursor}, mode,
+            highlight, kind);
+}
+
+void DrawTaskLayerFractionBars(std::uint8_t mode, std::uint8_t highlight, std::uint8_t kind) {
+  DrawLayer({TaskLayer::FractionBars, &GlobalState::FractionBarText, &GlobalState::FractionBarCursor}, mode,
+            highlight, kind);
 }
 
 } // namespace arithmetic::host

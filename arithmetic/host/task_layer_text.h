@@ -1,7 +1,9 @@
 #pragma once
 // The five further text layers of a task box drawn on the board, beside its main field
-// (calc_box_text.h). Each draws its layer's lines at the tool anchor in the layout of `mode`,
-// highlighted in magenta when `highlight` is 1, for a record of object kind `kind`.
+// (calc_box_text.h). Each draws its layer's whole text at the tool anchor on the output the
+// caller opened (the board canvas when none is open), highlighted in magenta when
+// `highlight` is 1, for a record of object kind `kind` (or the working mode of the typed box);
+// `mode` is the caller's variant: 2 for a stored box's fraction bars.
 #include <cstdint>
 
 namespace arithmetic::host {

@@ -1,19 +1,428 @@
 #include "board/tools/calc_box.h"
 
+#include "arithmetic/written_host.h"
+#include "board/guide_rulers.h"
+#include "board/instruments/sprite_list.h"
+#include "board/instruments/sprite_replacement.h"
+#include "board/object_control_window.h"
+#include "board/orientation_thumbnail.h"
+#include "board/render/board_redraw.h"
+#include "board/tool_frame/tool_state.h"
+#include "board/tool_frame/tool_table.h"
+#include "board/tool_sprites.h"
+#include "board/tools/calc_box_geometry.h"
+#include "board/tools/object_deletion.h"
+#include "board/tools/tool_controls.h"
+#include "help/help_places.h"
+#include "runtime/controls.h"
+#include "runtime/core/list.h"
+#include "runtime/core/numbered.h"
 #include "runtime/core/seams.h"
+#include "runtime/draw_target.h"
+#include "runtime/images.h"
+#include "runtime/picture_drawing.h"
+#include "runtime/raster_drawing.h"
+#include "runtime/status_bar.h"
+#include "runtime/windows.h"
+#include "shell/board_items.h"
+#include "shell/codes.h"
+#include "shell/global_state.h"
+#include "shell/menu_enabling.h"
+#include "shell/numbers.h"
+#include "shell/object_edits.h"
+#include "shell/object_kinds.h"
+#include "shell/program_procedures.h"
+#include "shell/typing_keys.h"
 
 #include <QString>
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace board {
+
+namespace {
+
+namespace C = shell::ControlNumbers;
+namespace W = shell::WindowNumbers;
+namespace M = shell::WorkModeCodes;
+namespace K = shell::ObjectKindCodes;
+namespace Images = shell::ImageNumbers;
+namespace Names = shell::BoardItemNames;
+using shell::Globals;
+using shell::GlobalState;
+using toolcontrols::SetState;
+using toolcontrols::Show;
+
+constexpr qint64 kPressed = 1;
+constexpr qint64 kReleased = 0;
+constexpr int kIconField = 0;
+constexpr int kTextField = 1;
+constexpr int kAlphaHitTest = 1;
+constexpr std::uint32_t kMarkerWhite = 0xFFFFFFFFu;
+// The main text is the cursor layer while a box tool starts.
+constexpr int kMainTextLayer = 4;
+// The grade combo's first entry, "2. Klasse", offers only the main text.
+constexpr qint64 kSecondGrade = 0;
+
+// The three box tools by their button: the field typed into, the working mode, the icon of
+// the marker and the status bar, and the help page.
+struct CalcBoxStart {
+  int Button;
+  int Field;
+  std::uint8_t Mode;
+  int Icon;
+  help::HelpPlace Help;
+};
+constexpr std::array kCalcBoxStarts{
+    CalcBoxStart{C::TaskBoxButton, 1, M::TaskBoxEntry, Images::TaskBox, help::HelpPlace::TaskBoxTool},
+    CalcBoxStart{C::ResultBoxButton, 2, M::ResultBoxEntry, Images::ResultBox, help::HelpPlace::ResultBoxTool},
+    CalcBoxStart{C::ActionBoxButton, 3, M::ActionBoxTaskEntry, Images::ActionBox, help::HelpPlace::ActionBoxTool},
+};
+
+// The modes in which a box tool is still set up: starting a box tool again only shows its
+// button pressed.
+constexpr std::array<std::uint8_t, 5> kBoxModes{M::TaskBoxEntry, M::SolutionPathDrawing, M::ActionBoxTaskEntry,
+                                                M::ResultBoxEntry, M::LayerMove};
+// The modes of the three box tools, whose start leaves a marker behind.
+constexpr std::array<std::uint8_t, 3> kBoxToolModes{M::TaskBoxEntry, M::ActionBoxTaskEntry, M::ResultBoxEntry};
+
+// The layer buttons of the task box: the main text's first, shown at every grade.
+constexpr int kMainTextButton = C::CharAreaOneButton;
+constexpr std::array kFurtherLayerButtons{C::CharAreaTwoButton, C::CharAreaLargeButton, C::CharAreaLoweredButton,
+                                          C::CharAreaThreeButton, C::CharAreaFractionButton};
+
+// The object-control window's controls a box tool shows.
+constexpr std::array kBoxObjectControls{C::StepMoveLeft, C::StepMoveUp,    C::StepMoveDown,
+                                        C::StepMoveRight, C::StepLabel,    C::MoveToLastClickButton,
+                                        C::ObjectControlApplyButton,       C::StepMovePad};
+
+// The object kind and the colour of the line records by CalcBoxField.
+struct CalcBoxKind {
+  int Field;
+  std::uint8_t Kind;
+  shell::Colour32 Colour; // 0x00BBGGRR
+};
+constexpr std::array kCalcBoxKinds{
+    CalcBoxKind{1, K::TaskBox, 0xFF0000},    CalcBoxKind{5, K::TaskBox, 0xFF0000},
+    CalcBoxKind{6, K::TaskBox, 0xFF0000},    CalcBoxKind{7, K::TaskBox, 0xFF0000},
+    CalcBoxKind{8, K::TaskBox, 0xFF0000},    CalcBoxKind{9, K::TaskBox, 0xFF0000},
+    CalcBoxKind{2, K::ResultBox, 0x800080},  CalcBoxKind{4, K::SolutionBox, 0x8000},
+    CalcBoxKind{3, K::ActionBox, 0},
+};
+constexpr shell::Colour32 kHeadColour = 0xFF0000;
+constexpr shell::Colour32 kScriptHeadColour = 0;
+
+// The further layers of a task box in the order they are written, with their record kinds.
+struct LayerField {
+  QString GlobalState::*Text;
+  std::int32_t GlobalState::*Cursor;
+  std::uint8_t Kind;
+};
+constexpr std::array kLayerFields{
+    LayerField{&GlobalState::LargeCharText, &GlobalState::LargeLetterCursor, K::TaskBoxLayer1},
+    LayerField{&GlobalState::TwoPerCellText, &GlobalState::TwoPerCellCursor, K::TaskBoxLayer2},
+    LayerField{&GlobalState::LargeLoweredText, &GlobalState::LoweredLetterCursor, K::TaskBoxLayer3},
+    LayerField{&GlobalState::ThreePerCellText, &GlobalState::ThreePerCellCursor, K::TaskBoxLayer4},
+    LayerField{&GlobalState::FractionBarText, &GlobalState::FractionBarCursor, K::TaskBoxLayer5},
+};
+
+constexpr QChar kLineEnd = u'\r';
+
+bool Valid(int control) {
+  return runtime::IsControlValid(control);
+}
+
+template <std::size_t N> bool AnyToolInUse(const std::array<std::uint8_t, N> &modes) {
+  return std::ranges::any_of(modes, [](std::uint8_t mode) { return IsToolInUse(mode); });
+}
+
+const CalcBoxStart *StartOfButton(int button) {
+  const auto *found = std::ranges::find(kCalcBoxStarts, button, &CalcBoxStart::Button);
+  return found != kCalcBoxStarts.end() ? found : nullptr;
+}
+
+const CalcBoxStart *StartInUse() {
+  const auto *found =
+      std::ranges::find_if(kCalcBoxStarts, [](const CalcBoxStart &start) { return IsToolInUse(start.Mode); });
+  return found != kCalcBoxStarts.end() ? found : nullptr;
+}
+
+const CalcBoxStart *StartOfField(int field) {
+  const auto *found = std::ranges::find(kCalcBoxStarts, field, &CalcBoxStart::Field);
+  return found != kCalcBoxStarts.end() ? found : nullptr;
+}
+
+// Takes every board item of that name off the board with its picture; only the first when
+// `firstOnly`.
+void RemoveSprites(QStringView name, bool firstOnly) {
+  auto &items = shell::BoardSprites.items();
+  for (auto it = items.begin(); it != items.end();) {
+    if (it->Name != name) {
+      ++it;
+      continue;
+    }
+    if (it->Image != 0 && runtime::IsImageValid(it->Image)) {
+      runtime::DisposeImage(it->Image);
+    }
+    it = items.erase(it);
+    if (firstOnly) {
+      break;
+    }
+  }
+  runtime::RewindList(shell::BoardSprites);
+}
+
+void EmptyFields() {
+  auto &g = Globals;
+  g.TermText.clear();
+  g.TypedTextCursor = 0;
+  for (const LayerField &layer : kLayerFields) {
+    (g.*layer.Text).clear();
+    g.*layer.Cursor = 0;
+  }
+}
+
+void OfferTaskBoxLayers() {
+  SetState(kMainTextButton, kPressed);
+  Show(kMainTextButton);
+  const bool further = Valid(C::GradeCombo) && runtime::GetControlState(C::GradeCombo) > kSecondGrade;
+  for (const int button : kFurtherLayerButtons) {
+    SetState(button, kReleased);
+    Show(button, further);
+  }
+  Show(C::CharAreaPanel);
+}
+
+void SetUpPanels(const CalcBoxStart &start) {
+  shell::HideStepMoveControls();
+  for (const int control : kBoxObjectControls) {
+    Show(control);
+  }
+  Show(C::NewTextBoxButton, false);
+  if (runtime::IsWindowValid(W::Main)) {
+    shell::BindBoardTypingKeys();
+  }
+  // The Actionbox's task is typed without the object-control window.
+  if (start.Mode != M::ActionBoxTaskEntry && runtime::IsWindowValid(W::ObjectControl)) {
+    runtime::SetWindowHidden(W::ObjectControl, false);
+  }
+  if (runtime::IsWindowValid(W::Main)) {
+    runtime::ActivateAppWindow(W::Main);
+  }
+  toolcontrols::Enable(C::ObjectControlApplyButton);
+}
+
+// The marker's picture: one white cell with the tool's icon in its top-left corner.
+int MakeMarkerPicture(int icon) {
+  const int side = std::max(1, static_cast<int>(std::lround(Globals.CellPixels)));
+  const int image = runtime::MakeImage(runtime::kAnyNumber, side, side, runtime::kImageDepth32);
+  if (image <= 0) {
+    return 0;
+  }
+  if (runtime::BeginDrawing(runtime::GetImageDrawTarget(image))) {
+    runtime::SetDrawingMode(runtime::DrawingModeDefault);
+    runtime::DrawBox(0, 0, side, side, kMarkerWhite);
+    if (runtime::IsImageValid(icon)) {
+      runtime::DrawImageAt(runtime::GetImageHandle(icon), 0, 0);
+    }
+    runtime::EndDrawing();
+  }
+  return image;
+}
+
+void ShowStatus(int icon) {
+  if (Valid(C::StatusBar)) {
+    runtime::SetStatusFieldImage(C::StatusBar, kIconField, icon);
+    runtime::SetStatusFieldText(C::StatusBar, kTextField, QStringLiteral("Aufgabe eingeben"));
+  }
+}
+
+// A marker left on the board from the last box gives the new box its place; it goes, and a
+// new one is put there, snapped onto the grid.
+void PlaceMarker(const CalcBoxStart &start) {
+  auto &g = Globals;
+  if (const auto old = FindFirstSprite(shell::BoardSprites, Names::CalcBox); old != shell::BoardSprites.end()) {
+    const CalcBoxMarkerPlace anchor =
+        CalcBoxAnchorFromHome(old->HomeX, old->HomeY, static_cast<float>(g.ZoomFactor), g.CellPixels);
+    g.ToolAnchorX = anchor.X;
+    g.ToolAnchorY = anchor.Y;
+    RemoveSprites(Names::CalcBox, true);
+  }
+  const int image = MakeMarkerPicture(start.Icon);
+  CalcBoxTool.ToolImage = image;
+  g.BoxSpriteImage = image;
+  ShowStatus(start.Icon);
+  // The marker lies on top of the other items.
+  runtime::StepToLastElement(shell::BoardSprites);
+  shell::BoardSprite *marker =
+      AddBoardSprite(shell::BoardSprites, Names::CalcBox, static_cast<int>(std::lround(g.ToolAnchorX)),
+                     static_cast<int>(std::lround(g.ToolAnchorY)), image, kAlphaHitTest);
+  g.ActiveSpriteName = Names::CalcBox.toString();
+  KeepSpriteOnStow = 1;
+  if (marker == nullptr) {
+    return;
+  }
+  marker->X = marker->HomeX = g.ToolAnchorX;
+  marker->Y = marker->HomeY = g.ToolAnchorY;
+  const CalcBoxMarkerPlace snapped = SnapCalcBoxMarker(marker->X, marker->Y, g.CellPixels);
+  g.ToolAnchorX = marker->X = snapped.X;
+  g.ToolAnchorY = marker->Y = snapped.Y;
+}
+
+void StartBoxTool(const CalcBoxStart &start) {
+  auto &g = Globals;
+  g.CalcBoxField = start.Field;
+  g.WorkMode = start.Mode;
+  g.CursorLayer = kMainTextLayer;
+  if (start.Mode == M::TaskBoxEntry) {
+    OfferTaskBoxLayers();
+  } else if (start.Mode == M::ActionBoxTaskEntry) {
+    // The Actionbox is placed at the last box's place, not at a parked marker's home.
+    RemoveSprites(Names::CalcBox, false);
+  }
+  SetUpPanels(start);
+  g.ActiveSpriteName = Names::CalcBox.toString();
+  ParkGuideRulersAndTapes();
+  PlaceMarker(start);
+  EmptyFields();
+  g.QuickRedraw = 1;
+  if (Valid(C::BoardCanvas)) {
+    RedrawBoard(C::BoardCanvas, shell::BoardSprites);
+    runtime::SetControlAttribute(C::BoardCanvas, runtime::CanvasCursor, runtime::CursorArrow);
+  }
+  toolcontrols::SetText(C::StepSpin, QString::number(std::lround(g.CellPixels)));
+}
+
+} // namespace
+
+void ActivateCalcBoxTool(int button) {
+  auto &g = Globals;
+  const CalcBoxStart *start = StartOfButton(button);
+  if (start == nullptr) {
+    return;
+  }
+  shell::RestrictMenusForTool();
+  StowToolSprites();
+  arithmetic::WrittenHost().CloseArithmeticInput();
+  // A move flag left by another tool must not turn the next box into a move.
+  g.BoxMoveFlag = 0;
+  if (!g.ActiveSpriteName.isEmpty()) {
+    const bool boxToolRan = AnyToolInUse(kBoxToolModes);
+    g.WorkMode = M::Idle;
+    if (boxToolRan) {
+      RemoveSprites(Names::ActionBox, true);
+    }
+  }
+  SelectToolButton(button);
+  if (AnyToolInUse(kBoxModes)) {
+    if (const CalcBoxStart *running = StartOfField(g.CalcBoxField)) {
+      SetState(running->Button, kPressed);
+    }
+    if (runtime::IsWindowValid(W::Main)) {
+      runtime::ActivateAppWindow(W::Main);
+    }
+  } else {
+    StartBoxTool(*start);
+  }
+  if (const CalcBoxStart *inUse = StartInUse()) {
+    help::ShowHelpPageOf(inUse->Help);
+  }
+  if (g.DocumentType == shell::DocumentTypeCodes::Script) {
+    Show(C::ScriptMarkerPanel, false);
+  }
+  UpdateOrientationThumbnail();
+}
 
 void EditSelectedCalcBox(std::int32_t id) {
   // not yet built: the box's texts back into the calc-box fields and its entry tool started
   runtime::NotBuilt("EditSelectedCalcBox", QString::number(id));
 }
 
+namespace {
+
+CalcBoxKind KindOfField(int field) {
+  const auto *found = std::ranges::find(kCalcBoxKinds, field, &CalcBoxKind::Field);
+  return found != kCalcBoxKinds.end() ? *found : kCalcBoxKinds.front();
+}
+
+bool IsTaskBox(const CalcBoxKind &kind) {
+  return kind.Kind == K::TaskBox;
+}
+
+// Appends one record per line of `text`, each a cell below the one before, in the box's group.
+void AppendLines(const QString &text, std::uint8_t kind, shell::Colour32 colour, std::int32_t group,
+                 float markerX, float markerY) {
+  const auto zoom = static_cast<float>(Globals.ZoomFactor);
+  const QStringList lines = text.split(kLineEnd);
+  for (int j = 0; j < lines.size(); ++j) {
+    shell::DrawingObject line = shell::NewObjectRecord();
+    line.GroupId = group;
+    line.X1 = markerX / zoom;
+    line.Y1 = (markerY + static_cast<float>(j) * Globals.CellPixels) / zoom;
+    line.Kind = kind;
+    line.Colour = colour;
+    line.Text = lines[j];
+    shell::AppendObjectWithoutUndo(line);
+  }
+}
+
+// The marker remembers its place and leaves the sheet.
+void ParkMarker(shell::BoardSprite *marker) {
+  const auto &g = Globals;
+  if (marker == nullptr) {
+    return;
+  }
+  const auto zoom = static_cast<float>(g.ZoomFactor);
+  marker->HomeX = marker->X / zoom;
+  marker->HomeY = marker->Y / zoom;
+  marker->X = marker->Y = g.SheetWidth + g.SheetHeight;
+}
+
+} // namespace
+
 void CommitCalcBox() {
-  // not yet built: writes the box to the page
-  runtime::NotBuilt("CommitCalcBox");
+  auto &g = Globals;
+  if (g.ZoomFactor == 0) {
+    return;
+  }
+  if (ReopenedBoxId != 0) {
+    DeleteBoxObject(ReopenedBoxId);
+    ReopenedBoxId = 0;
+  }
+  const CalcBoxKind kind = KindOfField(g.CalcBoxField);
+  g.BoxKind = kind.Kind;
+  shell::BoardSprite *marker = shell::SelectBoardSprite(shell::BoardSprites, Names::CalcBox);
+  const float markerX = marker != nullptr ? marker->X : g.ToolAnchorX;
+  const float markerY = marker != nullptr ? marker->Y : g.ToolAnchorY;
+  const std::array texts{g.TermText,       g.LargeCharText,    g.TwoPerCellText,
+                         g.LargeLoweredText, g.ThreePerCellText, g.FractionBarText};
+  const CalcBoxCells cells = MeasureCalcBox(texts);
+  const auto zoom = static_cast<float>(g.ZoomFactor);
+
+  shell::DrawingObject head = shell::NewObjectRecord();
+  head.GroupId = head.Id;
+  head.X1 = markerX / zoom;
+  head.Y1 = markerY / zoom;
+  head.X2 = static_cast<float>(cells.Width) * g.CellPixels / zoom;
+  head.Y2 = static_cast<float>(cells.Height) * g.CellPixels / zoom;
+  head.Kind = kind.Kind;
+  head.Colour = g.DocumentType == shell::DocumentTypeCodes::Script ? kScriptHeadColour : kHeadColour;
+  shell::AppendObjectWithoutUndo(head);
+
+  AppendLines(g.TermText, kind.Kind, kind.Colour, head.Id, markerX, markerY);
+  if (IsTaskBox(kind)) {
+    for (const LayerField &layer : kLayerFields) {
+      if (!(g.*layer.Text).isEmpty()) {
+        AppendLines(g.*layer.Text, layer.Kind, kind.Colour, head.Id, markerX, markerY);
+      }
+    }
+  }
+  EmptyFields();
+  KeepSpriteOnStow = 0;
+  ParkMarker(marker);
+  g.ActiveSpriteName.clear();
+  shell::EnterIdleMode();
 }
 
 void CommitActionBox() {

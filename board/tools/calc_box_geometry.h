@@ -1,0 +1,28 @@
+#pragma once
+// The calculation box's marker on the grid and the box's size in cells.
+#include <QString>
+#include <span>
+
+namespace board {
+
+// The marker's top-left corner snapped to the grid: x onto the nearest grid line, y onto
+// the nearest grid line less a fifth of a cell, so that the box's first text line, drawn a
+// fifth of a cell lower, starts on the line. (x, y) and the cell in canvas pixels.
+struct CalcBoxMarkerPlace {
+  float X = 0;
+  float Y = 0;
+};
+CalcBoxMarkerPlace SnapCalcBoxMarker(float x, float y, float cell);
+
+// Where a parked marker comes back: its home at the zoom, raised by a fifth of a cell.
+CalcBoxMarkerPlace CalcBoxAnchorFromHome(float homeX, float homeY, float zoom, float cell);
+
+// The box's size in cells over all its texts (lines separated by CR): the longest line in
+// characters, whatever the layer lays per cell, and the most lines, at least one.
+struct CalcBoxCells {
+  int Width = 0;
+  int Height = 1;
+};
+CalcBoxCells MeasureCalcBox(std::span<const QString> texts);
+
+} // namespace board

@@ -1,0 +1,244 @@
+// The calculation box's text drawn on a picture as the board's caller opens it: each
+// character through the text-drawing recorder with its place and colour, the frame and the
+// cursor read from the picture; the solution window's picture; the five layers.
+#include "arithmetic/host/calc_box_layout.h"
+#include "arithmetic/host/calc_box_text.h"
+#include "arithmetic/host/task_layer_text.h"
+#include "runtime/controls.h"
+#include "runtime/draw_target.h"
+#include "runtime/fonts.h"
+#include "runtime/images.h"
+#include "runtime/text_drawing.h"
+#include "runtime/windows.h"
+#include "shell/codes.h"
+#include "shell/global_state.h"
+#include "shell/numbers.h"
+#include "shell/object_kinds.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace arithmetic::host;
+using shell::Globals;
+namespace M = shell::WorkModeCodes;
+namespace K = shell::ObjectKindCodes;
+namespace F = shell::FontNumbers;
+
+constexpr int kPicture = 901;
+constexpr float kCell = 20;
+constexpr float kAnchorX = 100;
+constexpr float kAnchorY = 40;
+constexpr QRgb kRedRgb = 0xFFFF0000u;
+constexpr QRgb kMagentaRgb = 0xFFFF00FFu;
+
+struct Drawn {
+  QString Text;
+  int X;
+  int Y;
+  std::uint32_t Colour;
+};
+
+class CalcBoxText : public ::testing::Test {
+protected:
+  void SetUp() override {
+    shell::ResetGlobalState();
+    runtime::MakeFont(F::TaskLayerSmall, QStringLiteral("Courier New"), 7);
+    runtime::MakeFont(F::TaskLayerMedium, QStringLiteral("Courier New"), 11);
+    runtime::MakeFont(F::TaskLayerLarge, QStringLiteral("Courier New"), 18);
+    auto &g = Globals;
+    g.CellPixels = kCell;
+    g.ToolAnchorX = kAnchorX;
+    g.ToolAnchorY = kAnchorY;
+    g.QuickRedraw = 1;
+    g.CursorLayer = 4;
+    g.DocumentType = shell::DocumentTypeCodes::A4Landscape;
+    runtime::SetDrawnTextRecorder([this](const runtime::DrawnText &text) {
+      drawn_.push_back({text.Text, text.X, text.Y, text.TextColour & 0xFFFFFFu});
+    });
+    OpenPicture();
+  }
+  void TearDown() override {
+    runtime::SetDrawnTextRecorder({});
+    runtime::EndDrawing();
+    runtime::DisposeImage(kPicture);
+    runtime::CloseAppWindow(shell::WindowNumbers::SolutionBox);
+    shell::ResetGlobalState();
+  }
+  // A white picture with drawing begun on it, as the board's render opens its target.
+  static void OpenPicture() {
+    runtime::MakeImage(kPicture, 400, 200);
+    runtime::GetImageHandle(kPicture)->fill(Qt::white);
+    runtime::BeginDrawing(runtime::GetImageDrawTarget(kPicture));
+  }
+  static const QImage &Picture() { return *runtime::GetImageHandle(kPicture); }
+  // The leftmost column holding that colour, or -1.
+  static int LeftmostOf(const QImage &picture, QRgb colour) {
+    for (int x = 0; x < picture.width(); ++x) {
+      for (int y = 0; y < picture.height(); ++y) {
+        if (picture.pixel(x, y) == colour) {
+          return x;
+        }
+      }
+    }
+    return -1;
+  }
+  QString Texts() const {
+    QString texts;
+    for (const Drawn &d : drawn_) {
+      texts += d.Text;
+    }
+    return texts;
+  }
+  std::vector<int> Xs() const {
+    std::vector<int> xs;
+    for (const Drawn &d : drawn_) {
+      xs.push_back(d.X - static_cast<int>(kAnchorX));
+    }
+    return xs;
+  }
+
+  std::vector<Drawn> drawn_;
+};
+
+TEST_F(CalcBoxText, TheTypedTaskBoxSetsTheCommaOnTheLineAndTheResultBoxGivesItACell) {
+  struct Case {
+    const char *Name;
+    std::uint8_t Mode;
+    std::uint8_t Kind;
+    std::vector<int> Xs;
+    std::uint32_t Colour;
+  };
+  const Case cases[] = {
+      {"task box", M::TaskBoxEntry, M::TaskBoxEntry, {24, 44, 54, 64, 84, 104}, 0xFF0000},
+      {"result box", M::ResultBoxEntry, K::ResultBox, {24, 44, 64, 84, 104, 124}, 0x800080},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    drawn_.clear();
+    Globals.WorkMode = c.Mode;
+    Globals.CalcBoxField = 1;
+    Globals.TermText = QStringLiteral("12,5+3");
+    DrawCalcBoxText(0, 0, c.Kind);
+    EXPECT_EQ(Texts(), QStringLiteral("12,5+3"));
+    EXPECT_EQ(Xs(), c.Xs);
+    for (const Drawn &d : drawn_) {
+      EXPECT_EQ(d.Y, static_cast<int>(kAnchorY) + 4) << "a fifth of a cell below the marker's top";
+      EXPECT_EQ(d.Colour, c.Colour);
+    }
+  }
+}
+
+TEST_F(CalcBoxText, AnExplanationIsBlackAtHalfCellsAndAHeaderLineIsFramed) {
+  Globals.WorkMode = M::ResultBoxEntry;
+  Globals.CursorLayer = 0;
+  Globals.TermText = QStringLiteral("3+4") + QString::fromUtf16(kHeaderSentence);
+  DrawCalcBoxText(0, 0, K::ResultBox);
+  EXPECT_EQ(Texts(), QStringLiteral("3+4Die Aufgabe sieht jetzt so aus:")) << "the frame characters stay invisible";
+  ASSERT_GT(drawn_.size(), 4U);
+  EXPECT_EQ(drawn_[2].Colour, 0x800080U);
+  EXPECT_EQ(drawn_[3].Colour, 0U);
+  EXPECT_EQ(drawn_[4].X - drawn_[3].X, static_cast<int>(kCell / 2));
+  EXPECT_EQ(drawn_[3].X - drawn_[2].X, static_cast<int>(kCell));
+  EXPECT_EQ(LeftmostOf(Picture(), kMagentaRgb), static_cast<int>(kAnchorX + kCell)) << "the frame's left edge";
+}
+
+TEST_F(CalcBoxText, TheMainTextTurnsGreyWhileALayerIsTypedAndShowsNoCursor) {
+  Globals.WorkMode = M::TaskBoxEntry;
+  Globals.CalcBoxField = 6;
+  Globals.CursorLayer = 6;
+  Globals.TermText = QStringLiteral("7+8");
+  Globals.TypedTextCursor = 1;
+  DrawCalcBoxText(0, 0, M::TaskBoxEntry);
+  ASSERT_EQ(drawn_.size(), 3U);
+  for (const Drawn &d : drawn_) {
+    EXPECT_EQ(d.Colour, 0xC0C0C0U);
+  }
+  // The layer's own cursor bar stands at its start, left of the main text.
+  EXPECT_LT(LeftmostOf(Picture(), kRedRgb), drawn_[0].X);
+}
+
+TEST_F(CalcBoxText, AFullRenderDrawsEveryBoxBlueOrBlackOnAScriptPage) {
+  Globals.QuickRedraw = 0;
+  Globals.WorkMode = M::Idle;
+  Globals.TermText = QStringLiteral("3+4=7");
+  for (const auto &[script, colour] : {std::pair{false, 0xFF0000U}, std::pair{true, 0U}}) {
+    drawn_.clear();
+    Globals.DocumentType = script ? shell::DocumentTypeCodes::Script : shell::DocumentTypeCodes::A4Landscape;
+    DrawCalcBoxText(1, 0, K::ResultBox);
+    ASSERT_EQ(drawn_.size(), 5U);
+    EXPECT_EQ(drawn_[0].Colour, colour) << script;
+  }
+  EXPECT_EQ(LeftmostOf(Picture(), kRedRgb), -1) << "no cursor in a full render";
+}
+
+// The bar stands at the left edge of the place of the next character: right before the 5
+// whether the cursor is before or after the comma, which takes no cell.
+TEST_F(CalcBoxText, TheCursorStandsBeforeTheNextCharacter) {
+  struct Case {
+    int Cursor;
+    int Cells;
+  };
+  Globals.WorkMode = M::TaskBoxEntry;
+  Globals.CalcBoxField = 1;
+  Globals.TermText = QStringLiteral("12,5+3");
+  for (const Case c : {Case{2, 3}, Case{3, 3}, Case{6, 6}, Case{0, 1}}) {
+    OpenPicture();
+    Globals.TypedTextCursor = c.Cursor;
+    DrawCalcBoxText(0, 0, M::TaskBoxEntry);
+    const int inset = static_cast<int>(std::lround(kCell / 15));
+    EXPECT_EQ(LeftmostOf(Picture(), kRedRgb), static_cast<int>(kAnchorX) + inset + c.Cells * 20) << c.Cursor;
+  }
+}
+
+TEST_F(CalcBoxText, TheSolutionWindowHoldsItsLongestLineAtEveryZoom) {
+  Globals.WorkMode = M::SolutionPathDrawing;
+  Globals.TermText = QStringLiteral("3+4\u00B75=\r 3+20=\u00C0Punkt vor Strich\u00C1\r    =23");
+  for (const float cell : {18.9F, 37.8F}) {
+    SCOPED_TRACE(cell);
+    drawn_.clear();
+    Globals.CellPixels = cell;
+    DrawCalcBoxText(0, 0, K::SolutionBox);
+    const QImage *picture = runtime::GetImageHandle(shell::ImageNumbers::CalcBoxPicture);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(runtime::GetWindowClientWidth(shell::WindowNumbers::SolutionBox), picture->width());
+    EXPECT_EQ(runtime::GetWindowClientHeight(shell::WindowNumbers::SolutionBox), picture->height());
+    EXPECT_EQ(Globals.ToolAnchorX, kAnchorX) << "the box on the board keeps its place";
+    EXPECT_EQ(runtime::CurrentDrawTarget(), runtime::GetImageDrawTarget(kPicture))
+        << "the caller's output is open again";
+    runtime::BeginDrawing(runtime::GetImageDrawTarget(shell::ImageNumbers::CalcBoxPicture));
+    for (const Drawn &d : drawn_) {
+      EXPECT_LE(d.X + runtime::MeasureTextWidth(d.Text), picture->width()) << d.Text.toStdString();
+      EXPECT_LE(d.Y + runtime::MeasureTextHeight(d.Text), picture->height()) << d.Text.toStdString();
+    }
+    OpenPicture();
+  }
+}
+
+// While the task box is typed, the main text draws the five layers after it.
+TEST_F(CalcBoxText, TheTypedTaskBoxDrawsItsLayersAndAStoredRecordOnlyItsOwn) {
+  Globals.WorkMode = M::TaskBoxEntry;
+  Globals.CalcBoxField = 1;
+  Globals.TermText = QStringLiteral("a");
+  Globals.TwoPerCellText = QStringLiteral("b");
+  Globals.LargeCharText = QStringLiteral("c");
+  Globals.LargeLoweredText = QStringLiteral("d");
+  Globals.ThreePerCellText = QStringLiteral("e");
+  Globals.FractionBarText = QStringLiteral("_");
+  DrawCalcBoxText(0, 0, M::TaskBoxEntry);
+  EXPECT_EQ(Texts(), QStringLiteral("abcde_"));
+
+  drawn_.clear();
+  Globals.WorkMode = M::Idle;
+  Globals.QuickRedraw = 0;
+  for (const auto layer : {DrawTaskLayerTwoPerCell, DrawTaskLayerLarge, DrawTaskLayerLargeLowered,
+                           DrawTaskLayerThreePerCell}) {
+    layer(1, 0, K::TaskBoxLayer5);
+  }
+  DrawTaskLayerFractionBars(1, 0, K::TaskBoxLayer5);
+  EXPECT_TRUE(drawn_.empty()) << "kind 47 reaches only the fraction bars, which draw only as variant 2";
+  DrawTaskLayerFractionBars(2, 0, K::TaskBoxLayer5);
+  EXPECT_EQ(Texts(), QStringLiteral("_"));
+}
+
+} // namespace
