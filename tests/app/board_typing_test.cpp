@@ -96,9 +96,14 @@ protected:
       seams.append(QStringLiteral("PickObjectAtCursor"));
     }
     for (const QString &seam : runtime::SeamsHit()) {
-      if (seam == "StartWrittenCalculation" || seam == "ShowSolutionPath") {
+      if (seam == "StartWrittenCalculation") {
         seams.append(seam);
       }
+    }
+    // The solution path is drawn into the solution window, which it opens.
+    if (runtime::IsWindowValid(shell::WindowNumbers::SolutionBox)) {
+      seams.append(QStringLiteral("ShowSolutionPath"));
+      runtime::CloseAppWindow(shell::WindowNumbers::SolutionBox);
     }
     return seams;
   }
@@ -108,8 +113,8 @@ protected:
     BuiltMainWindowTest::TearDown();
   }
 
-  // The quick redraw of a calc-box mode draws the box text.
-  static bool Redrawn() { return runtime::SeamsHit().contains(QStringLiteral("DrawCalcBoxText")); }
+  // The quick redraw of a calc-box mode draws on the board canvas.
+  static bool Redrawn() { return !runtime::TakeCanvasDamage(shell::ControlNumbers::BoardCanvas).empty(); }
 };
 
 // The text of a task-box field, or of the term in the other modes.
@@ -185,7 +190,7 @@ TEST_F(BoardTyping, TypedCharactersGoToTheTextOfTheModeAndFieldAndRedrawTheBoard
     FieldText(c.Mode, c.Field).clear();
     FieldCursor(c.Mode, c.Field) = 0;
     Globals.QuickRedraw = 0;
-    runtime::ClearSeamsHit();
+    runtime::TakeCanvasDamage(shell::ControlNumbers::BoardCanvas);
     Type(c.Typed);
     EXPECT_EQ(FieldText(c.Mode, c.Field), c.Expected);
     EXPECT_EQ(FieldCursor(c.Mode, c.Field), c.Expected.size());

@@ -266,9 +266,9 @@ std::vector<ItemCase> LayerAndScriptCases() {
                      Globals.BackupFolder = BackupFolder();
                      QDir().mkpath(BackupFolder());
                    },
-                   {QStringLiteral("ActivateCalcBoxTool(%1)").arg(C::TaskBoxButton)},
+                   {},
                    [] {
-                     EXPECT_EQ(Globals.WorkMode, Modes::Idle);
+                     EXPECT_EQ(Globals.WorkMode, Modes::TaskBoxEntry) << "the task box started";
                      EXPECT_EQ(Globals.ScriptElementKind, shell::ScriptElementKinds::Task);
                      EXPECT_EQ(QDir(BackupFolder()).entryList({QStringLiteral("*.smb")}).size(), 1)
                          << "a restore point first";

@@ -435,7 +435,6 @@ TEST_F(ScriptControls, WithoutChaptersOnlyTheChapterButtonPlacesAnElement) {
     DeliverControl(Windows::Main, button);
     EXPECT_EQ(TakeDialogs(), QStringList{warning});
     EXPECT_FALSE(Hit("StartTextboxTool"));
-    EXPECT_FALSE(Hit("ActivateCalcBoxTool"));
     EXPECT_EQ(Globals.WorkMode, shell::WorkModeCodes::NoTool);
   }
   runtime::ClearSeamsHit();

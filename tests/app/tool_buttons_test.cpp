@@ -56,9 +56,9 @@ const ButtonCase kButtons[] = {
     {C::LineSeriesButton, nullptr, false, true, 9},
     {C::SingleLineButton, nullptr, false, true, 9},
     {C::CurveSeriesButton, nullptr, false, true, 9},
-    {C::TaskBoxButton, "ActivateCalcBoxTool", true, true, 9},
-    {C::ResultBoxButton, "ActivateCalcBoxTool", true, true, 9},
-    {C::ActionBoxButton, "ActivateCalcBoxTool", true, true, 9},
+    {C::TaskBoxButton, nullptr, true, true, 9},
+    {C::ResultBoxButton, nullptr, true, true, 9},
+    {C::ActionBoxButton, nullptr, true, true, 9},
 };
 
 class ToolButtons : public MainWindowTest {

@@ -72,16 +72,20 @@ TEST_F(SheetFrameTest, PendingBoxTextIsDrawnOnceAndCleared) {
     std::uint8_t Mode;
     bool Drawn;
   };
+  QStringList drawn;
+  runtime::SetDrawnTextRecorder([&drawn](const runtime::DrawnText &text) { drawn << text.Text; });
   for (const Case &c : {Case{1, true}, Case{2, true}, Case{0, false}}) {
-    runtime::ClearSeamsHit();
+    drawn.clear();
     shell::Globals.PendingBoxTextMode = c.Mode;
-    shell::Globals.BoxKind = 37;
+    shell::Globals.BoxKind = shell::ObjectKindCodes::TaskBox;
+    shell::Globals.TermText = QStringLiteral("7");
     Render(D::A4Landscape, P::Millimetre);
-    EXPECT_EQ(runtime::SeamsHit().contains(QStringLiteral("DrawCalcBoxText")), c.Drawn) << int(c.Mode);
+    EXPECT_EQ(drawn.contains(QStringLiteral("7")), c.Drawn) << int(c.Mode);
     EXPECT_EQ(shell::Globals.PendingBoxTextMode, 0) << int(c.Mode);
-    EXPECT_EQ(shell::Globals.BoxKind, c.Drawn ? 0 : 37) << int(c.Mode);
+    EXPECT_EQ(shell::Globals.BoxKind, c.Drawn ? 0 : shell::ObjectKindCodes::TaskBox) << int(c.Mode);
     EXPECT_EQ(Pixel(60, 90), kBlack) << "the frame is drawn all the same";
   }
+  runtime::SetDrawnTextRecorder({});
 }
 
 TEST_F(SheetFrameTest, RubberBandSpansPressAndMousePointsInEitherDirection) {

@@ -1,6 +1,6 @@
 // The aids of a written multiplication as a pupil calls them: the times table and the math
-// kit from the aid bar beside the Actionbox. The Actionbox is not built yet, so this waits
-// for it.
+// kit from the aid bar beside the Actionbox. The written calculation is not built yet, so
+// this waits for it.
 #include "tests/tools/program_scenario_fixture.h"
 
 namespace {
@@ -32,7 +32,7 @@ TEST_F(ProgramScenario, TheTimesTableAndTheMathKitShowTheStepOfAWrittenMultiplic
                                        "button 414\n"
                                        "type 47x6=\n");
   const RunResult opened = Run(start + QStringLiteral("dump seams seams.txt\nquit\nanswer no\n"));
-  SKIP_WHILE_WAITING_FOR("ActivateCalcBoxTool", opened, ReadProgramFile(QStringLiteral("seams.txt")));
+  SKIP_WHILE_WAITING_FOR("StartWrittenCalculation", opened, ReadProgramFile(QStringLiteral("seams.txt")));
 
   const QString table = SnapshotPath(QStringLiteral("table"));
   const QString kit = SnapshotPath(QStringLiteral("kit"));

@@ -1,6 +1,6 @@
 // Typing a term into a result box as a pupil does: the text and calculation bar from the
 // menu "Werkzeugleisten", the box tool from its button, a click on the sheet, the term typed
-// with its "=". The box tool is not built yet, so these wait for it.
+// with its "=".
 #include "tests/tools/program_scenario_fixture.h"
 
 namespace {
@@ -22,11 +22,10 @@ TEST_F(ProgramScenario, ATermTypedIntoTheResultBoxShowsItsResultLine) {
                                            "canvas up 200 200\n"
                                            "type 3+4x(5-2)=\n"
                                            "snap canvas %1\n"
-                                           "dump seams seams.txt\n"
                                            "quit\n"
                                            "answer no\n")
                                 .arg(snapshot));
-  SKIP_WHILE_WAITING_FOR("ActivateCalcBoxTool", run, ReadProgramFile(QStringLiteral("seams.txt")));
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
   EXPECT_FALSE(QImage(snapshot).isNull());
 }
 
@@ -43,12 +42,11 @@ TEST_F(ProgramScenario, ANegativeTaskInTheResultBoxIsRefused) {
                                            "canvas up 200 200\n"
                                            "type -3+4=\n"
                                            "answer ok\n"
-                                           "dump seams seams.txt\n"
                                            "dump dialogs dialogs.txt\n"
                                            "dump objects objects.txt\n"
                                            "quit\n"
                                            "answer no\n"));
-  SKIP_WHILE_WAITING_FOR("ActivateCalcBoxTool", run, ReadProgramFile(QStringLiteral("seams.txt")));
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
   const QString dialogs = QString::fromUtf8(ReadProgramFile(QStringLiteral("dialogs.txt")));
   EXPECT_TRUE(dialogs.contains(QStringLiteral("Ergebnis")));
   EXPECT_TRUE(dialogs.contains(QStringLiteral("Keine negativen Zahlen erlaubt!")));

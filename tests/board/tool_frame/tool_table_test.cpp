@@ -335,13 +335,14 @@ const CommitCase kCommitCases[] = {
     {"new money piece", M::MoneyBox, Nothing, {"CommitMoneyPiece"}},
     {"repositioned selection", M::SelectionFrame, Repositioning, {"EnterIdleMode"}},
     {"pasted selection", M::SelectionFrame, Nothing, {"EnterIdleMode"}},
-    {"task box, main field", M::TaskBoxEntry, MainField, {"CommitCalcBox"}},
-    {"task box, a layer text", M::TaskBoxEntry, LayerText, {"CommitCalcBox"}},
+    {"task box, main field", M::TaskBoxEntry, MainField, {"EnterIdleMode", "box written"}},
+    {"task box, a layer text", M::TaskBoxEntry, LayerText, {"EnterIdleMode", "box written"}},
     {"task box, empty", M::TaskBoxEntry, Nothing, {}, true},
-    {"solution field", M::SolutionPathDrawing, SolutionField, {"CommitCalcBox"}},
+    {"solution field", M::SolutionPathDrawing, SolutionField, {"EnterIdleMode", "box written"}},
     {"solution, empty", M::SolutionPathDrawing, Nothing, {}, true},
-    {"new result box after an eraser start", M::ResultBoxEntry, ResultFieldNewBox, {"CommitCalcBox"}},
-    {"result box with a term", M::ResultBoxEntry, ResultTerm, {"CommitCalcBox"}},
+    {"new result box after an eraser start", M::ResultBoxEntry, ResultFieldNewBox,
+     {"EnterIdleMode", "box written"}},
+    {"result box with a term", M::ResultBoxEntry, ResultTerm, {"EnterIdleMode", "box written"}},
     {"result box, empty", M::ResultBoxEntry, Nothing, {}, true},
     {"new action box after an eraser start", M::WrittenArithmetic, StaleMoveFlag, {"CommitActionBox"}},
     {"eraser", M::ObjectSearch, Nothing, {}},
@@ -371,6 +372,14 @@ TEST_F(CommitToolAction, CallsTheCommitOfTheWorkingModeWithTheUndoItemsAndTheBut
       runtime::QueueButtonAnswer(runtime::ResultOk);
     }
     TakeReached();
+    const auto boxHeads = [] {
+      return std::ranges::count_if(shell::ObjectList, [](const shell::DrawingObject &r) {
+        namespace BoxKinds = shell::ObjectKindCodes;
+        return r.Id == r.GroupId && (r.Kind == BoxKinds::TaskBox || r.Kind == BoxKinds::ResultBox ||
+                                     r.Kind == BoxKinds::SolutionBox || r.Kind == BoxKinds::ActionBox);
+      });
+    };
+    const auto headsBefore = boxHeads();
 
     board::CommitToolAction();
 
@@ -381,6 +390,9 @@ TEST_F(CommitToolAction, CallsTheCommitOfTheWorkingModeWithTheUndoItemsAndTheBut
           return r.Suppressed == shell::UndoMarkers::ObjectAdded;
         })) {
       reached.append(QStringLiteral("recorded as added"));
+    }
+    if (boxHeads() > headsBefore) {
+      reached.append(QStringLiteral("box written"));
     }
     runtime::EmptyList(shell::UndoList);
     EXPECT_EQ(reached, c.Reached);
