@@ -1,8 +1,8 @@
 #include "app/script_controls.h"
 
-#include "board/tools/calc_box.h"
 #include "board/render/board_redraw.h"
 #include "board/render/script_object_drawing.h"
+#include "board/tools/calc_box.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
 #include "runtime/dialogs.h"

@@ -1,8 +1,8 @@
 #include "app/tool_button_rows.h"
 
 #include "app/idle_mode.h"
-#include "board/tools/calc_box.h"
 #include "board/board_globals.h"
+#include "board/tools/calc_box.h"
 #include "board/tools/compass.h"
 #include "board/tools/curve.h"
 #include "board/tools/dimension_line.h"

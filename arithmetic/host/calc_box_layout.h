@@ -125,7 +125,7 @@ struct TaskLayerRule {
   double CursorBaseX;
   bool CursorBaseRounded;
   double CursorStepX;
-  int CursorDrop;          // pixels below the line's top
+  int CursorDrop;           // pixels below the line's top
   bool CursorHeightBySpace; // else two cells
 };
 
@@ -152,7 +152,8 @@ struct LayerFrame {
 };
 
 int TaskLayerPitch(const TaskLayerRule &rule, const LayerFrame &frame);
-std::vector<LayerGlyph> LayOutTaskLayer(const TaskLayerRule &rule, const QString &text, const LayerFrame &frame);
+std::vector<LayerGlyph> LayOutTaskLayer(const TaskLayerRule &rule, const QString &text,
+                                        const LayerFrame &frame);
 // The layer's cursor bar, none when the cursor lies beyond the text.
 std::optional<QRect> TaskLayerCursorBar(const TaskLayerRule &rule, const QString &text, int cursor,
                                         const LayerFrame &frame);

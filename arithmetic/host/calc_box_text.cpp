@@ -139,9 +139,8 @@ void DrawCalcBoxText(std::uint8_t mode, std::uint8_t highlight, std::uint8_t kin
     return;
   }
   runtime::SetDrawingFont(runtime::GetFontHandle(shell::FontNumbers::TaskLayerMedium));
-  const std::uint32_t colour =
-      CalcBoxTextColour({kind, highlight == 1, g.QuickRedraw == 1, g.CursorLayer,
-                         g.DocumentType == shell::DocumentTypeCodes::Script});
+  const std::uint32_t colour = CalcBoxTextColour({kind, highlight == 1, g.QuickRedraw == 1, g.CursorLayer,
+                                                  g.DocumentType == shell::DocumentTypeCodes::Script});
   DrawMainText(lines, ChooseCalcBoxLayout(mode, g.WorkMode), colour, solutionWindow);
   if (solutionWindow) {
     runtime::EndDrawing();

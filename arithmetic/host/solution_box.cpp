@@ -60,7 +60,8 @@ void FitSolutionWindow(int width, int height) {
     runtime::SetControlBounds(kSolutionPicture, 0, 0, width, height);
   }
   if (runtime::IsWindowValid(W::SolutionBox)) {
-    runtime::SetWindowBounds(W::SolutionBox, runtime::kKeepCoordinate, runtime::kKeepCoordinate, width, height);
+    runtime::SetWindowBounds(W::SolutionBox, runtime::kKeepCoordinate, runtime::kKeepCoordinate, width,
+                             height);
   }
 }
 
@@ -73,11 +74,17 @@ void ShowSolutionPicture(int image) {
 void ShowSolutionPath() {
   auto &g = Globals;
   OpenSolutionWindow();
+  // The path goes through the box's text; the box gets its text and cursor back, so that
+  // the cursor never stands beyond its text.
+  const QString boxText = g.TermText;
+  const std::int32_t boxCursor = g.TypedTextCursor;
   g.TermText = BuildSolutionPathText(kLastStepGroup);
   g.TypedTextCursor = static_cast<std::int32_t>(g.TermText.size());
   g.WorkMode = shell::WorkModeCodes::SolutionPathDrawing;
   DrawCalcBoxText(kLayoutByMode, kNotPicked, shell::ObjectKindCodes::SolutionBox);
   g.WorkMode = shell::WorkModeCodes::ResultBoxEntry;
+  g.TermText = boxText;
+  g.TypedTextCursor = boxCursor;
   ShowIfBuilt(C::SolutionPathButton);
   ShowIfBuilt(C::CalcButtonColumn);
   if (runtime::IsControlValid(C::CalcButtonColumn)) {

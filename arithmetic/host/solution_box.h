@@ -3,8 +3,8 @@
 namespace arithmetic::host {
 
 // Draws the solution path of the last evaluation into the solution box window, which stays
-// hidden until the "Lösungsbox" button shows it, and offers that button. Leaves the path in
-// TermText with the cursor at its end; the caller puts its own text back.
+// hidden until the "Lösungsbox" button shows it, and offers that button. The box's text and
+// cursor (TermText, TypedTextCursor) are as they were.
 void ShowSolutionPath();
 
 // Opens the solution box window anew, hidden, with its empty picture; it replaces whatever

@@ -68,8 +68,8 @@ void DrawTaskLayerTwoPerCell(std::uint8_t mode, std::uint8_t highlight, std::uin
 }
 
 void DrawTaskLayerLargeLowered(std::uint8_t mode, std::uint8_t highlight, std::uint8_t kind) {
-  DrawLayer({TaskLayer::LargeLowered, &GlobalState::LargeLoweredText, &GlobalState::LoweredLetterCursor}, mode,
-            highlight, kind);
+  DrawLayer({TaskLayer::LargeLowered, &GlobalState::LargeLoweredText, &GlobalState::LoweredLetterCursor},
+            mode, highlight, kind);
 }
 
 void DrawTaskLayerThreePerCell(std::uint8_t mode, std::uint8_t highlight, std::uint8_t kind) {

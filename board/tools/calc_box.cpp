@@ -77,25 +77,33 @@ struct CalcBoxStart {
 constexpr std::array kCalcBoxStarts{
     CalcBoxStart{C::TaskBoxButton, 1, M::TaskBoxEntry, Images::TaskBox, help::HelpPlace::TaskBoxTool},
     CalcBoxStart{C::ResultBoxButton, 2, M::ResultBoxEntry, Images::ResultBox, help::HelpPlace::ResultBoxTool},
-    CalcBoxStart{C::ActionBoxButton, 3, M::ActionBoxTaskEntry, Images::ActionBox, help::HelpPlace::ActionBoxTool},
+    CalcBoxStart{C::ActionBoxButton, 3, M::ActionBoxTaskEntry, Images::ActionBox,
+                 help::HelpPlace::ActionBoxTool},
 };
 
 // The modes in which a box tool is still set up: starting a box tool again only shows its
 // button pressed.
-constexpr std::array<std::uint8_t, 5> kBoxModes{M::TaskBoxEntry, M::SolutionPathDrawing, M::ActionBoxTaskEntry,
-                                                M::ResultBoxEntry, M::LayerMove};
+constexpr std::array<std::uint8_t, 5> kBoxModes{M::TaskBoxEntry, M::SolutionPathDrawing,
+                                                M::ActionBoxTaskEntry, M::ResultBoxEntry, M::LayerMove};
 // The modes of the three box tools, whose start leaves a marker behind.
-constexpr std::array<std::uint8_t, 3> kBoxToolModes{M::TaskBoxEntry, M::ActionBoxTaskEntry, M::ResultBoxEntry};
+constexpr std::array<std::uint8_t, 3> kBoxToolModes{M::TaskBoxEntry, M::ActionBoxTaskEntry,
+                                                    M::ResultBoxEntry};
 
 // The layer buttons of the task box: the main text's first, shown at every grade.
 constexpr int kMainTextButton = C::CharAreaOneButton;
-constexpr std::array kFurtherLayerButtons{C::CharAreaTwoButton, C::CharAreaLargeButton, C::CharAreaLoweredButton,
-                                          C::CharAreaThreeButton, C::CharAreaFractionButton};
+constexpr std::array kFurtherLayerButtons{C::CharAreaTwoButton, C::CharAreaLargeButton,
+                                          C::CharAreaLoweredButton, C::CharAreaThreeButton,
+                                          C::CharAreaFractionButton};
 
 // The object-control window's controls a box tool shows.
-constexpr std::array kBoxObjectControls{C::StepMoveLeft, C::StepMoveUp,    C::StepMoveDown,
-                                        C::StepMoveRight, C::StepLabel,    C::MoveToLastClickButton,
-                                        C::ObjectControlApplyButton,       C::StepMovePad};
+constexpr std::array kBoxObjectControls{C::StepMoveLeft,
+                                        C::StepMoveUp,
+                                        C::StepMoveDown,
+                                        C::StepMoveRight,
+                                        C::StepLabel,
+                                        C::MoveToLastClickButton,
+                                        C::ObjectControlApplyButton,
+                                        C::StepMovePad};
 
 // The object kind and the colour of the line records by CalcBoxField.
 struct CalcBoxKind {
@@ -104,10 +112,10 @@ struct CalcBoxKind {
   shell::Colour32 Colour; // 0x00BBGGRR
 };
 constexpr std::array kCalcBoxKinds{
-    CalcBoxKind{1, K::TaskBox, 0xFF0000},    CalcBoxKind{5, K::TaskBox, 0xFF0000},
-    CalcBoxKind{6, K::TaskBox, 0xFF0000},    CalcBoxKind{7, K::TaskBox, 0xFF0000},
-    CalcBoxKind{8, K::TaskBox, 0xFF0000},    CalcBoxKind{9, K::TaskBox, 0xFF0000},
-    CalcBoxKind{2, K::ResultBox, 0x800080},  CalcBoxKind{4, K::SolutionBox, 0x8000},
+    CalcBoxKind{1, K::TaskBox, 0xFF0000},   CalcBoxKind{5, K::TaskBox, 0xFF0000},
+    CalcBoxKind{6, K::TaskBox, 0xFF0000},   CalcBoxKind{7, K::TaskBox, 0xFF0000},
+    CalcBoxKind{8, K::TaskBox, 0xFF0000},   CalcBoxKind{9, K::TaskBox, 0xFF0000},
+    CalcBoxKind{2, K::ResultBox, 0x800080}, CalcBoxKind{4, K::SolutionBox, 0x8000},
     CalcBoxKind{3, K::ActionBox, 0},
 };
 constexpr shell::Colour32 kHeadColour = 0xFF0000;
@@ -242,7 +250,8 @@ void ShowStatus(int icon) {
 // new one is put there, snapped onto the grid.
 void PlaceMarker(const CalcBoxStart &start) {
   auto &g = Globals;
-  if (const auto old = FindFirstSprite(shell::BoardSprites, Names::CalcBox); old != shell::BoardSprites.end()) {
+  if (const auto old = FindFirstSprite(shell::BoardSprites, Names::CalcBox);
+      old != shell::BoardSprites.end()) {
     const CalcBoxMarkerPlace anchor =
         CalcBoxAnchorFromHome(old->HomeX, old->HomeY, static_cast<float>(g.ZoomFactor), g.CellPixels);
     g.ToolAnchorX = anchor.X;
@@ -395,7 +404,7 @@ void CommitCalcBox() {
   shell::BoardSprite *marker = shell::SelectBoardSprite(shell::BoardSprites, Names::CalcBox);
   const float markerX = marker != nullptr ? marker->X : g.ToolAnchorX;
   const float markerY = marker != nullptr ? marker->Y : g.ToolAnchorY;
-  const std::array texts{g.TermText,       g.LargeCharText,    g.TwoPerCellText,
+  const std::array texts{g.TermText,         g.LargeCharText,    g.TwoPerCellText,
                          g.LargeLoweredText, g.ThreePerCellText, g.FractionBarText};
   const CalcBoxCells cells = MeasureCalcBox(texts);
   const auto zoom = static_cast<float>(g.ZoomFactor);

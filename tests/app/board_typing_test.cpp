@@ -190,6 +190,7 @@ TEST_F(BoardTyping, TypedCharactersGoToTheTextOfTheModeAndFieldAndRedrawTheBoard
     FieldText(c.Mode, c.Field).clear();
     FieldCursor(c.Mode, c.Field) = 0;
     Globals.QuickRedraw = 0;
+    Globals.CursorLayer = 4; // as the box tools start: the main text's cursor shows
     runtime::TakeCanvasDamage(shell::ControlNumbers::BoardCanvas);
     Type(c.Typed);
     EXPECT_EQ(FieldText(c.Mode, c.Field), c.Expected);

@@ -107,7 +107,8 @@ TEST_F(ToolButtons, EachButtonPreparesTheMenuAndUndoThenCallsItsStarter) {
       EXPECT_TRUE(runtime::SeamsHit().contains(QString::fromLatin1(c.Starter))) << c.Starter;
     }
   }
-  EXPECT_EQ(Globals.WorkMode, shell::WorkModeCodes::Idle) << "after the cursor button";
+  EXPECT_EQ(Globals.WorkMode, shell::WorkModeCodes::ActionBoxTaskEntry)
+      << "the last button starts the Actionbox";
 }
 
 TEST_F(ToolButtons, TheCursorButtonEndsInIdleAndTheFillButtonStartsTheFillTool) {

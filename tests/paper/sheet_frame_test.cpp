@@ -4,6 +4,9 @@
 #include "paper/sheet_background.h"
 #include "paper/sheet_frame.h"
 #include "runtime/core/seams.h"
+#include "runtime/fonts.h"
+#include "runtime/text_drawing.h"
+#include "shell/object_kinds.h"
 #include "tests/paper/paper_fixture.h"
 
 namespace {
@@ -72,6 +75,7 @@ TEST_F(SheetFrameTest, PendingBoxTextIsDrawnOnceAndCleared) {
     std::uint8_t Mode;
     bool Drawn;
   };
+  runtime::MakeFont(shell::FontNumbers::TaskLayerMedium, QStringLiteral("Courier New"), 11);
   QStringList drawn;
   runtime::SetDrawnTextRecorder([&drawn](const runtime::DrawnText &text) { drawn << text.Text; });
   for (const Case &c : {Case{1, true}, Case{2, true}, Case{0, false}}) {
@@ -86,6 +90,7 @@ TEST_F(SheetFrameTest, PendingBoxTextIsDrawnOnceAndCleared) {
     EXPECT_EQ(Pixel(60, 90), kBlack) << "the frame is drawn all the same";
   }
   runtime::SetDrawnTextRecorder({});
+  runtime::DisposeFont(shell::FontNumbers::TaskLayerMedium);
 }
 
 TEST_F(SheetFrameTest, RubberBandSpansPressAndMousePointsInEitherDirection) {

@@ -140,8 +140,8 @@ TEST(CalcBoxLayout, MainTextColours) {
 // Each character one cell from the inset on, the explanations half cells: the picture holds
 // the longest line with a margin on both sides at every zoom.
 TEST(CalcBoxLayout, TheSolutionPictureHoldsItsLongestLine) {
-  const QStringList lines = {QStringLiteral("3+4\u00B75="), QStringLiteral("3+20=\u00C0Punkt vor Strich\u00C1"),
-                             QStringLiteral("   =23")};
+  const QStringList lines = {QStringLiteral("3+4\u00B75="),
+                             QStringLiteral("3+20=\u00C0Punkt vor Strich\u00C1"), QStringLiteral("   =23")};
   for (const double cell : {18.9, 37.8}) {
     const QSize size = SolutionPictureSize(lines, cell, 10);
     for (const QString &line : lines) {
@@ -217,7 +217,8 @@ TEST(TaskLayers, OnlyTheFractionBarsTakeTheirOwnKind) {
                               TaskLayer::ThreePerCell, TaskLayer::FractionBars};
   for (const TaskLayer layer : layers) {
     SCOPED_TRACE(static_cast<int>(layer));
-    for (const int kind : {int{M::TaskBoxEntry}, int{K::TaskBox}, int{K::TaskBoxLayer1}, int{K::TaskBoxLayer4}}) {
+    for (const int kind :
+         {int{M::TaskBoxEntry}, int{K::TaskBox}, int{K::TaskBoxLayer1}, int{K::TaskBoxLayer4}}) {
       EXPECT_TRUE(TaskLayerAcceptsKind(layer, kind)) << kind;
     }
     EXPECT_EQ(TaskLayerAcceptsKind(layer, K::TaskBoxLayer5), layer == TaskLayer::FractionBars);

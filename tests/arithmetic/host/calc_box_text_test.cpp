@@ -134,13 +134,15 @@ TEST_F(CalcBoxText, AnExplanationIsBlackAtHalfCellsAndAHeaderLineIsFramed) {
   Globals.CursorLayer = 0;
   Globals.TermText = QStringLiteral("3+4") + QString::fromUtf16(kHeaderSentence);
   DrawCalcBoxText(0, 0, K::ResultBox);
-  EXPECT_EQ(Texts(), QStringLiteral("3+4Die Aufgabe sieht jetzt so aus:")) << "the frame characters stay invisible";
+  EXPECT_EQ(Texts(), QStringLiteral("3+4Die Aufgabe sieht jetzt so aus:"))
+      << "the frame characters stay invisible";
   ASSERT_GT(drawn_.size(), 4U);
   EXPECT_EQ(drawn_[2].Colour, 0x800080U);
   EXPECT_EQ(drawn_[3].Colour, 0U);
   EXPECT_EQ(drawn_[4].X - drawn_[3].X, static_cast<int>(kCell / 2));
   EXPECT_EQ(drawn_[3].X - drawn_[2].X, static_cast<int>(kCell));
-  EXPECT_EQ(LeftmostOf(Picture(), kMagentaRgb), static_cast<int>(kAnchorX + kCell)) << "the frame's left edge";
+  EXPECT_EQ(LeftmostOf(Picture(), kMagentaRgb), static_cast<int>(kAnchorX + kCell))
+      << "the frame's left edge";
 }
 
 TEST_F(CalcBoxText, TheMainTextTurnsGreyWhileALayerIsTypedAndShowsNoCursor) {
@@ -231,8 +233,8 @@ TEST_F(CalcBoxText, TheTypedTaskBoxDrawsItsLayersAndAStoredRecordOnlyItsOwn) {
   drawn_.clear();
   Globals.WorkMode = M::Idle;
   Globals.QuickRedraw = 0;
-  for (const auto layer : {DrawTaskLayerTwoPerCell, DrawTaskLayerLarge, DrawTaskLayerLargeLowered,
-                           DrawTaskLayerThreePerCell}) {
+  for (const auto layer :
+       {DrawTaskLayerTwoPerCell, DrawTaskLayerLarge, DrawTaskLayerLargeLowered, DrawTaskLayerThreePerCell}) {
     layer(1, 0, K::TaskBoxLayer5);
   }
   DrawTaskLayerFractionBars(1, 0, K::TaskBoxLayer5);

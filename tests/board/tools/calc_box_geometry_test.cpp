@@ -1,10 +1,9 @@
 // The calculation box's marker on the grid and the box's size in cells.
 #include "board/tools/calc_box_geometry.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -16,9 +15,8 @@ TEST(CalcBoxGeometry, TheMarkerSnapsAFifthOfACellAboveAGridLine) {
     float SnappedX, SnappedY;
   };
   const Case cases[] = {
-      {103.7F, 61.2F, 20, 100, 56},    {111, 71, 20, 120, 76},
-      {130, 95, 40, 120, 72},          {150, 95, 80, 160, 64},
-      {0, 0, 18.9F, 0, -3.78F},
+      {103.7F, 61.2F, 20, 100, 56}, {111, 71, 20, 120, 76},   {130, 95, 40, 120, 72},
+      {150, 95, 80, 160, 64},       {0, 0, 18.9F, 0, -3.78F},
   };
   for (const Case &c : cases) {
     const board::CalcBoxMarkerPlace place = board::SnapCalcBoxMarker(c.X, c.Y, c.Cell);

@@ -161,8 +161,8 @@ TEST_F(CalcBoxTool, EachStartEmptiesTheFieldsBindsTheKeysAndShowsItsHelpPage) {
                                 &g.ThreePerCellText, &g.FractionBarText}) {
       EXPECT_TRUE(text->isEmpty());
     }
-    for (const int cursor : {g.TypedTextCursor, g.LargeLetterCursor, g.TwoPerCellCursor, g.LoweredLetterCursor,
-                             g.ThreePerCellCursor, g.FractionBarCursor}) {
+    for (const int cursor : {g.TypedTextCursor, g.LargeLetterCursor, g.TwoPerCellCursor,
+                             g.LoweredLetterCursor, g.ThreePerCellCursor, g.FractionBarCursor}) {
       EXPECT_EQ(cursor, 0);
     }
     EXPECT_TRUE(runtime::GetControlText(C::HelpView).endsWith(QString::fromUtf8(c.Page)))
