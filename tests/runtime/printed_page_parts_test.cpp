@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr int kPageWidth = 900;
-constexpr int kPageHeight = 600;
-constexpr QRgb kWhite = 0xFFFFFFFFu;
-constexpr QRgb kInk = 0xFF402010u;
+constexpr int kPartsPageWidth = 900;
+constexpr int kPartsPageHeight = 600;
+constexpr QRgb kBlankPaper = 0xFFFFFFFFu;
+constexpr QRgb kPartInk = 0xFF402010u;
 
 struct PageCase {
   const char *Name;
@@ -23,14 +23,14 @@ struct PageCase {
 };
 
 QImage WhitePage() {
-  QImage page(kPageWidth, kPageHeight, QImage::Format_RGB32);
-  page.fill(kWhite);
+  QImage page(kPartsPageWidth, kPartsPageHeight, QImage::Format_RGB32);
+  page.fill(kBlankPaper);
   return page;
 }
 
 void Frame(QImage &page) {
   QPainter painter(&page);
-  painter.setPen(QColor::fromRgb(kInk));
+  painter.setPen(QColor::fromRgb(kPartInk));
   painter.drawRect(page.rect().adjusted(0, 0, -1, -1));
 }
 
@@ -47,7 +47,7 @@ const std::vector<PageCase> &PageCases() {
       {"one dot in each corner",
        [](QImage &page) {
          for (const QPoint corner : {QPoint(0, 0), QPoint(899, 0), QPoint(0, 599), QPoint(899, 599)}) {
-           page.setPixel(corner, kInk);
+           page.setPixel(corner, kPartInk);
          }
        },
        {{450, 0}, {0, 300}, {450, 300}, {899, 300}}},
@@ -56,7 +56,7 @@ const std::vector<PageCase> &PageCases() {
        [](QImage &page) {
          Frame(page);
          QPainter painter(&page);
-         painter.fillRect(QRect(100, 100, 150, 90), QColor::fromRgb(kInk));
+         painter.fillRect(QRect(100, 100, 150, 90), QColor::fromRgb(kPartInk));
          painter.setPen(QColor::fromRgb(0xFF000000u));
          painter.drawLine(600, 130, 800, 470);
        },
@@ -97,7 +97,7 @@ TEST(InkedPageParts, PartsOverlapWhereInkRunsFromOneIntoTheNext) {
   // row with the part of the next piece, so a viewer scaling them shows no seam.
   QImage page = WhitePage();
   for (int y = 0; y < page.height(); ++y) {
-    page.setPixel(kPageWidth / 2, y, kInk);
+    page.setPixel(kPartsPageWidth / 2, y, kPartInk);
   }
   const std::vector<QRect> parts = runtime::InkedPageParts(page);
   ASSERT_GT(parts.size(), 1u);
