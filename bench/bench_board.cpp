@@ -2,14 +2,53 @@
 
 #include "board/zoom.h"
 #include "runtime/controls.h"
+#include "runtime/core/list.h"
 #include "runtime/windows.h"
 #include "shell/data_model.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
+#include "shell/object_kinds.h"
+#include "shell/object_lists.h"
 
 #include <QString>
+#include <cstdint>
+#include <iterator>
+#include <random>
 
 namespace benchsupport {
+
+namespace {
+
+namespace K = shell::ObjectKindCodes;
+
+constexpr int kLineCount = 1000;
+constexpr int kArcCount = 100;
+constexpr int kCurveCount = 50;
+constexpr int kDimensionCount = 20;
+constexpr unsigned kSeed = 20261214;
+// The drawing area of the sheet in stored (zoom 5) pixels.
+constexpr float kLeft = 70, kTop = 100, kRight = 880, kBottom = 610;
+constexpr float kMinRadius = 5, kMaxRadius = 60;
+// Arcs sweep from 30 degrees in steps of 37, below a full turn.
+constexpr int kFirstSweep = 30, kSweepStep = 37, kSweepRange = 330;
+// A dimension is 60 pixels long, its number 25 pixels in and 10 above it.
+constexpr float kDimensionLength = 60, kNumberInset = 25, kNumberRise = 10;
+
+const std::uint8_t kLineKinds[] = {K::ThinLine,          K::WideSolidLine,   K::MarkerGuideLine,
+                                   K::WideDashedLine,    K::WideDashDotLine, K::WideDashDoubleDotLine,
+                                   K::SetSquareGuideLine};
+
+shell::DrawingObject &AddObject(std::uint8_t kind) {
+  runtime::StepToLastElement(shell::ObjectList);
+  shell::DrawingObject *object = runtime::AddElementAfterCurrent(shell::ObjectList);
+  object->Id = shell::TakeNextObjectId();
+  object->Page = 1;
+  object->Kind = kind;
+  object->Colour = kDensePageInk;
+  return *object;
+}
+
+} // namespace
 
 void OpenBenchBoard(int paperStyle, int zoomLevel) {
   shell::ResetDataModel();
@@ -28,6 +67,51 @@ void OpenBenchBoard(int paperStyle, int zoomLevel) {
   runtime::CreateCanvasControl(shell::ControlNumbers::BoardCanvas, 0, 0, kBenchWindowWidth,
                                kBenchWindowHeight);
   board::ApplyZoomLevel(zoomLevel);
+}
+
+void BuildDensePage() {
+  std::mt19937 random(kSeed);
+  std::uniform_real_distribution<float> x(kLeft, kRight);
+  std::uniform_real_distribution<float> y(kTop, kBottom);
+  std::uniform_real_distribution<float> radius(kMinRadius, kMaxRadius);
+  for (int i = 0; i < kLineCount; ++i) {
+    shell::DrawingObject &line = AddObject(kLineKinds[i % std::size(kLineKinds)]);
+    line.X1 = x(random);
+    line.Y1 = y(random);
+    line.X2 = x(random);
+    line.Y2 = y(random);
+  }
+  for (int i = 0; i < kArcCount; ++i) {
+    shell::DrawingObject &arc = AddObject(i % 2 == 0 ? K::ThinArc : K::WideArc);
+    arc.X1 = x(random);
+    arc.Y1 = y(random);
+    arc.X3 = arc.X1 + radius(random);
+    arc.Y3 = arc.Y1;
+    arc.X2 = 0;
+    arc.Y2 = static_cast<float>(kFirstSweep + (i * kSweepStep) % kSweepRange);
+  }
+  for (int i = 0; i < kCurveCount; ++i) {
+    shell::DrawingObject &curve = AddObject(i % 2 == 0 ? K::ThinCurve : K::WideCurve);
+    curve.X3 = x(random);
+    curve.Y3 = y(random);
+    curve.X1 = x(random);
+    curve.Y1 = y(random);
+    curve.X2 = x(random);
+    curve.Y2 = y(random);
+    curve.X4 = x(random);
+    curve.Y4 = y(random);
+  }
+  for (int i = 0; i < kDimensionCount; ++i) {
+    shell::DrawingObject &dimension = AddObject(K::HorizontalDimensionLine);
+    dimension.X1 = x(random);
+    dimension.Y1 = y(random);
+    dimension.X2 = dimension.X1 + kDimensionLength;
+    dimension.Y2 = dimension.Y1;
+    shell::DrawingObject &number = AddObject(K::DimensionNumber);
+    number.X2 = dimension.X1 + kNumberInset;
+    number.Y2 = dimension.Y1 - kNumberRise;
+    number.Text = QStringLiteral("60");
+  }
 }
 
 } // namespace benchsupport

@@ -1,6 +1,7 @@
 #pragma once
 // The board the render benchmarks draw on: a window with the board canvas and a blank
-// A4 landscape sheet, page 1 of 1 current, in idle mode.
+// A4 landscape sheet, page 1 of 1 current, in idle mode; and the dense page they draw.
+#include "shell/drawing_object.h"
 
 namespace benchsupport {
 
@@ -8,8 +9,16 @@ inline constexpr int kBenchWindow = 1;
 inline constexpr int kBenchWindowWidth = 1200;
 inline constexpr int kBenchWindowHeight = 800;
 
+// The colour of every record of the dense page.
+inline constexpr shell::Colour32 kDensePageInk = static_cast<shell::Colour32>(0xFF402010u);
+
 // Resets the data model, opens the window with the board canvas and puts the sheet of
 // `paperStyle` in force at `zoomLevel`.
 void OpenBenchBoard(int paperStyle, int zoomLevel);
+
+// Appends the dense page to ObjectList, always the same one: 1,000 mixed lines of the line
+// kinds, 100 arcs, 50 curves and 20 dimensions with numbers over the drawing area of an A4
+// landscape sheet, all on page 1 in kDensePageInk.
+void BuildDensePage();
 
 } // namespace benchsupport

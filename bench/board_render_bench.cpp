@@ -31,7 +31,6 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <vector>
 
 namespace {
@@ -40,78 +39,9 @@ namespace K = shell::ObjectKindCodes;
 
 constexpr int kCanvas = shell::ControlNumbers::BoardCanvas;
 constexpr int kZoomLevel = 10;
-constexpr int kLineCount = 1000;
-constexpr int kArcCount = 100;
-constexpr int kCurveCount = 50;
-constexpr int kDimensionCount = 20;
-constexpr unsigned kSeed = 20261214;
-constexpr shell::Colour32 kInk = static_cast<shell::Colour32>(0xFF402010u);
 // Where the set square stands on the canvas while it is dragged.
 constexpr float kSetSquareX = 600;
 constexpr float kSetSquareY = 400;
-// The drawing area of the sheet in stored (zoom 5) pixels.
-constexpr float kLeft = 70, kTop = 100, kRight = 880, kBottom = 610;
-
-const std::uint8_t kLineKinds[] = {K::ThinLine,          K::WideSolidLine,   K::MarkerGuideLine,
-                                   K::WideDashedLine,    K::WideDashDotLine, K::WideDashDoubleDotLine,
-                                   K::SetSquareGuideLine};
-
-shell::DrawingObject &AddObject(std::uint8_t kind) {
-  runtime::StepToLastElement(shell::ObjectList);
-  shell::DrawingObject *object = runtime::AddElementAfterCurrent(shell::ObjectList);
-  object->Id = shell::TakeNextObjectId();
-  object->Page = 1;
-  object->Kind = kind;
-  object->Colour = kInk;
-  return *object;
-}
-
-// The dense page, built once into ObjectList; the same records feed the QPainter baseline.
-void BuildDensePage() {
-  std::mt19937 random(kSeed);
-  std::uniform_real_distribution<float> x(kLeft, kRight);
-  std::uniform_real_distribution<float> y(kTop, kBottom);
-  std::uniform_real_distribution<float> radius(5, 60);
-  for (int i = 0; i < kLineCount; ++i) {
-    shell::DrawingObject &line = AddObject(kLineKinds[i % std::size(kLineKinds)]);
-    line.X1 = x(random);
-    line.Y1 = y(random);
-    line.X2 = x(random);
-    line.Y2 = y(random);
-  }
-  for (int i = 0; i < kArcCount; ++i) {
-    shell::DrawingObject &arc = AddObject(i % 2 == 0 ? K::ThinArc : K::WideArc);
-    arc.X1 = x(random);
-    arc.Y1 = y(random);
-    const float r = radius(random);
-    arc.X3 = arc.X1 + r;
-    arc.Y3 = arc.Y1;
-    arc.X2 = 0;
-    arc.Y2 = static_cast<float>(30 + (i * 37) % 330);
-  }
-  for (int i = 0; i < kCurveCount; ++i) {
-    shell::DrawingObject &curve = AddObject(i % 2 == 0 ? K::ThinCurve : K::WideCurve);
-    curve.X3 = x(random);
-    curve.Y3 = y(random);
-    curve.X1 = x(random);
-    curve.Y1 = y(random);
-    curve.X2 = x(random);
-    curve.Y2 = y(random);
-    curve.X4 = x(random);
-    curve.Y4 = y(random);
-  }
-  for (int i = 0; i < kDimensionCount; ++i) {
-    shell::DrawingObject &dimension = AddObject(K::HorizontalDimensionLine);
-    dimension.X1 = x(random);
-    dimension.Y1 = y(random);
-    dimension.X2 = dimension.X1 + 60;
-    dimension.Y2 = dimension.Y1;
-    shell::DrawingObject &number = AddObject(K::DimensionNumber);
-    number.X2 = dimension.X1 + 25;
-    number.Y2 = dimension.Y1 - 10;
-    number.Text = QStringLiteral("60");
-  }
-}
 
 void SetUpBoard() {
   static bool done = false;
@@ -120,7 +50,7 @@ void SetUpBoard() {
   }
   done = true;
   benchsupport::OpenBenchBoard(shell::PaperStyleCodes::Squared, kZoomLevel);
-  BuildDensePage();
+  benchsupport::BuildDensePage();
   board::RefreshBoardFull();
 }
 
@@ -139,7 +69,7 @@ void BM_QPainterSamePage(benchmark::State &state) {
   QImage image(runtime::CanvasBackingImage(kCanvas)->size(), QImage::Format_RGB32);
   const double zoom = shell::Globals.ZoomFactor;
   const double cell = shell::Globals.CellPixels;
-  const QColor ink = runtime::ColourToQColor(static_cast<runtime::Colour>(kInk));
+  const QColor ink = runtime::ColourToQColor(static_cast<runtime::Colour>(benchsupport::kDensePageInk));
   const auto pen = [&ink](double width, const QList<qreal> &pattern) {
     QPen p(ink);
     p.setWidthF(width);

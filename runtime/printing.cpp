@@ -5,6 +5,7 @@
 #include "runtime/dialogs.h"
 #include "runtime/draw_target.h"
 #include "runtime/numbers.h"
+#include "runtime/printed_page_parts.h"
 
 #include <QFile>
 #include <QPageSize>
@@ -141,7 +142,10 @@ std::unique_ptr<QPrinter> PrinterOfAnswer(const QString &answer) {
 void SendPage() {
   PrintState &state = State();
   ++state.PageNumber;
-  state.Painter->drawImage(QPoint(0, 0), state.Page);
+  // Only the parts holding ink: the paper is white already (printed_page_parts.h).
+  for (const QRect &part : InkedPageParts(state.Page)) {
+    state.Painter->drawImage(part.topLeft(), state.Page, part);
+  }
   if (state.Recorder) {
     state.Recorder(state.PageNumber, state.Page);
   }
@@ -151,7 +155,8 @@ void CloseJob() {
   PrintState &state = State();
   SetPrinterPageImage(nullptr);
   state.Painter.reset();
-  state.Page = QImage();
+  // The page picture stays for the next job: a fresh one of a page's size costs more to
+  // make than to print, as the system hands its memory out page by page.
   state.PageNumber = 0;
 }
 
@@ -251,7 +256,9 @@ int BeginPrintJob(const QString &jobName) {
   if (area.isEmpty()) {
     return 0;
   }
-  state.Page = QImage(area.size(), QImage::Format_RGB32);
+  if (state.Page.size() != area.size()) {
+    state.Page = QImage(area.size(), QImage::Format_RGB32);
+  }
   if (state.Page.isNull()) {
     return 0;
   }

@@ -1,7 +1,6 @@
 #include "sheets/three_view_sheets.h"
 
 #include "runtime/controls.h"
-#include "runtime/core/text.h"
 #include "runtime/windows.h"
 #include "sheets/sheet_properties_window.h"
 #include "sheets/three_view_window.h"
