@@ -35,12 +35,12 @@ namespace K = shell::ObjectKindCodes;
 namespace C = shell::ControlNumbers;
 namespace Items = shell::ItemNumbers;
 
-const QString kPrintTitle = QStringLiteral("Drucken");
-const QString kNoPrinter = QStringLiteral("Kein Druckerkontakt");
-const QString kNotPortrait = QStringLiteral("Das Papierformat ist nicht auf Hochformat eingestellt!");
+const QString kScriptPrintTitle = QStringLiteral("Drucken");
+const QString kScriptNoPrinter = QStringLiteral("Kein Druckerkontakt");
+const QString kScriptNotPortrait = QStringLiteral("Das Papierformat ist nicht auf Hochformat eingestellt!");
 
-constexpr runtime::Colour kPageWhite = 0xFFFFFF;
-constexpr runtime::Colour kTextBlack = 0xFF000000u;
+constexpr runtime::Colour kScriptPageWhite = 0xFFFFFF;
+constexpr runtime::Colour kScriptTextBlack = 0xFF000000u;
 constexpr float kTextTopCells = 6;         // the script's text area starts 6 cells below the page's top
 constexpr float kTextLeftCells = 6;        // and 6 cells right of its left edge
 constexpr float kSmallestCaptionCells = 6; // a caption left of this stands at the board's default
@@ -53,8 +53,8 @@ constexpr std::uint8_t kFormulaKinds[] = {K::TaskBox,       K::TaskBoxLayer1, K:
                                           K::TaskBoxLayer3, K::TaskBoxLayer4, K::TaskBoxLayer5};
 constexpr int kFormulaColour = 0;
 
-void ShowPrintMessage(const QString &text) {
-  runtime::ShowMessageBox(kPrintTitle, text);
+void ShowScriptPrintMessage(const QString &text) {
+  runtime::ShowMessageBox(kScriptPrintTitle, text);
 }
 
 bool IsFormulaKind(std::uint8_t kind) {
@@ -88,7 +88,7 @@ private:
 
 void DrawScriptText(ScriptFont &font, const PlacedScriptText &text) {
   font.Use(text.Style);
-  runtime::DrawTextAt(text.X, text.Y, text.Text, kTextBlack);
+  runtime::DrawTextAt(text.X, text.Y, text.Text, kScriptTextBlack);
 }
 
 // Opens the printer page for drawing on a white sheet; false when it cannot be drawn on.
@@ -97,7 +97,8 @@ bool OpenSheet() {
     return false;
   }
   runtime::SetDrawingMode(runtime::DrawingModeDefault);
-  runtime::DrawBox(0, 0, RoundToInteger(Globals.SheetWidth), RoundToInteger(Globals.SheetHeight), kPageWhite);
+  runtime::DrawBox(0, 0, RoundToInteger(Globals.SheetWidth), RoundToInteger(Globals.SheetHeight),
+                   kScriptPageWhite);
   return true;
 }
 
@@ -190,12 +191,12 @@ void PrintOnChosenPrinter(bool currentPageOnly) {
   const auto width = static_cast<float>(runtime::GetPrinterPageWidth());
   const auto height = static_cast<float>(runtime::GetPrinterPageHeight());
   if (width > height) {
-    ShowPrintMessage(kNotPortrait);
+    ShowScriptPrintMessage(kScriptNotPortrait);
     return;
   }
   PutPrintMetricsInForce(PrintMetricsFor(width, height, PrintedSheetShape::Portrait));
   if (runtime::BeginPrintJob(runtime::GetControlText(C::AssignmentTitle)) == 0) {
-    ShowPrintMessage(kNoPrinter);
+    ShowScriptPrintMessage(kScriptNoPrinter);
     return;
   }
   const double cell = Globals.CellPixels;
@@ -213,7 +214,7 @@ void PrintOnChosenPrinter(bool currentPageOnly) {
     // No booklet without its pages goes to the printer.
     runtime::EndDrawing();
     runtime::AbortPrintJob();
-    ShowPrintMessage(kNoPrinter);
+    ShowScriptPrintMessage(kScriptNoPrinter);
     return;
   }
   runtime::EndPrintJob();

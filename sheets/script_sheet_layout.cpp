@@ -75,7 +75,7 @@ const QString kForeword = QStringLiteral("Vorwort");
 const QString kClosingWord = QStringLiteral("Schlusswort");
 const QString kAppendices = QStringLiteral("Anlagen");
 
-bool IsHead(const shell::DrawingObject &record) {
+bool IsElementHead(const shell::DrawingObject &record) {
   return record.Id == record.GroupId;
 }
 
@@ -119,7 +119,7 @@ std::vector<ContentsEntry> ScriptContentsEntries(const shell::ObjectRecordList &
   std::vector<ContentsEntry> entries;
   for (const shell::DrawingObject &record : list) {
     const bool chapter = record.Kind == K::ScriptChapter;
-    if ((!chapter && record.Kind != K::ScriptSection) || IsHead(record) || record.Suppressed != 0) {
+    if ((!chapter && record.Kind != K::ScriptSection) || IsElementHead(record) || record.Suppressed != 0) {
       continue;
     }
     entries.push_back({chapter, record.Text, record.Page});

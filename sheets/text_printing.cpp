@@ -32,14 +32,14 @@ namespace F = shell::FontNumbers;
 namespace Items = shell::ItemNumbers;
 namespace Style = shell::TextStyleFlags;
 
-constexpr runtime::Colour kTextBlack = 0xFF000000u;
+constexpr runtime::Colour kPrintedTextBlack = 0xFF000000u;
 constexpr runtime::Colour kFullPageBlue = 0x00FF0000u; // the text mode ignores the alpha
 constexpr int kTextStyleFlags = Style::Underline | Style::StrikeOut | Style::Bold | Style::Italic;
 constexpr const char *kCalcBoxFamily = "Courier New";
 constexpr double kCalcBoxPoints = 12;
 constexpr double kLargeLayerPoints = 20;
 constexpr double kRowDropCells = 1.0 / 3.0; // a row's characters stand a third of a cell below its top
-constexpr QChar kBlank = u' ';
+constexpr QChar kMeasuredBlank = u' ';
 
 // What the last head set up for the lines of its group.
 struct PrintedGroup {
@@ -56,16 +56,16 @@ struct PrintedGroup {
 };
 PrintedGroup Group;
 
-bool IsHead(const DrawingObject &object) {
+bool IsTextHead(const DrawingObject &object) {
   return object.Id == object.GroupId;
 }
 
 bool IsLineOfGroup(const DrawingObject &object) {
-  return !IsHead(object) && Group.HeadId != 0 && object.GroupId == Group.HeadId;
+  return !IsTextHead(object) && Group.HeadId != 0 && object.GroupId == Group.HeadId;
 }
 
 runtime::Colour TextColour(const DrawingObject &object, int colour) {
-  return colour == 0 ? kTextBlack : static_cast<runtime::Colour>(object.Colour);
+  return colour == 0 ? kPrintedTextBlack : static_cast<runtime::Colour>(object.Colour);
 }
 
 double PrintedPoints(double points) {
@@ -88,7 +88,7 @@ void PrintCalcBoxRecord(const DrawingObject &object, int colour) {
                     PrintedPoints(IsLargeLayer(object.Kind) ? kLargeLayerPoints : kCalcBoxPoints),
                     RoundToInteger(object.Value) & kTextStyleFlags);
   UseFont(F::CourierNew7);
-  if (IsHead(object)) {
+  if (IsTextHead(object)) {
     Group = {};
     Group.HeadId = object.Id;
     Group.BoxX = RoundToInteger(object.X1);
@@ -116,13 +116,13 @@ void OpenFullPageText(const DrawingObject &head) {
   runtime::MakeFont(F::ScriptElement, QString::fromLatin1(setup->Family), PrintedPoints(setup->Points),
                     setup->Flags);
   UseFont(F::ScriptElement);
-  Group.Spacing = FullPageLineSpacingFor(*setup, runtime::MeasureTextHeight(QString(kBlank)),
+  Group.Spacing = FullPageLineSpacingFor(*setup, runtime::MeasureTextHeight(QString(kMeasuredBlank)),
                                          Globals.CellPixels, Globals.MarginTop);
   Group.FullPageReady = true;
 }
 
 void PrintFullPageRecord(const DrawingObject &object, int colour) {
-  if (IsHead(object)) {
+  if (IsTextHead(object)) {
     OpenFullPageText(object);
     return;
   }
@@ -133,7 +133,8 @@ void PrintFullPageRecord(const DrawingObject &object, int colour) {
   UseFont(F::ScriptElement);
   const int y = RoundToInteger(Globals.MarginTop + static_cast<float>(Group.Spacing.Top) +
                                static_cast<float>(Group.LineIndex * Group.Spacing.LineHeight));
-  runtime::DrawTextAt(RoundToInteger(Globals.MarginLeft), y, object.Text, black ? kTextBlack : kFullPageBlue);
+  runtime::DrawTextAt(RoundToInteger(Globals.MarginLeft), y, object.Text,
+                      black ? kPrintedTextBlack : kFullPageBlue);
   ++Group.LineIndex;
 }
 
@@ -155,7 +156,7 @@ void PrintTextBoxRecord(const DrawingObject &object, int colour) {
   if (IsViewItemChecked(Items::HideTextBoxFields)) {
     return;
   }
-  if (IsHead(object)) {
+  if (IsTextHead(object)) {
     OpenTextBox(object);
     return;
   }
