@@ -1,6 +1,5 @@
 #include "sheets/document_printing.h"
 
-#include "board/zoom.h"
 #include "paper/view_switches.h"
 #include "primitives/raster_lines.h"
 #include "runtime/colours.h"
@@ -19,7 +18,6 @@
 #include "shell/numbers.h"
 #include "shell/object_edits.h"
 #include "shell/object_kinds.h"
-#include "shell/program_procedures.h"
 
 #include <array>
 #include <span>
@@ -284,6 +282,7 @@ bool PrintPage(int colour, const KindPrinterSet &printers) {
   runtime::DrawBox(0, 0, runtime::RoundToInteger(Globals.SheetWidth),
                    runtime::RoundToInteger(Globals.SheetHeight), kPageWhite);
   runtime::SetDrawingMode(runtime::DrawingModeDefault);
+  ForgetPrintedTextGroup();
   if (RunPasses(colour, printers) != PrintStop::None) {
     return false;
   }
@@ -294,15 +293,6 @@ bool PrintPage(int colour, const KindPrinterSet &printers) {
 
 void ShowPrintMessage(const QString &text) {
   runtime::ShowMessageBox(kPrintTitle, text);
-}
-
-// The board as it was before the print: its sheet values, the zoom, the idle mode.
-void RestoreBoard(const BoardSheetValues &board) {
-  RestoreBoardSheetValues(board);
-  Globals.WorkMode = shell::WorkModeCodes::NoTool;
-  Globals.ZoomLevel = Globals.SavedZoomLevel;
-  board::ApplyZoomLevel(runtime::RoundToInteger(Globals.ZoomLevel));
-  shell::EnterIdleMode();
 }
 
 void PrintWithPrinterChosen(int colour, const KindPrinterSet &printers) {
@@ -346,17 +336,12 @@ void PrintWorksheet(int colour) {
 }
 
 void PrintWorksheetWith(int colour, const KindPrinterSet &printers) {
-  // The board is shown at zoom normal while it prints.
-  Globals.SavedZoomLevel = Globals.ZoomLevel;
-  if (shell::ZoomFactorForLevel(Globals.ZoomLevel) > 1) {
-    Globals.ZoomLevel = shell::StartZoomLevel;
-    board::ApplyZoomLevel(runtime::RoundToInteger(shell::StartZoomLevel));
-  }
+  ShowBoardAtZoomNormalForPrint();
   const BoardSheetValues board = ReadBoardSheetValues();
   if (runtime::AskForPrinter() != 0) {
     PrintWithPrinterChosen(colour, printers);
   }
-  RestoreBoard(board);
+  RestoreBoardAfterPrint(board);
 }
 
 } // namespace sheets

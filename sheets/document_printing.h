@@ -1,6 +1,5 @@
 #pragma once
 // Printing the open document: a worksheet page to scale, or the pages of a script.
-#include "runtime/core/seams.h"
 #include "shell/drawing_object.h"
 
 #include <QString>
@@ -31,9 +30,10 @@ KindPrinterSet PrintersOfKinds();
 // PrintWorksheet with another set of printers.
 void PrintWorksheetWith(int colour, const KindPrinterSet &printers);
 
-// Prints the script: every page (0) or the current page only (1).
-inline void PrintScript(int currentPageOnly) {
-  runtime::NotBuilt("PrintScript", QString::number(currentPageOnly));
-}
+// Prints the script as a booklet in portrait: the cover, the contents (on further sheets
+// when long), then every script page (0) or the current page only with its number (1).
+// Deleted elements print nowhere, graphics not at all (their captions do), formulas in
+// black. The board is restored as after PrintWorksheet, and the script is not changed.
+void PrintScript(int currentPageOnly);
 
 } // namespace sheets

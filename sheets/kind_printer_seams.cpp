@@ -1,4 +1,4 @@
-// The printers of lines, curves, series, dimensions and texts, not built yet.
+// The printers of lines, curves, series and dimensions, not built yet.
 #include "runtime/core/seams.h"
 #include "sheets/kind_printers.h"
 
@@ -22,11 +22,6 @@ void PrintArcOrCurveObject(const shell::DrawingObject & /*object*/, int /*colour
 void PrintDimensionObject(const shell::DrawingObject & /*object*/, int /*colour*/) {
   // not yet built: prints a dimension line, its extension lines or its number
   runtime::NotBuilt("PrintDimensionObject");
-}
-
-void PrintTextObject(const shell::DrawingObject & /*object*/, int /*colour*/) {
-  // not yet built: prints a text box, a task or result box or a full-page text
-  runtime::NotBuilt("PrintTextObject");
 }
 
 } // namespace sheets

@@ -23,7 +23,10 @@ void PrintSeriesSegment(const shell::DrawingObject &object, int colour);
 void PrintArcOrCurveObject(const shell::DrawingObject &object, int colour);
 // Dimensions (kinds 9 to 13, 25 and 26).
 void PrintDimensionObject(const shell::DrawingObject &object, int colour);
-// Text boxes, task and result boxes and full-page text (kinds 27, 34 to 37, 39, 44 to 47).
+// Text boxes, task and result boxes and full-page text (kinds 27, 34 to 37, 39, 44 to 47)
+// (text_printing.cpp): a head sets up its lines, which print only after their own head.
 void PrintTextObject(const shell::DrawingObject &object, int colour);
+// Forgets the last text head, so that no line prints after a head of another page.
+void ForgetPrintedTextGroup();
 
 } // namespace sheets

@@ -1,10 +1,13 @@
 #include "sheets/print_metrics.h"
 
+#include "board/zoom.h"
+#include "runtime/core/text.h"
 #include "runtime/fonts.h"
 #include "shell/board_scale.h"
 #include "shell/codes.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
+#include "shell/program_procedures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -150,6 +153,22 @@ void PutPrintMetricsInForce(const PrintSheetMetrics &metrics) {
   for (const PrintFontSpec &font : PrintFontsFor(metrics.Cell, SavedCellPixels)) {
     runtime::MakeFont(font.Number, QString::fromLatin1(font.Family), font.Points, font.Flags);
   }
+}
+
+void ShowBoardAtZoomNormalForPrint() {
+  Globals.SavedZoomLevel = Globals.ZoomLevel;
+  if (shell::ZoomFactorForLevel(Globals.ZoomLevel) > 1) {
+    Globals.ZoomLevel = shell::StartZoomLevel;
+    board::ApplyZoomLevel(runtime::RoundToInteger(shell::StartZoomLevel));
+  }
+}
+
+void RestoreBoardAfterPrint(const BoardSheetValues &board) {
+  RestoreBoardSheetValues(board);
+  Globals.WorkMode = shell::WorkModeCodes::NoTool;
+  Globals.ZoomLevel = Globals.SavedZoomLevel;
+  board::ApplyZoomLevel(runtime::RoundToInteger(Globals.ZoomLevel));
+  shell::EnterIdleMode();
 }
 
 board::DrawStyle PrintDrawStyle() {

@@ -88,6 +88,12 @@ inline BoardSheetValues PrintedBoardValues;
 // and makes the four print fonts.
 void PutPrintMetricsInForce(const PrintSheetMetrics &metrics);
 
+// The board is shown at zoom normal while a document prints: the zoom is kept in
+// SavedZoomLevel and a higher zoom goes back to normal.
+void ShowBoardAtZoomNormalForPrint();
+// The board as it was before the print: its sheet values, the zoom kept, the idle mode.
+void RestoreBoardAfterPrint(const BoardSheetValues &board);
+
 // The measures the printers draw with: the print cell, ScaleToOutput as the zoom, the origin
 // shift as the offset, the sheet from the globals in force (no border: the sheet's corner is
 // the page origin) and the print fonts.

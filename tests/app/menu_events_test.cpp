@@ -12,6 +12,7 @@
 #include "runtime/dialogs.h"
 #include "runtime/images.h"
 #include "runtime/menus.h"
+#include "runtime/printing.h"
 #include "runtime/status_bar.h"
 #include "runtime/windows.h"
 #include "sheets/sheet_properties_window.h"
@@ -354,17 +355,26 @@ std::vector<ItemCase> EditZoomAndPrintCases() {
                      EXPECT_EQ(shell::Globals.SavedZoomLevel, shell::StartZoomLevel);
                      EXPECT_TRUE(runtime::GetMenuItemChecked(kMainMenu, Items::Zoom10));
                    }});
-  const auto documentType = [](int type) { return [type] { Globals.DocumentType = type; }; };
-  cases.push_back({"print all pages of a script",
-                   Items::PrintAllPages,
-                   documentType(shell::DocumentTypeCodes::Script),
-                   {"PrintScript(0)"},
-                   {}});
-  cases.push_back({"print the current page of a script",
-                   Items::PrintCurrentPage,
-                   documentType(shell::DocumentTypeCodes::Script),
-                   {"PrintScript(1)"},
-                   [] { EXPECT_FALSE(runtime::SeamsHit().contains(QStringLiteral("PrintWorksheet"))); }});
+  // A script of two pages prints as a booklet: cover, contents and both pages, or the current
+  // page only.
+  static int scriptSheets = 0;
+  const auto printScript = [] {
+    Globals.DocumentType = shell::DocumentTypeCodes::Script;
+    Globals.PageCount = 2;
+    Globals.CurrentPage = 1;
+    scriptSheets = 0;
+    runtime::SetPrintedPageRecorder([](int, const QImage &) { ++scriptSheets; });
+    runtime::QueueTextAnswer(QStringLiteral("script.pdf|portrait"));
+  };
+  const auto sheetsPrinted = [](int expected) {
+    return [expected] {
+      runtime::SetPrintedPageRecorder({});
+      EXPECT_EQ(scriptSheets, expected);
+    };
+  };
+  cases.push_back({"print all pages of a script", Items::PrintAllPages, printScript, {}, sheetsPrinted(4)});
+  cases.push_back(
+      {"print the current page of a script", Items::PrintCurrentPage, printScript, {}, sheetsPrinted(3)});
   cases.push_back({"print a worksheet page: the printer dialog, cancelled here",
                    Items::PrintCurrentPage,
                    [] {
