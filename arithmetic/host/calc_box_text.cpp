@@ -28,12 +28,12 @@ namespace Colours = BoxTextColours;
 constexpr int kSolutionInset = 10;
 constexpr double kTopOffsetCells = 1.0 / 5.0;
 constexpr double kLinePitchShare = 0.9;
-constexpr int kCursorBarWidth = 2;
+constexpr int kMainCursorWidth = 2;
 constexpr int kCursorDrop = 2;
-constexpr int kMainTextLayer = 4;
-const QString kSpace = QStringLiteral(" ");
+constexpr int kMainTextCursorLayer = 4;
+const QString kSpaceText = QStringLiteral(" ");
 
-int RoundInt(double value) {
+int RoundPixel(double value) {
   return static_cast<int>(std::lround(value));
 }
 
@@ -85,12 +85,12 @@ bool BeginBoardOutput() {
 void DrawMainText(const QStringList &lines, CalcBoxLayout layout, std::uint32_t colour, bool solutionWindow) {
   const auto &g = Globals;
   const double cell = g.CellPixels;
-  const int space = runtime::MeasureTextHeight(kSpace);
-  const int pitch = RoundInt(kLinePitchShare * space);
-  const int top = RoundInt(kTopOffsetCells * cell);
+  const int space = runtime::MeasureTextHeight(kSpaceText);
+  const int pitch = RoundPixel(kLinePitchShare * space);
+  const int top = RoundPixel(kTopOffsetCells * cell);
   for (int i = 0; i < lines.size(); ++i) {
     const BoxLine line = LayOutBoxLine(lines[i], layout, g.ToolAnchorX, cell);
-    const int y = RoundInt(g.ToolAnchorY + top + i * pitch);
+    const int y = RoundPixel(g.ToolAnchorY + top + i * pitch);
     runtime::SetDrawingMode(runtime::DrawingModeTransparent);
     for (const BoxGlyph &glyph : line.Glyphs) {
       runtime::DrawTextAt(glyph.X, y, QString(glyph.Character), glyph.Explanation ? Colours::Black : colour);
@@ -102,13 +102,13 @@ void DrawMainText(const QStringList &lines, CalcBoxLayout layout, std::uint32_t 
     }
   }
   const auto inset = BoxCursorInset(g.WorkMode, g.CalcBoxField);
-  if (g.QuickRedraw != 1 || g.CursorLayer != kMainTextLayer || !inset) {
+  if (g.QuickRedraw != 1 || g.CursorLayer != kMainTextCursorLayer || !inset) {
     return;
   }
   if (const auto place = FindBoxCursor(lines, g.TypedTextCursor, layout)) {
     runtime::SetDrawingMode(runtime::DrawingModeTransparent);
-    runtime::DrawBox(RoundInt(g.ToolAnchorX + *inset * cell + cell * place->Cells),
-                     RoundInt(g.ToolAnchorY + place->Line * pitch + kCursorDrop), kCursorBarWidth, space,
+    runtime::DrawBox(RoundPixel(g.ToolAnchorX + *inset * cell + cell * place->Cells),
+                     RoundPixel(g.ToolAnchorY + place->Line * pitch + kCursorDrop), kMainCursorWidth, space,
                      Colours::Red);
   }
 }

@@ -54,16 +54,16 @@ using shell::GlobalState;
 using toolcontrols::SetState;
 using toolcontrols::Show;
 
-constexpr qint64 kPressed = 1;
-constexpr qint64 kReleased = 0;
-constexpr int kIconField = 0;
-constexpr int kTextField = 1;
-constexpr int kAlphaHitTest = 1;
+constexpr qint64 kBoxButtonPressed = 1;
+constexpr qint64 kBoxButtonReleased = 0;
+constexpr int kBoxIconField = 0;
+constexpr int kBoxStatusTextField = 1;
+constexpr int kMarkerAlphaHitTest = 1;
 constexpr std::uint32_t kMarkerWhite = 0xFFFFFFFFu;
 // The main text is the cursor layer while a box tool starts.
-constexpr int kMainTextLayer = 4;
+constexpr int kBoxMainTextLayer = 4;
 // The grade combo's first entry, "2. Klasse", offers only the main text.
-constexpr qint64 kSecondGrade = 0;
+constexpr qint64 kOnlyMainTextGrade = 0;
 
 // The three box tools by their button: the field typed into, the working mode, the icon of
 // the marker and the status bar, and the help page.
@@ -122,26 +122,26 @@ constexpr shell::Colour32 kHeadColour = 0xFF0000;
 constexpr shell::Colour32 kScriptHeadColour = 0;
 
 // The further layers of a task box in the order they are written, with their record kinds.
-struct LayerField {
+struct BoxLayerField {
   QString GlobalState::*Text;
   std::int32_t GlobalState::*Cursor;
   std::uint8_t Kind;
 };
-constexpr std::array kLayerFields{
-    LayerField{&GlobalState::LargeCharText, &GlobalState::LargeLetterCursor, K::TaskBoxLayer1},
-    LayerField{&GlobalState::TwoPerCellText, &GlobalState::TwoPerCellCursor, K::TaskBoxLayer2},
-    LayerField{&GlobalState::LargeLoweredText, &GlobalState::LoweredLetterCursor, K::TaskBoxLayer3},
-    LayerField{&GlobalState::ThreePerCellText, &GlobalState::ThreePerCellCursor, K::TaskBoxLayer4},
-    LayerField{&GlobalState::FractionBarText, &GlobalState::FractionBarCursor, K::TaskBoxLayer5},
+constexpr std::array kBoxLayerFields{
+    BoxLayerField{&GlobalState::LargeCharText, &GlobalState::LargeLetterCursor, K::TaskBoxLayer1},
+    BoxLayerField{&GlobalState::TwoPerCellText, &GlobalState::TwoPerCellCursor, K::TaskBoxLayer2},
+    BoxLayerField{&GlobalState::LargeLoweredText, &GlobalState::LoweredLetterCursor, K::TaskBoxLayer3},
+    BoxLayerField{&GlobalState::ThreePerCellText, &GlobalState::ThreePerCellCursor, K::TaskBoxLayer4},
+    BoxLayerField{&GlobalState::FractionBarText, &GlobalState::FractionBarCursor, K::TaskBoxLayer5},
 };
 
-constexpr QChar kLineEnd = u'\r';
+constexpr QChar kBoxLineBreak = u'\r';
 
-bool Valid(int control) {
+bool BoxControlExists(int control) {
   return runtime::IsControlValid(control);
 }
 
-template <std::size_t N> bool AnyToolInUse(const std::array<std::uint8_t, N> &modes) {
+template <std::size_t N> bool AnyBoxToolInUse(const std::array<std::uint8_t, N> &modes) {
   return std::ranges::any_of(modes, [](std::uint8_t mode) { return IsToolInUse(mode); });
 }
 
@@ -163,7 +163,7 @@ const CalcBoxStart *StartOfField(int field) {
 
 // Takes every board item of that name off the board with its picture; only the first when
 // `firstOnly`.
-void RemoveSprites(QStringView name, bool firstOnly) {
+void RemoveBoxItems(QStringView name, bool firstOnly) {
   auto &items = shell::BoardSprites.items();
   for (auto it = items.begin(); it != items.end();) {
     if (it->Name != name) {
@@ -181,28 +181,29 @@ void RemoveSprites(QStringView name, bool firstOnly) {
   runtime::RewindList(shell::BoardSprites);
 }
 
-void EmptyFields() {
+void EmptyBoxFields() {
   auto &g = Globals;
   g.TermText.clear();
   g.TypedTextCursor = 0;
-  for (const LayerField &layer : kLayerFields) {
+  for (const BoxLayerField &layer : kBoxLayerFields) {
     (g.*layer.Text).clear();
     g.*layer.Cursor = 0;
   }
 }
 
-void OfferTaskBoxLayers() {
-  SetState(kMainTextButton, kPressed);
+void OfferTaskBoxLayerButtons() {
+  SetState(kMainTextButton, kBoxButtonPressed);
   Show(kMainTextButton);
-  const bool further = Valid(C::GradeCombo) && runtime::GetControlState(C::GradeCombo) > kSecondGrade;
+  const bool further =
+      BoxControlExists(C::GradeCombo) && runtime::GetControlState(C::GradeCombo) > kOnlyMainTextGrade;
   for (const int button : kFurtherLayerButtons) {
-    SetState(button, kReleased);
+    SetState(button, kBoxButtonReleased);
     Show(button, further);
   }
   Show(C::CharAreaPanel);
 }
 
-void SetUpPanels(const CalcBoxStart &start) {
+void SetUpBoxPanels(const CalcBoxStart &start) {
   shell::HideStepMoveControls();
   for (const int control : kBoxObjectControls) {
     Show(control);
@@ -222,7 +223,7 @@ void SetUpPanels(const CalcBoxStart &start) {
 }
 
 // The marker's picture: one white cell with the tool's icon in its top-left corner.
-int MakeMarkerPicture(int icon) {
+int MakeBoxMarkerPicture(int icon) {
   const int side = std::max(1, static_cast<int>(std::lround(Globals.CellPixels)));
   const int image = runtime::MakeImage(runtime::kAnyNumber, side, side, runtime::kImageDepth32);
   if (image <= 0) {
@@ -239,16 +240,16 @@ int MakeMarkerPicture(int icon) {
   return image;
 }
 
-void ShowStatus(int icon) {
-  if (Valid(C::StatusBar)) {
-    runtime::SetStatusFieldImage(C::StatusBar, kIconField, icon);
-    runtime::SetStatusFieldText(C::StatusBar, kTextField, QStringLiteral("Aufgabe eingeben"));
+void ShowBoxStatus(int icon) {
+  if (BoxControlExists(C::StatusBar)) {
+    runtime::SetStatusFieldImage(C::StatusBar, kBoxIconField, icon);
+    runtime::SetStatusFieldText(C::StatusBar, kBoxStatusTextField, QStringLiteral("Aufgabe eingeben"));
   }
 }
 
 // A marker left on the board from the last box gives the new box its place; it goes, and a
 // new one is put there, snapped onto the grid.
-void PlaceMarker(const CalcBoxStart &start) {
+void PlaceBoxMarker(const CalcBoxStart &start) {
   auto &g = Globals;
   if (const auto old = FindFirstSprite(shell::BoardSprites, Names::CalcBox);
       old != shell::BoardSprites.end()) {
@@ -256,17 +257,17 @@ void PlaceMarker(const CalcBoxStart &start) {
         CalcBoxAnchorFromHome(old->HomeX, old->HomeY, static_cast<float>(g.ZoomFactor), g.CellPixels);
     g.ToolAnchorX = anchor.X;
     g.ToolAnchorY = anchor.Y;
-    RemoveSprites(Names::CalcBox, true);
+    RemoveBoxItems(Names::CalcBox, true);
   }
-  const int image = MakeMarkerPicture(start.Icon);
+  const int image = MakeBoxMarkerPicture(start.Icon);
   CalcBoxTool.ToolImage = image;
   g.BoxSpriteImage = image;
-  ShowStatus(start.Icon);
+  ShowBoxStatus(start.Icon);
   // The marker lies on top of the other items.
   runtime::StepToLastElement(shell::BoardSprites);
   shell::BoardSprite *marker =
       AddBoardSprite(shell::BoardSprites, Names::CalcBox, static_cast<int>(std::lround(g.ToolAnchorX)),
-                     static_cast<int>(std::lround(g.ToolAnchorY)), image, kAlphaHitTest);
+                     static_cast<int>(std::lround(g.ToolAnchorY)), image, kMarkerAlphaHitTest);
   g.ActiveSpriteName = Names::CalcBox.toString();
   KeepSpriteOnStow = 1;
   if (marker == nullptr) {
@@ -283,20 +284,20 @@ void StartBoxTool(const CalcBoxStart &start) {
   auto &g = Globals;
   g.CalcBoxField = start.Field;
   g.WorkMode = start.Mode;
-  g.CursorLayer = kMainTextLayer;
+  g.CursorLayer = kBoxMainTextLayer;
   if (start.Mode == M::TaskBoxEntry) {
-    OfferTaskBoxLayers();
+    OfferTaskBoxLayerButtons();
   } else if (start.Mode == M::ActionBoxTaskEntry) {
     // The Actionbox is placed at the last box's place, not at a parked marker's home.
-    RemoveSprites(Names::CalcBox, false);
+    RemoveBoxItems(Names::CalcBox, false);
   }
-  SetUpPanels(start);
+  SetUpBoxPanels(start);
   g.ActiveSpriteName = Names::CalcBox.toString();
   ParkGuideRulersAndTapes();
-  PlaceMarker(start);
-  EmptyFields();
+  PlaceBoxMarker(start);
+  EmptyBoxFields();
   g.QuickRedraw = 1;
-  if (Valid(C::BoardCanvas)) {
+  if (BoxControlExists(C::BoardCanvas)) {
     RedrawBoard(C::BoardCanvas, shell::BoardSprites);
     runtime::SetControlAttribute(C::BoardCanvas, runtime::CanvasCursor, runtime::CursorArrow);
   }
@@ -317,16 +318,16 @@ void ActivateCalcBoxTool(int button) {
   // A move flag left by another tool must not turn the next box into a move.
   g.BoxMoveFlag = 0;
   if (!g.ActiveSpriteName.isEmpty()) {
-    const bool boxToolRan = AnyToolInUse(kBoxToolModes);
+    const bool boxToolRan = AnyBoxToolInUse(kBoxToolModes);
     g.WorkMode = M::Idle;
     if (boxToolRan) {
-      RemoveSprites(Names::ActionBox, true);
+      RemoveBoxItems(Names::ActionBox, true);
     }
   }
   SelectToolButton(button);
-  if (AnyToolInUse(kBoxModes)) {
+  if (AnyBoxToolInUse(kBoxModes)) {
     if (const CalcBoxStart *running = StartOfField(g.CalcBoxField)) {
-      SetState(running->Button, kPressed);
+      SetState(running->Button, kBoxButtonPressed);
     }
     if (runtime::IsWindowValid(W::Main)) {
       runtime::ActivateAppWindow(W::Main);
@@ -350,20 +351,20 @@ void EditSelectedCalcBox(std::int32_t id) {
 
 namespace {
 
-CalcBoxKind KindOfField(int field) {
+CalcBoxKind BoxKindOfField(int field) {
   const auto *found = std::ranges::find(kCalcBoxKinds, field, &CalcBoxKind::Field);
   return found != kCalcBoxKinds.end() ? *found : kCalcBoxKinds.front();
 }
 
-bool IsTaskBox(const CalcBoxKind &kind) {
+bool IsTaskBoxKind(const CalcBoxKind &kind) {
   return kind.Kind == K::TaskBox;
 }
 
 // Appends one record per line of `text`, each a cell below the one before, in the box's group.
-void AppendLines(const QString &text, std::uint8_t kind, shell::Colour32 colour, std::int32_t group,
-                 float markerX, float markerY) {
+void AppendBoxLines(const QString &text, std::uint8_t kind, shell::Colour32 colour, std::int32_t group,
+                    float markerX, float markerY) {
   const auto zoom = static_cast<float>(Globals.ZoomFactor);
-  const QStringList lines = text.split(kLineEnd);
+  const QStringList lines = text.split(kBoxLineBreak);
   for (int j = 0; j < lines.size(); ++j) {
     shell::DrawingObject line = shell::NewObjectRecord();
     line.GroupId = group;
@@ -377,7 +378,7 @@ void AppendLines(const QString &text, std::uint8_t kind, shell::Colour32 colour,
 }
 
 // The marker remembers its place and leaves the sheet.
-void ParkMarker(shell::BoardSprite *marker) {
+void ParkBoxMarker(shell::BoardSprite *marker) {
   const auto &g = Globals;
   if (marker == nullptr) {
     return;
@@ -399,7 +400,7 @@ void CommitCalcBox() {
     DeleteBoxObject(ReopenedBoxId);
     ReopenedBoxId = 0;
   }
-  const CalcBoxKind kind = KindOfField(g.CalcBoxField);
+  const CalcBoxKind kind = BoxKindOfField(g.CalcBoxField);
   g.BoxKind = kind.Kind;
   shell::BoardSprite *marker = shell::SelectBoardSprite(shell::BoardSprites, Names::CalcBox);
   const float markerX = marker != nullptr ? marker->X : g.ToolAnchorX;
@@ -419,17 +420,17 @@ void CommitCalcBox() {
   head.Colour = g.DocumentType == shell::DocumentTypeCodes::Script ? kScriptHeadColour : kHeadColour;
   shell::AppendObjectWithoutUndo(head);
 
-  AppendLines(g.TermText, kind.Kind, kind.Colour, head.Id, markerX, markerY);
-  if (IsTaskBox(kind)) {
-    for (const LayerField &layer : kLayerFields) {
+  AppendBoxLines(g.TermText, kind.Kind, kind.Colour, head.Id, markerX, markerY);
+  if (IsTaskBoxKind(kind)) {
+    for (const BoxLayerField &layer : kBoxLayerFields) {
       if (!(g.*layer.Text).isEmpty()) {
-        AppendLines(g.*layer.Text, layer.Kind, kind.Colour, head.Id, markerX, markerY);
+        AppendBoxLines(g.*layer.Text, layer.Kind, kind.Colour, head.Id, markerX, markerY);
       }
     }
   }
-  EmptyFields();
+  EmptyBoxFields();
   KeepSpriteOnStow = 0;
-  ParkMarker(marker);
+  ParkBoxMarker(marker);
   g.ActiveSpriteName.clear();
   shell::EnterIdleMode();
 }

@@ -9,7 +9,7 @@ namespace board {
 namespace {
 
 constexpr float kMarkerRiseCells = 1.0F / 5.0F;
-constexpr QChar kLineEnd = u'\r';
+constexpr QChar kCellTextLineEnd = u'\r';
 
 float RoundToCell(float value, float cell) {
   return std::round(std::round(value) / cell) * cell;
@@ -31,7 +31,7 @@ CalcBoxMarkerPlace CalcBoxAnchorFromHome(float homeX, float homeY, float zoom, f
 CalcBoxCells MeasureCalcBox(std::span<const QString> texts) {
   CalcBoxCells cells;
   for (const QString &text : texts) {
-    const QStringList lines = text.split(kLineEnd);
+    const QStringList lines = text.split(kCellTextLineEnd);
     cells.Height = std::max(cells.Height, static_cast<int>(lines.size()));
     for (const QString &line : lines) {
       cells.Width = std::max(cells.Width, static_cast<int>(line.size()));

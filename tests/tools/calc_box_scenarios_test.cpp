@@ -10,11 +10,11 @@ using scenariotest::ProgramScenario;
 using scenariotest::RunResult;
 namespace K = shell::ObjectKindCodes;
 
-constexpr QRgb kBlue = 0x0000FF;
-constexpr QRgb kPurple = 0x800080;
+constexpr QRgb kBoxTextBlue = 0x0000FF;
+constexpr QRgb kResultPurple = 0x800080;
 
 // The records of one kind, in list order.
-std::vector<DumpedObject> OfKind(const std::vector<DumpedObject> &objects, int kind) {
+std::vector<DumpedObject> BoxRecordsOfKind(const std::vector<DumpedObject> &objects, int kind) {
   std::vector<DumpedObject> found;
   for (const DumpedObject &object : objects) {
     if (object.Integer(QStringLiteral("Kind")) == kind) {
@@ -24,7 +24,7 @@ std::vector<DumpedObject> OfKind(const std::vector<DumpedObject> &objects, int k
   return found;
 }
 
-int CountColour(const QImage &picture, QRgb colour) {
+int CountBoxTextPixels(const QImage &picture, QRgb colour) {
   int count = 0;
   for (int y = 0; y < picture.height(); ++y) {
     for (int x = 0; x < picture.width(); ++x) {
@@ -46,8 +46,8 @@ TEST_F(ProgramScenario, ATaskTypedIntoTheTaskBoxIsTakenOverAsAHeadAndOneLine) {
                                                  "answer no\n")
                                       .arg(snapshot));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
-  EXPECT_GT(CountColour(QImage(snapshot), kBlue), 0) << "the typed task in blue";
-  const auto boxes = OfKind(ReadObjectDump(QStringLiteral("box.txt")), K::TaskBox);
+  EXPECT_GT(CountBoxTextPixels(QImage(snapshot), kBoxTextBlue), 0) << "the typed task in blue";
+  const auto boxes = BoxRecordsOfKind(ReadObjectDump(QStringLiteral("box.txt")), K::TaskBox);
   ASSERT_EQ(boxes.size(), 2U);
   const DumpedObject &head = boxes[0];
   EXPECT_EQ(head.Integer(QStringLiteral("Id")), head.Integer(QStringLiteral("GroupId")));
@@ -76,11 +76,11 @@ TEST_F(ProgramScenario, AResultBoxTermShowsItsResultAndItsSolutionPath) {
                                                  "answer no\n")
                                       .arg(result, solution));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
-  EXPECT_GT(CountColour(QImage(result), kPurple), 0) << "the result line in purple";
+  EXPECT_GT(CountBoxTextPixels(QImage(result), kResultPurple), 0) << "the result line in purple";
   const QImage path(solution);
   ASSERT_FALSE(path.isNull());
-  EXPECT_GT(CountColour(path, kBlue), 0) << "the solution path";
-  const auto lines = OfKind(ReadObjectDump(QStringLiteral("result.txt")), K::ResultBox);
+  EXPECT_GT(CountBoxTextPixels(path, kBoxTextBlue), 0) << "the solution path";
+  const auto lines = BoxRecordsOfKind(ReadObjectDump(QStringLiteral("result.txt")), K::ResultBox);
   ASSERT_EQ(lines.size(), 2U);
   EXPECT_EQ(lines[1].Text(), QString::fromUtf8("3+4·5=23"));
   EXPECT_EQ(lines[1].Integer(QStringLiteral("Colour")), 0x800080);

@@ -25,14 +25,14 @@ namespace M = shell::WorkModeCodes;
 namespace K = shell::ObjectKindCodes;
 namespace F = shell::FontNumbers;
 
-constexpr int kPicture = 901;
-constexpr float kCell = 20;
-constexpr float kAnchorX = 100;
-constexpr float kAnchorY = 40;
+constexpr int kTextPicture = 901;
+constexpr float kTextCell = 20;
+constexpr float kTextAnchorX = 100;
+constexpr float kTextAnchorY = 40;
 constexpr QRgb kRedRgb = 0xFFFF0000u;
 constexpr QRgb kMagentaRgb = 0xFFFF00FFu;
 
-struct Drawn {
+struct DrawnGlyph {
   QString Text;
   int X;
   int Y;
@@ -47,9 +47,9 @@ protected:
     runtime::MakeFont(F::TaskLayerMedium, QStringLiteral("Courier New"), 11);
     runtime::MakeFont(F::TaskLayerLarge, QStringLiteral("Courier New"), 18);
     auto &g = Globals;
-    g.CellPixels = kCell;
-    g.ToolAnchorX = kAnchorX;
-    g.ToolAnchorY = kAnchorY;
+    g.CellPixels = kTextCell;
+    g.ToolAnchorX = kTextAnchorX;
+    g.ToolAnchorY = kTextAnchorY;
     g.QuickRedraw = 1;
     g.CursorLayer = 4;
     g.DocumentType = shell::DocumentTypeCodes::A4Landscape;
@@ -61,17 +61,17 @@ protected:
   void TearDown() override {
     runtime::SetDrawnTextRecorder({});
     runtime::EndDrawing();
-    runtime::DisposeImage(kPicture);
+    runtime::DisposeImage(kTextPicture);
     runtime::CloseAppWindow(shell::WindowNumbers::SolutionBox);
     shell::ResetGlobalState();
   }
   // A white picture with drawing begun on it, as the board's render opens its target.
   static void OpenPicture() {
-    runtime::MakeImage(kPicture, 400, 200);
-    runtime::GetImageHandle(kPicture)->fill(Qt::white);
-    runtime::BeginDrawing(runtime::GetImageDrawTarget(kPicture));
+    runtime::MakeImage(kTextPicture, 400, 200);
+    runtime::GetImageHandle(kTextPicture)->fill(Qt::white);
+    runtime::BeginDrawing(runtime::GetImageDrawTarget(kTextPicture));
   }
-  static const QImage &Picture() { return *runtime::GetImageHandle(kPicture); }
+  static const QImage &Picture() { return *runtime::GetImageHandle(kTextPicture); }
   // The leftmost column holding that colour, or -1.
   static int LeftmostOf(const QImage &picture, QRgb colour) {
     for (int x = 0; x < picture.width(); ++x) {
@@ -85,20 +85,20 @@ protected:
   }
   QString Texts() const {
     QString texts;
-    for (const Drawn &d : drawn_) {
+    for (const DrawnGlyph &d : drawn_) {
       texts += d.Text;
     }
     return texts;
   }
   std::vector<int> Xs() const {
     std::vector<int> xs;
-    for (const Drawn &d : drawn_) {
-      xs.push_back(d.X - static_cast<int>(kAnchorX));
+    for (const DrawnGlyph &d : drawn_) {
+      xs.push_back(d.X - static_cast<int>(kTextAnchorX));
     }
     return xs;
   }
 
-  std::vector<Drawn> drawn_;
+  std::vector<DrawnGlyph> drawn_;
 };
 
 TEST_F(CalcBoxText, TheTypedTaskBoxSetsTheCommaOnTheLineAndTheResultBoxGivesItACell) {
@@ -122,8 +122,8 @@ TEST_F(CalcBoxText, TheTypedTaskBoxSetsTheCommaOnTheLineAndTheResultBoxGivesItAC
     DrawCalcBoxText(0, 0, c.Kind);
     EXPECT_EQ(Texts(), QStringLiteral("12,5+3"));
     EXPECT_EQ(Xs(), c.Xs);
-    for (const Drawn &d : drawn_) {
-      EXPECT_EQ(d.Y, static_cast<int>(kAnchorY) + 4) << "a fifth of a cell below the marker's top";
+    for (const DrawnGlyph &d : drawn_) {
+      EXPECT_EQ(d.Y, static_cast<int>(kTextAnchorY) + 4) << "a fifth of a cell below the marker's top";
       EXPECT_EQ(d.Colour, c.Colour);
     }
   }
@@ -139,9 +139,9 @@ TEST_F(CalcBoxText, AnExplanationIsBlackAtHalfCellsAndAHeaderLineIsFramed) {
   ASSERT_GT(drawn_.size(), 4U);
   EXPECT_EQ(drawn_[2].Colour, 0x800080U);
   EXPECT_EQ(drawn_[3].Colour, 0U);
-  EXPECT_EQ(drawn_[4].X - drawn_[3].X, static_cast<int>(kCell / 2));
-  EXPECT_EQ(drawn_[3].X - drawn_[2].X, static_cast<int>(kCell));
-  EXPECT_EQ(LeftmostOf(Picture(), kMagentaRgb), static_cast<int>(kAnchorX + kCell))
+  EXPECT_EQ(drawn_[4].X - drawn_[3].X, static_cast<int>(kTextCell / 2));
+  EXPECT_EQ(drawn_[3].X - drawn_[2].X, static_cast<int>(kTextCell));
+  EXPECT_EQ(LeftmostOf(Picture(), kMagentaRgb), static_cast<int>(kTextAnchorX + kTextCell))
       << "the frame's left edge";
 }
 
@@ -153,7 +153,7 @@ TEST_F(CalcBoxText, TheMainTextTurnsGreyWhileALayerIsTypedAndShowsNoCursor) {
   Globals.TypedTextCursor = 1;
   DrawCalcBoxText(0, 0, M::TaskBoxEntry);
   ASSERT_EQ(drawn_.size(), 3U);
-  for (const Drawn &d : drawn_) {
+  for (const DrawnGlyph &d : drawn_) {
     EXPECT_EQ(d.Colour, 0xC0C0C0U);
   }
   // The layer's own cursor bar stands at its start, left of the main text.
@@ -188,8 +188,9 @@ TEST_F(CalcBoxText, TheCursorStandsBeforeTheNextCharacter) {
     OpenPicture();
     Globals.TypedTextCursor = c.Cursor;
     DrawCalcBoxText(0, 0, M::TaskBoxEntry);
-    const int inset = static_cast<int>(std::lround(kCell / 15));
-    EXPECT_EQ(LeftmostOf(Picture(), kRedRgb), static_cast<int>(kAnchorX) + inset + c.Cells * 20) << c.Cursor;
+    const int inset = static_cast<int>(std::lround(kTextCell / 15));
+    EXPECT_EQ(LeftmostOf(Picture(), kRedRgb), static_cast<int>(kTextAnchorX) + inset + c.Cells * 20)
+        << c.Cursor;
   }
 }
 
@@ -205,11 +206,11 @@ TEST_F(CalcBoxText, TheSolutionWindowHoldsItsLongestLineAtEveryZoom) {
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(runtime::GetWindowClientWidth(shell::WindowNumbers::SolutionBox), picture->width());
     EXPECT_EQ(runtime::GetWindowClientHeight(shell::WindowNumbers::SolutionBox), picture->height());
-    EXPECT_EQ(Globals.ToolAnchorX, kAnchorX) << "the box on the board keeps its place";
-    EXPECT_EQ(runtime::CurrentDrawTarget(), runtime::GetImageDrawTarget(kPicture))
+    EXPECT_EQ(Globals.ToolAnchorX, kTextAnchorX) << "the box on the board keeps its place";
+    EXPECT_EQ(runtime::CurrentDrawTarget(), runtime::GetImageDrawTarget(kTextPicture))
         << "the caller's output is open again";
     runtime::BeginDrawing(runtime::GetImageDrawTarget(shell::ImageNumbers::CalcBoxPicture));
-    for (const Drawn &d : drawn_) {
+    for (const DrawnGlyph &d : drawn_) {
       EXPECT_LE(d.X + runtime::MeasureTextWidth(d.Text), picture->width()) << d.Text.toStdString();
       EXPECT_LE(d.Y + runtime::MeasureTextHeight(d.Text), picture->height()) << d.Text.toStdString();
     }
