@@ -26,7 +26,7 @@ constexpr double kSlashUpMillimetres = 3;
 constexpr double kBackingCellParts = 10.0 / 15.0;
 constexpr double kDegreesPerHalfTurn = 180.0;
 
-double Radians(double degrees) {
+double MarkRadians(double degrees) {
   return degrees * std::numbers::pi / kDegreesPerHalfTurn;
 }
 
@@ -79,9 +79,9 @@ std::vector<MarkStroke> ObliqueArrowFans(QPointF a, QPointF b, double cell) {
   std::vector<MarkStroke> strokes;
   strokes.reserve(4 * kFanLines);
   for (int i = 0; i < kFanLines; ++i) {
-    const double front = Radians(kFanStartDegrees + i - angle);
-    const double backX = Radians(kFanBackXDegrees + i - angle);
-    const double backY = Radians(kFanBackYDegrees + i - angle);
+    const double front = MarkRadians(kFanStartDegrees + i - angle);
+    const double backX = MarkRadians(kFanBackXDegrees + i - angle);
+    const double backY = MarkRadians(kFanBackYDegrees + i - angle);
     strokes.push_back({a, {a.x() - cell * std::cos(front), a.y() + cell * std::sin(front)}});
     strokes.push_back({a, {a.x() - cell * std::cos(backX), a.y() + cell * std::sin(backY)}});
     strokes.push_back({b, {b.x() + cell * std::cos(front), b.y() - cell * std::sin(front)}});
@@ -102,7 +102,7 @@ std::vector<MarkStroke> SlashMarks(QPointF a, QPointF b, bool oblique, double mi
   const double angle = ObliqueMarkTurn(a, b);
   for (const QPointF p : {a, b}) {
     for (const double lean : {kSlashLeanDegrees, kSlashBackDegrees}) {
-      const double r = Radians(lean - angle);
+      const double r = MarkRadians(lean - angle);
       strokes.push_back({p,
                          {p.x() + kSlashAcrossMillimetres * millimetre * std::cos(r),
                           p.y() - kSlashUpMillimetres * millimetre * std::sin(r)}});

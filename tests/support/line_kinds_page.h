@@ -22,9 +22,9 @@ inline constexpr shell::Colour32 kStoredRed = 0x000000FF;
 // Dimensions print blue or black whatever they store.
 inline constexpr shell::Colour32 kStoredGreen = static_cast<shell::Colour32>(0xFF00FF00u);
 
-inline constexpr double kSlotWidthCells = 13;
+inline constexpr double kSlotWidthCells = 12.5;
 inline constexpr double kSlotHeightCells = 3.75;
-inline constexpr double kFirstSlotXCells = 3;
+inline constexpr double kFirstSlotXCells = 7; // right of the title block's strip
 inline constexpr double kFirstSlotYCells = 5;
 inline constexpr int kSlotRows = 9;
 // The sheet's top-left corner lies this many cells right of and below the stored origin.
