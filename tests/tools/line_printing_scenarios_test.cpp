@@ -56,6 +56,19 @@ TEST_F(ProgramScenario, PrintingAPageOfEveryLineKindPutsEachOnPaperInItsColour) 
   for (Slot &slot : kinds) {
     slot.Record.Id = slot.Record.GroupId = id++;
     assignment.Objects.push_back(slot.Record);
+    if (slot.Record.Kind == shell::ObjectKindCodes::LineSeriesSegment ||
+        slot.Record.Kind == shell::ObjectKindCodes::CurveSeriesSegment) {
+      // the record that ends the series (the board strokes the series there; it has no
+      // points of its own and prints nothing)
+      shell::DrawingObject end;
+      end.Id = id++;
+      end.GroupId = slot.Record.Id;
+      end.Kind = slot.Record.Kind;
+      end.Colour = slot.Record.Colour;
+      end.IntParam = slot.Record.IntParam;
+      end.Text = QStringLiteral("Ende");
+      assignment.Objects.push_back(end);
+    }
   }
   RecordStorageFolder();
   WritePersonalData();
