@@ -59,6 +59,8 @@ PrintState &State() {
   return state;
 }
 
+int PdfResolutionForTests = 0;
+
 QPageLayout PdfPageLayout() {
   return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter);
 }
@@ -67,7 +69,7 @@ std::unique_ptr<QPrinter> MakePdfPrinter(const QString &file) {
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   printer->setOutputFormat(QPrinter::PdfFormat);
   printer->setOutputFileName(file);
-  printer->setResolution(kPrintResolution);
+  printer->setResolution(PdfResolutionForTests > 0 ? PdfResolutionForTests : kPrintResolution);
   printer->setPageLayout(PdfPageLayout());
   printer->setFullPage(true);
   return printer;
@@ -311,6 +313,10 @@ void AbortPrintJob() {
 
 bool IsPrintJobOpen() {
   return State().Painter != nullptr;
+}
+
+void SetPdfResolutionForTests(int dotsPerInch) {
+  PdfResolutionForTests = dotsPerInch;
 }
 
 void SetPrintedPageRecorder(std::function<void(int page, const QImage &picture)> recorder) {

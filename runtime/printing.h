@@ -24,6 +24,10 @@ namespace runtime {
 // Device pixels per inch of every printed page.
 constexpr int kPrintResolution = 300;
 
+// Tests: PDF output chosen from now on prints at this resolution instead (0 goes back to
+// kPrintResolution), to show what depends on the printer's pixels and what does not.
+void SetPdfResolutionForTests(int dotsPerInch);
+
 // Selects Qt's default printer, or PDF output (A4 portrait) when the system has none.
 // Returns 1.
 int UseDefaultPrinter();

@@ -150,6 +150,7 @@ void PutPrintMetricsInForce(const PrintSheetMetrics &metrics) {
   Globals.SheetBorder = metrics.SheetBorder;
   Globals.CellPixels = metrics.Cell;
   PrintOriginShift = metrics.OriginShift;
+  PrintedAngleLabelPosition = {};
   for (const PrintFontSpec &font : PrintFontsFor(metrics.Cell, SavedCellPixels)) {
     runtime::MakeFont(font.Number, QString::fromLatin1(font.Family), font.Points, font.Flags);
   }

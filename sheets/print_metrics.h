@@ -6,6 +6,7 @@
 // in force and give the board its values back afterwards.
 #include "primitives/draw_style.h"
 
+#include <QPoint>
 #include <array>
 
 namespace sheets {
@@ -57,6 +58,10 @@ inline float SavedCellPixels = 0;
 // page origin when mapped with ScaleToOutput alone; positions subtract it.
 inline float PrintOriginShift = 0;
 
+// Where the printer wrote its last angle label: a label whose rays fit none of the placement
+// cases goes there again. The page's own, apart from the board's; (0, 0) when a print begins.
+inline QPoint PrintedAngleLabelPosition;
+
 // length × CellPixels / SavedCellPixels: a board length in printer pixels (meaningful only
 // while a page is printed).
 float ScaleToOutput(float length);
@@ -84,8 +89,8 @@ void RestoreBoardSheetValues(const BoardSheetValues &values);
 // from them).
 inline BoardSheetValues PrintedBoardValues;
 
-// Saves the board's values (PrintedBoardValues, SavedCellPixels), puts the metrics in force
-// and makes the four print fonts.
+// Saves the board's values (PrintedBoardValues, SavedCellPixels), puts the metrics in force,
+// makes the four print fonts and forgets the last printed angle label.
 void PutPrintMetricsInForce(const PrintSheetMetrics &metrics);
 
 // The board is shown at zoom normal while a document prints: the zoom is kept in

@@ -81,8 +81,12 @@ void DrawAngleLabel(float x1, float y1, float x3, float y3, float x4, float y4, 
                     float cell) {
   AngleLabelPosition = PlaceAngleLabel(
       x1, y1, x3, y3, x4, y4, text, static_cast<float>(cell / kMillimetresPerCell), cell, AngleLabelPosition);
+  WriteAngleLabel(AngleLabelPosition, text);
+}
+
+void WriteAngleLabel(QPoint position, const QString &text) {
   runtime::SetDrawingFont(runtime::GetFontHandle(shell::FontNumbers::ArcDegreeLabel));
-  runtime::DrawTextAt(AngleLabelPosition.x(), AngleLabelPosition.y(), text + kDegreeSign, kLabelColour);
+  runtime::DrawTextAt(position.x(), position.y(), text + kDegreeSign, kLabelColour);
 }
 
 } // namespace board

@@ -15,6 +15,10 @@ inline QPoint AngleLabelPosition;
 QPoint PlaceAngleLabel(float x1, float y1, float x3, float y3, float x4, float y4, const QString &text,
                        float millimetre, float cell, QPoint previous);
 
+// Writes text + "°" in the labels' blue in the degree-label font, the top-left of its cell at
+// `position`, on the current raster output (the board's labels and the printed page's).
+void WriteAngleLabel(QPoint position, const QString &text);
+
 // Writes text + "°" in blue in the degree-label font at the placed position on the current
 // raster output and remembers the position. Coordinates are pixels of that output; `cell`
 // is one grid cell in pixels of it.

@@ -1,9 +1,9 @@
 // The records of a dimension: extension strokes, the dimension line with its end marks
 // (arrow, slash or dot) and the measure number.
 #include "board/board_settings.h"
+#include "board/render/dimension_marks.h"
 #include "board/render/object_drawing_kinds.h"
 #include "primitives/draw_style.h"
-#include "primitives/raster_lines.h"
 #include "runtime/core/text.h"
 #include "runtime/draw_target.h"
 #include "runtime/fonts.h"
@@ -14,9 +14,7 @@
 #include "shell/numbers.h"
 #include "shell/object_kinds.h"
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
+#include <vector>
 
 namespace board {
 
@@ -31,95 +29,28 @@ constexpr int kDotRadius = 3;
 constexpr std::uint8_t kArrowEnds = 0;
 constexpr std::uint8_t kSlashEnds = 1;
 constexpr std::uint8_t kDotEnds = 2;
-constexpr double kShortLineCells = 3;
-constexpr int kFanLines = 16;
-constexpr double kFanStartDegrees = 4;
-constexpr double kFanBackXDegrees = 347;
-constexpr double kFanBackYDegrees = 348;
-constexpr double kSlashLeanDegrees = 45;
-constexpr double kSlashBackDegrees = 225;
-constexpr double kWhiteBoxCellParts = 10.0 / 15.0;
 constexpr runtime::Colour kWhite = 0xFFFFFFu;
 
-double Radians(double degrees) {
-  return degrees * std::numbers::pi / 180.0;
+void DrawMarkStroke(const MarkStroke &stroke, runtime::Colour colour) {
+  runtime::DrawLineBetween(RoundToInteger(stroke.From.x()), RoundToInteger(stroke.From.y()),
+                           RoundToInteger(stroke.To.x()), RoundToInteger(stroke.To.y()), colour);
 }
 
-void Line(double x1, double y1, double x2, double y2, runtime::Colour colour) {
-  runtime::DrawLineBetween(RoundToInteger(x1), RoundToInteger(y1), RoundToInteger(x2), RoundToInteger(y2),
-                           colour);
-}
-
-// A triangle head with its tip at `tip` and its base `length` away along the line (signed),
-// 1 mm to each side, filled in the line colour. `alongX` says which axis the line runs on.
-void ArrowHead(QPoint tip, int baseOffset, bool alongX, runtime::Colour colour, double m) {
-  const auto at = [alongX](double along, double across) {
-    return alongX ? QPointF(along, across) : QPointF(across, along);
-  };
-  const double tipAlong = alongX ? tip.x() : tip.y();
-  const double tipAcross = alongX ? tip.y() : tip.x();
-  const double baseAlong = tipAlong + baseOffset;
-  const QPointF t = at(tipAlong, tipAcross);
-  const QPointF a = at(baseAlong, tipAcross - m);
-  const QPointF b = at(baseAlong, tipAcross + m);
-  Line(t.x(), t.y(), a.x(), a.y(), colour);
-  Line(a.x(), a.y(), b.x(), b.y(), colour);
-  Line(b.x(), b.y(), t.x(), t.y(), colour);
-  // Seeded one pixel inside each base corner: toward the tip along, toward the line across.
-  const int towardTip = baseOffset > 0 ? -1 : 1;
-  const QPointF seedA = at(baseAlong + towardTip, tipAcross - m + 1);
-  const QPointF seedB = at(baseAlong + towardTip, tipAcross + m - 1);
-  runtime::FloodFillArea(RoundToInteger(seedA.x()), RoundToInteger(seedA.y()), colour, colour);
-  runtime::FloodFillArea(RoundToInteger(seedB.x()), RoundToInteger(seedB.y()), colour, colour);
+void DrawMarkStrokes(const std::vector<MarkStroke> &strokes, runtime::Colour colour) {
+  for (const MarkStroke &stroke : strokes) {
+    DrawMarkStroke(stroke, colour);
+  }
 }
 
 void StraightArrows(const DrawingObject &object, QPoint a, QPoint b, runtime::Colour colour,
                     const DrawStyle &style) {
   const bool alongX = object.Kind == K::HorizontalDimensionLine;
-  const int low = alongX ? std::min(a.x(), b.x()) : std::min(a.y(), b.y());
-  const int high = alongX ? std::max(a.x(), b.x()) : std::max(a.y(), b.y());
-  const int across = alongX ? a.y() : a.x();
-  const int cell = RoundToInteger(static_cast<double>(style.Cell));
-  const bool outside = high - low < RoundToInteger(kShortLineCells * style.Cell);
-  const auto tip = [alongX, across](int along) {
-    return alongX ? QPoint(along, across) : QPoint(across, along);
-  };
-  ArrowHead(tip(low), outside ? -cell : cell, alongX, colour, style.Mm());
-  ArrowHead(tip(high), outside ? cell : -cell, alongX, colour, style.Mm());
-}
-
-// Angle of the line from B to A in whole degrees.
-double LineAngle(QPoint a, QPoint b) {
-  return RoundToInteger(GetLineAngleDegrees(static_cast<float>(b.x()), static_cast<float>(b.y()),
-                                            static_cast<float>(a.x()), static_cast<float>(a.y())));
-}
-
-void ObliqueArrows(QPoint a, QPoint b, runtime::Colour colour, double c) {
-  const double angle = LineAngle(a, b);
-  for (int i = 0; i < kFanLines; ++i) {
-    const double front = Radians(kFanStartDegrees + i - angle);
-    const double backX = Radians(kFanBackXDegrees + i - angle);
-    const double backY = Radians(kFanBackYDegrees + i - angle);
-    Line(a.x(), a.y(), a.x() - c * std::cos(front), a.y() + c * std::sin(front), colour);
-    Line(a.x(), a.y(), a.x() - c * std::cos(backX), a.y() + c * std::sin(backY), colour);
-    Line(b.x(), b.y(), b.x() + c * std::cos(front), b.y() - c * std::sin(front), colour);
-    Line(b.x(), b.y(), b.x() + c * std::cos(backX), b.y() - c * std::sin(backY), colour);
-  }
-}
-
-void Slashes(const DrawingObject &object, QPoint a, QPoint b, runtime::Colour colour, double m) {
-  runtime::SetDrawingMode(runtime::DrawingModeDefault);
-  if (object.Kind != K::ObliqueDimensionLine) {
-    for (const QPoint p : {a, b}) {
-      Line(p.x() - 2 * m, p.y() + 2 * m, p.x() + 2 * m, p.y() - 2 * m, colour);
+  for (const ArrowHead &head : StraightArrowHeads(a, b, alongX, style.Cell, style.Mm())) {
+    for (const MarkStroke &stroke : head.Strokes) {
+      DrawMarkStroke(stroke, colour);
     }
-    return;
-  }
-  const double angle = LineAngle(a, b);
-  for (const QPoint p : {a, b}) {
-    for (const double lean : {kSlashLeanDegrees, kSlashBackDegrees}) {
-      const double r = Radians(lean - angle);
-      Line(p.x(), p.y(), p.x() + 2 * m * std::cos(r), p.y() - 3 * m * std::sin(r), colour);
+    for (const QPoint seed : head.Seeds) {
+      runtime::FloodFillArea(seed.x(), seed.y(), colour, colour);
     }
   }
 }
@@ -136,11 +67,12 @@ void DrawDimensionLine(const DrawingObject &object, runtime::Colour colour, cons
     runtime::DrawCircle(b.x(), b.y(), kDotRadius, colour);
     break;
   case kSlashEnds:
-    Slashes(object, a, b, colour, style.Mm());
+    runtime::SetDrawingMode(runtime::DrawingModeDefault);
+    DrawMarkStrokes(SlashMarks(a, b, object.Kind == K::ObliqueDimensionLine, style.Mm()), colour);
     break;
   case kArrowEnds:
     if (object.Kind == K::ObliqueDimensionLine) {
-      ObliqueArrows(a, b, colour, style.Cell);
+      DrawMarkStrokes(ObliqueArrowFans(a, b, style.Cell), colour);
     } else {
       StraightArrows(object, a, b, colour, style);
     }
@@ -158,9 +90,8 @@ void DrawDimensionNumber(const DrawingObject &object, runtime::Colour colour, co
     const int y = style.YRounded(object.Y1);
     if (onWhite) {
       runtime::SetDrawingMode(runtime::DrawingModeDefault);
-      const double boxWidth = kWhiteBoxCellParts * style.Cell;
-      runtime::DrawBox(RoundToInteger(style.X(object.X1) - boxWidth), y, RoundToInteger(boxWidth),
-                       RoundToInteger(style.Scaled(object.Y4)), kWhite);
+      const QRect box = NumberBackingBox(style.X(object.X1), y, style.Cell, style.Scaled(object.Y4));
+      runtime::DrawBox(box.x(), box.y(), box.width(), box.height(), kWhite);
     } else {
       runtime::SetDrawingMode(runtime::DrawingModeTransparent);
     }

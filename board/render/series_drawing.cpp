@@ -2,6 +2,7 @@
 // and its segments and stroked when the terminator record ("Ende") is drawn.
 #include "board/render/object_drawing.h"
 #include "board/render/object_drawing_kinds.h"
+#include "board/render/series_strokes.h"
 #include "primitives/draw_style.h"
 #include "primitives/vector_strokes.h"
 #include "runtime/core/text.h"
@@ -10,6 +11,7 @@
 #include "shell/numbers.h"
 #include "shell/object_kinds.h"
 
+#include <optional>
 #include <vector>
 
 namespace board {
@@ -35,21 +37,6 @@ struct SeriesPath {
 };
 
 SeriesPath Path;
-
-// How the terminator's line kind strokes the path; an empty pattern is solid.
-struct SeriesStroke {
-  std::int32_t LineKind;
-  std::vector<double> Pattern;
-};
-const SeriesStroke kSeriesStrokes[] = {
-    {K::WideSolidLine, {}},
-    {K::ThinLine, {}},
-    {K::ThickLineOblique, {}},
-    {K::MarkerGuideLine, {}},
-    {K::WideDashedLine, {10, 5}},
-    {K::WideDashDotLine, {10, 5, 0, 5}},
-    {K::WideDashDoubleDotLine, {10, 5, 0, 5, 0, 5}},
-};
 
 double Whole(double value) {
   return runtime::RoundToInteger(value);
@@ -79,13 +66,8 @@ void StartPath(const DrawingObject &object, const DrawStyle &style) {
 }
 
 void StrokePath(const DrawingObject &terminator) {
-  const SeriesStroke *stroke = nullptr;
-  for (const SeriesStroke &candidate : kSeriesStrokes) {
-    if (candidate.LineKind == terminator.IntParam) {
-      stroke = &candidate;
-    }
-  }
-  if (stroke == nullptr || Path.Steps.empty()) {
+  const std::optional<std::vector<double>> pattern = SeriesDashPattern(terminator.IntParam);
+  if (!pattern || Path.Steps.empty()) {
     return; // any other line kind leaves the path unstroked
   }
   const double width = terminator.Value > 0 ? terminator.Value : kDefaultWidth;
@@ -101,10 +83,10 @@ void StrokePath(const DrawingObject &terminator) {
     }
     runtime::SetVectorColour(runtime::GetRedPart(Path.Colour), runtime::GetGreenPart(Path.Colour),
                              runtime::GetBluePart(Path.Colour), kOpaqueSeriesAlpha);
-    if (stroke->Pattern.empty()) {
+    if (pattern->empty()) {
       runtime::StrokeCurrentPath(width, runtime::PathRoundCorner);
     } else {
-      runtime::StrokePathDashed(width, stroke->Pattern);
+      runtime::StrokePathDashed(width, *pattern);
     }
   });
   Path = {};

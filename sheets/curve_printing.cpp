@@ -1,0 +1,122 @@
+// Arcs, three- and four-point curves and the segments of line and curve series on the
+// printer page.
+#include "paper/view_switches.h"
+#include "primitives/raster_lines.h"
+#include "primitives/vector_strokes.h"
+#include "runtime/colours.h"
+#include "runtime/core/text.h"
+#include "runtime/draw_target.h"
+#include "runtime/vector_drawing.h"
+#include "sheets/kind_printers.h"
+#include "sheets/line_print_rules.h"
+#include "sheets/print_metrics.h"
+#include "shell/global_state.h"
+#include "shell/numbers.h"
+#include "shell/object_kinds.h"
+
+#include <optional>
+
+namespace sheets {
+
+namespace {
+
+using runtime::RoundToInteger;
+using shell::DrawingObject;
+using shell::Globals;
+namespace K = shell::ObjectKindCodes;
+
+constexpr float kThinArcWidth = 1;
+constexpr float kPrintedArcStep = 1; // degrees a dash of a dashed arc counts in
+constexpr float kPrintedArcScale = 1;
+constexpr int kThinCurveWidth = 1;
+constexpr int kBroadCurveWidth = 2;
+constexpr int kOpaqueSegmentAlpha = 255;
+
+float Mapped(float stored) {
+  return ToPrintedPosition(stored);
+}
+
+void PrintArc(const DrawingObject &object, runtime::Colour ink) {
+  if (IsViewItemChecked(shell::ItemNumbers::HideObjectLines)) {
+    return;
+  }
+  const float cy = Mapped(object.Y1);
+  const int mirror = PrintedMirrorLine(cy);
+  const int start = RoundToInteger(object.X2 + object.AngleOffset);
+  const int end = RoundToInteger(object.Y2 + object.AngleOffset);
+  const auto broad = static_cast<float>(Globals.BroadLineWidth);
+  runtime::SetDrawingMode(runtime::DrawingModeDefault);
+  if (object.Kind == K::DashedArc) {
+    board::DrawDashedArc(Mapped(object.X1), cy, Mapped(object.X3), Mapped(object.Y3), Mapped(object.X4),
+                         Mapped(object.Y4), broad, kPrintedArcStep, kPrintedArcScale, mirror, ink, start, end,
+                         Globals.CellPixels);
+    return;
+  }
+  board::DrawArc(Mapped(object.X1), cy, Mapped(object.X3), Mapped(object.Y3), Mapped(object.X4),
+                 Mapped(object.Y4), object.Kind == K::WideArc ? broad : kThinArcWidth, kPrintedArcStep,
+                 kPrintedArcScale, mirror, ink, start, end);
+}
+
+// Curves print whatever the View items say.
+void PrintCurve(const DrawingObject &object, runtime::Colour ink) {
+  const auto point = [](float x, float y) { return board::FloatPoint{Mapped(x), Mapped(y)}; };
+  runtime::SetDrawingMode(runtime::DrawingModeTransparent);
+  board::DrawCubicBezier(point(object.X3, object.Y3), point(object.X1, object.Y1),
+                         point(object.X2, object.Y2), point(object.X4, object.Y4),
+                         object.Kind == K::WideCurve ? kBroadCurveWidth : kThinCurveWidth, ink);
+}
+
+} // namespace
+
+void PrintArcOrCurveObject(const DrawingObject &object, int colour) {
+  const runtime::Colour ink = PrintedLineColour(object.Colour, colour);
+  switch (object.Kind) {
+  case K::WideArc:
+  case K::ThinArc:
+  case K::DashedArc:
+    PrintArc(object, ink);
+    break;
+  case K::GuideCurve:
+  case K::WideCurve:
+  case K::ThinCurve:
+    PrintCurve(object, ink);
+    break;
+  default:
+    break;
+  }
+}
+
+// Each segment is a path of its own, stroked in its segment line kind.
+void PrintSeriesSegment(const DrawingObject &object, int colour) {
+  if (object.Kind != K::LineSeriesSegment && object.Kind != K::CurveSeriesSegment) {
+    return;
+  }
+  if (object.Text == shell::SeriesEndText) {
+    return; // the record that ends a series has no points of its own
+  }
+  const std::optional<PrintedSeriesStroke> stroke =
+      PrintedSeriesStrokeOf(object.IntParam, ScaleToOutput(1), Globals.BroadLineWidth);
+  if (!stroke || IsViewItemChecked(stroke->HideItem)) {
+    return;
+  }
+  const runtime::Colour ink = PrintedLineColour(object.Colour, colour);
+  board::StrokeOnCurrentTarget([&] {
+    if (object.Kind == K::LineSeriesSegment) {
+      runtime::MovePathPen(Mapped(object.X1), Mapped(object.Y1));
+      runtime::AppendPathLine(Mapped(object.X2), Mapped(object.Y2));
+    } else {
+      runtime::MovePathPen(Mapped(object.X3), Mapped(object.Y3));
+      runtime::AppendPathCurve(Mapped(object.X3), Mapped(object.Y3), Mapped(object.X1), Mapped(object.Y1),
+                               Mapped(object.X4), Mapped(object.Y4));
+    }
+    runtime::SetVectorColour(runtime::GetRedPart(ink), runtime::GetGreenPart(ink), runtime::GetBluePart(ink),
+                             kOpaqueSegmentAlpha);
+    if (stroke->Pattern.empty()) {
+      runtime::StrokeCurrentPath(stroke->Width, runtime::PathRoundCorner);
+    } else {
+      runtime::StrokePathDashed(stroke->Width, stroke->Pattern);
+    }
+  });
+}
+
+} // namespace sheets
