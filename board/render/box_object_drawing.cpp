@@ -64,9 +64,12 @@ void DrawMoneyPieceObject(const shell::DrawingObject &object, const DrawStyle &s
     return;
   }
   const std::optional<QString> path = MoneyPictureOfStoredText(object.Text);
-  const QImage *picture = path ? MoneyPicture(*path) : nullptr;
+  if (!path) {
+    return; // names no picture at all
+  }
+  const QImage *picture = MoneyPicture(*path);
   if (picture == nullptr) {
-    NoteMissingMoneyPicture(path ? shell::ProgramFile(*path) : object.Text);
+    NoteMissingMoneyPicture(shell::ProgramFile(*path));
     return;
   }
   const QSize shown = MoneyShownSize(picture->size(), style.Zoom);

@@ -1,6 +1,7 @@
 // The money box as a pupil uses it: a 50-euro note chosen from the money button's menu,
 // dragged onto the sheet and accepted lies there at its real size as one money piece, and
-// undo takes it away again.
+// undo takes it away again; and a worksheet with every coin and note, front and back, shows
+// each of them at every zoom level.
 #include "tests/tools/program_scenario_fixture.h"
 
 #include <algorithm>
@@ -66,6 +67,112 @@ TEST_F(ProgramScenario, AFiftyEuroNoteDraggedOntoTheSheetLiesThereUntilUndo) {
   ASSERT_FALSE(snapped.isNull());
   EXPECT_GT(InkedShare(snapped, QRect(300, 250, 400, 211)), 0.5) << "the note in colour where it lies";
   EXPECT_LT(InkedShare(snapped, QRect(300, 500, 400, 40)), 0.01) << "the paper below it";
+}
+
+// Every piece at zoom level 5 (a quarter of its picture), as stored on a worksheet: the notes
+// fanned out from the 500-euro note, each smaller one over the one before, the coins in rows.
+struct Piece {
+  const char *Name;
+  int Code;
+  int Width, Height; // at zoom level 5
+};
+constexpr Piece kNotes[] = {{"Euro500", 15, 480, 246}, {"Euro200", 14, 459, 231}, {"Euro100", 13, 441, 231},
+                            {"Euro50", 12, 420, 231},  {"Euro20", 11, 399, 216},  {"Euro10", 10, 381, 201},
+                            {"Euro5", 9, 360, 186}};
+constexpr Piece kCoins[] = {{"Muenze Cent 1", 1, 48, 48},  {"Muenze Cent 2", 2, 56, 56},
+                            {"Muenze Cent 5", 3, 63, 63},  {"Muenze Cent 10", 4, 59, 59},
+                            {"Muenze Cent 20", 5, 66, 66}, {"Muenze Cent 50", 6, 72, 72},
+                            {"Muenze Euro 1", 7, 69, 69},  {"Muenze Euro 2", 8, 77, 77}};
+constexpr int kBack = 100;
+constexpr QPoint kFirstNote(70, 100);
+constexpr QPoint kNoteStep(50, 45);
+constexpr QPoint kFirstCoin(80, 120);
+constexpr int kCoinStep = 100;
+
+shell::DrawingObject MoneyPiece(const Piece &piece, bool back, QPoint at, int page) {
+  shell::DrawingObject record;
+  record.Kind = K::MoneyPiece;
+  record.Page = page;
+  record.X1 = static_cast<float>(at.x());
+  record.Y1 = static_cast<float>(at.y());
+  record.X2 = static_cast<float>(piece.Width);
+  record.Y2 = static_cast<float>(piece.Height);
+  record.Value = static_cast<float>(piece.Code + (back ? kBack : 0));
+  record.Text =
+      QStringLiteral("Gfx/Geldscheine/%1%2.png").arg(QString::fromUtf8(piece.Name), back ? " hinten" : "");
+  return record;
+}
+
+// Page 1 the notes' fronts, page 2 their backs, page 3 the coins, fronts above backs.
+scenariotest::ScenarioAssignment Purse() {
+  scenariotest::ScenarioAssignment purse;
+  purse.Title = QStringLiteral("Geld");
+  purse.PageCount = 3;
+  for (const int page : {1, 2}) {
+    QPoint at = kFirstNote;
+    for (const Piece &note : kNotes) {
+      purse.Objects.push_back(MoneyPiece(note, page == 2, at, page));
+      at += kNoteStep;
+    }
+  }
+  for (const bool back : {false, true}) {
+    QPoint at = kFirstCoin + QPoint(0, back ? kCoinStep : 0);
+    for (const Piece &coin : kCoins) {
+      purse.Objects.push_back(MoneyPiece(coin, back, at, 3));
+      at.rx() += kCoinStep;
+    }
+  }
+  return purse;
+}
+
+bool IsPaper(QRgb pixel) {
+  return (pixel & 0xFFFFFFu) == 0xFFFFFFu;
+}
+
+TEST_F(ProgramScenario, EveryCoinAndNoteShowsOnBothSidesAtEveryZoom) {
+  RecordStorageFolder();
+  WritePersonalData();
+  WriteAssignment(QStringLiteral("Geld"), Purse());
+  QString script = QStringLiteral("menu 33\nanswer file work/Geld.smzp\n");
+  const std::pair<int, int> zooms[] = {{5, 36}, {10, 37}, {20, 38}};
+  for (int page = 1; page <= 3; ++page) {
+    for (const auto &[level, item] : zooms) {
+      script += QStringLiteral("menu %1\nsnap canvas %2\n")
+                    .arg(item)
+                    .arg(SnapshotPath(QStringLiteral("money-page%1-zoom%2").arg(page).arg(level)));
+    }
+    script += QStringLiteral("menu 36\nbutton 93\n");
+  }
+  const RunResult run = Run(script + QStringLiteral("dump dialogs dialogs.txt\nquit\nanswer no\n"));
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  EXPECT_FALSE(ReadProgramFile(QStringLiteral("dialogs.txt")).contains("Fehler"))
+      << "every picture was found";
+
+  // Each piece shows where it lies, at each zoom: the notes by their uncovered top-left
+  // corner, the coins by their middle.
+  for (const auto &[level, item] : zooms) {
+    const int zoom = level / 5;
+    SCOPED_TRACE(level);
+    const auto drawn = [&](int page, QPoint stored) {
+      const QImage snapped(SnapshotPath(QStringLiteral("money-page%1-zoom%2").arg(page).arg(level)));
+      const QPoint pixel = stored * zoom;
+      return snapped.rect().contains(pixel) && !IsPaper(snapped.pixel(pixel));
+    };
+    for (const int page : {1, 2}) {
+      QPoint at = kFirstNote;
+      for (const Piece &note : kNotes) {
+        EXPECT_TRUE(drawn(page, at + QPoint(25, 25))) << note.Name << " on page " << page;
+        at += kNoteStep;
+      }
+    }
+    for (const int row : {0, 1}) {
+      QPoint at = kFirstCoin + QPoint(0, row * kCoinStep);
+      for (const Piece &coin : kCoins) {
+        EXPECT_TRUE(drawn(3, at + QPoint(coin.Width / 2, coin.Height / 2))) << coin.Name << " row " << row;
+        at.rx() += kCoinStep;
+      }
+    }
+  }
 }
 
 } // namespace
