@@ -34,22 +34,24 @@ double InkedShare(const QImage &picture, const QRect &area) {
 }
 
 TEST_F(ProgramScenario, AFiftyEuroNoteDraggedOntoTheSheetLiesThereUntilUndo) {
+  // The coins and notes are items of the money button's popup.
+  const QString start = QStringLiteral("menu 102\nbutton 65\n");
+  const RunResult opened = RunOnQuer(start + QStringLiteral("dump seams seams.txt\nquit\nanswer no\n"));
+  SKIP_WHILE_WAITING_FOR("BuildTextContextMenu", opened, ReadProgramFile(QStringLiteral("seams.txt")));
+
   const QString note = SnapshotPath(QStringLiteral("note"));
-  const RunResult run = RunOnQuer(QStringLiteral("menu 102\n"
-                                                 "button 65\n"
-                                                 "menu 412\n"
-                                                 "canvas down 110 110\n"
-                                                 "canvas move 300 250\n"
-                                                 "canvas up 300 250\n"
-                                                 "button 68\n"
-                                                 "snap canvas %1\n"
-                                                 "dump objects money.txt\n"
-                                                 "button 122\n"
-                                                 "dump objects none.txt\n"
-                                                 "dump seams seams.txt\n"
-                                                 "quit\n"
-                                                 "answer no\n")
-                                      .arg(note));
+  const RunResult run = RunOnQuer(start + QStringLiteral("menu 412\n"
+                                                         "canvas down 110 110\n"
+                                                         "canvas move 300 250\n"
+                                                         "canvas up 300 250\n"
+                                                         "button 68\n"
+                                                         "snap canvas %1\n"
+                                                         "dump objects money.txt\n"
+                                                         "button 122\n"
+                                                         "dump objects none.txt\n"
+                                                         "quit\n"
+                                                         "answer no\n")
+                                              .arg(note));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
 
   const std::vector<DumpedObject> pieces = MoneyPieces(ReadObjectDump(QStringLiteral("money.txt")));
