@@ -67,15 +67,18 @@ void DrawMoneyPieceObject(const shell::DrawingObject &object, const DrawStyle &s
   if (!path) {
     return; // names no picture at all
   }
-  const QImage *picture = MoneyPicture(*path);
-  if (picture == nullptr) {
+  const QImage picture = MoneyPicture(*path);
+  if (picture.isNull()) {
     NoteMissingMoneyPicture(shell::ProgramFile(*path));
     return;
   }
-  const QSize shown = MoneyShownSize(picture->size(), style.Zoom);
+  const QSize shown = MoneyShownSize(picture.size(), style.Zoom);
+  const QImage scaled = shown.isEmpty() ? QImage() : ScaledMoneyPicture(*path, shown);
+  if (scaled.isNull()) {
+    return;
+  }
   runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
-  runtime::DrawImageAt(picture, style.XRounded(object.X1), style.YRounded(object.Y1), shown.width(),
-                       shown.height());
+  runtime::DrawImageAt(&scaled, style.XRounded(object.X1), style.YRounded(object.Y1));
 }
 
 void TakeSheetSetupRecord(const shell::DrawingObject & /*object*/, const DrawStyle & /*style*/) {

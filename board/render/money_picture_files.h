@@ -1,15 +1,18 @@
 #pragma once
-// The money pictures as the money box and the page's drawing use them: decoded once and
-// kept, and the pictures that could not be loaded while drawing, reported after the event
+// The money pictures as the money box and the page's drawing use them, through the picture
+// cache, and the pictures that could not be loaded while drawing, reported after the event
 // that drew them.
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace board {
 
 // The decoded money picture of a path below the program folder ("Gfx/Geldscheine/Euro5.png");
-// null when it cannot be loaded. The picture holds until the next call.
-const QImage *MoneyPicture(const QString &relativePath);
+// a null picture when it cannot be loaded.
+QImage MoneyPicture(const QString &relativePath);
+// The same picture smoothly scaled to `shown`; a null picture when it cannot be loaded.
+QImage ScaledMoneyPicture(const QString &relativePath, QSize shown);
 
 // Notes a money picture the drawing could not load (its full path); the drawing itself never
 // opens a message box.

@@ -89,12 +89,12 @@ std::optional<LoadedPicture> LoadPictureOfCode(int code) {
   if (!path) {
     return std::nullopt;
   }
-  const QImage *picture = MoneyPicture(*path);
-  if (picture == nullptr) {
+  QImage picture = MoneyPicture(*path);
+  if (picture.isNull()) {
     runtime::ShowMessageBox(kMoneyBoxTitle, kMissingPictureText + QFileInfo(*path).fileName());
     return std::nullopt;
   }
-  return LoadedPicture{*path, *picture};
+  return LoadedPicture{*path, std::move(picture)};
 }
 
 void RemoveMoneySprite() {
@@ -107,11 +107,10 @@ void RemoveMoneySprite() {
   }
 }
 
-void AddMoneySprite(const QImage &picture) {
-  const QSize shown = MoneyShownSize(picture.size(), ZoomFactor()).expandedTo(QSize(1, 1));
-  const int image = runtime::StoreImage(
-      runtime::kAnyNumber, picture.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
-      runtime::kImageDepth32);
+void AddMoneySprite(const LoadedPicture &picture) {
+  const QSize shown = MoneyShownSize(picture.Picture.size(), ZoomFactor()).expandedTo(QSize(1, 1));
+  const int image = runtime::StoreImage(runtime::kAnyNumber, ScaledMoneyPicture(picture.Path, shown),
+                                        runtime::kImageDepth32);
   if (image <= 0) {
     return;
   }
@@ -180,7 +179,7 @@ void ActivateMoneyTool(int code) {
   }
   Enable(C::MoneyButton, false);
   RemoveMoneySprite();
-  AddMoneySprite(picture->Picture);
+  AddMoneySprite(*picture);
   Globals.QuickRedraw = 1;
   if (runtime::IsControlValid(C::BoardCanvas)) {
     RedrawBoard(C::BoardCanvas, shell::BoardSprites);
@@ -246,7 +245,7 @@ void TurnOverMoneyPiece() {
     if (DrawingObject *piece = FindPiece(PickedMoneyPiece.PieceId)) {
       const float turned = TurnedMoneyValue(piece->Value);
       const std::optional<QString> path = MoneyPictureFile(static_cast<int>(std::lround(turned)));
-      if (path && MoneyPicture(*path) == nullptr) {
+      if (path && MoneyPicture(*path).isNull()) {
         runtime::ShowMessageBox(kMoneyBoxTitle, kMissingPictureText + QFileInfo(*path).fileName());
         return;
       }

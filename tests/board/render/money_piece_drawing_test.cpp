@@ -168,6 +168,8 @@ TEST_F(MoneyPieceDrawing, ARenderWithMoneyLeavesThePictureBoxPicturesAsTheyWere)
   ASSERT_FALSE(RedArea().isEmpty());
   EXPECT_EQ(*runtime::GetImageHandle(Images::BoxPicture), picture);
   EXPECT_EQ(*runtime::GetImageHandle(Images::BoxPictureScaled), scaled);
+  runtime::DisposeImage(Images::BoxPicture);
+  runtime::DisposeImage(Images::BoxPictureScaled);
 }
 
 } // namespace

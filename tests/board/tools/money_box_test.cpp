@@ -59,6 +59,14 @@ protected:
   }
   void TearDown() override {
     board::EndMoneyPiecePick();
+    // The sprites' pictures go with the test.
+    for (const shell::BoardSprite &sprite : shell::BoardSprites) {
+      if (sprite.Image > 0 && runtime::IsImageValid(sprite.Image)) {
+        runtime::DisposeImage(sprite.Image);
+      }
+    }
+    runtime::EmptyList(shell::BoardSprites);
+    runtime::DisposeImage(shell::ImageNumbers::Money);
     ToolFrameTest::TearDown();
   }
 
