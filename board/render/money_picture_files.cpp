@@ -15,13 +15,13 @@ namespace {
 
 const QString kMissingMoneyPictureTitle = QStringLiteral("Fehler-Directory$ = ");
 
-struct MissingPictures {
+struct MissingMoneyPictureList {
   std::vector<QString> Pending;
   std::set<QString> Reported;
 };
 
-MissingPictures &Missing() {
-  static MissingPictures missing;
+MissingMoneyPictureList &MissingMoneyPictures() {
+  static MissingMoneyPictureList missing;
   return missing;
 }
 
@@ -36,14 +36,14 @@ QImage ScaledMoneyPicture(const QString &relativePath, QSize shown) {
 }
 
 void NoteMissingMoneyPicture(const QString &path) {
-  MissingPictures &missing = Missing();
+  MissingMoneyPictureList &missing = MissingMoneyPictures();
   if (!missing.Reported.contains(path) && std::ranges::find(missing.Pending, path) == missing.Pending.end()) {
     missing.Pending.push_back(path);
   }
 }
 
 void ReportMissingMoneyPictures() {
-  MissingPictures &missing = Missing();
+  MissingMoneyPictureList &missing = MissingMoneyPictures();
   const std::vector<QString> pending = std::exchange(missing.Pending, {});
   for (const QString &path : pending) {
     missing.Reported.insert(path);
@@ -52,7 +52,7 @@ void ReportMissingMoneyPictures() {
 }
 
 void ForgetReportedMoneyPictures() {
-  Missing() = {};
+  MissingMoneyPictures() = {};
 }
 
 } // namespace board

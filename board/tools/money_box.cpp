@@ -50,7 +50,7 @@ constexpr int kMoneySpriteY = 100;
 // Clicks on the transparent corners around a coin fall through to what lies below.
 constexpr int kMoneySpriteAlphaTest = 1;
 constexpr int kMoneyStatusIconField = 0;
-constexpr std::int32_t kNoObject = -1;
+constexpr std::int32_t kNoMoneyObject = -1;
 
 // The object-control window's controls the money box shows: "Übernehmen" and the step width.
 constexpr std::array kMoneyToolControls{C::ObjectControlApplyButton,
@@ -59,32 +59,32 @@ constexpr std::array kMoneyToolControls{C::ObjectControlApplyButton,
                                         C::StepOneButton,
                                         C::StepLabel,
                                         C::StepSpin};
-constexpr std::array kStepReplayButtons{C::PreviousStepButton, C::FirstStepButton, C::NextStepButton,
-                                        C::LastStepButton};
+constexpr std::array kMoneyStepReplayButtons{C::PreviousStepButton, C::FirstStepButton, C::NextStepButton,
+                                             C::LastStepButton};
 // What a pick shows and its end hides again.
-constexpr std::array kPickControls{C::DeleteTextButton, C::ExchangeMoneyButton, C::TurnOverMoneyButton,
-                                   C::ObjectControlArrows};
+constexpr std::array kMoneyPickControls{C::DeleteTextButton, C::ExchangeMoneyButton, C::TurnOverMoneyButton,
+                                        C::ObjectControlArrows};
 
 const QString kMoneyBoxTitle = QStringLiteral("Geldbox");
 const QString kMissingPictureText = QStringLiteral("Das Bild des Geldstücks fehlt: ");
 
-float ZoomFactor() {
+float MoneyZoomFactor() {
   return static_cast<float>(std::max(Globals.ZoomFactor, 1));
 }
 
-DrawingObject *FindPiece(std::int32_t id) {
+DrawingObject *FindMoneyPiece(std::int32_t id) {
   const auto found = std::ranges::find(shell::ObjectList, id, &DrawingObject::Id);
   return found != shell::ObjectList.end() ? &*found : nullptr;
 }
 
 // A money picture for a new or changed piece: its path and its decoded picture. A picture
 // that cannot be loaded is reported; an unknown code gives nothing.
-struct LoadedPicture {
+struct LoadedMoneyPicture {
   QString Path;
   QImage Picture;
 };
 
-std::optional<LoadedPicture> LoadPictureOfCode(int code) {
+std::optional<LoadedMoneyPicture> LoadPictureOfCode(int code) {
   const std::optional<QString> path = MoneyPictureFile(code);
   if (!path) {
     return std::nullopt;
@@ -94,7 +94,7 @@ std::optional<LoadedPicture> LoadPictureOfCode(int code) {
     runtime::ShowMessageBox(kMoneyBoxTitle, kMissingPictureText + QFileInfo(*path).fileName());
     return std::nullopt;
   }
-  return LoadedPicture{*path, std::move(picture)};
+  return LoadedMoneyPicture{*path, std::move(picture)};
 }
 
 void RemoveMoneySprite() {
@@ -107,8 +107,8 @@ void RemoveMoneySprite() {
   }
 }
 
-void AddMoneySprite(const LoadedPicture &picture) {
-  const QSize shown = MoneyShownSize(picture.Picture.size(), ZoomFactor()).expandedTo(QSize(1, 1));
+void AddMoneySprite(const LoadedMoneyPicture &picture) {
+  const QSize shown = MoneyShownSize(picture.Picture.size(), MoneyZoomFactor()).expandedTo(QSize(1, 1));
   const int image = runtime::StoreImage(runtime::kAnyNumber, ScaledMoneyPicture(picture.Path, shown),
                                         runtime::kImageDepth32);
   if (image <= 0) {
@@ -124,8 +124,8 @@ DrawingObject MoneyPieceRecord(int code, const QString &path, FloatPoint place, 
   DrawingObject piece = shell::NewObjectRecord();
   piece.GroupId = piece.Id;
   piece.Kind = K::MoneyPiece;
-  piece.X1 = place.X / ZoomFactor();
-  piece.Y1 = place.Y / ZoomFactor();
+  piece.X1 = place.X / MoneyZoomFactor();
+  piece.Y1 = place.Y / MoneyZoomFactor();
   piece.X2 = static_cast<float>(shown.width());
   piece.Y2 = static_cast<float>(shown.height());
   piece.Text = path;
@@ -135,13 +135,13 @@ DrawingObject MoneyPieceRecord(int code, const QString &path, FloatPoint place, 
 
 // The end of "Wechseln" and "Wenden": the pick is over, its sprite and controls go, and the
 // eraser takes over.
-void EndPickInEraser() {
+void EndMoneyPickInEraser() {
   EndMoneyPiecePick();
   MarkerFrom = {};
-  Globals.SelectedObjectId = kNoObject;
-  Globals.MovedObjectId = kNoObject;
+  Globals.SelectedObjectId = kNoMoneyObject;
+  Globals.MovedObjectId = kNoMoneyObject;
   RemoveMoneySprite();
-  for (const int control : kPickControls) {
+  for (const int control : kMoneyPickControls) {
     Show(control, false);
   }
   if (runtime::IsWindowValid(W::ObjectControl)) {
@@ -157,7 +157,7 @@ void EndPickInEraser() {
 } // namespace
 
 void ActivateMoneyTool(int code) {
-  const std::optional<LoadedPicture> picture = LoadPictureOfCode(code);
+  const std::optional<LoadedMoneyPicture> picture = LoadPictureOfCode(code);
   if (!picture) {
     return;
   }
@@ -174,7 +174,7 @@ void ActivateMoneyTool(int code) {
   shell::EnableCommonMenuItems();
   shell::HideStepMoveControls();
   ShowObjectControls(kMoneyToolControls);
-  for (const int button : kStepReplayButtons) {
+  for (const int button : kMoneyStepReplayButtons) {
     Enable(button);
   }
   Enable(C::MoneyButton, false);
@@ -211,53 +211,53 @@ void ExchangeMoneyPiece() {
     return;
   }
   const std::int32_t id = PickedMoneyPiece.PieceId;
-  if (DrawingObject *piece = FindPiece(id)) {
+  if (DrawingObject *piece = FindMoneyPiece(id)) {
     const std::span<const int> change = MoneyChange(MoneyFrontCode(piece->Value));
-    std::vector<LoadedPicture> pictures;
+    std::vector<LoadedMoneyPicture> pictures;
     for (const int code : change) {
-      std::optional<LoadedPicture> picture = LoadPictureOfCode(code);
+      std::optional<LoadedMoneyPicture> picture = LoadPictureOfCode(code);
       if (!picture) {
         return;
       }
       pictures.push_back(std::move(*picture));
     }
     const FloatPoint origin{Globals.MovedObjectStartX, Globals.MovedObjectStartY};
-    piece->X1 = origin.X / ZoomFactor();
-    piece->Y1 = origin.Y / ZoomFactor();
+    piece->X1 = origin.X / MoneyZoomFactor();
+    piece->Y1 = origin.Y / MoneyZoomFactor();
     if (!change.empty()) {
       shell::RemoveObjects([id](const DrawingObject &record) { return record.Id == id; },
                            shell::RemovalScope::CurrentPage, shell::UndoRecording::Recorded);
       const std::vector<FloatPoint> places =
           MoneyChangePlaces(origin, Globals.CellPixels, static_cast<int>(change.size()));
       for (std::size_t i = 0; i < change.size(); ++i) {
-        const QSize shown = MoneyShownSize(pictures[i].Picture.size(), ZoomFactor());
+        const QSize shown = MoneyShownSize(pictures[i].Picture.size(), MoneyZoomFactor());
         shell::AddNewObject(MoneyPieceRecord(change[i], pictures[i].Path, places[i], shown));
       }
     }
   }
-  EndPickInEraser();
+  EndMoneyPickInEraser();
 }
 
 // A turned piece whose other side has no picture is put back as it was; one whose picture
 // cannot be loaded is reported and stays picked.
 void TurnOverMoneyPiece() {
   if (IsMoneyPiecePicked()) {
-    if (DrawingObject *piece = FindPiece(PickedMoneyPiece.PieceId)) {
+    if (DrawingObject *piece = FindMoneyPiece(PickedMoneyPiece.PieceId)) {
       const float turned = TurnedMoneyValue(piece->Value);
       const std::optional<QString> path = MoneyPictureFile(static_cast<int>(std::lround(turned)));
       if (path && MoneyPicture(*path).isNull()) {
         runtime::ShowMessageBox(kMoneyBoxTitle, kMissingPictureText + QFileInfo(*path).fileName());
         return;
       }
-      piece->X1 = Globals.MovedObjectStartX / ZoomFactor();
-      piece->Y1 = Globals.MovedObjectStartY / ZoomFactor();
+      piece->X1 = Globals.MovedObjectStartX / MoneyZoomFactor();
+      piece->Y1 = Globals.MovedObjectStartY / MoneyZoomFactor();
       if (path) {
         piece->Value = turned;
         piece->Text = *path;
       }
     }
   }
-  EndPickInEraser();
+  EndMoneyPickInEraser();
 }
 
 void PickUpMoneyPiece(std::int32_t id, float x, float y) {
@@ -281,9 +281,9 @@ std::int32_t PutBackPickedMoneyPiece() {
   if (id == 0) {
     return 0;
   }
-  if (DrawingObject *piece = FindPiece(id)) {
-    piece->X1 = Globals.MovedObjectStartX / ZoomFactor();
-    piece->Y1 = Globals.MovedObjectStartY / ZoomFactor();
+  if (DrawingObject *piece = FindMoneyPiece(id)) {
+    piece->X1 = Globals.MovedObjectStartX / MoneyZoomFactor();
+    piece->Y1 = Globals.MovedObjectStartY / MoneyZoomFactor();
   }
   EndMoneyPiecePick();
   Show(C::ExchangeMoneyButton, false);

@@ -11,13 +11,13 @@ namespace board {
 namespace {
 
 // The file names of the front sides, by code; the back adds " hinten".
-constexpr std::array<const char *, kLastMoneyCode> kFrontStems{
+constexpr std::array<const char *, kLastMoneyCode> kMoneyFrontStems{
     "Muenze Cent 1",  "Muenze Cent 2", "Muenze Cent 5", "Muenze Cent 10", "Muenze Cent 20",
     "Muenze Cent 50", "Muenze Euro 1", "Muenze Euro 2", "Euro5",          "Euro10",
     "Euro20",         "Euro50",        "Euro100",       "Euro200",        "Euro500"};
 
 // "Wechseln": what each code is changed into, the next lower denominations.
-constexpr std::array<std::array<int, 3>, kLastMoneyCode> kChanges{{
+constexpr std::array<std::array<int, 3>, kLastMoneyCode> kMoneyChanges{{
     {},
     {1, 1},
     {2, 2, 1},
@@ -36,13 +36,13 @@ constexpr std::array<std::array<int, 3>, kLastMoneyCode> kChanges{{
 }};
 
 // Zoom 4 (zoom level 20) shows a picture at its own size.
-constexpr float kFullSizeZoom = 4;
+constexpr float kMoneyFullSizeZoom = 4;
 // The change's pieces stand two cells apart; the first is moved back by this many pixels.
-constexpr float kChangeStepCells = 2;
-constexpr float kFirstChangeShift = 30;
+constexpr float kMoneyChangeStepCells = 2;
+constexpr float kFirstMoneyChangeShift = 30;
 
-const QString kBackSuffix = QStringLiteral(" hinten");
-const QString kPictureExtension = QStringLiteral(".png");
+const QString kMoneyBackSuffix = QStringLiteral(" hinten");
+const QString kMoneyPictureExtension = QStringLiteral(".png");
 
 } // namespace
 
@@ -52,8 +52,8 @@ std::optional<QString> MoneyPictureFile(int code) {
   if (front < kFirstMoneyCode || front > kLastMoneyCode) {
     return std::nullopt;
   }
-  return QString::fromLatin1(kMoneyPictureFolder) + QString::fromLatin1(kFrontStems[front - 1]) +
-         (back ? kBackSuffix : QString()) + kPictureExtension;
+  return QString::fromLatin1(kMoneyPictureFolder) + QString::fromLatin1(kMoneyFrontStems[front - 1]) +
+         (back ? kMoneyBackSuffix : QString()) + kMoneyPictureExtension;
 }
 
 int MoneyFrontCode(float value) {
@@ -70,22 +70,22 @@ std::span<const int> MoneyChange(int code) {
   if (code < kFirstMoneyCode || code > kLastMoneyCode) {
     return {};
   }
-  const std::array<int, 3> &change = kChanges[code - 1];
+  const std::array<int, 3> &change = kMoneyChanges[code - 1];
   const auto count = static_cast<std::size_t>(std::ranges::count_if(change, [](int c) { return c != 0; }));
   return std::span<const int>(change.data(), count);
 }
 
 QSize MoneyShownSize(QSize picture, float zoom) {
   const auto side = [zoom](int pixels) {
-    return static_cast<int>(std::floor(static_cast<double>(pixels) * zoom / kFullSizeZoom));
+    return static_cast<int>(std::floor(static_cast<double>(pixels) * zoom / kMoneyFullSizeZoom));
   };
   return {side(picture.width()), side(picture.height())};
 }
 
 std::vector<FloatPoint> MoneyChangePlaces(FloatPoint origin, float cellPixels, int count) {
   std::vector<FloatPoint> places;
-  const float step = kChangeStepCells * cellPixels;
-  FloatPoint place{origin.X - kFirstChangeShift, origin.Y - kFirstChangeShift};
+  const float step = kMoneyChangeStepCells * cellPixels;
+  FloatPoint place{origin.X - kFirstMoneyChangeShift, origin.Y - kFirstMoneyChangeShift};
   for (int i = 0; i < count; ++i) {
     place.X += step;
     place.Y += step;

@@ -22,7 +22,7 @@ std::vector<DumpedObject> MoneyPieces(const std::vector<DumpedObject> &objects) 
 }
 
 // Share of the pixels of `area` that are neither white paper nor the grey around the sheet.
-double InkedShare(const QImage &picture, const QRect &area) {
+double MoneyInkedShare(const QImage &picture, const QRect &area) {
   int inked = 0;
   for (int y = area.top(); y <= area.bottom(); ++y) {
     for (int x = area.left(); x <= area.right(); ++x) {
@@ -67,31 +67,31 @@ TEST_F(ProgramScenario, AFiftyEuroNoteDraggedOntoTheSheetLiesThereUntilUndo) {
 
   const QImage snapped(note);
   ASSERT_FALSE(snapped.isNull());
-  EXPECT_GT(InkedShare(snapped, QRect(300, 250, 400, 211)), 0.5) << "the note in colour where it lies";
-  EXPECT_LT(InkedShare(snapped, QRect(300, 500, 400, 40)), 0.01) << "the paper below it";
+  EXPECT_GT(MoneyInkedShare(snapped, QRect(300, 250, 400, 211)), 0.5) << "the note in colour where it lies";
+  EXPECT_LT(MoneyInkedShare(snapped, QRect(300, 500, 400, 40)), 0.01) << "the paper below it";
 }
 
 // Every piece at zoom level 5 (a quarter of its picture), as stored on a worksheet: the notes
 // fanned out from the 500-euro note, each smaller one over the one before, the coins in rows.
-struct Piece {
+struct MoneyPieceLook {
   const char *Name;
   int Code;
   int Width, Height; // at zoom level 5
 };
-constexpr Piece kNotes[] = {{"Euro500", 15, 480, 246}, {"Euro200", 14, 459, 231}, {"Euro100", 13, 441, 231},
-                            {"Euro50", 12, 420, 231},  {"Euro20", 11, 399, 216},  {"Euro10", 10, 381, 201},
-                            {"Euro5", 9, 360, 186}};
-constexpr Piece kCoins[] = {{"Muenze Cent 1", 1, 48, 48},  {"Muenze Cent 2", 2, 56, 56},
-                            {"Muenze Cent 5", 3, 63, 63},  {"Muenze Cent 10", 4, 59, 59},
-                            {"Muenze Cent 20", 5, 66, 66}, {"Muenze Cent 50", 6, 72, 72},
-                            {"Muenze Euro 1", 7, 69, 69},  {"Muenze Euro 2", 8, 77, 77}};
-constexpr int kBack = 100;
-constexpr QPoint kFirstNote(70, 100);
-constexpr QPoint kNoteStep(50, 45);
-constexpr QPoint kFirstCoin(80, 120);
-constexpr int kCoinStep = 100;
+constexpr MoneyPieceLook kScenarioNotes[] = {
+    {"Euro500", 15, 480, 246}, {"Euro200", 14, 459, 231}, {"Euro100", 13, 441, 231}, {"Euro50", 12, 420, 231},
+    {"Euro20", 11, 399, 216},  {"Euro10", 10, 381, 201},  {"Euro5", 9, 360, 186}};
+constexpr MoneyPieceLook kScenarioCoins[] = {{"Muenze Cent 1", 1, 48, 48},  {"Muenze Cent 2", 2, 56, 56},
+                                             {"Muenze Cent 5", 3, 63, 63},  {"Muenze Cent 10", 4, 59, 59},
+                                             {"Muenze Cent 20", 5, 66, 66}, {"Muenze Cent 50", 6, 72, 72},
+                                             {"Muenze Euro 1", 7, 69, 69},  {"Muenze Euro 2", 8, 77, 77}};
+constexpr int kScenarioMoneyBack = 100;
+constexpr QPoint kFirstScenarioNote(70, 100);
+constexpr QPoint kScenarioNoteStep(50, 45);
+constexpr QPoint kFirstScenarioCoin(80, 120);
+constexpr int kScenarioCoinStep = 100;
 
-shell::DrawingObject MoneyPiece(const Piece &piece, bool back, QPoint at, int page) {
+shell::DrawingObject StoredMoneyPiece(const MoneyPieceLook &piece, bool back, QPoint at, int page) {
   shell::DrawingObject record;
   record.Kind = K::MoneyPiece;
   record.Page = page;
@@ -99,42 +99,42 @@ shell::DrawingObject MoneyPiece(const Piece &piece, bool back, QPoint at, int pa
   record.Y1 = static_cast<float>(at.y());
   record.X2 = static_cast<float>(piece.Width);
   record.Y2 = static_cast<float>(piece.Height);
-  record.Value = static_cast<float>(piece.Code + (back ? kBack : 0));
+  record.Value = static_cast<float>(piece.Code + (back ? kScenarioMoneyBack : 0));
   record.Text =
       QStringLiteral("Gfx/Geldscheine/%1%2.png").arg(QString::fromUtf8(piece.Name), back ? " hinten" : "");
   return record;
 }
 
 // Page 1 the notes' fronts, page 2 their backs, page 3 the coins, fronts above backs.
-scenariotest::ScenarioAssignment Purse() {
+scenariotest::ScenarioAssignment MoneyPurse() {
   scenariotest::ScenarioAssignment purse;
   purse.Title = QStringLiteral("Geld");
   purse.PageCount = 3;
   for (const int page : {1, 2}) {
-    QPoint at = kFirstNote;
-    for (const Piece &note : kNotes) {
-      purse.Objects.push_back(MoneyPiece(note, page == 2, at, page));
-      at += kNoteStep;
+    QPoint at = kFirstScenarioNote;
+    for (const MoneyPieceLook &note : kScenarioNotes) {
+      purse.Objects.push_back(StoredMoneyPiece(note, page == 2, at, page));
+      at += kScenarioNoteStep;
     }
   }
   for (const bool back : {false, true}) {
-    QPoint at = kFirstCoin + QPoint(0, back ? kCoinStep : 0);
-    for (const Piece &coin : kCoins) {
-      purse.Objects.push_back(MoneyPiece(coin, back, at, 3));
-      at.rx() += kCoinStep;
+    QPoint at = kFirstScenarioCoin + QPoint(0, back ? kScenarioCoinStep : 0);
+    for (const MoneyPieceLook &coin : kScenarioCoins) {
+      purse.Objects.push_back(StoredMoneyPiece(coin, back, at, 3));
+      at.rx() += kScenarioCoinStep;
     }
   }
   return purse;
 }
 
-bool IsPaper(QRgb pixel) {
+bool IsMoneyPaper(QRgb pixel) {
   return (pixel & 0xFFFFFFu) == 0xFFFFFFu;
 }
 
 TEST_F(ProgramScenario, EveryCoinAndNoteShowsOnBothSidesAtEveryZoom) {
   RecordStorageFolder();
   WritePersonalData();
-  WriteAssignment(QStringLiteral("Geld"), Purse());
+  WriteAssignment(QStringLiteral("Geld"), MoneyPurse());
   QString script = QStringLiteral("menu 33\nanswer file work/Geld.smzp\n");
   const std::pair<int, int> zooms[] = {{5, 36}, {10, 37}, {20, 38}};
   for (int page = 1; page <= 3; ++page) {
@@ -158,20 +158,20 @@ TEST_F(ProgramScenario, EveryCoinAndNoteShowsOnBothSidesAtEveryZoom) {
     const auto drawn = [&](int page, QPoint stored) {
       const QImage snapped(SnapshotPath(QStringLiteral("money-page%1-zoom%2").arg(page).arg(level)));
       const QPoint pixel = stored * zoom;
-      return snapped.rect().contains(pixel) && !IsPaper(snapped.pixel(pixel));
+      return snapped.rect().contains(pixel) && !IsMoneyPaper(snapped.pixel(pixel));
     };
     for (const int page : {1, 2}) {
-      QPoint at = kFirstNote;
-      for (const Piece &note : kNotes) {
+      QPoint at = kFirstScenarioNote;
+      for (const MoneyPieceLook &note : kScenarioNotes) {
         EXPECT_TRUE(drawn(page, at + QPoint(25, 25))) << note.Name << " on page " << page;
-        at += kNoteStep;
+        at += kScenarioNoteStep;
       }
     }
     for (const int row : {0, 1}) {
-      QPoint at = kFirstCoin + QPoint(0, row * kCoinStep);
-      for (const Piece &coin : kCoins) {
+      QPoint at = kFirstScenarioCoin + QPoint(0, row * kScenarioCoinStep);
+      for (const MoneyPieceLook &coin : kScenarioCoins) {
         EXPECT_TRUE(drawn(3, at + QPoint(coin.Width / 2, coin.Height / 2))) << coin.Name << " row " << row;
-        at.rx() += kCoinStep;
+        at.rx() += kScenarioCoinStep;
       }
     }
   }

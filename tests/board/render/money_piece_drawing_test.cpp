@@ -28,8 +28,8 @@ namespace K = shell::ObjectKindCodes;
 namespace Items = shell::ItemNumbers;
 namespace Images = shell::ImageNumbers;
 
-constexpr QRgb kNoteRed = 0xFFE00000u;
-const QString kEuro5 = QStringLiteral("Gfx/Geldscheine/Euro5.png");
+constexpr QRgb kMoneyNoteRed = 0xFFE00000u;
+const QString kMoneyEuro5 = QStringLiteral("Gfx/Geldscheine/Euro5.png");
 
 class MoneyPieceDrawing : public BoardTest, public testsupport::ProgramFolder {
 protected:
@@ -52,7 +52,7 @@ protected:
     const QString path = QDir(program()).filePath(relative);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QImage picture(size, QImage::Format_ARGB32);
-    picture.fill(kNoteRed);
+    picture.fill(kMoneyNoteRed);
     ASSERT_TRUE(picture.save(path, "PNG"));
   }
 
@@ -68,7 +68,7 @@ protected:
     QRect area;
     for (int y = 0; y < Canvas().height(); ++y) {
       for (int x = 0; x < Canvas().width(); ++x) {
-        if (Pixel(x, y) == kNoteRed) {
+        if (Pixel(x, y) == kMoneyNoteRed) {
           area |= QRect(x, y, 1, 1);
         }
       }
@@ -82,15 +82,15 @@ private:
 
 TEST_F(MoneyPieceDrawing, APieceShowsItsPictureAtHalfItsSizeAtZoomLevelTen) {
   UseSheet({.ZoomLevel = 10});
-  WritePicture(kEuro5, {400, 200});
-  Piece(150, 150, kEuro5);
+  WritePicture(kMoneyEuro5, {400, 200});
+  Piece(150, 150, kMoneyEuro5);
   Render();
   EXPECT_EQ(RedArea(), QRect(300, 300, 200, 100));
   EXPECT_TRUE(runtime::DialogLog().isEmpty());
 }
 
 TEST_F(MoneyPieceDrawing, AStoredPathIsLookedUpByItsFileNameInTheMoneyFolder) {
-  WritePicture(kEuro5, {80, 40});
+  WritePicture(kMoneyEuro5, {80, 40});
   for (const char *text :
        {"Gfx\\Geldscheine\\Euro5.png", "Gfx/Geldscheine/Euro5.png", "D:\\alt\\Euro5.png"}) {
     runtime::EmptyList(shell::ObjectList);
@@ -108,8 +108,8 @@ TEST_F(MoneyPieceDrawing, AStoredPathIsLookedUpByItsFileNameInTheMoneyFolder) {
 }
 
 TEST_F(MoneyPieceDrawing, AMissingPictureDrawsNothingAndIsReportedOnceAfterTheDrawing) {
-  Piece(150, 150, kEuro5);
-  Piece(200, 200, kEuro5);
+  Piece(150, 150, kMoneyEuro5);
+  Piece(200, 200, kMoneyEuro5);
   Render();
   Render();
   EXPECT_TRUE(RedArea().isEmpty());
@@ -121,14 +121,14 @@ TEST_F(MoneyPieceDrawing, AMissingPictureDrawsNothingAndIsReportedOnceAfterTheDr
   board::ReportMissingMoneyPictures();
   ASSERT_EQ(runtime::DialogLog().size(), 1);
   EXPECT_EQ(runtime::DialogLog().front().Title, QStringLiteral("Fehler-Directory$ = "));
-  EXPECT_EQ(runtime::DialogLog().front().Text, shell::ProgramFile(kEuro5));
+  EXPECT_EQ(runtime::DialogLog().front().Text, shell::ProgramFile(kMoneyEuro5));
 }
 
 // "Bilder ausblenden" hides the money pieces on every page: a script page draws none in its
 // render, and the drawer itself leaves them out there too.
 TEST_F(MoneyPieceDrawing, HiddenPicturesHideMoneyPiecesOnEveryPage) {
-  WritePicture(kEuro5, {80, 40});
-  const DrawingObject &piece = Piece(150, 150, kEuro5);
+  WritePicture(kMoneyEuro5, {80, 40});
+  const DrawingObject &piece = Piece(150, 150, kMoneyEuro5);
   Check(Items::HidePictures);
   Render();
   EXPECT_TRUE(RedArea().isEmpty());
@@ -144,9 +144,9 @@ TEST_F(MoneyPieceDrawing, HiddenPicturesHideMoneyPiecesOnEveryPage) {
 }
 
 TEST_F(MoneyPieceDrawing, ALiftedPieceIsLeftOutWhileItsSpriteStandsForIt) {
-  WritePicture(kEuro5, {80, 40});
-  const DrawingObject &lifted = Piece(150, 150, kEuro5);
-  Piece(220, 150, kEuro5);
+  WritePicture(kMoneyEuro5, {80, 40});
+  const DrawingObject &lifted = Piece(150, 150, kMoneyEuro5);
+  Piece(220, 150, kMoneyEuro5);
   board::PickUpMoneyPiece(lifted.Id, 150, 150);
   Render();
   EXPECT_EQ(RedArea(), QRect(220, 150, 20, 10));
@@ -157,8 +157,8 @@ TEST_F(MoneyPieceDrawing, ALiftedPieceIsLeftOutWhileItsSpriteStandsForIt) {
 
 // The picture box keeps its picture in images 408 and 409; drawing money never touches them.
 TEST_F(MoneyPieceDrawing, ARenderWithMoneyLeavesThePictureBoxPicturesAsTheyWere) {
-  WritePicture(kEuro5, {80, 40});
-  Piece(150, 150, kEuro5);
+  WritePicture(kMoneyEuro5, {80, 40});
+  Piece(150, 150, kMoneyEuro5);
   runtime::MakeImage(Images::BoxPicture, 7, 5);
   runtime::MakeImage(Images::BoxPictureScaled, 3, 2);
   runtime::GetImageHandle(Images::BoxPicture)->fill(Qt::green);

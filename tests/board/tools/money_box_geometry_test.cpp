@@ -11,14 +11,14 @@ namespace {
 
 using board::FloatPoint;
 
-constexpr int kBack = 100;
+constexpr int kGeometryBackSide = 100;
 
-const char *const kFrontNames[] = {"Muenze Cent 1.png",  "Muenze Cent 2.png",  "Muenze Cent 5.png",
-                                   "Muenze Cent 10.png", "Muenze Cent 20.png", "Muenze Cent 50.png",
-                                   "Muenze Euro 1.png",  "Muenze Euro 2.png",  "Euro5.png",
-                                   "Euro10.png",         "Euro20.png",         "Euro50.png",
-                                   "Euro100.png",        "Euro200.png",        "Euro500.png"};
-const char *const kBackNames[] = {
+const char *const kMoneyFrontNames[] = {"Muenze Cent 1.png",  "Muenze Cent 2.png",  "Muenze Cent 5.png",
+                                        "Muenze Cent 10.png", "Muenze Cent 20.png", "Muenze Cent 50.png",
+                                        "Muenze Euro 1.png",  "Muenze Euro 2.png",  "Euro5.png",
+                                        "Euro10.png",         "Euro20.png",         "Euro50.png",
+                                        "Euro100.png",        "Euro200.png",        "Euro500.png"};
+const char *const kMoneyBackNames[] = {
     "Muenze Cent 1 hinten.png",  "Muenze Cent 2 hinten.png",  "Muenze Cent 5 hinten.png",
     "Muenze Cent 10 hinten.png", "Muenze Cent 20 hinten.png", "Muenze Cent 50 hinten.png",
     "Muenze Euro 1 hinten.png",  "Muenze Euro 2 hinten.png",  "Euro5 hinten.png",
@@ -29,8 +29,9 @@ TEST(MoneyBoxGeometry, EachCodeHasItsPictureInTheMoneyFolderAndOtherCodesHaveNon
   for (int code = 1; code <= 15; ++code) {
     SCOPED_TRACE(code);
     const QString folder = QStringLiteral("Gfx/Geldscheine/");
-    EXPECT_EQ(board::MoneyPictureFile(code), folder + QString::fromUtf8(kFrontNames[code - 1]));
-    EXPECT_EQ(board::MoneyPictureFile(code + kBack), folder + QString::fromUtf8(kBackNames[code - 1]));
+    EXPECT_EQ(board::MoneyPictureFile(code), folder + QString::fromUtf8(kMoneyFrontNames[code - 1]));
+    EXPECT_EQ(board::MoneyPictureFile(code + kGeometryBackSide),
+              folder + QString::fromUtf8(kMoneyBackNames[code - 1]));
   }
   for (const int code : {0, 16, 100, 116, -1, -101, 1000}) {
     EXPECT_EQ(board::MoneyPictureFile(code), std::nullopt) << code;

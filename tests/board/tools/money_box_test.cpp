@@ -30,15 +30,15 @@ namespace K = shell::ObjectKindCodes;
 namespace M = shell::WorkModeCodes;
 namespace Names = shell::BoardItemNames;
 
-constexpr int kStatusBar = C::StatusBar;
-constexpr int kBack = 100;
+constexpr int kMoneyStatusBar = C::StatusBar;
+constexpr int kMoneyBackSide = 100;
 
 // Each code's picture has a size of its own, so that a piece shows which picture it took.
-QSize PictureSize(int code) {
+QSize MoneyPictureSize(int code) {
   return {40 + 8 * code, 20 + 4 * code};
 }
 
-QString FolderPath(int code) {
+QString MoneyFolderPath(int code) {
   return board::MoneyPictureFile(code).value_or(QString());
 }
 
@@ -46,12 +46,12 @@ class MoneyBox : public ToolFrameTest, public testsupport::ProgramFolder {
 protected:
   void SetUp() override {
     ToolFrameTest::SetUp();
-    runtime::CreateStatusBar(kStatusBar, boardtest::kWindow);
-    runtime::AddStatusBarField(kStatusBar, runtime::kStatusFieldRest);
+    runtime::CreateStatusBar(kMoneyStatusBar, boardtest::kWindow);
+    runtime::AddStatusBarField(kMoneyStatusBar, runtime::kStatusFieldRest);
     runtime::MakeImage(shell::ImageNumbers::Money, 16, 16);
     for (int code = 1; code <= 15; ++code) {
       WritePicture(code);
-      WritePicture(code + kBack);
+      WritePicture(code + kMoneyBackSide);
     }
     board::EndMoneyPiecePick();
     runtime::ClearDialogLog();
@@ -73,21 +73,21 @@ protected:
   void UseZoom(int level) { UseSheet({.ZoomLevel = level}); }
 
   void WritePicture(int code) const {
-    const QString path = QDir(program()).filePath(FolderPath(code));
+    const QString path = QDir(program()).filePath(MoneyFolderPath(code));
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QImage picture(PictureSize(code % kBack), QImage::Format_ARGB32);
+    QImage picture(MoneyPictureSize(code % kMoneyBackSide), QImage::Format_ARGB32);
     picture.fill(QColor(200, 150, code));
     ASSERT_TRUE(picture.save(path, "PNG")) << path.toStdString();
   }
 
-  void RemovePicture(int code) const { QFile::remove(QDir(program()).filePath(FolderPath(code))); }
+  void RemovePicture(int code) const { QFile::remove(QDir(program()).filePath(MoneyFolderPath(code))); }
 
   // A piece of the code lying on the page at (x, y), picked up there.
   DrawingObject &PickedPiece(float value, float x, float y) {
     DrawingObject &piece = Add(K::MoneyPiece, x, y);
     piece.GroupId = piece.Id;
     piece.Value = value;
-    piece.Text = FolderPath(static_cast<int>(value));
+    piece.Text = MoneyFolderPath(static_cast<int>(value));
     const auto zoom = static_cast<float>(Globals.ZoomFactor);
     board::PickUpMoneyPiece(piece.Id, x * zoom, y * zoom);
     AddSprite(Names::MoneyBox, 500, 400,
@@ -128,13 +128,13 @@ TEST_F(MoneyBox, AChosenPieceLiesOnTheBoardAtTheZoomsSize) {
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->X, 100);
     EXPECT_EQ(sprite->Y, 100);
-    EXPECT_EQ(sprite->Width, PictureSize(15).width() / c.Divisor);
-    EXPECT_EQ(sprite->Height, PictureSize(15).height() / c.Divisor);
+    EXPECT_EQ(sprite->Width, MoneyPictureSize(15).width() / c.Divisor);
+    EXPECT_EQ(sprite->Height, MoneyPictureSize(15).height() / c.Divisor);
     EXPECT_EQ(Globals.ActiveSpriteName, Names::MoneyBox);
     EXPECT_EQ(Globals.WorkMode, M::MoneyBox);
     EXPECT_EQ(Globals.ToolStepUndo, 1);
     EXPECT_TRUE(runtime::IsControlDisabled(C::MoneyButton));
-    EXPECT_EQ(runtime::GetStatusFieldImage(kStatusBar, 0), shell::ImageNumbers::Money);
+    EXPECT_EQ(runtime::GetStatusFieldImage(kMoneyStatusBar, 0), shell::ImageNumbers::Money);
     EXPECT_EQ(board::MoneyPicturePath, QStringLiteral("Gfx/Geldscheine/Euro500.png"));
   }
   // Choosing again replaces the piece on the board.
@@ -184,8 +184,8 @@ TEST_F(MoneyBox, AnAcceptedPieceIsWrittenWhereItWasDraggedAndUndoTakesExactlyItA
   EXPECT_EQ(piece.Kind, K::MoneyPiece);
   EXPECT_FLOAT_EQ(piece.X1, 150);
   EXPECT_FLOAT_EQ(piece.Y1, 100);
-  EXPECT_FLOAT_EQ(piece.X2, static_cast<float>(PictureSize(15).width() / 2));
-  EXPECT_FLOAT_EQ(piece.Y2, static_cast<float>(PictureSize(15).height() / 2));
+  EXPECT_FLOAT_EQ(piece.X2, static_cast<float>(MoneyPictureSize(15).width() / 2));
+  EXPECT_FLOAT_EQ(piece.Y2, static_cast<float>(MoneyPictureSize(15).height() / 2));
   EXPECT_FLOAT_EQ(piece.Value, 15);
   EXPECT_EQ(piece.Text, QStringLiteral("Gfx/Geldscheine/Euro500.png"));
   EXPECT_EQ(piece.Page, Globals.CurrentPage);
@@ -199,12 +199,12 @@ TEST_F(MoneyBox, AnAcceptedPieceIsWrittenWhereItWasDraggedAndUndoTakesExactlyItA
   EXPECT_EQ(shell::ObjectList.items().front().Id, other.Id);
 }
 
-struct ExchangeCase {
+struct MoneyExchangeCase {
   int Code;
   std::vector<int> Change;
 };
 
-const ExchangeCase kExchanges[] = {
+const MoneyExchangeCase kMoneyExchanges[] = {
     {2, {1, 1}},        {3, {2, 2, 1}}, {4, {3, 3}},    {5, {4, 4}},        {6, {5, 5, 4}},
     {7, {6, 6}},        {8, {7, 7}},    {9, {8, 8, 7}}, {10, {9, 9}},       {11, {10, 10}},
     {12, {11, 11, 10}}, {13, {12, 12}}, {14, {13, 13}}, {15, {14, 14, 13}},
@@ -220,10 +220,10 @@ TEST_F(MoneyBox, AnExchangedPieceMakesWayForItsChangeFromWhereItWasPickedUp) {
   };
   for (const Zoom zoom : {Zoom{5, 4}, Zoom{20, 1}}) {
     UseZoom(zoom.Level);
-    for (const ExchangeCase &c : kExchanges) {
+    for (const MoneyExchangeCase &c : kMoneyExchanges) {
       {
         // Every other piece shows its back.
-        const int side = c.Code % 2 == 0 ? kBack : 0;
+        const int side = c.Code % 2 == 0 ? kMoneyBackSide : 0;
         SCOPED_TRACE("zoom " + std::to_string(zoom.Level) + ", code " + std::to_string(c.Code + side));
         runtime::EmptyList(shell::BoardSprites);
         const DrawingObject &before = Add(K::ThinLine, 1, 1, 2, 2);
@@ -247,12 +247,12 @@ TEST_F(MoneyBox, AnExchangedPieceMakesWayForItsChangeFromWhereItWasPickedUp) {
           EXPECT_EQ(it->GroupId, it->Id);
           EXPECT_EQ(it->Kind, K::MoneyPiece);
           EXPECT_FLOAT_EQ(it->Value, static_cast<float>(code));
-          EXPECT_EQ(it->Text, FolderPath(code));
+          EXPECT_EQ(it->Text, MoneyFolderPath(code));
           const float step = static_cast<float>(i) * 2 * cell + 2 * cell - 30;
           EXPECT_FLOAT_EQ(it->X1, (40 * zoomFactor + step) / zoomFactor);
           EXPECT_FLOAT_EQ(it->Y1, (60 * zoomFactor + step) / zoomFactor);
-          EXPECT_FLOAT_EQ(it->X2, static_cast<float>(PictureSize(code).width() / zoom.Divisor));
-          EXPECT_FLOAT_EQ(it->Y2, static_cast<float>(PictureSize(code).height() / zoom.Divisor));
+          EXPECT_FLOAT_EQ(it->X2, static_cast<float>(MoneyPictureSize(code).width() / zoom.Divisor));
+          EXPECT_FLOAT_EQ(it->Y2, static_cast<float>(MoneyPictureSize(code).height() / zoom.Divisor));
         }
         if (zoom.Level == 5) {
           const auto first = std::next(shell::ObjectList.items().begin());
