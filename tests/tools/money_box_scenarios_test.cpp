@@ -135,20 +135,24 @@ TEST_F(ProgramScenario, EveryCoinAndNoteShowsOnBothSidesAtEveryZoom) {
   RecordStorageFolder();
   WritePersonalData();
   WriteAssignment(QStringLiteral("Geld"), MoneyPurse());
-  QString script = QStringLiteral("menu 33\nanswer file work/Geld.smzp\n");
+  // One run per page, so that no run comes near the runner's time limit.
   const std::pair<int, int> zooms[] = {{5, 36}, {10, 37}, {20, 38}};
   for (int page = 1; page <= 3; ++page) {
+    SCOPED_TRACE(page);
+    QString script = QStringLiteral("menu 33\nanswer file work/Geld.smzp\n");
+    for (int next = 1; next < page; ++next) {
+      script += QStringLiteral("button 93\n");
+    }
     for (const auto &[level, item] : zooms) {
       script += QStringLiteral("menu %1\nsnap canvas %2\n")
                     .arg(item)
                     .arg(SnapshotPath(QStringLiteral("money-page%1-zoom%2").arg(page).arg(level)));
     }
-    script += QStringLiteral("menu 36\nbutton 93\n");
+    const RunResult run = Run(script + QStringLiteral("dump dialogs dialogs.txt\nquit\nanswer no\n"));
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    EXPECT_FALSE(ReadProgramFile(QStringLiteral("dialogs.txt")).contains("Fehler"))
+        << "every picture was found";
   }
-  const RunResult run = Run(script + QStringLiteral("dump dialogs dialogs.txt\nquit\nanswer no\n"));
-  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
-  EXPECT_FALSE(ReadProgramFile(QStringLiteral("dialogs.txt")).contains("Fehler"))
-      << "every picture was found";
 
   // Each piece shows where it lies, at each zoom: the notes by their uncovered top-left
   // corner, the coins by their middle.
