@@ -4,6 +4,7 @@
 #include "board/render/board_redraw.h"
 #include "board/tools/eraser.h"
 #include "board/tools/eraser_geometry.h"
+#include "board/tools/money_box.h"
 #include "board/tools/object_deletion.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
@@ -104,16 +105,8 @@ void DeleteFoundPicture() {
 // A lifted money piece is put back where it was found before it is deleted, so that undo
 // brings it back there.
 void DeleteFoundMoneyPiece() {
-  const float zoom = static_cast<float>(std::max(Globals.ZoomFactor, 1));
-  for (DrawingObject &record : ObjectList) {
-    if (record.Id == Globals.MovedObjectId) {
-      record.X1 = Globals.MovedObjectStartX / zoom;
-      record.Y1 = Globals.MovedObjectStartY / zoom;
-    }
-  }
-  Globals.MovedObjectStartX = 0;
-  Globals.MovedObjectStartY = 0;
-  board::DeleteGroupOnPage(Globals.MovedObjectId);
+  const std::int32_t picked = board::PutBackPickedMoneyPiece();
+  board::DeleteGroupOnPage(picked != 0 ? picked : Globals.MovedObjectId);
   Globals.SelectedObjectId = kNothingSelected;
   Globals.MovedObjectId = kNothingSelected;
   RemoveBoardItem(BoardItemNames::MoneyBox);

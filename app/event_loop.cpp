@@ -2,6 +2,7 @@
 
 #include "app/dispatch_tables.h"
 #include "app/gallery_previews.h"
+#include "board/render/money_picture_files.h"
 #include "runtime/controls.h"
 #include "runtime/events.h"
 #include "runtime/windows.h"
@@ -75,8 +76,11 @@ constexpr std::array kEventKinds{
 
 } // namespace
 
+// A money picture the board could not load is reported once the event is handled, never
+// while the board is drawn.
 void DispatchEvent(int code) {
   Run(kEventKinds, code);
+  board::ReportMissingMoneyPictures();
 }
 
 void RunEventLoop() {

@@ -6,6 +6,7 @@
 #include "board/render/board_redraw.h"
 #include "board/tool_frame/tool_state.h"
 #include "board/tools/eraser.h"
+#include "board/tools/money_box.h"
 #include "help/help_places.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
@@ -62,21 +63,7 @@ void HideWindowIfBuilt(int window) {
 
 // An unfinished money-piece move: the piece returns to where it was picked.
 void ReturnMovedMoneyPiece() {
-  if (Globals.MovedObjectStartX <= 0) {
-    return;
-  }
-  for (DrawingObject &object : ObjectList) {
-    if (object.Id == Globals.MovedObjectId) {
-      const auto zoom = static_cast<float>(Globals.ZoomFactor);
-      object.X1 = Globals.MovedObjectStartX / zoom;
-      object.Y1 = Globals.MovedObjectStartY / zoom;
-      Globals.MovedObjectStartX = 0;
-      Globals.MovedObjectStartY = 0;
-      break;
-    }
-  }
-  SetHiddenIfBuilt(C::ExchangeMoneyButton, true);
-  SetHiddenIfBuilt(C::TurnOverMoneyButton, true);
+  board::PutBackPickedMoneyPiece();
   Globals.BoxMoveFlag = 0;
 }
 

@@ -4,7 +4,7 @@
 #include "app/photo_viewer_controls.h"
 #include "app/script_controls.h"
 #include "app/setup_window_controls.h"
-#include "arithmetic/host/money_box.h"
+#include "board/tools/money_box.h"
 #include "runtime/events.h"
 #include "sheets/scale_calculator.h"
 #include "sheets/sheet_properties_window.h"
@@ -63,8 +63,8 @@ constexpr std::array kRows{
     // Picture box, money box and pages
     NumberedHandler{C::LoadBoxPictureButton, [] { worksheet::LoadPictureFile(kPictureBoxSlot); }},
     NumberedHandler{C::MoneyButton, ShowMoneyPopup},
-    NumberedHandler{C::ExchangeMoneyButton, arithmetic::ExchangeMoneyPiece},
-    NumberedHandler{C::TurnOverMoneyButton, arithmetic::TurnOverMoneyPiece},
+    NumberedHandler{C::ExchangeMoneyButton, board::ExchangeMoneyPiece},
+    NumberedHandler{C::TurnOverMoneyButton, board::TurnOverMoneyPiece},
     NumberedHandler{C::FirstPageButton, worksheet::GoToFirstPage},
     NumberedHandler{C::PreviousPageButton, worksheet::GoToPreviousPage},
     NumberedHandler{C::NextPageButton, worksheet::GoToNextPage},

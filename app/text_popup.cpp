@@ -1,6 +1,6 @@
 #include "app/text_popup.h"
 
-#include "arithmetic/host/money_box.h"
+#include "board/tools/money_box.h"
 #include "runtime/controls.h"
 #include "runtime/events.h"
 #include "runtime/fonts.h"
@@ -223,7 +223,7 @@ void PlaceTwoPictures() {
 }
 
 void TakeMoneyPiece() {
-  arithmetic::ActivateMoneyTool(MoneyCodeOfItem(runtime::GetEventMenuItem()));
+  board::ActivateMoneyTool(MoneyCodeOfItem(runtime::GetEventMenuItem()));
 }
 
 } // namespace shell::program

@@ -1,10 +1,19 @@
 #include "board/render/box_object_drawing.h"
 
+#include "board/board_settings.h"
 #include "board/render/box_text_kinds.h"
+#include "board/render/money_picture_files.h"
+#include "board/tools/money_box.h"
+#include "board/tools/money_box_geometry.h"
 #include "runtime/core/seams.h"
+#include "runtime/draw_target.h"
+#include "runtime/picture_drawing.h"
+#include "shell/numbers.h"
 #include "shell/object_kinds.h"
+#include "shell/program_folder.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace board {
 
@@ -46,9 +55,30 @@ void DrawPictureObject(const shell::DrawingObject & /*object*/, const DrawStyle 
   runtime::NotBuilt("DrawPictureObject");
 }
 
-void DrawMoneyPieceObject(const shell::DrawingObject & /*object*/, const DrawStyle & /*style*/) {
-  // not yet built: draws a money piece
-  runtime::NotBuilt("DrawMoneyPieceObject");
+// A money piece shows its picture at the zoom's size: a quarter at zoom level 5, full at 20,
+// its real size on the sheet. The picture is looked up in the money folder by the file name
+// the piece stores; one that cannot be loaded draws nothing and is reported after the event.
+// A lifted piece is left out: its sprite stands for it.
+void DrawMoneyPieceObject(const shell::DrawingObject &object, const DrawStyle &style) {
+  if (IsMainMenuItemChecked(shell::ItemNumbers::HidePictures) || IsMoneyPieceLifted(object.Id)) {
+    return;
+  }
+  const std::optional<QString> path = MoneyPictureOfStoredText(object.Text);
+  if (!path) {
+    return; // names no picture at all
+  }
+  const QImage picture = MoneyPicture(*path);
+  if (picture.isNull()) {
+    NoteMissingMoneyPicture(shell::ProgramFile(*path));
+    return;
+  }
+  const QSize shown = MoneyShownSize(picture.size(), style.Zoom);
+  const QImage scaled = shown.isEmpty() ? QImage() : ScaledMoneyPicture(*path, shown);
+  if (scaled.isNull()) {
+    return;
+  }
+  runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
+  runtime::DrawImageAt(&scaled, style.XRounded(object.X1), style.YRounded(object.Y1));
 }
 
 void TakeSheetSetupRecord(const shell::DrawingObject & /*object*/, const DrawStyle & /*style*/) {

@@ -132,7 +132,7 @@ void CommitSelectionEntry() {
 }
 
 std::optional<ObjectChange> MoveMoneyPieceToSprite(float spriteX, float spriteY) {
-  shell::DrawingObject *piece = FindObject(Globals.MovedObjectId);
+  shell::DrawingObject *piece = FindObject(board::PickedMoneyPiece.PieceId);
   if (piece == nullptr) {
     return std::nullopt;
   }
@@ -144,9 +144,9 @@ std::optional<ObjectChange> MoveMoneyPieceToSprite(float spriteX, float spriteY)
 }
 
 // A piece picked on the board and moved is written at the sprite's place as one change
-// (undo puts it back); the pending move is cleared whether or not the piece was found.
+// (undo puts it back); the pick ends whether or not the piece was found.
 void CommitMoneyEntry() {
-  if (Globals.MovedObjectStartX <= 0) {
+  if (!IsMoneyPiecePicked()) {
     CommitMoneyPiece();
     return;
   }
@@ -160,8 +160,7 @@ void CommitMoneyEntry() {
     }
     runtime::DeleteCurrentElement(shell::BoardSprites);
   }
-  Globals.MovedObjectStartX = 0;
-  Globals.MovedObjectStartY = 0;
+  EndMoneyPiecePick();
   Globals.ActiveSpriteName.clear();
   Globals.BoxSpriteImage = 0;
   if (runtime::IsWindowValid(shell::WindowNumbers::ObjectControl)) {

@@ -11,6 +11,7 @@
 #include "board/tool_frame/tool_table.h"
 #include "board/tool_sprites.h"
 #include "board/tools/eraser.h"
+#include "board/tools/money_box.h"
 #include "board/tools/tool_controls.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
@@ -108,24 +109,6 @@ void ReleaseObjectLeftInEditor() {
     shell::ReleaseEditedObject();
   }
   ClearSearchMarks();
-}
-
-// A money piece dragged but not committed goes back to the place it was taken from.
-void ReturnDraggedMoneyPiece() {
-  if (Globals.MovedObjectStartX <= 0) {
-    return;
-  }
-  const auto zoom = static_cast<float>(Globals.ZoomFactor);
-  for (shell::DrawingObject &object : shell::ObjectList) {
-    if (object.Id == Globals.MovedObjectId) {
-      object.X1 = Globals.MovedObjectStartX / zoom;
-      object.Y1 = Globals.MovedObjectStartY / zoom;
-    }
-  }
-  Globals.MovedObjectStartX = 0;
-  Globals.MovedObjectStartY = 0;
-  Show(C::ExchangeMoneyButton, false);
-  Show(C::TurnOverMoneyButton, false);
 }
 
 void ZeroToolScratch() {
@@ -242,7 +225,7 @@ void DiscardCurrentBoxSprite() {
     } else if (name == Names::MoneyBox) {
       runtime::DisposeImage(sprite->Image);
       runtime::DeleteCurrentElement(shell::BoardSprites);
-      ReturnDraggedMoneyPiece();
+      PutBackPickedMoneyPiece(); // a piece dragged but not committed goes back
     } else if (Globals.DocumentType != shell::DocumentTypeCodes::Script) {
       shell::ReleaseEditedObject();
     }

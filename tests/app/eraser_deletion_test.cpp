@@ -3,6 +3,7 @@
 // a money piece lifted from the board comes back where it was found.
 #include "app/program_procedures_install.h"
 #include "board/tools/eraser_geometry.h"
+#include "board/tools/money_box.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
 #include "shell/drawing_object.h"
@@ -113,9 +114,7 @@ TEST_F(EraserDeletion, AMoneyPieceDeletedWhileLiftedComesBackWithUndoWhereItWasF
   piece.Y1 = 200;
   Load({piece, Record(2, 0, Kinds::ThinLine)});
   Globals.SelectedObjectId = 1;
-  Globals.MovedObjectId = 1;
-  Globals.MovedObjectStartX = 40 * zoom;
-  Globals.MovedObjectStartY = 50 * zoom;
+  board::PickUpMoneyPiece(1, 40 * zoom, 50 * zoom);
   Press(C::DeleteTextButton, Entries::SingleMoneyPiece);
   EXPECT_EQ(Ids(), (std::vector<std::int32_t>{2}));
   shell::UndoLastObjectGroup();

@@ -1,6 +1,7 @@
 // Idle mode: the way back from every tool action, the shorter way when the board rests
 // already, the money piece returned from an unfinished move, and the step-move controls.
 #include "app/idle_mode.h"
+#include "board/tools/money_box.h"
 #include "runtime/controls.h"
 #include "runtime/core/seams.h"
 #include "runtime/menus.h"
@@ -102,9 +103,7 @@ TEST_F(IdleMode, AMoneyPieceLeftMidMoveReturnsToWhereItWasPicked) {
   Globals.ZoomFactor = 2;
   shell::ObjectList.items().push_back(Object(4, 5, 5));
   shell::ObjectList.items().push_back(Object(7, 90, 80)); // dragged away from (20, 30)
-  Globals.MovedObjectId = 7;
-  Globals.MovedObjectStartX = 40;
-  Globals.MovedObjectStartY = 60;
+  board::PickUpMoneyPiece(7, 40, 60);
   Globals.BoxMoveFlag = 1;
   for (const int button : {C::ExchangeMoneyButton, C::TurnOverMoneyButton}) {
     runtime::SetControlHidden(button, false);
@@ -114,6 +113,7 @@ TEST_F(IdleMode, AMoneyPieceLeftMidMoveReturnsToWhereItWasPicked) {
   EXPECT_FLOAT_EQ(piece.X1, 20);
   EXPECT_FLOAT_EQ(piece.Y1, 30);
   EXPECT_FLOAT_EQ(shell::ObjectList.items().front().X1, 5) << "other objects stay";
+  EXPECT_FALSE(board::IsMoneyPiecePicked());
   EXPECT_EQ(Globals.MovedObjectStartX, 0);
   EXPECT_EQ(Globals.MovedObjectStartY, 0);
   EXPECT_EQ(Globals.BoxMoveFlag, 0);
@@ -121,11 +121,10 @@ TEST_F(IdleMode, AMoneyPieceLeftMidMoveReturnsToWhereItWasPicked) {
     EXPECT_TRUE(runtime::IsControlHidden(button)) << button;
   }
 
-  // A piece that is gone leaves the pending move as it was.
-  Globals.MovedObjectId = 99;
-  Globals.MovedObjectStartX = 40;
+  // A pick of a piece that is gone ends too; nothing else moves.
+  board::PickUpMoneyPiece(99, 40, 60);
   shell::program::EnterIdleMode();
-  EXPECT_EQ(Globals.MovedObjectStartX, 40);
+  EXPECT_FALSE(board::IsMoneyPiecePicked());
   EXPECT_FLOAT_EQ(piece.X1, 20);
 }
 

@@ -97,8 +97,6 @@ TEST_F(PanelControls, EachControlReachesTheProcedureOfItsRow) {
   };
   const Case cases[] = {
       {"picture box: load", C::LoadBoxPictureButton, runtime::ControlLeftClick, "LoadPictureFile", true},
-      {"money: exchange", C::ExchangeMoneyButton, runtime::ControlLeftClick, "ExchangeMoneyPiece", true},
-      {"money: turn over", C::TurnOverMoneyButton, runtime::ControlLeftClick, "TurnOverMoneyPiece", true},
       {"row marker: edit", C::EditMarkedObjectButton, runtime::ControlLeftClick, "EditScriptElement", true},
       {"picture choice: first picture", C::PictureChoiceFirstButton, runtime::ControlLeftClick,
        "LoadPictureFile", true},
@@ -194,6 +192,12 @@ TEST_F(PanelControls, ControlsOfThePanelsChangeWhatTheirRowsSay) {
              runtime::GetControlText(C::HelpView).endsWith(QStringLiteral("Gfx/HTML/Homepage/Geldbox.html")))
              << runtime::GetControlText(C::HelpView).toStdString();
        }},
+      {"money: \"Wechseln\" without a picked piece does nothing", C::ExchangeMoneyButton,
+       [] { Globals.WorkMode = shell::WorkModeCodes::MoneyBox; },
+       [] { EXPECT_EQ(Globals.WorkMode, shell::WorkModeCodes::MoneyBox); }},
+      {"money: \"Wenden\" without a picked piece ends in the eraser", C::TurnOverMoneyButton,
+       [] { Globals.WorkMode = shell::WorkModeCodes::MoneyBox; },
+       [] { EXPECT_EQ(Globals.WorkMode, shell::WorkModeCodes::ObjectSearch); }},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Name);

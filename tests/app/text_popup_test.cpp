@@ -3,6 +3,8 @@
 // the picture-element layouts and the coins and notes.
 #include "app/event_loop.h"
 #include "app/text_popup.h"
+#include "board/tools/money_box.h"
+#include "board/tools/money_box_geometry.h"
 #include "runtime/clipboard.h"
 #include "runtime/controls.h"
 #include "runtime/core/seams.h"
@@ -11,7 +13,10 @@
 #include "runtime/windows.h"
 #include "shell/data_model.h"
 #include "shell/global_state.h"
+#include "tests/support/program_folder.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <map>
@@ -224,18 +229,26 @@ TEST_F(TextPopup, ThePictureItemsSetTheLayoutAndStartThePictureElement) {
 }
 
 TEST_F(TextPopup, EachCoinAndNoteStartsTheMoneyToolWithItsCode) {
+  const testsupport::ProgramFolder folder;
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  QImage(8, 4, QImage::Format_ARGB32).save(&buffer, "PNG");
+  for (int code = 1; code <= 15; ++code) {
+    folder.writeProgramFile(board::MoneyPictureFile(code).value_or(QString()), png);
+  }
   for (int code = 1; code <= 15; ++code) {
     const int item = Items::FirstMoneyValue + code - 1;
     SCOPED_TRACE(item);
     EXPECT_EQ(shell::program::MoneyCodeOfItem(item), code);
-    runtime::ClearSeamsHit();
     Choose(item);
-    EXPECT_EQ(runtime::SeamsHit(), QStringList{"ActivateMoneyTool"});
+    EXPECT_EQ(board::MoneyCode, code);
+    EXPECT_EQ(Globals.WorkMode, shell::WorkModeCodes::MoneyBox);
   }
-  runtime::ClearSeamsHit();
+  board::MoneyCode = 0;
   Choose(Items::LastMoneyValue + 1);
   Choose(Items::FirstMoneyValue - 1);
-  EXPECT_TRUE(runtime::SeamsHit().isEmpty()) << "only the fifteen pieces have a row";
+  EXPECT_EQ(board::MoneyCode, 0) << "only the fifteen pieces have a row";
 }
 
 } // namespace

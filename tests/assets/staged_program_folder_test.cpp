@@ -1,6 +1,7 @@
 // The staged program folder: every picture the program loads is there at the size it is
-// drawn at, switched-off tool pictures plainly differ from the switched-on ones, and the
-// program's two font files register under the program's family names.
+// drawn at, switched-off tool pictures plainly differ from the switched-on ones, the money
+// pictures have the real size of their coins and notes, and the program's two font files
+// register under the program's family names.
 #include "runtime/fonts.h"
 #include "runtime/image_files.h"
 #include "runtime/images.h"
@@ -14,7 +15,9 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
+#include <numbers>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -161,6 +164,68 @@ TEST(StagedProgramFolder, FontFilesRegisterUnderTheProgramsFamilyNames) {
     EXPECT_EQ(QFontInfo(*runtime::GetFontHandle(kFont)).family(), c.Family) << c.File;
     runtime::DisposeFont(kFont);
     runtime::UnregisterFontFile(path);
+  }
+}
+
+// The money pictures: each piece at its real size at 12 pixels per millimetre, coins as
+// discs on a transparent square, notes opaque up to their rounded edge.
+struct MoneyPiece {
+  const char *Stem;
+  double WidthMm, HeightMm;
+  bool Coin;
+};
+constexpr MoneyPiece kMoneyPieces[] = {
+    {"Muenze Cent 1", 16.25, 16.25, true},
+    {"Muenze Cent 2", 18.75, 18.75, true},
+    {"Muenze Cent 5", 21.25, 21.25, true},
+    {"Muenze Cent 10", 19.75, 19.75, true},
+    {"Muenze Cent 20", 22.25, 22.25, true},
+    {"Muenze Cent 50", 24.25, 24.25, true},
+    {"Muenze Euro 1", 23.25, 23.25, true},
+    {"Muenze Euro 2", 25.75, 25.75, true},
+    {"Euro5", 120, 62, false},
+    {"Euro10", 127, 67, false},
+    {"Euro20", 133, 72, false},
+    {"Euro50", 140, 77, false},
+    {"Euro100", 147, 77, false},
+    {"Euro200", 153, 77, false},
+    {"Euro500", 160, 82, false},
+};
+constexpr double kMoneyPixelsPerMm = 12;
+// The notes' corners are rounded by less than a tenth of their height.
+constexpr double kNoteCornerShare = 0.1;
+
+TEST(StagedProgramFolder, TheMoneyPicturesAreThereAtTheRealSizeOfTheirPieces) {
+  for (const MoneyPiece &piece : kMoneyPieces) {
+    for (const char *side : {"", " hinten"}) {
+      const QString name =
+          QStringLiteral("Gfx/Geldscheine/%1%2.png").arg(QString::fromUtf8(piece.Stem), side);
+      SCOPED_TRACE(name.toStdString());
+      ASSERT_EQ(runtime::LoadImageFile(kPicture, Staged(name)), 1);
+      const QImage &picture = *runtime::GetImageHandle(kPicture);
+      const int width = static_cast<int>(std::lround(piece.WidthMm * kMoneyPixelsPerMm));
+      const int height = static_cast<int>(std::lround(piece.HeightMm * kMoneyPixelsPerMm));
+      ASSERT_EQ(picture.size(), QSize(width, height));
+      ASSERT_TRUE(picture.hasAlphaChannel());
+      EXPECT_EQ(qAlpha(picture.pixel(width / 2, height / 2)), 255);
+      // Probes in each corner: a coin's corner is see-through; a note's very corner is cut
+      // off by its rounding, and just inside the rounding it is drawn.
+      const int inset =
+          static_cast<int>(std::ceil(height * kNoteCornerShare * (1 - std::numbers::sqrt2 / 2))) + 1;
+      for (const QPoint corner :
+           {QPoint(0, 0), QPoint(width - 1, 0), QPoint(0, height - 1), QPoint(width - 1, height - 1)}) {
+        SCOPED_TRACE(std::to_string(corner.x()) + "," + std::to_string(corner.y()));
+        EXPECT_LT(qAlpha(picture.pixel(corner)), 255);
+        if (piece.Coin) {
+          EXPECT_EQ(qAlpha(picture.pixel(corner)), 0);
+        } else {
+          const QPoint inside(corner.x() == 0 ? inset : width - 1 - inset,
+                              corner.y() == 0 ? inset : height - 1 - inset);
+          EXPECT_EQ(qAlpha(picture.pixel(inside)), 255);
+        }
+      }
+      runtime::DisposeImage(kPicture);
+    }
   }
 }
 

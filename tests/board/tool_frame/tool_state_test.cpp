@@ -6,6 +6,7 @@
 #include "board/tool_frame/tool_state.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tools/curve_series_gesture.h"
+#include "board/tools/money_box.h"
 #include "runtime/core/list.h"
 #include "runtime/windows.h"
 #include "shell/global_tables.h"
@@ -231,13 +232,13 @@ TEST_F(DiscardBoxSprite, DropsOrKeepsTheSpriteByItsNameAndReleasesItsObject) {
 
 TEST_F(DiscardBoxSprite, AMoneyPieceDraggedButNotCommittedGoesBack) {
   shell::DrawingObject &piece = Add(shell::ObjectKindCodes::MoneyPiece, 70, 80);
-  Globals.MovedObjectId = piece.Id;
-  Globals.MovedObjectStartX = 20.0F * static_cast<float>(Globals.ZoomFactor);
-  Globals.MovedObjectStartY = 30.0F * static_cast<float>(Globals.ZoomFactor);
+  board::PickUpMoneyPiece(piece.Id, 20.0F * static_cast<float>(Globals.ZoomFactor),
+                          30.0F * static_cast<float>(Globals.ZoomFactor));
   AddSprite(Names::MoneyBox, 300, 300, runtime::MakeImage(runtime::kAnyNumber, 4, 4));
   board::DiscardCurrentBoxSprite();
   EXPECT_EQ(piece.X1, 20);
   EXPECT_EQ(piece.Y1, 30);
+  EXPECT_FALSE(board::IsMoneyPiecePicked());
   EXPECT_EQ(Globals.MovedObjectStartX, 0);
 }
 
@@ -249,8 +250,6 @@ protected:
     zoom_ = static_cast<float>(Globals.ZoomFactor);
     AddSprite(Names::SetSquare, 1, 1);
     AddSprite(Names::MoneyBox, 60 * zoom_, 90 * zoom_, runtime::MakeImage(runtime::kAnyNumber, 4, 4));
-    Globals.MovedObjectStartX = 10 * zoom_;
-    Globals.MovedObjectStartY = 20 * zoom_;
   }
   float zoom_ = 1;
 };
@@ -259,7 +258,7 @@ protected:
 // piece to where it was picked, instead of deleting it as a creation record would.
 TEST_F(MoneyPieceMove, IsWrittenAtTheSpriteAndUndoPutsThePieceBack) {
   shell::DrawingObject &piece = Add(shell::ObjectKindCodes::MoneyPiece, 10, 20);
-  Globals.MovedObjectId = piece.Id;
+  board::PickUpMoneyPiece(piece.Id, 10 * zoom_, 20 * zoom_);
   const std::optional<board::ObjectChange> change = board::MoveMoneyPieceToSprite(60 * zoom_, 90 * zoom_);
   ASSERT_TRUE(change.has_value());
   EXPECT_EQ(piece.X1, 60);
@@ -268,7 +267,7 @@ TEST_F(MoneyPieceMove, IsWrittenAtTheSpriteAndUndoPutsThePieceBack) {
   piece = change->Before; // the undo fake
   EXPECT_EQ(piece.X1, 10);
   EXPECT_EQ(piece.Y1, 20);
-  EXPECT_EQ(piece.Id, Globals.MovedObjectId);
+  EXPECT_EQ(piece.Id, board::PickedMoneyPiece.PieceId);
 
   board::CommitToolAction();
   EXPECT_EQ(piece.X1, 60);
@@ -281,7 +280,7 @@ TEST_F(MoneyPieceMove, IsWrittenAtTheSpriteAndUndoPutsThePieceBack) {
   EXPECT_EQ(shell::UndoList.items().front().Suppressed, shell::UndoMarkers::ObjectRemoved);
   EXPECT_EQ(shell::UndoList.items().back().X1, 60);
   EXPECT_EQ(shell::UndoList.items().back().Id, shell::UndoList.items().front().Id);
-  EXPECT_EQ(Globals.MovedObjectStartX, 0);
+  EXPECT_FALSE(board::IsMoneyPiecePicked());
   EXPECT_EQ(shell::SelectBoardSprite(shell::BoardSprites, Names::MoneyBox), nullptr);
   EXPECT_NE(shell::SelectBoardSprite(shell::BoardSprites, Names::SetSquare), nullptr)
       << "only the money sprite leaves the board";
@@ -289,10 +288,11 @@ TEST_F(MoneyPieceMove, IsWrittenAtTheSpriteAndUndoPutsThePieceBack) {
 
 TEST_F(MoneyPieceMove, AnUnknownPieceRecordsNothingAndEndsThePendingMove) {
   shell::DrawingObject &other = Add(shell::ObjectKindCodes::MoneyPiece, 10, 20);
-  Globals.MovedObjectId = other.Id + 100;
+  board::PickUpMoneyPiece(other.Id + 100, 10 * zoom_, 20 * zoom_);
   board::CommitToolAction();
   EXPECT_TRUE(shell::UndoList.items().empty());
   EXPECT_EQ(other.X1, 10);
+  EXPECT_FALSE(board::IsMoneyPiecePicked());
   EXPECT_EQ(Globals.MovedObjectStartX, 0);
   EXPECT_EQ(Globals.MovedObjectStartY, 0);
   EXPECT_EQ(shell::SelectBoardSprite(shell::BoardSprites, Names::MoneyBox), nullptr);

@@ -332,7 +332,7 @@ const CommitCase kCommitCases[] = {
     {"single lines", M::SingleLines, Nothing, {"EnterIdleMode"}},
     {"curve series", M::CurveSeries, Nothing, {"EnterIdleMode"}},
     {"picture box", M::PictureBox, Nothing, {"CommitPictureBox"}},
-    {"new money piece", M::MoneyBox, Nothing, {"CommitMoneyPiece"}},
+    {"new money piece without its sprite", M::MoneyBox, Nothing, {"EnterIdleMode"}},
     {"repositioned selection", M::SelectionFrame, Repositioning, {"EnterIdleMode"}},
     {"pasted selection", M::SelectionFrame, Nothing, {"EnterIdleMode"}},
     {"task box, main field", M::TaskBoxEntry, MainField, {"EnterIdleMode", "box written"}},
