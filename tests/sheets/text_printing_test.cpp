@@ -26,7 +26,7 @@ namespace K = shell::ObjectKindCodes;
 namespace Paper = shell::PaperStyleCodes;
 
 constexpr runtime::Colour kBlackText = 0xFF000000u;
-constexpr shell::Colour32 kRed = shell::MakeColour(255, 0, 0);
+constexpr shell::Colour32 kRowRed = shell::MakeColour(255, 0, 0);
 
 // --- The characters of a row
 
@@ -142,7 +142,7 @@ protected:
     DrawingObject line = Head(id, kind);
     line.GroupId = group;
     line.Text = text;
-    line.Colour = kRed;
+    line.Colour = kRowRed;
     return line;
   }
 
@@ -197,7 +197,7 @@ TEST_F(TextPrinting, CalculationBoxRowsPrintAtTheirHeadsLeftEdgeInTheirLayerAndC
     EXPECT_EQ(Texts[2].X, rowX(600, cell / 5));
     EXPECT_EQ(Texts[2].Y, rowY(300, cell / 5));
     for (const runtime::DrawnText &text : Texts) {
-      EXPECT_EQ(text.TextColour, colour == 0 ? kBlackText : static_cast<runtime::Colour>(kRed));
+      EXPECT_EQ(text.TextColour, colour == 0 ? kBlackText : static_cast<runtime::Colour>(kRowRed));
       EXPECT_EQ(text.Font.family(), QStringLiteral("Courier New"));
     }
     // 12 points for the main text and the result box, 20 for the large layer
@@ -321,7 +321,7 @@ TEST_F(TextPrinting, TextBoxLinesPrintWhereTheBoardLaysThemOutScaledToThePage) {
       EXPECT_EQ(text.X, Round(Round(Printed(300)) + c.AcrossX * n * pitch + inset)) << "line " << n;
       EXPECT_EQ(text.Y, Round(Round(Printed(200)) + c.AcrossY * n * pitch + inset)) << "line " << n;
       EXPECT_EQ(text.Angle, c.Rotation);
-      EXPECT_EQ(text.TextColour, static_cast<runtime::Colour>(kRed));
+      EXPECT_EQ(text.TextColour, static_cast<runtime::Colour>(kRowRed));
     }
     EXPECT_EQ(Texts[0].Font.family(), QStringLiteral("Arial"));
     EXPECT_EQ(Texts[0].Font.pixelSize(), runtime::PointsToPixels(pitch));
