@@ -26,12 +26,12 @@ inline constexpr int Timber = 19;
 } // namespace WindowNumbers
 
 namespace MenuNumbers {
-inline constexpr int MainMenu = 412;      // menu bar of window 0, rebuilt in four variants
-inline constexpr int EmptyMainMenu = 413; // shown while 412 is rebuilt on closing
-inline constexpr int SymbolPopup = 461;   // mathematical and geometric symbols
+inline constexpr int MainMenu = 412;       // menu bar of window 0, rebuilt in four variants
+inline constexpr int EmptyMainMenu = 413;  // shown while 412 is rebuilt on closing
+inline constexpr int SymbolPopup = 461;    // mathematical and geometric symbols
 inline constexpr int NoActionsPopup = 459; // "Keine Aktionen vorhanden!"
-inline constexpr int PicturePopup = 462;  // "eingebundene Grafiken"
-inline constexpr int MoneyPopup = 463;    // money values
+inline constexpr int PicturePopup = 462;   // "eingebundene Grafiken"
+inline constexpr int MoneyPopup = 463;     // money values
 } // namespace MenuNumbers
 
 // Menu items and keyboard shortcuts (one number space).

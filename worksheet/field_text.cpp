@@ -58,7 +58,8 @@ void InsertTextAtFieldCursor(const QString &text) {
     return;
   }
   Globals.QuickRedraw = 1;
-  if (mode == shell::WorkModeCodes::TextBoxEntry && Globals.DocumentType != shell::DocumentTypeCodes::Script) {
+  if (mode == shell::WorkModeCodes::TextBoxEntry &&
+      Globals.DocumentType != shell::DocumentTypeCodes::Script) {
     DrawTextboxPreview(); // the board redrawn with the text box's preview over it
   } else {
     board::RedrawBoard(C::BoardCanvas, shell::BoardSprites);

@@ -57,8 +57,8 @@ constexpr qint64 kPressed = 1;
 constexpr qint64 kReleased = 0;
 constexpr int kIconField = 0;
 constexpr float kMillimetresPerCell = 5;
-constexpr float kEditorInsetMm = 2;       // the editor lies this far inside the frame
-constexpr double kButtonFontPoints = 10;  // the font button shows the chosen family at this size
+constexpr float kEditorInsetMm = 2;      // the editor lies this far inside the frame
+constexpr double kButtonFontPoints = 10; // the font button shows the chosen family at this size
 constexpr int kBlack = 0;
 constexpr int kScriptEditorBackground = 0xC5FFFF; // a pale yellow, 0xBBGGRR
 constexpr float kScriptEditorMargin = 1.5F;       // sheet borders above and left of the editor
@@ -101,12 +101,14 @@ shell::BoardSprite *TextBoxFrame() {
 void PlaceEditorInFrame(const shell::BoardSprite &frame) {
   const float inset = kEditorInsetMm * Millimetre();
   runtime::SetControlBounds(kEditor, RoundToInteger(frame.X + inset), RoundToInteger(frame.Y + inset),
-                            RoundToInteger(frame.Width - 2 * inset), RoundToInteger(frame.Height - 2 * inset));
+                            RoundToInteger(frame.Width - 2 * inset),
+                            RoundToInteger(frame.Height - 2 * inset));
 }
 
 const QFont *TextBoxFont() {
   if (!runtime::IsFontValid(F::BoardTextBox)) {
-    runtime::MakeFont(F::BoardTextBox, Globals.TextBoxFontName, Globals.TextBoxFontSize, Globals.TextBoxFontStyle);
+    runtime::MakeFont(F::BoardTextBox, Globals.TextBoxFontName, Globals.TextBoxFontSize,
+                      Globals.TextBoxFontStyle);
   }
   return runtime::GetFontHandle(F::BoardTextBox);
 }
@@ -136,9 +138,11 @@ void CreateScriptEditor() {
   const float width = g.SheetWidth - 2 * border;
   float top = kScriptEditorMargin * border;
   float height = g.SheetHeight - 2 * border;
-  const bool before = runtime::IsControlValid(C::InsertBeforeOption) && runtime::GetControlState(C::InsertBeforeOption) != 0;
-  const float sectionTop = before ? ScriptRowEdge(shell::ScriptRowTops) + g.MarginTop + border - kSectionCells * cell
-                                  : ScriptRowEdge(shell::ScriptRowBottoms) + g.MarginTop + border;
+  const bool before =
+      runtime::IsControlValid(C::InsertBeforeOption) && runtime::GetControlState(C::InsertBeforeOption) != 0;
+  const float sectionTop =
+      before ? ScriptRowEdge(shell::ScriptRowTops) + g.MarginTop + border - kSectionCells * cell
+             : ScriptRowEdge(shell::ScriptRowBottoms) + g.MarginTop + border;
   switch (g.ScriptElementKind) {
   case Kinds::Chapter:
     height = kChapterCells * cell;
@@ -222,8 +226,8 @@ void ShowSheetControls() {
 }
 
 void EnableEditItems() {
-  for (int item = shell::MenuItemSets::TextPopupEditItems.First; item <= shell::MenuItemSets::TextPopupEditItems.Last;
-       ++item) {
+  for (int item = shell::MenuItemSets::TextPopupEditItems.First;
+       item <= shell::MenuItemSets::TextPopupEditItems.Last; ++item) {
     if (runtime::MenuHasItem(shell::MenuNumbers::SymbolPopup, item)) {
       runtime::SetMenuItemDisabled(shell::MenuNumbers::SymbolPopup, item, false);
     }
@@ -256,8 +260,8 @@ void DrawPreviewLines(const shell::BoardSprite &frame) {
   const QStringList lines = EditorLines();
   for (int line = 0; line < lines.size(); ++line) {
     const board::TextBoxLinePlace place =
-        board::TextBoxLinePosition(RoundToInteger(frame.X), RoundToInteger(frame.Y), Globals.TextBoxFontSize, rotation,
-                                   line + 1, Millimetre());
+        board::TextBoxLinePosition(RoundToInteger(frame.X), RoundToInteger(frame.Y), Globals.TextBoxFontSize,
+                                   rotation, line + 1, Millimetre());
     runtime::DrawRotatedTextAt(place.TextX, place.TextY, lines[line], rotation,
                                static_cast<runtime::Colour>(Globals.TextPreviewColour));
   }
@@ -277,7 +281,8 @@ std::optional<ScriptEditorFont> ScriptEditorFontOf(int elementKind) {
 void MakeScriptEditorFont(int elementKind) {
   if (const std::optional<ScriptEditorFont> font = ScriptEditorFontOf(elementKind)) {
     runtime::DisposeFont(F::ScriptElement);
-    runtime::MakeFont(F::ScriptElement, QString::fromLatin1(kScriptFamily), font->Points * Zoom(), font->Style);
+    runtime::MakeFont(F::ScriptElement, QString::fromLatin1(kScriptFamily), font->Points * Zoom(),
+                      font->Style);
   }
 }
 
@@ -300,7 +305,8 @@ void StartTextboxTool() {
     }
   }
   Globals.QuickRedraw = 1;
-  if (shell::BoardSprite *frame = TextBoxFrame(); frame != nullptr && runtime::IsControlValid(C::BoardCanvas)) {
+  if (shell::BoardSprite *frame = TextBoxFrame();
+      frame != nullptr && runtime::IsControlValid(C::BoardCanvas)) {
     if (script) {
       CreateScriptEditor();
     } else {
@@ -360,7 +366,8 @@ void ChooseTextFont() {
   }
   runtime::DisposeFont(F::BoardTextBox);
   runtime::MakeFont(F::BoardTextBox, choice.Family, choice.Size, choice.Style);
-  if (const QFont *font = runtime::GetFontHandle(F::BoardTextBox); font != nullptr && runtime::IsControlValid(kEditor)) {
+  if (const QFont *font = runtime::GetFontHandle(F::BoardTextBox);
+      font != nullptr && runtime::IsControlValid(kEditor)) {
     runtime::SetControlFont(kEditor, *font);
   }
   DrawTextboxPreview();

@@ -125,17 +125,15 @@ struct EditItem {
   const char16_t *Caption;
 };
 constexpr std::array kEditItems{
-    EditItem{Items::TextCut, u"Ausschneiden"},
-    EditItem{Items::TextCopy, u"Kopieren"},
-    EditItem{Items::TextPaste, u"Einfügen"},
-    EditItem{Items::TextSelectAll, u"Alles auswählen"},
+    EditItem{Items::TextCut, u"Ausschneiden"}, EditItem{Items::TextCopy, u"Kopieren"},
+    EditItem{Items::TextPaste, u"Einfügen"},   EditItem{Items::TextSelectAll, u"Alles auswählen"},
     EditItem{Items::TextUndo, u"Rückgängig"},
 };
 
 // The coins and notes, from "1 ct" on; a separator stands between the coins in cent and those
 // in euro.
 constexpr std::array<const char16_t *, Items::LastMoneyValue - Items::FirstMoneyValue + 1> kMoneyValues{
-    u"1 ct", u"2 ct", u"5 ct", u"10 ct", u"20 ct", u"50 ct", u"1 €", u"2 €",
+    u"1 ct", u"2 ct", u"5 ct", u"10 ct", u"20 ct", u"50 ct", u"1 €",   u"2 €",
     u"5 €",  u"10 €", u"20 €", u"50 €",  u"100 €", u"200 €", u"500 €",
 };
 constexpr int kCentPieces = 6;

@@ -68,13 +68,15 @@ int SpinRotation() {
 // family on the font button.
 void ApplyTextBoxFont() {
   runtime::DisposeFont(F::BoardTextBox);
-  runtime::MakeFont(F::BoardTextBox, Globals.TextBoxFontName, Globals.TextBoxFontSize, Globals.TextBoxFontStyle);
+  runtime::MakeFont(F::BoardTextBox, Globals.TextBoxFontName, Globals.TextBoxFontSize,
+                    Globals.TextBoxFontStyle);
   if (runtime::IsControlValid(C::TextFontButton)) {
     QFont button(Globals.TextBoxFontName);
     button.setPointSizeF(kButtonFontPoints);
     runtime::SetControlFont(C::TextFontButton, button);
   }
-  if (const QFont *font = runtime::GetFontHandle(F::BoardTextBox); font != nullptr && runtime::IsControlValid(kEditor)) {
+  if (const QFont *font = runtime::GetFontHandle(F::BoardTextBox);
+      font != nullptr && runtime::IsControlValid(kEditor)) {
     runtime::SetControlFont(kEditor, *font);
   }
 }
@@ -91,7 +93,8 @@ void ShowTextBoxColour() {
 void CommitTextBoxText() {
   shell::BoardSprite *frame = shell::SelectBoardSprite(shell::BoardSprites, Names::TextBox);
   if (EditorIsEmpty() || frame == nullptr) {
-    runtime::ShowMessageBox(QStringLiteral("Text speichern"), QStringLiteral("Kein Text vorhanden, daher Abbruch"));
+    runtime::ShowMessageBox(QStringLiteral("Text speichern"),
+                            QStringLiteral("Kein Text vorhanden, daher Abbruch"));
     RefreshBoardFull();
     return;
   }

@@ -12,7 +12,8 @@ constexpr float kHalf = 0.5F;
 
 } // namespace
 
-std::vector<shell::DrawingObject> MakeTextBoxRecords(const TextBoxEntry &entry, const shell::DrawingObject &blank) {
+std::vector<shell::DrawingObject> MakeTextBoxRecords(const TextBoxEntry &entry,
+                                                     const shell::DrawingObject &blank) {
   const auto zoom = static_cast<float>(entry.ZoomFactor > 0 ? entry.ZoomFactor : 1);
   shell::DrawingObject head = blank;
   head.GroupId = blank.Id;

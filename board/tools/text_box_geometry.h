@@ -28,7 +28,8 @@ struct TextBoxEntry {
 // The head and one record per line, in that order, kind 27. `blank` is the head's record
 // as NewObjectRecord made it (id, page, layer and page codes); the lines take the ids after
 // it. Sizes are stored at zoom level 5, the colour opaque.
-std::vector<shell::DrawingObject> MakeTextBoxRecords(const TextBoxEntry &entry, const shell::DrawingObject &blank);
+std::vector<shell::DrawingObject> MakeTextBoxRecords(const TextBoxEntry &entry,
+                                                     const shell::DrawingObject &blank);
 
 // Where a stored text box is reopened: its frame on the canvas, half a cell taller than
 // stored so that the last line has room, and its font size at the zoom.

@@ -112,7 +112,9 @@ protected:
     runtime::ClearDialogLog();
   }
 
-  static shell::BoardSprite &Frame() { return *shell::SelectBoardSprite(shell::BoardSprites, Names::TextBox); }
+  static shell::BoardSprite &Frame() {
+    return *shell::SelectBoardSprite(shell::BoardSprites, Names::TextBox);
+  }
   static bool EditorShown() {
     return runtime::IsControlValid(C::BoardTextEditor) && !runtime::IsControlHidden(C::BoardTextEditor);
   }
@@ -205,8 +207,9 @@ TEST_F(TextBoxTool, AReopenedBoxCommittedAgainReplacesTheOldOneAndUndoTakesBothS
   Commit();
   const std::vector<shell::DrawingObject> replaced = TextBoxRecords();
   EXPECT_EQ(Texts(replaced), (QStringList{"[Courier New]", "Seite a", "Seite b", "Seite c"}));
-  EXPECT_TRUE(std::ranges::none_of(replaced, [old](const shell::DrawingObject &r) { return r.GroupId == old; }))
-      << "none of the old records is left";
+  EXPECT_TRUE(std::ranges::none_of(replaced, [old](const shell::DrawingObject &r) {
+    return r.GroupId == old;
+  })) << "none of the old records is left";
   EXPECT_EQ(Globals.EditedObjectId, 0);
 
   shell::UndoLastObjectGroup();
@@ -224,8 +227,9 @@ TEST_F(TextBoxTool, ABoxReopenedAndRefusedEmptyShowsAgainAndNeuLeavesItInPlace) 
   Commit();
   EXPECT_EQ(TakeDialogs(), QStringList{"Text speichern: Kein Text vorhanden, daher Abbruch"});
   EXPECT_EQ(Texts(TextBoxRecords()), (QStringList{"[Courier New]", "Kreis"}));
-  EXPECT_TRUE(std::ranges::all_of(TextBoxRecords(), [](const shell::DrawingObject &r) { return r.Suppressed == 0; }))
-      << "the old box shows again";
+  EXPECT_TRUE(std::ranges::all_of(TextBoxRecords(), [](const shell::DrawingObject &r) {
+    return r.Suppressed == 0;
+  })) << "the old box shows again";
 
   Click(C::NewTextBoxButton);
   EXPECT_EQ(Globals.EditedObjectId, 0) << "N E U lets the reopened box go";
@@ -262,7 +266,8 @@ TEST_F(TextBoxTool, ThePreviewStandsWhereTheCommittedLinesWill) {
     runtime::SetDrawnTextRecorder({});
     ASSERT_EQ(drawn.size(), 2u);
     const double millimetre = Globals.CellPixels / 5;
-    const board::TextBoxLinePlace first = board::TextBoxLinePosition(300, 200, size, c.Rotation, 1, millimetre);
+    const board::TextBoxLinePlace first =
+        board::TextBoxLinePosition(300, 200, size, c.Rotation, 1, millimetre);
     EXPECT_EQ(drawn[0].X, first.TextX);
     EXPECT_EQ(drawn[0].Y, first.TextY);
     EXPECT_EQ(drawn[1].X - drawn[0].X, c.StepX * size);
@@ -283,7 +288,8 @@ TEST_F(TextBoxTool, ThePreviewStandsWhereTheCommittedLinesWill) {
   board::RefreshBoardFull();
   runtime::SetDrawnTextRecorder({});
   ASSERT_EQ(rendered.size(), 2u);
-  const board::TextBoxLinePlace second = board::TextBoxLinePosition(300, 200, size, 90, 2, Globals.CellPixels / 5);
+  const board::TextBoxLinePlace second =
+      board::TextBoxLinePosition(300, 200, size, 90, 2, Globals.CellPixels / 5);
   EXPECT_EQ(rendered[1].X, second.TextX);
   EXPECT_EQ(rendered[1].Y, second.TextY);
 }

@@ -3,7 +3,6 @@
 // the picture-element layouts and the coins and notes.
 #include "app/event_loop.h"
 #include "app/text_popup.h"
-#include "worksheet/text_context_menu.h"
 #include "runtime/clipboard.h"
 #include "runtime/controls.h"
 #include "runtime/core/seams.h"
@@ -12,6 +11,7 @@
 #include "runtime/windows.h"
 #include "shell/data_model.h"
 #include "shell/global_state.h"
+#include "worksheet/text_context_menu.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>

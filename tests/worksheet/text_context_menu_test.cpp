@@ -80,7 +80,8 @@ protected:
     worksheet::BuildTextContextMenu();
   }
   void TearDown() override {
-    for (const int popup : {Menus::SymbolPopup, Menus::NoActionsPopup, Menus::PicturePopup, Menus::MoneyPopup}) {
+    for (const int popup :
+         {Menus::SymbolPopup, Menus::NoActionsPopup, Menus::PicturePopup, Menus::MoneyPopup}) {
       runtime::DisposeMenu(popup);
     }
     shell::ResetDataModel();
@@ -95,19 +96,21 @@ TEST_F(TextContextMenu, TheTextPopupHoldsTheEditingItemsAndTheSymbolGroups) {
       top.append(line);
     }
   }
-  EXPECT_EQ(top, (QStringList{"Ausschneiden", "Kopieren", "Einfügen", "---", "Alles auswählen", "---", "Rückgängig",
-                              "---", "Alternative Rechensymbole >", "Klammern >", "Pfeile >", "Striche >",
-                              "Logische Symbole >", "Umfang- und Flächensymbole >", "Wurzelsymbole >",
-                              "Weitere mathematische Zeichen >", "Währungen >", "Sonstige >", "Korrektur >"}));
+  EXPECT_EQ(top,
+            (QStringList{"Ausschneiden", "Kopieren", "Einfügen", "---", "Alles auswählen", "---",
+                         "Rückgängig", "---", "Alternative Rechensymbole >", "Klammern >", "Pfeile >",
+                         "Striche >", "Logische Symbole >", "Umfang- und Flächensymbole >", "Wurzelsymbole >",
+                         "Weitere mathematische Zeichen >", "Währungen >", "Sonstige >", "Korrektur >"}));
   EXPECT_EQ(SubMenu(outline, QStringLiteral("Weitere mathematische Zeichen")),
             (QStringList{"Zeichen der Geometrie >", "Spezielle Zeichen >", "Mengen und Intervalle >",
                          "Spezielle Funktionen >"}));
-  EXPECT_EQ(SubMenu(outline, QStringLiteral("Umfang- und Flächensymbole")),
-            (QStringList{"U\u11B7  Umfang Viereck", "U\u11EB  Umfang Dreieck", "U \u0FC0     Umfang Kreis", "---",
-                         "A\u11B7  Fläche Viereck", "A\u11EB  Fläche Dreieck", "A \u0FC0     Fläche Kreis"}));
+  EXPECT_EQ(
+      SubMenu(outline, QStringLiteral("Umfang- und Flächensymbole")),
+      (QStringList{"U\u11B7  Umfang Viereck", "U\u11EB  Umfang Dreieck", "U \u0FC0     Umfang Kreis", "---",
+                   "A\u11B7  Fläche Viereck", "A\u11EB  Fläche Dreieck", "A \u0FC0     Fläche Kreis"}));
   EXPECT_EQ(SubMenu(outline, QStringLiteral("Zeichen der Geometrie")),
-            (QStringList{"α  alpha", "β  beta", "γ  gamma", "δ  delta", "---", "π  Kreiszahl pi", "Ø  Durchmesser",
-                         "∡  Winkelmass", "⦝  Rechter Winkel"}));
+            (QStringList{"α  alpha", "β  beta", "γ  gamma", "δ  delta", "---", "π  Kreiszahl pi",
+                         "Ø  Durchmesser", "∡  Winkelmass", "⦝  Rechter Winkel"}));
   const QStringList sets = SubMenu(outline, QStringLiteral("Mengen und Intervalle"));
   ASSERT_EQ(sets.size(), 12);
   EXPECT_EQ(sets[4], "ℂ  Menge der komplexen Zahlen");
@@ -134,11 +137,12 @@ TEST_F(TextContextMenu, TheOtherPopupsOfferNothingThePictureChoiceAndTheCoinsAnd
   EXPECT_EQ(Outline(Menus::PicturePopup),
             (QStringList{"eingebundene Grafiken >", "  einzelnes Bild", "  zwei Bilder nebeneinander"}));
   EXPECT_EQ(Outline(Menus::MoneyPopup),
-            (QStringList{"1 ct", "2 ct", "5 ct", "10 ct", "20 ct", "50 ct", "---", "1 €", "2 €", "5 €", "10 €", "20 €",
-                         "50 €", "100 €", "200 €", "500 €"}));
+            (QStringList{"1 ct", "2 ct", "5 ct", "10 ct", "20 ct", "50 ct", "---", "1 €", "2 €", "5 €",
+                         "10 €", "20 €", "50 €", "100 €", "200 €", "500 €"}));
   EXPECT_EQ(runtime::GetMenuItemText(Menus::MoneyPopup, Items::FirstMoneyValue), "1 ct");
   EXPECT_EQ(runtime::GetMenuItemText(Menus::MoneyPopup, Items::LastMoneyValue), "500 €");
-  EXPECT_EQ(runtime::GetMenuItemText(Menus::PicturePopup, Items::TwoPicturesSideBySide), "zwei Bilder nebeneinander");
+  EXPECT_EQ(runtime::GetMenuItemText(Menus::PicturePopup, Items::TwoPicturesSideBySide),
+            "zwei Bilder nebeneinander");
 }
 
 // The pieces of a symbol item, inserted one by one as its menu event does.
@@ -159,9 +163,12 @@ TEST_F(TextContextMenu, ASymbolGoesIntoTheCalcBoxFieldAtItsCursor) {
     std::int32_t *Cursor;
   };
   auto &g = Globals;
-  const Field fields[] = {{1, &g.TermText, &g.TypedTextCursor},         {5, &g.LargeCharText, &g.LargeLetterCursor},
-                          {6, &g.TwoPerCellText, &g.TwoPerCellCursor},  {7, &g.LargeLoweredText, &g.LoweredLetterCursor},
-                          {8, &g.ThreePerCellText, &g.ThreePerCellCursor}, {9, &g.FractionBarText, &g.FractionBarCursor}};
+  const Field fields[] = {{1, &g.TermText, &g.TypedTextCursor},
+                          {5, &g.LargeCharText, &g.LargeLetterCursor},
+                          {6, &g.TwoPerCellText, &g.TwoPerCellCursor},
+                          {7, &g.LargeLoweredText, &g.LoweredLetterCursor},
+                          {8, &g.ThreePerCellText, &g.ThreePerCellCursor},
+                          {9, &g.FractionBarText, &g.FractionBarCursor}};
   struct Symbol {
     int Item;
     const char16_t *Text;
