@@ -56,7 +56,7 @@ constexpr int kEditor = C::BoardTextEditor;
 constexpr qint64 kPressed = 1;
 constexpr qint64 kReleased = 0;
 constexpr int kIconField = 0;
-constexpr float kMillimetresPerCell = 5;
+constexpr float kBoxMillimetresPerCell = 5;
 constexpr float kEditorInsetMm = 2;      // the editor lies this far inside the frame
 constexpr double kButtonFontPoints = 10; // the font button shows the chosen family at this size
 constexpr int kBlack = 0;
@@ -65,7 +65,6 @@ constexpr float kScriptEditorMargin = 1.5F;       // sheet borders above and lef
 constexpr float kChapterCells = 6;
 constexpr float kSectionCells = 3;
 constexpr char kScriptFamily[] = "Verdana";
-constexpr char kHelpPage[] = "textbox.html";
 
 // The keys that reach the editor while the tool runs, instead of the main window's shortcuts.
 constexpr std::array kEditorKeys{runtime::KeyLeft, runtime::KeyRight, runtime::KeyDelete, runtime::KeyUp,
@@ -90,7 +89,7 @@ int Zoom() {
 }
 
 float Millimetre() {
-  return Globals.CellPixels / kMillimetresPerCell;
+  return Globals.CellPixels / kBoxMillimetresPerCell;
 }
 
 shell::BoardSprite *TextBoxFrame() {

@@ -39,22 +39,22 @@ constexpr char16_t kSquareLike[] = u"\u11B7";
 constexpr char16_t kTriangleLike[] = u"\u11EB";
 constexpr char16_t kCircleLike[] = u"\u0FC0";
 
-QString Text(const char16_t *text) {
+QString MenuText(const char16_t *text) {
   return QString::fromUtf16(text);
 }
 
 QStringList One(const char16_t *text) {
-  return {Text(text)};
+  return {MenuText(text)};
 }
 
 // A figure's letter and shape, each inserted by itself, with a blank between them for the
 // circle.
 QStringList Figure(const char16_t *letter, const char16_t *shape, bool spaced) {
-  QStringList pieces{Text(letter)};
+  QStringList pieces{MenuText(letter)};
   if (spaced) {
     pieces.append(QStringLiteral(" "));
   }
-  pieces.append(Text(shape));
+  pieces.append(MenuText(shape));
   return pieces;
 }
 
@@ -142,7 +142,7 @@ constexpr int kCentPieces = 6;
 // separator.
 void AddEditItems() {
   for (const EditItem &edit : kEditItems) {
-    runtime::AddMenuItem(edit.Item, Text(edit.Caption));
+    runtime::AddMenuItem(edit.Item, MenuText(edit.Caption));
     if (edit.Item != Items::TextCut && edit.Item != Items::TextCopy) {
       runtime::AddMenuSeparator();
     }
@@ -154,7 +154,7 @@ void AddSpecialCharacters() {
   const char16_t *subGroup = kNone;
   for (const SpecialCharacterItem &special : SpecialCharacterItems()) {
     if (special.Group != group) {
-      runtime::AddMenuTitle(Text(special.Group));
+      runtime::AddMenuTitle(MenuText(special.Group));
       group = special.Group;
       subGroup = kNone;
     }
@@ -162,10 +162,10 @@ void AddSpecialCharacters() {
       if (subGroup != kNone) {
         runtime::EndSubMenu();
       }
-      runtime::BeginSubMenu(Text(special.SubGroup));
+      runtime::BeginSubMenu(MenuText(special.SubGroup));
       subGroup = special.SubGroup;
     }
-    runtime::AddMenuItem(special.Item, Text(special.Caption));
+    runtime::AddMenuItem(special.Item, MenuText(special.Caption));
     if (special.SeparatorAfter) {
       runtime::AddMenuSeparator();
     }
@@ -203,7 +203,8 @@ void BuildMoneyPopup() {
     if (index == kCentPieces) {
       runtime::AddMenuSeparator();
     }
-    runtime::AddMenuItem(Items::FirstMoneyValue + index, Text(kMoneyValues[static_cast<std::size_t>(index)]));
+    runtime::AddMenuItem(Items::FirstMoneyValue + index,
+                         MenuText(kMoneyValues[static_cast<std::size_t>(index)]));
   }
 }
 

@@ -7,7 +7,7 @@ namespace board {
 
 namespace {
 
-constexpr std::uint32_t kOpaque = 0xFF000000u;
+constexpr std::uint32_t kOpaqueText = 0xFF000000u;
 constexpr float kHalf = 0.5F;
 
 } // namespace
@@ -22,7 +22,7 @@ std::vector<shell::DrawingObject> MakeTextBoxRecords(const TextBoxEntry &entry,
   head.X2 = entry.Width / zoom;
   head.Y2 = entry.Height / zoom;
   head.IntParam = entry.Rotation;
-  head.Colour = static_cast<shell::Colour32>(static_cast<std::uint32_t>(entry.Colour) | kOpaque);
+  head.Colour = static_cast<shell::Colour32>(static_cast<std::uint32_t>(entry.Colour) | kOpaqueText);
   head.Kind = shell::ObjectKindCodes::TextBox;
 
   std::vector<shell::DrawingObject> records;

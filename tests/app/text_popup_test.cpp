@@ -22,7 +22,7 @@ namespace {
 namespace Items = shell::ItemNumbers;
 using shell::Globals;
 
-constexpr int kWindow = 78;
+constexpr int kEditorWindow = 78;
 constexpr int kEditor = shell::ControlNumbers::BoardTextEditor;
 constexpr int kScriptFont = shell::FontNumbers::ScriptElement;
 constexpr int kTextBoxFont = shell::FontNumbers::BoardTextBox;
@@ -39,8 +39,8 @@ protected:
   void SetUp() override {
     shell::ResetDataModel();
     runtime::ClearSeamsHit();
-    runtime::OpenAppWindow(kWindow, 0, 0, 400, 300, QStringLiteral("Editor"));
-    runtime::UseWindowForControls(kWindow);
+    runtime::OpenAppWindow(kEditorWindow, 0, 0, 400, 300, QStringLiteral("Editor"));
+    runtime::UseWindowForControls(kEditorWindow);
     runtime::CreateEditorControl(kEditor, 0, 0, 300, 200);
     runtime::SetControlText(kEditor, QStringLiteral("Hallo Welt"));
     runtime::ClearClipboard();
@@ -49,7 +49,7 @@ protected:
     runtime::MakeFont(kTextBoxFont, QStringLiteral("Courier New"), kScriptFontPoints);
   }
   void TearDown() override {
-    runtime::CloseAppWindow(kWindow);
+    runtime::CloseAppWindow(kEditorWindow);
     runtime::DisposeFont(kScriptFont);
     runtime::DisposeFont(kTextBoxFont);
     shell::ResetDataModel();
@@ -83,7 +83,7 @@ TEST_F(TextPopup, TheEditingItemsActOnTheEditor) {
     Choose(Items::TextUndo);
     EXPECT_EQ(runtime::GetControlText(kEditor), " WeltHallo") << "Rückgängig needs a focused control";
   }
-  runtime::ActivateAppWindow(kWindow);
+  runtime::ActivateAppWindow(kEditorWindow);
   runtime::FocusControl(kEditor);
   if (runtime::GetFocusedControl() == kEditor) { // focus needs an active window
     Choose(Items::TextUndo);

@@ -24,8 +24,8 @@ namespace Items = shell::ItemNumbers;
 namespace M = shell::WorkModeCodes;
 using shell::Globals;
 
-constexpr int kWindow = 78;
-constexpr int kEditor = shell::ControlNumbers::BoardTextEditor;
+constexpr int kMenuTestWindow = 78;
+constexpr int kTypedEditor = shell::ControlNumbers::BoardTextEditor;
 
 // A popup as lines: an item's caption, "---" a separator, "name >" a sub-menu whose entries
 // follow indented by two blanks.
@@ -51,22 +51,25 @@ QStringList Outline(int popup) {
   return lines;
 }
 
-// The entries of one sub-menu (the lines after "name >" that are indented deeper).
+qsizetype Indent(const QString &line) {
+  qsizetype blanks = 0;
+  while (blanks < line.size() && line[blanks] == QLatin1Char(' ')) {
+    ++blanks;
+  }
+  return blanks;
+}
+
+// The entries of one sub-menu (the lines after "name >" that are indented one step deeper).
 QStringList SubMenu(const QStringList &outline, const QString &name) {
   QStringList entries;
   for (qsizetype at = 0; at < outline.size(); ++at) {
-    const QString title = outline[at].trimmed();
-    if (title != name + QStringLiteral(" >")) {
+    const qsizetype depth = Indent(outline[at]);
+    if (outline[at].mid(depth) != name + QStringLiteral(" >")) {
       continue;
     }
-    const qsizetype depth = outline[at].indexOf(title);
-    for (qsizetype next = at + 1; next < outline.size(); ++next) {
-      const QString &line = outline[next];
-      if (line.size() - line.trimmed().size() <= depth) {
-        break;
-      }
-      if (line.size() - line.trimmed().size() == depth + 2) {
-        entries.append(line.trimmed());
+    for (qsizetype next = at + 1; next < outline.size() && Indent(outline[next]) > depth; ++next) {
+      if (Indent(outline[next]) == depth + 2) {
+        entries.append(outline[next].mid(depth + 2));
       }
     }
   }
@@ -92,7 +95,7 @@ TEST_F(TextContextMenu, TheTextPopupHoldsTheEditingItemsAndTheSymbolGroups) {
   const QStringList outline = Outline(Menus::SymbolPopup);
   QStringList top;
   for (const QString &line : outline) {
-    if (!line.startsWith(QLatin1Char(' '))) {
+    if (Indent(line) == 0) {
       top.append(line);
     }
   }
@@ -118,7 +121,8 @@ TEST_F(TextContextMenu, TheTextPopupHoldsTheEditingItemsAndTheSymbolGroups) {
   EXPECT_EQ(sets[6], "∈  Element von ...");
   EXPECT_EQ(SubMenu(outline, QStringLiteral("Korrektur")), (QStringList{"✓  Häckchen", "☺  Smiley"}));
   EXPECT_EQ(SubMenu(outline, QStringLiteral("Striche")), QStringList{"\u02CDStrich  "});
-  EXPECT_EQ(std::ranges::count_if(outline, [](const QString &line) { return line.trimmed() == "---"; }), 6)
+  EXPECT_EQ(
+      std::ranges::count_if(outline, [](const QString &line) { return line.mid(Indent(line)) == "---"; }), 6)
       << "three separators among the editing items and three among the symbols";
 
   // Every symbol stands in the popup under its own number; the editing items start greyed.
@@ -200,9 +204,9 @@ TEST_F(TextContextMenu, ASymbolGoesIntoTheCalcBoxFieldAtItsCursor) {
 }
 
 TEST_F(TextContextMenu, ASymbolGoesToTheEditorsCaretAndTheClipboardKeepsWhatItHeld) {
-  runtime::OpenAppWindow(kWindow, 0, 0, 400, 300, QStringLiteral("Editor"));
-  runtime::UseWindowForControls(kWindow);
-  runtime::CreateEditorControl(kEditor, 0, 0, 300, 200);
+  runtime::OpenAppWindow(kMenuTestWindow, 0, 0, 400, 300, QStringLiteral("Editor"));
+  runtime::UseWindowForControls(kMenuTestWindow);
+  runtime::CreateEditorControl(kTypedEditor, 0, 0, 300, 200);
   struct Case {
     const char *Name;
     int Mode;
@@ -216,21 +220,21 @@ TEST_F(TextContextMenu, ASymbolGoesToTheEditorsCaretAndTheClipboardKeepsWhatItHe
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Name);
-    runtime::SetControlText(kEditor, QStringLiteral("Dreieck"));
-    runtime::SetEditorSelection(kEditor, 4, 4);
+    runtime::SetControlText(kTypedEditor, QStringLiteral("Dreieck"));
+    runtime::SetEditorSelection(kTypedEditor, 4, 4);
     runtime::CopyTextToClipboard(QStringLiteral("vom Benutzer"));
     Globals.WorkMode = c.Mode;
     Globals.CalcBoxField = 0;
     worksheet::InsertTextAtFieldCursor(QStringLiteral("\u2220"));
-    EXPECT_EQ(runtime::GetControlText(kEditor), QString::fromUtf16(c.Expected));
+    EXPECT_EQ(runtime::GetControlText(kTypedEditor), QString::fromUtf16(c.Expected));
     EXPECT_EQ(runtime::GetClipboardText(), "vom Benutzer");
   }
   // A selection is replaced, as typing would.
   Globals.WorkMode = M::TextBoxEntry;
-  runtime::SetEditorSelection(kEditor, 0, 4);
+  runtime::SetEditorSelection(kTypedEditor, 0, 4);
   InsertSymbol(343);
-  EXPECT_EQ(runtime::GetControlText(kEditor), "U\u11B7eck");
-  runtime::CloseAppWindow(kWindow);
+  EXPECT_EQ(runtime::GetControlText(kTypedEditor), "U\u11B7eck");
+  runtime::CloseAppWindow(kMenuTestWindow);
 }
 
 } // namespace

@@ -11,7 +11,7 @@ namespace {
 
 namespace K = shell::ObjectKindCodes;
 
-shell::DrawingObject Blank() {
+shell::DrawingObject BlankTextBoxRecord() {
   shell::DrawingObject blank;
   blank.Id = 41;
   blank.Page = 2;
@@ -36,7 +36,7 @@ TEST(TextBoxGeometry, ThreeLinesGiveAHeadAndThreeLinesOfOneGroup) {
   entry.Colour = 0x0000FF; // red, as the colour dialog answers it
   entry.Lines = {QStringLiteral("Dreieck"), QString(), QStringLiteral("Uᆷ = a + b + c")};
 
-  const std::vector<shell::DrawingObject> records = board::MakeTextBoxRecords(entry, Blank());
+  const std::vector<shell::DrawingObject> records = board::MakeTextBoxRecords(entry, BlankTextBoxRecord());
   ASSERT_EQ(records.size(), 4u);
   for (std::size_t n = 0; n < records.size(); ++n) {
     SCOPED_TRACE(n);
