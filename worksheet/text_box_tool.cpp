@@ -324,6 +324,10 @@ void StartTextboxTool() {
 }
 
 void DrawTextboxPreview() {
+  // A script element's editor stays where its element goes; the script layout shows its text.
+  if (Globals.DocumentType == shell::DocumentTypeCodes::Script) {
+    return;
+  }
   shell::BoardSprite *frame = TextBoxFrame();
   if (frame == nullptr || !runtime::IsControlValid(C::BoardCanvas)) {
     return;
