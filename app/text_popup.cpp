@@ -38,7 +38,8 @@ void ResetEditorFont() {
     worksheet::MakeScriptEditorFont(Globals.ScriptElementKind);
     font = FontNumbers::ScriptElement;
   }
-  if (const QFont *handle = runtime::GetFontHandle(font)) {
+  if (runtime::IsFontValid(font)) {
+    const QFont *handle = runtime::GetFontHandle(font);
     runtime::SetControlFont(kEditor, *handle);
   }
 }

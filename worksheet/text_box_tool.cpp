@@ -84,6 +84,11 @@ constexpr std::array kScriptEditorFonts{
     ScriptFontRow{Kinds::Caption, {8, runtime::FontItalic}},
 };
 
+// A numbered font, or nullptr when it could not be made (a size of no points).
+const QFont *FontIfMade(int font) {
+  return runtime::IsFontValid(font) ? runtime::GetFontHandle(font) : nullptr;
+}
+
 int Zoom() {
   return std::max(Globals.ZoomFactor, 1);
 }
@@ -109,7 +114,7 @@ const QFont *TextBoxFont() {
     runtime::MakeFont(F::BoardTextBox, Globals.TextBoxFontName, Globals.TextBoxFontSize,
                       Globals.TextBoxFontStyle);
   }
-  return runtime::GetFontHandle(F::BoardTextBox);
+  return FontIfMade(F::BoardTextBox);
 }
 
 void CreateEditor(int x, int y, int width, int height) {
@@ -159,7 +164,7 @@ void CreateScriptEditor() {
   runtime::SetControlColour(kEditor, runtime::ColourText, Globals.TextBoxColour);
   runtime::SetControlColour(kEditor, runtime::ColourBackground, kScriptEditorBackground);
   MakeScriptEditorFont(g.ScriptElementKind);
-  if (const QFont *font = runtime::GetFontHandle(F::ScriptElement)) {
+  if (const QFont *font = FontIfMade(F::ScriptElement)) {
     runtime::SetControlFont(kEditor, *font);
   }
   runtime::FocusControl(kEditor);
@@ -280,8 +285,9 @@ std::optional<ScriptEditorFont> ScriptEditorFontOf(int elementKind) {
 void MakeScriptEditorFont(int elementKind) {
   if (const std::optional<ScriptEditorFont> font = ScriptEditorFontOf(elementKind)) {
     runtime::DisposeFont(F::ScriptElement);
-    runtime::MakeFont(F::ScriptElement, QString::fromLatin1(kScriptFamily), font->Points * Zoom(),
-                      font->Style);
+    // The zoom level's factor: a script page may be laid out before the zoom is put in force.
+    const int zoom = std::max(shell::ZoomFactorForLevel(Globals.ZoomLevel), 1);
+    runtime::MakeFont(F::ScriptElement, QString::fromLatin1(kScriptFamily), font->Points * zoom, font->Style);
   }
 }
 
@@ -369,8 +375,7 @@ void ChooseTextFont() {
   }
   runtime::DisposeFont(F::BoardTextBox);
   runtime::MakeFont(F::BoardTextBox, choice.Family, choice.Size, choice.Style);
-  if (const QFont *font = runtime::GetFontHandle(F::BoardTextBox);
-      font != nullptr && runtime::IsControlValid(kEditor)) {
+  if (const QFont *font = FontIfMade(F::BoardTextBox); font != nullptr && runtime::IsControlValid(kEditor)) {
     runtime::SetControlFont(kEditor, *font);
   }
   DrawTextboxPreview();

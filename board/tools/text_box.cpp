@@ -75,9 +75,8 @@ void ApplyTextBoxFont() {
     button.setPointSizeF(kButtonFontPoints);
     runtime::SetControlFont(C::TextFontButton, button);
   }
-  if (const QFont *font = runtime::GetFontHandle(F::BoardTextBox);
-      font != nullptr && runtime::IsControlValid(kEditor)) {
-    runtime::SetControlFont(kEditor, *font);
+  if (runtime::IsFontValid(F::BoardTextBox) && runtime::IsControlValid(kEditor)) {
+    runtime::SetControlFont(kEditor, *runtime::GetFontHandle(F::BoardTextBox));
   }
 }
 

@@ -1,7 +1,10 @@
 #include "board/tools/text_box_geometry.h"
 
+#include "board/render/box_text_geometry.h"
 #include "runtime/core/text.h"
 #include "shell/object_kinds.h"
+
+#include <algorithm>
 
 namespace board {
 
@@ -47,7 +50,7 @@ ReopenedTextBox ReopenedTextBoxFrame(const shell::DrawingObject &head, int zoomF
   box.Y = head.Y1 * zoom;
   box.Width = static_cast<float>(runtime::RoundToInteger(head.X2)) * zoom;
   box.Height = static_cast<float>(runtime::RoundToInteger(head.Y2)) * zoom + cellPixels * kHalf;
-  box.FontSize = runtime::RoundToInteger(head.X3 * zoom);
+  box.FontSize = std::max(kSmallestTextBoxPoints, runtime::RoundToInteger(head.X3 * zoom));
   box.FontStyle = runtime::RoundToInteger(head.Value);
   return box;
 }

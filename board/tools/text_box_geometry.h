@@ -32,7 +32,8 @@ std::vector<shell::DrawingObject> MakeTextBoxRecords(const TextBoxEntry &entry,
                                                      const shell::DrawingObject &blank);
 
 // Where a stored text box is reopened: its frame on the canvas, half a cell taller than
-// stored so that the last line has room, and its font size at the zoom.
+// stored so that the last line has room, and its font size at the zoom (at least the smallest
+// a text box is drawn with).
 struct ReopenedTextBox {
   float X = 0;
   float Y = 0;

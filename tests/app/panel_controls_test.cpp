@@ -183,10 +183,19 @@ TEST_F(PanelControls, ControlsOfThePanelsChangeWhatTheirRowsSay) {
          }
          runtime::SetControlHidden(C::NewTextBoxButton, false);
          board::KeepSpriteOnStow = 0;
+         // The frame of the last box, parked.
+         runtime::EmptyList(shell::BoardSprites);
+         shell::BoardSprite *frame = runtime::AddElementAfterCurrent(shell::BoardSprites);
+         frame->Name = shell::BoardItemNames::TextBox.toString();
+         frame->X = 5000;
+         frame->HomeX = 40;
+         Globals.ActiveSpriteName.clear();
        },
        [] {
          EXPECT_EQ(runtime::GetControlText(C::TextAngleSpin), QStringLiteral("0"));
-         EXPECT_TRUE(Hit("ClearTextboxEditor"));
+         EXPECT_EQ(Globals.ActiveSpriteName, shell::BoardItemNames::TextBox) << "the frame is in use again";
+         EXPECT_LT(shell::SelectBoardSprite(shell::BoardSprites, shell::BoardItemNames::TextBox)->X, 5000)
+             << "back at its home";
          for (const int control : {C::TextAngleSpin, C::TextFontButton, C::TextColourButton}) {
            EXPECT_FALSE(runtime::IsControlDisabled(control)) << control;
          }
