@@ -6,6 +6,7 @@
 #include "board/orientation_thumbnail.h"
 #include "board/render/board_redraw.h"
 #include "board/render/box_text_geometry.h"
+#include "board/render/quick_redraw.h"
 #include "board/tool_frame/canvas_state.h"
 #include "board/tool_frame/tool_state.h"
 #include "board/tool_frame/tool_table.h"
@@ -340,10 +341,10 @@ void DrawTextboxPreview() {
   }
   board::SpriteReferenceX = frame->X;
   board::SpriteReferenceY = frame->Y;
-  // The board comes back from the page cache first, so that no earlier preview stays.
+  // The board comes back from the page cache first, so that no earlier preview stays; the
+  // whole canvas, so that no part brought up to date later comes without the preview.
   const std::uint8_t quick = Globals.QuickRedraw;
-  Globals.QuickRedraw = 1;
-  board::RedrawBoard(C::BoardCanvas, shell::BoardSprites);
+  board::RedrawWholeCanvasQuickly();
   Globals.QuickRedraw = quick;
   if (runtime::IsControlValid(kEditor)) {
     DrawPreviewLines(*frame);

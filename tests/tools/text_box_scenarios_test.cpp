@@ -1,5 +1,6 @@
 // The board text box as a pupil uses it: the tool started from its button, a word typed, a
-// perimeter symbol chosen from the text popup (it stands in front, where the caret was),
+// perimeter symbol chosen from the text popup of a right click (it stands in front, where the
+// caret was),
 // "Übernehmen", and the page holds one text box of one line.
 #include "tests/tools/program_scenario_fixture.h"
 
@@ -20,6 +21,7 @@ TEST_F(TextBoxScenario, AWordWithASymbolInFrontIsCommittedAsOneTextBox) {
   const QString committed = SnapshotPath(QStringLiteral("text-box-committed"));
   const RunResult run = RunOnQuer(QStringLiteral("button 447\n"
                                                  "set 199 Dreieck\n"
+                                                 "right\n"
                                                  "menu 343\n"
                                                  "snap window 0 %1\n"
                                                  "set 491 90\n"
