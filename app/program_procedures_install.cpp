@@ -22,6 +22,7 @@ void InstallProgramProcedures() {
       .HideStepMoveControls = &HideStepMoveControls,
       .CommitScriptElement = &worksheet::CommitScriptElement,
       .DrawTextboxPreview = &worksheet::DrawTextboxPreview,
+      .StartTextboxTool = &worksheet::StartTextboxTool,
       .RefreshBoardFull = &board::RefreshBoardFull,
       .BuildWorksheetMenuForGrade = &worksheet::BuildWorksheetMenuForGrade,
   });

@@ -4,10 +4,12 @@
 #include "runtime/controls.h"
 #include "runtime/events.h"
 #include "runtime/fonts.h"
-#include "shell/board_scale.h"
+#include "shell/codes.h"
 #include "shell/global_state.h"
 #include "worksheet/field_text.h"
 #include "worksheet/script_pictures.h"
+#include "worksheet/text_box_tool.h"
+#include "worksheet/text_context_menu.h"
 
 #include <algorithm>
 #include <array>
@@ -18,123 +20,9 @@ namespace shell::program {
 namespace {
 
 constexpr int kEditor = ControlNumbers::BoardTextEditor;
-constexpr int kScriptFont = FontNumbers::ScriptElement;
 constexpr int kMoneyItemOffset = ItemNumbers::FirstMoneyValue - 1;
 constexpr int kSinglePictureLayout = 1;
 constexpr int kTwoPicturesLayout = 2;
-
-// The script element fonts, in "Verdana" at zoom level 5, by ScriptElementKind; for kinds
-// 6 (picture) and 8 (task) the font stays as it was.
-struct ScriptFont {
-  int Kind;
-  double Points;
-  int Flags;
-};
-constexpr std::array kScriptFonts{
-    ScriptFont{0, 20, runtime::FontBold},   // chapter
-    ScriptFont{1, 16, runtime::FontBold},   // section
-    ScriptFont{2, 12, 0},                   // text
-    ScriptFont{3, 12, runtime::FontBold},   // key sentence
-    ScriptFont{4, 12, runtime::FontItalic}, // quotation
-    ScriptFont{5, 8, 0},                    // footnote
-    ScriptFont{7, 8, runtime::FontItalic},  // caption
-};
-constexpr char kScriptFamily[] = "Verdana";
-
-// "U" and "A" stand for the perimeter and the area; the square, triangle and circle after
-// them are look-alike letters of the Hangul and Tibetan scripts.
-constexpr char16_t kSquareLike[] = u"\u11B7";
-constexpr char16_t kTriangleLike[] = u"\u11EB";
-constexpr char16_t kCircleLike[] = u"\u0FC0";
-
-QString Text(const char16_t *text) {
-  return QString::fromUtf16(text);
-}
-
-std::vector<SpecialCharacterItem> MakeSpecialCharacterItems() {
-  const auto one = [](int item, const char16_t *text) { return SpecialCharacterItem{item, {Text(text)}}; };
-  const auto figure = [](int item, const char16_t *letter, const char16_t *shape, bool spaced) {
-    QStringList pieces{Text(letter)};
-    if (spaced) {
-      pieces.append(QStringLiteral(" "));
-    }
-    pieces.append(Text(shape));
-    return SpecialCharacterItem{item, pieces};
-  };
-  return {
-      // "Alternative Rechensymbole"
-      one(335, u"·"),
-      one(336, u"×"),
-      one(337, u"÷"),
-      // "Klammern"
-      one(349, u"{"),
-      one(350, u"}"),
-      one(351, u"["),
-      one(352, u"]"),
-      // "Pfeile"
-      one(357, u"←"),
-      one(358, u"→"),
-      one(359, u"↔"),
-      // "Striche": the combining low line
-      one(365, u"\u0332"),
-      // "Logische Symbole"
-      one(320, u"≠"),
-      one(319, u"≈"),
-      one(321, u"≥"),
-      one(322, u"≤"),
-      one(323, u"∼"),
-      // "Umfang- und Flächensymbole"
-      figure(343, u"U", kSquareLike, false),
-      figure(344, u"U", kTriangleLike, false),
-      figure(345, u"U", kCircleLike, true),
-      figure(346, u"A", kSquareLike, false),
-      figure(347, u"A", kTriangleLike, false),
-      figure(348, u"A", kCircleLike, true),
-      // "Wurzelsymbole"
-      one(324, u"√"),
-      one(325, u"∛"),
-      one(326, u"∜"),
-      // "Zeichen der Geometrie"
-      one(300, u"α"),
-      one(301, u"β"),
-      one(302, u"γ"),
-      one(303, u"δ"),
-      one(304, u"π"),
-      one(305, u"Ø"),
-      one(318, u"∡"),
-      one(332, u"⦝"),
-      // "Spezielle Zeichen"
-      one(317, u"∞"),
-      one(330, u"‰"),
-      one(331, u"‱"),
-      // "Mengen und Intervalle"
-      one(312, u"ℕ"),
-      one(313, u"ℤ"),
-      one(314, u"ℚ"),
-      one(315, u"ℝ"),
-      one(316, u"ℂ"),
-      one(306, u"∈"),
-      one(307, u"∉"),
-      one(308, u"⊂"),
-      one(309, u"⊃"),
-      one(310, u"∪"),
-      one(311, u"∩"),
-      // "Spezielle Funktionen"
-      one(327, u"∆"),
-      one(328, u"∑"),
-      one(329, u"∏"),
-      one(360, u"∫"),
-      // "Währungen"
-      one(353, u"€"),
-      one(354, u"$"),
-      one(355, u"£"),
-      // "Sonstige"
-      one(356, u"©"),
-      // "Korrektur": the heavy check mark and the smiling face
-      one(361, u"\u2705"),
-      one(362, u"☺"),
-  };
-}
 
 void SendToEditor(int command) {
   if (runtime::IsControlValid(kEditor)) {
@@ -143,28 +31,20 @@ void SendToEditor(int command) {
 }
 
 // After a paste the editor shows the font of the box again: in a script document the
-// script element's font, made anew for the zoom; elsewhere the font it had.
+// script element's font, made anew for the zoom; on a sheet the text box's font.
 void ResetEditorFont() {
+  int font = FontNumbers::BoardTextBox;
   if (Globals.DocumentType == DocumentTypeCodes::Script) {
-    const auto found = std::ranges::find(kScriptFonts, Globals.ScriptElementKind, &ScriptFont::Kind);
-    if (found != kScriptFonts.end()) {
-      const int zoomFactor = std::max(ZoomFactorForLevel(Globals.ZoomLevel), 1);
-      runtime::DisposeFont(kScriptFont);
-      runtime::MakeFont(kScriptFont, QString::fromLatin1(kScriptFamily), found->Points * zoomFactor,
-                        found->Flags);
-    }
+    worksheet::MakeScriptEditorFont(Globals.ScriptElementKind);
+    font = FontNumbers::ScriptElement;
   }
-  if (const QFont *font = runtime::GetFontHandle(kScriptFont)) {
-    runtime::SetControlFont(kEditor, *font);
+  if (runtime::IsFontValid(font)) {
+    const QFont *handle = runtime::GetFontHandle(font);
+    runtime::SetControlFont(kEditor, *handle);
   }
 }
 
 } // namespace
-
-std::span<const SpecialCharacterItem> SpecialCharacterItems() {
-  static const std::vector<SpecialCharacterItem> items = MakeSpecialCharacterItems();
-  return items;
-}
 
 int MoneyCodeOfItem(int item) {
   return item - kMoneyItemOffset;
@@ -175,7 +55,7 @@ void CutInEditor() {
 }
 
 void CopyInEditor() {
-  if (Globals.WorkMode == WorkModeCodes::TextBoxEntry) {
+  if (EditsInBoardEditor(Globals.WorkMode)) {
     SendToEditor(runtime::EditorCopy);
   }
 }
@@ -203,7 +83,7 @@ void UndoInFocusedControl() {
 
 void InsertSpecialCharacter() {
   const int item = runtime::GetEventMenuItem();
-  for (const SpecialCharacterItem &special : SpecialCharacterItems()) {
+  for (const worksheet::SpecialCharacterItem &special : worksheet::SpecialCharacterItems()) {
     if (special.Item == item) {
       for (const QString &piece : special.Pieces) {
         worksheet::InsertTextAtFieldCursor(piece);

@@ -5,6 +5,7 @@
 #include "app/text_popup.h"
 #include "shell/codes.h"
 #include "shell/numbers.h"
+#include "worksheet/text_context_menu.h"
 
 #include <array>
 #include <vector>
@@ -44,7 +45,7 @@ constexpr std::array kKeyAndEditRows{
 
 std::vector<NumberedHandler> MakeItemRows() {
   std::vector<NumberedHandler> rows(kKeyAndEditRows.begin(), kKeyAndEditRows.end());
-  for (const SpecialCharacterItem &special : SpecialCharacterItems()) {
+  for (const worksheet::SpecialCharacterItem &special : worksheet::SpecialCharacterItems()) {
     rows.push_back({special.Item, InsertSpecialCharacter});
   }
   for (int item = Items::FirstMoneyValue; item <= Items::LastMoneyValue; ++item) {

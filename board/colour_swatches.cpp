@@ -24,6 +24,7 @@ namespace Images = shell::ImageNumbers;
 using shell::Globals;
 
 constexpr int kDialogCancelled = -1;
+constexpr std::uint32_t kOpaqueText = 0xFF000000u;
 constexpr int kColourFillEntry = 1; // "Farbe"
 
 // The colour dialog, starting at `colour`; false when the user cancelled.
@@ -89,9 +90,12 @@ void ChooseFillColour() {
 }
 
 void ChooseTextBoxColour() {
-  if (!AskColour(Globals.TextBoxColour)) {
+  std::int32_t chosen = Globals.TextBoxColour;
+  if (!AskColour(chosen)) {
     return;
   }
+  // The dialog answers without alpha; the text is drawn and stored opaque.
+  Globals.TextBoxColour = static_cast<std::int32_t>(static_cast<std::uint32_t>(chosen) | kOpaqueText);
   if (runtime::IsControlValid(C::BoardTextEditor)) {
     runtime::SetControlColour(C::BoardTextEditor, runtime::ColourText, Globals.TextBoxColour);
   }

@@ -272,6 +272,7 @@ public:
     field_->setSelection(from, end - from);
   }
   QString selectedText() const override { return field_->selectedText(); }
+  void insertText(const QString &text) override { field_->insert(text); }
 
 private:
   QLineEdit *field_;
@@ -374,6 +375,7 @@ public:
   QString selectedText() const override {
     return editor_->textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
   }
+  void insertText(const QString &text) override { editor_->insertPlainText(text); }
 
 private:
   void applyAlignment() {

@@ -65,6 +65,7 @@ public:
   virtual void editorCommand(int) {}
   virtual void setSelection(int, int) {}
   virtual QString selectedText() const { return {}; }
+  virtual void insertText(const QString &) {}
   // Called once the widget has its place and size.
   virtual void placed() {}
 

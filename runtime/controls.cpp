@@ -827,4 +827,10 @@ QString GetEditorSelectedText(int control) {
   return found != nullptr ? found->selectedText() : QString();
 }
 
+void InsertEditorText(int control, const QString &text) {
+  if (Control *found = KnownControl(control)) {
+    found->insertText(text);
+  }
+}
+
 } // namespace runtime

@@ -202,5 +202,8 @@ void SendEditorCommand(int control, int command);
 // Selects characters from..to (to -1: the end) of an editor or text field.
 void SetEditorSelection(int control, int from, int to);
 QString GetEditorSelectedText(int control);
+// Types `text` at the caret of an editor or text field, in place of its selection; the
+// clipboard is left alone. An editor reports the change as typing would.
+void InsertEditorText(int control, const QString &text);
 
 } // namespace runtime

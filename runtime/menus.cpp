@@ -280,6 +280,14 @@ void DisposeMenu(int menu) {
   UpdateHolder(window);
 }
 
+QWidget *GetMenuHandle(int menu) {
+  const MenuRecord *record = FindMenu(menu);
+  if (record == nullptr) {
+    return nullptr;
+  }
+  return record->Bar != nullptr ? static_cast<QWidget *>(record->Bar.data()) : record->Popup.get();
+}
+
 bool IsMenuValid(int menu) {
   return FindMenu(menu) != nullptr;
 }

@@ -11,6 +11,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace runtime {
 
 // Shortcut keys: a virtual key code plus modifier bits.
@@ -53,6 +55,8 @@ void AddMenuItem(int item, const QString &text, int picture = 0);
 void AddMenuSeparator();
 void DisposeMenu(int menu);
 bool IsMenuValid(int menu);
+// The menu's Qt widget (its bar or its popup), or nullptr.
+QWidget *GetMenuHandle(int menu);
 // Takes a menu bar off its window (hidden) or puts it back.
 void SetMenuBarHidden(int menu, bool hidden);
 // Shows the popup at the mouse; its items arrive as menu events of the window.

@@ -26,11 +26,12 @@ inline constexpr int Timber = 19;
 } // namespace WindowNumbers
 
 namespace MenuNumbers {
-inline constexpr int MainMenu = 412;      // menu bar of window 0, rebuilt in four variants
-inline constexpr int EmptyMainMenu = 413; // shown while 412 is rebuilt on closing
-inline constexpr int SymbolPopup = 461;   // mathematical and geometric symbols
-inline constexpr int PicturePopup = 462;  // "eingebundene Grafiken"
-inline constexpr int MoneyPopup = 463;    // money values
+inline constexpr int MainMenu = 412;       // menu bar of window 0, rebuilt in four variants
+inline constexpr int EmptyMainMenu = 413;  // shown while 412 is rebuilt on closing
+inline constexpr int SymbolPopup = 461;    // mathematical and geometric symbols
+inline constexpr int NoActionsPopup = 459; // "Keine Aktionen vorhanden!"
+inline constexpr int PicturePopup = 462;   // "eingebundene Grafiken"
+inline constexpr int MoneyPopup = 463;     // money values
 } // namespace MenuNumbers
 
 // Menu items and keyboard shortcuts (one number space).
@@ -176,8 +177,8 @@ inline constexpr int DimensionDotEnds = 23;        // "Punkt"
 inline constexpr int DimensionNumberOnWhite = 190; // "Bemaßungszahl mit weißem Hintergrund"
 inline constexpr int NoDimensionShown = 70;        // "Keine Bemaßung anzeigen"
 
-// Popup 461: the editing items (its special characters are listed with their texts in
-// app/text_popup.cpp)
+// Popup 461: the editing items (its special characters are listed with their captions and
+// texts in worksheet/text_context_menu.cpp)
 inline constexpr int TextCut = 270;       // "Ausschneiden"
 inline constexpr int TextCopy = 271;      // "Kopieren"
 inline constexpr int TextPaste = 272;     // "Einfügen"

@@ -93,6 +93,14 @@ void DrawTextboxPreview() {
   }
 }
 
+void StartTextboxTool() {
+  if (const auto &procedure = Installed().StartTextboxTool) {
+    procedure();
+  } else {
+    NotInstalled("StartTextboxTool");
+  }
+}
+
 void RefreshBoardFull() {
   if (const auto &procedure = Installed().RefreshBoardFull) {
     procedure();

@@ -17,6 +17,7 @@ struct ProgramProcedures {
   std::function<void()> HideStepMoveControls;
   std::function<void(int)> CommitScriptElement;
   std::function<void()> DrawTextboxPreview;
+  std::function<void()> StartTextboxTool;
   std::function<void()> RefreshBoardFull;
   std::function<void()> BuildWorksheetMenuForGrade;
 };
@@ -36,6 +37,7 @@ void ReleaseEditedObject();
 void HideStepMoveControls();
 void CommitScriptElement(int mode);
 void DrawTextboxPreview();
+void StartTextboxTool();
 void RefreshBoardFull();
 void BuildWorksheetMenuForGrade();
 

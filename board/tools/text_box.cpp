@@ -1,19 +1,195 @@
 #include "board/tools/text_box.h"
 
-#include "runtime/core/seams.h"
+#include "board/colour_swatches.h"
+#include "board/render/board_redraw.h"
+#include "board/tool_frame/canvas_seams.h"
+#include "board/tools/text_box_geometry.h"
+#include "board/tools/tool_controls.h"
+#include "runtime/controls.h"
+#include "runtime/core/list.h"
+#include "runtime/core/text.h"
+#include "runtime/dialogs.h"
+#include "runtime/fonts.h"
+#include "shell/board_items.h"
+#include "shell/codes.h"
+#include "shell/global_state.h"
+#include "shell/numbers.h"
+#include "shell/object_edits.h"
+#include "shell/object_kinds.h"
+#include "shell/object_lists.h"
+#include "shell/object_sorting.h"
+#include "shell/program_procedures.h"
 
-#include <QString>
+#include <algorithm>
+#include <array>
 
 namespace board {
 
-void OpenTextboxForEditing(std::int32_t id) {
-  // not yet built: the text box's font, colour and lines back into the text-box tool
-  runtime::NotBuilt("OpenTextboxForEditing", QString::number(id));
+namespace {
+
+namespace C = shell::ControlNumbers;
+namespace F = shell::FontNumbers;
+namespace Names = shell::BoardItemNames;
+using shell::Globals;
+using toolcontrols::Show;
+
+constexpr int kEditor = C::BoardTextEditor;
+constexpr float kParkingFactor = 4;      // the frame waits this many sheet sizes off the sheet
+constexpr double kButtonFontPoints = 10; // the font button shows its family at this size
+constexpr std::array kHiddenFindButtons{C::EditFoundObjectButton, C::DeleteObjectButton, C::NextHitButton};
+
+int Zoom() {
+  return std::max(Globals.ZoomFactor, 1);
 }
 
+QStringList EditorLines() {
+  QStringList lines;
+  if (!runtime::IsControlValid(kEditor)) {
+    return lines;
+  }
+  const int count = runtime::CountControlItems(kEditor);
+  for (int line = 0; line < count; ++line) {
+    lines.append(runtime::GetControlItemText(kEditor, line));
+  }
+  return lines;
+}
+
+bool EditorIsEmpty() {
+  return !runtime::IsControlValid(kEditor) || runtime::GetControlText(kEditor).isEmpty();
+}
+
+int SpinRotation() {
+  return runtime::IsControlValid(C::TextAngleSpin)
+             ? static_cast<int>(runtime::ParseInteger(runtime::GetControlText(C::TextAngleSpin)))
+             : 0;
+}
+
+// The text box's font made from the tool's three font globals, on the editor, and the
+// family on the font button.
+void ApplyTextBoxFont() {
+  runtime::DisposeFont(F::BoardTextBox);
+  runtime::MakeFont(F::BoardTextBox, Globals.TextBoxFontName, Globals.TextBoxFontSize,
+                    Globals.TextBoxFontStyle);
+  if (runtime::IsControlValid(C::TextFontButton)) {
+    QFont button(Globals.TextBoxFontName);
+    button.setPointSizeF(kButtonFontPoints);
+    runtime::SetControlFont(C::TextFontButton, button);
+  }
+  if (runtime::IsFontValid(F::BoardTextBox) && runtime::IsControlValid(kEditor)) {
+    runtime::SetControlFont(kEditor, *runtime::GetFontHandle(F::BoardTextBox));
+  }
+}
+
+void ShowTextBoxColour() {
+  if (runtime::IsControlValid(kEditor)) {
+    runtime::SetControlColour(kEditor, runtime::ColourText, Globals.TextBoxColour);
+  }
+  PaintColourSwatch(C::TextColourButton, Globals.TextBoxColour, shell::ImageNumbers::TextColourSwatch);
+}
+
+} // namespace
+
 void CommitTextBoxText() {
-  // not yet built: writes the text box to the page
-  runtime::NotBuilt("CommitTextBoxText");
+  shell::BoardSprite *frame = shell::SelectBoardSprite(shell::BoardSprites, Names::TextBox);
+  if (EditorIsEmpty() || frame == nullptr) {
+    runtime::ShowMessageBox(QStringLiteral("Text speichern"),
+                            QStringLiteral("Kein Text vorhanden, daher Abbruch"));
+    RefreshBoardFull();
+    return;
+  }
+  TextBoxEntry entry;
+  entry.X = frame->X;
+  entry.Y = frame->Y;
+  entry.Width = frame->Width;
+  entry.Height = frame->Height;
+  entry.ZoomFactor = Zoom();
+  entry.FontName = Globals.TextBoxFontName;
+  entry.FontSize = Globals.TextBoxFontSize;
+  entry.FontStyle = Globals.TextBoxFontStyle;
+  entry.Rotation = SpinRotation();
+  entry.Colour = Globals.TextBoxColour;
+  entry.Lines = EditorLines();
+  const std::vector<shell::DrawingObject> records = MakeTextBoxRecords(entry, shell::NewObjectRecord());
+  // The lines take the ids after the head's.
+  for (std::size_t line = 1; line < records.size(); ++line) {
+    shell::TakeNextObjectId();
+  }
+  // The head's record also takes out a reopened box (head and lines) for undo.
+  for (const shell::DrawingObject &record : records) {
+    shell::AddNewObject(record);
+  }
+
+  const auto zoom = static_cast<float>(Zoom());
+  frame->HomeX = frame->X / zoom;
+  frame->HomeY = frame->Y / zoom;
+  const float parked = kParkingFactor * (Globals.SheetWidth + Globals.SheetHeight);
+  frame->X = parked;
+  frame->Y = parked;
+  Show(kEditor, false);
+  RefreshBoardFull();
+}
+
+void OpenTextboxForEditing(std::int32_t id) {
+  const auto head = std::ranges::find_if(shell::ObjectList, [id](const shell::DrawingObject &object) {
+    return object.Id == id && object.Kind == shell::ObjectKindCodes::TextBox;
+  });
+  if (head == shell::ObjectList.end()) {
+    return;
+  }
+  Globals.EditedObjectId = id;
+  const shell::DrawingObject stored = *head;
+  const ReopenedTextBox box = ReopenedTextBoxFrame(stored, Zoom(), Globals.CellPixels);
+  toolcontrols::SetText(C::TextAngleSpin, runtime::FormatInteger(stored.IntParam));
+  Globals.TextBoxFontSize = box.FontSize;
+  Globals.TextBoxFontName = stored.Text;
+  Globals.TextBoxFontStyle = box.FontStyle;
+  head->Suppressed = 1;
+  runtime::EmptyList(shell::EditList);
+  for (shell::DrawingObject &object : shell::ObjectList) {
+    if (object.GroupId == id && object.Id != id) {
+      runtime::StepToLastElement(shell::EditList);
+      runtime::AddElementAfterCurrent(shell::EditList)->Text = object.Text;
+      object.Suppressed = 1;
+    }
+  }
+  Globals.SelectedObjectId = 0;
+  for (const int button : kHiddenFindButtons) {
+    Show(button, false);
+  }
+  shell::SortObjectsById();
+
+  Globals.WorkMode = shell::WorkModeCodes::NoTool;
+  Globals.ReopeningObjectInTool = 1;
+  shell::StartTextboxTool();
+  Globals.ReopeningObjectInTool = 0;
+  if (Globals.DocumentType == shell::DocumentTypeCodes::Script) {
+    return;
+  }
+  Globals.TextBoxColour = stored.Colour;
+  Globals.TextPreviewColour = stored.Colour;
+  ApplyTextBoxFont();
+  ShowTextBoxColour();
+
+  if (shell::BoardSprite *frame = shell::SelectBoardSprite(shell::BoardSprites, Names::TextBox)) {
+    frame->X = box.X;
+    frame->Y = box.Y;
+    frame->HomeX = stored.X1;
+    frame->HomeY = stored.Y1;
+    frame->Width = box.Width;
+    frame->Height = box.Height;
+    RebuildBoxFrameImage();
+  }
+  if (runtime::IsControlValid(kEditor)) {
+    QStringList lines;
+    for (const shell::DrawingObject &line : shell::EditList) {
+      lines.append(line.Text);
+    }
+    runtime::SetControlText(kEditor, lines.join(QLatin1Char('\n')));
+  }
+  shell::DrawTextboxPreview();
+  for (shell::DrawingObject &object : shell::ObjectList) {
+    object.Suppressed = 0;
+  }
 }
 
 } // namespace board

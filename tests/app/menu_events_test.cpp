@@ -250,10 +250,13 @@ std::vector<ItemCase> LayerAndScriptCases() {
   for (int item = Items::FirstScriptText; item <= Items::LastScriptText; ++item) {
     cases.push_back({QStringLiteral("script text %1").arg(item),
                      item,
-                     [] { Globals.ScriptElementKind = -1; },
-                     {"StartTextboxTool"},
+                     [] {
+                       Globals.ScriptElementKind = -1;
+                       Globals.DocumentType = shell::DocumentTypeCodes::Script;
+                     },
+                     {},
                      [kind = item - Items::FirstScriptText] {
-                       EXPECT_EQ(Globals.WorkMode, Modes::Idle);
+                       EXPECT_EQ(Globals.WorkMode, Modes::TextBoxEntry) << "the script editor is open";
                        EXPECT_EQ(Globals.ScriptElementKind, kind);
                      }});
   }

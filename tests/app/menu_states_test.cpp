@@ -195,6 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.Name); });
 
 TEST_F(MenuStatesTest, TheRightButtonWithoutTheTextPopupDoesNothing) {
+  runtime::DisposeMenu(kPopup); // the main window built it
   Globals.WorkMode = shell::WorkModeCodes::TextBoxEntry;
   PressRightButtonOnTheMainWindow(); // an unknown number would fail the test
   EXPECT_EQ(ShownPopup(), nullptr);

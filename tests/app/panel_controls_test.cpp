@@ -4,6 +4,7 @@
 #include "app/gallery_previews.h"
 #include "board/render/object_drawing.h"
 #include "board/render/script_object_drawing.h"
+#include "board/tool_frame/canvas_state.h"
 #include "board/tool_sprites.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
@@ -14,6 +15,7 @@
 #include "runtime/windows.h"
 #include "sheets/sheet_properties_window.h"
 #include "sheets/three_view_window.h"
+#include "shell/board_items.h"
 #include "shell/codes.h"
 #include "shell/global_tables.h"
 #include "shell/object_kinds.h"
@@ -103,9 +105,6 @@ TEST_F(PanelControls, EachControlReachesTheProcedureOfItsRow) {
       {"picture choice: commit", C::PictureChoiceCommit, runtime::ControlLeftClick, "CommitScriptElement",
        true},
       {"photo viewer: open", C::HowToButton, runtime::ControlLeftClick, "OpenPhotoViewer", true},
-      {"text box: editor changed", C::BoardTextEditor, runtime::ControlChanged, "DrawTextboxPreview", true},
-      {"text box: editor focused", C::BoardTextEditor, runtime::ControlFocusGot, "DrawTextboxPreview", false},
-      {"text box: font", C::TextFontButton, runtime::ControlLeftClick, "ChooseTextFont", true},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Name);
@@ -160,9 +159,17 @@ TEST_F(PanelControls, ControlsOfThePanelsChangeWhatTheirRowsSay) {
          EXPECT_EQ(Globals.QuickRedraw, 0);
        }},
       {"text turned: preview drawn quickly, commit enabled", C::TextAngleSpin,
-       [] { runtime::SetControlDisabled(C::ObjectControlApplyButton, true); },
        [] {
-         EXPECT_TRUE(Hit("DrawTextboxPreview"));
+         runtime::SetControlDisabled(C::ObjectControlApplyButton, true);
+         // The preview notes where the frame stands.
+         runtime::EmptyList(shell::BoardSprites);
+         shell::BoardSprite *frame = runtime::AddElementAfterCurrent(shell::BoardSprites);
+         frame->Name = shell::BoardItemNames::TextBox.toString();
+         frame->X = 123;
+         board::SpriteReferenceX = 0;
+       },
+       [] {
+         EXPECT_FLOAT_EQ(board::SpriteReferenceX, 123);
          EXPECT_FALSE(runtime::IsControlDisabled(C::ObjectControlApplyButton));
          EXPECT_EQ(Globals.QuickRedraw, 0);
        }},
@@ -174,10 +181,19 @@ TEST_F(PanelControls, ControlsOfThePanelsChangeWhatTheirRowsSay) {
          }
          runtime::SetControlHidden(C::NewTextBoxButton, false);
          board::KeepSpriteOnStow = 0;
+         // The frame of the last box, parked.
+         runtime::EmptyList(shell::BoardSprites);
+         shell::BoardSprite *frame = runtime::AddElementAfterCurrent(shell::BoardSprites);
+         frame->Name = shell::BoardItemNames::TextBox.toString();
+         frame->X = 5000;
+         frame->HomeX = 40;
+         Globals.ActiveSpriteName.clear();
        },
        [] {
          EXPECT_EQ(runtime::GetControlText(C::TextAngleSpin), QStringLiteral("0"));
-         EXPECT_TRUE(Hit("ClearTextboxEditor"));
+         EXPECT_EQ(Globals.ActiveSpriteName, shell::BoardItemNames::TextBox) << "the frame is in use again";
+         EXPECT_LT(shell::SelectBoardSprite(shell::BoardSprites, shell::BoardItemNames::TextBox)->X, 5000)
+             << "back at its home";
          for (const int control : {C::TextAngleSpin, C::TextFontButton, C::TextColourButton}) {
            EXPECT_FALSE(runtime::IsControlDisabled(control)) << control;
          }
@@ -438,7 +454,6 @@ TEST_F(ScriptControls, WithoutChaptersOnlyTheChapterButtonPlacesAnElement) {
     runtime::QueueButtonAnswer(runtime::ResultOk);
     DeliverControl(Windows::Main, button);
     EXPECT_EQ(TakeDialogs(), QStringList{warning});
-    EXPECT_FALSE(Hit("StartTextboxTool"));
     EXPECT_EQ(Globals.WorkMode, shell::WorkModeCodes::NoTool);
   }
   runtime::ClearSeamsHit();
@@ -446,9 +461,8 @@ TEST_F(ScriptControls, WithoutChaptersOnlyTheChapterButtonPlacesAnElement) {
   Globals.ScriptElementKind = 3;
   DeliverControl(Windows::Main, C::ChapterButton);
   EXPECT_TRUE(TakeDialogs().isEmpty());
-  EXPECT_TRUE(Hit("StartTextboxTool"));
   EXPECT_EQ(Globals.ScriptElementKind, 0);
-  EXPECT_EQ(Globals.WorkMode, shell::WorkModeCodes::Idle);
+  EXPECT_EQ(Globals.WorkMode, shell::WorkModeCodes::TextBoxEntry) << "the chapter's editor is open";
 }
 
 TEST_F(ScriptControls, TheRowMarkerStaysWithinTheRows) {

@@ -14,6 +14,7 @@
 #include "shell/data_model.h"
 #include "shell/global_state.h"
 #include "tests/support/program_folder.h"
+#include "worksheet/text_context_menu.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -26,9 +27,10 @@ namespace {
 namespace Items = shell::ItemNumbers;
 using shell::Globals;
 
-constexpr int kWindow = 78;
+constexpr int kEditorWindow = 78;
 constexpr int kEditor = shell::ControlNumbers::BoardTextEditor;
 constexpr int kScriptFont = shell::FontNumbers::ScriptElement;
+constexpr int kTextBoxFont = shell::FontNumbers::BoardTextBox;
 constexpr int kScriptFontPoints = 10;
 
 void Choose(int item) {
@@ -42,17 +44,19 @@ protected:
   void SetUp() override {
     shell::ResetDataModel();
     runtime::ClearSeamsHit();
-    runtime::OpenAppWindow(kWindow, 0, 0, 400, 300, QStringLiteral("Editor"));
-    runtime::UseWindowForControls(kWindow);
+    runtime::OpenAppWindow(kEditorWindow, 0, 0, 400, 300, QStringLiteral("Editor"));
+    runtime::UseWindowForControls(kEditorWindow);
     runtime::CreateEditorControl(kEditor, 0, 0, 300, 200);
     runtime::SetControlText(kEditor, QStringLiteral("Hallo Welt"));
     runtime::ClearClipboard();
     // The script element's font, which the main window makes at its start.
     runtime::MakeFont(kScriptFont, QStringLiteral("Courier New"), kScriptFontPoints);
+    runtime::MakeFont(kTextBoxFont, QStringLiteral("Courier New"), kScriptFontPoints);
   }
   void TearDown() override {
-    runtime::CloseAppWindow(kWindow);
+    runtime::CloseAppWindow(kEditorWindow);
     runtime::DisposeFont(kScriptFont);
+    runtime::DisposeFont(kTextBoxFont);
     shell::ResetDataModel();
   }
 };
@@ -64,10 +68,15 @@ TEST_F(TextPopup, TheEditingItemsActOnTheEditor) {
   Choose(Items::TextCopy);
   EXPECT_EQ(runtime::GetClipboardText(), "Hallo Welt");
 
+  Globals.WorkMode = shell::WorkModeCodes::PictureBox;
+  runtime::SetEditorSelection(kEditor, 6, -1);
+  Choose(Items::TextCopy);
+  EXPECT_EQ(runtime::GetClipboardText(), "Welt") << "Kopieren copies in the picture caption too";
+
   Globals.WorkMode = shell::WorkModeCodes::TaskBoxEntry;
   runtime::SetEditorSelection(kEditor, 0, 5);
   Choose(Items::TextCopy);
-  EXPECT_EQ(runtime::GetClipboardText(), "Hallo Welt") << "Kopieren copies only in the text box";
+  EXPECT_EQ(runtime::GetClipboardText(), "Welt") << "Kopieren copies only in the board's editor";
   Choose(Items::TextCut);
   EXPECT_EQ(runtime::GetClipboardText(), "Hallo") << "Ausschneiden cuts in the task box too";
   EXPECT_EQ(runtime::GetControlText(kEditor), " Welt");
@@ -79,7 +88,7 @@ TEST_F(TextPopup, TheEditingItemsActOnTheEditor) {
     Choose(Items::TextUndo);
     EXPECT_EQ(runtime::GetControlText(kEditor), " WeltHallo") << "Rückgängig needs a focused control";
   }
-  runtime::ActivateAppWindow(kWindow);
+  runtime::ActivateAppWindow(kEditorWindow);
   runtime::FocusControl(kEditor);
   if (runtime::GetFocusedControl() == kEditor) { // focus needs an active window
     Choose(Items::TextUndo);
@@ -121,11 +130,13 @@ TEST_F(TextPopup, APasteGivesTheEditorTheFontOfTheBoxAgain) {
       {"caption at + 200 %", kScript, 7, 20, "Verdana", 32, false, true},
       {"picture element keeps the font", kScript, 6, 5, "Courier New", 10, false, false},
       {"task keeps the font", kScript, 8, 10, "Courier New", 10, false, false},
-      {"outside script documents", kSheet, 7, 5, "Courier New", 10, false, false},
+      {"outside script documents: the text box's font", kSheet, 7, 5, "Courier New", 10, true, false},
   };
   for (const FontCase &c : cases) {
     SCOPED_TRACE(c.Name);
     runtime::MakeFont(kScriptFont, QStringLiteral("Courier New"), kScriptFontPoints);
+    runtime::DisposeFont(kTextBoxFont);
+    runtime::MakeFont(kTextBoxFont, QStringLiteral("Courier New"), kScriptFontPoints, runtime::FontBold);
     runtime::SetControlFont(kEditor, runtime::DefaultControlFont());
     Globals.DocumentType = c.DocumentType;
     Globals.ScriptElementKind = c.Kind;
@@ -203,17 +214,24 @@ TEST_F(TextPopup, EachSpecialCharacterItemInsertsItsText) {
       {362, {u"\u263A"}},
   };
   std::map<int, QList<std::u16string>> listed;
-  for (const shell::program::SpecialCharacterItem &item : shell::program::SpecialCharacterItems()) {
+  for (const worksheet::SpecialCharacterItem &item : worksheet::SpecialCharacterItems()) {
     for (const QString &piece : item.Pieces) {
       listed[item.Item].append(piece.toStdU16String());
     }
   }
   EXPECT_EQ(listed, expected);
+  // In the text box each item types its pieces at the editor's caret.
+  Globals.WorkMode = shell::WorkModeCodes::TextBoxEntry;
   for (const auto &[item, pieces] : expected) {
     SCOPED_TRACE(item);
-    runtime::ClearSeamsHit();
+    runtime::SetControlText(kEditor, QStringLiteral("|"));
+    runtime::SetEditorSelection(kEditor, 0, 0);
     Choose(item);
-    EXPECT_EQ(runtime::SeamsHit(), QStringList{"InsertTextAtFieldCursor"});
+    std::u16string typed;
+    for (const std::u16string &piece : pieces) {
+      typed += piece;
+    }
+    EXPECT_EQ(runtime::GetControlText(kEditor).toStdU16String(), typed + u"|");
   }
 }
 

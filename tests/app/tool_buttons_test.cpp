@@ -51,7 +51,7 @@ const ButtonCase kButtons[] = {
     {C::ThreePointCurveButton, nullptr, true, true, 3},
     {C::DimensionButton, nullptr, true, true, 9},
     {C::FillButton, nullptr, false, true, 9},
-    {C::TextBoxButton, "StartTextboxTool", true, true, 9},
+    {C::TextBoxButton, nullptr, true, true, 9},
     {C::PictureBoxButton, "StartPictureBoxTool", false, true, 9},
     {C::LineSeriesButton, nullptr, false, true, 9},
     {C::SingleLineButton, nullptr, false, true, 9},

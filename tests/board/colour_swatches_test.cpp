@@ -83,6 +83,25 @@ TEST_F(ColourSwatches, ACancelledColourDialogKeepsTheColourAndItsSwatch) {
   }
 }
 
+// The text box's colour reaches the editor, the swatch and the preview opaque: the dialog
+// answers without alpha, and a colour of alpha 0 would be stored as transparent text.
+TEST_F(ColourSwatches, TheTextBoxColourIsTakenOpaqueAndACancelKeepsIt) {
+  Globals.WorkMode = M::TextBoxEntry;
+  runtime::CreateEditorControl(C::BoardTextEditor, 0, 0, 100, 50);
+  Globals.TextBoxColour = kBlue;
+  Globals.TextPreviewColour = kBlue;
+  runtime::QueueCancelAnswer();
+  board::ChooseTextBoxColour();
+  EXPECT_EQ(Globals.TextBoxColour, kBlue);
+
+  runtime::QueueColourAnswer(kRed);
+  board::ChooseTextBoxColour();
+  EXPECT_EQ(static_cast<std::uint32_t>(Globals.TextBoxColour), 0xFF0000FFu);
+  EXPECT_EQ(Globals.TextPreviewColour, Globals.TextBoxColour);
+  EXPECT_EQ(runtime::GetControlColour(C::BoardTextEditor, runtime::ColourText) & 0xFFFFFF, kRed);
+  EXPECT_EQ(SwatchPixel(Images::TextColourSwatch, 8, 8), Rgb(kRed));
+}
+
 TEST_F(ColourSwatches, TheLineColourRedrawsThePreviewOfTheToolInUse) {
   struct Case {
     int Mode;

@@ -294,6 +294,12 @@ struct CommitCase {
 };
 
 void Nothing() {}
+// A line typed into the text box's editor, its frame on the board.
+void TypedTextBox() {
+  runtime::CreateEditorControl(C::BoardTextEditor, 0, 0, 100, 50);
+  runtime::SetControlText(C::BoardTextEditor, QStringLiteral("Dreieck"));
+  Globals.ActiveSpriteName = shell::BoardItemNames::TextBox.toString();
+}
 void MainField() {
   Globals.CalcBoxField = 1;
 }
@@ -324,7 +330,7 @@ const CommitCase kCommitCases[] = {
     {"marker line", M::MarkerLine, Nothing, {"recorded as added"}},
     {"dimension", M::Dimension, Nothing, {"recorded as added"}},
     {"timber", M::Timber, Nothing, {"recorded as added"}},
-    {"text box", M::TextBoxEntry, Nothing, {"CommitTextBoxText"}},
+    {"text box", M::TextBoxEntry, TypedTextBox, {"recorded as added"}},
     {"curve", M::Curve, Nothing, {"recorded as added"}},
     {"group move", M::EditListGroupMove, Nothing, {"EnterIdleMode"}},
     {"fill", M::ColourFill, Nothing, {"EnterIdleMode"}},

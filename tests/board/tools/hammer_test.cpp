@@ -433,7 +433,9 @@ TEST_F(Hammer, TheButtonActsByPageKindAndObjectKindEntry) {
       {"script: task box", D::Script, 3, "EditSelectedCalcBox", M::Idle},
       {"script: picture", D::Script, 6, "EditPictureBox", M::Idle},
       {"script: line entry", D::Script, 0, nullptr, M::Idle},
-      {"sheet: text box", D::A4Landscape, 1, "OpenTextboxForEditing", M::ObjectSearch},
+      // The text box's own reopening starts its tool, which this board reaches only as the
+      // program's procedure (not installed here).
+      {"sheet: text box", D::A4Landscape, 1, "StartTextboxTool", M::NoTool},
       {"sheet: task box", D::A4Landscape, 3, "EditSelectedCalcBox", M::ObjectSearch},
       {"sheet: result box", D::A4Landscape, 4, "EditSelectedCalcBox", M::ObjectSearch},
       {"sheet: action box", D::A4Landscape, 5, "EditSelectedCalcBox", M::ObjectSearch},
@@ -454,7 +456,7 @@ TEST_F(Hammer, TheButtonActsByPageKindAndObjectKindEntry) {
     PressHammerOn(box, c.Entry);
 
     const QStringList reached = TakeReached();
-    for (const char *editor : {"OpenTextboxForEditing", "EditSelectedCalcBox", "EditPictureBox"}) {
+    for (const char *editor : {"StartTextboxTool", "EditSelectedCalcBox", "EditPictureBox"}) {
       const bool expected = c.Seam != nullptr && QLatin1String(c.Seam) == QLatin1String(editor);
       EXPECT_EQ(reached.contains(QString::fromLatin1(editor)), expected) << editor;
     }
