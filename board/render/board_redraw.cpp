@@ -195,9 +195,58 @@ SheetExtent DrawLayerView(const Render &render) {
   return sheet;
 }
 
+// The stored calculation boxes are drawn through the same texts and anchor that a box being
+// typed holds: a render during typing would empty the pupil's box and move it to the last
+// stored box's corner. While a box is typed, they are kept across the render.
+class TypedBoxKeeper {
+public:
+  TypedBoxKeeper() : kept_(IsBoxTyped()), saved_(kept_ ? Capture() : Typed{}) {}
+  ~TypedBoxKeeper() {
+    if (kept_) {
+      Restore(saved_);
+    }
+  }
+  TypedBoxKeeper(const TypedBoxKeeper &) = delete;
+  TypedBoxKeeper &operator=(const TypedBoxKeeper &) = delete;
+
+private:
+  struct Typed {
+    QString Term, LargeChar, TwoPerCell, LargeLowered, ThreePerCell, FractionBar;
+    float AnchorX = 0;
+    float AnchorY = 0;
+    std::uint8_t BoxKind = 0;
+  };
+
+  static bool IsBoxTyped() {
+    namespace W = shell::WorkModeCodes;
+    const int mode = Globals.WorkMode;
+    return mode == W::TaskBoxEntry || mode == W::ResultBoxEntry || mode == W::ActionBoxTaskEntry;
+  }
+  static Typed Capture() {
+    return {Globals.TermText,         Globals.LargeCharText,    Globals.TwoPerCellText,
+            Globals.LargeLoweredText, Globals.ThreePerCellText, Globals.FractionBarText,
+            Globals.ToolAnchorX,      Globals.ToolAnchorY,      Globals.BoxKind};
+  }
+  static void Restore(const Typed &typed) {
+    Globals.TermText = typed.Term;
+    Globals.LargeCharText = typed.LargeChar;
+    Globals.TwoPerCellText = typed.TwoPerCell;
+    Globals.LargeLoweredText = typed.LargeLowered;
+    Globals.ThreePerCellText = typed.ThreePerCell;
+    Globals.FractionBarText = typed.FractionBar;
+    Globals.ToolAnchorX = typed.AnchorX;
+    Globals.ToolAnchorY = typed.AnchorY;
+    Globals.BoxKind = typed.BoxKind;
+  }
+
+  bool kept_;
+  Typed saved_;
+};
+
 } // namespace
 
 SheetExtent RenderCurrentPage(const DrawStyle &style) {
+  const TypedBoxKeeper typedBox;
   const Render render{CurrentPageRecords(), style, runtime::CurrentDrawTarget()};
   ResetSeriesPath();
   if (Globals.LayerView != kAllLayers) {

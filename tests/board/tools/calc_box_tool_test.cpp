@@ -291,3 +291,25 @@ TEST_F(CalcBoxCommit, TheMarkerIsFoundByNameWhenAnotherItemIsCurrent) {
 }
 
 } // namespace
+
+// The stored boxes are drawn through the texts and anchor a typed box holds: a render while
+// the pupil types (a zoom, a page turn, any redraw) leaves the typed box as it was.
+TEST_F(CalcBoxCommit, ARenderWhileABoxIsTypedKeepsItsTextsAndPlace) {
+  Start(C::TaskBoxButton, 40, 36);
+  Globals.TermText = QStringLiteral("1+1");
+  Globals.LargeLoweredText = QStringLiteral("a");
+  board::CommitCalcBox();
+  for (const int button : {C::TaskBoxButton, C::ResultBoxButton}) {
+    SCOPED_TRACE(button);
+    Start(button, 200, 120);
+    Globals.TermText = QStringLiteral("7+8");
+    Globals.LargeLoweredText = QStringLiteral("b");
+    Globals.ToolAnchorX = 200;
+    Globals.ToolAnchorY = 120;
+    Render();
+    EXPECT_EQ(Globals.TermText, QStringLiteral("7+8"));
+    EXPECT_EQ(Globals.LargeLoweredText, QStringLiteral("b"));
+    EXPECT_FLOAT_EQ(Globals.ToolAnchorX, 200);
+    EXPECT_FLOAT_EQ(Globals.ToolAnchorY, 120);
+  }
+}
