@@ -290,8 +290,6 @@ TEST_F(CalcBoxCommit, TheMarkerIsFoundByNameWhenAnotherItemIsCurrent) {
   EXPECT_FLOAT_EQ(records[0].Y1, 36);
 }
 
-} // namespace
-
 // The stored boxes are drawn through the texts and anchor a typed box holds: a render while
 // the pupil types (a zoom, a page turn, any redraw) leaves the typed box as it was.
 TEST_F(CalcBoxCommit, ARenderWhileABoxIsTypedKeepsItsTextsAndPlace) {
@@ -313,3 +311,5 @@ TEST_F(CalcBoxCommit, ARenderWhileABoxIsTypedKeepsItsTextsAndPlace) {
     EXPECT_FLOAT_EQ(Globals.ToolAnchorY, 120);
   }
 }
+
+} // namespace
