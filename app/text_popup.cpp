@@ -6,6 +6,7 @@
 #include "runtime/fonts.h"
 #include "shell/board_scale.h"
 #include "shell/global_state.h"
+#include "shell/script_element_fonts.h"
 #include "worksheet/field_text.h"
 #include "worksheet/script_pictures.h"
 
@@ -22,24 +23,6 @@ constexpr int kScriptFont = FontNumbers::ScriptElement;
 constexpr int kMoneyItemOffset = ItemNumbers::FirstMoneyValue - 1;
 constexpr int kSinglePictureLayout = 1;
 constexpr int kTwoPicturesLayout = 2;
-
-// The script element fonts, in "Verdana" at zoom level 5, by ScriptElementKind; for kinds
-// 6 (picture) and 8 (task) the font stays as it was.
-struct ScriptFont {
-  int Kind;
-  double Points;
-  int Flags;
-};
-constexpr std::array kScriptFonts{
-    ScriptFont{0, 20, runtime::FontBold},   // chapter
-    ScriptFont{1, 16, runtime::FontBold},   // section
-    ScriptFont{2, 12, 0},                   // text
-    ScriptFont{3, 12, runtime::FontBold},   // key sentence
-    ScriptFont{4, 12, runtime::FontItalic}, // quotation
-    ScriptFont{5, 8, 0},                    // footnote
-    ScriptFont{7, 8, runtime::FontItalic},  // caption
-};
-constexpr char kScriptFamily[] = "Verdana";
 
 // "U" and "A" stand for the perimeter and the area; the square, triangle and circle after
 // them are look-alike letters of the Hangul and Tibetan scripts.
@@ -146,11 +129,10 @@ void SendToEditor(int command) {
 // script element's font, made anew for the zoom; elsewhere the font it had.
 void ResetEditorFont() {
   if (Globals.DocumentType == DocumentTypeCodes::Script) {
-    const auto found = std::ranges::find(kScriptFonts, Globals.ScriptElementKind, &ScriptFont::Kind);
-    if (found != kScriptFonts.end()) {
+    if (const ScriptElementFont *found = FindScriptElementFont(Globals.ScriptElementKind)) {
       const int zoomFactor = std::max(ZoomFactorForLevel(Globals.ZoomLevel), 1);
       runtime::DisposeFont(kScriptFont);
-      runtime::MakeFont(kScriptFont, QString::fromLatin1(kScriptFamily), found->Points * zoomFactor,
+      runtime::MakeFont(kScriptFont, QString::fromLatin1(ScriptFontFamily), found->Points * zoomFactor,
                         found->Flags);
     }
   }

@@ -258,7 +258,7 @@ std::vector<ItemCase> LayerAndScriptCases() {
   }
   cases.push_back({"script picture", Items::ScriptPicture, {}, {"StartPictureBoxTool"}, [] {
                      EXPECT_EQ(Globals.WorkMode, Modes::Idle);
-                     EXPECT_EQ(Globals.ScriptElementKind, shell::ScriptElementKinds::Picture);
+                     EXPECT_EQ(Globals.ScriptElementKind, shell::ScriptElementKindCodes::Graphic);
                    }});
   cases.push_back({"script task",
                    Items::ScriptTask,
@@ -269,7 +269,7 @@ std::vector<ItemCase> LayerAndScriptCases() {
                    {QStringLiteral("ActivateCalcBoxTool(%1)").arg(C::TaskBoxButton)},
                    [] {
                      EXPECT_EQ(Globals.WorkMode, Modes::Idle);
-                     EXPECT_EQ(Globals.ScriptElementKind, shell::ScriptElementKinds::Task);
+                     EXPECT_EQ(Globals.ScriptElementKind, shell::ScriptElementKindCodes::Formula);
                      EXPECT_EQ(QDir(BackupFolder()).entryList({QStringLiteral("*.smb")}).size(), 1)
                          << "a restore point first";
                    }});
