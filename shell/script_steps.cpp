@@ -11,6 +11,10 @@ namespace shell {
 
 namespace {
 
+// The step of an entry taken back before a newer step was appended: that branch of the
+// history is left, and no undo or redo replays it.
+constexpr std::int32_t kDroppedStep = 0;
+
 void SetButtonEnabled(int button, bool enabled) {
   if (runtime::IsControlValid(button)) {
     runtime::SetControlDisabled(button, !enabled);
@@ -44,6 +48,13 @@ bool IsEntry(int slot) {
   return slot >= 1 && slot <= DeletedGroupCount && slot <= DeletedGroupIdsLimit();
 }
 
+// Moves the position down past entries of dropped steps.
+void SkipDroppedBelow() {
+  while (IsEntry(DeletedGroupPosition) && EntryAt(DeletedGroupPosition).Step == kDroppedStep) {
+    --DeletedGroupPosition;
+  }
+}
+
 void LayOutAndShow() {
   LayoutScriptPages();
   RefreshBoardFull();
@@ -58,6 +69,10 @@ std::int32_t NextScriptStep() {
 void AppendScriptStepEntry(std::int32_t group, std::int32_t step, bool hides) {
   if (group <= 0) {
     return;
+  }
+  // What was taken back can no longer be done again once a new step follows.
+  for (int taken = DeletedGroupPosition + 1; IsEntry(taken); ++taken) {
+    DeletedGroupIds[static_cast<std::size_t>(taken)].Step = kDroppedStep;
   }
   const int slot = DeletedGroupCount + 1;
   if (!SetDeletedGroupId(slot, {group, step, hides})) {
@@ -85,6 +100,7 @@ bool IsGroupSoftDeleted(std::int32_t group) {
 }
 
 void UndoScriptStep() {
+  SkipDroppedBelow();
   if (!IsEntry(DeletedGroupPosition)) {
     SetButtonEnabled(ControlNumbers::UndoButton, false);
     return;
@@ -94,6 +110,7 @@ void UndoScriptStep() {
     ToggleScriptGroup(EntryAt(DeletedGroupPosition).GroupId);
     --DeletedGroupPosition;
   }
+  SkipDroppedBelow();
   SetButtonEnabled(ControlNumbers::RedoButton, true);
   if (DeletedGroupPosition == 0) {
     SetButtonEnabled(ControlNumbers::UndoButton, false);
@@ -102,11 +119,16 @@ void UndoScriptStep() {
 }
 
 void RedoScriptStep() {
-  if (!IsEntry(DeletedGroupPosition + 1)) {
+  int next = DeletedGroupPosition + 1;
+  while (IsEntry(next) && EntryAt(next).Step == kDroppedStep) {
+    ++next;
+  }
+  if (!IsEntry(next)) {
     SetButtonEnabled(ControlNumbers::RedoButton, false);
     return;
   }
-  const std::int32_t step = EntryAt(DeletedGroupPosition + 1).Step;
+  const std::int32_t step = EntryAt(next).Step;
+  DeletedGroupPosition = next - 1;
   while (IsEntry(DeletedGroupPosition + 1) && EntryAt(DeletedGroupPosition + 1).Step == step) {
     ++DeletedGroupPosition;
     ToggleScriptGroup(EntryAt(DeletedGroupPosition).GroupId);

@@ -4,6 +4,8 @@
 // (Suppressed on the head and its records), and showing a new element is a step as well.
 // Undo and redo toggle the groups of one step at a time; the pages are then laid out anew.
 // The history is DeletedGroupIds with its count and position (shell/global_tables.h).
+// Entries taken back and then followed by a new step stay in the list with step 0: undo
+// and redo pass over them, so an undo never hides again what an earlier undo showed.
 #include "shell/global_tables.h"
 
 #include <cstdint>

@@ -48,18 +48,18 @@ constexpr std::int32_t kNoMarkedElement = -1;
 constexpr float kPictureInsetCells = 0.4F; // the picture box's inner area, inside its frame
 constexpr int kStoredPictureScale = 4;     // stored picture files have 4 x the shown pixels
 constexpr float kCaptionDropCells = 2;
-constexpr std::int32_t kPairLayout = 2;
+constexpr std::int32_t kTwoPicturesLayout = 2;
 constexpr int kFromPictureWindow = 1;
-constexpr float kLeftPictureValue = 1.0F;
-constexpr float kRightPictureValue = 2.0F;
+constexpr float kLeftOfPairValue = 1.0F;
+constexpr float kRightOfPairValue = 2.0F;
 constexpr QChar kFieldLineEnd = u'\r';
 
-int Factor() {
+int ElementZoomFactor() {
   return std::max(shell::ZoomFactorForLevel(Globals.ZoomLevel), 1);
 }
 
 float StoredCell() {
-  return Globals.CellPixels / static_cast<float>(Factor());
+  return Globals.CellPixels / static_cast<float>(ElementZoomFactor());
 }
 
 // The lines of an editor's text, whatever its line ends.
@@ -191,7 +191,7 @@ std::optional<Records> MakeSinglePicture() {
   if (box == nullptr) {
     return std::nullopt;
   }
-  const float factor = static_cast<float>(Factor());
+  const float factor = static_cast<float>(ElementZoomFactor());
   const float inset = kPictureInsetCells * Globals.CellPixels;
   const int width = runtime::RoundToInteger((box->Width - 2 * inset) * kStoredPictureScale / factor);
   const int height = runtime::RoundToInteger((box->Height - 2 * inset) * kStoredPictureScale / factor);
@@ -236,7 +236,7 @@ std::optional<Records> MakeSinglePicture() {
 
 // Both pictures of a pair are stored at four times the previews' size, whatever their shape.
 std::optional<QString> StorePairPicture(int picture, int preview, int pathField) {
-  const int factor = Factor();
+  const int factor = ElementZoomFactor();
   return StorePicture(picture, runtime::GetImageWidth(preview) * kStoredPictureScale / factor,
                       runtime::GetImageHeight(preview) * kStoredPictureScale / factor,
                       ControlTextOf(pathField));
@@ -255,12 +255,12 @@ std::optional<Records> MakePicturePair() {
   }
   DrawingObject head = NewHead(K::Picture);
   head.Text = *first;
-  head.Value = kLeftPictureValue;
-  head.IntParam = kPairLayout;
+  head.Value = kLeftOfPairValue;
+  head.IntParam = kTwoPicturesLayout;
   DrawingObject right = NewMember(head, K::Picture);
   right.Text = *second;
-  right.Value = kRightPictureValue;
-  right.IntParam = kPairLayout;
+  right.Value = kRightOfPairValue;
+  right.IntParam = kTwoPicturesLayout;
   Records made{head, right};
   const PicturePairExtent pair = ScriptPicturePairExtent();
   AddCaptionLines(made, head, C::CaptionEditor, pair.Left, pair.Width, kCaptionDropCells * StoredCell());
@@ -268,7 +268,7 @@ std::optional<Records> MakePicturePair() {
 }
 
 std::optional<Records> MakePictureElement(const Commit &commit) {
-  if (Globals.EmbeddedPictureLayout >= kPairLayout && commit.Mode == kFromPictureWindow) {
+  if (Globals.EmbeddedPictureLayout >= kTwoPicturesLayout && commit.Mode == kFromPictureWindow) {
     return MakePicturePair();
   }
   return MakeSinglePicture();
@@ -299,7 +299,7 @@ bool IsTaskBoxField(int field) {
 
 std::optional<Records> MakeFormulaElement(const Commit & /*commit*/) {
   shell::BoardSprite *box = shell::SelectBoardSprite(shell::BoardSprites, shell::BoardItemNames::CalcBox);
-  const float factor = static_cast<float>(Factor());
+  const float factor = static_cast<float>(ElementZoomFactor());
   const float boxX = box != nullptr ? box->X / factor : 0;
   const float boxY = box != nullptr ? box->Y / factor : 0;
   qsizetype longest = 0;
@@ -462,7 +462,7 @@ void CommitScriptElement(int mode) {
   order.insert(order.end(), rest.begin(), rest.end());
   shell::ReorderObjectListWithoutUndo(std::move(order));
   LayoutScriptPages();
-  if (Globals.EmbeddedPictureLayout < kPairLayout) {
+  if (Globals.EmbeddedPictureLayout < kTwoPicturesLayout) {
     ReturnToScriptBars();
   }
 }

@@ -50,7 +50,7 @@ constexpr std::int32_t kPairLayout = 2;
 constexpr std::array kFormulaLineKinds{K::TaskBox,       K::TaskBoxLayer1, K::TaskBoxLayer2,
                                        K::TaskBoxLayer3, K::TaskBoxLayer4, K::TaskBoxLayer5};
 
-double Factor() {
+double LayoutZoomFactor() {
   return std::max(shell::ZoomFactorForLevel(Globals.ZoomLevel), 1);
 }
 
@@ -68,7 +68,7 @@ bool IsNarrowLineSpacing() {
 class Layout {
 public:
   Layout()
-      : cell_(Globals.CellPixels), factor_(Factor()),
+      : cell_(Globals.CellPixels), factor_(LayoutZoomFactor()),
         lineFactor_(IsNarrowLineSpacing() ? kNarrowLineFactor : kWideLineFactor),
         limit_(Globals.SheetHeight - Globals.SheetBorder - Globals.SheetBorder / 2 - Globals.MarginBottom) {}
 
@@ -309,7 +309,7 @@ void LayoutScriptPages() {
 }
 
 PicturePairExtent ScriptPicturePairExtent() {
-  const double factor = Factor();
+  const double factor = LayoutZoomFactor();
   const double cell = Globals.CellPixels;
   const double left = Rounded(Globals.SheetBorder / 2 + Globals.MarginLeft);
   const double right = Rounded(Globals.SheetBorder / 2 + Globals.SheetWidth / 2 + cell);

@@ -10,8 +10,8 @@ namespace worksheet {
 
 namespace {
 
-constexpr int kFirstNumberedName = 2;
-const QString kStoredExtension = QStringLiteral(".png");
+constexpr int kFirstNumberedPictureName = 2;
+const QString kScriptPictureExtension = QStringLiteral(".png");
 
 } // namespace
 
@@ -23,9 +23,9 @@ QString FreeScriptPictureName(const QString &folder, const QString &sourcePath) 
     return {};
   }
   const QDir dir(folder);
-  QString name = stem + kStoredExtension;
-  for (int number = kFirstNumberedName; QFileInfo::exists(dir.filePath(name)); ++number) {
-    name = stem + QStringLiteral("_%1").arg(number) + kStoredExtension;
+  QString name = stem + kScriptPictureExtension;
+  for (int number = kFirstNumberedPictureName; QFileInfo::exists(dir.filePath(name)); ++number) {
+    name = stem + QStringLiteral("_%1").arg(number) + kScriptPictureExtension;
   }
   return name;
 }

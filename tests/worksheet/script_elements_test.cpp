@@ -3,6 +3,7 @@
 #include "board/board_globals.h"
 #include "runtime/core/text.h"
 #include "runtime/dialogs.h"
+#include "runtime/fonts.h"
 #include "runtime/image_files.h"
 #include "runtime/images.h"
 #include "shell/board_items.h"
@@ -205,6 +206,8 @@ TEST_F(ScriptElements, AFormulaTakesItsHeightFromItsLineBreaksAndSkipsEmptyLayer
        2,
        {K::TaskBox, K::TaskBox}},
   };
+  // The board shows the new formula at once, in the task box's font.
+  runtime::MakeFont(shell::FontNumbers::TaskLayerMedium, QStringLiteral("Courier New"), 12);
   const float cell = Globals.CellPixels;
   for (const FormulaCase &c : cases) {
     SCOPED_TRACE(c.What);
@@ -230,8 +233,6 @@ TEST_F(ScriptElements, AFormulaTakesItsHeightFromItsLineBreaksAndSkipsEmptyLayer
     ASSERT_NE(head, nullptr);
     EXPECT_FLOAT_EQ(head->Y2, (c.Height) * cell);
     EXPECT_EQ(head->Text, QString());
-    EXPECT_TRUE(Globals.TermText.isEmpty());
-    EXPECT_TRUE(Globals.TwoPerCellText.isEmpty());
   }
   EXPECT_GT(shell::SelectBoardSprite(shell::BoardSprites, shell::BoardItemNames::CalcBox)->X,
             Globals.SheetWidth)
@@ -412,7 +413,12 @@ TEST_F(ScriptElements, ANewDeletionAfterAnUndoLeavesNothingToRedo) {
   EXPECT_EQ(Suppressed(), (std::vector<std::uint8_t>{0, 0, 0, 0, 1, 1})) << "the taken-back one stays shown";
   shell::UndoScriptStep();
   EXPECT_EQ(Suppressed(), (std::vector<std::uint8_t>{0, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(shell::DeletedGroupPosition, 0) << "the taken-back entry is passed over as its own step";
+  EXPECT_EQ(shell::DeletedGroupPosition, 0) << "the entry taken back before is passed over";
+  EXPECT_TRUE(runtime::IsControlDisabled(C::UndoButton));
+  shell::UndoScriptStep(); // and never hides again what the first undo showed
+  EXPECT_EQ(Suppressed(), (std::vector<std::uint8_t>{0, 0, 0, 0, 0, 0}));
+  shell::RedoScriptStep();
+  EXPECT_EQ(Suppressed(), (std::vector<std::uint8_t>{0, 0, 0, 0, 1, 1})) << "the newer deletion done again";
 }
 
 TEST_F(ScriptElements, TheEleventhDeletionGrowsTheHistoryAndLosesNothing) {

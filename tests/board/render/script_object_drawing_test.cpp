@@ -8,6 +8,7 @@
 #include "shell/global_tables.h"
 #include "tests/board/board_fixture.h"
 
+#include <QDir>
 #include <vector>
 
 namespace {
@@ -192,6 +193,42 @@ TEST_F(ScriptPage, TheMarkerButtonsMoveTheRowTheQuickRedrawHighlights) {
   Globals.QuickRedraw = 1;
   board::RedrawBoard(boardtest::kCanvas, shell::BoardSprites);
   EXPECT_EQ(Globals.SelectedObjectId, first) << "the highlighted row's element is the marked one";
+}
+
+// A page with a chapter, a text, a key sentence and a footnote, as the layout places them;
+// written as PNG into $BRETTOLO_SNAPSHOT_DIR when that is set, for a look by eye.
+TEST_F(ScriptPage, APageShowsItsElementsAndItsNumberAtBothZoomLevels) {
+  const QString folder = qEnvironmentVariable("BRETTOLO_SNAPSHOT_DIR");
+  for (const int level : {5, 10}) {
+    SCOPED_TRACE(level);
+    UseSheet({Doc::Script, shell::PaperStyleCodes::Plain, level});
+    shell::ObjectList = shell::ObjectRecordList();
+    const float cell = Globals.CellPixels / static_cast<float>(Globals.ZoomFactor); // stored
+    AddElement(K::ScriptChapter, {0});
+    AddElement(K::ScriptText, {3 * cell, 5 * cell, 7 * cell});
+    AddElement(K::ScriptKeySentence, {10 * cell, 12 * cell});
+    AddElement(K::ScriptFootnote, {14 * cell, 15 * cell});
+    for (DrawingObject &record : shell::ObjectList) {
+      if (record.Id != record.GroupId) {
+        record.Text = QStringLiteral("Zeile %1 einer Seite im Script, Schrift nach Art").arg(record.Id);
+      }
+    }
+    texts_.clear();
+    Render();
+    EXPECT_EQ(board::ScriptRowCount, 4);
+    EXPECT_EQ(PageNumbersDrawn(), 1);
+    const int top = runtime::RoundToInteger(1.5 * Globals.SheetBorder);
+    bool inked = false;
+    for (int y = top; y < top + 3 * runtime::RoundToInteger(Globals.CellPixels) && !inked; ++y) {
+      for (int x = top; x < top + 200 && !inked; ++x) {
+        inked = Inked(x, y);
+      }
+    }
+    EXPECT_TRUE(inked) << "the chapter's line on the canvas";
+    if (!folder.isEmpty()) {
+      Canvas().save(QDir(folder).filePath(QStringLiteral("script_page_zoom%1.png").arg(level)));
+    }
+  }
 }
 
 } // namespace
