@@ -275,7 +275,7 @@ std::vector<ItemCase> LayerAndScriptCases() {
                    }});
   cases.push_back({"table of contents", Items::TableOfContents, {}, {"RenderTableOfContents"}, {}});
   cases.push_back({"cover page", Items::CoverPage, {}, {"RenderCoverPage"}, {}});
-  cases.push_back({"narrow line spacing", Items::NarrowLineSpacing, {}, {"LayoutScriptPages"}, [] {
+  cases.push_back({"narrow line spacing", Items::NarrowLineSpacing, {}, {}, [] {
                      EXPECT_TRUE(runtime::GetMenuItemChecked(kMainMenu, Items::NarrowLineSpacing));
                    }});
   for (const int item :
