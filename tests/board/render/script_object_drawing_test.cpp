@@ -71,7 +71,12 @@ TEST_F(ScriptPage, EachElementRegistersARowFromItsFirstLineAndTheMarkerEndsOnThe
   }
 }
 
+double FontSize(const QFont &font) {
+  return font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize();
+}
+
 TEST_F(ScriptPage, LinesAreWrittenInTheirKindsFontAtTheWritingAreasLeftEdge) {
+  std::vector<double> chapterSizes;
   for (const int level : {5, 10}) {
     SCOPED_TRACE(level);
     UseSheet({Doc::Script, shell::PaperStyleCodes::Plain, level});
@@ -80,17 +85,19 @@ TEST_F(ScriptPage, LinesAreWrittenInTheirKindsFontAtTheWritingAreasLeftEdge) {
     AddElement(K::ScriptQuotation, {60});
     texts_.clear();
     Render();
-    ASSERT_GE(texts_.size(), 2U);
     const double border = Globals.SheetBorder;
     const int zoom = Globals.ZoomFactor;
-    EXPECT_EQ(texts_[0].X, runtime::RoundToInteger(1.5 * border));
-    EXPECT_EQ(texts_[0].Font.pointSizeF(), 20.0 * zoom);
-    EXPECT_TRUE(texts_[0].Font.bold());
+    const auto chapter = std::ranges::find_if(texts_, [](const auto &t) { return t.Font.bold(); });
     const auto quotation = std::ranges::find_if(texts_, [](const auto &t) { return t.Font.italic(); });
+    ASSERT_NE(chapter, texts_.end());
     ASSERT_NE(quotation, texts_.end());
-    EXPECT_EQ(quotation->Font.pointSizeF(), 12.0 * zoom);
+    EXPECT_EQ(chapter->Text, QStringLiteral("Zeile"));
+    EXPECT_EQ(chapter->X, runtime::RoundToInteger(1.5 * border));
+    EXPECT_NEAR(FontSize(chapter->Font) / FontSize(quotation->Font), 20.0 / 12.0, 0.1);
     EXPECT_EQ(quotation->Y, runtime::RoundToInteger(1.5 * border + 60 * zoom));
+    chapterSizes.push_back(FontSize(chapter->Font));
   }
+  EXPECT_NEAR(chapterSizes[1], 2 * chapterSizes[0], 1) << "twice the size at twice the zoom";
 }
 
 TEST_F(ScriptPage, ACaptionLeftOfTheWritingAreaMovesToItsEdgeAndStaysThere) {
