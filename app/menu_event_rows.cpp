@@ -44,7 +44,7 @@ namespace {
 namespace C = ControlNumbers;
 namespace Items = ItemNumbers;
 namespace Modes = WorkModeCodes;
-namespace ScriptKinds = ScriptElementKinds;
+namespace ScriptKinds = ScriptElementKindCodes;
 
 constexpr int kMainMenu = MenuNumbers::MainMenu;
 constexpr qint64 kFirstTreeEntry = 1;
@@ -139,7 +139,7 @@ template <int... Offset> constexpr auto ScriptTextRows(std::integer_sequence<int
 void StartScriptPicture() {
   Globals.WorkMode = Modes::Idle;
   worksheet::ReleaseStaleEditedObject();
-  Globals.ScriptElementKind = ScriptKinds::Picture;
+  Globals.ScriptElementKind = ScriptKinds::Graphic;
   worksheet::StartPictureBoxTool();
 }
 
@@ -148,7 +148,7 @@ void StartScriptTask() {
   worksheet::BackupWorksheet();
   Globals.WorkMode = Modes::Idle;
   worksheet::ReleaseStaleEditedObject();
-  Globals.ScriptElementKind = ScriptKinds::Task;
+  Globals.ScriptElementKind = ScriptKinds::Formula;
   board::ActivateCalcBoxTool(C::TaskBoxButton);
 }
 

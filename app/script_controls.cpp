@@ -28,16 +28,7 @@ namespace C = ControlNumbers;
 namespace Images = ImageNumbers;
 namespace Windows = WindowNumbers;
 
-// Element kinds of ScriptElementKind.
-namespace ElementKinds {
-constexpr std::uint8_t Chapter = 0;
-constexpr std::uint8_t Section = 1;
-constexpr std::uint8_t TextBlock = 2;
-constexpr std::uint8_t KeySentence = 3;
-constexpr std::uint8_t Quotation = 4;
-constexpr std::uint8_t Footnote = 5;
-constexpr std::uint8_t Formula = 8;
-} // namespace ElementKinds
+namespace ElementKinds = ScriptElementKindCodes;
 
 // CommitScriptElement's mode for a graphic of the picture-choice window.
 constexpr int kCommitGraphic = 1;
@@ -58,7 +49,7 @@ bool ScriptHasChapter() {
   return false;
 }
 
-void StartElement(std::uint8_t kind) {
+void StartElement(int kind) {
   worksheet::ReleaseStaleEditedObject();
   worksheet::BackupWorksheet();
   Globals.WorkMode = WorkModeCodes::Idle;
@@ -67,7 +58,7 @@ void StartElement(std::uint8_t kind) {
 }
 
 // Text blocks start at the top of the board.
-void StartTextElement(std::uint8_t kind) {
+void StartTextElement(int kind) {
   if (!ScriptHasChapter()) {
     return;
   }
@@ -128,7 +119,7 @@ void PlaceSection() {
 }
 
 void PlaceTextBlock() {
-  StartTextElement(ElementKinds::TextBlock);
+  StartTextElement(ElementKinds::Text);
 }
 
 void PlaceKeySentence() {

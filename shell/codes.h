@@ -108,18 +108,24 @@ inline constexpr int A4PortraitThreeView = 8;
 inline constexpr int Script = 9; // only read from worksheet files
 } // namespace DocumentTypeCodes
 
-// Values of ScriptElementKind: the kind of script element being made.
+// Values of ScriptElementKind: the kind of script element being made. A text element's
+// records are of object kind 100 + its code.
 namespace ScriptElementKindCodes {
-inline constexpr int Chapter = 0;
-inline constexpr int Section = 1;
-inline constexpr int Text = 2;
-inline constexpr int KeySentence = 3;
-inline constexpr int Quotation = 4;
-inline constexpr int Footnote = 5;
-inline constexpr int Graphic = 6;
-inline constexpr int Caption = 7;
-inline constexpr int Formula = 8;
+inline constexpr int Chapter = 0;     // "Kapitel"
+inline constexpr int Section = 1;     // "Abschnitt (Überschrift)"
+inline constexpr int Text = 2;        // "Textblock"
+inline constexpr int KeySentence = 3; // "Merksatz"
+inline constexpr int Quotation = 4;   // "Zitat"
+inline constexpr int Footnote = 5;    // "Fußnote"
+inline constexpr int Graphic = 6;     // "Grafik": one picture or two side by side
+inline constexpr int Caption = 7;     // only as the lines under a picture
+inline constexpr int Formula = 8;     // "Aufgabe/Formel": a task box
 } // namespace ScriptElementKindCodes
+
+// The script elements made in the board's text editor, chapter to footnote.
+constexpr bool IsScriptTextElementKind(int kind) {
+  return kind >= ScriptElementKindCodes::Chapter && kind <= ScriptElementKindCodes::Footnote;
+}
 
 // Three-view sheets: A4 landscape, A3 landscape and A4 portrait.
 constexpr bool IsThreeViewSheet(int documentType) {
@@ -127,14 +133,6 @@ constexpr bool IsThreeViewSheet(int documentType) {
          documentType == DocumentTypeCodes::A3LandscapeThreeView ||
          documentType == DocumentTypeCodes::A4PortraitThreeView;
 }
-
-// Values of ScriptElementKind: the element a script tool makes next.
-namespace ScriptElementKinds {
-inline constexpr int Chapter = 0; // "Kapitel"; 1 to 5: section, text, key sentence, quotation, footnote
-inline constexpr int Footnote = 5;
-inline constexpr int Picture = 6; // "Grafik"
-inline constexpr int Task = 8;    // "Aufgabe/Formel"
-} // namespace ScriptElementKinds
 
 // Values of PaperStyle: ruling or projection grid of the current page.
 namespace PaperStyleCodes {

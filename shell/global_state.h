@@ -166,6 +166,7 @@ struct GlobalState {
   // Panels and tool windows: the script's row marker, the picture-choice window, the photo viewer
   std::int32_t ScriptMarkerRow = 1;       // 1-based row of the script page the marker stands on
   std::uint8_t ScriptElementEditOpen = 0; // 1 while an element is open for editing
+  std::int32_t ScriptLineCounter = 0;     // text lines committed to scripts; 0 when a worksheet closes
   std::int32_t PhotoIndex = 0;            // step photo shown, from 0; -1 when none could be loaded
   QString PageTitleText;                  // title of the current page as typed in the properties
 

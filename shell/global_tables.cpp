@@ -100,19 +100,22 @@ int DeletedGroupIdsLimit() {
   return static_cast<int>(DeletedGroupIds.size()) - 1;
 }
 
-bool SetDeletedGroupId(int slot, std::int32_t id) {
+bool SetDeletedGroupId(int slot, const DeletedGroupEntry &entry) {
   if (slot < 0) {
     return false;
   }
   if (slot > DeletedGroupIdsLimit()) {
     GrowTo(DeletedGroupIds, slot - 1 + kGrowStep);
   }
-  DeletedGroupIds[static_cast<std::size_t>(slot)] = id;
+  DeletedGroupIds[static_cast<std::size_t>(slot)] = entry;
   return true;
 }
 
 void ResetDeletedGroupIds() {
-  DeletedGroupIds.assign(kDeletedGroupIdsStartLimit + 1, 0);
+  DeletedGroupIds.assign(kDeletedGroupIdsStartLimit + 1, DeletedGroupEntry{});
+  DeletedGroupCount = 0;
+  DeletedGroupPosition = 0;
+  SoftDeletedGroups.clear();
 }
 
 void CreateGlobalTables() {

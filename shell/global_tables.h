@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <set>
 #include <vector>
 
 namespace shell {
@@ -87,13 +88,28 @@ bool SetScriptRowBottom(int row, float bottom);
 // Every entry back to 0; the size stays.
 void ClearScriptRows();
 
-// --- Groups taken out by the soft delete of script documents, for undo and redo. Its
-// capacity is its own: 11 entries at first and after a worksheet closes; writing past the
-// end grows it to the entries in use + 10 first.
+// --- The step history of a script document (DeletedGroupIds): entries 1 to
+// DeletedGroupCount, entries 1 to DeletedGroupPosition done, the ones above taken back.
+// Each entry names a group, the step it belongs to (one step may have several entries,
+// which undo and redo toggle together) and whether the step hid the group (a deletion, a
+// replaced version) or showed it (a new element). Its capacity is its own: 11 entries at
+// first and after a worksheet closes; writing past the end grows it to the entries in use
+// + 10 first.
+struct DeletedGroupEntry {
+  std::int32_t GroupId = 0;
+  std::int32_t Step = 0;
+  bool Hides = false;
+};
 inline constexpr int kDeletedGroupIdsStartLimit = 10;
-inline std::vector<std::int32_t> DeletedGroupIds;
+inline std::vector<DeletedGroupEntry> DeletedGroupIds;
+inline std::int32_t DeletedGroupCount = 0;
+inline std::int32_t DeletedGroupPosition = 0;
+// The groups the history keeps hidden now: set by each deletion and replacement, flipped
+// by each undo and redo of them. Whoever shows a whole group again asks first.
+inline std::set<std::int32_t> SoftDeletedGroups;
 int DeletedGroupIdsLimit();
-bool SetDeletedGroupId(int slot, std::int32_t id);
+bool SetDeletedGroupId(int slot, const DeletedGroupEntry &entry);
+// Empties the history: its start size, count and position 0, no group hidden.
 void ResetDeletedGroupIds();
 
 // --- Interface texts from the language file.

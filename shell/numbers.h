@@ -369,6 +369,8 @@ inline constexpr int ScaleEntry = 511;
 inline constexpr int ScaleResult = 512;
 // Window 18
 inline constexpr int CaptionEditor = 202;
+inline constexpr int PictureChoiceFirstPath = 515; // the first picture's file path
+inline constexpr int PictureChoiceSecondPath = 516;
 // Window 19
 inline constexpr int TimberTabs = 455;
 inline constexpr int TimberTabsInner = 618;

@@ -1,7 +1,6 @@
 #include "shell/object_edits.h"
 
 #include "runtime/core/list.h"
-#include "runtime/core/seams.h"
 #include "shell/global_state.h"
 #include "shell/object_kinds.h"
 #include "shell/object_lists.h"
@@ -9,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 #include <unordered_map>
 
@@ -102,14 +102,11 @@ void RecordChangeForUndo(const DrawingObject &before, const DrawingObject &after
   UpdateUndoRedoControls();
 }
 
-void UndoScriptStep() {
-  // not yet built: the last step of the script page taken back
-  runtime::NotBuilt("UndoScriptStep");
-}
-
-void RedoScriptStep() {
-  // not yet built: the script step taken back last done again
-  runtime::NotBuilt("RedoScriptStep");
+void ReorderObjectListWithoutUndo(std::vector<DrawingObject> records) {
+  auto &items = ObjectList.items();
+  items.clear();
+  std::ranges::move(records, std::back_inserter(items));
+  ObjectList.cursor() = items.end();
 }
 
 DrawingObject NewObjectRecord() {

@@ -38,10 +38,6 @@ void RecordChangeForUndo(const DrawingObject &before, const DrawingObject &after
 void UndoLastObjectGroup();
 // Does again the newest group of the current page taken back by undo.
 void RedoLastObjectGroup();
-// Takes back the last step of the script page.
-void UndoScriptStep();
-// Does again the script step taken back last.
-void RedoScriptStep();
 
 // --- Edits of the object list ---
 
@@ -56,6 +52,11 @@ void AddNewObject(const DrawingObject &record);
 // commits that keep no undo history. The record is taken as it is (id and page included)
 // and becomes the current element.
 void AppendObjectWithoutUndo(const DrawingObject &record);
+
+// Puts the whole object list into the order of `records`, without undo records: a script
+// document reorders its elements on every commit and keeps its own step history
+// (shell/script_steps.h). The records come whole, every field as given.
+void ReorderObjectListWithoutUndo(std::vector<DrawingObject> records);
 
 // Which records of the current page a removal may take.
 enum class RemovalScope : std::uint8_t {

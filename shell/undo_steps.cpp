@@ -8,6 +8,7 @@
 #include "shell/object_edits.h"
 #include "shell/object_lists.h"
 #include "shell/program_procedures.h"
+#include "shell/script_steps.h"
 #include "shell/undo_groups.h"
 
 #include <algorithm>

@@ -23,6 +23,7 @@
 #include "shell/storage_folder.h"
 #include "worksheet/menu_choice.h"
 #include "worksheet/new_pages.h"
+#include "worksheet/script_elements.h"
 #include "worksheet/script_menu.h"
 #include "worksheet/worksheet_data.h"
 
@@ -175,6 +176,7 @@ void BuildMenusForGrade() {
   const qint64 grade = runtime::GetControlState(C::GradeCombo);
   if (grade != kLowestGrade && Globals.DocumentType == shell::DocumentTypeCodes::Script) {
     BuildScriptMenu();
+    ShowScriptToolBar();
   } else {
     BuildWorksheetMenuForGrade();
   }

@@ -94,6 +94,7 @@ void TearDownDocument(std::uint8_t mode) {
 
   shell::ClearScriptRows();
   shell::ResetDeletedGroupIds();
+  g.ScriptLineCounter = 0;
   runtime::SetControlDisabled(UndoButton, true);
   runtime::SetControlDisabled(RedoButton, true);
 }

@@ -8,6 +8,7 @@
 #include "shell/global_state.h"
 #include "shell/numbers.h"
 #include "shell/object_lists.h"
+#include "shell/script_steps.h"
 
 namespace worksheet {
 
@@ -22,9 +23,12 @@ using shell::Globals;
 void ReleaseEditedObject() {
   const std::int32_t released =
       shell::EditsMovedObject(Globals.WorkMode) ? Globals.MovedObjectId : Globals.EditedObjectId;
-  for (shell::DrawingObject &record : shell::ObjectList) {
-    if (shell::IsInGroup(record, released)) {
-      record.Suppressed = 0;
+  // A group the script's history hides (a deleted element) stays hidden.
+  if (!shell::IsGroupSoftDeleted(released)) {
+    for (shell::DrawingObject &record : shell::ObjectList) {
+      if (shell::IsInGroup(record, released)) {
+        record.Suppressed = 0;
+      }
     }
   }
   if (runtime::IsControlValid(C::BoardCanvas)) {

@@ -23,6 +23,7 @@
 #include "worksheet/object_tree.h"
 #include "worksheet/progress_window.h"
 #include "worksheet/saving.h"
+#include "worksheet/script_elements.h"
 #include "worksheet/script_menu.h"
 #include "worksheet/start_mode.h"
 #include "worksheet/worksheet_data.h"
@@ -204,6 +205,7 @@ void SetUpOpenedWorksheet(const QString &path) {
     for (const int bar : kScriptHiddenToolBars) {
       runtime::SetControlHidden(bar, true);
     }
+    ShowScriptToolBar();
   }
 }
 

@@ -26,6 +26,7 @@
 #include "shell/board_scale.h"
 #include "shell/codes.h"
 #include "shell/global_state.h"
+#include "shell/script_element_fonts.h"
 #include "shell/global_tables.h"
 #include "shell/menu_enabling.h"
 #include "shell/menu_item_sets.h"
@@ -65,25 +66,11 @@ constexpr int kScriptEditorBackground = 0xC5FFFF; // a pale yellow, 0xBBGGRR
 constexpr float kScriptEditorMargin = 1.5F;       // sheet borders above and left of the editor
 constexpr float kChapterCells = 6;
 constexpr float kSectionCells = 3;
-constexpr char kScriptFamily[] = "Verdana";
 
 // The keys that reach the editor while the tool runs, instead of the main window's shortcuts.
 constexpr std::array kEditorKeys{runtime::KeyLeft, runtime::KeyRight, runtime::KeyDelete, runtime::KeyUp,
                                  runtime::KeyDown};
 
-struct ScriptFontRow {
-  int Kind;
-  ScriptEditorFont Font;
-};
-constexpr std::array kScriptEditorFonts{
-    ScriptFontRow{Kinds::Chapter, {20, runtime::FontBold}},
-    ScriptFontRow{Kinds::Section, {16, runtime::FontBold}},
-    ScriptFontRow{Kinds::Text, {12, 0}},
-    ScriptFontRow{Kinds::KeySentence, {12, runtime::FontBold}},
-    ScriptFontRow{Kinds::Quotation, {12, runtime::FontItalic}},
-    ScriptFontRow{Kinds::Footnote, {8, 0}},
-    ScriptFontRow{Kinds::Caption, {8, runtime::FontItalic}},
-};
 
 // A numbered font, or nullptr when it could not be made (a size of no points).
 const QFont *FontIfMade(int font) {
@@ -276,11 +263,11 @@ void DrawPreviewLines(const shell::BoardSprite &frame) {
 } // namespace
 
 std::optional<ScriptEditorFont> ScriptEditorFontOf(int elementKind) {
-  const auto found = std::ranges::find(kScriptEditorFonts, elementKind, &ScriptFontRow::Kind);
-  if (found == kScriptEditorFonts.end()) {
+  const shell::ScriptElementFont *found = shell::FindScriptElementFont(elementKind);
+  if (found == nullptr) {
     return std::nullopt;
   }
-  return found->Font;
+  return ScriptEditorFont{found->Points, found->Flags};
 }
 
 void MakeScriptEditorFont(int elementKind) {
@@ -288,7 +275,7 @@ void MakeScriptEditorFont(int elementKind) {
     runtime::DisposeFont(F::ScriptElement);
     // The zoom level's factor: a script page may be laid out before the zoom is put in force.
     const int zoom = std::max(shell::ZoomFactorForLevel(Globals.ZoomLevel), 1);
-    runtime::MakeFont(F::ScriptElement, QString::fromLatin1(kScriptFamily), font->Points * zoom, font->Style);
+    runtime::MakeFont(F::ScriptElement, QString::fromLatin1(shell::ScriptFontFamily), font->Points * zoom, font->Style);
   }
 }
 

@@ -142,9 +142,7 @@ void DrawMoneyPass(const Render &render) {
 }
 
 void DrawScriptPage(const Render &render) {
-  shell::ClearScriptRows();
-  ScriptRowCursor = 0;
-  ScriptRowCount = 0;
+  StartScriptRowRegistry();
   DrawObjectsWhere(render, [](const DrawingObject &object) {
     return object.Suppressed == 0 && shell::IsKindShownInScript(object.Kind);
   });

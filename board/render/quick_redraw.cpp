@@ -431,7 +431,7 @@ void DrawCompassPreview() {
 }
 
 void DrawScriptRowHighlight() {
-  const int cursor = ScriptRowCursor;
+  const int cursor = Globals.ScriptMarkerRow;
   if (cursor < 0 || cursor >= static_cast<int>(shell::ScriptRowTops.size())) {
     return;
   }

@@ -24,6 +24,7 @@
 #include "shell/numbers.h"
 #include "shell/object_lists.h"
 #include "shell/program_procedures.h"
+#include "shell/script_steps.h"
 
 #include <array>
 
@@ -249,14 +250,16 @@ void DiscardCurrentBoxSprite() {
 
 void CommitMovedBox() {
   const std::int32_t box = Globals.EditedObjectId;
+  // A box the script's history hides (a deleted element) stays hidden.
+  const std::uint8_t hidden = shell::IsGroupSoftDeleted(box) ? 1 : 0;
   for (shell::DrawingObject &object : shell::ObjectList) {
     if (object.Id == box) {
-      object.Suppressed = 0;
+      object.Suppressed = hidden;
       object.X1 = Globals.ToolAnchorX;
       object.Y1 = Globals.ToolAnchorY;
     }
     if (object.GroupId == box) {
-      object.Suppressed = 0;
+      object.Suppressed = hidden;
     }
   }
   Globals.EditedObjectId = 0;

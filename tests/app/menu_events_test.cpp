@@ -262,7 +262,7 @@ std::vector<ItemCase> LayerAndScriptCases() {
   }
   cases.push_back({"script picture", Items::ScriptPicture, {}, {"StartPictureBoxTool"}, [] {
                      EXPECT_EQ(Globals.WorkMode, Modes::Idle);
-                     EXPECT_EQ(Globals.ScriptElementKind, shell::ScriptElementKinds::Picture);
+                     EXPECT_EQ(Globals.ScriptElementKind, shell::ScriptElementKindCodes::Graphic);
                    }});
   cases.push_back({"script task",
                    Items::ScriptTask,
@@ -273,13 +273,13 @@ std::vector<ItemCase> LayerAndScriptCases() {
                    {},
                    [] {
                      EXPECT_EQ(Globals.WorkMode, Modes::TaskBoxEntry) << "the task box started";
-                     EXPECT_EQ(Globals.ScriptElementKind, shell::ScriptElementKinds::Task);
+                     EXPECT_EQ(Globals.ScriptElementKind, shell::ScriptElementKindCodes::Formula);
                      EXPECT_EQ(QDir(BackupFolder()).entryList({QStringLiteral("*.smb")}).size(), 1)
                          << "a restore point first";
                    }});
   cases.push_back({"table of contents", Items::TableOfContents, {}, {"RenderTableOfContents"}, {}});
   cases.push_back({"cover page", Items::CoverPage, {}, {"RenderCoverPage"}, {}});
-  cases.push_back({"narrow line spacing", Items::NarrowLineSpacing, {}, {"LayoutScriptPages"}, [] {
+  cases.push_back({"narrow line spacing", Items::NarrowLineSpacing, {}, {}, [] {
                      EXPECT_TRUE(runtime::GetMenuItemChecked(kMainMenu, Items::NarrowLineSpacing));
                    }});
   for (const int item :

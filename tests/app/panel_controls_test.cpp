@@ -20,6 +20,7 @@
 #include "shell/global_tables.h"
 #include "shell/object_kinds.h"
 #include "shell/object_lists.h"
+#include "shell/script_steps.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/app/start_up_windows.h"
 #include "worksheet/assignment_window.h"
@@ -102,8 +103,6 @@ TEST_F(PanelControls, EachControlReachesTheProcedureOfItsRow) {
       {"row marker: edit", C::EditMarkedObjectButton, runtime::ControlLeftClick, "EditScriptElement", true},
       {"picture choice: first picture", C::PictureChoiceFirstButton, runtime::ControlLeftClick,
        "LoadPictureFile", true},
-      {"picture choice: commit", C::PictureChoiceCommit, runtime::ControlLeftClick, "CommitScriptElement",
-       true},
       {"photo viewer: open", C::HowToButton, runtime::ControlLeftClick, "OpenPhotoViewer", true},
   };
   for (const Case &c : cases) {
@@ -515,7 +514,7 @@ TEST_F(ScriptControls, RemovingTheMarkedElementLeavesTheInstrumentsOnTheBoard) {
     Globals.ScriptMarkerRow = kRow;
     runtime::SetControlText(C::PictureFileField, QStringLiteral("bild.png"));
     DeliverControl(Windows::Main, C::RemoveMarkedObjectButton);
-    EXPECT_TRUE(Hit("SoftDeleteObjectGroup"));
+    EXPECT_TRUE(shell::IsGroupSoftDeleted(kElementId));
     EXPECT_EQ(Globals.SelectedObjectId, kElementId);
     EXPECT_TRUE(runtime::GetControlText(C::PictureFileField).isEmpty());
     EXPECT_EQ(shell::SelectBoardSprite(shell::BoardSprites, c.Current) == nullptr, c.Removed);

@@ -127,7 +127,7 @@ TEST_F(GlobalState, ResettingTheModelEmptiesTheListsAndRemakesTheTables) {
   runtime::AddElementAfterCurrent(shell::UndoList);
   runtime::AddElementAfterCurrent(shell::BoardSprites);
   shell::SetGalleryPath(2000, QStringLiteral("x.smz"));
-  shell::SetDeletedGroupId(30, 5);
+  shell::SetDeletedGroupId(30, {5, 1, true});
   shell::EditMenuDisableFlags.fill(0);
   shell::ToolSettings[0][1] = 0xFF;
 

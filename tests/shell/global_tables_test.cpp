@@ -82,23 +82,29 @@ TEST_F(GlobalTables, ScriptRowTablesGrowTogetherBeforeTheyAreFull) {
 
 TEST_F(GlobalTables, DeletedGroupIdsGrowOnACapacityOfTheirOwn) {
   for (int slot = 1; slot <= 10; ++slot) {
-    ASSERT_TRUE(shell::SetDeletedGroupId(slot, slot));
+    ASSERT_TRUE(shell::SetDeletedGroupId(slot, {slot, slot, true}));
   }
-  EXPECT_EQ(shell::DeletedGroupIdsLimit(), 10);  // full, not grown yet
-  ASSERT_TRUE(shell::SetDeletedGroupId(11, 11)); // an append to a full table: 10 in use + 10
+  EXPECT_EQ(shell::DeletedGroupIdsLimit(), 10);              // full, not grown yet
+  ASSERT_TRUE(shell::SetDeletedGroupId(11, {11, 11, true})); // an append to a full table: 10 in use + 10
   EXPECT_EQ(shell::DeletedGroupIdsLimit(), 20);
   // A replacing commit writes two slots ahead; that too may not write past the end.
-  ASSERT_TRUE(shell::SetDeletedGroupId(22, 22));
+  ASSERT_TRUE(shell::SetDeletedGroupId(22, {22, 22, true}));
   EXPECT_GE(shell::DeletedGroupIdsLimit(), 22);
   for (int slot = 1; slot <= 11; ++slot) {
-    EXPECT_EQ(shell::DeletedGroupIds[static_cast<std::size_t>(slot)], slot);
+    EXPECT_EQ(shell::DeletedGroupIds[static_cast<std::size_t>(slot)].GroupId, slot);
   }
   EXPECT_EQ(shell::ScriptRowGrowLimit(), 10); // the script rows keep their size
-  EXPECT_FALSE(shell::SetDeletedGroupId(-1, 1));
+  EXPECT_FALSE(shell::SetDeletedGroupId(-1, {1, 1, true}));
 
+  shell::DeletedGroupCount = 11;
+  shell::DeletedGroupPosition = 11;
+  shell::SoftDeletedGroups.insert(11);
   shell::ResetDeletedGroupIds(); // closing a worksheet
   EXPECT_EQ(shell::DeletedGroupIds.size(), 11u);
-  EXPECT_EQ(shell::DeletedGroupIds[1], 0);
+  EXPECT_EQ(shell::DeletedGroupIds[1].GroupId, 0);
+  EXPECT_EQ(shell::DeletedGroupCount, 0);
+  EXPECT_EQ(shell::DeletedGroupPosition, 0);
+  EXPECT_TRUE(shell::SoftDeletedGroups.empty());
 }
 
 TEST_F(GlobalTables, GalleryPathsGrowByHundredsSoEveryThumbnailKeepsItsPath) {

@@ -9,6 +9,7 @@
 #include "shell/numbers.h"
 #include "shell/object_edits.h"
 #include "shell/object_lists.h"
+#include "shell/script_steps.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -198,7 +199,11 @@ const std::vector<UndoCase> &UndoCases() {
       {"redo of an added group in a script document is the script's own redo step",
        [] {
          Globals.DocumentType = shell::DocumentTypeCodes::Script;
-         Add(kTextBox);
+         const int head = Add(kTextBox);
+         // A deletion of the script taken back: the script's redo does it again.
+         shell::ResetDeletedGroupIds();
+         shell::AppendScriptStepEntry(head, 1, true);
+         shell::DeletedGroupPosition = 0;
        },
        {{Act::Undo,
          {},
@@ -206,16 +211,13 @@ const std::vector<UndoCase> &UndoCases() {
          true,
          [] {
            EXPECT_TRUE(runtime::SeamsHit().contains("LayoutScriptPages"));
-           EXPECT_FALSE(runtime::SeamsHit().contains("UndoScriptStep"));
+           EXPECT_EQ(shell::DeletedGroupPosition, 0) << "the script's own undo not reached";
          }},
         {Act::Redo,
          {},
          true,
          false,
-         [] {
-           EXPECT_TRUE(runtime::SeamsHit().contains("RedoScriptStep"));
-           EXPECT_FALSE(runtime::SeamsHit().contains("UndoScriptStep"));
-         }}}},
+         [] { EXPECT_EQ(shell::DeletedGroupPosition, 1) << "the script's own redo step"; }}}},
   };
   return cases;
 }

@@ -87,6 +87,16 @@ inline ScenarioAssignment QuerAssignment() {
   return {};
 }
 
+// The script "Script": a script document (A4 portrait pages laid out by the program),
+// nothing written yet.
+inline ScenarioAssignment ScriptAssignment() {
+  ScenarioAssignment script;
+  script.Title = QStringLiteral("Script");
+  script.DocumentType = shell::DocumentTypeCodes::Script;
+  script.PaperStyle = shell::PaperStyleCodes::Plain;
+  return script;
+}
+
 // A record of `dump objects`: its fields by name.
 struct DumpedObject {
   std::map<QString, QString> Fields;

@@ -16,6 +16,7 @@
 #include "shell/object_edits.h"
 #include "shell/object_kinds.h"
 #include "shell/object_lists.h"
+#include "shell/script_steps.h"
 #include "tests/board/tool_frame_fixture.h"
 
 #include <tuple>
@@ -547,9 +548,14 @@ TEST_F(SeriesTool, UndoAndRedoButtonsChooseByDocumentAndToolSteps) {
     shell::DrawingObject committed = shell::NewObjectRecord();
     committed.Kind = shell::ObjectKindCodes::ThinLine;
     shell::AddNewObject(committed);
+    shell::ResetDeletedGroupIds(); // one step of the script's own history to take back
+    shell::AppendScriptStepEntry(committed.Id, 1, true);
     runtime::ClearSeamsHit();
     board::UndoButtonPressed();
     QStringList undone = runtime::SeamsHit().filter(QStringLiteral("Undo"));
+    if (shell::DeletedGroupPosition == 0) {
+      undone << QStringLiteral("UndoScriptStep");
+    }
     if (shell::ObjectList.items().empty()) {
       undone << QStringLiteral("UndoLastObjectGroup");
     }
@@ -559,6 +565,9 @@ TEST_F(SeriesTool, UndoAndRedoButtonsChooseByDocumentAndToolSteps) {
     const bool lineGone = shell::ObjectList.items().empty();
     board::RedoButtonPressed();
     QStringList redone = runtime::SeamsHit().filter(QStringLiteral("Redo"));
+    if (undone.contains(QStringLiteral("UndoScriptStep")) && shell::DeletedGroupPosition == 1) {
+      redone << QStringLiteral("RedoScriptStep");
+    }
     if (lineGone && !shell::ObjectList.items().empty()) {
       redone << QStringLiteral("RedoLastObjectGroup");
     }
