@@ -1,0 +1,168 @@
+#include "board/render/picture_cache.h"
+
+#include "runtime/core/numbered.h"
+#include "runtime/image_files.h"
+#include "runtime/images.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace board {
+
+namespace {
+
+// What identifies one state of a file.
+struct FileStamp {
+  qint64 ModifiedMs = 0;
+  qint64 Size = 0;
+  bool operator==(const FileStamp &) const = default;
+};
+
+struct ScaledCopy {
+  QSize Size;
+  QImage Picture;
+  std::uint64_t LastUse = 0;
+};
+
+struct CachedFile {
+  FileStamp Stamp;
+  QImage Picture; // null when the file could not be decoded
+  std::vector<ScaledCopy> Copies;
+  std::uint64_t LastUse = 0;
+};
+
+struct PictureCacheState {
+  std::map<QString, CachedFile> Files;
+  std::uint64_t UseClock = 0;
+  PictureCacheWork Work;
+};
+
+PictureCacheState &Cache() {
+  static PictureCacheState state;
+  return state;
+}
+
+std::int64_t BytesOf(const CachedFile &file) {
+  std::int64_t bytes = file.Picture.sizeInBytes();
+  for (const ScaledCopy &copy : file.Copies) {
+    bytes += copy.Picture.sizeInBytes();
+  }
+  return bytes;
+}
+
+// Drops the files used longest ago until the cache fits, keeping `keep`.
+void TrimCache(const QString &keep) {
+  PictureCacheState &cache = Cache();
+  while (PictureCacheBytesHeld() > kPictureCacheBytes) {
+    auto oldest = cache.Files.end();
+    for (auto it = cache.Files.begin(); it != cache.Files.end(); ++it) {
+      if (it->first != keep && (oldest == cache.Files.end() || it->second.LastUse < oldest->second.LastUse)) {
+        oldest = it;
+      }
+    }
+    if (oldest == cache.Files.end()) {
+      return;
+    }
+    cache.Files.erase(oldest);
+  }
+}
+
+QImage DecodeFile(const QString &path) {
+  const int number = runtime::LoadImageFile(runtime::kAnyNumber, path);
+  if (number == 0) {
+    return {};
+  }
+  QImage picture = *runtime::GetImageHandle(number);
+  runtime::DisposeImage(number);
+  return picture;
+}
+
+// The entry of the file as it is now, decoded when it is new or has changed; null when
+// the file does not exist.
+CachedFile *CurrentEntry(const QString &path) {
+  PictureCacheState &cache = Cache();
+  const QFileInfo info(path);
+  if (!info.isFile()) {
+    cache.Files.erase(path);
+    return nullptr;
+  }
+  const FileStamp stamp{info.lastModified().toMSecsSinceEpoch(), info.size()};
+  CachedFile &entry = cache.Files[path];
+  if (entry.LastUse == 0 || entry.Stamp != stamp) {
+    entry = CachedFile{stamp, DecodeFile(path), {}, 0};
+    ++cache.Work.Decodes;
+  }
+  entry.LastUse = ++cache.UseClock;
+  return &entry;
+}
+
+} // namespace
+
+QImage CachedPicture(const QString &path) {
+  const CachedFile *entry = CurrentEntry(path);
+  if (entry == nullptr) {
+    return {};
+  }
+  QImage picture = entry->Picture;
+  TrimCache(path);
+  return picture;
+}
+
+QImage CachedScaledPicture(const QString &path, QSize size) {
+  if (size.width() < 1 || size.height() < 1 || !runtime::IsImageSizeAllowed(size.width(), size.height())) {
+    return {};
+  }
+  CachedFile *entry = CurrentEntry(path);
+  if (entry == nullptr || entry->Picture.isNull()) {
+    return {};
+  }
+  PictureCacheState &cache = Cache();
+  auto found = std::find_if(entry->Copies.begin(), entry->Copies.end(),
+                            [&](const ScaledCopy &copy) { return copy.Size == size; });
+  if (found == entry->Copies.end()) {
+    if (static_cast<int>(entry->Copies.size()) >= kScaledCopiesPerPicture) {
+      entry->Copies.erase(
+          std::min_element(entry->Copies.begin(), entry->Copies.end(),
+                           [](const ScaledCopy &a, const ScaledCopy &b) { return a.LastUse < b.LastUse; }));
+    }
+    QImage scaled = entry->Picture.size() == size
+                        ? entry->Picture
+                        : entry->Picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(entry->Picture.format());
+    ++cache.Work.Scales;
+    entry->Copies.push_back({size, std::move(scaled), 0});
+    found = entry->Copies.end() - 1;
+  }
+  found->LastUse = ++cache.UseClock;
+  QImage picture = found->Picture;
+  TrimCache(path);
+  return picture;
+}
+
+void ForgetCachedPicture(const QString &path) {
+  Cache().Files.erase(path);
+}
+
+void ClearPictureCache() {
+  PictureCacheState &cache = Cache();
+  cache.Files.clear();
+  cache.Work = {};
+}
+
+PictureCacheWork PictureCacheWorkDone() {
+  return Cache().Work;
+}
+
+std::int64_t PictureCacheBytesHeld() {
+  std::int64_t bytes = 0;
+  for (const auto &[path, file] : Cache().Files) {
+    bytes += BytesOf(file);
+  }
+  return bytes;
+}
+
+} // namespace board
