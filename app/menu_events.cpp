@@ -258,6 +258,7 @@ void PasteClipboardPicture() {
                             QStringLiteral("Keine Grafik in der Zwischenablage!"));
     return;
   }
+  g.MovedObjectId = kNoMovedObject;
   worksheet::StartPictureBoxTool();
   g.PictureBoxFileName = FreePictureName(g.PictureFolder, runtime::GetCurrentDateTime());
   g.PictureBoxFilePath =

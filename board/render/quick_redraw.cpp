@@ -8,6 +8,7 @@
 #include "board/drags/canvas_feedback.h"
 #include "board/instruments/sprite_drawing.h"
 #include "board/render/board_redraw.h"
+#include "board/render/full_page_text.h"
 #include "board/render/live_feedback_seams.h"
 #include "board/render/script_object_drawing.h"
 #include "board/tool_frame/tool_table.h"

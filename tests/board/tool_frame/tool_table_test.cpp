@@ -289,9 +289,12 @@ struct CommitCase {
   const char *Name;
   int Mode;
   void (*Arrange)();
-  QStringList Reached; // seams and program procedures, in order; "recorded as added" for undo records
-  bool NoTaskMessage = false;
+  QStringList Reached;      // seams and program procedures, in order; "recorded as added" for undo records
+  QStringList Message = {}; // the title and text of the message shown, if any
 };
+
+const QStringList kNoTaskMessage{"Ergebnis", "Es ist keine Aufgabe vorhanden!"};
+const QStringList kNoPictureMessage{"Bild speichern", "Kein Bild vorhanden, daher Abbruch"};
 
 void Nothing() {}
 void MainField() {
@@ -331,18 +334,18 @@ const CommitCase kCommitCases[] = {
     {"line series", M::LineSeries, Nothing, {"EnterIdleMode"}},
     {"single lines", M::SingleLines, Nothing, {"EnterIdleMode"}},
     {"curve series", M::CurveSeries, Nothing, {"EnterIdleMode"}},
-    {"picture box", M::PictureBox, Nothing, {"CommitPictureBox"}},
+    {"picture box, empty", M::PictureBox, Nothing, {}, kNoPictureMessage},
     {"new money piece", M::MoneyBox, Nothing, {"CommitMoneyPiece"}},
     {"repositioned selection", M::SelectionFrame, Repositioning, {"EnterIdleMode"}},
     {"pasted selection", M::SelectionFrame, Nothing, {"EnterIdleMode"}},
     {"task box, main field", M::TaskBoxEntry, MainField, {"CommitCalcBox"}},
     {"task box, a layer text", M::TaskBoxEntry, LayerText, {"CommitCalcBox"}},
-    {"task box, empty", M::TaskBoxEntry, Nothing, {}, true},
+    {"task box, empty", M::TaskBoxEntry, Nothing, {}, kNoTaskMessage},
     {"solution field", M::SolutionPathDrawing, SolutionField, {"CommitCalcBox"}},
-    {"solution, empty", M::SolutionPathDrawing, Nothing, {}, true},
+    {"solution, empty", M::SolutionPathDrawing, Nothing, {}, kNoTaskMessage},
     {"new result box after an eraser start", M::ResultBoxEntry, ResultFieldNewBox, {"CommitCalcBox"}},
     {"result box with a term", M::ResultBoxEntry, ResultTerm, {"CommitCalcBox"}},
-    {"result box, empty", M::ResultBoxEntry, Nothing, {}, true},
+    {"result box, empty", M::ResultBoxEntry, Nothing, {}, kNoTaskMessage},
     {"new action box after an eraser start", M::WrittenArithmetic, StaleMoveFlag, {"CommitActionBox"}},
     {"eraser", M::ObjectSearch, Nothing, {}},
     {"idle", M::Idle, Nothing, {}},
@@ -367,7 +370,7 @@ TEST_F(CommitToolAction, CallsTheCommitOfTheWorkingModeWithTheUndoItemsAndTheBut
     runtime::SetMenuItemDisabled(kMenu, shell::ItemNumbers::RedoAction, false);
     runtime::SetControlDisabled(C::ObjectControlApplyButton, false);
     runtime::ClearDialogLog();
-    if (c.NoTaskMessage) {
+    if (!c.Message.isEmpty()) {
       runtime::QueueButtonAnswer(runtime::ResultOk);
     }
     TakeReached();
@@ -385,10 +388,9 @@ TEST_F(CommitToolAction, CallsTheCommitOfTheWorkingModeWithTheUndoItemsAndTheBut
     runtime::EmptyList(shell::UndoList);
     EXPECT_EQ(reached, c.Reached);
     const auto &log = runtime::DialogLog();
-    if (c.NoTaskMessage) {
+    if (!c.Message.isEmpty()) {
       ASSERT_EQ(log.size(), 1);
-      EXPECT_EQ(log[0].Title, "Ergebnis");
-      EXPECT_EQ(log[0].Text, "Es ist keine Aufgabe vorhanden!");
+      EXPECT_EQ(QStringList({log[0].Title, log[0].Text}), c.Message);
     } else {
       EXPECT_TRUE(log.isEmpty());
     }
