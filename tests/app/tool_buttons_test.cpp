@@ -52,7 +52,7 @@ const ButtonCase kButtons[] = {
     {C::DimensionButton, nullptr, true, true, 9},
     {C::FillButton, nullptr, false, true, 9},
     {C::TextBoxButton, "StartTextboxTool", true, true, 9},
-    {C::PictureBoxButton, "StartPictureBoxTool", false, true, 9},
+    {C::PictureBoxButton, nullptr, false, true, 9},
     {C::LineSeriesButton, nullptr, false, true, 9},
     {C::SingleLineButton, nullptr, false, true, 9},
     {C::CurveSeriesButton, nullptr, false, true, 9},
