@@ -261,6 +261,26 @@ TEST_F(ThreeViewFlows, JetztZeichnenStoresThePagesSetUpAndOpensTheSheet) {
             (std::vector<int>{K::SheetSetupTitle, K::SheetSetupDate, K::SheetSetupScale, K::SheetSetupUnit}));
 }
 
+// A new sheet gets its empty full-page text when its set-up is confirmed; a sheet already
+// stored gets none.
+TEST_F(ThreeViewFlows, ConfirmingANewSheetsSetUpGivesItsEmptyFullPageText) {
+  for (const bool newSheet : {true, false}) {
+    SCOPED_TRACE(newSheet);
+    shell::ObjectList.items().clear();
+    Globals.AssignmentOpen = newSheet ? 0 : 1;
+    Globals.TypedText = QStringLiteral("alt");
+    sheets::OpenSheetPropertiesWindow(newSheet ? 0 : 1);
+    programtest::Deliver({.Code = runtime::EventCloseRequest, .Window = W::SheetProperties});
+    std::vector<QString> texts;
+    for (const shell::DrawingObject &record : shell::ObjectList) {
+      if (record.Kind == K::FullPageText && record.Page == Globals.CurrentPage) {
+        texts.push_back(record.Id == record.GroupId ? QStringLiteral("head") : record.Text);
+      }
+    }
+    EXPECT_EQ(texts, newSheet ? std::vector<QString>{"head", ""} : std::vector<QString>{});
+  }
+}
+
 // The first sheet of a new assignment: "Abbrechen" goes back to the start screen with an empty
 // set-up window in millimetres.
 TEST_F(ThreeViewFlows, AbbrechenOnTheFirstSheetReturnsToTheStartScreen) {

@@ -10,6 +10,7 @@
 #include "runtime/events.h"
 #include "runtime/menus.h"
 #include "runtime/windows.h"
+#include "shell/board_items.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
 #include "shell/object_edits.h"
@@ -108,6 +109,16 @@ TEST_F(ToolButtons, EachButtonPreparesTheMenuAndUndoThenCallsItsStarter) {
     }
   }
   EXPECT_EQ(Globals.WorkMode, shell::WorkModeCodes::Idle) << "after the cursor button";
+}
+
+// A picture box from its button replaces no picture, whatever was picked before.
+TEST_F(ToolButtons, ThePictureBoxButtonStartsAFreshBox) {
+  Globals.MovedObjectId = 5; // a money piece picked before
+  Click(C::PictureBoxButton);
+  EXPECT_EQ(Globals.WorkMode, shell::WorkModeCodes::PictureBox);
+  EXPECT_EQ(Globals.MovedObjectId, shell::kNoMovedObject);
+  EXPECT_EQ(Globals.ActiveSpriteName, shell::BoardItemNames::PictureBox);
+  EXPECT_EQ(Globals.ToolStepUndo, 1);
 }
 
 TEST_F(ToolButtons, TheCursorButtonEndsInIdleAndTheFillButtonStartsTheFillTool) {
