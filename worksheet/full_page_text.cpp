@@ -19,28 +19,28 @@ using shell::DrawingObject;
 using shell::Globals;
 namespace K = shell::ObjectKindCodes;
 
-constexpr int kCommitButtonCode = 87; // the commit buttons, which also end the tool
-constexpr std::int32_t kSheetLayer = 0;
+constexpr int kFullPageCommitButton = 87; // the commit buttons, which also end the tool
+constexpr std::int32_t kFullPageTextLayer = 0;
 constexpr shell::Colour32 kFullPageTextHeadColour = static_cast<shell::Colour32>(0x00FF0000u);
-constexpr int kFirstZoomLevel = 5;
-constexpr float kHalf = 2;
+constexpr int kFullPageTextFirstZoom = 5;
+constexpr float kFullPageTextHalf = 2;
 
 // The extra offset of the first writing line of the lined classes 3 and 4.
-struct LineOffset {
+struct FullPageLineOffset {
   int RulingClass;
   float AtFirstZoom;
   float AtOtherZooms;
 };
-constexpr LineOffset kLineOffsets[] = {
+constexpr FullPageLineOffset kFullPageLineOffsets[] = {
     {shell::RulingClassCodes::Class3, 44, 88},
     {shell::RulingClassCodes::Class4, 15, 30},
 };
 
-float FirstLineOffset() {
-  for (const LineOffset &row : kLineOffsets) {
+float FullPageFirstLineOffset() {
+  for (const FullPageLineOffset &row : kFullPageLineOffsets) {
     if (row.RulingClass == Globals.RulingClass) {
-      return runtime::RoundToInteger(Globals.ZoomLevel) == kFirstZoomLevel ? row.AtFirstZoom
-                                                                           : row.AtOtherZooms;
+      return runtime::RoundToInteger(Globals.ZoomLevel) == kFullPageTextFirstZoom ? row.AtFirstZoom
+                                                                                  : row.AtOtherZooms;
     }
   }
   return 0;
@@ -50,14 +50,14 @@ float FirstLineOffset() {
 std::int32_t FullPageTextHeadOfPage() {
   const auto &records = shell::PageRecords(Globals.CurrentPage);
   const auto head = std::ranges::find_if(records, [](const auto &it) {
-    return it->Kind == K::FullPageText && it->Layer == kSheetLayer && it->Id == it->GroupId;
+    return it->Kind == K::FullPageText && it->Layer == kFullPageTextLayer && it->Id == it->GroupId;
   });
   return head == records.end() ? 0 : (*head)->Id;
 }
 
 DrawingObject FullPageTextRecord() {
   DrawingObject record = shell::NewObjectRecord();
-  record.Layer = kSheetLayer;
+  record.Layer = kFullPageTextLayer;
   record.Kind = K::FullPageText;
   return record;
 }
@@ -73,8 +73,8 @@ void CommitFullPageText(int mode) {
         shell::RemovalScope::CurrentPage, shell::UndoRecording::Recorded);
   }
   const float zoom = static_cast<float>(std::max(g.ZoomFactor, 1));
-  const float left = (g.SheetBorder / kHalf + g.MarginLeft) / zoom;
-  const float top = g.SheetBorder / kHalf + g.MarginTop;
+  const float left = (g.SheetBorder / kFullPageTextHalf + g.MarginLeft) / zoom;
+  const float top = g.SheetBorder / kFullPageTextHalf + g.MarginTop;
   DrawingObject head = FullPageTextRecord();
   head.GroupId = head.Id;
   head.X1 = left;
@@ -84,7 +84,7 @@ void CommitFullPageText(int mode) {
   head.Text = g.FullPageTextFontName;
   shell::AddNewObject(head);
   g.SelectedObjectId = head.Id;
-  const float offset = FirstLineOffset();
+  const float offset = FullPageFirstLineOffset();
   const QStringList lines = g.TypedText.split(u'\r');
   for (qsizetype i = 0; i < lines.size(); ++i) {
     DrawingObject line = FullPageTextRecord();
@@ -94,7 +94,7 @@ void CommitFullPageText(int mode) {
     line.Text = lines[i];
     shell::AddNewObject(line);
   }
-  if (mode == kCommitButtonCode) {
+  if (mode == kFullPageCommitButton) {
     shell::EnterIdleMode();
   }
 }

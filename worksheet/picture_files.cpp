@@ -19,25 +19,25 @@ namespace {
 namespace C = shell::ControlNumbers;
 namespace Images = shell::ImageNumbers;
 
-const QString kPicturePatterns =
+const QString kPictureFilePatterns =
     QStringLiteral("*.bmp;*.jpg;*.png;*.tif;*.tga|*.bmp;*.jpg;*.png;*.tif;*.tga");
-constexpr int kBoxSlot = 0;
-constexpr int kChoicePreviewWidth = 320;
-constexpr int kChoicePreviewHeight = 200;
+constexpr int kPictureBoxSlotNumber = 0;
+constexpr int kChoicePreviewWidthPx = 320;
+constexpr int kChoicePreviewHeightPx = 200;
 
 // Where a picture of the picture-choice window goes: the picture, its preview, the path
 // field and the image control that shows the preview.
-struct ChoiceSlot {
+struct PictureChoiceSlot {
   int Slot, Picture, Preview, PathField, View;
 };
-constexpr std::array kChoiceSlots{
-    ChoiceSlot{1, Images::ScriptPictureFirst, Images::PictureChoiceFirst, C::PictureChoiceFirstField,
-               C::PictureChoiceFirstView},
-    ChoiceSlot{2, Images::ScriptPictureSecond, Images::PictureChoiceSecond, C::PictureChoiceSecondField,
-               C::PictureChoiceSecondView},
+constexpr std::array kPictureChoiceSlots{
+    PictureChoiceSlot{1, Images::ScriptPictureFirst, Images::PictureChoiceFirst, C::PictureChoiceFirstField,
+                      C::PictureChoiceFirstView},
+    PictureChoiceSlot{2, Images::ScriptPictureSecond, Images::PictureChoiceSecond,
+                      C::PictureChoiceSecondField, C::PictureChoiceSecondView},
 };
 
-void TakeChoicePicture(const ChoiceSlot &slot, const QString &path) {
+void TakePictureChoice(const PictureChoiceSlot &slot, const QString &path) {
   const int loaded = runtime::LoadImageFile(runtime::kAnyNumber, path);
   if (loaded == 0) {
     return;
@@ -48,7 +48,7 @@ void TakeChoicePicture(const ChoiceSlot &slot, const QString &path) {
     runtime::SetControlText(slot.PathField, path);
   }
   runtime::DuplicateImage(slot.Picture, slot.Preview);
-  runtime::ScaleImage(slot.Preview, kChoicePreviewWidth, kChoicePreviewHeight);
+  runtime::ScaleImage(slot.Preview, kChoicePreviewWidthPx, kChoicePreviewHeightPx);
   if (runtime::IsControlValid(slot.View)) {
     runtime::SetControlState(slot.View, slot.Preview);
   }
@@ -57,12 +57,12 @@ void TakeChoicePicture(const ChoiceSlot &slot, const QString &path) {
 } // namespace
 
 void LoadPictureFile(int slot) {
-  const QString path = runtime::AskForOpenFile(QStringLiteral("Bild laden"), QString(), kPicturePatterns);
+  const QString path = runtime::AskForOpenFile(QStringLiteral("Bild laden"), QString(), kPictureFilePatterns);
   if (path.isEmpty()) {
     return;
   }
   shell::Globals.PictureBoxFilePath = path;
-  if (slot == kBoxSlot) {
+  if (slot == kPictureBoxSlotNumber) {
     if (board::TakePictureIntoBox(path)) {
       if (runtime::IsControlValid(C::PictureFileField)) {
         runtime::SetControlText(C::PictureFileField, path);
@@ -71,9 +71,9 @@ void LoadPictureFile(int slot) {
     }
     return;
   }
-  for (const ChoiceSlot &choice : kChoiceSlots) {
+  for (const PictureChoiceSlot &choice : kPictureChoiceSlots) {
     if (choice.Slot == slot) {
-      TakeChoicePicture(choice, path);
+      TakePictureChoice(choice, path);
     }
   }
 }

@@ -18,25 +18,25 @@ namespace {
 namespace Paper = shell::PaperStyleCodes;
 using runtime::RoundToInteger;
 
-constexpr runtime::Colour kTextBlack = 0x00000000u;
-constexpr runtime::Colour kTextBlue = 0x00FF0000u;
-constexpr double kMillimetresPerCell = 5;
-constexpr double kStepCellDivisor = 15; // the shift s is 2 cells / 15
-constexpr double kStepCells = 2;
-constexpr double kProjectionIndentMm = 36;
-constexpr double kPlainFactor = 1.66;
-constexpr int kFirstZoom = 5;
-constexpr int kSecondZoom = 10;
-constexpr int kHighestZoom = 20;
-constexpr int kLinedClasses = 4;
+constexpr runtime::Colour kFullPageBlack = 0x00000000u;
+constexpr runtime::Colour kFullPageBlue = 0x00FF0000u;
+constexpr double kFullPageMmPerCell = 5;
+constexpr double kFullPageStepDivisor = 15; // the shift s is 2 cells / 15
+constexpr double kFullPageStepCells = 2;
+constexpr double kFullPageIndentMm = 36;
+constexpr double kFullPagePlainFactor = 1.66;
+constexpr int kFullPageFirstZoom = 5;
+constexpr int kFullPageSecondZoom = 10;
+constexpr int kFullPageHighestZoom = 20;
+constexpr int kFullPageLinedClasses = 4;
 
 // How a row shifts the text down: by pixels, or by s.
-enum class Shift { Pixels, Step };
+enum class FullPageShift { Pixels, Step };
 
 // One row of the layout table for ruling classes 1 to 4 at one zoom level.
-struct LayoutRow {
+struct FullPageLayoutRow {
   double Factor;
-  Shift ShiftKind;
+  FullPageShift ShiftKind;
   int Dy;          // pixels, when ShiftKind is Pixels
   int TopOffset;   // pixels
   bool OneMmRight; // the left edge one millimetre right
@@ -44,76 +44,81 @@ struct LayoutRow {
 };
 
 // Case A (squared paper), B (handwriting font), C (any other font), per ruling class 1 to 4.
-using ClassRows = std::array<LayoutRow, 3>;
-constexpr std::array<ClassRows, kLinedClasses> kZoom5Rows{{
-    {{{1.66, Shift::Step, 0, 0, false, kTextBlack},
-      {1.25, Shift::Pixels, -8, 0, true, kTextBlue},
-      {1.94, Shift::Pixels, 4, 0, false, kTextBlue}}},
-    {{{1.66, Shift::Step, 0, 0, false, kTextBlack},
-      {1.2, Shift::Pixels, -7, 0, false, kTextBlue},
-      {1.7, Shift::Pixels, 0, 3, false, kTextBlue}}},
-    {{{1.66, Shift::Step, 0, 0, false, kTextBlack},
-      {1.06, Shift::Pixels, 0, 36, false, kTextBlue},
-      {1.5, Shift::Pixels, 0, 43, false, kTextBlue}}},
-    {{{1.66, Shift::Step, 0, 0, false, kTextBlack},
-      {0.94, Shift::Pixels, 0, 8, false, kTextBlue},
-      {1.34, Shift::Pixels, 0, 14, false, kTextBlue}}},
+using FullPageClassRows = std::array<FullPageLayoutRow, 3>;
+constexpr std::array<FullPageClassRows, kFullPageLinedClasses> kZoom5Rows{{
+    {{{1.66, FullPageShift::Step, 0, 0, false, kFullPageBlack},
+      {1.25, FullPageShift::Pixels, -8, 0, true, kFullPageBlue},
+      {1.94, FullPageShift::Pixels, 4, 0, false, kFullPageBlue}}},
+    {{{1.66, FullPageShift::Step, 0, 0, false, kFullPageBlack},
+      {1.2, FullPageShift::Pixels, -7, 0, false, kFullPageBlue},
+      {1.7, FullPageShift::Pixels, 0, 3, false, kFullPageBlue}}},
+    {{{1.66, FullPageShift::Step, 0, 0, false, kFullPageBlack},
+      {1.06, FullPageShift::Pixels, 0, 36, false, kFullPageBlue},
+      {1.5, FullPageShift::Pixels, 0, 43, false, kFullPageBlue}}},
+    {{{1.66, FullPageShift::Step, 0, 0, false, kFullPageBlack},
+      {0.94, FullPageShift::Pixels, 0, 8, false, kFullPageBlue},
+      {1.34, FullPageShift::Pixels, 0, 14, false, kFullPageBlue}}},
 }};
-constexpr std::array<ClassRows, kLinedClasses> kZoom10Rows{{
-    {{{1.66, Shift::Step, 0, 0, false, kTextBlack},
-      {1.22, Shift::Pixels, -16, 0, true, kTextBlue},
-      {1.88, Shift::Pixels, 7, 0, false, kTextBlue}}},
-    {{{1.66, Shift::Pixels, 0, 0, false, kTextBlack},
-      {1.22, Shift::Pixels, -12, 0, false, kTextBlue},
-      {1.84, Shift::Pixels, 0, 8, false, kTextBlue}}},
-    {{{1.66, Shift::Step, 0, 0, false, kTextBlack},
-      {1.04, Shift::Pixels, 0, 71, false, kTextBlue},
-      {1.54, Shift::Pixels, 0, 88, false, kTextBlue}}},
-    {{{1.66, Shift::Step, 0, 0, false, kTextBlack},
-      {0.92, Shift::Pixels, 0, 14, false, kTextBlue},
-      {1.36, Shift::Pixels, 0, 26, false, kTextBlue}}},
+constexpr std::array<FullPageClassRows, kFullPageLinedClasses> kZoom10Rows{{
+    {{{1.66, FullPageShift::Step, 0, 0, false, kFullPageBlack},
+      {1.22, FullPageShift::Pixels, -16, 0, true, kFullPageBlue},
+      {1.88, FullPageShift::Pixels, 7, 0, false, kFullPageBlue}}},
+    {{{1.66, FullPageShift::Pixels, 0, 0, false, kFullPageBlack},
+      {1.22, FullPageShift::Pixels, -12, 0, false, kFullPageBlue},
+      {1.84, FullPageShift::Pixels, 0, 8, false, kFullPageBlue}}},
+    {{{1.66, FullPageShift::Step, 0, 0, false, kFullPageBlack},
+      {1.04, FullPageShift::Pixels, 0, 71, false, kFullPageBlue},
+      {1.54, FullPageShift::Pixels, 0, 88, false, kFullPageBlue}}},
+    {{{1.66, FullPageShift::Step, 0, 0, false, kFullPageBlack},
+      {0.92, FullPageShift::Pixels, 0, 14, false, kFullPageBlue},
+      {1.36, FullPageShift::Pixels, 0, 26, false, kFullPageBlue}}},
 }};
 
 // A row resolved for one zoom level's cell: factor, shift, top offset and left shift in pixels.
-struct ResolvedRow {
-  double Factor = kPlainFactor;
+struct FullPageResolvedRow {
+  double Factor = kFullPagePlainFactor;
   double Dy = 0;
   double TopOffset = 0;
   double LeftShift = 0;
-  runtime::Colour Colour = kTextBlack;
+  runtime::Colour Colour = kFullPageBlack;
 };
 
-ResolvedRow Resolve(const LayoutRow &row, double cellPixels) {
-  const double step = RoundToInteger(kStepCells * cellPixels / kStepCellDivisor);
-  return {row.Factor, row.ShiftKind == Shift::Step ? step : row.Dy, static_cast<double>(row.TopOffset),
-          row.OneMmRight ? cellPixels / kMillimetresPerCell : 0.0, row.Colour};
+FullPageResolvedRow ResolveFullPageRow(const FullPageLayoutRow &row, double cellPixels) {
+  const double step = RoundToInteger(kFullPageStepCells * cellPixels / kFullPageStepDivisor);
+  return {row.Factor, row.ShiftKind == FullPageShift::Step ? step : row.Dy,
+          static_cast<double>(row.TopOffset), row.OneMmRight ? cellPixels / kFullPageMmPerCell : 0.0,
+          row.Colour};
 }
 
 // The row of a lined class: the table's at zoom levels 5 and 10; at level 20, which the
 // table lacks, each value continued on the line through the two (v20 = 3 v10 - 2 v5),
 // with the cell of each level.
-ResolvedRow LinedRow(int zoomLevel, int rulingClass, int rowCase, double cellPixels) {
+FullPageResolvedRow FullPageLinedRow(int zoomLevel, int rulingClass, int rowCase, double cellPixels) {
   const auto index = static_cast<std::size_t>(rulingClass - 1);
   const auto column = static_cast<std::size_t>(rowCase);
-  const double cellAtFive = cellPixels * kFirstZoom / zoomLevel;
-  const ResolvedRow five = Resolve(kZoom5Rows[index][column], cellAtFive);
-  const ResolvedRow ten = Resolve(kZoom10Rows[index][column], cellAtFive * kSecondZoom / kFirstZoom);
-  if (zoomLevel == kFirstZoom) {
+  const double cellAtFive = cellPixels * kFullPageFirstZoom / zoomLevel;
+  const FullPageResolvedRow five = ResolveFullPageRow(kZoom5Rows[index][column], cellAtFive);
+  const FullPageResolvedRow ten =
+      ResolveFullPageRow(kZoom10Rows[index][column], cellAtFive * kFullPageSecondZoom / kFullPageFirstZoom);
+  if (zoomLevel == kFullPageFirstZoom) {
     return five;
   }
-  if (zoomLevel == kSecondZoom) {
+  if (zoomLevel == kFullPageSecondZoom) {
     return ten;
   }
-  constexpr double kTen = (kHighestZoom - kFirstZoom) / static_cast<double>(kSecondZoom - kFirstZoom);
-  constexpr double kFive = kTen - 1;
-  const auto extend = [&](double ResolvedRow::*value) { return kTen * (ten.*value) - kFive * (five.*value); };
-  return {extend(&ResolvedRow::Factor), extend(&ResolvedRow::Dy), extend(&ResolvedRow::TopOffset),
-          extend(&ResolvedRow::LeftShift), ten.Colour};
+  constexpr double kExtendTen = (kFullPageHighestZoom - kFullPageFirstZoom) /
+                                static_cast<double>(kFullPageSecondZoom - kFullPageFirstZoom);
+  constexpr double kExtendFive = kExtendTen - 1;
+  const auto extend = [&](double FullPageResolvedRow::*value) {
+    return kExtendTen * (ten.*value) - kExtendFive * (five.*value);
+  };
+  return {extend(&FullPageResolvedRow::Factor), extend(&FullPageResolvedRow::Dy),
+          extend(&FullPageResolvedRow::TopOffset), extend(&FullPageResolvedRow::LeftShift), ten.Colour};
 }
 
-constexpr int kCaseSquared = 0;
-constexpr int kCaseHandwriting = 1;
-constexpr int kCaseOtherFont = 2;
+constexpr int kFullPageCaseSquared = 0;
+constexpr int kFullPageCaseHandwriting = 1;
+constexpr int kFullPageCaseOtherFont = 2;
 
 // Sheets whose projection grid leaves the left 36 mm free at zoom level 5.
 bool IsIndentedProjectionSheet(const FullPageTextPage &page) {
@@ -125,15 +130,15 @@ bool IsIndentedProjectionSheet(const FullPageTextPage &page) {
 } // namespace
 
 FullPageTextPlacement PlaceFullPageText(const FullPageTextPage &page) {
-  ResolvedRow row;
-  if (page.RulingClass >= shell::RulingClassCodes::Class1 && page.RulingClass <= kLinedClasses) {
-    const int rowCase = page.PaperStyle == Paper::Squared ? kCaseSquared
-                        : page.HandwritingFont            ? kCaseHandwriting
-                                                          : kCaseOtherFont;
-    row = LinedRow(page.ZoomLevel, page.RulingClass, rowCase, page.CellPixels);
-  } else if (page.RulingClass == shell::RulingClassCodes::NormalPaper && page.ZoomLevel == kFirstZoom &&
-             IsIndentedProjectionSheet(page)) {
-    row.LeftShift = kProjectionIndentMm * page.CellPixels / kMillimetresPerCell;
+  FullPageResolvedRow row;
+  if (page.RulingClass >= shell::RulingClassCodes::Class1 && page.RulingClass <= kFullPageLinedClasses) {
+    const int rowCase = page.PaperStyle == Paper::Squared ? kFullPageCaseSquared
+                        : page.HandwritingFont            ? kFullPageCaseHandwriting
+                                                          : kFullPageCaseOtherFont;
+    row = FullPageLinedRow(page.ZoomLevel, page.RulingClass, rowCase, page.CellPixels);
+  } else if (page.RulingClass == shell::RulingClassCodes::NormalPaper &&
+             page.ZoomLevel == kFullPageFirstZoom && IsIndentedProjectionSheet(page)) {
+    row.LeftShift = kFullPageIndentMm * page.CellPixels / kFullPageMmPerCell;
   }
   const double x0 = RoundToInteger(page.SheetBorder / 2 + page.MarginLeft);
   const int lineHeight = RoundToInteger(page.SpaceHeight * row.Factor);

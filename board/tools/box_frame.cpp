@@ -20,28 +20,27 @@ namespace {
 namespace Names = shell::BoardItemNames;
 using runtime::RoundToInteger;
 
-constexpr double kMillimetresPerCell = 5;
-constexpr double kBandMillimetres = 1;
-constexpr double kInsideMillimetres = 2;
-constexpr double kInsideMillimetresBothSides = 4;
+constexpr double kFrameMmPerCell = 5;
+constexpr double kFrameBandMm = 1;
+constexpr double kFrameInsideMm = 2;
+constexpr double kFrameInsideLessMm = 4;
 
-struct FrameMeasures {
+struct BoxFrameMeasures {
   int Band, Inside, Cell;
 };
 
-FrameMeasures MeasuresOf(float cellPixels) {
-  const double mm = cellPixels / kMillimetresPerCell;
-  return {RoundToInteger(kBandMillimetres * mm), RoundToInteger(kInsideMillimetres * mm),
-          RoundToInteger(cellPixels)};
+BoxFrameMeasures BoxFrameMeasuresOf(float cellPixels) {
+  const double mm = cellPixels / kFrameMmPerCell;
+  return {RoundToInteger(kFrameBandMm * mm), RoundToInteger(kFrameInsideMm * mm), RoundToInteger(cellPixels)};
 }
 
 } // namespace
 
 BoxFrameLayout FrameOfSize(int width, int height, float cellPixels) {
-  const double mm = cellPixels / kMillimetresPerCell;
-  const FrameMeasures m = MeasuresOf(cellPixels);
-  const int bandLess = RoundToInteger(2 * kBandMillimetres * mm);
-  const int insideLess = RoundToInteger(kInsideMillimetresBothSides * mm);
+  const double mm = cellPixels / kFrameMmPerCell;
+  const BoxFrameMeasures m = BoxFrameMeasuresOf(cellPixels);
+  const int bandLess = RoundToInteger(2 * kFrameBandMm * mm);
+  const int insideLess = RoundToInteger(kFrameInsideLessMm * mm);
   return {width,
           height,
           {{
@@ -91,7 +90,7 @@ void RebuildBoxFrameImage() {
   rebuilt.HomeX = homeX;
   rebuilt.HomeY = homeY;
   if (rebuilt.Name == Names::TextBox && runtime::IsControlValid(shell::ControlNumbers::BoardTextEditor)) {
-    const int inside = RoundToInteger(kInsideMillimetresBothSides * cellPixels / kMillimetresPerCell);
+    const int inside = RoundToInteger(kFrameInsideLessMm * cellPixels / kFrameMmPerCell);
     runtime::SetControlBounds(shell::ControlNumbers::BoardTextEditor, runtime::kKeepCoordinate,
                               runtime::kKeepCoordinate, width - inside, height - inside);
   }

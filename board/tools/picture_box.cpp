@@ -54,46 +54,46 @@ using toolcontrols::Enable;
 using toolcontrols::SetState;
 using toolcontrols::Show;
 
-constexpr qint64 kPressed = 1;
-constexpr qint64 kReleased = 0;
-constexpr int kIconField = 0;
-constexpr int kAlphaTest = 1;
-constexpr float kStartCellsWide = 6;
-constexpr float kStartCellsHigh = 4;
-constexpr int kStartX = 50; // the new frame's place on the canvas
-constexpr int kStartY = 50;
-constexpr double kMillimetresPerCell = 5;
-constexpr double kInsideMillimetres = 2;     // from the frame's corner to its inside
-constexpr double kInsideLessMillimetres = 4; // the inside is this much smaller than the frame
-constexpr double kHalf = 2;
-constexpr runtime::Colour kEmptyPicture = 0x00FFFFFFu;
+constexpr qint64 kPictureButtonPressed = 1;
+constexpr qint64 kCursorButtonReleased = 0;
+constexpr int kPictureStatusField = 0;
+constexpr int kPictureFrameAlphaTest = 1;
+constexpr float kPictureFrameCellsWide = 6;
+constexpr float kPictureFrameCellsHigh = 4;
+constexpr int kPictureFrameStartX = 50; // the new frame's place on the canvas
+constexpr int kPictureFrameStartY = 50;
+constexpr double kPictureBoxMmPerCell = 5;
+constexpr double kPictureInsideMm = 2;     // from the frame's corner to its inside
+constexpr double kPictureInsideLessMm = 4; // the inside is this much smaller than the frame
+constexpr double kPictureHalf = 2;
+constexpr runtime::Colour kEmptyBoxPicture = 0x00FFFFFFu;
 
-const QString kFallbackStoredName = QStringLiteral("Bild.png");
+const QString kFallbackPictureName = QStringLiteral("Bild.png");
 
 // The controls of the object-control window the picture box shows and enables.
-constexpr std::array kShownStepControls{C::StepMoveLeft,  C::StepMoveUp,     C::StepMoveDown,
-                                        C::StepMoveRight, C::StepLabel,      C::StepThirtyButton,
-                                        C::StepOneButton, C::StepWidthLabel, C::StepSpin};
-constexpr std::array kStepReplayButtons{C::PreviousStepButton, C::FirstStepButton, C::NextStepButton,
-                                        C::LastStepButton};
+constexpr std::array kPictureBoxStepControls{C::StepMoveLeft,  C::StepMoveUp,     C::StepMoveDown,
+                                             C::StepMoveRight, C::StepLabel,      C::StepThirtyButton,
+                                             C::StepOneButton, C::StepWidthLabel, C::StepSpin};
+constexpr std::array kPictureBoxReplayButtons{C::PreviousStepButton, C::FirstStepButton, C::NextStepButton,
+                                              C::LastStepButton};
 
-double Millimetre() {
-  return Globals.CellPixels / kMillimetresPerCell;
+double PictureBoxMillimetre() {
+  return Globals.CellPixels / kPictureBoxMmPerCell;
 }
 
-bool IsScriptPage() {
+bool IsPictureOnScriptPage() {
   return Globals.DocumentType == shell::DocumentTypeCodes::Script;
 }
 
-void DisposeIfValid(int image) {
+void DisposePictureIfValid(int image) {
   if (runtime::IsImageValid(image)) {
     runtime::DisposeImage(image);
   }
 }
 
 void FreeBoxPictures() {
-  DisposeIfValid(Images::BoxPicture);
-  DisposeIfValid(Images::BoxPictureScaled);
+  DisposePictureIfValid(Images::BoxPicture);
+  DisposePictureIfValid(Images::BoxPictureScaled);
 }
 
 // Removes the first picture box frame from the board, with its picture.
@@ -103,7 +103,7 @@ void RemovePictureFrame() {
   if (frame == sprites.end()) {
     return;
   }
-  DisposeIfValid(frame->Image);
+  DisposePictureIfValid(frame->Image);
   sprites.cursor() = frame;
   runtime::DeleteCurrentElement(sprites);
 }
@@ -118,7 +118,7 @@ void AddPictureFrame(const BoxFrameLayout &layout, int x, int y) {
   const int image = MakeBoxFrameImage(layout);
   if (image != 0) {
     runtime::StepToLastElement(shell::BoardSprites);
-    AddBoardSprite(shell::BoardSprites, Names::PictureBox, x, y, image, kAlphaTest);
+    AddBoardSprite(shell::BoardSprites, Names::PictureBox, x, y, image, kPictureFrameAlphaTest);
   }
 }
 
@@ -128,7 +128,7 @@ void MakeEmptyBoxPictures(int width, int height) {
     return;
   }
   QImage empty(width, height, QImage::Format_ARGB32);
-  empty.fill(runtime::ColourToQRgb(kEmptyPicture));
+  empty.fill(runtime::ColourToQRgb(kEmptyBoxPicture));
   runtime::StoreImage(Images::BoxPicture, empty, runtime::kImageDepth32);
   runtime::StoreImage(Images::BoxPictureScaled, empty, runtime::kImageDepth32);
   Globals.PictureBoxSourceWidth = 0;
@@ -137,7 +137,7 @@ void MakeEmptyBoxPictures(int width, int height) {
 
 // The inside of the frame, where the picture is shown.
 QSize FrameInside(const shell::BoardSprite &frame) {
-  const double less = kInsideLessMillimetres * Millimetre();
+  const double less = kPictureInsideLessMm * PictureBoxMillimetre();
   return {RoundToInteger(frame.Width - less), RoundToInteger(frame.Height - less)};
 }
 
@@ -157,13 +157,13 @@ bool BoxHoldsPicture() {
          runtime::IsImageValid(Images::BoxPicture) && runtime::IsImageValid(Images::BoxPictureScaled);
 }
 
-const shell::DrawingObject *FindObject(std::int32_t id) {
+const shell::DrawingObject *FindPictureRecord(std::int32_t id) {
   const auto &items = shell::ObjectList.items();
   const auto found = std::ranges::find_if(items, [id](const shell::DrawingObject &o) { return o.Id == id; });
   return found == items.end() ? nullptr : &*found;
 }
 
-QString CleanAbsolute(const QString &path) {
+QString CleanAbsolutePath(const QString &path) {
   return QDir::cleanPath(QDir(QDir::currentPath()).absoluteFilePath(runtime::NormaliseSeparators(path)));
 }
 
@@ -177,7 +177,7 @@ bool IsPictureNameTaken(const QString &name, const QString &source, const shell:
     return false;
   }
   const bool own = (replaced != nullptr && StoredPictureName(replaced->Text) == name) ||
-                   CleanAbsolute(source) == CleanAbsolute(path);
+                   CleanAbsolutePath(source) == CleanAbsolutePath(path);
   if (!own) {
     return true;
   }
@@ -204,16 +204,16 @@ bool SaveResampledPicture(QSize size, const QString &path) {
 void TakeMarkersFromPicture(const shell::BoardSprite &frame, const shell::DrawingObject &record) {
   const float zoom = static_cast<float>(std::max(Globals.ZoomFactor, 1));
   const float border = Globals.SheetBorder;
-  MarkerFrom.X =
-      static_cast<float>(RoundToInteger((Globals.SheetWidth - 2 * border - frame.Width * zoom) / kHalf +
-                                        border / kHalf + border) /
-                         zoom);
+  MarkerFrom.X = static_cast<float>(
+      RoundToInteger((Globals.SheetWidth - 2 * border - frame.Width * zoom) / kPictureHalf +
+                     border / kPictureHalf + border) /
+      zoom);
   MarkerFrom.Y = record.Y1;
   MarkerTo.X = frame.Width / zoom;
   MarkerTo.Y = static_cast<float>(runtime::GetImageHeight(Images::BoxPictureScaled)) / zoom;
 }
 
-void ShowToolControls() {
+void ShowPictureBoxControls() {
   Globals.WorkMode = M::PictureBox;
   Globals.ActiveSpriteName.clear();
   shell::EnableCommonMenuItems();
@@ -226,10 +226,10 @@ void ShowToolControls() {
   if (runtime::IsWindowValid(W::Main)) {
     runtime::ActivateAppWindow(W::Main);
   }
-  for (const int control : kShownStepControls) {
+  for (const int control : kPictureBoxStepControls) {
     Show(control);
   }
-  for (const int control : kStepReplayButtons) {
+  for (const int control : kPictureBoxReplayButtons) {
     Enable(control);
   }
   Globals.QuickRedraw = 1;
@@ -250,12 +250,12 @@ QString PictureFolderFile(const QString &text) {
 void StartPictureBoxTool() {
   shell::RestrictMenusForTool();
   if (IsToolInUse(M::PictureBox)) {
-    SetState(C::PictureBoxButton, kPressed);
+    SetState(C::PictureBoxButton, kPictureButtonPressed);
     help::ShowHelpPageOf(help::HelpPlace::PictureBoxTool);
     return;
   }
-  if (IsScriptPage()) {
-    SetState(C::SelectionButton, kReleased);
+  if (IsPictureOnScriptPage()) {
+    SetState(C::SelectionButton, kCursorButtonReleased);
     shell::HideStepMoveControls();
     Show(C::MoveToLastClickButton, false);
     Show(C::StepMovePad, false);
@@ -271,22 +271,22 @@ void StartPictureBoxTool() {
     Globals.ToolStepUndo = 1;
     SelectToolButton(C::PictureBoxButton);
   }
-  ShowToolControls();
+  ShowPictureBoxControls();
   FreeBoxPictures();
   RemovePictureFrame();
   Globals.PictureBoxFilePath.clear();
   Globals.PictureBoxFileName.clear();
   const float cell = Globals.CellPixels;
-  const BoxFrameLayout frame =
-      FrameOfSize(RoundToInteger(kStartCellsWide * cell), RoundToInteger(kStartCellsHigh * cell), cell);
-  AddPictureFrame(frame, kStartX, kStartY);
-  const int less = RoundToInteger(kInsideLessMillimetres * Millimetre());
+  const BoxFrameLayout frame = FrameOfSize(RoundToInteger(kPictureFrameCellsWide * cell),
+                                           RoundToInteger(kPictureFrameCellsHigh * cell), cell);
+  AddPictureFrame(frame, kPictureFrameStartX, kPictureFrameStartY);
+  const int less = RoundToInteger(kPictureInsideLessMm * PictureBoxMillimetre());
   MakeEmptyBoxPictures(frame.Width - less, frame.Height - less);
   Globals.ActiveSpriteName = Names::PictureBox.toString();
   Show(C::PictureBoxPanel);
   RedrawBoardQuickly();
   if (runtime::IsControlValid(C::StatusBar)) {
-    runtime::SetStatusFieldImage(C::StatusBar, kIconField, Images::PictureBox);
+    runtime::SetStatusFieldImage(C::StatusBar, kPictureStatusField, Images::PictureBox);
   }
   help::ShowHelpPageOf(help::HelpPlace::PictureBoxTool);
 }
@@ -309,7 +309,7 @@ bool TakePictureIntoBox(const QString &path) {
 }
 
 void EditPictureBox(std::int32_t id) {
-  const shell::DrawingObject *object = FindObject(id);
+  const shell::DrawingObject *object = FindPictureRecord(id);
   if (object == nullptr || object->Kind != shell::ObjectKindCodes::Picture) {
     return;
   }
@@ -329,8 +329,8 @@ void EditPictureBox(std::int32_t id) {
   }
   // The frame's inside covers the picture exactly, so that a commit without changes keeps
   // its place and size.
-  const int inset = RoundToInteger(kInsideMillimetres * Millimetre());
-  const int less = RoundToInteger(kInsideLessMillimetres * Millimetre());
+  const int inset = RoundToInteger(kPictureInsideMm * PictureBoxMillimetre());
+  const int less = RoundToInteger(kPictureInsideLessMm * PictureBoxMillimetre());
   AddPictureFrame(FrameOfSize(shown.width() + less, shown.height() + less, Globals.CellPixels),
                   RoundToInteger(x) - inset, RoundToInteger(y) - inset);
   Globals.ActiveSpriteName = Names::PictureBox.toString();
@@ -341,7 +341,7 @@ void EditPictureBox(std::int32_t id) {
   if (!path.isEmpty() && TakePictureIntoBox(path)) {
     ScaleBoxPicture(shown);
   }
-  if (IsScriptPage()) {
+  if (IsPictureOnScriptPage()) {
     RedrawBoardQuickly();
   } else {
     RefreshBoardFull();
@@ -358,13 +358,13 @@ void CommitPictureBox() {
   const QString source = runtime::IsControlValid(C::PictureFileField)
                              ? runtime::GetControlText(C::PictureFileField)
                              : Globals.PictureBoxFilePath;
-  const shell::DrawingObject *replaced = FindObject(Globals.MovedObjectId);
+  const shell::DrawingObject *replaced = FindPictureRecord(Globals.MovedObjectId);
   if (replaced != nullptr && replaced->Kind != shell::ObjectKindCodes::Picture) {
     replaced = nullptr;
   }
   QString wanted = StoredPictureName(source);
   if (wanted.isEmpty()) {
-    wanted = kFallbackStoredName;
+    wanted = kFallbackPictureName;
   }
   const QString name = FreePictureFileName(
       wanted, [&](const QString &candidate) { return IsPictureNameTaken(candidate, source, replaced); });

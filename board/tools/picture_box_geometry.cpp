@@ -7,11 +7,11 @@ namespace board {
 
 namespace {
 
-const QString kStoredSuffix = QStringLiteral(".png");
-constexpr int kFirstRepeat = 2;
-constexpr double kMillimetresPerCell = 5;
-constexpr double kInsetMillimetres = 2;
-constexpr double kFileResolution = 4; // file pixels per board pixel at zoom factor 1
+const QString kStoredPictureSuffix = QStringLiteral(".png");
+constexpr int kFirstPictureRepeat = 2;
+constexpr double kGeometryMmPerCell = 5;
+constexpr double kPictureFrameInsetMm = 2;
+constexpr double kStoredPictureResolution = 4; // file pixels per board pixel at zoom factor 1
 
 } // namespace
 
@@ -23,28 +23,28 @@ QString StoredPictureName(const QString &text) {
     base.truncate(dot);
   }
   const QString stem = runtime::MakeSafeFileName(base);
-  return stem.isEmpty() ? QString() : stem + kStoredSuffix;
+  return stem.isEmpty() ? QString() : stem + kStoredPictureSuffix;
 }
 
 QString FreePictureFileName(const QString &wanted, const std::function<bool(const QString &)> &isTaken) {
-  const QString stem = wanted.chopped(kStoredSuffix.size());
+  const QString stem = wanted.chopped(kStoredPictureSuffix.size());
   QString name = wanted;
-  for (int repeat = kFirstRepeat; isTaken(name); ++repeat) {
-    name = stem + u'_' + QString::number(repeat) + kStoredSuffix;
+  for (int repeat = kFirstPictureRepeat; isTaken(name); ++repeat) {
+    name = stem + u'_' + QString::number(repeat) + kStoredPictureSuffix;
   }
   return name;
 }
 
 StoredPictureMeasures MeasurePictureCommit(const PictureFrame &frame, QSize shown, float cellPixels,
                                            int zoomFactor) {
-  const double mm = cellPixels / kMillimetresPerCell;
+  const double mm = cellPixels / kGeometryMmPerCell;
   const double zoom = zoomFactor > 0 ? zoomFactor : 1;
-  const double insideWidth = frame.Width - 2 * kInsetMillimetres * mm;
-  const double insideHeight = frame.Height - 2 * kInsetMillimetres * mm;
-  return {QSize(runtime::RoundToInteger(insideWidth * kFileResolution / zoom),
-                runtime::RoundToInteger(insideHeight * kFileResolution / zoom)),
-          static_cast<float>((frame.X + kInsetMillimetres * mm) / zoom),
-          static_cast<float>((frame.Y + kInsetMillimetres * mm) / zoom),
+  const double insideWidth = frame.Width - 2 * kPictureFrameInsetMm * mm;
+  const double insideHeight = frame.Height - 2 * kPictureFrameInsetMm * mm;
+  return {QSize(runtime::RoundToInteger(insideWidth * kStoredPictureResolution / zoom),
+                runtime::RoundToInteger(insideHeight * kStoredPictureResolution / zoom)),
+          static_cast<float>((frame.X + kPictureFrameInsetMm * mm) / zoom),
+          static_cast<float>((frame.Y + kPictureFrameInsetMm * mm) / zoom),
           static_cast<float>(shown.width() / zoom), static_cast<float>(shown.height() / zoom)};
 }
 

@@ -13,7 +13,7 @@ using scenariotest::ProgramScenario;
 using scenariotest::RunResult;
 namespace K = shell::ObjectKindCodes;
 
-QByteArray PngOf(QSize size, QRgb fill) {
+QByteArray ScenarioPictureFile(QSize size, QRgb fill) {
   QImage picture(size, QImage::Format_RGB32);
   picture.fill(fill);
   QByteArray bytes;
@@ -26,8 +26,10 @@ QByteArray PngOf(QSize size, QRgb fill) {
 class PictureBoxScenario : public ProgramScenario {};
 
 TEST_F(PictureBoxScenario, TwoPicturesOfOneNameArePlacedResizedAndStoredInFilesOfTheirOwn) {
-  temp_.write(QStringLiteral("Brettolo/fixtures/bild.png"), PngOf({160, 100}, qRgb(30, 160, 60)));
-  temp_.write(QStringLiteral("Brettolo/fixtures2/bild.png"), PngOf({100, 160}, qRgb(200, 80, 20)));
+  temp_.write(QStringLiteral("Brettolo/fixtures/bild.png"),
+              ScenarioPictureFile({160, 100}, qRgb(30, 160, 60)));
+  temp_.write(QStringLiteral("Brettolo/fixtures2/bild.png"),
+              ScenarioPictureFile({100, 160}, qRgb(200, 80, 20)));
   const QString snapshot = SnapshotPath(QStringLiteral("picture"));
   const RunResult run = RunOnQuer(QStringLiteral("button 451\n"
                                                  "button 21\n"
@@ -66,6 +68,39 @@ TEST_F(PictureBoxScenario, TwoPicturesOfOneNameArePlacedResizedAndStoredInFilesO
   ASSERT_EQ(both.size(), 2u) << ReadProgramFile(QStringLiteral("pictures.txt")).toStdString();
   EXPECT_EQ(std::set<QString>({both[0].Text(), both[1].Text()}),
             std::set<QString>({QStringLiteral("bild.png"), QStringLiteral("bild_2.png")}));
+}
+
+// A worksheet whose picture file is missing shows the picture as a black rectangle of its size.
+TEST_F(PictureBoxScenario, APictureWhoseFileIsMissingIsABlackRectangle) {
+  scenariotest::ScenarioAssignment quer = scenariotest::QuerAssignment();
+  shell::DrawingObject picture;
+  picture.Kind = K::Picture;
+  picture.X1 = 200;
+  picture.Y1 = 200;
+  picture.X2 = 120;
+  picture.Y2 = 80;
+  picture.Text = QStringLiteral("fehlt.png");
+  quer.Objects.push_back(picture);
+  RecordStorageFolder();
+  WritePersonalData();
+  WriteAssignment(QStringLiteral("Quer"), quer);
+  const QString snapshot = SnapshotPath(QStringLiteral("missing-picture"));
+  const RunResult run = Run(QStringLiteral("menu 33\n"
+                                           "answer file work/Quer.smzp\n"
+                                           "snap canvas %1\n"
+                                           "quit\n"
+                                           "answer no\n")
+                                .arg(snapshot));
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  const QImage canvas(snapshot);
+  ASSERT_FALSE(canvas.isNull());
+  // At zoom level 5 a stored point is its canvas pixel.
+  for (const QPoint inside : {QPoint(200, 200), QPoint(319, 279), QPoint(260, 240)}) {
+    EXPECT_EQ(canvas.pixel(inside), qRgb(0, 0, 0)) << inside.x() << ", " << inside.y();
+  }
+  for (const QPoint outside : {QPoint(320, 240), QPoint(260, 280)}) {
+    EXPECT_NE(canvas.pixel(outside), qRgb(0, 0, 0)) << outside.x() << ", " << outside.y();
+  }
 }
 
 } // namespace

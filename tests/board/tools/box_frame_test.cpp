@@ -13,10 +13,10 @@ namespace {
 namespace Names = shell::BoardItemNames;
 using boardtest::BoardTest;
 
-constexpr QRgb kOutside = runtime::ColourToQRgb(board::kFrameOutside);
-constexpr QRgb kBand = runtime::ColourToQRgb(board::kFrameBand);
-constexpr QRgb kInside = runtime::ColourToQRgb(board::kFrameInside);
-constexpr QRgb kHandle = runtime::ColourToQRgb(board::kFrameHandle);
+constexpr QRgb kFramePixelOutside = runtime::ColourToQRgb(board::kFrameOutside);
+constexpr QRgb kFramePixelBand = runtime::ColourToQRgb(board::kFrameBand);
+constexpr QRgb kFramePixelInside = runtime::ColourToQRgb(board::kFrameInside);
+constexpr QRgb kFramePixelHandle = runtime::ColourToQRgb(board::kFrameHandle);
 
 class BoxFrame : public BoardTest {};
 
@@ -33,7 +33,7 @@ TEST_F(BoxFrame, TheFramePictureIsDrawnAnewAtTheFramesSizeWithItsBandsAndHandle)
     SCOPED_TRACE(c.Name.toString().toStdString());
     auto &g = shell::Globals;
     g.CellPixels = 15.0F * static_cast<float>(c.Zoom) / 5; // the cells of a 96-dpi screen
-    const int m = static_cast<int>(g.CellPixels / 5); // 3 px at zoom 5, 6 at zoom 10
+    const int m = static_cast<int>(g.CellPixels / 5);      // 3 px at zoom 5, 6 at zoom 10
     const int cell = static_cast<int>(g.CellPixels);
     runtime::CreateEditorControl(shell::ControlNumbers::BoardTextEditor, 0, 0, 10, 10);
     g.ActiveSpriteName = c.Name.toString();
@@ -61,18 +61,18 @@ TEST_F(BoxFrame, TheFramePictureIsDrawnAnewAtTheFramesSizeWithItsBandsAndHandle)
       QPoint At;
       QRgb Colour;
     } probes[] = {
-        {{0, 0}, kOutside},
-        {{m - 1, h / 2}, kOutside},
-        {{w - 1, h / 2}, kOutside},
-        {{m, m}, kBand},
-        {{2 * m - 1, h / 2}, kBand},
-        {{w / 2, h - m - 1}, kBand},
-        {{2 * m, 2 * m}, kInside},
-        {{w / 2, h / 2}, kInside},
-        {{w - 2 * m - 1, 2 * m}, kInside},
-        {{w - cell, h - cell}, kHandle},
-        {{w - 1, h - 1}, kHandle},
-        {{w - cell - 1, h - cell - 1}, kInside},
+        {{0, 0}, kFramePixelOutside},
+        {{m - 1, h / 2}, kFramePixelOutside},
+        {{w - 1, h / 2}, kFramePixelOutside},
+        {{m, m}, kFramePixelBand},
+        {{2 * m - 1, h / 2}, kFramePixelBand},
+        {{w / 2, h - m - 1}, kFramePixelBand},
+        {{2 * m, 2 * m}, kFramePixelInside},
+        {{w / 2, h / 2}, kFramePixelInside},
+        {{w - 2 * m - 1, 2 * m}, kFramePixelInside},
+        {{w - cell, h - cell}, kFramePixelHandle},
+        {{w - 1, h - 1}, kFramePixelHandle},
+        {{w - cell - 1, h - cell - 1}, kFramePixelInside},
     };
     for (const auto &probe : probes) {
       EXPECT_EQ(picture.pixel(probe.At), probe.Colour) << probe.At.x() << ", " << probe.At.y();

@@ -33,10 +33,10 @@ using boardtest::ToolFrameTest;
 using shell::DrawingObject;
 using shell::Globals;
 
-constexpr QRgb kSourceGreen = 0xFF00C000u;
-constexpr QRgb kPlaceholder = 0xFF000000u;
+constexpr QRgb kPictureGreen = 0xFF00C000u;
+constexpr QRgb kMissingPicturePixel = 0xFF000000u;
 
-QByteArray PngOf(QSize size, QRgb fill) {
+QByteArray SolidPictureFile(QSize size, QRgb fill) {
   QImage picture(size, QImage::Format_RGB32);
   picture.fill(fill);
   QByteArray bytes;
@@ -74,7 +74,7 @@ public:
 
   // A source picture outside the picture folder.
   QString Source(const QString &name, QSize size = {40, 20}) const {
-    return folder_.write(name, PngOf(size, kSourceGreen));
+    return folder_.write(name, SolidPictureFile(size, kPictureGreen));
   }
 
   // Starts the box afresh, takes the picture in and commits; the new record, or null.
@@ -167,7 +167,7 @@ TEST_F(PictureBox, StoredPicturesGetFreeNamesAndAReopenedPictureKeepsItsOwn) {
   commit(Source(QStringLiteral("b/foto.jpg")));
   // A clipboard picture is saved in the picture folder under its free name when pasted.
   const QString pasted =
-      folder_.write(QStringLiteral("Bilder/Bild_1700000000.png"), PngOf({30, 30}, kSourceGreen));
+      folder_.write(QStringLiteral("Bilder/Bild_1700000000.png"), SolidPictureFile({30, 30}, kPictureGreen));
   commit(pasted);
   commit(Source(QStringLiteral("a|b.jpg")));
   EXPECT_EQ(names, (std::vector<QString>{"foto.png", "foto_2.png", "Bild_1700000000.png", "ab.png"}));
@@ -206,13 +206,14 @@ TEST_F(PictureBox, ACommitThatCannotStoreAPictureAddsNothing) {
        [](PictureBox &t) {
          ASSERT_TRUE(board::TakePictureIntoBox(t.Source(QStringLiteral("foto.jpg"))));
          runtime::SetControlText(C::PictureFileField, t.folder_.file("foto.jpg"));
-         Globals.PictureFolder = t.folder_.write(QStringLiteral("eine_datei"), "x") + QStringLiteral("/Bilder");
+         Globals.PictureFolder =
+             t.folder_.write(QStringLiteral("eine_datei"), "x") + QStringLiteral("/Bilder");
        },
        "Speichern: speichern fehlgeschlagen: "},
       {"a damaged source",
        [](PictureBox &t) {
          const QString damaged =
-             t.folder_.write(QStringLiteral("kaputt.png"), PngOf({9, 9}, kSourceGreen).left(30));
+             t.folder_.write(QStringLiteral("kaputt.png"), SolidPictureFile({9, 9}, kPictureGreen).left(30));
          EXPECT_FALSE(board::TakePictureIntoBox(damaged));
        },
        "Bild speichern: Kein Bild vorhanden, daher Abbruch"},
@@ -236,14 +237,15 @@ TEST_F(PictureBox, ACommitThatCannotStoreAPictureAddsNothing) {
 
 TEST_F(PictureBox, AReopenedPictureOpensOnlyThePictureFoldersFile) {
   // The record names a file beside the picture folder; one of its name lies there too.
-  folder_.write(QStringLiteral("geheim.png"), PngOf({10, 10}, kSourceGreen));
+  folder_.write(QStringLiteral("geheim.png"), SolidPictureFile({10, 10}, kPictureGreen));
   DrawingObject &record = Add(K::Picture, 20, 20, 40, 20);
   record.GroupId = record.Id;
   for (const char *text : {"..\\..\\geheim.png", "../geheim.png"}) {
     record.Text = QString::fromUtf8(text);
     board::EditPictureBox(record.Id);
     EXPECT_EQ(Globals.PictureBoxSourceWidth, 0) << text;
-    EXPECT_EQ(runtime::GetControlText(C::PictureFileField), Globals.PictureFolder + QStringLiteral("/geheim.png"));
+    EXPECT_EQ(runtime::GetControlText(C::PictureFileField),
+              Globals.PictureFolder + QStringLiteral("/geheim.png"));
     ASSERT_NE(Frame(), nullptr);
     EXPECT_EQ(QRectF(Frame()->X, Frame()->Y, Frame()->Width, Frame()->Height),
               QRectF(14, 14, 40 + 12, 20 + 12))
@@ -318,16 +320,18 @@ public:
 };
 
 TEST_F(PictureDrawing, APictureIsDrawnFromThePictureFolderAndOtherwiseAsABlackRectangle) {
-  folder_.write(QStringLiteral("Bilder/wiese.png"), PngOf({40, 20}, kSourceGreen));
-  folder_.write(QStringLiteral("secret.png"), PngOf({40, 20}, 0xFFFFFF00u));
+  folder_.write(QStringLiteral("Bilder/wiese.png"), SolidPictureFile({40, 20}, kPictureGreen));
+  folder_.write(QStringLiteral("secret.png"), SolidPictureFile({40, 20}, 0xFFFFFF00u));
   struct Case {
     const char *Text;
     QRgb Inside;
   };
   const Case cases[] = {
-      {"wiese.png", kSourceGreen},     {"C:\\Eigene\\wiese.jpg", kSourceGreen},
-      {"fehlt.png", kPlaceholder},     {"..\\..\\secret.png", kPlaceholder},
-      {"../secret.png", kPlaceholder},
+      {"wiese.png", kPictureGreen},
+      {"C:\\Eigene\\wiese.jpg", kPictureGreen},
+      {"fehlt.png", kMissingPicturePixel},
+      {"..\\..\\secret.png", kMissingPicturePixel},
+      {"../secret.png", kMissingPicturePixel},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Text);
@@ -339,12 +343,12 @@ TEST_F(PictureDrawing, APictureIsDrawnFromThePictureFolderAndOtherwiseAsABlackRe
     EXPECT_EQ(Pixel(59, 55), c.Inside);
     EXPECT_EQ(Pixel(60, 50), boardtest::kPaper);
     EXPECT_EQ(Pixel(50, 56), boardtest::kPaper);
-    EXPECT_EQ(Pixel(75, 75), kPlaceholder);
+    EXPECT_EQ(Pixel(75, 75), kMissingPicturePixel);
   }
 }
 
 TEST_F(PictureDrawing, AFullRenderLeavesTheBoxPicturesAlone) {
-  folder_.write(QStringLiteral("Bilder/wiese.png"), PngOf({40, 20}, kSourceGreen));
+  folder_.write(QStringLiteral("Bilder/wiese.png"), SolidPictureFile({40, 20}, kPictureGreen));
   AddPicture(QStringLiteral("wiese.png"), 10, 10, 20, 10);
   AddPicture(QStringLiteral("fehlt.png"), 40, 10, 20, 10);
   board::StartPictureBoxTool();
@@ -357,13 +361,13 @@ TEST_F(PictureDrawing, AFullRenderLeavesTheBoxPicturesAlone) {
 }
 
 TEST_F(PictureDrawing, HiddenPicturesStayOnScriptPages) {
-  folder_.write(QStringLiteral("Bilder/wiese.png"), PngOf({40, 20}, kSourceGreen));
+  folder_.write(QStringLiteral("Bilder/wiese.png"), SolidPictureFile({40, 20}, kPictureGreen));
   AddPicture(QStringLiteral("wiese.png"), 40, 40, 20, 10);
   Check(shell::ItemNumbers::HidePictures);
   for (const int type : {shell::DocumentTypeCodes::A4Landscape, shell::DocumentTypeCodes::Script}) {
     Globals.DocumentType = type;
     DrawRecords();
-    EXPECT_EQ(Pixel(45, 45), type == shell::DocumentTypeCodes::Script ? kSourceGreen : boardtest::kPaper)
+    EXPECT_EQ(Pixel(45, 45), type == shell::DocumentTypeCodes::Script ? kPictureGreen : boardtest::kPaper)
         << type;
   }
 }
