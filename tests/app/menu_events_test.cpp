@@ -258,7 +258,10 @@ std::vector<ItemCase> LayerAndScriptCases() {
   }
   cases.push_back({"script picture",
                    Items::ScriptPicture,
-                   [] { Globals.MovedObjectId = 7; },
+                   [] {
+                     Globals.DocumentType = shell::DocumentTypeCodes::Script;
+                     Globals.MovedObjectId = 7;
+                   },
                    {},
                    [] {
                      EXPECT_EQ(Globals.WorkMode, Modes::PictureBox);

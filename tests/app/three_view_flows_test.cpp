@@ -257,8 +257,9 @@ TEST_F(ThreeViewFlows, JetztZeichnenStoresThePagesSetUpAndOpensTheSheet) {
       EXPECT_EQ(record.X3, Globals.MitreLineExtent);
     }
   }
-  EXPECT_EQ(kinds,
-            (std::vector<int>{K::SheetSetupTitle, K::SheetSetupDate, K::SheetSetupScale, K::SheetSetupUnit}));
+  // The page's empty full-page text (a head and one line) comes first.
+  EXPECT_EQ(kinds, (std::vector<int>{K::FullPageText, K::FullPageText, K::SheetSetupTitle, K::SheetSetupDate,
+                                     K::SheetSetupScale, K::SheetSetupUnit}));
 }
 
 // A new sheet gets its empty full-page text when its set-up is confirmed; a sheet already
@@ -277,7 +278,9 @@ TEST_F(ThreeViewFlows, ConfirmingANewSheetsSetUpGivesItsEmptyFullPageText) {
         texts.push_back(record.Id == record.GroupId ? QStringLiteral("head") : record.Text);
       }
     }
-    EXPECT_EQ(texts, newSheet ? std::vector<QString>{"head", ""} : std::vector<QString>{});
+    const std::vector<QString> expected =
+        newSheet ? std::vector<QString>{"head", ""} : std::vector<QString>{};
+    EXPECT_EQ(texts, expected);
   }
 }
 
