@@ -563,8 +563,10 @@ void DrawCalcBoxEntryFeedback(BoardSpriteList &sprites) {
   DrawCalcBoxFeedback(sprites);
 }
 
+// The picture, then the frame over it, whose handle stays in sight on a picture.
 void DrawPictureBoxEntryFeedback(BoardSpriteList &sprites) {
   DrawPictureBoxFeedback(sprites);
+  DrawShownSprites(sprites);
 }
 
 void DrawActionBoxEntryFeedback(BoardSpriteList &sprites) {

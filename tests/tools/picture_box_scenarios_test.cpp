@@ -31,9 +31,11 @@ TEST_F(PictureBoxScenario, TwoPicturesOfOneNameArePlacedResizedAndStoredInFilesO
   temp_.write(QStringLiteral("Brettolo/fixtures2/bild.png"),
               ScenarioPictureFile({100, 160}, qRgb(200, 80, 20)));
   const QString snapshot = SnapshotPath(QStringLiteral("picture"));
+  const QString frameSnapshot = SnapshotPath(QStringLiteral("picture-frame"));
   const RunResult run = RunOnQuer(QStringLiteral("button 451\n"
                                                  "button 21\n"
                                                  "answer file fixtures/bild.png\n"
+                                                 "snap canvas %2\n"
                                                  "canvas down 135 105\n"
                                                  "canvas move 300 200\n"
                                                  "canvas up 300 200\n"
@@ -47,7 +49,7 @@ TEST_F(PictureBoxScenario, TwoPicturesOfOneNameArePlacedResizedAndStoredInFilesO
                                                  "dump objects pictures.txt\n"
                                                  "quit\n"
                                                  "answer no\n")
-                                      .arg(snapshot));
+                                      .arg(snapshot, frameSnapshot));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
   const auto pictures = [](const std::vector<scenariotest::DumpedObject> &objects) {
     std::vector<scenariotest::DumpedObject> found;
