@@ -77,7 +77,12 @@ void DrawPictureObject(const shell::DrawingObject &object, const DrawStyle &styl
     runtime::DrawBox(x, y, size.width(), size.height(), kMissingPictureColour);
     return;
   }
+  // A picture without alpha covers what lies under it: copied, not blended.
+  if (!picture.hasAlphaChannel()) {
+    runtime::SetDrawingMode(runtime::DrawingModeDefault);
+  }
   runtime::DrawImageAt(&picture, x, y);
+  runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
 }
 
 void DrawMoneyPieceObject(const shell::DrawingObject & /*object*/, const DrawStyle & /*style*/) {
