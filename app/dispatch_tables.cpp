@@ -13,6 +13,7 @@
 #include "app/ruler_rows.h"
 #include "app/series_rows.h"
 #include "app/settings_item_rows.h"
+#include "app/setup_window_controls.h"
 #include "app/step_move_rows.h"
 #include "app/tool_bar_rows.h"
 #include "app/tool_button_rows.h"
@@ -23,7 +24,6 @@
 #include "help/help_pane.h"
 #include "runtime/external_programs.h"
 #include "sheets/scale_calculator.h"
-#include "sheets/sheet_properties_window.h"
 #include "shell/about_panel.h"
 #include "shell/numbers.h"
 #include "shell/settings_window.h"
@@ -70,7 +70,7 @@ constexpr std::array kCloseRequestHandlers{
     NumberedHandler{Windows::Main, QuitByCloseBox},
     NumberedHandler{Windows::PersonalSettings, ClosePersonalSettings},
     NumberedHandler{Windows::AssignmentData, CloseAssignmentData},
-    NumberedHandler{Windows::SheetProperties, sheets::CloseSheetPropertiesWindow},
+    NumberedHandler{Windows::SheetProperties, ConfirmSheetProperties},
     NumberedHandler{Windows::StepPhotoViewer, CloseStepPhotoViewer},
     NumberedHandler{Windows::MathKit, CloseMathKit},
     NumberedHandler{Windows::ScaleCalculator, CloseScaleCalculator},

@@ -140,6 +140,7 @@ void StartScriptPicture() {
   Globals.WorkMode = Modes::Idle;
   worksheet::ReleaseStaleEditedObject();
   Globals.ScriptElementKind = ScriptKinds::Graphic;
+  Globals.MovedObjectId = kNoMovedObject;
   worksheet::StartPictureBoxTool();
 }
 

@@ -253,12 +253,17 @@ QString FreePictureName(const QString &folder, qint64 seconds) {
 
 void PasteClipboardPicture() {
   auto &g = Globals;
-  if (runtime::GetClipboardImage(Images::BoxPicture, kPictureDepth) == 0) {
+  if (!runtime::ClipboardHasImage()) {
     runtime::ShowMessageBox(QStringLiteral("Einfügen"),
                             QStringLiteral("Keine Grafik in der Zwischenablage!"));
     return;
   }
+  g.MovedObjectId = kNoMovedObject;
+  // The tool's start empties the box; the clipboard's picture goes in after it.
   worksheet::StartPictureBoxTool();
+  if (runtime::GetClipboardImage(Images::BoxPicture, kPictureDepth) == 0) {
+    return;
+  }
   g.PictureBoxFileName = FreePictureName(g.PictureFolder, runtime::GetCurrentDateTime());
   g.PictureBoxFilePath =
       runtime::JoinPath(g.PictureFolder, g.PictureBoxFileName + QString::fromLatin1(kPictureSuffix));

@@ -187,6 +187,15 @@ void DrawThreeViewNow() {
   Globals.AssignmentOpen = 1;
 }
 
+void ConfirmSheetProperties() {
+  const bool newSheet = Globals.AssignmentOpen == 0;
+  sheets::CloseSheetPropertiesWindow();
+  if (newSheet) {
+    Globals.TypedText.clear();
+    worksheet::CommitFullPageText(kReplaceFullPageText);
+  }
+}
+
 void CancelThreeViewSetup() {
   // The new sheet counts itself among the pages: the first sheet of a new assignment is page 1.
   if (Globals.PageCount > 1) {

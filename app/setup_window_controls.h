@@ -16,6 +16,10 @@ void DrawThreeViewNow();
 // worksheet is saved and closed first.
 void CancelThreeViewSetup();
 
+// The sheet-properties window is confirmed: the sheet is set up, and a new sheet gets its
+// (empty) full-page text.
+void ConfirmSheetProperties();
+
 // The scale calculator's entry got the focus: the old result goes.
 void ClearScaleResultOnFocus();
 

@@ -15,6 +15,7 @@
 #include "board/tools/set_square.h"
 #include "runtime/events.h"
 #include "runtime/windows.h"
+#include "shell/global_state.h"
 #include "shell/menu_enabling.h"
 #include "shell/numbers.h"
 #include "worksheet/backups.h"
@@ -45,6 +46,12 @@ template <int Button> void StartCalcBox() {
   board::ActivateCalcBoxTool(Button);
 }
 
+// A picture box started afresh replaces no picture.
+void StartFreshPictureBox() {
+  shell::Globals.MovedObjectId = kNoMovedObject;
+  worksheet::StartPictureBoxTool();
+}
+
 constexpr std::array kToolButtonStarts{
     ToolButtonStart{C::SelectionButton, !kGreys, kBacksUp, 0, EnterIdleMode},
     ToolButtonStart{C::EraserButton, kGreys, kBacksUp, 0, board::ActivateEraserTool},
@@ -63,7 +70,7 @@ constexpr std::array kToolButtonStarts{
     ToolButtonStart{C::DimensionButton, kGreys, kBacksUp, 0, board::ActivateDimensionLineTool},
     ToolButtonStart{C::FillButton, kGreys, kBacksUp, 0, board::ActivateFillColourTool},
     ToolButtonStart{C::TextBoxButton, kGreys, kBacksUp, 0, worksheet::StartTextboxTool},
-    ToolButtonStart{C::PictureBoxButton, !kGreys, kBacksUp, 0, worksheet::StartPictureBoxTool},
+    ToolButtonStart{C::PictureBoxButton, !kGreys, kBacksUp, 0, StartFreshPictureBox},
     ToolButtonStart{C::LineSeriesButton, kGreys, kBacksUp, 0, board::StartLineSeriesTool},
     ToolButtonStart{C::SingleLineButton, kGreys, kBacksUp, 0, board::StartSingleLinesTool},
     ToolButtonStart{C::CurveSeriesButton, kGreys, kBacksUp, 0, board::StartCurveSeriesTool},

@@ -12,6 +12,9 @@ namespace shell {
 
 struct DrawingObject;
 
+// MovedObjectId of a tool started afresh: it replaces no object.
+inline constexpr std::int32_t kNoMovedObject = -1;
+
 struct GlobalState {
   // Working mode
   std::uint8_t WorkMode = WorkModeCodes::NoTool;
@@ -116,6 +119,8 @@ struct GlobalState {
   QString TermText;
   std::int32_t TypedTextCursor = 0;
   std::uint8_t BoxKind = 0; // object kind of the calculation box whose text is in TermText
+  // The line pitch of the full-page text laid out last on the board, which its commit takes.
+  std::int32_t TextLineHeight = 0;
 
   // Calculation-box typing: the field typed into, the layer drawn with its cursor, the five
   // further layers of a task box with their cursors, the box anchor and the script element

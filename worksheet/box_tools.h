@@ -1,12 +1,11 @@
 #pragma once
 // Starting the box tools of the board: the text box, the picture box and the calculation
 // boxes.
-#include "runtime/core/seams.h"
+#include "board/tools/picture_box.h"
+
 namespace worksheet {
 
-// The picture box tool: picture-box mode and the box sprite "Bildbox".
-inline void StartPictureBoxTool() {
-  runtime::NotBuilt("StartPictureBoxTool");
-}
+// The picture box tool: picture-box mode and the box frame "Bildbox".
+using board::StartPictureBoxTool;
 
 } // namespace worksheet

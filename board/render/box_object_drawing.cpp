@@ -3,15 +3,25 @@
 #include "board/board_settings.h"
 #include "board/render/box_text_kinds.h"
 #include "board/render/money_picture_files.h"
+#include "board/render/picture_cache.h"
+#include "board/render/script_object_drawing.h"
 #include "board/tools/money_box.h"
 #include "board/tools/money_box_geometry.h"
+#include "board/tools/picture_box.h"
+#include "runtime/colours.h"
 #include "runtime/core/seams.h"
+#include "runtime/core/text.h"
 #include "runtime/draw_target.h"
 #include "runtime/picture_drawing.h"
+#include "runtime/raster_drawing.h"
+#include "shell/codes.h"
+#include "shell/global_state.h"
 #include "shell/numbers.h"
 #include "shell/object_kinds.h"
 #include "shell/program_folder.h"
 
+#include <QImage>
+#include <QSize>
 #include <cstdint>
 #include <optional>
 
@@ -39,6 +49,9 @@ constexpr BoxKindRow kBoxKinds[] = {
     {K::FullPageText, DrawFullPageTextRecord},
 };
 
+// A picture whose file cannot be shown is a black rectangle of its size.
+constexpr runtime::Colour kMissingPictureColour = 0xFF000000u;
+
 } // namespace
 
 void DrawBoxOrTextObject(const DrawingObject &object, const DrawStyle &style) {
@@ -50,9 +63,33 @@ void DrawBoxOrTextObject(const DrawingObject &object, const DrawStyle &style) {
   }
 }
 
-void DrawPictureObject(const shell::DrawingObject & /*object*/, const DrawStyle & /*style*/) {
-  // not yet built: draws a picture record
-  runtime::NotBuilt("DrawPictureObject");
+void DrawPictureObject(const shell::DrawingObject &object, const DrawStyle &style) {
+  auto &g = shell::Globals;
+  // Script pages always show their pictures.
+  if (g.DocumentType != shell::DocumentTypeCodes::Script &&
+      IsMainMenuItemChecked(shell::ItemNumbers::HidePictures)) {
+    return;
+  }
+  const QSize size(runtime::RoundToInteger(style.Scaled(object.X2)),
+                   runtime::RoundToInteger(style.Scaled(object.Y2)));
+  if (size.width() < 1 || size.height() < 1) {
+    return;
+  }
+  RegisterScriptPictureRow(object, style);
+  const int x = style.XRounded(object.X1);
+  const int y = style.YRounded(object.Y1);
+  runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
+  const QImage picture = CachedScaledPicture(PictureFolderFile(object.Text), size);
+  if (picture.isNull()) {
+    runtime::DrawBox(x, y, size.width(), size.height(), kMissingPictureColour);
+    return;
+  }
+  // A picture without alpha covers what lies under it: copied, not blended.
+  if (!picture.hasAlphaChannel()) {
+    runtime::SetDrawingMode(runtime::DrawingModeDefault);
+  }
+  runtime::DrawImageAt(&picture, x, y);
+  runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
 }
 
 // A money piece shows its picture at the zoom's size: a quarter at zoom level 5, full at 20,

@@ -3,9 +3,6 @@
 
 namespace board {
 
-// The full-page text being typed, on the board canvas.
-void DrawFullPageText();
-
 // The measure text of the segment between the markers, beside the segment.
 void DrawLiveMeasureText();
 

@@ -8,6 +8,7 @@
 #include "board/drags/canvas_feedback.h"
 #include "board/instruments/sprite_drawing.h"
 #include "board/render/board_redraw.h"
+#include "board/render/full_page_text.h"
 #include "board/render/live_feedback_seams.h"
 #include "board/render/script_object_drawing.h"
 #include "board/tool_frame/tool_table.h"
@@ -562,8 +563,10 @@ void DrawCalcBoxEntryFeedback(BoardSpriteList &sprites) {
   DrawCalcBoxFeedback(sprites);
 }
 
+// The picture, then the frame over it, whose handle stays in sight on a picture.
 void DrawPictureBoxEntryFeedback(BoardSpriteList &sprites) {
   DrawPictureBoxFeedback(sprites);
+  DrawShownSprites(sprites);
 }
 
 void DrawActionBoxEntryFeedback(BoardSpriteList &sprites) {

@@ -6,7 +6,7 @@
 #include "board/render/box_object_drawing.h"
 #include "board/render/box_text_geometry.h"
 #include "board/render/box_text_kinds.h"
-#include "board/render/live_feedback_seams.h"
+#include "board/render/full_page_text.h"
 #include "board/render/object_drawing.h"
 #include "board/render/object_drawing_kinds.h"
 #include "runtime/core/text.h"

@@ -8,7 +8,6 @@
 #include "board/orientation_thumbnail.h"
 #include "board/render/board_redraw.h"
 #include "board/tool_frame/canvas_pointer.h"
-#include "board/tool_frame/canvas_seams.h"
 #include "board/tool_frame/canvas_state.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tools/curve.h"

@@ -1,14 +1,31 @@
 #pragma once
-// The picture box.
-
+// The picture box: a picture file or the clipboard's picture placed on the page in a
+// resizable frame ("Bildbox"), stored with "Übernehmen" as a PNG file in the worksheet's
+// picture folder and named by one picture object; a stored picture reopened to be moved or
+// resized.
+#include <QString>
 #include <cstdint>
 
 namespace board {
 
-// Reopens the picture object with that id in the picture box, at its place and size.
+// Starts the picture box with an empty frame of 6 x 4 cells; with the tool already in use
+// it only presses its button again.
+void StartPictureBoxTool();
+
+// Reopens the picture object with that id in the picture box, at its place and size; the
+// object stays out of view until the box is committed or given up.
 void EditPictureBox(std::int32_t id);
 
-// Writes the placed picture to the page.
+// Stores the box's picture in the picture folder and adds its object; the picture that
+// was reopened goes. Refused with a message when the box holds no picture.
 void CommitPictureBox();
+
+// Takes the picture file at `path` into the box and shows it scaled into the frame; false
+// (and the box unchanged) when it cannot be read.
+bool TakePictureIntoBox(const QString &path);
+
+// The picture folder's file that a picture record's Text names; empty when the name is not
+// usable or would lead out of the folder.
+QString PictureFolderFile(const QString &text);
 
 } // namespace board

@@ -2,7 +2,7 @@
 
 #include "board/colour_swatches.h"
 #include "board/render/board_redraw.h"
-#include "board/tool_frame/canvas_seams.h"
+#include "board/tools/box_frame.h"
 #include "board/tools/text_box_geometry.h"
 #include "board/tools/tool_controls.h"
 #include "runtime/controls.h"

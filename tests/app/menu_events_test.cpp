@@ -260,8 +260,17 @@ std::vector<ItemCase> LayerAndScriptCases() {
                        EXPECT_EQ(Globals.ScriptElementKind, kind);
                      }});
   }
-  cases.push_back({"script picture", Items::ScriptPicture, {}, {"StartPictureBoxTool"}, [] {
-                     EXPECT_EQ(Globals.WorkMode, Modes::Idle);
+  cases.push_back({"script picture",
+                   Items::ScriptPicture,
+                   [] {
+                     Globals.DocumentType = shell::DocumentTypeCodes::Script;
+                     Globals.MovedObjectId = 7;
+                   },
+                   {},
+                   [] {
+                     EXPECT_EQ(Globals.WorkMode, Modes::PictureBox);
+                     EXPECT_EQ(Globals.MovedObjectId, shell::kNoMovedObject)
+                         << "a fresh box replaces nothing";
                      EXPECT_EQ(Globals.ScriptElementKind, shell::ScriptElementKindCodes::Graphic);
                    }});
   cases.push_back({"script task",
@@ -700,7 +709,7 @@ TEST_F(MenuEvents, TwoClipboardPicturesInOneSecondAreTwoFiles) {
 
   Choose(Items::PasteClipboardPicture);
   const QString first = Globals.PictureBoxFilePath;
-  ExpectReached({"StartPictureBoxTool"});
+  EXPECT_EQ(Globals.WorkMode, Modes::PictureBox);
   EXPECT_EQ(Globals.PictureBoxSourceWidth, kWidth);
   EXPECT_EQ(Globals.PictureBoxSourceHeight, kHeight);
   EXPECT_EQ(Globals.QuickRedraw, 1);

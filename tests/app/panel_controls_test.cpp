@@ -99,10 +99,7 @@ TEST_F(PanelControls, EachControlReachesTheProcedureOfItsRow) {
     bool Reached;
   };
   const Case cases[] = {
-      {"picture box: load", C::LoadBoxPictureButton, runtime::ControlLeftClick, "LoadPictureFile", true},
       {"row marker: edit", C::EditMarkedObjectButton, runtime::ControlLeftClick, "EditScriptElement", true},
-      {"picture choice: first picture", C::PictureChoiceFirstButton, runtime::ControlLeftClick,
-       "LoadPictureFile", true},
       {"photo viewer: open", C::HowToButton, runtime::ControlLeftClick, "OpenPhotoViewer", true},
   };
   for (const Case &c : cases) {
@@ -110,6 +107,19 @@ TEST_F(PanelControls, EachControlReachesTheProcedureOfItsRow) {
     runtime::ClearSeamsHit();
     DeliverControl(Windows::Main, c.Control, c.Type);
     EXPECT_EQ(Hit(c.Seam), c.Reached);
+  }
+}
+
+// "Bild laden" of the picture box and "Bild 1" of the picture choice ask for a picture file.
+TEST_F(PanelControls, ThePictureButtonsAskForAPictureFile) {
+  for (const int button : {C::LoadBoxPictureButton, C::PictureChoiceFirstButton}) {
+    SCOPED_TRACE(button);
+    runtime::ClearDialogLog();
+    runtime::QueueCancelAnswer();
+    DeliverControl(Windows::Main, button, runtime::ControlLeftClick);
+    ASSERT_EQ(runtime::DialogLog().size(), 1);
+    EXPECT_EQ(runtime::DialogLog()[0].Kind, QStringLiteral("open"));
+    EXPECT_EQ(runtime::DialogLog()[0].Title, QStringLiteral("Bild laden"));
   }
 }
 

@@ -257,8 +257,31 @@ TEST_F(ThreeViewFlows, JetztZeichnenStoresThePagesSetUpAndOpensTheSheet) {
       EXPECT_EQ(record.X3, Globals.MitreLineExtent);
     }
   }
-  EXPECT_EQ(kinds,
-            (std::vector<int>{K::SheetSetupTitle, K::SheetSetupDate, K::SheetSetupScale, K::SheetSetupUnit}));
+  // The page's empty full-page text (a head and one line) comes first.
+  EXPECT_EQ(kinds, (std::vector<int>{K::FullPageText, K::FullPageText, K::SheetSetupTitle, K::SheetSetupDate,
+                                     K::SheetSetupScale, K::SheetSetupUnit}));
+}
+
+// A new sheet gets its empty full-page text when its set-up is confirmed; a sheet already
+// stored gets none.
+TEST_F(ThreeViewFlows, ConfirmingANewSheetsSetUpGivesItsEmptyFullPageText) {
+  for (const bool newSheet : {true, false}) {
+    SCOPED_TRACE(newSheet);
+    shell::ObjectList.items().clear();
+    Globals.AssignmentOpen = newSheet ? 0 : 1;
+    Globals.TypedText = QStringLiteral("alt");
+    sheets::OpenSheetPropertiesWindow(newSheet ? 0 : 1);
+    programtest::Deliver({.Code = runtime::EventCloseRequest, .Window = W::SheetProperties});
+    std::vector<QString> texts;
+    for (const shell::DrawingObject &record : shell::ObjectList) {
+      if (record.Kind == K::FullPageText && record.Page == Globals.CurrentPage) {
+        texts.push_back(record.Id == record.GroupId ? QStringLiteral("head") : record.Text);
+      }
+    }
+    const std::vector<QString> expected =
+        newSheet ? std::vector<QString>{"head", ""} : std::vector<QString>{};
+    EXPECT_EQ(texts, expected);
+  }
 }
 
 // The first sheet of a new assignment: "Abbrechen" goes back to the start screen with an empty

@@ -10,6 +10,7 @@
 #include "runtime/events.h"
 #include "runtime/menus.h"
 #include "runtime/windows.h"
+#include "shell/board_items.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
 #include "shell/object_edits.h"
@@ -52,7 +53,7 @@ const ButtonCase kButtons[] = {
     {C::DimensionButton, nullptr, true, true, 9},
     {C::FillButton, nullptr, false, true, 9},
     {C::TextBoxButton, nullptr, true, true, 9},
-    {C::PictureBoxButton, "StartPictureBoxTool", false, true, 9},
+    {C::PictureBoxButton, nullptr, false, true, 9},
     {C::LineSeriesButton, nullptr, false, true, 9},
     {C::SingleLineButton, nullptr, false, true, 9},
     {C::CurveSeriesButton, nullptr, false, true, 9},
@@ -109,6 +110,16 @@ TEST_F(ToolButtons, EachButtonPreparesTheMenuAndUndoThenCallsItsStarter) {
   }
   EXPECT_EQ(Globals.WorkMode, shell::WorkModeCodes::ActionBoxTaskEntry)
       << "the last button starts the Actionbox";
+}
+
+// A picture box from its button replaces no picture, whatever was picked before.
+TEST_F(ToolButtons, ThePictureBoxButtonStartsAFreshBox) {
+  Globals.MovedObjectId = 5; // a money piece picked before
+  Click(C::PictureBoxButton);
+  EXPECT_EQ(Globals.WorkMode, shell::WorkModeCodes::PictureBox);
+  EXPECT_EQ(Globals.MovedObjectId, shell::kNoMovedObject);
+  EXPECT_EQ(Globals.ActiveSpriteName, shell::BoardItemNames::PictureBox);
+  EXPECT_EQ(Globals.ToolStepUndo, 1);
 }
 
 TEST_F(ToolButtons, TheCursorButtonEndsInIdleAndTheFillButtonStartsTheFillTool) {

@@ -387,10 +387,9 @@ TEST_F(BoxDrawing, AFullPageTextIsRebuiltIntoTypedTextAndDrawnAfterEveryRecord) 
   runtime::BeginDrawing(runtime::GetCanvasDrawTarget(boardtest::kCanvas));
   QStringList typedAfter;
   for (DrawingObject &object : shell::ObjectList) {
-    runtime::ClearSeamsHit();
+    texts_.clear();
     board::DrawObject(object, board::BoardDrawStyle());
-    EXPECT_TRUE(runtime::SeamsHit().contains(QStringLiteral("DrawFullPageText")))
-        << object.Text.toStdString();
+    EXPECT_EQ(texts_.empty(), Globals.TypedText.isEmpty()) << object.Text.toStdString();
     typedAfter << Globals.TypedText;
   }
   runtime::EndDrawing();
@@ -402,9 +401,9 @@ TEST_F(BoxDrawing, AFullPageTextIsRebuiltIntoTypedTextAndDrawnAfterEveryRecord) 
   Check(Items::HideFlowText);
   Globals.TypedText = QStringLiteral("alt");
   Globals.SelectedObjectId = 0;
-  runtime::ClearSeamsHit();
+  texts_.clear();
   DrawPass();
-  EXPECT_FALSE(runtime::SeamsHit().contains(QStringLiteral("DrawFullPageText")));
+  EXPECT_TRUE(texts_.empty());
   EXPECT_EQ(Globals.TypedText, QStringLiteral("alt"));
   EXPECT_EQ(Globals.SelectedObjectId, 0);
 }

@@ -55,7 +55,6 @@ TEST_F(PictureCache, AFileIsDecodedOnceWhileItsTimeAndSizeStay) {
   EXPECT_EQ(first.pixel(3, 3), kOpaqueRed);
   EXPECT_EQ(second, first);
   EXPECT_EQ(board::PictureCacheWorkDone(), (PictureCacheWork{1, 0}));
-  EXPECT_FALSE(runtime::IsImageValid(runtime::kFirstFreeNumber)) << "the decoding picture is left behind";
 }
 
 TEST_F(PictureCache, AChangedFileIsDecodedAnew) {

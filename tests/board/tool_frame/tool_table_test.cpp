@@ -289,9 +289,12 @@ struct CommitCase {
   const char *Name;
   int Mode;
   void (*Arrange)();
-  QStringList Reached; // seams and program procedures, in order; "recorded as added" for undo records
-  bool NoTaskMessage = false;
+  QStringList Reached;      // seams and program procedures, in order; "recorded as added" for undo records
+  QStringList Message = {}; // the title and text of the message shown, if any
 };
+
+const QStringList kNoTaskMessage{"Ergebnis", "Es ist keine Aufgabe vorhanden!"};
+const QStringList kNoPictureMessage{"Bild speichern", "Kein Bild vorhanden, daher Abbruch"};
 
 void Nothing() {}
 // A line typed into the text box's editor, its frame on the board.
@@ -337,21 +340,21 @@ const CommitCase kCommitCases[] = {
     {"line series", M::LineSeries, Nothing, {"EnterIdleMode"}},
     {"single lines", M::SingleLines, Nothing, {"EnterIdleMode"}},
     {"curve series", M::CurveSeries, Nothing, {"EnterIdleMode"}},
-    {"picture box", M::PictureBox, Nothing, {"CommitPictureBox"}},
+    {"picture box, empty", M::PictureBox, Nothing, {}, kNoPictureMessage},
     {"new money piece without its sprite", M::MoneyBox, Nothing, {"EnterIdleMode"}},
     {"repositioned selection", M::SelectionFrame, Repositioning, {"EnterIdleMode"}},
     {"pasted selection", M::SelectionFrame, Nothing, {"EnterIdleMode"}},
     {"task box, main field", M::TaskBoxEntry, MainField, {"EnterIdleMode", "box written"}},
     {"task box, a layer text", M::TaskBoxEntry, LayerText, {"EnterIdleMode", "box written"}},
-    {"task box, empty", M::TaskBoxEntry, Nothing, {}, true},
+    {"task box, empty", M::TaskBoxEntry, Nothing, {}, kNoTaskMessage},
     {"solution field", M::SolutionPathDrawing, SolutionField, {"EnterIdleMode", "box written"}},
-    {"solution, empty", M::SolutionPathDrawing, Nothing, {}, true},
+    {"solution, empty", M::SolutionPathDrawing, Nothing, {}, kNoTaskMessage},
     {"new result box after an eraser start",
      M::ResultBoxEntry,
      ResultFieldNewBox,
      {"EnterIdleMode", "box written"}},
     {"result box with a term", M::ResultBoxEntry, ResultTerm, {"EnterIdleMode", "box written"}},
-    {"result box, empty", M::ResultBoxEntry, Nothing, {}, true},
+    {"result box, empty", M::ResultBoxEntry, Nothing, {}, kNoTaskMessage},
     {"new action box after an eraser start", M::WrittenArithmetic, StaleMoveFlag, {"CommitActionBox"}},
     {"eraser", M::ObjectSearch, Nothing, {}},
     {"idle", M::Idle, Nothing, {}},
@@ -376,7 +379,7 @@ TEST_F(CommitToolAction, CallsTheCommitOfTheWorkingModeWithTheUndoItemsAndTheBut
     runtime::SetMenuItemDisabled(kMenu, shell::ItemNumbers::RedoAction, false);
     runtime::SetControlDisabled(C::ObjectControlApplyButton, false);
     runtime::ClearDialogLog();
-    if (c.NoTaskMessage) {
+    if (!c.Message.isEmpty()) {
       runtime::QueueButtonAnswer(runtime::ResultOk);
     }
     TakeReached();
@@ -405,10 +408,9 @@ TEST_F(CommitToolAction, CallsTheCommitOfTheWorkingModeWithTheUndoItemsAndTheBut
     runtime::EmptyList(shell::UndoList);
     EXPECT_EQ(reached, c.Reached);
     const auto &log = runtime::DialogLog();
-    if (c.NoTaskMessage) {
+    if (!c.Message.isEmpty()) {
       ASSERT_EQ(log.size(), 1);
-      EXPECT_EQ(log[0].Title, "Ergebnis");
-      EXPECT_EQ(log[0].Text, "Es ist keine Aufgabe vorhanden!");
+      EXPECT_EQ(QStringList({log[0].Title, log[0].Text}), c.Message);
     } else {
       EXPECT_TRUE(log.isEmpty());
     }

@@ -431,7 +431,7 @@ TEST_F(Hammer, TheButtonActsByPageKindAndObjectKindEntry) {
   std::vector<ButtonCase> cases{
       {"script: text element", D::Script, 1, nullptr, M::Idle},
       {"script: task box", D::Script, 3, "EditSelectedCalcBox", M::Idle},
-      {"script: picture", D::Script, 6, "EditPictureBox", M::Idle},
+      {"script: picture", D::Script, 6, nullptr, M::Idle},
       {"script: line entry", D::Script, 0, nullptr, M::Idle},
       // The text box's own reopening starts its tool, which this board reaches only as the
       // program's procedure (not installed here).
@@ -439,7 +439,7 @@ TEST_F(Hammer, TheButtonActsByPageKindAndObjectKindEntry) {
       {"sheet: task box", D::A4Landscape, 3, "EditSelectedCalcBox", M::ObjectSearch},
       {"sheet: result box", D::A4Landscape, 4, "EditSelectedCalcBox", M::ObjectSearch},
       {"sheet: action box", D::A4Landscape, 5, "EditSelectedCalcBox", M::ObjectSearch},
-      {"sheet: picture", D::A4Landscape, 6, "EditPictureBox", M::ObjectSearch},
+      {"sheet: picture", D::A4Landscape, 6, nullptr, M::ObjectSearch},
   };
   for (int entry = 7; entry <= 22; ++entry) {
     cases.push_back({"sheet: entry without an editor", D::A4Landscape, entry, nullptr, M::ObjectSearch});
@@ -456,7 +456,7 @@ TEST_F(Hammer, TheButtonActsByPageKindAndObjectKindEntry) {
     PressHammerOn(box, c.Entry);
 
     const QStringList reached = TakeReached();
-    for (const char *editor : {"StartTextboxTool", "EditSelectedCalcBox", "EditPictureBox"}) {
+    for (const char *editor : {"StartTextboxTool", "EditSelectedCalcBox"}) {
       const bool expected = c.Seam != nullptr && QLatin1String(c.Seam) == QLatin1String(editor);
       EXPECT_EQ(reached.contains(QString::fromLatin1(editor)), expected) << editor;
     }
