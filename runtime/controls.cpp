@@ -321,24 +321,15 @@ std::vector<int> ControlNumbers() {
 
 QString ControlKindName(ControlKind kind) {
   static const std::map<ControlKind, const char *> kNames = {
-      {ControlKind::Label, "label"},
-      {ControlKind::Button, "button"},
-      {ControlKind::Link, "link"},
-      {ControlKind::ImageButton, "imagebutton"},
-      {ControlKind::CheckBox, "checkbox"},
-      {ControlKind::Option, "option"},
-      {ControlKind::TextField, "textfield"},
-      {ControlKind::Editor, "editor"},
-      {ControlKind::ComboBox, "combobox"},
-      {ControlKind::Spin, "spin"},
-      {ControlKind::Container, "container"},
-      {ControlKind::ScrollArea, "scrollarea"},
-      {ControlKind::Splitter, "splitter"},
-      {ControlKind::TabPanel, "tabpanel"},
-      {ControlKind::Tree, "tree"},
-      {ControlKind::DatePicker, "datepicker"},
-      {ControlKind::Image, "image"},
-      {ControlKind::Canvas, "canvas"},
+      {ControlKind::Label, "label"},         {ControlKind::Button, "button"},
+      {ControlKind::Link, "link"},           {ControlKind::ImageButton, "imagebutton"},
+      {ControlKind::CheckBox, "checkbox"},   {ControlKind::Option, "option"},
+      {ControlKind::TextField, "textfield"}, {ControlKind::Editor, "editor"},
+      {ControlKind::ComboBox, "combobox"},   {ControlKind::Spin, "spin"},
+      {ControlKind::Container, "container"}, {ControlKind::ScrollArea, "scrollarea"},
+      {ControlKind::Splitter, "splitter"},   {ControlKind::TabPanel, "tabpanel"},
+      {ControlKind::Tree, "tree"},           {ControlKind::DatePicker, "datepicker"},
+      {ControlKind::Image, "image"},         {ControlKind::Canvas, "canvas"},
       {ControlKind::HelpView, "helpview"},
   };
   return QLatin1String(kNames.at(kind));

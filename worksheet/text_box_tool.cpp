@@ -26,12 +26,12 @@
 #include "shell/board_scale.h"
 #include "shell/codes.h"
 #include "shell/global_state.h"
-#include "shell/script_element_fonts.h"
 #include "shell/global_tables.h"
 #include "shell/menu_enabling.h"
 #include "shell/menu_item_sets.h"
 #include "shell/numbers.h"
 #include "shell/program_procedures.h"
+#include "shell/script_element_fonts.h"
 #include "worksheet/edited_object.h"
 
 #include <QFont>
@@ -70,7 +70,6 @@ constexpr float kSectionCells = 3;
 // The keys that reach the editor while the tool runs, instead of the main window's shortcuts.
 constexpr std::array kEditorKeys{runtime::KeyLeft, runtime::KeyRight, runtime::KeyDelete, runtime::KeyUp,
                                  runtime::KeyDown};
-
 
 // A numbered font, or nullptr when it could not be made (a size of no points).
 const QFont *FontIfMade(int font) {
@@ -275,7 +274,8 @@ void MakeScriptEditorFont(int elementKind) {
     runtime::DisposeFont(F::ScriptElement);
     // The zoom level's factor: a script page may be laid out before the zoom is put in force.
     const int zoom = std::max(shell::ZoomFactorForLevel(Globals.ZoomLevel), 1);
-    runtime::MakeFont(F::ScriptElement, QString::fromLatin1(shell::ScriptFontFamily), font->Points * zoom, font->Style);
+    runtime::MakeFont(F::ScriptElement, QString::fromLatin1(shell::ScriptFontFamily), font->Points * zoom,
+                      font->Style);
   }
 }
 
