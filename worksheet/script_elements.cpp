@@ -2,6 +2,7 @@
 
 #include "board/board_globals.h"
 #include "board/render/board_redraw.h"
+#include "board/tools/picture_box_geometry.h"
 #include "runtime/controls.h"
 #include "runtime/core/numbered.h"
 #include "runtime/core/seams.h"
@@ -21,9 +22,9 @@
 #include "shell/program_procedures.h"
 #include "shell/script_steps.h"
 #include "worksheet/script_layout.h"
-#include "worksheet/script_picture_names.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
@@ -108,7 +109,12 @@ void FreeImage(int number) {
 // Stores picture `source` as a PNG of the given size in the picture folder under a free
 // name for `sourcePath`; the stored file's name, or nothing after telling the user.
 std::optional<QString> StorePicture(int source, int width, int height, const QString &sourcePath) {
-  const QString name = FreeScriptPictureName(Globals.PictureFolder, sourcePath);
+  const QDir folder(Globals.PictureFolder);
+  const QString wanted = board::StoredPictureName(sourcePath);
+  const QString name =
+      wanted.isEmpty() ? QString() : board::FreePictureFileName(wanted, [&folder](const QString &taken) {
+        return QFileInfo::exists(folder.filePath(taken));
+      });
   const QString path = QDir(Globals.PictureFolder).filePath(name);
   bool stored = false;
   if (!name.isEmpty() && runtime::IsImageValid(source) && width > 0 && height > 0) {

@@ -298,11 +298,11 @@ void StartTextboxTool() {
     }
   }
   Globals.QuickRedraw = 1;
-  if (shell::BoardSprite *frame = TextBoxFrame();
-      frame != nullptr && runtime::IsControlValid(C::BoardCanvas)) {
+  // A script element's editor has its place by the element kind, without the frame.
+  if (runtime::IsControlValid(C::BoardCanvas)) {
     if (script) {
       CreateScriptEditor();
-    } else {
+    } else if (shell::BoardSprite *frame = TextBoxFrame(); frame != nullptr) {
       CreateSheetEditor(*frame);
     }
   }

@@ -167,19 +167,22 @@ void DrawPictureBoxFeedback(BoardSpriteList &sprites) {
   KeepScriptGraphicOnPage(*box, m);
   const int x = RoundToInteger(box->X + kBoxInsetMillimetres * m);
   const int y = RoundToInteger(box->Y + kBoxInsetMillimetres * m);
-  if (BoxResizeMode == 1) {
+  // Before a picture is loaded the frame is drawn alone.
+  const bool loaded = runtime::IsImageValid(shell::ImageNumbers::BoxPicture);
+  if (loaded && BoxResizeMode == 1) {
     runtime::DuplicateImage(shell::ImageNumbers::BoxPicture, shell::ImageNumbers::BoxPictureScaled);
     const double width = box->Width - kPictureInsetMillimetres * m;
     double height = box->Height - kPictureInsetMillimetres * m;
     const int pictureWidth = runtime::GetImageWidth(shell::ImageNumbers::BoxPicture);
     const int pictureHeight = runtime::GetImageHeight(shell::ImageNumbers::BoxPicture);
-    if (runtime::GetControlState(C::KeepAspectCheck) != 0 && pictureWidth > 0 && pictureHeight > 0) {
+    if (runtime::IsControlValid(C::KeepAspectCheck) && runtime::GetControlState(C::KeepAspectCheck) != 0 &&
+        pictureWidth > 0 && pictureHeight > 0) {
       height =
           box->Width / (static_cast<double>(pictureWidth) / pictureHeight) - kPictureInsetMillimetres * m;
     }
     runtime::DrawImageAt(runtime::GetImageHandle(shell::ImageNumbers::BoxPictureScaled), x, y,
                          RoundToInteger(width), RoundToInteger(height));
-  } else {
+  } else if (loaded) {
     runtime::DrawImageAt(runtime::GetImageHandle(shell::ImageNumbers::BoxPictureScaled), x, y);
   }
   if (runtime::IsControlValid(C::BoardTextEditor)) {

@@ -8,6 +8,7 @@
 #include "runtime/clipboard.h"
 #include "runtime/controls.h"
 #include "runtime/core/files.h"
+#include "runtime/core/list.h"
 #include "runtime/core/seams.h"
 #include "runtime/dialogs.h"
 #include "runtime/images.h"
@@ -372,8 +373,20 @@ std::vector<ItemCase> EditZoomAndPrintCases() {
   static int scriptSheets = 0;
   const auto printScript = [] {
     Globals.DocumentType = shell::DocumentTypeCodes::Script;
-    Globals.PageCount = 2;
     Globals.CurrentPage = 1;
+    // Two chapters of one line each: each chapter starts a page of its own.
+    for (const std::int32_t head : {1, 3}) {
+      for (const std::int32_t id : {head, head + 1}) {
+        runtime::StepToLastElement(shell::ObjectList);
+        shell::DrawingObject *record = runtime::AddElementAfterCurrent(shell::ObjectList);
+        record->Id = id;
+        record->GroupId = head;
+        record->Kind = shell::ObjectKindCodes::ScriptChapter;
+        record->Page = 1;
+        record->Value = id == head ? 1.0F : 0.0F;
+        record->Text = id == head ? QString() : QStringLiteral("Kapitel");
+      }
+    }
     scriptSheets = 0;
     runtime::SetPrintedPageRecorder([](int, const QImage &) { ++scriptSheets; });
     runtime::QueueTextAnswer(QStringLiteral("script.pdf|portrait"));
@@ -381,6 +394,7 @@ std::vector<ItemCase> EditZoomAndPrintCases() {
   const auto sheetsPrinted = [](int expected) {
     return [expected] {
       runtime::SetPrintedPageRecorder({});
+      runtime::EmptyList(shell::ObjectList);
       EXPECT_EQ(scriptSheets, expected);
     };
   };

@@ -36,8 +36,6 @@ double MoneyInkedShare(const QImage &picture, const QRect &area) {
 TEST_F(ProgramScenario, AFiftyEuroNoteDraggedOntoTheSheetLiesThereUntilUndo) {
   // The coins and notes are items of the money button's popup.
   const QString start = QStringLiteral("menu 102\nbutton 65\n");
-  const RunResult opened = RunOnQuer(start + QStringLiteral("dump seams seams.txt\nquit\nanswer no\n"));
-  SKIP_WHILE_WAITING_FOR("BuildTextContextMenu", opened, ReadProgramFile(QStringLiteral("seams.txt")));
 
   const QString note = SnapshotPath(QStringLiteral("note"));
   const RunResult run = RunOnQuer(start + QStringLiteral("menu 412\n"

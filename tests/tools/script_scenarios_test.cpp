@@ -1,6 +1,5 @@
 // Writing a script as a teacher does: a chapter and a text from the script tool bar, the
-// text deleted with the marker bar and taken back with the undo button. The editor the
-// tool bar opens is not built yet, so this waits for it.
+// text deleted with the marker bar and taken back with the undo button.
 #include "tests/tools/program_scenario_fixture.h"
 
 #include <algorithm>
@@ -42,15 +41,6 @@ TEST_F(ProgramScenario, AChapterAndATextAreWrittenDeletedAndTakenBack) {
   RecordStorageFolder();
   WritePersonalData();
   WriteAssignment(QStringLiteral("Script"), scenariotest::ScriptAssignment());
-  // The tool bar's chapter button opens the board's editor: wait while it is not built.
-  const RunResult probe = Run(QStringLiteral("menu 33\n"
-                                             "answer file work/Script.smzp\n"
-                                             "button 574\n"
-                                             "dump seams probe-seams.txt\n"
-                                             "quit\n"
-                                             "answer no\n"));
-  SKIP_WHILE_WAITING_FOR("StartTextboxTool", probe, ReadProgramFile(QStringLiteral("probe-seams.txt")));
-
   const QString snapshot = SnapshotPath(QStringLiteral("script"));
   const RunResult run = Run(QStringLiteral("menu 33\n"
                                            "answer file work/Script.smzp\n"
