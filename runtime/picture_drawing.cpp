@@ -167,8 +167,9 @@ void CopyRow(QRgb *to, const QRgb *from, int count, QRgb keep, QRgb set) {
   }
 }
 
-// Writes `source` (Format_ARGB32, or Format_RGB32 for a copy that does not blend) with its top-left at (x,
-// y), each pixel weighted by its alpha times `opacity` / 255 where the copy blends.
+// Writes `source` with its top-left at (x, y), each pixel weighted by its alpha times
+// `opacity` / 255 where the copy blends. The source is Format_ARGB32, or Format_RGB32 for a
+// copy that does not blend.
 void Composite(const QImage &source, int x, int y, Copy copy, int opacity) {
   detail::Output *output = detail::RasterOutput();
   if (!output) {
