@@ -141,8 +141,35 @@ private:
   WrittenColumns band_;
 };
 
-// Writes `source` (Format_ARGB32) with its top-left at (x, y), each pixel weighted by its
-// alpha times `opacity` / 255 where the copy blends.
+// Copies `count` source pixels into the target row, keeping the target's bits in `keep`
+// and setting the bits in `set` of each source pixel: to = (to & keep) | ((from | set) & ~keep).
+// Four pixels at a time where it can; a row with nothing kept is a plain copy.
+void CopyRow(QRgb *to, const QRgb *from, int count, QRgb keep, QRgb set) {
+  if (keep == 0 && set == 0) {
+    std::copy_n(from, count, to);
+    return;
+  }
+  int i = 0;
+#if defined(__SSE2__)
+  constexpr int kFour = 4;
+  const __m128i keepBits = _mm_set1_epi32(static_cast<int>(keep));
+  const __m128i setBits = _mm_set1_epi32(static_cast<int>(set));
+  for (; i + kFour <= count; i += kFour) {
+    auto *four = reinterpret_cast<__m128i *>(to + i);
+    const __m128i source =
+        _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(from + i)), setBits);
+    const __m128i kept = _mm_and_si128(_mm_loadu_si128(four), keepBits);
+    _mm_storeu_si128(four, _mm_or_si128(kept, _mm_andnot_si128(keepBits, source)));
+  }
+#endif
+  for (; i < count; ++i) {
+    to[i] = (to[i] & keep) | ((from[i] | set) & ~keep);
+  }
+}
+
+// Writes `source` with its top-left at (x, y), each pixel weighted by its alpha times
+// `opacity` / 255 where the copy blends. The source is Format_ARGB32, or Format_RGB32 for a
+// copy that does not blend.
 void Composite(const QImage &source, int x, int y, Copy copy, int opacity) {
   detail::Output *output = detail::RasterOutput();
   if (!output) {
@@ -163,32 +190,29 @@ void Composite(const QImage &source, int x, int y, Copy copy, int opacity) {
   }
   QImage &image = *output->Image;
   const bool targetAlpha = detail::HasAlpha(image);
+  // A 24-bit source is read as it is, as if its alpha were full.
+  const QRgb sourceFill = source.format() == QImage::Format_RGB32 ? kAlphaMask : 0;
   const int first = target.left();
   const int last = target.right();
+  const int count = last - first + 1;
   for (int row = target.top(); row <= target.bottom(); ++row) {
     const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(row - y)) - x;
     auto *to = reinterpret_cast<QRgb *>(image.scanLine(row));
     switch (copy) {
     case Copy::Colour:
-      for (int column = first; column <= last; ++column) {
-        to[column] = (to[column] & kAlphaMask) | (from[column] & kColourMask);
-      }
+      CopyRow(to + first, from + first, count, kAlphaMask, 0);
       break;
     case Copy::All:
-      for (int column = first; column <= last; ++column) {
-        to[column] = targetAlpha ? from[column] : (from[column] | kAlphaMask);
-      }
+      CopyRow(to + first, from + first, count, 0, targetAlpha ? sourceFill : kAlphaMask);
       break;
     case Copy::Alpha:
       if (targetAlpha) {
-        for (int column = first; column <= last; ++column) {
-          to[column] = (to[column] & kColourMask) | (from[column] & kAlphaMask);
-        }
+        CopyRow(to + first, from + first, count, kColourMask, sourceFill);
       }
       break;
     case Copy::Blend:
       if (banded) {
-        bands->Row(row, BlendRow(to + first, from + first, last - first + 1));
+        bands->Row(row, BlendRow(to + first, from + first, count));
         break;
       }
       for (int column = first; column <= last; ++column) {
@@ -201,13 +225,18 @@ void Composite(const QImage &source, int x, int y, Copy copy, int opacity) {
   }
 }
 
-QImage Prepared(const QImage &picture, int width, int height) {
+// The picture at width x height as Format_ARGB32; a copy that does not blend also takes a
+// Format_RGB32 picture as it is (an opaque photo is then not converted on every draw).
+QImage Prepared(const QImage &picture, int width, int height, Copy copy = Copy::Blend) {
   if (width <= 0 || height <= 0 || !IsImageSizeAllowed(width, height)) {
     return QImage();
   }
   QImage source = picture.size() == QSize(width, height)
                       ? picture
                       : picture.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (copy != Copy::Blend && source.format() == QImage::Format_RGB32) {
+    return source;
+  }
   return source.convertToFormat(QImage::Format_ARGB32);
 }
 
@@ -335,11 +364,12 @@ void DrawImageAt(const QImage *picture, int x, int y, int width, int height) {
   if (!picture || picture->isNull() || !output) {
     return;
   }
-  const QImage source = Prepared(*picture, width, height);
+  const Copy copy = CopyOfMode(output->State->Mode);
+  const QImage source = Prepared(*picture, width, height, copy);
   if (source.isNull()) {
     return;
   }
-  Composite(source, x, y, CopyOfMode(output->State->Mode), kColourChannelMax);
+  Composite(source, x, y, copy, kColourChannelMax);
 }
 
 void DrawImageBlended(const QImage *picture, int x, int y, int opacity) {

@@ -4,10 +4,11 @@
 #include "runtime/image_files.h"
 #include "runtime/images.h"
 
-#include <QDateTime>
-#include <QFileInfo>
+#include <QFile>
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -17,10 +18,21 @@ namespace {
 
 // What identifies one state of a file.
 struct FileStamp {
-  qint64 ModifiedMs = 0;
+  qint64 ModifiedSeconds = 0;
+  qint64 ModifiedNanoseconds = 0;
   qint64 Size = 0;
   bool operator==(const FileStamp &) const = default;
 };
+
+// The stamp of a regular file, read with one status call (no local-time conversion: the
+// check runs for every picture on every render); none when there is no such file.
+std::optional<FileStamp> StampOfFile(const QString &path) {
+  struct stat status {};
+  if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    return std::nullopt;
+  }
+  return FileStamp{status.st_mtim.tv_sec, status.st_mtim.tv_nsec, status.st_size};
+}
 
 struct ScaledCopy {
   QSize Size;
@@ -85,12 +97,12 @@ QImage DecodeFile(const QString &path) {
 // the file does not exist.
 CachedFile *CurrentEntry(const QString &path) {
   PictureCacheState &cache = Cache();
-  const QFileInfo info(path);
-  if (!info.isFile()) {
+  const std::optional<FileStamp> found = StampOfFile(path);
+  if (!found) {
     cache.Files.erase(path);
     return nullptr;
   }
-  const FileStamp stamp{info.lastModified().toMSecsSinceEpoch(), info.size()};
+  const FileStamp &stamp = *found;
   CachedFile &entry = cache.Files[path];
   if (entry.LastUse == 0 || entry.Stamp != stamp) {
     entry = CachedFile{stamp, DecodeFile(path), {}, 0};

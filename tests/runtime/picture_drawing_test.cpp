@@ -215,4 +215,73 @@ TEST_F(PictureDrawingTest, DrawnRunsServeOnlyABlendAtThePicturesOwnSize) {
   }
 }
 
+// A varied picture of 11 x 7 (rows of an odd width): 24-bit, or 32-bit with every kind of alpha.
+QImage CopiedPicture(QImage::Format format) {
+  constexpr int kWidth = 11;
+  constexpr int kHeight = 7;
+  const QRgb alphas[] = {0x00000000u, 0x01000000u, 0x7F000000u, 0xFE000000u, 0xFF000000u};
+  QImage picture(kWidth, kHeight, format);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const QRgb colour = (static_cast<QRgb>(x * 23 + y) << 16) | (static_cast<QRgb>(y * 37) << 8) |
+                          static_cast<QRgb>(x * y * 5 + 1);
+      picture.setPixel(x, y, (colour & 0x00FFFFFFu) | alphas[(x + y) % std::size(alphas)]);
+    }
+  }
+  return picture;
+}
+
+// What a copy in `mode` makes of target pixel `under` from source pixel `over` (as 32 bits).
+QRgb CopiedPixel(int mode, QRgb under, QRgb over, bool targetAlpha) {
+  constexpr QRgb kAlpha = 0xFF000000u;
+  if (mode == runtime::DrawingModeAllChannels) {
+    return targetAlpha ? over : over | kAlpha;
+  }
+  if (mode == runtime::DrawingModeAlphaChannel) {
+    return targetAlpha ? (under & ~kAlpha) | (over & kAlpha) : under;
+  }
+  return (under & kAlpha) | (over & ~kAlpha);
+}
+
+// A picture copied without a blend writes exactly the copied pixels inside the target and the
+// clip, and nothing else: at every place (inside, partly off each edge, fully off), with and
+// without a clip, in each copying mode, from 24- and 32-bit pictures onto 24- and 32-bit
+// targets. A 24-bit picture copies as its 32-bit conversion does.
+TEST_F(PictureDrawingTest, CopiedPicturesWriteExactlyTheirPixelsInsideTheClip) {
+  const QRect page(0, 0, 30, 12);
+  const QPoint places[] = {QPoint(3, 2), QPoint(-4, 3),  QPoint(25, 3), QPoint(5, -3),
+                           QPoint(5, 9), QPoint(-3, -2), QPoint(40, 0), QPoint(-20, -20)};
+  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32}) {
+    const QImage picture = CopiedPicture(format);
+    const QImage asDrawn = picture.convertToFormat(QImage::Format_ARGB32);
+    for (const int mode :
+         {runtime::DrawingModeDefault, runtime::DrawingModeAllChannels, runtime::DrawingModeAlphaChannel}) {
+      for (const int depth : {runtime::kImageDepth24, runtime::kImageDepth32}) {
+        for (const std::optional<QRect> clip :
+             {std::optional<QRect>(), std::optional<QRect>(QRect(6, 3, 9, 5))}) {
+          const QImage before = DrawnOntoAPage(depth, clip, [] {});
+          const bool targetAlpha = before.format() == QImage::Format_ARGB32;
+          for (const QPoint at : places) {
+            const QImage drawn = DrawnOntoAPage(depth, clip, [&] {
+              runtime::SetDrawingMode(mode);
+              runtime::DrawImageAt(&picture, at.x(), at.y());
+            });
+            const QRect written = QRect(at, picture.size()) & page & clip.value_or(page);
+            QImage expected = before;
+            for (int y = written.top(); y <= written.bottom(); ++y) {
+              for (int x = written.left(); x <= written.right(); ++x) {
+                expected.setPixel(x, y,
+                                  CopiedPixel(mode, before.pixel(x, y), asDrawn.pixel(x - at.x(), y - at.y()),
+                                              targetAlpha));
+              }
+            }
+            EXPECT_EQ(drawn, expected) << "format " << format << " mode " << mode << " depth " << depth
+                                       << " at " << at.x() << ", " << at.y() << (clip ? " clipped" : "");
+          }
+        }
+      }
+    }
+  }
+}
+
 } // namespace
