@@ -72,6 +72,20 @@ constexpr bool IsBoxEntryMode(int workMode) {
 constexpr bool EditsInBoardEditor(int workMode) {
   return workMode == WorkModeCodes::TextBoxEntry || workMode == WorkModeCodes::PictureBox;
 }
+// The task box takes the symbols into its typed fields, not into an editor.
+constexpr bool TypesIntoCalcBoxFields(int workMode) {
+  return workMode == WorkModeCodes::TaskBoxEntry;
+}
+// The board text box on a sheet shows its live preview over the board.
+constexpr bool ShowsTextBoxPreview(int workMode) {
+  return workMode == WorkModeCodes::TextBoxEntry;
+}
+
+// A calculation box is being typed on the board: its texts and anchor are the pupil's.
+constexpr bool IsCalcBoxTyped(int workMode) {
+  return workMode == WorkModeCodes::TaskBoxEntry || workMode == WorkModeCodes::ResultBoxEntry ||
+         workMode == WorkModeCodes::ActionBoxTaskEntry;
+}
 
 // The board waits for a tool or a frame: the orientation window is offered, and the return
 // to idle mode has no tool to end.

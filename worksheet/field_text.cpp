@@ -48,17 +48,16 @@ void InsertIntoCalcBoxField(const QString &text) {
 } // namespace
 
 void InsertTextAtFieldCursor(const QString &text) {
-  const int mode = Globals.WorkMode;
-  if (mode == shell::WorkModeCodes::TaskBoxEntry) {
+  if (shell::TypesIntoCalcBoxFields(Globals.WorkMode)) {
     InsertIntoCalcBoxField(text);
-  } else if (shell::EditsInBoardEditor(mode) && runtime::IsControlValid(C::BoardTextEditor)) {
+  } else if (shell::EditsInBoardEditor(Globals.WorkMode) && runtime::IsControlValid(C::BoardTextEditor)) {
     runtime::InsertEditorText(C::BoardTextEditor, text);
   }
   if (!runtime::IsControlValid(C::BoardCanvas)) {
     return;
   }
   Globals.QuickRedraw = 1;
-  if (mode == shell::WorkModeCodes::TextBoxEntry &&
+  if (shell::ShowsTextBoxPreview(Globals.WorkMode) &&
       Globals.DocumentType != shell::DocumentTypeCodes::Script) {
     DrawTextboxPreview(); // the board redrawn with the text box's preview over it
   } else {

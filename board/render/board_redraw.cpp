@@ -13,6 +13,7 @@
 #include "paper/sheet_frame.h"
 #include "runtime/canvas_backing.h"
 #include "runtime/draw_target.h"
+#include "shell/codes.h"
 #include "shell/global_state.h"
 #include "shell/global_tables.h"
 #include "shell/numbers.h"
@@ -215,11 +216,7 @@ private:
     std::uint8_t BoxKind = 0;
   };
 
-  static bool IsBoxTyped() {
-    namespace W = shell::WorkModeCodes;
-    const int mode = Globals.WorkMode;
-    return mode == W::TaskBoxEntry || mode == W::ResultBoxEntry || mode == W::ActionBoxTaskEntry;
-  }
+  static bool IsBoxTyped() { return shell::IsCalcBoxTyped(Globals.WorkMode); }
   static Typed Capture() {
     return {Globals.TermText,         Globals.LargeCharText,    Globals.TwoPerCellText,
             Globals.LargeLoweredText, Globals.ThreePerCellText, Globals.FractionBarText,
