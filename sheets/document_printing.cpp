@@ -13,6 +13,7 @@
 #include "runtime/raster_drawing.h"
 #include "runtime/text_drawing.h"
 #include "sheets/kind_printers.h"
+#include "sheets/print_messages.h"
 #include "sheets/print_metrics.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
@@ -32,10 +33,6 @@ namespace K = shell::ObjectKindCodes;
 namespace Items = shell::ItemNumbers;
 namespace C = shell::ControlNumbers;
 
-const QString kPrintTitle = QStringLiteral("Drucken");
-const QString kNoPrinter = QStringLiteral("Kein Druckerkontakt");
-const QString kNotPortrait = QStringLiteral("Das Papierformat ist nicht auf Hochformat eingestellt!");
-const QString kNotLandscape = QStringLiteral("Das Papierformat ist nicht auf Querformat eingestellt!");
 const QString kFooterDateMask = QStringLiteral("%dd.%mm.%yyyy");
 
 constexpr runtime::Colour kPageWhite = 0xFFFFFF;
@@ -291,33 +288,29 @@ bool PrintPage(int colour, const KindPrinterSet &printers) {
   return true;
 }
 
-void ShowPrintMessage(const QString &text) {
-  runtime::ShowMessageBox(kPrintTitle, text);
-}
-
 void PrintWithPrinterChosen(int colour, const KindPrinterSet &printers) {
   const auto width = static_cast<float>(runtime::GetPrinterPageWidth());
   const auto height = static_cast<float>(runtime::GetPrinterPageHeight());
   switch (CheckPageOrientation(width, height, Globals.DocumentType)) {
   case PageOrientation::NotPortrait:
-    ShowPrintMessage(kNotPortrait);
+    ShowPrintMessage(NotPortraitMessage());
     return;
   case PageOrientation::NotLandscape:
-    ShowPrintMessage(kNotLandscape);
+    ShowPrintMessage(NotLandscapeMessage());
     return;
   case PageOrientation::Fits:
     break;
   }
   PutPrintMetricsInForce(PrintMetricsFor(width, height, PrintedShapeOf(Globals.DocumentType)));
   if (runtime::BeginPrintJob(runtime::GetControlText(C::AssignmentTitle)) == 0) {
-    ShowPrintMessage(kNoPrinter);
+    ShowPrintMessage(NoPrinterMessage());
     return;
   }
   if (!PrintPage(colour, printers)) {
     // No half page goes to the printer.
     runtime::EndDrawing();
     runtime::AbortPrintJob();
-    ShowPrintMessage(kNoPrinter);
+    ShowPrintMessage(NoPrinterMessage());
     return;
   }
   runtime::EndPrintJob();

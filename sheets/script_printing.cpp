@@ -13,6 +13,7 @@
 #include "runtime/text_drawing.h"
 #include "sheets/document_printing.h"
 #include "sheets/kind_printers.h"
+#include "sheets/print_messages.h"
 #include "sheets/print_metrics.h"
 #include "sheets/script_sheet_layout.h"
 #include "shell/global_state.h"
@@ -35,10 +36,6 @@ namespace K = shell::ObjectKindCodes;
 namespace C = shell::ControlNumbers;
 namespace Items = shell::ItemNumbers;
 
-const QString kScriptPrintTitle = QStringLiteral("Drucken");
-const QString kScriptNoPrinter = QStringLiteral("Kein Druckerkontakt");
-const QString kScriptNotPortrait = QStringLiteral("Das Papierformat ist nicht auf Hochformat eingestellt!");
-
 constexpr runtime::Colour kScriptPageWhite = 0xFFFFFF;
 constexpr runtime::Colour kScriptTextBlack = 0xFF000000u;
 constexpr float kTextTopCells = 6;         // the script's text area starts 6 cells below the page's top
@@ -52,10 +49,6 @@ constexpr double kPageNumberRiseCells = 2; // the single page's number above the
 constexpr std::uint8_t kFormulaKinds[] = {K::TaskBox,       K::TaskBoxLayer1, K::TaskBoxLayer2,
                                           K::TaskBoxLayer3, K::TaskBoxLayer4, K::TaskBoxLayer5};
 constexpr int kFormulaColour = 0;
-
-void ShowScriptPrintMessage(const QString &text) {
-  runtime::ShowMessageBox(kScriptPrintTitle, text);
-}
 
 bool IsFormulaKind(std::uint8_t kind) {
   for (const std::uint8_t formula : kFormulaKinds) {
@@ -191,12 +184,12 @@ void PrintOnChosenPrinter(bool currentPageOnly) {
   const auto width = static_cast<float>(runtime::GetPrinterPageWidth());
   const auto height = static_cast<float>(runtime::GetPrinterPageHeight());
   if (width > height) {
-    ShowScriptPrintMessage(kScriptNotPortrait);
+    ShowPrintMessage(NotPortraitMessage());
     return;
   }
   PutPrintMetricsInForce(PrintMetricsFor(width, height, PrintedSheetShape::Portrait));
   if (runtime::BeginPrintJob(runtime::GetControlText(C::AssignmentTitle)) == 0) {
-    ShowScriptPrintMessage(kScriptNoPrinter);
+    ShowPrintMessage(NoPrinterMessage());
     return;
   }
   const double cell = Globals.CellPixels;
@@ -214,7 +207,7 @@ void PrintOnChosenPrinter(bool currentPageOnly) {
     // No booklet without its pages goes to the printer.
     runtime::EndDrawing();
     runtime::AbortPrintJob();
-    ShowScriptPrintMessage(kScriptNoPrinter);
+    ShowPrintMessage(NoPrinterMessage());
     return;
   }
   runtime::EndPrintJob();
