@@ -5,6 +5,7 @@
 #include "runtime/dialogs.h"
 #include "runtime/draw_target.h"
 #include "runtime/numbers.h"
+#include "runtime/pdf_page_file.h"
 #include "runtime/printed_page_parts.h"
 
 #include <QFile>
@@ -41,7 +42,12 @@ struct PrintState {
   // The print service names no default printer: the PDF file stands in for it, and its
   // QPrinter is made when first needed, as making one asks the print service again.
   bool PdfPending = false;
+  // A job goes either through Qt's painter on a system printer, or, for PDF output, into
+  // a PDF file of page pictures written here: Qt compresses a page picture as 24-bit colour
+  // at its default level, which costs many times the drawing of the page.
   std::unique_ptr<QPainter> Painter;
+  std::unique_ptr<PdfPageFile> Pdf;
+  PdfPaper Paper;
   QImage Page;
   int PageNumber = 0;
   std::function<void(int, const QImage &)> Recorder;
@@ -141,22 +147,56 @@ std::unique_ptr<QPrinter> PrinterOfAnswer(const QString &answer) {
   return ApplyAnswerOptions(*printer, parts) ? std::move(printer) : nullptr;
 }
 
-void SendPage() {
+// Whether the page went out; the recorder sees it either way.
+bool SendPage() {
   PrintState &state = State();
   ++state.PageNumber;
-  // Only the parts holding ink: the paper is white already (printed_page_parts.h).
-  for (const QRect &part : InkedPageParts(state.Page)) {
-    state.Painter->drawImage(part.topLeft(), state.Page, part);
+  bool sent = true;
+  if (state.Pdf != nullptr) {
+    sent = state.Pdf->AddPage(state.Page, state.Paper);
+  } else {
+    // Only the parts holding ink: the paper is white already (printed_page_parts.h).
+    for (const QRect &part : InkedPageParts(state.Page)) {
+      state.Painter->drawImage(part.topLeft(), state.Page, part);
+    }
   }
   if (state.Recorder) {
     state.Recorder(state.PageNumber, state.Page);
   }
+  return sent;
+}
+
+// The paper of a PDF printer as Qt's own PDF output lays it: the page picture's origin is
+// the paper's corner for a full page, else the corner of the printable area.
+PdfPaper PaperOf(const QPrinter &printer) {
+  const QPageLayout layout = printer.pageLayout();
+  const int resolution = printer.resolution();
+  const QPoint origin =
+      layout.mode() == QPageLayout::FullPageMode ? QPoint() : layout.paintRectPixels(resolution).topLeft();
+  return {layout.fullRectPoints().size(), origin, resolution};
+}
+
+// Opens the page's way to the printer: the PDF file, or a painter on the system printer.
+bool OpenPrinterOutput(QPrinter &printer, const QString &name) {
+  PrintState &state = State();
+  if (IsPdf(printer)) {
+    state.Pdf = std::make_unique<PdfPageFile>();
+    state.Paper = PaperOf(printer);
+    return state.Pdf->Open(printer.outputFileName(), name);
+  }
+  state.Painter = std::make_unique<QPainter>();
+  if (!state.Painter->begin(&printer)) {
+    return false;
+  }
+  state.Painter->setRenderHint(QPainter::LosslessImageRendering, true);
+  return true;
 }
 
 void CloseJob() {
   PrintState &state = State();
   SetPrinterPageImage(nullptr);
   state.Painter.reset();
+  state.Pdf.reset();
   // The page picture stays for the next job: a fresh one of a page's size costs more to
   // make than to print, as the system hands its memory out page by page.
   state.PageNumber = 0;
@@ -265,23 +305,20 @@ int BeginPrintJob(const QString &jobName) {
     return 0;
   }
   state.Page.fill(kBlankPage);
-  state.Painter = std::make_unique<QPainter>();
-  if (!state.Painter->begin(&printer)) {
+  if (!OpenPrinterOutput(printer, name)) {
     CloseJob();
     return 0;
   }
-  state.Painter->setRenderHint(QPainter::LosslessImageRendering, true);
   SetPrinterPageImage(&state.Page);
   return 1;
 }
 
 int StartNewPrintPage() {
   PrintState &state = State();
-  if (state.Painter == nullptr) {
+  if (!IsPrintJobOpen()) {
     return 0;
   }
-  SendPage();
-  if (!state.Printer->newPage()) {
+  if (!SendPage() || (state.Pdf == nullptr && !state.Printer->newPage())) {
     return 0;
   }
   state.Page.fill(kBlankPage);
@@ -290,29 +327,41 @@ int StartNewPrintPage() {
 
 void EndPrintJob() {
   PrintState &state = State();
-  if (state.Painter == nullptr) {
+  if (!IsPrintJobOpen()) {
     return;
   }
-  SendPage();
-  state.Painter->end();
+  if (!SendPage() && state.Pdf != nullptr) {
+    AbortPrintJob();
+    return;
+  }
+  if (state.Pdf != nullptr) {
+    state.Pdf->Finish();
+  } else {
+    state.Painter->end();
+  }
   CloseJob();
 }
 
 void AbortPrintJob() {
   PrintState &state = State();
-  if (state.Painter == nullptr) {
+  if (!IsPrintJobOpen()) {
     return;
   }
-  state.Printer->abort();
-  state.Painter->end();
-  if (IsPdf(*state.Printer)) {
-    QFile::remove(state.Printer->outputFileName());
+  if (state.Pdf != nullptr) {
+    state.Pdf->Abandon();
+  } else {
+    state.Printer->abort();
+    state.Painter->end();
+    if (IsPdf(*state.Printer)) {
+      QFile::remove(state.Printer->outputFileName());
+    }
   }
   CloseJob();
 }
 
 bool IsPrintJobOpen() {
-  return State().Painter != nullptr;
+  const PrintState &state = State();
+  return state.Painter != nullptr || state.Pdf != nullptr;
 }
 
 void SetPdfResolutionForTests(int dotsPerInch) {

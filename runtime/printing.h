@@ -6,8 +6,9 @@
 // draw on GetPrinterDrawTarget / GetPrinterVectorTarget (draw_target.h), StartNewPrintPage
 // for every further page, EndPrintJob. The page is a white picture of the printable
 // area, whose top-left corner is the origin of all drawing; it goes to the printer 1:1
-// at every new page and at the end of the job, as the parts of it that hold ink
-// (printed_page_parts.h). The runtime adds no margins of its own.
+// at every new page and at the end of the job. A system printer gets the parts of it that
+// hold ink (printed_page_parts.h); PDF output is written here, each page as one picture
+// with its exact colours (pdf_page_file.h). The runtime adds no margins of its own.
 //
 // Without a printer on the system, printing writes a PDF file: the default printer is
 // then PDF output, and BeginPrintJob asks where to save the file.
