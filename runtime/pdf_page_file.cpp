@@ -14,9 +14,12 @@ constexpr int kCatalogObject = 1;
 constexpr int kPageListObject = 2;
 constexpr int kInfoObject = 3;
 constexpr qreal kPointsPerInch = 72.0;
-// zlib's fastest level: a page's samples are long runs of white and of repeated rulings,
-// which it already packs to a small part of the file that the default level would give.
+// zlib's fastest level, and for indexed samples only runs of repeated bytes: a page's
+// samples are long runs of white and of rulings, and that packs them smaller and faster
+// than zlib's default search (which the 24-bit samples of a colourful page keep).
 constexpr int kCompressionLevel = 1;
+constexpr int kWindowBits = 15;
+constexpr int kMemoryLevel = 8;
 constexpr int kCoordinateDecimals = 4;
 // A cross-reference entry is 20 bytes: a 10-digit offset, its generation, "n", a line end.
 constexpr int kOffsetDigits = 10;
@@ -37,9 +40,9 @@ QByteArray Reference(int object) {
   return QByteArray::number(object) + " 0 R";
 }
 
-QByteArray Compressed(const QByteArray &data) {
+QByteArray Compressed(const QByteArray &data, int strategy) {
   z_stream stream{};
-  if (deflateInit(&stream, kCompressionLevel) != Z_OK) {
+  if (deflateInit2(&stream, kCompressionLevel, Z_DEFLATED, kWindowBits, kMemoryLevel, strategy) != Z_OK) {
     return {};
   }
   QByteArray out;
@@ -141,7 +144,8 @@ bool PdfPageFile::AddPage(const QImage &page, const PdfPaper &paper) {
   QByteArray resources = "<< >>";
   QByteArray content;
   if (!samples.Samples.isEmpty() && !IsBlankPage(samples)) {
-    const QByteArray compressed = Compressed(samples.Samples);
+    const QByteArray compressed =
+        Compressed(samples.Samples, samples.Palette.empty() ? Z_DEFAULT_STRATEGY : Z_RLE);
     if (compressed.isEmpty()) {
       failed_ = true;
       return false;

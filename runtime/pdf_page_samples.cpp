@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace runtime {
@@ -15,12 +16,10 @@ constexpr int kBitsPerByte = 8;
 constexpr int kRgbChannels = 3;
 // No opaque colour: an empty slot of the colour table, and no colour met yet.
 constexpr QRgb kNoColour = 0;
-// The bit widths an index may take, narrowest first, with the colours each can tell apart.
-struct IndexWidth {
-  int Bits;
-  int Colours;
-};
-constexpr IndexWidth kIndexWidths[] = {{1, 2}, {2, 4}, {4, 16}, {8, kMostIndexedColours}};
+// The colours an index of 1, 2 and 4 bits tells apart; 8 bits tell kMostIndexedColours.
+constexpr std::size_t kOneBitColours = 2;
+constexpr std::size_t kTwoBitColours = 4;
+constexpr std::size_t kFourBitColours = 16;
 
 // The page's colours as they are met, looked up by an open-addressed table four times the
 // largest palette, so that a look-up stays short while the palette fills.
@@ -56,51 +55,70 @@ private:
   std::vector<QRgb> palette_;
 };
 
-// One index byte a pixel, or none when the page has more colours than a palette holds.
+// The end of the run of `colour` that starts before `x` in a row of `width` pixels.
+int RunEnd(const QRgb *row, int x, int width, QRgb colour) {
+  constexpr int kStep = 4;
+  while (x + kStep <= width && ((row[x] | kOpaque) == colour) && ((row[x + 1] | kOpaque) == colour) &&
+         ((row[x + 2] | kOpaque) == colour) && ((row[x + 3] | kOpaque) == colour)) {
+    x += kStep;
+  }
+  while (x < width && (row[x] | kOpaque) == colour) {
+    ++x;
+  }
+  return x;
+}
+
+// One index byte a pixel, run by run, or none when the page has more colours than a
+// palette holds.
 bool IndexPixels(const QImage &page, PdfPageSamples &samples) {
   ColourTable table;
   samples.Samples.resize(static_cast<qsizetype>(samples.Width) * samples.Height);
   auto *out = reinterpret_cast<std::uint8_t *>(samples.Samples.data());
-  QRgb last = kNoColour;
-  std::uint8_t lastIndex = 0;
   for (int y = 0; y < samples.Height; ++y) {
     const auto *row = reinterpret_cast<const QRgb *>(page.constScanLine(y));
-    for (int x = 0; x < samples.Width; ++x) {
+    for (int x = 0; x < samples.Width;) {
       const QRgb colour = row[x] | kOpaque;
-      if (colour != last) {
-        const std::optional<std::uint8_t> index = table.IndexOf(colour);
-        if (!index) {
-          return false;
-        }
-        last = colour;
-        lastIndex = *index;
+      const std::optional<std::uint8_t> index = table.IndexOf(colour);
+      if (!index) {
+        return false;
       }
-      *out++ = lastIndex;
+      const int end = RunEnd(row, x + 1, samples.Width, colour);
+      std::memset(out + x, *index, static_cast<std::size_t>(end - x));
+      x = end;
     }
+    out += samples.Width;
   }
   samples.Palette = table.TakePalette();
   return true;
 }
 
-// Packs the index bytes into `bits` bits each, row by row in place.
-void PackIndices(PdfPageSamples &samples, int bits) {
-  const int perByte = kBitsPerByte / bits;
-  const int packedRow = (samples.Width + perByte - 1) / perByte;
+// Packs the index bytes into Bits bits each, row by row in place.
+template <int Bits> void PackIndices(PdfPageSamples &samples) {
+  constexpr int kPerByte = kBitsPerByte / Bits;
+  const int width = samples.Width;
+  const int packedRow = (width + kPerByte - 1) / kPerByte;
   auto *data = reinterpret_cast<std::uint8_t *>(samples.Samples.data());
   for (int y = 0; y < samples.Height; ++y) {
-    const std::uint8_t *in = data + static_cast<std::ptrdiff_t>(y) * samples.Width;
+    const std::uint8_t *in = data + static_cast<std::ptrdiff_t>(y) * width;
     std::uint8_t *out = data + static_cast<std::ptrdiff_t>(y) * packedRow;
-    for (int x = 0; x < samples.Width; x += perByte) {
+    const int whole = width / kPerByte;
+    for (int i = 0; i < whole; ++i, in += kPerByte) {
       unsigned byte = 0;
-      const int count = std::min(perByte, samples.Width - x);
-      for (int i = 0; i < count; ++i) {
-        byte |= static_cast<unsigned>(in[x + i]) << (kBitsPerByte - bits * (i + 1));
+      for (int k = 0; k < kPerByte; ++k) {
+        byte = (byte << Bits) | in[k];
       }
-      *out++ = static_cast<std::uint8_t>(byte);
+      out[i] = static_cast<std::uint8_t>(byte);
+    }
+    if (const int rest = width - whole * kPerByte; rest > 0) {
+      unsigned byte = 0;
+      for (int k = 0; k < kPerByte; ++k) {
+        byte = (byte << Bits) | (k < rest ? in[k] : 0u);
+      }
+      out[whole] = static_cast<std::uint8_t>(byte);
     }
   }
   samples.Samples.resize(static_cast<qsizetype>(packedRow) * samples.Height);
-  samples.Bits = bits;
+  samples.Bits = Bits;
   samples.BytesPerRow = packedRow;
 }
 
@@ -133,17 +151,16 @@ PdfPageSamples EncodePageSamples(const QImage &picture) {
     WriteRgb(page, samples);
     return samples;
   }
-  const int colours = static_cast<int>(samples.Palette.size());
-  for (const IndexWidth &width : kIndexWidths) {
-    if (colours <= width.Colours) {
-      if (width.Bits < kBitsPerByte) {
-        PackIndices(samples, width.Bits);
-      } else {
-        samples.Bits = kBitsPerByte;
-        samples.BytesPerRow = samples.Width;
-      }
-      break;
-    }
+  const std::size_t colours = samples.Palette.size();
+  if (colours <= kOneBitColours) {
+    PackIndices<1>(samples);
+  } else if (colours <= kTwoBitColours) {
+    PackIndices<2>(samples);
+  } else if (colours <= kFourBitColours) {
+    PackIndices<4>(samples);
+  } else {
+    samples.Bits = kBitsPerByte;
+    samples.BytesPerRow = samples.Width;
   }
   return samples;
 }
