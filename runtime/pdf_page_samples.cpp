@@ -16,6 +16,9 @@ constexpr int kBitsPerByte = 8;
 constexpr int kRgbChannels = 3;
 // No opaque colour: an empty slot of the colour table, and no colour met yet.
 constexpr QRgb kNoColour = 0;
+// A run of index bytes is written in words of this many bytes, each byte the index.
+constexpr int kRunWordBytes = 8;
+constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
 // The colours an index of 1, 2 and 4 bits tells apart; 8 bits tell kMostIndexedColours.
 constexpr std::size_t kOneBitColours = 2;
 constexpr std::size_t kTwoBitColours = 4;
@@ -69,25 +72,45 @@ int RunEnd(const QRgb *row, int x, int width, QRgb colour) {
 }
 
 // One index byte a pixel, run by run, or none when the page has more colours than a
-// palette holds.
+// palette holds. Ruled and drawn pages alternate between the paper and an ink in short
+// runs: the colour before the last one is kept at hand, and a run is written a word at a
+// time, into the slack at the end of the samples where it reaches past them.
 bool IndexPixels(const QImage &page, PdfPageSamples &samples) {
   ColourTable table;
-  samples.Samples.resize(static_cast<qsizetype>(samples.Width) * samples.Height);
+  const qsizetype size = static_cast<qsizetype>(samples.Width) * samples.Height;
+  samples.Samples.resize(size + kRunWordBytes);
   auto *out = reinterpret_cast<std::uint8_t *>(samples.Samples.data());
+  QRgb lastColour = kNoColour;
+  QRgb earlierColour = kNoColour;
+  std::uint8_t lastIndex = 0;
+  std::uint8_t earlierIndex = 0;
   for (int y = 0; y < samples.Height; ++y) {
     const auto *row = reinterpret_cast<const QRgb *>(page.constScanLine(y));
     for (int x = 0; x < samples.Width;) {
       const QRgb colour = row[x] | kOpaque;
-      const std::optional<std::uint8_t> index = table.IndexOf(colour);
-      if (!index) {
-        return false;
+      if (colour == earlierColour) {
+        std::swap(lastColour, earlierColour);
+        std::swap(lastIndex, earlierIndex);
+      } else if (colour != lastColour) {
+        const std::optional<std::uint8_t> index = table.IndexOf(colour);
+        if (!index) {
+          return false;
+        }
+        earlierColour = lastColour;
+        earlierIndex = lastIndex;
+        lastColour = colour;
+        lastIndex = *index;
       }
       const int end = RunEnd(row, x + 1, samples.Width, colour);
-      std::memset(out + x, *index, static_cast<std::size_t>(end - x));
+      const std::uint64_t word = lastIndex * kEveryByte;
+      for (int i = x; i < end; i += kRunWordBytes) {
+        std::memcpy(out + i, &word, kRunWordBytes);
+      }
       x = end;
     }
     out += samples.Width;
   }
+  samples.Samples.resize(size);
   samples.Palette = table.TakePalette();
   return true;
 }
