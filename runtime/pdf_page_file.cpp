@@ -13,7 +13,7 @@ namespace {
 constexpr int kCatalogObject = 1;
 constexpr int kPageListObject = 2;
 constexpr int kInfoObject = 3;
-constexpr qreal kPointsPerInch = 72.0;
+constexpr qreal kPdfPointsPerInch = 72.0;
 // zlib's fastest level, and for indexed samples only runs of repeated bytes: a page's
 // samples are long runs of white and of rulings, and that packs them smaller and faster
 // than zlib's default search (which the 24-bit samples of a colourful page keep).
@@ -157,7 +157,7 @@ bool PdfPageFile::AddPage(const QImage &page, const PdfPaper &paper) {
         compressed);
     resources = "<< /XObject << /Im0 " + Reference(image) + " >> >>";
     // Device pixels to points, the y axis turned up from the paper's bottom edge.
-    const qreal scale = kPointsPerInch / paper.DotsPerInch;
+    const qreal scale = kPdfPointsPerInch / paper.DotsPerInch;
     const qreal width = samples.Width * scale;
     const qreal height = samples.Height * scale;
     const qreal left = paper.PictureOrigin.x() * scale;
