@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 
 namespace runtime {
@@ -16,9 +15,6 @@ constexpr int kBitsPerByte = 8;
 constexpr int kRgbChannels = 3;
 // No opaque colour: an empty slot of the colour table, and no colour met yet.
 constexpr QRgb kNoColour = 0;
-// A run of index bytes is written in words of this many bytes, each byte the index.
-constexpr int kRunWordBytes = 8;
-constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
 // The colours an index of 1, 2 and 4 bits tells apart; 8 bits tell kMostIndexedColours.
 constexpr std::size_t kOneBitColours = 2;
 constexpr std::size_t kTwoBitColours = 4;
@@ -58,59 +54,37 @@ private:
   std::vector<QRgb> palette_;
 };
 
-// The end of the run of `colour` that starts before `x` in a row of `width` pixels.
-int RunEnd(const QRgb *row, int x, int width, QRgb colour) {
-  constexpr int kStep = 4;
-  while (x + kStep <= width && ((row[x] | kOpaque) == colour) && ((row[x + 1] | kOpaque) == colour) &&
-         ((row[x + 2] | kOpaque) == colour) && ((row[x + 3] | kOpaque) == colour)) {
-    x += kStep;
-  }
-  while (x < width && (row[x] | kOpaque) == colour) {
-    ++x;
-  }
-  return x;
-}
-
-// One index byte a pixel, run by run, or none when the page has more colours than a
-// palette holds. Ruled and drawn pages alternate between the paper and an ink in short
-// runs: the colour before the last one is kept at hand, and a run is written a word at a
-// time, into the slack at the end of the samples where it reaches past them.
+// One index byte a pixel, or none when the page has more colours than a palette holds.
+// Ruled and drawn pages alternate between the paper and an ink in short runs, so the two
+// colours met last are kept at hand: which of them a pixel has is chosen without a jump,
+// and only a third colour goes to the table.
 bool IndexPixels(const QImage &page, PdfPageSamples &samples) {
   ColourTable table;
-  const qsizetype size = static_cast<qsizetype>(samples.Width) * samples.Height;
-  samples.Samples.resize(size + kRunWordBytes);
+  samples.Samples.resize(static_cast<qsizetype>(samples.Width) * samples.Height);
   auto *out = reinterpret_cast<std::uint8_t *>(samples.Samples.data());
-  QRgb lastColour = kNoColour;
-  QRgb earlierColour = kNoColour;
-  std::uint8_t lastIndex = 0;
-  std::uint8_t earlierIndex = 0;
+  std::array<QRgb, 2> handyColours{kNoColour, kNoColour};
+  std::array<std::uint8_t, 2> handyIndices{0, 0};
+  std::size_t recent = 0;
+  const int width = samples.Width; // read once: the index stores may alias anything
   for (int y = 0; y < samples.Height; ++y) {
     const auto *row = reinterpret_cast<const QRgb *>(page.constScanLine(y));
-    for (int x = 0; x < samples.Width;) {
+    for (int x = 0; x < width; ++x) {
       const QRgb colour = row[x] | kOpaque;
-      if (colour == earlierColour) {
-        std::swap(lastColour, earlierColour);
-        std::swap(lastIndex, earlierIndex);
-      } else if (colour != lastColour) {
+      std::size_t hand = colour == handyColours[1] ? 1 : 0;
+      if (colour != handyColours[hand]) {
         const std::optional<std::uint8_t> index = table.IndexOf(colour);
         if (!index) {
           return false;
         }
-        earlierColour = lastColour;
-        earlierIndex = lastIndex;
-        lastColour = colour;
-        lastIndex = *index;
+        hand = 1 - recent;
+        handyColours[hand] = colour;
+        handyIndices[hand] = *index;
       }
-      const int end = RunEnd(row, x + 1, samples.Width, colour);
-      const std::uint64_t word = lastIndex * kEveryByte;
-      for (int i = x; i < end; i += kRunWordBytes) {
-        std::memcpy(out + i, &word, kRunWordBytes);
-      }
-      x = end;
+      out[x] = handyIndices[hand];
+      recent = hand;
     }
-    out += samples.Width;
+    out += width;
   }
-  samples.Samples.resize(size);
   samples.Palette = table.TakePalette();
   return true;
 }
