@@ -15,7 +15,9 @@ namespace C = shell::ControlNumbers;
 
 constexpr QRgb kCellBlue = 0x0000FF;
 
-const QString kStart = QStringLiteral("menu 102\nbutton 414\n");
+// The text and calculation bar, the Actionbox tool, and its marker dragged onto the sheet.
+const QString kStart = QStringLiteral("menu 102\nbutton 414\ncanvas down 8 8\ncanvas move 200 150\n"
+                                      "canvas move 300 200\ncanvas up 300 200\n");
 
 std::vector<DumpedObject> ActionBoxRecords(const std::vector<DumpedObject> &objects) {
   std::vector<DumpedObject> found;
@@ -128,23 +130,23 @@ TEST_F(ProgramScenario, EveryOperatorRunsToUebernehmenAndIsDrawnTheSameWhenOpene
       {"plus",
        "57+68",
        "set 504 15\nkey return\nset 503 5\nset 501 1\nkey return\nset 504 12\nkey return\n",
-       {"5", "7", "6", "8", "+", "1", "12"}},
+       {"57", "+", "68", "5", "1", "12"}},
       {"minus",
        "52-38",
        "set 518 12\nset 505 4\nkey return\nset 504 4\nkey return\nset 504 1\nkey return\n",
-       {"5", "2", "3", "8", "-", "4", "1"}},
+       {"52", "-", "38", "12", "4", "/", "1"}},
       {"times",
        "34x12",
        "set 504 4\nkey return\nset 504 3\nkey return\nset 504 8\nkey return\nset 504 6\nkey return\n"
        "set 504 8\nkey return\nset 504 10\nkey return\nset 503 0\nset 501 1\nkey return\n"
        "set 504 4\nkey return\n",
-       {"3", "4", "1", "2", "8"}},
+       {"34·12", "4", "3", "8", "6", "0", "1"}},
       {"divide",
        "156:12",
        "set 502 15\nset 508 1\nkey return\nset 504 2\nkey return\nset 504 1\nkey return\n"
        "set 504 3\nkey return\nset 504 6\nkey return\nset 508 3\nkey return\nset 504 6\nkey return\n"
        "set 504 3\nkey return\nset 504 0\nkey return\n",
-       {"1", "5", "6", "2", "3"}},
+       {"156:12=", "1", "2", "3", "6", "0"}},
   };
   for (const DoneTask &task : tasks) {
     SCOPED_TRACE(task.Name);
@@ -184,7 +186,8 @@ TEST_F(ProgramScenario, EveryOperatorRunsToUebernehmenAndIsDrawnTheSameWhenOpene
     const QImage before(worked);
     const QImage after(opened);
     ASSERT_FALSE(before.isNull());
-    EXPECT_GT(BluePixels(after), 0);
+    EXPECT_GT(BluePixels(after), 0) << ReadProgramFile(QStringLiteral("worked.txt")).toStdString()
+                                    << ReadProgramFile(QStringLiteral("sprites.txt")).toStdString();
     EXPECT_EQ(before, after) << "the stored box is drawn as it was drawn before saving";
   }
 }
