@@ -25,6 +25,8 @@
 #include "shell/typing_keys.h"
 #include "tests/board/tool_frame_fixture.h"
 
+#include <QFontMetrics>
+#include <QWidget>
 #include <cmath>
 
 namespace {
@@ -192,6 +194,26 @@ TEST_F(ActionBox, TheHelpPageFollowsTheOperator) {
     arithmetic::ClearWrittenCalcState();
     State().ActionBoxCells.clear();
   }
+}
+
+// A label is measured in its own font: the longest line wide, every line high (an empty
+// last line as high as the tallest), and the frame: 2 pixels, or twice the edge when sunken.
+TEST_F(ActionBox, ALabelIsMeasuredLineByLineInItsOwnFont) {
+  constexpr int kSunken = 0x20000;
+  runtime::SetControlText(C::DivisionCaption, QStringLiteral(" : 12 = \r\n7\r"));
+  const QFontMetrics metrics(runtime::GetControlHandle(C::DivisionCaption)->font());
+  int width = 0;
+  int height = 0;
+  Host().MeasureControl(C::DivisionCaption, width, height, 0);
+  EXPECT_EQ(width, metrics.horizontalAdvance(QStringLiteral(" : 12 = ")) + 2);
+  const int line = height - 2;
+  EXPECT_EQ(line % 3, 0) << "three lines of the same height";
+  EXPECT_GE(line / 3, metrics.height());
+  int sunkenWidth = 0;
+  int sunkenHeight = 0;
+  Host().MeasureControl(C::DivisionCaption, sunkenWidth, sunkenHeight, kSunken);
+  EXPECT_EQ(sunkenWidth, width + 2);
+  EXPECT_EQ(sunkenHeight, height + 2);
 }
 
 TEST_F(ActionBox, ThePictureIsATranslucentSheetWithTheIconAndTheCellsInTheirFonts) {
