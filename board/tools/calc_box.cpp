@@ -394,7 +394,8 @@ TaskBoxFieldTexts ReopenedFieldTexts(const shell::DrawingObject &head) {
     if (record.GroupId != head.Id || record.Id == head.Id) {
       continue;
     }
-    const int field = record.Kind == head.Kind ? 0 : TaskBoxFieldOfKind(record.Kind);
+    // Only a task box has further layers.
+    const int field = record.Kind == head.Kind ? 0 : head.Kind == K::TaskBox ? TaskBoxFieldOfKind(record.Kind) : -1;
     if (field < 0) {
       continue;
     }
@@ -538,15 +539,17 @@ void CommitCalcBox() {
   if (g.ZoomFactor == 0) {
     return;
   }
-  if (ReopenedBoxId != 0) {
-    DeleteBoxObject(ReopenedBoxId);
-    ReopenedBoxId = 0;
-  }
   const CalcBoxKind kind = BoxKindOfField(g.CalcBoxField);
   g.BoxKind = kind.Kind;
   shell::BoardSprite *marker = shell::SelectBoardSprite(shell::BoardSprites, Names::CalcBox);
   const float markerX = marker != nullptr ? marker->X : g.ToolAnchorX;
   const float markerY = marker != nullptr ? marker->Y : g.ToolAnchorY;
+  // The deletion parks the box's board item: the new box takes the marker's place first.
+  if (ReopenedBoxId != 0) {
+    DeleteBoxObject(ReopenedBoxId);
+    ReopenedBoxId = 0;
+    marker = shell::SelectBoardSprite(shell::BoardSprites, Names::CalcBox);
+  }
   const std::array texts{g.TermText,         g.LargeCharText,    g.TwoPerCellText,
                          g.LargeLoweredText, g.ThreePerCellText, g.FractionBarText};
   const CalcBoxCells cells = MeasureCalcBox(texts);
