@@ -395,7 +395,9 @@ TaskBoxFieldTexts ReopenedFieldTexts(const shell::DrawingObject &head) {
       continue;
     }
     // Only a task box has further layers.
-    const int field = record.Kind == head.Kind ? 0 : head.Kind == K::TaskBox ? TaskBoxFieldOfKind(record.Kind) : -1;
+    const int field = record.Kind == head.Kind  ? 0
+                      : head.Kind == K::TaskBox ? TaskBoxFieldOfKind(record.Kind)
+                                                : -1;
     if (field < 0) {
       continue;
     }

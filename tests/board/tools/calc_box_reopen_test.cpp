@@ -100,7 +100,8 @@ TEST_F(CalcBoxReopening, EachBoxKindStartsItsToolAtTheBoxsPlaceWithItsTextsBack)
     SCOPED_TRACE(c.Name);
     shell::ResetDataModel();
     UseZoom(10);
-    const std::int32_t id = StoredBox(c.Kind, 30, 40, {{c.Kind, "12+3="}, {c.Kind, "4"}, {K::TaskBoxLayer1, "A"}});
+    const std::int32_t id =
+        StoredBox(c.Kind, 30, 40, {{c.Kind, "12+3="}, {c.Kind, "4"}, {K::TaskBoxLayer1, "A"}});
     Globals.TermText = QStringLiteral("stale");
     board::EditSelectedCalcBox(id);
     EXPECT_EQ(Globals.WorkMode, c.Mode);
@@ -134,9 +135,8 @@ TEST_F(CalcBoxReopening, ATaskBoxCommittedUnchangedIsStoredBackAtItsPlaceAndTheO
   board::EditSelectedCalcBox(id);
   board::CommitCalcBox();
   EXPECT_TRUE(Group(id).empty());
-  const auto head = std::ranges::find_if(shell::ObjectList, [](const DrawingObject &o) {
-    return o.Kind == K::TaskBox && o.Id == o.GroupId;
-  });
+  const auto head = std::ranges::find_if(
+      shell::ObjectList, [](const DrawingObject &o) { return o.Kind == K::TaskBox && o.Id == o.GroupId; });
   ASSERT_NE(head, shell::ObjectList.end());
   EXPECT_NE(head->Id, id);
   EXPECT_FLOAT_EQ(head->X1, 30);
