@@ -45,7 +45,7 @@ namespace F = shell::FontNumbers;
 namespace Names = shell::BoardItemNames;
 namespace E = board::ObjectKindEntries;
 
-constexpr int kMoneyCode = 8; // the 50-cent piece
+constexpr int kMoneyCode = 8; // the 2-euro coin
 constexpr std::array kFindButtons{C::DeleteObjectButton, C::DeleteTextButton,    C::EditFoundObjectButton,
                                   C::NextHitButton,      C::ExchangeMoneyButton, C::TurnOverMoneyButton};
 
