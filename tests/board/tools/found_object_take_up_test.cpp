@@ -5,12 +5,15 @@
 // loaded and a task box without members, and the lifted money piece's ends.
 #include "arithmetic/written_state.h"
 #include "board/tool_frame/board_input.h"
+#include "board/tool_frame/tool_commits.h"
 #include "board/tool_frame/tool_state.h"
+#include "board/tool_frame/tool_table.h"
 #include "board/tools/eraser.h"
 #include "board/tools/eraser_geometry.h"
 #include "board/tools/found_object_take_up.h"
 #include "board/tools/money_box.h"
 #include "board/tools/money_box_geometry.h"
+#include "runtime/canvas_backing.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
 #include "runtime/dialogs.h"
@@ -46,6 +49,7 @@ namespace Names = shell::BoardItemNames;
 namespace E = board::ObjectKindEntries;
 
 constexpr int kMoneyCode = 8; // the 2-euro coin
+constexpr QRgb kCoinRgb = 0xFFC89632u;
 constexpr std::array kFindButtons{C::DeleteObjectButton, C::DeleteTextButton,    C::EditFoundObjectButton,
                                   C::NextHitButton,      C::ExchangeMoneyButton, C::TurnOverMoneyButton};
 
@@ -66,7 +70,7 @@ protected:
     coin.fill(Qt::transparent);
     for (int y = 20; y < 60; ++y) {
       for (int x = 20; x < 60; ++x) {
-        coin.setPixel(x, y, qRgb(200, 150, 50));
+        coin.setPixel(x, y, kCoinRgb);
       }
     }
     ASSERT_TRUE(coin.save(money, "PNG"));
@@ -155,6 +159,18 @@ protected:
       }
     }
     return nullptr;
+  }
+  // The leftmost canvas column showing the untinted coin; -1 when none does.
+  static int CoinLeft() {
+    const QImage &canvas = Canvas();
+    for (int x = 0; x < canvas.width(); ++x) {
+      for (int y = 0; y < canvas.height(); ++y) {
+        if (canvas.pixel(x, y) == kCoinRgb) {
+          return x;
+        }
+      }
+    }
+    return -1;
   }
   static int NoHitMessages() {
     return static_cast<int>(std::ranges::count_if(runtime::DialogLog(), [](const runtime::DialogRecord &d) {
@@ -495,13 +511,60 @@ TEST_F(FoundObjectTakeUp, ALiftedMoneyPieceShowsItsPictureAtTheZoomsSizeTinted) 
     EXPECT_EQ(qAlpha(picture->pixel(0, 0)), 0);
     const QRgb middle = picture->pixel(c.Size.width() / 2, c.Size.height() / 2);
     EXPECT_EQ(qAlpha(middle), 255);
-    EXPECT_NE(middle, qRgb(200, 150, 50)); // the tint lies over it
+    EXPECT_NE(middle, kCoinRgb); // the tint lies over it
     EXPECT_FLOAT_EQ(item->X, 30 * static_cast<float>(Globals.ZoomFactor));
     EXPECT_TRUE(board::IsMoneyPieceLifted(piece.Id));
     for (const shell::BoardSprite &sprite : shell::BoardSprites) {
       runtime::DisposeImage(sprite.Image);
     }
     runtime::EmptyList(shell::BoardSprites);
+  }
+}
+
+// A lifted piece keeps its place in the worksheet (a save writes it there) and is left out of
+// the drawing; each end of the lift draws it again where it lies, and "Übernehmen" after a
+// drag stores the sprite's place for undo.
+TEST_F(FoundObjectTakeUp, ALiftedMoneyPieceKeepsItsPlaceAndShowsAgainAtEachEndOfTheLift) {
+  struct Case {
+    const char *Name;
+    void (*End)();
+    float DraggedBy; // canvas pixels the sprite was dragged right
+    float StoredX;
+  };
+  const Case cases[] = {
+      {"Abbrechen", [] { board::FindToolRow(M::MoneyBox)->Cancel(); }, 0, 200},
+      {"another tool", [] { board::ResetToolState(); }, 0, 200},
+      {"Abbrechen after a drag", [] { board::FindToolRow(M::MoneyBox)->Cancel(); }, 40, 200},
+      {"Uebernehmen after a drag", board::CommitMoneyEntry, 40, 240},
+  };
+  int firstLeft = -1;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    NewBoard(5);
+    runtime::ResizeCanvasBacking(boardtest::kCanvas, QSize(600, 400));
+    DrawingObject &piece = Head(K::MoneyPiece, 200, 150, 20, 20);
+    piece.Value = kMoneyCode;
+    piece.Text = *board::MoneyPictureFile(kMoneyCode);
+    const std::int32_t id = piece.Id;
+    ASSERT_EQ(board::TakeUpFoundObject(E::SingleMoneyPiece, piece), TakeUp::Found);
+    runtime::EmptyList(shell::UndoList);
+    Render();
+    EXPECT_EQ(CoinLeft(), -1) << "the lifted piece is left out; its tinted item stands for it";
+    EXPECT_FLOAT_EQ(Find(id)->X1, 200) << "a save meets the piece at its place";
+    shell::BoardSprite *item = shell::SelectBoardSprite(shell::BoardSprites, Names::MoneyBox);
+    ASSERT_NE(item, nullptr);
+    item->X += c.DraggedBy;
+    c.End();
+    EXPECT_FALSE(board::IsMoneyPieceLifted(id));
+    EXPECT_FLOAT_EQ(Find(id)->X1, c.StoredX);
+    EXPECT_FLOAT_EQ(Find(id)->Y1, 150);
+    Render();
+    const int left = CoinLeft();
+    ASSERT_GE(left, 0) << "drawn again";
+    if (firstLeft < 0) {
+      firstLeft = left;
+    }
+    EXPECT_EQ(left - firstLeft, static_cast<int>(c.StoredX) - 200) << "where it lies";
   }
 }
 
