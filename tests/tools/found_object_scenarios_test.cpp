@@ -62,6 +62,40 @@ scenariotest::ScenarioAssignment MoneyPage() {
   return assignment;
 }
 
+// One task box at (100, 120) with two lines.
+scenariotest::ScenarioAssignment TaskBoxPage() {
+  scenariotest::ScenarioAssignment assignment = scenariotest::QuerAssignment();
+  shell::DrawingObject head;
+  head.Id = 100;
+  head.GroupId = 100;
+  head.Kind = K::TaskBox;
+  head.X1 = 100;
+  head.Y1 = 120;
+  head.X2 = 60;
+  head.Y2 = 30;
+  shell::DrawingObject first = head;
+  first.Id = 101;
+  first.X2 = first.Y2 = 0;
+  first.Text = QStringLiteral("12+34=");
+  shell::DrawingObject second = first;
+  second.Id = 102;
+  second.Y1 = 135;
+  second.Text = QStringLiteral("5+6=");
+  assignment.Objects = {head, first, second};
+  return assignment;
+}
+
+// The task box's records as "Id:Suppressed:Text".
+QStringList TaskBoxRecords(const std::vector<DumpedObject> &objects) {
+  QStringList records;
+  for (const DumpedObject &record : OfKind(objects, K::TaskBox)) {
+    records << QStringLiteral("%1:%2:%3")
+                   .arg(record.Field(QStringLiteral("Id")), record.Field(QStringLiteral("Suppressed")),
+                        record.Text());
+  }
+  return records;
+}
+
 class FoundObjectScenario : public ProgramScenario {
 protected:
   void SetUp() override {
@@ -137,6 +171,45 @@ TEST_F(FoundObjectScenario, AFoundFiftyCentPieceIsChangedAndUndoBringsItBackInPl
   EXPECT_EQ(back.front().Number(QStringLiteral("Value")), kFiftyCent);
   EXPECT_EQ(back.front().Number(QStringLiteral("X1")), 200);
   EXPECT_EQ(back.front().Number(QStringLiteral("Y1")), 150);
+}
+
+// The hammer on a found task box opens it in the task-box tool with the box hidden;
+// "Abbrechen" shows it again as it was, and "Übernehmen" without a change stores it back at
+// its place under new ids.
+TEST_F(FoundObjectScenario, AReopenedTaskBoxShowsAgainOnCancelAndIsStoredBackInPlace) {
+  WriteAssignment(QStringLiteral("Aufgabe"), TaskBoxPage());
+  const QString find = QStringLiteral("button 442\n"
+                                      "select 144 3\n"
+                                      "canvas down 110 125\n"
+                                      "canvas up 110 125\n"
+                                      "button 109\n");
+  const QString snapshot = SnapshotPath(QStringLiteral("task-box-reopened"));
+  const RunResult run = Run(QStringLiteral("menu 33\nanswer file work/Aufgabe.smzp\n") + find +
+                            QStringLiteral("snap window %1\n"
+                                           "dump objects reopened.txt\n"
+                                           "button 69\n"
+                                           "dump objects cancelled.txt\n")
+                                .arg(snapshot) +
+                            find +
+                            QStringLiteral("button 68\n"
+                                           "dump objects committed.txt\n"
+                                           "quit\n"
+                                           "answer no\n"));
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  EXPECT_EQ(
+      TaskBoxRecords(ReadObjectDump(QStringLiteral("reopened.txt"))),
+      (QStringList{QStringLiteral("100:1:"), QStringLiteral("101:1:12+34="), QStringLiteral("102:1:5+6=")}));
+  EXPECT_EQ(
+      TaskBoxRecords(ReadObjectDump(QStringLiteral("cancelled.txt"))),
+      (QStringList{QStringLiteral("100:0:"), QStringLiteral("101:0:12+34="), QStringLiteral("102:0:5+6=")}));
+  const std::vector<DumpedObject> committed =
+      OfKind(ReadObjectDump(QStringLiteral("committed.txt")), K::TaskBox);
+  ASSERT_EQ(committed.size(), 3U);
+  EXPECT_GT(committed.front().Integer(QStringLiteral("Id")), 102);
+  EXPECT_EQ(committed.front().Number(QStringLiteral("X1")), 100);
+  EXPECT_EQ(committed.front().Number(QStringLiteral("Y1")), 120);
+  EXPECT_EQ(committed[1].Text(), QStringLiteral("12+34="));
+  EXPECT_EQ(committed[2].Text(), QStringLiteral("5+6="));
 }
 
 } // namespace
