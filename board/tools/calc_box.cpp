@@ -547,7 +547,8 @@ void CommitCalcBox() {
   const float markerX = marker != nullptr ? marker->X : g.ToolAnchorX;
   const float markerY = marker != nullptr ? marker->Y : g.ToolAnchorY;
   // The deletion parks the box's board item: the new box takes the marker's place first.
-  if (ReopenedBoxId != 0) {
+  const bool replacesReopenedBox = ReopenedBoxId != 0;
+  if (replacesReopenedBox) {
     DeleteBoxObject(ReopenedBoxId);
     ReopenedBoxId = 0;
     marker = shell::SelectBoardSprite(shell::BoardSprites, Names::CalcBox);
@@ -572,6 +573,15 @@ void CommitCalcBox() {
     for (const BoxLayerField &layer : kBoxLayerFields) {
       if (!(g.*layer.Text).isEmpty()) {
         AppendBoxLines(g.*layer.Text, layer.Kind, kind.Colour, head.Id, markerX, markerY);
+      }
+    }
+  }
+  // A box that replaces a reopened one is recorded too, so that undo takes it away before it
+  // brings the old one back.
+  if (replacesReopenedBox) {
+    for (const shell::DrawingObject &record : shell::ObjectList) {
+      if (record.GroupId == head.Id) {
+        shell::RecordObjectForUndo(record, shell::UndoMarkers::ObjectAdded);
       }
     }
   }

@@ -2,6 +2,8 @@
 // at the box's place with its texts back in the fields, the stored box stays hidden until
 // the commit replaces it, and a head that no tool takes is left as it is.
 #include "board/tools/calc_box.h"
+#include "board/tools/eraser_geometry.h"
+#include "board/tools/hammer.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
 #include "runtime/images.h"
@@ -129,7 +131,7 @@ TEST_F(CalcBoxReopening, EachBoxKindStartsItsToolAtTheBoxsPlaceWithItsTextsBack)
 }
 
 // Committed unchanged, the box is stored back at the same place under new ids, the old group
-// recorded for undo as removed.
+// recorded for undo as removed; undo twice brings the old one back.
 TEST_F(CalcBoxReopening, ATaskBoxCommittedUnchangedIsStoredBackAtItsPlaceAndTheOldOneRecorded) {
   const std::int32_t id = StoredBox(K::TaskBox, 30, 40, {{K::TaskBox, "12+3="}, {K::TaskBox, "4"}});
   board::EditSelectedCalcBox(id);
@@ -156,6 +158,11 @@ TEST_F(CalcBoxReopening, ATaskBoxCommittedUnchangedIsStoredBackAtItsPlaceAndTheO
   }
   EXPECT_EQ(recorded.size(), 3U);
   EXPECT_EQ(board::ReopenedBoxId, 0);
+  // Undo takes the new box away, then brings the old one back.
+  const std::int32_t replacement = head->Id;
+  shell::UndoLastObjectGroup();
+  EXPECT_TRUE(Group(replacement).empty());
+  EXPECT_TRUE(Group(id).empty());
   shell::UndoLastObjectGroup();
   EXPECT_EQ(Group(id).size(), 3U);
 }
@@ -171,6 +178,25 @@ TEST_F(CalcBoxReopening, ASolutionBoxIsLeftAsItIs) {
   EXPECT_EQ(Globals.EditedObjectId, 0);
   EXPECT_EQ(board::ReopenedBoxId, 0);
   EXPECT_EQ(shell::UndoList.begin(), shell::UndoList.end());
+}
+
+// On a script page the hammer's "Actionbox" entry reopens a formula, a task box, in the
+// task-box tool.
+TEST_F(CalcBoxReopening, OnAScriptPageTheHammerReopensAFormulaInTheTaskBoxTool) {
+  runtime::CreateComboBoxControl(C::ObjectKindCombo, 0, 0, 100, 20);
+  for (int entry = 0; entry <= board::ObjectKindEntries::SingleMoneyPiece; ++entry) {
+    runtime::AddControlItem(C::ObjectKindCombo, -1, QString::number(entry));
+  }
+  runtime::CreateEditorControl(C::BoardTextEditor, 0, 0, 100, 50);
+  Globals.DocumentType = shell::DocumentTypeCodes::Script;
+  const std::int32_t id = StoredBox(K::TaskBox, 30, 40, {{K::TaskBox, "a+b=c"}});
+  runtime::SetControlState(C::ObjectKindCombo, board::ObjectKindEntries::SingleTaskBox);
+  Globals.SelectedObjectId = id;
+  board::EditFoundObject();
+  EXPECT_EQ(Globals.WorkMode, M::TaskBoxEntry);
+  EXPECT_EQ(runtime::GetControlState(C::TaskBoxButton), 1);
+  EXPECT_EQ(Globals.TermText, QStringLiteral("a+b=c"));
+  EXPECT_EQ(board::ReopenedBoxId, id);
 }
 
 } // namespace
