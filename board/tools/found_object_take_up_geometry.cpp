@@ -11,7 +11,7 @@ namespace {
 
 namespace K = shell::ObjectKindCodes;
 
-constexpr QChar kFieldLineEnd = u'\r';
+constexpr QChar kTaskFieldLineEnd = u'\r';
 // The box's characters stand a fifth of a cell below the top of their cells.
 constexpr float kCharacterDrop = 5;
 
@@ -19,11 +19,11 @@ constexpr float kCharacterDrop = 5;
 constexpr std::array<std::uint8_t, kTaskBoxFieldCount> kTaskBoxFieldKinds{
     K::TaskBox, K::TaskBoxLayer1, K::TaskBoxLayer2, K::TaskBoxLayer3, K::TaskBoxLayer4, K::TaskBoxLayer5};
 
-bool IsMemberOf(const shell::DrawingObject &record, std::int32_t head) {
+bool IsTaskBoxMember(const shell::DrawingObject &record, std::int32_t head) {
   return record.GroupId == head && record.Id != head;
 }
 
-float SnapToCell(float value, float cellPixels) {
+float SnapResultBoxCoordinate(float value, float cellPixels) {
   return std::round(std::round(value) / cellPixels) * cellPixels;
 }
 
@@ -38,7 +38,7 @@ ItemPlace SnapResultBoxItem(float x, float y, float cellPixels) {
   if (cellPixels <= 0) {
     return {x, y};
   }
-  return {SnapToCell(x, cellPixels), SnapToCell(y, cellPixels) - cellPixels / kCharacterDrop};
+  return {SnapResultBoxCoordinate(x, cellPixels), SnapResultBoxCoordinate(y, cellPixels) - cellPixels / kCharacterDrop};
 }
 
 int TaskBoxFieldOfKind(std::uint8_t kind) {
@@ -47,18 +47,18 @@ int TaskBoxFieldOfKind(std::uint8_t kind) {
 }
 
 bool TakeTaskBoxRecord(CollectedTaskBox &box, const shell::DrawingObject &record, std::int32_t head) {
-  if (!IsMemberOf(record, head)) {
+  if (!IsTaskBoxMember(record, head)) {
     return !box.MembersFound;
   }
   box.MembersFound = true;
   if (const int field = TaskBoxFieldOfKind(record.Kind); field >= 0) {
-    box.Fields[static_cast<std::size_t>(field)] += record.Text + kFieldLineEnd;
+    box.Fields[static_cast<std::size_t>(field)] += record.Text + kTaskFieldLineEnd;
   }
   return true;
 }
 
 int FirstLineLength(const QString &text) {
-  const auto end = text.indexOf(kFieldLineEnd);
+  const auto end = text.indexOf(kTaskFieldLineEnd);
   return static_cast<int>(end < 0 ? text.size() : end);
 }
 
