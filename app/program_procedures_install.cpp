@@ -1,6 +1,7 @@
 #include "app/program_procedures_install.h"
 
 #include "app/idle_mode.h"
+#include "app/tool_bar_switching.h"
 #include "app/worksheet_menus.h"
 #include "board/render/board_redraw.h"
 #include "shell/program_procedures.h"
@@ -25,6 +26,7 @@ void InstallProgramProcedures() {
       .StartTextboxTool = &worksheet::StartTextboxTool,
       .RefreshBoardFull = &board::RefreshBoardFull,
       .BuildWorksheetMenuForGrade = &worksheet::BuildWorksheetMenuForGrade,
+      .ShowTextCalcToolbar = &ShowTextCalcToolbar,
   });
 }
 

@@ -1,6 +1,7 @@
 #include "sheets/page_setup.h"
 
 #include "board/render/board_redraw.h"
+#include "board/render/sheet_setup_controls.h"
 #include "runtime/controls.h"
 #include "runtime/core/files.h"
 #include "runtime/core/list.h"
@@ -28,11 +29,6 @@ float WholeNumberOf(int control) {
 QString RoundedText(float value) {
   return runtime::FormatInteger(runtime::RoundToInteger(value));
 }
-
-constexpr std::array<int, 3> kBodySizeFields{C::BodyLength, C::BodyWidth, C::BodyHeight};
-constexpr std::array<int, 3> kBodyDecimalFields{C::BodyLengthDecimals, C::BodyWidthDecimals,
-                                                C::BodyHeightDecimals};
-constexpr std::array<int, 3> kUnitOptions{C::UnitMetre, C::UnitCentimetre, C::UnitMillimetre};
 
 QString StateText(int control) {
   return runtime::FormatInteger(runtime::GetControlState(control));
@@ -219,17 +215,14 @@ void TakePageSetupRecord(const shell::DrawingObject &record, worksheet::PageSetu
 
 void ShowPageSetup(const worksheet::PageSetup &setup, bool viewMetricsOnEverySheet) {
   if (setup.Title) {
-    runtime::SetControlText(C::SheetTitle, setup.Title->Title);
-    runtime::SetControlText(C::PageTitleLabel, runtime::GetControlText(C::SheetTitle));
+    board::ShowSheetTitle(setup.Title->Title);
     Globals.TaskNumber = setup.Title->TaskNumber;
     Globals.StoredPageTitle = setup.Title->Title;
   }
   if (setup.Body) {
-    runtime::SetControlState(C::ScaleCombo, setup.Body->ScaleIndex);
-    for (std::size_t i = 0; i < kBodySizeFields.size(); ++i) {
-      runtime::SetControlText(kBodySizeFields[i], setup.Body->Sizes[i]);
-      runtime::SetControlText(kBodyDecimalFields[i], setup.Body->Decimals[i]);
-    }
+    const bool metre =
+        setup.Unit ? board::IsMetreUnit(setup.Unit->Options) : runtime::GetControlState(C::UnitMetre) != 0;
+    board::ShowSheetBody(setup.Body->ScaleIndex, setup.Body->Sizes, setup.Body->Decimals, metre);
   }
   if (setup.Views && (viewMetricsOnEverySheet || shell::IsThreeViewSheet(Globals.DocumentType))) {
     Globals.ViewDividerY = setup.Views->DividerY;
@@ -237,13 +230,10 @@ void ShowPageSetup(const worksheet::PageSetup &setup, bool viewMetricsOnEveryShe
     Globals.MitreLineExtent = setup.Views->MitreLineExtent;
   }
   if (setup.Unit) {
-    runtime::SetControlState(C::UnitCombo, setup.Unit->UnitIndex);
-    for (std::size_t i = 0; i < kUnitOptions.size(); ++i) {
-      runtime::SetControlState(kUnitOptions[i], setup.Unit->Options[i]);
-    }
+    board::ShowSheetUnit(setup.Unit->UnitIndex, setup.Unit->Options);
   }
   if (setup.Date) {
-    runtime::SetControlText(C::SheetDate, *setup.Date);
+    board::ShowSheetDate(*setup.Date);
   }
 }
 

@@ -117,4 +117,12 @@ void BuildWorksheetMenuForGrade() {
   }
 }
 
+void ShowTextCalcToolbar() {
+  if (const auto &procedure = Installed().ShowTextCalcToolbar) {
+    procedure();
+  } else {
+    NotInstalled("ShowTextCalcToolbar");
+  }
+}
+
 } // namespace shell

@@ -20,6 +20,7 @@ struct ProgramProcedures {
   std::function<void()> StartTextboxTool;
   std::function<void()> RefreshBoardFull;
   std::function<void()> BuildWorksheetMenuForGrade;
+  std::function<void()> ShowTextCalcToolbar;
 };
 
 // Replaces the installed procedures (tests install doubles; an empty entry falls back to
@@ -40,5 +41,6 @@ void DrawTextboxPreview();
 void StartTextboxTool();
 void RefreshBoardFull();
 void BuildWorksheetMenuForGrade();
+void ShowTextCalcToolbar();
 
 } // namespace shell

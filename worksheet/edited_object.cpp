@@ -1,6 +1,7 @@
 #include "worksheet/edited_object.h"
 
 #include "board/render/board_redraw.h"
+#include "board/tools/calc_box.h"
 #include "runtime/controls.h"
 #include "runtime/windows.h"
 #include "shell/board_items.h"
@@ -38,6 +39,8 @@ void ReleaseEditedObject() {
     runtime::SetWindowDisabled(W::Main, false);
   }
   Globals.EditedObjectId = 0;
+  // A reopened calculation box that was not committed is no longer replaced by the next one.
+  board::ReopenedBoxId = 0;
   Globals.QuickRedraw = 0;
   board::RedrawBoard(C::BoardCanvas, shell::BoardSprites);
 }

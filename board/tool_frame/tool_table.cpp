@@ -14,6 +14,7 @@
 #include "board/tools/dimension_line.h"
 #include "board/tools/guide_lines.h"
 #include "board/tools/marker_line.h"
+#include "board/tools/money_box.h"
 #include "board/tools/picture_box.h"
 #include "board/tools/series_figures.h"
 #include "board/tools/series_preview.h"
@@ -211,6 +212,11 @@ constexpr ToolRow MarkerLineRow() {
   row.GuideLineChosen = RedrawPreviewOnce;
   return row;
 }
+constexpr ToolRow MoneyRow() {
+  ToolRow row = Row(M::MoneyBox, CommitMoneyEntry);
+  row.Leave = LeaveMoneyBox;
+  return row;
+}
 constexpr ToolRow TimberRow() {
   ToolRow row = MarkerToolRow(M::Timber, AddTimberFrameElement, DrawTimberFeedback);
   row.Leave = GiveBackLineTypes;
@@ -272,7 +278,7 @@ constexpr std::array kToolTable{
     SingleLinesRow(),
     CurveSeriesRow(),
     BoxRow(M::PictureBox, CommitPictureBox, ReleasePictureBoxEntry, DrawPictureBoxEntryFeedback),
-    Row(M::MoneyBox, CommitMoneyEntry),
+    MoneyRow(),
     FrameRow(M::SelectionFrame, CommitSelectionEntry, MoveSelectionFrame, ReleaseSelectionFrame),
     FrameRow(M::ScreenshotFrame, nullptr, MoveScreenshotFrame, ReleaseScreenshotFrame),
 };

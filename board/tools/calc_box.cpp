@@ -12,6 +12,7 @@
 #include "board/tool_frame/tool_table.h"
 #include "board/tool_sprites.h"
 #include "board/tools/calc_box_geometry.h"
+#include "board/tools/found_object_take_up_geometry.h"
 #include "board/tools/object_deletion.h"
 #include "board/tools/tool_controls.h"
 #include "help/help_places.h"
@@ -32,6 +33,8 @@
 #include "shell/numbers.h"
 #include "shell/object_edits.h"
 #include "shell/object_kinds.h"
+#include "shell/object_lists.h"
+#include "shell/object_sorting.h"
 #include "shell/program_procedures.h"
 #include "shell/typing_keys.h"
 
@@ -345,9 +348,151 @@ void ActivateCalcBoxTool(int button) {
   UpdateOrientationThumbnail();
 }
 
+namespace {
+
+// Reopening a stored box: which tool takes which head kind, and the texts it gets back.
+struct ReopenedBoxTool {
+  std::uint8_t Kind;
+  int Button;
+  bool TakesFieldTexts; // the Actionbox reopens without its texts
+};
+constexpr std::array kReopenedBoxTools{
+    ReopenedBoxTool{K::TaskBox, C::TaskBoxButton, true},
+    ReopenedBoxTool{K::ResultBox, C::ResultBoxButton, true},
+    ReopenedBoxTool{K::ActionBox, C::ActionBoxButton, false},
+};
+
+// The buttons of a find that go while its box is reopened.
+constexpr std::array kReopenHiddenFindButtons{C::EditFoundObjectButton, C::DeleteObjectButton,
+                                              C::NextHitButton};
+
+// The six fields a reopened box fills, in the order CollectTaskBoxFields gives them, with
+// their cursors.
+struct ReopenedField {
+  QString GlobalState::*Text;
+  std::int32_t GlobalState::*Cursor;
+};
+constexpr std::array<ReopenedField, kTaskBoxFieldCount> kReopenedFields{{
+    {&GlobalState::TermText, &GlobalState::TypedTextCursor},
+    {&GlobalState::LargeCharText, &GlobalState::LargeLetterCursor},
+    {&GlobalState::TwoPerCellText, &GlobalState::TwoPerCellCursor},
+    {&GlobalState::LargeLoweredText, &GlobalState::LoweredLetterCursor},
+    {&GlobalState::ThreePerCellText, &GlobalState::ThreePerCellCursor},
+    {&GlobalState::FractionBarText, &GlobalState::FractionBarCursor},
+}};
+
+const shell::DrawingObject *FindReopenedHead(std::int32_t id) {
+  const auto found = std::ranges::find_if(
+      shell::ObjectList, [id](const shell::DrawingObject &o) { return o.Id == id && o.GroupId == id; });
+  return found != shell::ObjectList.end() ? &*found : nullptr;
+}
+
+// The box's field texts from its line records, one line per record, in list order: a task
+// box's main text and further layers, a result box's text in the main field.
+TaskBoxFieldTexts ReopenedFieldTexts(const shell::DrawingObject &head) {
+  TaskBoxFieldTexts texts;
+  for (const shell::DrawingObject &record : shell::ObjectList) {
+    if (record.GroupId != head.Id || record.Id == head.Id) {
+      continue;
+    }
+    // Only a task box has further layers.
+    const int field = record.Kind == head.Kind  ? 0
+                      : head.Kind == K::TaskBox ? TaskBoxFieldOfKind(record.Kind)
+                                                : -1;
+    if (field < 0) {
+      continue;
+    }
+    QString &text = texts[static_cast<std::size_t>(field)];
+    if (!text.isEmpty()) {
+      text += kBoxLineBreak;
+    }
+    text += record.Text;
+  }
+  return texts;
+}
+
+// The box's texts back into the fields, each cursor at the end of its field's first line.
+void PutBackFieldTexts(const TaskBoxFieldTexts &texts) {
+  auto &g = Globals;
+  for (std::size_t i = 0; i < kReopenedFields.size(); ++i) {
+    g.*kReopenedFields[i].Text = texts[i];
+    g.*kReopenedFields[i].Cursor = FirstLineLength(texts[i]);
+  }
+}
+
+// The marker the tool put up goes to the box's place.
+void MoveMarkerToReopenedBox(const shell::DrawingObject &head) {
+  auto &g = Globals;
+  const auto zoom = static_cast<float>(std::max(g.ZoomFactor, 1));
+  g.ToolAnchorX = head.X1 * zoom;
+  g.ToolAnchorY = head.Y1 * zoom;
+  if (shell::BoardSprite *marker = shell::SelectBoardSprite(shell::BoardSprites, Names::CalcBox)) {
+    marker->X = g.ToolAnchorX;
+    marker->Y = g.ToolAnchorY;
+    marker->HomeX = head.X1;
+    marker->HomeY = head.Y1;
+  }
+}
+
+// The stored box stays in the worksheet, hidden, until the commit replaces it; leaving the
+// tool without a commit releases it (ReleaseEditedObject) and it shows again.
+void HideReopenedBox(std::int32_t id) {
+  for (shell::DrawingObject &record : shell::ObjectList) {
+    if (record.Id == id || record.GroupId == id) {
+      record.Suppressed = 1;
+    }
+  }
+  Globals.EditedObjectId = id;
+  ReopenedBoxId = id;
+}
+
+} // namespace
+
+// A head of another kind (the solution box) is left as it is: no tool takes it.
 void EditSelectedCalcBox(std::int32_t id) {
-  // not yet built: the box's texts back into the calc-box fields and its entry tool started
-  runtime::NotBuilt("EditSelectedCalcBox", QString::number(id));
+  auto &g = Globals;
+  const shell::DrawingObject *found = FindReopenedHead(id);
+  if (found == nullptr) {
+    return;
+  }
+  const auto *tool = std::ranges::find(kReopenedBoxTools, found->Kind, &ReopenedBoxTool::Kind);
+  if (tool == kReopenedBoxTools.end()) {
+    return;
+  }
+  const shell::DrawingObject head = *found;
+  const TaskBoxFieldTexts texts = ReopenedFieldTexts(head);
+  shell::HideStepMoveControls();
+  for (const int control : kBoxObjectControls) {
+    Show(control);
+  }
+  if (runtime::IsWindowValid(W::ObjectControl)) {
+    runtime::SetWindowHidden(W::ObjectControl, false);
+  }
+  toolcontrols::Enable(C::ObjectControlApplyButton);
+  g.SelectedObjectId = 0;
+  for (const int button : kReopenHiddenFindButtons) {
+    Show(button, false);
+  }
+  shell::SortObjectsById();
+  g.WorkMode = M::NoTool;
+  shell::ShowTextCalcToolbar();
+  g.ActiveSpriteName.clear();
+  ActivateCalcBoxTool(tool->Button);
+  MoveMarkerToReopenedBox(head);
+  if (tool->TakesFieldTexts) {
+    PutBackFieldTexts(texts);
+  }
+  HideReopenedBox(id);
+  g.BoxKind = head.Kind;
+  RefreshBoardFull();
+  g.QuickRedraw = 1;
+  if (BoxControlExists(C::BoardCanvas)) {
+    RedrawBoard(C::BoardCanvas, shell::BoardSprites);
+  }
+  g.QuickRedraw = 0;
+  if (runtime::IsWindowValid(W::Main)) {
+    runtime::ActivateAppWindow(W::Main);
+  }
 }
 
 namespace {
@@ -397,15 +542,18 @@ void CommitCalcBox() {
   if (g.ZoomFactor == 0) {
     return;
   }
-  if (ReopenedBoxId != 0) {
-    DeleteBoxObject(ReopenedBoxId);
-    ReopenedBoxId = 0;
-  }
   const CalcBoxKind kind = BoxKindOfField(g.CalcBoxField);
   g.BoxKind = kind.Kind;
   shell::BoardSprite *marker = shell::SelectBoardSprite(shell::BoardSprites, Names::CalcBox);
   const float markerX = marker != nullptr ? marker->X : g.ToolAnchorX;
   const float markerY = marker != nullptr ? marker->Y : g.ToolAnchorY;
+  // The deletion parks the box's board item: the new box takes the marker's place first.
+  const bool replacesReopenedBox = ReopenedBoxId != 0;
+  if (replacesReopenedBox) {
+    DeleteBoxObject(ReopenedBoxId);
+    ReopenedBoxId = 0;
+    marker = shell::SelectBoardSprite(shell::BoardSprites, Names::CalcBox);
+  }
   const std::array texts{g.TermText,         g.LargeCharText,    g.TwoPerCellText,
                          g.LargeLoweredText, g.ThreePerCellText, g.FractionBarText};
   const CalcBoxCells cells = MeasureCalcBox(texts);
@@ -426,6 +574,15 @@ void CommitCalcBox() {
     for (const BoxLayerField &layer : kBoxLayerFields) {
       if (!(g.*layer.Text).isEmpty()) {
         AppendBoxLines(g.*layer.Text, layer.Kind, kind.Colour, head.Id, markerX, markerY);
+      }
+    }
+  }
+  // A box that replaces a reopened one is recorded too, so that undo takes it away before it
+  // brings the old one back.
+  if (replacesReopenedBox) {
+    for (const shell::DrawingObject &record : shell::ObjectList) {
+      if (record.GroupId == head.Id) {
+        shell::RecordObjectForUndo(record, shell::UndoMarkers::ObjectAdded);
       }
     }
   }

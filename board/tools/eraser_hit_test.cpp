@@ -238,8 +238,15 @@ Found TestBox(const BoxCategory &category, DrawingObject &o, double x, double y)
   if (!hit) {
     return Found::No;
   }
-  TakeUpFoundObject(category.Entry, o);
-  return Found::Yes;
+  switch (TakeUpFoundObject(category.Entry, o)) {
+  case TakeUp::Found:
+    return Found::Yes;
+  case TakeUp::EndsWithoutHit:
+    return Found::EndsWithoutHit;
+  case TakeUp::NextCandidate:
+    break;
+  }
+  return Found::No;
 }
 
 } // namespace

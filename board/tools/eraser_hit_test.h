@@ -7,7 +7,9 @@
 
 namespace board::eraser {
 
-enum class Found : std::uint8_t { No, Yes };
+// Yes ends the walk with a find; No goes on with the next candidate; EndsWithoutHit ends the
+// walk as if nothing had been found.
+enum class Found : std::uint8_t { No, Yes, EndsWithoutHit };
 
 // Tests a record of the current page and layer at (x, y) in canvas pixels.
 Found TestCandidate(int entry, shell::DrawingObject &o, double x, double y);

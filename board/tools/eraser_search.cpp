@@ -62,11 +62,11 @@ void SearchAt(double x, double y) {
     HideAll(
         std::array{C::DeleteTextButton, C::DeleteObjectButton, C::EditFoundObjectButton, C::NextHitButton});
     found = TestCandidate(entry, record, x, y);
-    if (found == Found::Yes) {
+    if (found != Found::No) {
       break;
     }
   }
-  if (found == Found::No) {
+  if (found != Found::Yes) {
     runtime::ShowMessageBox(QStringLiteral("Objektsuche"), NoHitMessage(), runtime::MessageOk);
     ClearSearchMarks();
     runtime::EmptyList(shell::EditList);

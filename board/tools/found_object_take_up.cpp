@@ -1,12 +1,513 @@
+// The search's hit handling for the box entries of the object-kind combo: a text box is
+// highlighted line by line and its font loaded for the editor, a picture or money piece is
+// lifted as a board item, a task box's texts go into the box fields, a result box or an
+// Actionbox goes back into its entry mode as cells.
 #include "board/tools/found_object_take_up.h"
 
-#include "runtime/core/seams.h"
+#include "arithmetic/host/calc_box_text.h"
+#include "arithmetic/written_dispatch.h"
+#include "arithmetic/written_host.h"
+#include "arithmetic/written_state.h"
+#include "board/instruments/sprite_list.h"
+#include "board/render/board_redraw.h"
+#include "board/render/box_text_geometry.h"
+#include "board/render/money_picture_files.h"
+#include "board/tool_frame/tool_state.h"
+#include "board/tool_sprites.h"
+#include "board/tools/eraser_controls.h"
+#include "board/tools/eraser_geometry.h"
+#include "board/tools/eraser_search_marks.h"
+#include "board/tools/found_object_take_up_geometry.h"
+#include "board/tools/money_box.h"
+#include "board/tools/money_box_geometry.h"
+#include "board/tools/picture_box.h"
+#include "board/tools/tool_controls.h"
+#include "primitives/draw_style.h"
+#include "runtime/colours.h"
+#include "runtime/controls.h"
+#include "runtime/core/list.h"
+#include "runtime/core/numbered.h"
+#include "runtime/draw_target.h"
+#include "runtime/fonts.h"
+#include "runtime/image_files.h"
+#include "runtime/images.h"
+#include "runtime/picture_drawing.h"
+#include "runtime/raster_drawing.h"
+#include "runtime/status_bar.h"
+#include "runtime/text_drawing.h"
+#include "runtime/windows.h"
+#include "shell/board_items.h"
+#include "shell/codes.h"
+#include "shell/global_state.h"
+#include "shell/numbers.h"
+#include "shell/object_lists.h"
+#include "shell/program_procedures.h"
+
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace board {
 
-void TakeUpFoundObject(int /*entry*/, shell::DrawingObject & /*found*/) {
-  // not yet built: takes a found box, picture or money piece into its editor or lifts it
-  runtime::NotBuilt("TakeUpFoundObject");
+namespace {
+
+namespace C = shell::ControlNumbers;
+namespace W = shell::WindowNumbers;
+namespace M = shell::WorkModeCodes;
+namespace F = shell::FontNumbers;
+namespace Images = shell::ImageNumbers;
+namespace Names = shell::BoardItemNames;
+namespace E = ObjectKindEntries;
+namespace Style = shell::TextStyleFlags;
+using shell::DrawingObject;
+using shell::Globals;
+using toolcontrols::Enable;
+using toolcontrols::Show;
+
+// The tint of a lifted picture or money piece (translucent magenta) and the pick colour of
+// the highlighted lines and a picked result box's characters (opaque magenta).
+constexpr runtime::Colour kLiftTint = 0x53FF00FFu;
+constexpr runtime::Colour kPickColour = 0xFFFF00FFu;
+// The cells of a taken-up result box or Actionbox: magenta on white.
+constexpr int kPickedCellText = static_cast<int>(kPickColour);
+constexpr int kPickedCellBack = 0xFFFFFF;
+constexpr int kItemAlphaHitTest = 1;
+constexpr int kBoxIconField = 0;
+constexpr int kResultBoxField = 2;
+constexpr std::uint8_t kActionBoxRebuildMode = 1;
+// The task box's texts drawn as they are typed (mode 2), not highlighted.
+constexpr std::uint8_t kTaskBoxTextMode = 2;
+constexpr std::uint8_t kNoHighlight = 1;
+constexpr int kTextStyleFlags = Style::Underline | Style::StrikeOut | Style::Bold | Style::Italic;
+// A character stands a fifth of a cell into its cell.
+constexpr float kCharacterInset = 5;
+constexpr QChar kFieldLineEnd = u'\r';
+
+// The entry controls a result box or Actionbox shows in its entry mode: "Übernehmen", the
+// step arrows and their pad.
+constexpr std::array kBoxEntryControls{C::ObjectControlApplyButton,
+                                       C::StepMoveLeft,
+                                       C::StepMoveUp,
+                                       C::StepMoveDown,
+                                       C::StepMoveRight,
+                                       C::StepMovePad};
+
+float Zoom() {
+  return static_cast<float>(std::max(Globals.ZoomFactor, 1));
+}
+
+bool IsHead(const DrawingObject &o) {
+  return o.Id == o.GroupId;
+}
+
+bool IsMember(const DrawingObject &record, std::int32_t head) {
+  return record.GroupId == head && record.Id != head;
+}
+
+void AnchorAt(const DrawingObject &o) {
+  Globals.ToolAnchorX = o.X1 * Zoom();
+  Globals.ToolAnchorY = o.Y1 * Zoom();
+}
+
+// Marks a record of the taken-up object as a find of the search: it hides while the search
+// runs and ClearSearchMarks shows it again.
+void MarkTakenUp(DrawingObject &record) {
+  eraser::MarkFound(record);
+}
+
+void KeepInEditList(const DrawingObject &record) {
+  runtime::StepToLastElement(shell::EditList);
+  runtime::AddElementAfterCurrent(shell::EditList)->Id = record.Id;
+}
+
+// Takes the first board item of that name off the board with its picture.
+void RemoveFirstItem(QStringView name) {
+  if (shell::BoardSprite *sprite = shell::SelectBoardSprite(shell::BoardSprites, name)) {
+    if (sprite->Image != 0 && runtime::IsImageValid(sprite->Image)) {
+      runtime::DisposeImage(sprite->Image);
+    }
+    runtime::DeleteCurrentElement(shell::BoardSprites);
+  }
+  runtime::RewindList(shell::BoardSprites);
+}
+
+// Adds a board item on top of the others at the object's place on the canvas; its home is
+// the object's stored place.
+shell::BoardSprite *AddItemAt(QStringView name, int image, const DrawingObject &o) {
+  runtime::StepToLastElement(shell::BoardSprites);
+  shell::BoardSprite *item =
+      AddBoardSprite(shell::BoardSprites, name, static_cast<int>(std::lround(o.X1 * Zoom())),
+                     static_cast<int>(std::lround(o.Y1 * Zoom())), image, kItemAlphaHitTest);
+  if (item != nullptr) {
+    item->X = o.X1 * Zoom();
+    item->Y = o.Y1 * Zoom();
+    item->HomeX = o.X1;
+    item->HomeY = o.Y1;
+  }
+  return item;
+}
+
+// Draws `draw` on the board canvas, when there is one.
+template <typename Draw> void DrawOnBoard(Draw draw) {
+  if (runtime::IsControlValid(C::BoardCanvas) &&
+      runtime::BeginDrawing(runtime::GetCanvasDrawTarget(C::BoardCanvas))) {
+    draw();
+    runtime::EndDrawing();
+  }
+}
+
+void ShowWindow(int window) {
+  if (runtime::IsWindowValid(window)) {
+    runtime::SetWindowHidden(window, false);
+  }
+}
+
+void BringMainWindowToFront() {
+  if (runtime::IsWindowValid(W::Main)) {
+    runtime::ActivateAppWindow(W::Main);
+  }
+}
+
+// The entry mode of a taken-up result box or Actionbox: "Übernehmen" and the step arrows in
+// the object-control window, the main window in front.
+void ShowBoxEntryControls() {
+  shell::HideStepMoveControls();
+  for (const int control : kBoxEntryControls) {
+    Show(control);
+  }
+  ShowWindow(W::ObjectControl);
+  BringMainWindowToFront();
+  Enable(C::ObjectControlApplyButton);
+}
+
+// Every member of the box becomes a cell of the box in the pick colour and is marked.
+void MembersToCells(std::int32_t head) {
+  for (DrawingObject &record : shell::ObjectList) {
+    if (IsMember(record, head)) {
+      arithmetic::AddActionBoxCell(static_cast<int>(std::lround(record.X1)),
+                                   static_cast<int>(std::lround(record.Y1)), record.IntParam,
+                                   record.Text.toStdString(), kPickedCellText, kPickedCellBack);
+      MarkTakenUp(record);
+    }
+  }
+}
+
+void SelectBox(const DrawingObject &head) {
+  Globals.SelectedObjectId = head.Id;
+  Globals.MovedObjectId = head.Id;
+  Globals.EditedObjectId = head.Id;
+}
+
+// --- text box ---------------------------------------------------------------------------
+
+// Draws the box's lines over in the pick colour where the board draws them, and marks them.
+void HighlightTextBoxLines(const DrawingObject &head) {
+  const DrawStyle style = BoardDrawStyle();
+  const int pitch = TextBoxPitch(head.X3, style.Zoom);
+  DrawOnBoard([&] {
+    runtime::SetDrawingFont(runtime::GetFontHandle(F::ScriptElement));
+    runtime::SetDrawingMode(runtime::DrawingModeTransparent);
+    int line = 0;
+    for (DrawingObject &record : shell::ObjectList) {
+      if (!IsMember(record, head.Id)) {
+        continue;
+      }
+      ++line;
+      const TextBoxLinePlace place = TextBoxLinePosition(style.XRounded(record.X1), style.YRounded(record.Y1),
+                                                         pitch, head.IntParam, line, style.Mm());
+      if (runtime::IsFontValid(F::ScriptElement)) {
+        runtime::DrawRotatedTextAt(place.TextX, place.TextY, record.Text, record.IntParam, kPickColour);
+      }
+    }
+  });
+  for (DrawingObject &record : shell::ObjectList) {
+    if (IsMember(record, head.Id)) {
+      MarkTakenUp(record);
+      KeepInEditList(record);
+    }
+  }
+}
+
+TakeUp TakeUpTextBox(DrawingObject &head) {
+  auto &g = Globals;
+  g.SelectedObjectId = head.Id;
+  toolcontrols::SetText(C::TextAngleSpin, QString::number(head.IntParam));
+  g.TextBoxFontName = head.Text;
+  g.TextBoxFontSize = static_cast<std::int32_t>(std::lround(head.X3));
+  g.TextBoxFontStyle = static_cast<std::int32_t>(std::lround(head.Value));
+  g.DrawColour = head.Colour;
+  for (const int button : {C::DeleteTextButton, C::EditFoundObjectButton, C::NextHitButton}) {
+    Show(button);
+  }
+  runtime::DisposeFont(F::ScriptElement);
+  runtime::MakeFont(F::ScriptElement, head.Text, TextBoxFontPoints(head.X3, Zoom()),
+                    g.TextBoxFontStyle & kTextStyleFlags);
+  AnchorAt(head);
+  MarkTakenUp(head);
+  KeepInEditList(head);
+  HighlightTextBoxLines(head);
+  runtime::DisposeFont(F::BoardTextBox);
+  runtime::MakeFont(F::BoardTextBox, g.TextBoxFontName, g.TextBoxFontSize, g.TextBoxFontStyle);
+  if (runtime::IsFontValid(F::BoardTextBox) && runtime::IsControlValid(C::BoardTextEditor)) {
+    runtime::SetControlFont(C::BoardTextEditor, *runtime::GetFontHandle(F::BoardTextBox));
+  }
+  Show(C::DeleteTextButton);
+  Show(C::EditFoundObjectButton);
+  return TakeUp::Found;
+}
+
+// --- picture ----------------------------------------------------------------------------
+
+// A picture of the item's size in the lift tint, all four channels.
+int MakeTintTile(int width, int height) {
+  QImage tile(std::max(width, 1), std::max(height, 1), QImage::Format_ARGB32);
+  tile.fill(runtime::ColourToQRgb(kLiftTint));
+  return runtime::StoreImage(runtime::kAnyNumber, std::move(tile), runtime::kImageDepth32);
+}
+
+// The picture file loaded into the box pictures, the scaled copy at the item's size; false
+// when the file cannot be loaded.
+bool LoadFoundPicture(const DrawingObject &o, QSize size) {
+  const QString path = PictureFolderFile(o.Text);
+  if (path.isEmpty()) {
+    return false;
+  }
+  const int loaded = runtime::LoadImageFile(runtime::kAnyNumber, path);
+  if (loaded <= 0) {
+    return false;
+  }
+  for (const int picture : {Images::BoxPicture, Images::BoxPictureScaled}) {
+    if (runtime::IsImageValid(picture)) {
+      runtime::DisposeImage(picture);
+    }
+  }
+  runtime::DuplicateImage(loaded, Images::BoxPicture);
+  runtime::DisposeImage(loaded);
+  runtime::DuplicateImage(Images::BoxPicture, Images::BoxPictureScaled);
+  runtime::ScaleImage(Images::BoxPictureScaled, size.width(), size.height());
+  return true;
+}
+
+TakeUp TakeUpPicture(DrawingObject &o) {
+  RemoveFirstItem(Names::PictureBox);
+  MarkTakenUp(o);
+  const QSize size(static_cast<int>(std::lround(o.X2 * Zoom())),
+                   static_cast<int>(std::lround(o.Y2 * Zoom())));
+  const int tile = MakeTintTile(size.width(), size.height());
+  if (tile > 0) {
+    AddItemAt(Names::PictureBox, tile, o);
+  }
+  if (!IsHead(o)) {
+    return TakeUp::NextCandidate;
+  }
+  Globals.SelectedObjectId = o.Id;
+  Show(C::DeleteTextButton);
+  Show(C::EditFoundObjectButton);
+  AnchorAt(o);
+  if (!LoadFoundPicture(o, size)) {
+    return TakeUp::NextCandidate;
+  }
+  if (tile > 0) {
+    DrawOnBoard([&] {
+      runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
+      runtime::DrawImageAt(runtime::GetImageHandle(tile), static_cast<int>(std::lround(Globals.ToolAnchorX)),
+                           static_cast<int>(std::lround(Globals.ToolAnchorY)));
+    });
+  }
+  return TakeUp::Found;
+}
+
+// --- money piece ------------------------------------------------------------------------
+
+// The piece's picture at the zoom's size with the lift tint blended over it; its transparent
+// corners stay transparent.
+int MakeLiftedMoneyPicture(const DrawingObject &o) {
+  const std::optional<QString> path = MoneyPictureOfStoredText(o.Text);
+  if (!path) {
+    return 0;
+  }
+  const QImage picture = MoneyPicture(*path);
+  if (picture.isNull()) {
+    return 0;
+  }
+  const QSize shown = MoneyShownSize(picture.size(), Zoom()).expandedTo(QSize(1, 1));
+  QImage lifted = ScaledMoneyPicture(*path, shown).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  if (lifted.isNull()) {
+    return 0;
+  }
+  {
+    QPainter painter(&lifted);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    painter.fillRect(lifted.rect(), QColor::fromRgba(runtime::ColourToQRgb(kLiftTint)));
+  }
+  return runtime::StoreImage(runtime::kAnyNumber, lifted.convertToFormat(QImage::Format_ARGB32),
+                             runtime::kImageDepth32);
+}
+
+TakeUp TakeUpMoneyPiece(DrawingObject &o) {
+  auto &g = Globals;
+  RemoveFirstItem(Names::MoneyBox);
+  g.BoxSpriteImage = 0;
+  const int image = MakeLiftedMoneyPicture(o);
+  if (image <= 0) {
+    return TakeUp::NextCandidate; // its picture cannot be shown: nothing to lift
+  }
+  AddItemAt(Names::MoneyBox, image, o);
+  g.BoxSpriteImage = image;
+  g.ActiveSpriteName = Names::MoneyBox.toString();
+  g.WorkMode = M::MoneyBox;
+  AnchorAt(o);
+  PickUpMoneyPiece(o.Id, g.ToolAnchorX, g.ToolAnchorY);
+  RefreshBoardFull();
+  shell::HideStepMoveControls();
+  Show(C::ObjectControlApplyButton);
+  Enable(C::ObjectControlApplyButton);
+  ShowWindow(W::ObjectControl);
+  for (const int button : {C::DeleteTextButton, C::ExchangeMoneyButton, C::TurnOverMoneyButton}) {
+    Show(button);
+  }
+  return TakeUp::Found;
+}
+
+// --- task box ---------------------------------------------------------------------------
+
+// The task box's fields in the order CollectTaskBoxFields gives them.
+constexpr std::array<QString shell::GlobalState::*, kTaskBoxFieldCount> kTaskBoxFields{
+    &shell::GlobalState::TermText,         &shell::GlobalState::LargeCharText,
+    &shell::GlobalState::TwoPerCellText,   &shell::GlobalState::LargeLoweredText,
+    &shell::GlobalState::ThreePerCellText, &shell::GlobalState::FractionBarText};
+
+TakeUp TakeUpTaskBox(DrawingObject &head) {
+  if (!IsHead(head)) {
+    return TakeUp::NextCandidate;
+  }
+  SelectBox(head);
+  Show(C::DeleteTextButton);
+  Show(C::EditFoundObjectButton);
+  AnchorAt(head);
+  const CollectedTaskBox box = CollectTaskBoxFields(shell::ObjectList, head.Id);
+  for (std::size_t field = 0; field < kTaskBoxFieldCount; ++field) {
+    Globals.*kTaskBoxFields[field] = box.Fields[field];
+  }
+  if (!box.MembersFound) {
+    return TakeUp::EndsWithoutHit; // the member walk ran through the rest of the list
+  }
+  RefreshBoardFull();
+  arithmetic::host::DrawCalcBoxText(kTaskBoxTextMode, kNoHighlight, head.Kind);
+  return TakeUp::Found;
+}
+
+// --- result box -------------------------------------------------------------------------
+
+// The result box's item: its icon in the first cell, the box text's characters in the pick
+// colour in the cells after it.
+int MakeResultBoxPicture(const QString &boxText) {
+  const float cell = Globals.CellPixels;
+  const QSize size = ResultBoxItemSize(static_cast<int>(boxText.size()), cell);
+  QImage empty(size, QImage::Format_ARGB32);
+  empty.fill(Qt::transparent);
+  const int image = runtime::StoreImage(runtime::kAnyNumber, std::move(empty), runtime::kImageDepth32);
+  if (image <= 0 || !runtime::BeginDrawing(runtime::GetImageDrawTarget(image))) {
+    return image;
+  }
+  // On the transparent picture every channel is written, the alpha too.
+  runtime::SetDrawingMode(runtime::DrawingModeTransparent | runtime::DrawingModeAllChannels);
+  if (runtime::IsImageValid(Images::ResultBox)) {
+    runtime::DrawImageAt(runtime::GetImageHandle(Images::ResultBox), 0, 0);
+  }
+  const QString characters = boxText.left(FirstLineLength(boxText));
+  for (int i = 1; i <= characters.size(); ++i) {
+    const auto x = static_cast<int>(std::lround(cell / kCharacterInset + static_cast<float>(i) * cell));
+    runtime::DrawTextAt(x, 0, characters.mid(i - 1, 1), kPickColour);
+  }
+  runtime::EndDrawing();
+  return image;
+}
+
+TakeUp TakeUpResultBox(DrawingObject &head) {
+  auto &g = Globals;
+  if (!IsHead(head)) {
+    return TakeUp::NextCandidate;
+  }
+  SelectBox(head);
+  Show(C::DeleteTextButton);
+  AnchorAt(head);
+  g.TermText.clear();
+  const auto first = std::ranges::find_if(
+      shell::ObjectList, [&](const DrawingObject &record) { return IsMember(record, head.Id); });
+  const QString boxText = (first != shell::ObjectList.end() ? first->Text : QString()) + kFieldLineEnd;
+  g.TermText = boxText;
+  MembersToCells(head.Id);
+  g.ActiveSpriteName = Names::CalcBox.toString();
+  g.WorkMode = M::ResultBoxEntry;
+  ShowBoxEntryControls();
+  RefreshBoardFull();
+  RemoveFirstItem(Names::CalcBox);
+  if (runtime::IsStatusBarValid(C::StatusBar)) {
+    runtime::SetStatusFieldImage(C::StatusBar, kBoxIconField, Images::ResultBox);
+  }
+  const int image = MakeResultBoxPicture(boxText);
+  runtime::StepToLastElement(shell::BoardSprites);
+  shell::BoardSprite *item =
+      image > 0
+          ? AddBoardSprite(shell::BoardSprites, Names::CalcBox, static_cast<int>(std::lround(g.ToolAnchorX)),
+                           static_cast<int>(std::lround(g.ToolAnchorY)), image, kItemAlphaHitTest)
+          : nullptr;
+  KeepSpriteOnStow = 1;
+  if (item != nullptr) {
+    item->HomeX = head.X1;
+    item->HomeY = head.Y1;
+    const ItemPlace snapped = SnapResultBoxItem(g.ToolAnchorX, g.ToolAnchorY, g.CellPixels);
+    g.ToolAnchorX = item->X = snapped.X;
+    g.ToolAnchorY = item->Y = snapped.Y;
+  }
+  g.QuickRedraw = 1;
+  if (runtime::IsControlValid(C::BoardCanvas)) {
+    RedrawBoard(C::BoardCanvas, shell::BoardSprites);
+  }
+  g.BoxMoveFlag = 1;
+  g.CalcBoxField = kResultBoxField;
+  g.QuickRedraw = 0;
+  return TakeUp::Found;
+}
+
+// --- Actionbox --------------------------------------------------------------------------
+
+TakeUp TakeUpActionBox(DrawingObject &head) {
+  auto &g = Globals;
+  if (!IsHead(head)) {
+    return TakeUp::NextCandidate;
+  }
+  SelectBox(head);
+  Show(C::DeleteTextButton);
+  MembersToCells(head.Id);
+  g.ActiveSpriteName = Names::ActionBox.toString();
+  g.WorkMode = M::WrittenArithmetic;
+  RefreshBoardFull();
+  AnchorAt(head);
+  arithmetic::WrittenHost().RebuildActionBoxImage(kActionBoxRebuildMode);
+  ShowBoxEntryControls();
+  return TakeUp::Found;
+}
+
+// The take-up of each box entry of the object-kind combo.
+struct TakeUpRow {
+  int Entry;
+  TakeUp (*Take)(DrawingObject &found);
+};
+constexpr std::array kTakeUpRows{
+    TakeUpRow{E::SingleTextBox, TakeUpTextBox},       TakeUpRow{E::SinglePicture, TakeUpPicture},
+    TakeUpRow{E::SingleMoneyPiece, TakeUpMoneyPiece}, TakeUpRow{E::SingleTaskBox, TakeUpTaskBox},
+    TakeUpRow{E::SingleResultBox, TakeUpResultBox},   TakeUpRow{E::SingleActionBox, TakeUpActionBox},
+};
+
+} // namespace
+
+TakeUp TakeUpFoundObject(int entry, shell::DrawingObject &found) {
+  const auto *row = std::ranges::find(kTakeUpRows, entry, &TakeUpRow::Entry);
+  return row != kTakeUpRows.end() ? row->Take(found) : TakeUp::NextCandidate;
 }
 
 } // namespace board

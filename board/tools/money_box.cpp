@@ -298,4 +298,8 @@ void EndMoneyPiecePick() {
   Globals.MovedObjectStartY = 0;
 }
 
+void LeaveMoneyBox() {
+  PutBackPickedMoneyPiece();
+}
+
 } // namespace board

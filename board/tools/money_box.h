@@ -47,5 +47,7 @@ bool IsMoneyPieceLifted(std::int32_t id);
 std::int32_t PutBackPickedMoneyPiece();
 // Ends the pick without moving the piece.
 void EndMoneyPiecePick();
+// Leaving the money box for another tool: a picked piece shows again where it lies.
+void LeaveMoneyBox();
 
 } // namespace board

@@ -11,13 +11,10 @@ inline const QStringList &SeamsToday() {
   static const QStringList seams = {
       "BuildScriptMenu",
       "EditScriptElement",
-      "EditSelectedCalcBox",
       "OpenPhotoViewer",
       "RenderCoverPage",
       "RenderTableOfContents",
       "StartEmbeddedPictureTool",
-      "TakeSheetSetupRecord",
-      "TakeUpFoundObject",
       "WrittenCalcHost::BindReturnKey",
       "WrittenCalcHost::CellPixels",
       "WrittenCalcHost::CloseAidWindow",

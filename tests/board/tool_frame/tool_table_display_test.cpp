@@ -3,6 +3,7 @@
 // leaving the tool gives back, a found series opened for moving and the series' figures.
 // Every mode not listed leaves each column empty on purpose.
 #include "board/tool_frame/tool_table.h"
+#include "board/tools/money_box.h"
 #include "board/tools/series_figures.h"
 #include "board/tools/series_segments.h"
 #include "board/tools/timber.h"
@@ -34,6 +35,7 @@ struct ModeDisplay {
 const ModeDisplay kModeDisplays[] = {
     {.Mode = M::ObjectSearch, .QuickRedrawAfterRefresh = false},
     {.Mode = M::Timber, .Leave = board::GiveBackLineTypes},
+    {.Mode = M::MoneyBox, .Leave = board::LeaveMoneyBox},
     {.Mode = M::Curve, .ParksCurveHandles = true},
     {.Mode = M::GuideRulers, .KeepsGuideRulers = true},
     {.Mode = M::DeleteGuideLines, .Highlighted = HighlightGroup::GuideLines},
