@@ -99,10 +99,11 @@ void BuildScriptMenu() {
   runtime::SetMenuBarHidden(kPlaceholderMenu, false);
   runtime::SetControlHidden(C::ToolRow, true);
   runtime::DisposeMenu(kMainMenu);
-  // A bar made anew carries no check mark: the contents' extras and the narrow line spacing
-  // are chosen afresh for each script shown.
   if (runtime::CreateMenuBar(kMainMenu, shell::WindowNumbers::Main) > 0) {
     shell::AddMenuEntries(kMainMenu, kScriptMenu);
+    // No check mark is kept: the contents' extras and the narrow line spacing are chosen
+    // afresh for each script shown.
+    runtime::ClearMenuItemChecks(kMainMenu);
     runtime::SetMenuBarHidden(kPlaceholderMenu, true);
     runtime::SetMenuBarHidden(kMainMenu, false);
     runtime::SetControlHidden(C::ToolRow, false);
