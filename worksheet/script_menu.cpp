@@ -26,8 +26,8 @@ namespace C = shell::ControlNumbers;
 namespace I = shell::ImageNumbers;
 namespace Items = shell::ItemNumbers;
 
-constexpr int kMainMenu = shell::MenuNumbers::MainMenu;
-constexpr int kPlaceholderMenu = shell::MenuNumbers::EmptyMainMenu;
+constexpr int kScriptMenuBar = shell::MenuNumbers::MainMenu;
+constexpr int kPlaceholderMenuBar = shell::MenuNumbers::EmptyMainMenu;
 // A script is always written at zoom "normal".
 constexpr int kScriptZoomLevel = 5;
 
@@ -96,16 +96,16 @@ void BuildScriptMenu() {
       runtime::SetControlHidden(control, true);
     }
   }
-  runtime::SetMenuBarHidden(kPlaceholderMenu, false);
+  runtime::SetMenuBarHidden(kPlaceholderMenuBar, false);
   runtime::SetControlHidden(C::ToolRow, true);
-  runtime::DisposeMenu(kMainMenu);
-  if (runtime::CreateMenuBar(kMainMenu, shell::WindowNumbers::Main) > 0) {
-    shell::AddMenuEntries(kMainMenu, kScriptMenu);
+  runtime::DisposeMenu(kScriptMenuBar);
+  if (runtime::CreateMenuBar(kScriptMenuBar, shell::WindowNumbers::Main) > 0) {
+    shell::AddMenuEntries(kScriptMenuBar, kScriptMenu);
     // No check mark is kept: the contents' extras and the narrow line spacing are chosen
     // afresh for each script shown.
-    runtime::ClearMenuItemChecks(kMainMenu);
-    runtime::SetMenuBarHidden(kPlaceholderMenu, true);
-    runtime::SetMenuBarHidden(kMainMenu, false);
+    runtime::ClearMenuItemChecks(kScriptMenuBar);
+    runtime::SetMenuBarHidden(kPlaceholderMenuBar, true);
+    runtime::SetMenuBarHidden(kScriptMenuBar, false);
     runtime::SetControlHidden(C::ToolRow, false);
   }
   Globals.SavedZoomLevel = Globals.ZoomLevel;
