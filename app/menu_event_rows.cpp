@@ -248,7 +248,7 @@ constexpr std::array kRows{
     NumberedHandler{Items::ScriptTask, StartScriptTask},
     NumberedHandler{Items::NarrowLineSpacing, ToggleNarrowLineSpacing},
     NumberedHandler{Items::TableOfContents, worksheet::RenderTableOfContents},
-    NumberedHandler{Items::CoverPage, worksheet::RenderCoverPage},
+    NumberedHandler{Items::CoverPage, [] { worksheet::RenderCoverPage(worksheet::kCoverShown); }},
     NumberedHandler{Items::AddAcknowledgements, ToggleScriptCheck<Items::AddAcknowledgements>},
     NumberedHandler{Items::AddForeword, ToggleScriptCheck<Items::AddForeword>},
     NumberedHandler{Items::AddClosingWord, ToggleScriptCheck<Items::AddClosingWord>},

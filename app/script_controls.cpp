@@ -93,17 +93,30 @@ void ClosePictureChoiceWindow() {
   }
 }
 
-// The element's own box item, when it is the current board item.
-void RemoveCurrentElementBox() {
-  const BoardSprite *current = runtime::CurrentElement(BoardSprites);
-  if (current == nullptr ||
-      (current->Name != BoardItemNames::TextBox && current->Name != BoardItemNames::PictureBox)) {
+// The picture box's own frame item, looked up by its name; the text editor's frame and
+// every other board item stay.
+void RemovePictureBoxItem() {
+  const BoardSprite *box = SelectBoardSprite(BoardSprites, BoardItemNames::PictureBox);
+  if (box == nullptr) {
     return;
   }
-  if (runtime::IsImageValid(current->Image)) {
-    runtime::DisposeImage(current->Image);
+  if (runtime::IsImageValid(box->Image)) {
+    runtime::DisposeImage(box->Image);
   }
   runtime::DeleteCurrentElement(BoardSprites);
+}
+
+// Two pictures are committed only when both were chosen.
+bool BothPicturesChosen() {
+  const bool chosen = runtime::GetControlText(C::PictureChoiceFirstField) != QStringLiteral("Bild 1") &&
+                      runtime::GetControlText(C::PictureChoiceSecondField) != QStringLiteral("Bild 2") &&
+                      runtime::IsImageValid(Images::ScriptPictureFirst) &&
+                      runtime::IsImageValid(Images::ScriptPictureSecond);
+  if (!chosen) {
+    runtime::ShowMessageBox(QStringLiteral("Bildauswahl"), QStringLiteral("Bitte zwei Bilder auswählen."),
+                            runtime::MessageOk | runtime::MessageIconWarning);
+  }
+  return chosen;
 }
 
 } // namespace
@@ -182,7 +195,7 @@ void RemoveMarkedElement() {
                                  : 0;
   worksheet::SoftDeleteObjectGroup(Globals.SelectedObjectId);
   runtime::SetControlText(C::PictureFileField, QString());
-  RemoveCurrentElementBox();
+  RemovePictureBoxItem();
   runtime::SetControlHidden(C::ObjectControlArrows, true);
   if (runtime::IsWindowValid(Windows::ObjectControl)) {
     runtime::SetWindowHidden(Windows::ObjectControl, true);
@@ -200,6 +213,9 @@ void LoadSecondChoicePicture() {
 }
 
 void CommitPictureChoice() {
+  if (!BothPicturesChosen()) {
+    return;
+  }
   Globals.WorkMode = WorkModeCodes::PictureBox;
   Globals.EmbeddedPictureLayout = kTwoPictures;
   worksheet::CommitScriptElement(kCommitGraphic);
@@ -213,6 +229,9 @@ void CommitPictureChoice() {
 
 void CancelPictureChoice() {
   ClosePictureChoiceWindow();
+  Globals.EmbeddedPictureLayout = 0;
+  // A pair reopened for editing stays as it was; the next element is a new one.
+  Globals.ScriptElementEditOpen = 0;
   ReturnToScriptPanels();
 }
 

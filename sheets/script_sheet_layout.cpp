@@ -48,24 +48,22 @@ constexpr std::array<KindStyleRow, 7> kPageStyles{{
     {K::ScriptPictureCaption, ScriptTextStyle::Caption},
 }};
 
-// The places on the sheet, in cells from its corner.
-constexpr double kTextLeft = 6;
-constexpr double kCoverAuthorTop = 12;
-constexpr double kCoverTitleTop = 16;
-constexpr double kCoverInfoTop = 20;
+// The places on the sheet, in cells from the writing area's top-left.
+constexpr double kPrintedWritingAreaInset = 6; // from the printed sheet's corner
+constexpr double kCoverAuthorTop = 6;
+constexpr double kCoverTitleTop = 10;
+constexpr double kCoverInfoTop = 14;
 constexpr double kCoverInfoPitch = 1.5;
-constexpr double kCoverSchoolTop = 50;
-constexpr double kCoverClassTop = 52;
-constexpr double kCoverValueLeft = 14;
-constexpr double kContentsHeadingTop = 6;
-constexpr double kContentsFirstTop = 12;
-constexpr double kContentsNextSheetTop = 6;
-constexpr double kContentsFullAt = 50;
+constexpr double kCoverSchoolTop = 44;
+constexpr double kCoverClassTop = 46;
+constexpr double kCoverValueLeft = 8;
+constexpr double kContentsFirstTop = 6;
+constexpr double kContentsFullAt = 44;
 constexpr double kHeadingAdvance = 3;
 constexpr double kChapterDrop = 1;
 constexpr double kSectionAdvance = 1.5;
 constexpr double kClosingDrop = 2;
-constexpr double kPageNumberFromRight = 6;
+constexpr double kPageNumberFromRight = 6; // on the printed sheet
 
 const QString kSchool = QStringLiteral("Schule:");
 const QString kClass = QStringLiteral("Klasse:");
@@ -99,20 +97,30 @@ std::optional<ScriptTextStyle> ScriptPageStyleOf(std::uint8_t kind) {
   return std::nullopt;
 }
 
-ScriptSheet LayOutScriptCover(const ScriptCoverFields &fields, double cell) {
-  const auto at = [cell](double cells) { return RoundToInteger(cells * cell); };
-  const int left = at(kTextLeft);
-  ScriptSheet sheet{{left, at(kCoverAuthorTop), fields.Author, ScriptTextStyle::Body},
-                    {left, at(kCoverTitleTop), fields.Title, ScriptTextStyle::Title}};
+ScriptSheetFrame PrintedScriptSheetFrame(double cell, double sheetWidth) {
+  const double inset = kPrintedWritingAreaInset * cell;
+  return {inset, inset, sheetWidth - kPageNumberFromRight * cell, cell};
+}
+
+ScriptSheet LayOutScriptCover(const ScriptCoverFields &fields, const ScriptSheetFrame &frame) {
+  const auto down = [&frame](double cells) { return RoundToInteger(frame.Top + cells * frame.Cell); };
+  const int left = RoundToInteger(frame.Left);
+  const int valueLeft = RoundToInteger(frame.Left + kCoverValueLeft * frame.Cell);
+  ScriptSheet sheet{{left, down(kCoverAuthorTop), fields.Author, ScriptTextStyle::Body},
+                    {left, down(kCoverTitleTop), fields.Title, ScriptTextStyle::Title}};
   for (int i = 0; i < fields.InfoLines.size(); ++i) {
     sheet.push_back(
-        {left, at(kCoverInfoTop + kCoverInfoPitch * i), fields.InfoLines[i], ScriptTextStyle::Body});
+        {left, down(kCoverInfoTop + kCoverInfoPitch * i), fields.InfoLines[i], ScriptTextStyle::Body});
   }
-  sheet.push_back({left, at(kCoverSchoolTop), kSchool, ScriptTextStyle::Body});
-  sheet.push_back({at(kCoverValueLeft), at(kCoverSchoolTop), fields.School, ScriptTextStyle::Body});
-  sheet.push_back({left, at(kCoverClassTop), kClass, ScriptTextStyle::Body});
-  sheet.push_back({at(kCoverValueLeft), at(kCoverClassTop), fields.Class, ScriptTextStyle::Body});
+  sheet.push_back({left, down(kCoverSchoolTop), kSchool, ScriptTextStyle::Body});
+  sheet.push_back({valueLeft, down(kCoverSchoolTop), fields.School, ScriptTextStyle::Body});
+  sheet.push_back({left, down(kCoverClassTop), kClass, ScriptTextStyle::Body});
+  sheet.push_back({valueLeft, down(kCoverClassTop), fields.Class, ScriptTextStyle::Body});
   return sheet;
+}
+
+ScriptSheet LayOutScriptCover(const ScriptCoverFields &fields, double cell) {
+  return LayOutScriptCover(fields, PrintedScriptSheetFrame(cell, 0));
 }
 
 std::vector<ContentsEntry> ScriptContentsEntries(const shell::ObjectRecordList &list) {
@@ -128,13 +136,14 @@ std::vector<ContentsEntry> ScriptContentsEntries(const shell::ObjectRecordList &
 }
 
 std::vector<ScriptSheet> LayOutScriptContents(const std::vector<ContentsEntry> &entries,
-                                              const ContentsExtras &extras, double cell, double sheetWidth) {
-  const auto at = [cell](double cells) { return RoundToInteger(cells * cell); };
+                                              const ContentsExtras &extras, const ScriptSheetFrame &frame) {
+  const double cell = frame.Cell;
+  const auto down = [&frame](double cells) { return RoundToInteger(frame.Top + cells * frame.Cell); };
   const auto below = [cell](int y, double cells) { return RoundToInteger(y + cells * cell); };
-  const int left = at(kTextLeft);
+  const int left = RoundToInteger(frame.Left);
   std::vector<ScriptSheet> contents(1);
-  contents.back().push_back({left, at(kContentsHeadingTop), kContentsHeading, ScriptTextStyle::Title});
-  int y = at(kContentsFirstTop);
+  contents.back().push_back({left, down(0), kContentsHeading, ScriptTextStyle::Title});
+  int y = down(kContentsFirstTop);
   const auto heading = [&](bool shown, const QString &text, double drop) {
     if (shown) {
       contents.back().push_back({left, below(y, drop), text, ScriptTextStyle::Heading});
@@ -143,12 +152,12 @@ std::vector<ScriptSheet> LayOutScriptContents(const std::vector<ContentsEntry> &
   };
   heading(extras.Acknowledgements, kAcknowledgements, 0);
   heading(extras.Foreword, kForeword, 0);
-  const int full = at(kContentsFullAt);
-  const int pageNumberLeft = RoundToInteger(sheetWidth - kPageNumberFromRight * cell);
+  const int full = down(kContentsFullAt);
+  const int pageNumberLeft = RoundToInteger(frame.PageNumberLeft);
   for (const ContentsEntry &entry : entries) {
     if (y >= full) {
       contents.emplace_back();
-      y = at(kContentsNextSheetTop);
+      y = down(0);
     }
     if (entry.Chapter) {
       heading(true, entry.Text, kChapterDrop);
@@ -161,6 +170,11 @@ std::vector<ScriptSheet> LayOutScriptContents(const std::vector<ContentsEntry> &
   heading(extras.ClosingWord, kClosingWord, kClosingDrop);
   heading(extras.Appendices, kAppendices, kClosingDrop);
   return contents;
+}
+
+std::vector<ScriptSheet> LayOutScriptContents(const std::vector<ContentsEntry> &entries,
+                                              const ContentsExtras &extras, double cell, double sheetWidth) {
+  return LayOutScriptContents(entries, extras, PrintedScriptSheetFrame(cell, sheetWidth));
 }
 
 } // namespace sheets

@@ -2,7 +2,8 @@
 // The cover and the contents of a script as texts placed on a portrait sheet: where each
 // text stands, in which of the script's print styles, and where a long contents list goes on
 // to a further sheet. The printed script and the board's cover and contents pages lay them
-// out alike, each with its own cell size; positions are pixels from the sheet's corner.
+// out alike, each in its own frame (the writing area's corner and the cell size in the
+// pixels it draws on).
 #include "shell/object_lists.h"
 
 #include <QString>
@@ -39,6 +40,18 @@ struct PlacedScriptText {
 };
 using ScriptSheet = std::vector<PlacedScriptText>;
 
+// Where a sheet's texts go, in the pixels of the picture or page drawn on: the top-left of
+// the writing area, the x of the contents' page numbers and the size of a cell.
+struct ScriptSheetFrame {
+  double Left = 0;
+  double Top = 0;
+  double PageNumberLeft = 0;
+  double Cell = 0;
+};
+// The printed sheet's frame: the writing area 6 cells in from the sheet's corner, the page
+// numbers 6 cells from its right edge.
+ScriptSheetFrame PrintedScriptSheetFrame(double cell, double sheetWidth);
+
 // The cover: the author, the title, any info lines, and the school and the class after
 // their captions.
 struct ScriptCoverFields {
@@ -48,6 +61,8 @@ struct ScriptCoverFields {
   QString School;
   QString Class;
 };
+ScriptSheet LayOutScriptCover(const ScriptCoverFields &fields, const ScriptSheetFrame &frame);
+// The printed cover.
 ScriptSheet LayOutScriptCover(const ScriptCoverFields &fields, double cell);
 
 // One line of the contents: a line of a chapter's or a section's title, and the script page
@@ -72,8 +87,12 @@ struct ContentsExtras {
 };
 
 // The contents sheets: the first under its heading, each further one begun when the list
-// reaches 50 cells and going on without a heading from 6 cells. A section shows its page
-// number at the sheet's right, 6 cells from its edge.
+// reaches 44 cells below the writing area's top and going on without a heading from that
+// top. A section shows its page number at the frame's page-number x; a chapter none.
+std::vector<ScriptSheet> LayOutScriptContents(const std::vector<ContentsEntry> &entries,
+                                              const ContentsExtras &extras, const ScriptSheetFrame &frame);
+// The printed contents: the list full at 50 cells from the sheet's top, the page numbers 6
+// cells from its right edge.
 std::vector<ScriptSheet> LayOutScriptContents(const std::vector<ContentsEntry> &entries,
                                               const ContentsExtras &extras, double cell, double sheetWidth);
 

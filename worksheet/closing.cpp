@@ -40,16 +40,14 @@ void ParkBoardItemsBelowSheet() {
 
 // Shows what the start gallery's preview of this worksheet should show and saves it.
 void SavePreview() {
-  auto &g = shell::Globals;
+  const auto &g = shell::Globals;
   ParkBoardItemsBelowSheet();
   if (runtime::IsWindowValid(Windows::Orientation)) {
     runtime::CloseAppWindow(Windows::Orientation);
   }
   runtime::SetControlHidden(WorksheetControls::HowToButton, true);
   if (g.DocumentType == shell::DocumentTypeCodes::Script) {
-    g.AssignmentOpen = 1;
-    RenderCoverPage();
-    g.AssignmentOpen = 0;
+    RenderCoverPage(kCoverForPreview);
     runtime::SetControlHidden(WorksheetControls::EraserButton, false);
   } else {
     GoToFirstPage();

@@ -2,26 +2,33 @@
 
 #include "board/board_globals.h"
 #include "board/render/board_redraw.h"
+#include "board/tools/calc_box.h"
+#include "board/tools/picture_box.h"
 #include "board/tools/picture_box_geometry.h"
 #include "runtime/controls.h"
 #include "runtime/core/numbered.h"
-#include "runtime/core/seams.h"
 #include "runtime/core/text.h"
 #include "runtime/dialogs.h"
+#include "runtime/fonts.h"
 #include "runtime/image_files.h"
 #include "runtime/images.h"
 #include "runtime/menus.h"
+#include "runtime/windows.h"
 #include "shell/board_items.h"
 #include "shell/board_scale.h"
 #include "shell/codes.h"
 #include "shell/global_state.h"
+#include "shell/menu_enabling.h"
 #include "shell/numbers.h"
 #include "shell/object_edits.h"
 #include "shell/object_kinds.h"
 #include "shell/object_lists.h"
 #include "shell/program_procedures.h"
 #include "shell/script_steps.h"
+#include "worksheet/backups.h"
 #include "worksheet/script_layout.h"
+#include "worksheet/script_pictures.h"
+#include "worksheet/text_box_tool.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -54,6 +61,7 @@ constexpr int kFromPictureWindow = 1;
 constexpr float kLeftOfPairValue = 1.0F;
 constexpr float kRightOfPairValue = 2.0F;
 constexpr QChar kFieldLineEnd = u'\r';
+constexpr int kScriptEditorBackground = 0xC5FFFF; // a pale yellow, 0xBBGGRR
 
 int ElementZoomFactor() {
   return std::max(shell::ZoomFactorForLevel(Globals.ZoomLevel), 1);
@@ -284,16 +292,17 @@ std::optional<Records> MakePictureElement(const Commit &commit) {
 
 struct FormulaField {
   QString GlobalState::*Text;
+  std::int32_t GlobalState::*Cursor;
   std::uint8_t Kind;
 };
 // Field 1 (the box's own text) first, then the task box's layers, fields 5 to 9.
 constexpr std::array kFormulaFields{
-    FormulaField{&GlobalState::TermText, K::TaskBox},
-    FormulaField{&GlobalState::LargeCharText, K::TaskBoxLayer1},
-    FormulaField{&GlobalState::TwoPerCellText, K::TaskBoxLayer2},
-    FormulaField{&GlobalState::LargeLoweredText, K::TaskBoxLayer3},
-    FormulaField{&GlobalState::ThreePerCellText, K::TaskBoxLayer4},
-    FormulaField{&GlobalState::FractionBarText, K::TaskBoxLayer5},
+    FormulaField{&GlobalState::TermText, &GlobalState::TypedTextCursor, K::TaskBox},
+    FormulaField{&GlobalState::LargeCharText, &GlobalState::LargeLetterCursor, K::TaskBoxLayer1},
+    FormulaField{&GlobalState::TwoPerCellText, &GlobalState::TwoPerCellCursor, K::TaskBoxLayer2},
+    FormulaField{&GlobalState::LargeLoweredText, &GlobalState::LoweredLetterCursor, K::TaskBoxLayer3},
+    FormulaField{&GlobalState::ThreePerCellText, &GlobalState::ThreePerCellCursor, K::TaskBoxLayer4},
+    FormulaField{&GlobalState::FractionBarText, &GlobalState::FractionBarCursor, K::TaskBoxLayer5},
 };
 constexpr int kTaskBoxField = 1;
 constexpr int kFirstLayerField = 5;
@@ -350,6 +359,172 @@ std::optional<Records> MakeFormulaElement(const Commit & /*commit*/) {
   }
   Globals.ActiveSpriteName.clear();
   return made;
+}
+
+// --- Reopening the marked element (the hammer)
+
+constexpr float kEditorMarginBorders = 1.5F; // the editor starts 1.5 borders into the canvas
+constexpr float kShortEditorCells = 6;       // chapters, sections and footnotes
+constexpr float kFootnoteEditorCells = 4;
+constexpr float kCaptionEditorCells = 6;
+constexpr int kFirstKindEntry = 1;
+constexpr int kTextKindBlack = 0;
+
+const DrawingObject *FindHead(std::int32_t id) {
+  const auto found = std::ranges::find(shell::ObjectList, id, &DrawingObject::Id);
+  return found != shell::ObjectList.end() ? &*found : nullptr;
+}
+
+// The element's records after its head, in list order.
+Records ElementMembers(const DrawingObject &head) {
+  Records members;
+  for (const DrawingObject &record : shell::ObjectList) {
+    if (record.GroupId == head.Id && record.Id != head.Id) {
+      members.push_back(record);
+    }
+  }
+  return members;
+}
+
+void ShowCommitWindow() {
+  shell::HideStepMoveControls();
+  for (const int control : {C::MoveToLastClickButton, C::ObjectControlArrows}) {
+    if (runtime::IsControlValid(control)) {
+      runtime::SetControlHidden(control, true);
+    }
+  }
+  if (runtime::IsWindowValid(shell::WindowNumbers::ObjectControl)) {
+    runtime::SetWindowHidden(shell::WindowNumbers::ObjectControl, false);
+  }
+  if (runtime::IsControlValid(C::ObjectControlApplyButton)) {
+    runtime::SetControlHidden(C::ObjectControlApplyButton, false);
+    runtime::SetControlDisabled(C::ObjectControlApplyButton, false);
+  }
+}
+
+// A text element back in the board's editor: its lines, in the kind's font, where a new
+// element of its kind is typed (a section and a footnote at their last line).
+void ReopenTextElement(const DrawingObject &head) {
+  const int kind = head.Kind - K::ScriptElementBase;
+  const float border = Globals.SheetBorder;
+  const float cell = Globals.CellPixels;
+  const float margin = kEditorMarginBorders * border;
+  const bool shortEditor = kind == shell::ScriptElementKindCodes::Chapter ||
+                           kind == shell::ScriptElementKindCodes::Section ||
+                           kind == shell::ScriptElementKindCodes::Footnote;
+  float top = margin;
+  float height = shortEditor ? kShortEditorCells * cell : Globals.SheetHeight - 2 * border;
+  const Records lines = ElementMembers(head);
+  if (!lines.empty() &&
+      (kind == shell::ScriptElementKindCodes::Section || kind == shell::ScriptElementKindCodes::Footnote)) {
+    top = margin + lines.back().Y1 * static_cast<float>(ElementZoomFactor());
+    height =
+        (kind == shell::ScriptElementKindCodes::Footnote ? kFootnoteEditorCells : kShortEditorCells) * cell;
+  }
+  if (!runtime::IsControlValid(C::BoardCanvas)) {
+    return;
+  }
+  if (runtime::IsControlValid(C::BoardTextEditor)) {
+    runtime::DisposeControl(C::BoardTextEditor);
+  }
+  runtime::BeginChildControls(C::BoardCanvas);
+  runtime::CreateEditorControl(
+      C::BoardTextEditor, runtime::RoundToInteger(margin), runtime::RoundToInteger(top),
+      runtime::RoundToInteger(Globals.SheetWidth - 2 * border), runtime::RoundToInteger(height));
+  runtime::EndChildControls();
+  if (runtime::IsControlValid(C::ObjectKindCombo)) {
+    runtime::SetControlState(C::ObjectKindCombo, kFirstKindEntry);
+  }
+  Globals.DrawColour = kTextKindBlack;
+  runtime::SetControlColour(C::BoardTextEditor, runtime::ColourText, Globals.TextBoxColour);
+  runtime::SetControlColour(C::BoardTextEditor, runtime::ColourBackground, kScriptEditorBackground);
+  MakeScriptEditorFont(kind);
+  if (runtime::IsFontValid(shell::FontNumbers::ScriptElement)) {
+    runtime::SetControlFont(C::BoardTextEditor, *runtime::GetFontHandle(shell::FontNumbers::ScriptElement));
+  }
+  QStringList texts;
+  for (const DrawingObject &line : lines) {
+    texts.append(line.Text);
+  }
+  runtime::SetControlText(C::BoardTextEditor, texts.join(QLatin1Char('\n')));
+  runtime::FocusControl(C::BoardTextEditor);
+  Globals.ScriptElementKind = kind;
+  Globals.WorkMode = Modes::TextBoxEntry;
+  ShowCommitWindow();
+}
+
+QStringList CaptionLines(const Records &members) {
+  QStringList caption;
+  for (const DrawingObject &record : members) {
+    if (record.Kind == K::ScriptPictureCaption) {
+      caption.append(record.Text);
+    }
+  }
+  return caption;
+}
+
+// A single picture back in the picture box with its caption under it; a pair back in the
+// picture-choice window. Either commit replaces the element.
+void ReopenPictureElement(const DrawingObject &head) {
+  const Records members = ElementMembers(head);
+  const QStringList caption = CaptionLines(members);
+  Globals.WorkMode = Modes::Idle;
+  Globals.ScriptElementKind = shell::ScriptElementKindCodes::Graphic;
+  Globals.ScriptElementEditOpen = 1;
+  if (head.IntParam >= kTwoPicturesLayout) {
+    const auto right = std::ranges::find(members, K::Picture, &DrawingObject::Kind);
+    Globals.EmbeddedPictureLayout = kTwoPicturesLayout;
+    OpenPictureChoiceWindowOn(board::PictureFolderFile(head.Text),
+                              right != members.end() ? board::PictureFolderFile(right->Text) : QString(),
+                              caption);
+    return;
+  }
+  board::MarkerFrom.X = head.X1;
+  board::MarkerTo = {head.X2, head.Y2};
+  board::EditPictureBox(head.Id);
+  PlaceCaptionEditorUnderPictureBox(kCaptionEditorCells, caption.join(QLatin1Char('\n')));
+}
+
+// A formula back in the calculation box: each line record into its field, the box at the
+// formula's place, out of sight until the board shows it typed.
+void ReopenFormulaElement(const DrawingObject &head) {
+  if (runtime::IsControlValid(C::BoardTextEditor)) {
+    runtime::SetControlHidden(C::BoardTextEditor, true);
+  }
+  Globals.ScriptElementEditOpen = 1;
+  shell::DisableCommonMenuItems();
+  BackupWorksheet();
+  Globals.WorkMode = Modes::Idle;
+  Globals.ScriptElementKind = shell::ScriptElementKindCodes::Formula;
+  shell::HideStepMoveControls();
+  std::array<QStringList, kFormulaFields.size()> fields;
+  for (const DrawingObject &record : ElementMembers(head)) {
+    const auto field = std::ranges::find(kFormulaFields, record.Kind, &FormulaField::Kind);
+    if (field != kFormulaFields.end()) {
+      fields[static_cast<std::size_t>(field - kFormulaFields.begin())].append(record.Text);
+    }
+  }
+  Globals.ActiveSpriteName.clear();
+  board::ActivateCalcBoxTool(C::TaskBoxButton);
+  if (shell::BoardSprite *box =
+          shell::SelectBoardSprite(shell::BoardSprites, shell::BoardItemNames::CalcBox)) {
+    box->X = box->HomeX = head.X1;
+    box->HomeY = head.Y1;
+    box->Y = 2 * Globals.SheetHeight;
+  }
+  ShowCommitWindow();
+  if (runtime::IsWindowValid(shell::WindowNumbers::Main)) {
+    runtime::ActivateAppWindow(shell::WindowNumbers::Main);
+  }
+  for (std::size_t i = 0; i < kFormulaFields.size(); ++i) {
+    Globals.*kFormulaFields[i].Text = fields[i].join(kFieldLineEnd);
+    Globals.*kFormulaFields[i].Cursor =
+        fields[i].isEmpty() ? 0 : static_cast<std::int32_t>(fields[i].front().size());
+  }
+  board::RefreshBoardFull();
+  Globals.QuickRedraw = 1;
+  board::RedrawBoard(C::BoardCanvas, shell::BoardSprites);
+  Globals.BoxKind = head.Kind;
 }
 
 // Which element each working mode makes; any other mode makes none.
@@ -422,7 +597,24 @@ void ShowScriptToolBar() {
 }
 
 void EditScriptElement() {
-  runtime::NotBuilt("EditScriptElement");
+  const DrawingObject *head = FindHead(Globals.SelectedObjectId);
+  if (head == nullptr) {
+    return;
+  }
+  for (const int bar : {C::ScriptToolBar, C::ScriptMarkerPanel}) {
+    if (runtime::IsControlValid(bar)) {
+      runtime::SetControlDisabled(bar, true);
+    }
+  }
+  Globals.ScriptElementEditOpen = 1;
+  const DrawingObject marked = *head;
+  if (marked.Kind >= K::ScriptChapter && marked.Kind <= K::ScriptFootnote) {
+    ReopenTextElement(marked);
+  } else if (marked.Kind == K::Picture) {
+    ReopenPictureElement(marked);
+  } else if (marked.Kind == K::TaskBox) {
+    ReopenFormulaElement(marked);
+  }
 }
 
 void CommitScriptElement(int mode) {

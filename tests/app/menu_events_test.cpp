@@ -33,6 +33,7 @@
 #include "worksheet/assignment_window.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QWidget>
 #include <array>
@@ -68,7 +69,7 @@ protected:
   void TearDown() override {
     shell::ResetProgramProcedures();
     runtime::ClearMenuItemChecks(kMainMenu);
-    for (const int window : {W::AssignmentData, W::SheetProperties, W::ThreeViewSetup}) {
+    for (const int window : {W::AssignmentData, W::SheetProperties, W::ThreeViewSetup, W::StepPhotoViewer}) {
       if (runtime::IsWindowValid(window)) {
         runtime::CloseAppWindow(window);
       }
@@ -287,8 +288,21 @@ std::vector<ItemCase> LayerAndScriptCases() {
                      EXPECT_EQ(QDir(BackupFolder()).entryList({QStringLiteral("*.smb")}).size(), 1)
                          << "a restore point first";
                    }});
-  cases.push_back({"table of contents", Items::TableOfContents, {}, {"RenderTableOfContents"}, {}});
-  cases.push_back({"cover page", Items::CoverPage, {}, {"RenderCoverPage"}, {}});
+  const auto pictureFolder = [] {
+    Globals.DocumentType = shell::DocumentTypeCodes::Script;
+    Globals.PictureFolder = BackupFolder() + QStringLiteral("/");
+    QDir().mkpath(BackupFolder());
+  };
+  const auto viewerOn = [](const char *name) {
+    return [name] {
+      ASSERT_TRUE(runtime::IsWindowValid(W::StepPhotoViewer));
+      EXPECT_EQ(runtime::GetWindowCaption(W::StepPhotoViewer), QString::fromLatin1(name));
+      EXPECT_TRUE(QFile::exists(BackupFolder() + QStringLiteral("/%1_1.png").arg(QString::fromLatin1(name))));
+    };
+  };
+  cases.push_back(
+      {"table of contents", Items::TableOfContents, pictureFolder, {}, viewerOn("Inhaltsverzeichnis")});
+  cases.push_back({"cover page", Items::CoverPage, pictureFolder, {}, viewerOn("Deckblatt")});
   cases.push_back({"narrow line spacing", Items::NarrowLineSpacing, {}, {}, [] {
                      EXPECT_TRUE(runtime::GetMenuItemChecked(kMainMenu, Items::NarrowLineSpacing));
                    }});

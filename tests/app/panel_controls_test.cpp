@@ -88,26 +88,21 @@ protected:
   }
 };
 
-// Rows whose procedures belong to later work: the event reaches the procedure, and only
-// the event type the row waits for does.
-TEST_F(PanelControls, EachControlReachesTheProcedureOfItsRow) {
-  struct Case {
-    const char *Name;
-    int Control;
-    int Type;
-    const char *Seam;
-    bool Reached;
-  };
-  const Case cases[] = {
-      {"row marker: edit", C::EditMarkedObjectButton, runtime::ControlLeftClick, "EditScriptElement", true},
-      {"photo viewer: open", C::HowToButton, runtime::ControlLeftClick, "OpenPhotoViewer", true},
-  };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.Name);
-    runtime::ClearSeamsHit();
-    DeliverControl(Windows::Main, c.Control, c.Type);
-    EXPECT_EQ(Hit(c.Seam), c.Reached);
-  }
+// The hammer reopens the marked element and the camera button opens the photo viewer.
+TEST_F(PanelControls, TheHammerAndTheCameraButtonOpenWhatTheyShow) {
+  runtime::StepToLastElement(shell::ObjectList);
+  shell::DrawingObject &head = *runtime::AddElementAfterCurrent(shell::ObjectList);
+  head.Id = head.GroupId = 7;
+  head.Kind = shell::ObjectKindCodes::ScriptChapter;
+  Globals.DocumentType = shell::DocumentTypeCodes::Script;
+  Globals.SelectedObjectId = 7;
+  DeliverControl(Windows::Main, C::EditMarkedObjectButton);
+  EXPECT_EQ(Globals.ScriptElementEditOpen, 1);
+  EXPECT_EQ(Globals.WorkMode, shell::WorkModeCodes::TextBoxEntry);
+
+  Globals.DocumentType = shell::DocumentTypeCodes::A4Landscape;
+  DeliverControl(Windows::Main, C::HowToButton);
+  EXPECT_TRUE(runtime::IsWindowValid(Windows::StepPhotoViewer));
 }
 
 // "Bild laden" of the picture box and "Bild 1" of the picture choice ask for a picture file.
@@ -488,19 +483,29 @@ TEST_F(ScriptControls, TheRowMarkerStaysWithinTheRows) {
       {"down from row 2", C::MarkerDownButton, 2, 3},
       {"down at the last row", C::MarkerDownButton, kRows, kRows},
   };
+  constexpr std::int32_t kFirstRowId = 50;
   board::ScriptRowCount = kRows;
+  for (int row = 1; row <= kRows; ++row) {
+    ASSERT_TRUE(shell::SetScriptRowId(row, kFirstRowId + row));
+  }
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Name);
     Globals.ScriptMarkerRow = c.From;
+    Globals.SelectedObjectId = 0;
     DeliverControl(Windows::Main, c.Button);
     EXPECT_EQ(Globals.ScriptMarkerRow, c.To);
+    if (c.From != c.To) {
+      EXPECT_EQ(Globals.SelectedObjectId, kFirstRowId + c.To) << "the quick redraw marks the row's element";
+    }
   }
   board::ScriptRowCount = 0;
+  shell::ClearScriptRows();
 }
 
-// "Objekt entfernen" takes the marked element away and with it only the element's own box
-// item; an instrument that happens to be the current board item stays.
-TEST_F(ScriptControls, RemovingTheMarkedElementLeavesTheInstrumentsOnTheBoard) {
+// "Objekt entfernen" takes the marked element away and with it only the picture box's own
+// frame item; an instrument or the text editor's frame that happens to be the current board
+// item stays.
+TEST_F(ScriptControls, RemovingTheMarkedElementLeavesTheInstrumentsAndTheTextFrameOnTheBoard) {
   struct Case {
     QStringView Current;
     bool Removed;
@@ -509,7 +514,7 @@ TEST_F(ScriptControls, RemovingTheMarkedElementLeavesTheInstrumentsOnTheBoard) {
   constexpr std::int32_t kElementId = 41;
   const Case cases[] = {{shell::BoardItemNames::SetSquare, false},
                         {shell::BoardItemNames::Compass, false},
-                        {shell::BoardItemNames::TextBox, true},
+                        {shell::BoardItemNames::TextBox, false},
                         {shell::BoardItemNames::PictureBox, true}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Current.toString().toStdString());

@@ -235,17 +235,6 @@ TEST_F(TextPopup, EachSpecialCharacterItemInsertsItsText) {
   }
 }
 
-TEST_F(TextPopup, ThePictureItemsSetTheLayoutAndStartThePictureElement) {
-  const std::pair<int, int> cases[] = {{Items::SinglePicture, 1}, {Items::TwoPicturesSideBySide, 2}};
-  for (const auto &[item, layout] : cases) {
-    SCOPED_TRACE(item);
-    runtime::ClearSeamsHit();
-    Choose(item);
-    EXPECT_EQ(Globals.EmbeddedPictureLayout, layout);
-    EXPECT_EQ(runtime::SeamsHit(), QStringList{"StartEmbeddedPictureTool"});
-  }
-}
-
 TEST_F(TextPopup, EachCoinAndNoteStartsTheMoneyToolWithItsCode) {
   const testsupport::ProgramFolder folder;
   QByteArray png;

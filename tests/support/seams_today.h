@@ -9,12 +9,6 @@ namespace testsupport {
 
 inline const QStringList &SeamsToday() {
   static const QStringList seams = {
-      "BuildScriptMenu",
-      "EditScriptElement",
-      "OpenPhotoViewer",
-      "RenderCoverPage",
-      "RenderTableOfContents",
-      "StartEmbeddedPictureTool",
       "WrittenCalcHost::BindReturnKey",
       "WrittenCalcHost::CellPixels",
       "WrittenCalcHost::CloseAidWindow",

@@ -80,6 +80,8 @@ struct ScenarioAssignment {
   int PageCount = 1;
   // Drawn objects; a page of 0 means page 1, an id of 0 the next free id.
   std::vector<shell::DrawingObject> Objects;
+  // Files of its picture folder: name and bytes.
+  std::vector<std::pair<QString, QByteArray>> Pictures;
 };
 
 // One A4 landscape blank drawing sheet in "M 1:1" and "mm", nothing drawn.
@@ -287,9 +289,12 @@ protected:
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
     file.close();
-    // The packer takes the worksheet and the files of the picture folder, which is empty.
+    // The packer takes the worksheet and the files of the picture folder.
     const QString pictures = temp_.file(QStringLiteral("pictures-") + name);
     ASSERT_TRUE(QDir().mkpath(pictures));
+    for (const auto &[file, bytes] : assignment.Pictures) {
+      temp_.write(QStringLiteral("pictures-") + name + u'/' + file, bytes);
+    }
     shell::Globals.PictureFolder = pictures + u'/';
     ASSERT_TRUE(worksheet::PackWorksheetPackage(path)) << path.toStdString();
     shell::Globals.PictureFolder.clear();

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -63,8 +64,11 @@ scenariotest::ScenarioAssignment ScriptAssignment() {
 int DarkInCells(const QImage &sheet, double left, double top, double width, double height) {
   const double cell = sheet.height() / 297.0 * kScriptMmPerCell;
   int dark = 0;
-  for (int y = static_cast<int>(top * cell); y < static_cast<int>((top + height) * cell); ++y) {
-    for (int x = static_cast<int>(left * cell); x < static_cast<int>((left + width) * cell); ++x) {
+  // A box reaching the sheet's edge ends there.
+  const int bottom = std::min(static_cast<int>((top + height) * cell), sheet.height());
+  const int right = std::min(static_cast<int>((left + width) * cell), sheet.width());
+  for (int y = static_cast<int>(top * cell); y < bottom; ++y) {
+    for (int x = static_cast<int>(left * cell); x < right; ++x) {
       dark += qGray(sheet.pixel(x, y)) < kScriptDark ? 1 : 0;
     }
   }
@@ -79,10 +83,6 @@ TEST_F(ProgramScenario, PrintingAScriptWritesCoverContentsAndItsPagesWithoutTheD
                                        "answer file work/Skript.smzp\n"
                                        "button 88\n"
                                        "dump objects before.txt\n");
-  // The script menu with its print items comes with the script's opening.
-  const RunResult opened = Run(start + QStringLiteral("dump seams seams.txt\nquit\nanswer no\n"));
-  SKIP_WHILE_WAITING_FOR("BuildScriptMenu", opened, ReadProgramFile(QStringLiteral("seams.txt")));
-
   const RunResult run = Run(start + QStringLiteral("printed pages\n"
                                                    "menu 40\n"
                                                    "answer printer script.pdf\n"
@@ -102,7 +102,11 @@ TEST_F(ProgramScenario, PrintingAScriptWritesCoverContentsAndItsPagesWithoutTheD
     }
   }
   EXPECT_TRUE(sectionDeleted) << before.toStdString();
-  EXPECT_FALSE(ReadProgramFile(QStringLiteral("dialogs.txt")).contains("Drucken"));
+  // no message about printing besides the printer dialog itself
+  const QByteArray dialogs = ReadProgramFile(QStringLiteral("dialogs.txt"));
+  for (const QByteArray &dialog : dialogs.split('\n')) {
+    EXPECT_TRUE(dialog.startsWith("printer ") || !dialog.contains("Drucken")) << dialogs.toStdString();
+  }
 
   // cover, contents and the three pages, in portrait
   ASSERT_TRUE(ReadProgramFile(QStringLiteral("script.pdf")).startsWith("%PDF"))

@@ -63,7 +63,7 @@ TEST(GalleryExamples, EveryPictureIsStagedAndLoadsAtAPreviewsSize) {
 }
 
 // The sheet each worksheet sets up; the three-view templates ship no worksheet.
-struct SheetCase {
+struct ExampleSheetCase {
   const char *File;
   int DocumentType;
   int PaperStyle;
@@ -73,7 +73,7 @@ struct SheetCase {
 class GalleryExampleWorksheets : public AssignmentFolder {};
 
 TEST_F(GalleryExampleWorksheets, EachOpensAsANewAssignmentWithItsSheetAndDrawing) {
-  const SheetCase cases[] = {
+  const ExampleSheetCase cases[] = {
       {"Vorlage_Rechenblatt.png", Doc::A4Portrait, Paper::Squared5mm, false},
       {"Vorlage_Zeichenblatt.png", Doc::A4Landscape, Paper::BlankDrawingSheet, false},
       {"Millimeterpapier.png", Doc::A4Landscape, Paper::Millimetre, false},
@@ -88,7 +88,7 @@ TEST_F(GalleryExampleWorksheets, EachOpensAsANewAssignmentWithItsSheetAndDrawing
       {"Lenart-3SA.png", Doc::A4Landscape, Paper::BlankDrawingSheet, true},
       {"Lenart-Einzelteilliste.png", Doc::A4Landscape, Paper::BlankDrawingSheet, true},
   };
-  for (const SheetCase &c : cases) {
+  for (const ExampleSheetCase &c : cases) {
     SCOPED_TRACE(c.File);
     const QString shipped = WorksheetBeside(Staged(c.File));
     ASSERT_TRUE(QFileInfo::exists(shipped));
