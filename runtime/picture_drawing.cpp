@@ -152,8 +152,15 @@ void CopyRow(QRgb *to, const QRgb *from, int count, QRgb keep, QRgb set) {
   int i = 0;
 #if defined(__SSE2__)
   constexpr int kFour = 4;
-  const __m128i keepBits = _mm_set1_epi32(static_cast<int>(keep));
   const __m128i setBits = _mm_set1_epi32(static_cast<int>(set));
+  if (keep == 0) {
+    // Nothing of the target is kept: it is written without being read.
+    for (; i + kFour <= count; i += kFour) {
+      const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + i));
+      _mm_storeu_si128(reinterpret_cast<__m128i *>(to + i), _mm_or_si128(source, setBits));
+    }
+  }
+  const __m128i keepBits = _mm_set1_epi32(static_cast<int>(keep));
   for (; i + kFour <= count; i += kFour) {
     auto *four = reinterpret_cast<__m128i *>(to + i);
     const __m128i source =
@@ -195,12 +202,18 @@ void Composite(const QImage &source, int x, int y, Copy copy, int opacity) {
   const int first = target.left();
   const int last = target.right();
   const int count = last - first + 1;
+  // The rows by their strides: the target is detached once, not once per row.
+  uchar *const targetBits = image.bits();
+  const qsizetype targetStride = image.bytesPerLine();
+  const uchar *const sourceBits = source.constBits();
+  const qsizetype sourceStride = source.bytesPerLine();
   for (int row = target.top(); row <= target.bottom(); ++row) {
-    const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(row - y)) - x;
-    auto *to = reinterpret_cast<QRgb *>(image.scanLine(row));
+    const auto *from = reinterpret_cast<const QRgb *>(sourceBits + (row - y) * sourceStride) - x;
+    auto *to = reinterpret_cast<QRgb *>(targetBits + row * targetStride);
     switch (copy) {
     case Copy::Colour:
-      CopyRow(to + first, from + first, count, kAlphaMask, 0);
+      // A 24-bit target is opaque everywhere: keeping its alpha is writing 0xFF.
+      CopyRow(to + first, from + first, count, targetAlpha ? kAlphaMask : 0, targetAlpha ? 0 : kAlphaMask);
       break;
     case Copy::All:
       CopyRow(to + first, from + first, count, 0, targetAlpha ? sourceFill : kAlphaMask);

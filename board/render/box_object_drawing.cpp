@@ -22,6 +22,8 @@
 #include "shell/object_lists.h"
 #include "shell/program_folder.h"
 
+#include <QDir>
+#include <QHash>
 #include <QImage>
 #include <QSize>
 #include <array>
@@ -55,6 +57,32 @@ constexpr BoxKindRow kBoxKinds[] = {
 // A picture whose file cannot be shown is a black rectangle of its size.
 constexpr runtime::Colour kMissingPictureColour = 0xFF000000u;
 
+// Stored names whose picture folder file is remembered; past this many the memory starts anew.
+constexpr qsizetype kRememberedPictureFiles = 1024;
+
+// The picture folder's file of a picture's stored name (PictureFolderFile), remembered
+// between renders: reducing the name and checking it against the folder for every picture
+// on every render costs more than copying a small picture. Against an absolute folder the
+// answer is a matter of the two texts only; a relative folder depends on the working
+// folder and is resolved every time.
+QString PictureFileOfStoredName(const QString &text) {
+  static QString folder;
+  static QHash<QString, QString> files;
+  const QString &current = shell::Globals.PictureFolder;
+  if (!QDir::isAbsolutePath(current)) {
+    return PictureFolderFile(text);
+  }
+  if (current != folder || files.size() >= kRememberedPictureFiles) {
+    folder = current;
+    files.clear();
+  }
+  const auto found = files.constFind(text);
+  if (found != files.constEnd()) {
+    return *found;
+  }
+  return *files.insert(text, PictureFolderFile(text));
+}
+
 } // namespace
 
 void DrawBoxOrTextObject(const DrawingObject &object, const DrawStyle &style) {
@@ -82,7 +110,7 @@ void DrawPictureObject(const shell::DrawingObject &object, const DrawStyle &styl
   const int x = style.XRounded(object.X1);
   const int y = style.YRounded(object.Y1);
   runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
-  const QImage picture = CachedScaledPicture(PictureFolderFile(object.Text), size);
+  const QImage picture = CachedScaledPicture(PictureFileOfStoredName(object.Text), size);
   if (picture.isNull()) {
     runtime::DrawBox(x, y, size.width(), size.height(), kMissingPictureColour);
     return;

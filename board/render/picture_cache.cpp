@@ -49,6 +49,7 @@ struct CachedFile {
 
 struct PictureCacheState {
   std::map<QString, CachedFile> Files;
+  std::int64_t Bytes = 0; // of every file's pictures together, kept as they change
   std::uint64_t UseClock = 0;
   PictureCacheWork Work;
 };
@@ -66,10 +67,17 @@ std::int64_t BytesOf(const CachedFile &file) {
   return bytes;
 }
 
+// Drops one file's entry and its bytes.
+void EraseEntry(std::map<QString, CachedFile>::iterator entry) {
+  PictureCacheState &cache = Cache();
+  cache.Bytes -= BytesOf(entry->second);
+  cache.Files.erase(entry);
+}
+
 // Drops the files used longest ago until the cache fits, keeping `keep`.
 void TrimCache(const QString &keep) {
   PictureCacheState &cache = Cache();
-  while (PictureCacheBytesHeld() > kPictureCacheBytes) {
+  while (cache.Bytes > kPictureCacheBytes) {
     auto oldest = cache.Files.end();
     for (auto it = cache.Files.begin(); it != cache.Files.end(); ++it) {
       if (it->first != keep && (oldest == cache.Files.end() || it->second.LastUse < oldest->second.LastUse)) {
@@ -79,7 +87,7 @@ void TrimCache(const QString &keep) {
     if (oldest == cache.Files.end()) {
       return;
     }
-    cache.Files.erase(oldest);
+    EraseEntry(oldest);
   }
 }
 
@@ -99,13 +107,15 @@ CachedFile *CurrentEntry(const QString &path) {
   PictureCacheState &cache = Cache();
   const std::optional<FileStamp> found = StampOfFile(path);
   if (!found) {
-    cache.Files.erase(path);
+    ForgetCachedPicture(path);
     return nullptr;
   }
   const FileStamp &stamp = *found;
   CachedFile &entry = cache.Files[path];
   if (entry.LastUse == 0 || entry.Stamp != stamp) {
+    cache.Bytes -= BytesOf(entry);
     entry = CachedFile{stamp, DecodeFile(path), {}, 0};
+    cache.Bytes += BytesOf(entry);
     ++cache.Work.Decodes;
   }
   entry.LastUse = ++cache.UseClock;
@@ -137,15 +147,18 @@ QImage CachedScaledPicture(const QString &path, QSize size) {
                             [&](const ScaledCopy &copy) { return copy.Size == size; });
   if (found == entry->Copies.end()) {
     if (static_cast<int>(entry->Copies.size()) >= kScaledCopiesPerPicture) {
-      entry->Copies.erase(
+      const auto oldest =
           std::min_element(entry->Copies.begin(), entry->Copies.end(),
-                           [](const ScaledCopy &a, const ScaledCopy &b) { return a.LastUse < b.LastUse; }));
+                           [](const ScaledCopy &a, const ScaledCopy &b) { return a.LastUse < b.LastUse; });
+      cache.Bytes -= oldest->Picture.sizeInBytes();
+      entry->Copies.erase(oldest);
     }
     QImage scaled = entry->Picture.size() == size
                         ? entry->Picture
                         : entry->Picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                               .convertToFormat(entry->Picture.format());
     ++cache.Work.Scales;
+    cache.Bytes += scaled.sizeInBytes();
     entry->Copies.push_back({size, std::move(scaled), 0});
     found = entry->Copies.end() - 1;
   }
@@ -156,12 +169,16 @@ QImage CachedScaledPicture(const QString &path, QSize size) {
 }
 
 void ForgetCachedPicture(const QString &path) {
-  Cache().Files.erase(path);
+  PictureCacheState &cache = Cache();
+  if (const auto found = cache.Files.find(path); found != cache.Files.end()) {
+    EraseEntry(found);
+  }
 }
 
 void ClearPictureCache() {
   PictureCacheState &cache = Cache();
   cache.Files.clear();
+  cache.Bytes = 0;
   cache.Work = {};
 }
 
@@ -170,11 +187,7 @@ PictureCacheWork PictureCacheWorkDone() {
 }
 
 std::int64_t PictureCacheBytesHeld() {
-  std::int64_t bytes = 0;
-  for (const auto &[path, file] : Cache().Files) {
-    bytes += BytesOf(file);
-  }
-  return bytes;
+  return Cache().Bytes;
 }
 
 } // namespace board

@@ -5,6 +5,8 @@
 
 #include <QPoint>
 #include <QRect>
+#include <cstddef>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <optional>
@@ -231,6 +233,21 @@ QImage CopiedPicture(QImage::Format format) {
   return picture;
 }
 
+// True when the two pictures hold the same bytes, the unused alpha byte of a 24-bit picture
+// too (QImage's comparison skips it; the board's canvas keeps it at 0xFF).
+bool HaveTheSameBytes(const QImage &a, const QImage &b) {
+  if (a.size() != b.size() || a.format() != b.format()) {
+    return false;
+  }
+  const auto rowBytes = static_cast<std::size_t>(a.width()) * sizeof(QRgb);
+  for (int y = 0; y < a.height(); ++y) {
+    if (std::memcmp(a.constScanLine(y), b.constScanLine(y), rowBytes) != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // What a copy in `mode` makes of target pixel `under` from source pixel `over` (as 32 bits).
 QRgb CopiedPixel(int mode, QRgb under, QRgb over, bool targetAlpha) {
   constexpr QRgb kAlpha = 0xFF000000u;
@@ -277,6 +294,9 @@ TEST_F(PictureDrawingTest, CopiedPicturesWriteExactlyTheirPixelsInsideTheClip) {
             }
             EXPECT_EQ(drawn, expected) << "format " << format << " mode " << mode << " depth " << depth
                                        << " at " << at.x() << ", " << at.y() << (clip ? " clipped" : "");
+            EXPECT_TRUE(HaveTheSameBytes(drawn, expected))
+                << "format " << format << " mode " << mode << " depth " << depth << " at " << at.x() << ", "
+                << at.y() << (clip ? " clipped" : "");
           }
         }
       }

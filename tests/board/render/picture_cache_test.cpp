@@ -148,4 +148,32 @@ TEST_F(PictureCache, OnlyTheLastFewSizesOfAPictureAreKept) {
   EXPECT_EQ(board::PictureCacheBytesHeld(), 0);
 }
 
+// The bytes held follow every change: a decode, a copy, a copy pushed out by a newer size, a
+// file decoded anew (its copies go), a file gone missing and a file forgotten. Each 32-bit
+// pixel is four bytes.
+TEST_F(PictureCache, TheBytesHeldAreThoseOfThePicturesAndCopiesKept) {
+  const QString a = folder_.write("a.bmp", PictureFileOf({10, 10}, kOpaqueRed, "BMP"));
+  const QString b = folder_.write("b.bmp", PictureFileOf({20, 10}, kOpaqueRed, "BMP"));
+  SetModified(a, then_);
+  board::CachedPicture(a);
+  EXPECT_EQ(board::PictureCacheBytesHeld(), 400);
+  board::CachedScaledPicture(a, {5, 4});
+  EXPECT_EQ(board::PictureCacheBytesHeld(), 400 + 80);
+  board::CachedScaledPicture(b, {2, 2});
+  EXPECT_EQ(board::PictureCacheBytesHeld(), 480 + 800 + 16);
+  folder_.write("a.bmp", PictureFileOf({6, 6}, kOpaqueBlue, "BMP"));
+  SetModified(a, then_.addSecs(1));
+  board::CachedPicture(a);
+  EXPECT_EQ(board::PictureCacheBytesHeld(), 144 + 816) << "a's copy went with its old picture";
+  for (int side = 3; side < 3 + board::kScaledCopiesPerPicture; ++side) {
+    board::CachedScaledPicture(b, {side, side});
+  }
+  EXPECT_EQ(board::PictureCacheBytesHeld(), 144 + 800 + 36 + 64 + 100 + 144) << "b's oldest copy went";
+  ASSERT_TRUE(QFile::remove(b));
+  EXPECT_TRUE(board::CachedPicture(b).isNull());
+  EXPECT_EQ(board::PictureCacheBytesHeld(), 144);
+  board::ForgetCachedPicture(a);
+  EXPECT_EQ(board::PictureCacheBytesHeld(), 0);
+}
+
 } // namespace

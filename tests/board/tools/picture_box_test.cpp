@@ -372,4 +372,23 @@ TEST_F(PictureDrawing, HiddenPicturesStayOnScriptPages) {
   }
 }
 
+// A picture is looked up in the picture folder in force at each drawing: after a change of
+// folder the same stored name draws the new folder's file, and the old one's again after
+// the change back.
+TEST_F(PictureDrawing, APictureComesFromThePictureFolderInForce) {
+  folder_.write(QStringLiteral("Bilder/wiese.png"), SolidPictureFile({40, 20}, kPictureGreen));
+  folder_.write(QStringLiteral("Andere/wiese.png"), SolidPictureFile({40, 20}, 0xFFFFFF00u));
+  AddPicture(QStringLiteral("wiese.png"), 40, 40, 20, 10);
+  const QString first = Globals.PictureFolder;
+  const struct {
+    QString Folder;
+    QRgb Inside;
+  } cases[] = {{first, kPictureGreen}, {folder_.file("Andere"), 0xFFFFFF00u}, {first, kPictureGreen}};
+  for (const auto &c : cases) {
+    Globals.PictureFolder = c.Folder;
+    DrawRecords();
+    EXPECT_EQ(Pixel(45, 45), c.Inside) << c.Folder.toStdString();
+  }
+}
+
 } // namespace
