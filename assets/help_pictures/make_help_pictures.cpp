@@ -63,13 +63,7 @@ bool FinishRun(ScriptRun &run, const QString &pictureFolder, QSet<QString> &made
     Say(QStringLiteral("%1 did not end in time").arg(name));
     return false;
   }
-  if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-    Say(QStringLiteral("%1 failed (exit code %2):\n%3")
-            .arg(name)
-            .arg(process.exitCode())
-            .arg(QString::fromLocal8Bit(process.readAll())));
-    return false;
-  }
+  const QString output = QString::fromLocal8Bit(process.readAll());
   QFile scriptFile(run.Script);
   if (!scriptFile.open(QIODevice::ReadOnly)) {
     return false;
@@ -78,17 +72,20 @@ bool FinishRun(ScriptRun &run, const QString &pictureFolder, QSet<QString> &made
   for (const QString &error : script.Errors) {
     Say(name + QStringLiteral(", ") + error);
   }
-  QFile seams(run.Folder + QStringLiteral("/seams.txt"));
-  const QStringList reached =
-      seams.open(QIODevice::ReadOnly) ? QString::fromUtf8(seams.readAll()).split(u'\n') : QStringList();
+  // A run that reached a procedure not built yet, which its pictures wait for, makes none of
+  // them, whether its later lines could be carried out or not.
   for (const QString &seam : script.WaitsFor) {
-    if (reached.contains(seam)) {
+    if (output.contains(seam + QStringLiteral(" is not built yet"))) {
       Say(QStringLiteral("%1 waits for %2, which is not built yet: its pictures are left out").arg(name, seam));
       for (const assets::PictureStep &step : script.Steps) {
         skipped << step.Picture;
       }
       return script.Errors.isEmpty();
     }
+  }
+  if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+    Say(QStringLiteral("%1 failed (exit code %2):\n%3").arg(name).arg(process.exitCode()).arg(output));
+    return false;
   }
   bool all = script.Errors.isEmpty();
   for (const assets::PictureStep &step : script.Steps) {
@@ -136,7 +133,14 @@ int main(int argc, char **argv) {
   const QDir scripts(arguments[2]);
   const QString pictureFolder = programFolder + QStringLiteral("/Gfx/HTML");
   QTemporaryDir work;
-  if (!work.isValid() || !QDir().mkpath(pictureFolder) || !QDir().mkpath(work.filePath(QStringLiteral("xdg")))) {
+  // For a look at a script's snapshots and dumps: the run folders are kept.
+  if (qEnvironmentVariableIsSet("BRETTOLO_KEEP_HELP_PICTURE_RUNS")) {
+    work.setAutoRemove(false);
+    Say(QStringLiteral("the run folders are kept in %1").arg(work.path()));
+  }
+  if (!work.isValid() || !QDir().mkpath(pictureFolder) || !QDir().mkpath(work.filePath(QStringLiteral("xdg"))) ||
+      !QFile::setPermissions(work.filePath(QStringLiteral("xdg")),
+                             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
     Say(QStringLiteral("cannot make the working folders"));
     return 1;
   }

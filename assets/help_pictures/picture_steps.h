@@ -7,7 +7,7 @@
 //                                       a rectangle of the snapshot (cut to the snapshot)
 //   #> waits-for NAME                   the group's pictures are left out while the run
 //                                       reaches the procedure NAME, which is not built yet
-//                                       (the script dumps its seams into "seams.txt")
+//                                       (the program says so on its error output)
 //
 // SNAPSHOT is a path relative to the run's program folder; PICTURE a file name in "Gfx/HTML/".
 #include <QRect>
