@@ -77,8 +77,10 @@ bool FinishRun(ScriptRun &run, const QString &pictureFolder, QSet<QString> &made
   for (const QString &seam : script.WaitsFor) {
     if (output.contains(seam + QStringLiteral(" is not built yet"))) {
       Say(QStringLiteral("%1 waits for %2, which is not built yet: its pictures are left out").arg(name, seam));
+      // Nor does a picture of an earlier generation stand in for them.
       for (const assets::PictureStep &step : script.Steps) {
         skipped << step.Picture;
+        QFile::remove(pictureFolder + u'/' + step.Picture);
       }
       return script.Errors.isEmpty();
     }

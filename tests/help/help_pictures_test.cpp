@@ -25,25 +25,37 @@ namespace {
 
 using helptest::ProgramFolder;
 
-// The worked examples' pictures come from a run of the written calculation on the board; the
-// generator leaves them out while that is not built.
-constexpr char kWorkedExamplesScript[] = BRETTOLO_SOURCE_DIR "/assets/help_pictures/scripts/worked_examples.scenario";
-constexpr char kWrittenCalculationSeam[] = "StartWrittenCalculation";
+// A picture script that waits for a procedure not built yet ("#> waits-for NAME") makes none
+// of its pictures while that procedure is still listed among the seams.
+constexpr char kPictureScripts[] = BRETTOLO_SOURCE_DIR "/assets/help_pictures/scripts";
 
 QString StagedFolder() {
   return QDir(QStringLiteral(BRETTOLO_PROGRAM_FOLDER)).absolutePath();
 }
 
-// True while `picture` is one the generator leaves out: a worked example's picture while the
-// written calculation is not built.
+// True while `picture` is one the generator leaves out: made by a script that waits for a
+// seam the seams list still holds.
 bool LeftOutForNow(const QString &picture) {
-  if (!testsupport::SeamsToday().contains(QLatin1String(kWrittenCalculationSeam))) {
-    return false;
+  static const QRegularExpression kWait(QStringLiteral("^#> waits-for (\\S+)$"), QRegularExpression::MultilineOption);
+  const QRegularExpression makes(QStringLiteral("^#> .* %1$").arg(QRegularExpression::escape(picture)),
+                                 QRegularExpression::MultilineOption);
+  const QDir scripts(QString::fromLatin1(kPictureScripts));
+  for (const QString &name : scripts.entryList({QStringLiteral("*.scenario")}, QDir::Files)) {
+    QFile script(scripts.filePath(name));
+    if (!script.open(QIODevice::ReadOnly)) {
+      continue;
+    }
+    const QString text = QString::fromUtf8(script.readAll());
+    if (!text.contains(makes)) {
+      continue;
+    }
+    for (auto wait = kWait.globalMatch(text); wait.hasNext();) {
+      if (testsupport::SeamsToday().contains(wait.next().captured(1))) {
+        return true;
+      }
+    }
   }
-  QFile script(QString::fromLatin1(kWorkedExamplesScript));
-  return script.open(QIODevice::ReadOnly) &&
-         QString::fromUtf8(script.readAll()).contains(QRegularExpression(
-             QStringLiteral("^#> .* %1$").arg(QRegularExpression::escape(picture)), QRegularExpression::MultilineOption));
+  return false;
 }
 
 // The pages written into a fresh program folder, with the addresses turned to the staged one.
