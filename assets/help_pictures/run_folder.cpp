@@ -81,10 +81,12 @@ struct Assignment {
   int PaperStyle;
 };
 
-// "Quer": an A4 landscape blank drawing sheet in "M 1:1" and "mm"; "Script": a script
-// document with nothing written yet.
+// "Quer": an A4 landscape blank drawing sheet in "M 1:1" and "mm"; "Blatt": an A4 landscape
+// plain page, for boxes that stand where a drawing sheet has its title block; "Script": a
+// script document with nothing written yet.
 constexpr Assignment kAssignments[] = {
     {"Quer", shell::DocumentTypeCodes::A4Landscape, shell::PaperStyleCodes::BlankDrawingSheet},
+    {"Blatt", shell::DocumentTypeCodes::A4Landscape, shell::PaperStyleCodes::Plain},
     {"Script", shell::DocumentTypeCodes::Script, shell::PaperStyleCodes::Plain},
 };
 
