@@ -76,7 +76,8 @@ bool FinishRun(ScriptRun &run, const QString &pictureFolder, QSet<QString> &made
   // them, whether its later lines could be carried out or not.
   for (const QString &seam : script.WaitsFor) {
     if (output.contains(seam + QStringLiteral(" is not built yet"))) {
-      Say(QStringLiteral("%1 waits for %2, which is not built yet: its pictures are left out").arg(name, seam));
+      Say(QStringLiteral("%1 waits for %2, which is not built yet: its pictures are left out")
+              .arg(name, seam));
       // Nor does a picture of an earlier generation stand in for them.
       for (const assets::PictureStep &step : script.Steps) {
         skipped << step.Picture;
@@ -140,7 +141,8 @@ int main(int argc, char **argv) {
     work.setAutoRemove(false);
     Say(QStringLiteral("the run folders are kept in %1").arg(work.path()));
   }
-  if (!work.isValid() || !QDir().mkpath(pictureFolder) || !QDir().mkpath(work.filePath(QStringLiteral("xdg"))) ||
+  if (!work.isValid() || !QDir().mkpath(pictureFolder) ||
+      !QDir().mkpath(work.filePath(QStringLiteral("xdg"))) ||
       !QFile::setPermissions(work.filePath(QStringLiteral("xdg")),
                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
     Say(QStringLiteral("cannot make the working folders"));
@@ -149,7 +151,8 @@ int main(int argc, char **argv) {
 
   // The pictures the pages name, from the pages the program writes at its start.
   const QString runtimeFolder = work.filePath(QStringLiteral("xdg"));
-  ScriptRun pagesRun{work.filePath(QStringLiteral("pages.scenario")), work.filePath(QStringLiteral("pages")), nullptr};
+  ScriptRun pagesRun{work.filePath(QStringLiteral("pages.scenario")), work.filePath(QStringLiteral("pages")),
+                     nullptr};
   QFile pagesScript(pagesRun.Script);
   if (!pagesScript.open(QIODevice::WriteOnly) || pagesScript.write("quit\n") < 0) {
     Say(QStringLiteral("cannot write %1").arg(pagesRun.Script));
@@ -175,7 +178,8 @@ int main(int argc, char **argv) {
   std::vector<ScriptRun> runs;
   for (const QString &script : scripts.entryList({QStringLiteral("*.scenario")}, QDir::Files, QDir::Name)) {
     ScriptRun run{scripts.absoluteFilePath(script), work.filePath(QFileInfo(script).baseName()), nullptr};
-    if (const QString error = assets::PrepareRunFolder(programFolder, run.Folder, Sorted(named)); !error.isEmpty()) {
+    if (const QString error = assets::PrepareRunFolder(programFolder, run.Folder, Sorted(named));
+        !error.isEmpty()) {
       Say(error);
       return 1;
     }

@@ -129,7 +129,8 @@ bool WriteAssignment(const QString &runFolder, const Assignment &assignment) {
 
 } // namespace
 
-QString PrepareRunFolder(const QString &programFolder, const QString &runFolder, const QStringList &blankPictures) {
+QString PrepareRunFolder(const QString &programFolder, const QString &runFolder,
+                         const QStringList &blankPictures) {
   if (!CopyFolder(programFolder, runFolder)) {
     return QStringLiteral("the program folder %1 cannot be copied to %2").arg(programFolder, runFolder);
   }
@@ -145,9 +146,10 @@ QString PrepareRunFolder(const QString &programFolder, const QString &runFolder,
       QDir().mkpath(storage) && QDir().mkpath(runFolder + QStringLiteral("/shots")) &&
       WriteFile(runFolder + QStringLiteral("/system/USB_pfad.txt"),
                 runtime::EncodeWindows1252(storage + QStringLiteral("\r\n"))) &&
-      WriteFile(runFolder + QStringLiteral("/system/persdat.txt"),
-                runtime::EncodeWindows1252(QStringLiteral("Ben¶Schule:¶Waldschule¶Klasse:¶4b¶\r\n0¶3¶0¶1¶0¶1¶\r\n"
-                                                          "Deutsch_Brettolo.txt¶3¶\r\n"))) &&
+      WriteFile(
+          runFolder + QStringLiteral("/system/persdat.txt"),
+          runtime::EncodeWindows1252(QStringLiteral("Ben¶Schule:¶Waldschule¶Klasse:¶4b¶\r\n0¶3¶0¶1¶0¶1¶\r\n"
+                                                    "Deutsch_Brettolo.txt¶3¶\r\n"))) &&
       std::all_of(std::begin(kAssignments), std::end(kAssignments),
                   [&](const Assignment &assignment) { return WriteAssignment(runFolder, assignment); });
   return prepared ? QString() : QStringLiteral("the run folder %1 cannot be prepared").arg(runFolder);

@@ -12,6 +12,7 @@ namespace assets {
 // is written into "Gfx/HTML/" as an empty picture, so that the help pane in a snapshot shows
 // no missing picture and nothing of an earlier generation. Returns an error text, empty on
 // success.
-QString PrepareRunFolder(const QString &programFolder, const QString &runFolder, const QStringList &blankPictures);
+QString PrepareRunFolder(const QString &programFolder, const QString &runFolder,
+                         const QStringList &blankPictures);
 
 } // namespace assets

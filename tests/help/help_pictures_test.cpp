@@ -17,8 +17,8 @@
 #include <QTextFragment>
 #include <QTextImageFormat>
 #include <QUrl>
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 
 namespace {
@@ -36,7 +36,8 @@ QString StagedFolder() {
 // True while `picture` is one the generator leaves out: made by a script that waits for a
 // seam the seams list still holds.
 bool LeftOutForNow(const QString &picture) {
-  static const QRegularExpression kWait(QStringLiteral("^#> waits-for (\\S+)$"), QRegularExpression::MultilineOption);
+  static const QRegularExpression kWait(QStringLiteral("^#> waits-for (\\S+)$"),
+                                        QRegularExpression::MultilineOption);
   const QRegularExpression makes(QStringLiteral("^#> .* %1$").arg(QRegularExpression::escape(picture)),
                                  QRegularExpression::MultilineOption);
   const QDir scripts(QString::fromLatin1(kPictureScripts));
@@ -101,7 +102,8 @@ TEST_F(HelpPicturesTest, EveryPictureAddressNamesAStagedFileOfItsFormat) {
       }
       ASSERT_TRUE(QFileInfo(file).isFile()) << "missing " << file.toStdString();
       // A help picture is a PNG whatever its name's letter case; the icons are ICO files.
-      const QByteArray format = file.startsWith(pictures) ? "png" : QFileInfo(file).suffix().toLower().toLatin1();
+      const QByteArray format =
+          file.startsWith(pictures) ? "png" : QFileInfo(file).suffix().toLower().toLatin1();
       QImageReader reader(file);
       EXPECT_EQ(reader.format(), format) << file.toStdString();
       const QImage image = reader.read();
@@ -134,8 +136,8 @@ TEST_F(HelpPicturesTest, NoPageShowsAMissingPictureInTheHelpPane) {
           continue;
         }
         const QVariant data = browser.loadResource(QTextDocument::ImageResource, address);
-        const QImage picture = data.typeId() == QMetaType::QImage ? data.value<QImage>()
-                                                                  : QImage::fromData(data.toByteArray());
+        const QImage picture =
+            data.typeId() == QMetaType::QImage ? data.value<QImage>() : QImage::fromData(data.toByteArray());
         EXPECT_FALSE(picture.isNull()) << address.toString().toStdString();
         ++shown;
       }

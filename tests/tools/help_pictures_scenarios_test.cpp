@@ -72,8 +72,10 @@ TEST_F(WorkedExampleScenario, EachExampleTakesThePagesStepsAndItsLastEntryCloses
     ASSERT_GT(StepPictures(page, prefix), 0);
     EXPECT_EQ(StepPictures(script, prefix), StepPictures(page, prefix));
     const QString dumps = QStringLiteral("shots/") + QString::fromLatin1(example.Dumps);
-    EXPECT_TRUE(ControlLine(ReadProgramFile(dumps + QStringLiteral("_last.txt")), kAnswerBar).contains("hidden=0"));
-    EXPECT_TRUE(ControlLine(ReadProgramFile(dumps + QStringLiteral("_solved.txt")), kAnswerBar).contains("hidden=1"));
+    EXPECT_TRUE(
+        ControlLine(ReadProgramFile(dumps + QStringLiteral("_last.txt")), kAnswerBar).contains("hidden=0"));
+    EXPECT_TRUE(
+        ControlLine(ReadProgramFile(dumps + QStringLiteral("_solved.txt")), kAnswerBar).contains("hidden=1"));
   }
 }
 
