@@ -3,13 +3,13 @@
 #include "arithmetic/host/calc_box_text.h"
 #include "arithmetic/host/solution_box.h"
 #include "arithmetic/host/term_check.h"
-#include "arithmetic/host/written_start.h"
 #include "arithmetic/term_texts.h"
 #include "arithmetic/typed_entry.h"
 #include "arithmetic/written_answers.h"
 #include "board/last_click_move.h"
 #include "board/render/board_redraw.h"
 #include "board/tool_frame/pick_object.h"
+#include "board/tools/action_box.h"
 #include "board/tools/eraser.h"
 #include "board/tools/marker_line.h"
 #include "board/zoom.h"
@@ -150,7 +150,7 @@ void CheckActionBoxTask() {
   }
   StoreBoxHome();
   SwitchToWrittenCalcZoom();
-  arithmetic::host::StartWrittenCalculation();
+  board::StartWrittenCalculation();
   runtime::ActivateAppWindow(WindowNumbers::Main);
 }
 

@@ -6,6 +6,7 @@
 #include "app/program_procedures_install.h"
 #include "app/progress_label.h"
 #include "board/object_control_window.h"
+#include "board/tools/action_box.h"
 #include "help/help_pages.h"
 #include "runtime/controls.h"
 #include "runtime/core/system.h"
@@ -99,6 +100,8 @@ void StartUp() {
   // are part of the runtime and need no registering.
   ResetDataModel();
   InstallProgramProcedures();
+  // The written calculation's engine reaches the answer bar and the board through the Actionbox.
+  board::InstallActionBoxHost();
   // Qt's own dialogs and buttons speak German like the rest of the program; without Qt's
   // translation they stay English and the program starts all the same.
   runtime::LoadStandardDialogTexts();

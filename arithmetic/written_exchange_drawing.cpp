@@ -81,6 +81,8 @@ void DrawSubtractionEntries() {
     MarkColumn(s.CalcCellX - c, s.CalcCellY - 4 * c + e, s.CalcCellY - 2 * c + e, c);
   }
   DrawTypedFigures(f);
+  // The typed figures appear at once, as with the reduced digit below.
+  host.RedrawBoard();
 }
 
 void DrawSubtractionEntriesIfChanged() {

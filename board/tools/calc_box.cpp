@@ -1,6 +1,7 @@
 #include "board/tools/calc_box.h"
 
 #include "arithmetic/written_host.h"
+#include "arithmetic/written_state.h"
 #include "board/guide_rulers.h"
 #include "board/instruments/sprite_list.h"
 #include "board/instruments/sprite_replacement.h"
@@ -435,9 +436,74 @@ void CommitCalcBox() {
   shell::EnterIdleMode();
 }
 
+namespace {
+
+constexpr shell::Colour32 kActionBoxColour = 0xFF0000;
+
+// The box as one group: a head with the picture's place and size, then one record per cell
+// with its place in the picture, its font size and its text, all unzoomed.
+void AppendActionBoxGroup(const shell::BoardSprite &box) {
+  const auto zoom = static_cast<float>(Globals.ZoomFactor);
+  Globals.BoxKind = K::ActionBox;
+  shell::DrawingObject head = shell::NewObjectRecord();
+  head.GroupId = head.Id;
+  head.X1 = box.X / zoom;
+  head.Y1 = box.Y / zoom;
+  head.X2 = box.Width / zoom;
+  head.Y2 = box.Height / zoom;
+  head.Kind = K::ActionBox;
+  head.Colour = kActionBoxColour;
+  shell::AppendObjectWithoutUndo(head);
+  for (const arithmetic::ActionBoxCell &cell : arithmetic::WrittenGlobals().ActionBoxCells) {
+    shell::DrawingObject record = shell::NewObjectRecord();
+    record.GroupId = head.Id;
+    record.X1 = static_cast<float>(cell.X) / zoom;
+    record.Y1 = static_cast<float>(cell.Y) / zoom;
+    record.IntParam = cell.FontSize;
+    record.Text = QString::fromStdString(cell.Text);
+    record.Kind = K::ActionBox;
+    record.Colour = kActionBoxColour;
+    shell::AppendObjectWithoutUndo(record);
+  }
+}
+
+} // namespace
+
 void CommitActionBox() {
-  // not yet built: writes the action box to the page
-  runtime::NotBuilt("CommitActionBox");
+  auto &g = Globals;
+  if (g.ZoomFactor == 0) {
+    return;
+  }
+  if (ReopenedBoxId != 0) {
+    DeleteBoxObject(ReopenedBoxId);
+    ReopenedBoxId = 0;
+  }
+  const auto zoom = static_cast<float>(g.ZoomFactor);
+  shell::BoardSprite *box = shell::SelectBoardSprite(shell::BoardSprites, Names::ActionBox);
+  float homeX = g.ToolAnchorX / zoom;
+  float homeY = g.ToolAnchorY / zoom;
+  if (box != nullptr) {
+    AppendActionBoxGroup(*box);
+    homeX = box->X / zoom;
+    homeY = box->Y / zoom;
+    box->HomeX = homeX;
+    box->HomeY = homeY;
+  }
+  shell::BoardSprite *icon = shell::SelectBoardSprite(shell::BoardSprites, Names::CalcBox);
+  g.ActiveSpriteName.clear();
+  arithmetic::WrittenCalcState &s = arithmetic::WrittenGlobals();
+  s.ActionBoxCells.clear();
+  s.ArithCellTable = {};
+  EmptyBoxFields();
+  KeepSpriteOnStow = 0;
+  // The calculator icon keeps its place as its home and stands where the box stood.
+  if (icon != nullptr) {
+    icon->HomeX = icon->X / zoom;
+    icon->HomeY = icon->Y / zoom;
+    icon->X = homeX;
+    icon->Y = homeY;
+  }
+  shell::EnterIdleMode();
 }
 
 } // namespace board

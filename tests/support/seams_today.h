@@ -10,14 +10,12 @@ namespace testsupport {
 inline const QStringList &SeamsToday() {
   static const QStringList seams = {
       "BuildScriptMenu",
-      "CommitActionBox",
       "EditScriptElement",
       "EditSelectedCalcBox",
       "OpenPhotoViewer",
       "RenderCoverPage",
       "RenderTableOfContents",
       "StartEmbeddedPictureTool",
-      "StartWrittenCalculation",
       "TakeSheetSetupRecord",
       "TakeUpFoundObject",
       "WrittenCalcHost::BindReturnKey",

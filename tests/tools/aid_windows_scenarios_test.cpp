@@ -1,6 +1,5 @@
 // The aids of a written multiplication as a pupil calls them: the times table and the math
-// kit from the aid bar beside the Actionbox. The written calculation is not built yet, so
-// this waits for it.
+// kit from the aid bar beside the Actionbox.
 #include "tests/tools/program_scenario_fixture.h"
 
 namespace {
@@ -31,9 +30,6 @@ TEST_F(ProgramScenario, TheTimesTableAndTheMathKitShowTheStepOfAWrittenMultiplic
                                        "menu 102\n"
                                        "button 414\n"
                                        "type 47x6=\n");
-  const RunResult opened = Run(start + QStringLiteral("dump seams seams.txt\nquit\nanswer no\n"));
-  SKIP_WHILE_WAITING_FOR("StartWrittenCalculation", opened, ReadProgramFile(QStringLiteral("seams.txt")));
-
   const QString table = SnapshotPath(QStringLiteral("table"));
   const QString kit = SnapshotPath(QStringLiteral("kit"));
   const RunResult run = Run(start + QStringLiteral("button 26\n"

@@ -355,7 +355,10 @@ const CommitCase kCommitCases[] = {
      {"EnterIdleMode", "box written"}},
     {"result box with a term", M::ResultBoxEntry, ResultTerm, {"EnterIdleMode", "box written"}},
     {"result box, empty", M::ResultBoxEntry, Nothing, {}, kNoTaskMessage},
-    {"new action box after an eraser start", M::WrittenArithmetic, StaleMoveFlag, {"CommitActionBox"}},
+    {"new action box after an eraser start",
+     M::WrittenArithmetic,
+     StaleMoveFlag,
+     {"EnterIdleMode", "box written"}},
     {"eraser", M::ObjectSearch, Nothing, {}},
     {"idle", M::Idle, Nothing, {}},
     {"reopened series", M::SeriesMove, Nothing, {}},
@@ -489,7 +492,8 @@ TEST_F(CommitToolAction, OnlyABoxTakenFromTheBoardIsCommittedAsAMove) {
   Globals.WorkMode = M::WrittenArithmetic;
   Globals.BoxMoveFlag = 1;
   board::CommitToolAction();
-  EXPECT_EQ(TakeReached(), QStringList({"CommitActionBox"}));
+  EXPECT_EQ(TakeReached(), QStringList({"EnterIdleMode"}));
+  EXPECT_EQ(shell::ObjectList.items().back().Kind, shell::ObjectKindCodes::ActionBox);
 }
 
 TEST_F(CommitToolAction, CancelDropsTheBoxSpriteAndReturnsToIdleInEveryMode) {
