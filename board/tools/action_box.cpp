@@ -8,6 +8,7 @@
 #include "board/orientation_thumbnail.h"
 #include "board/render/board_redraw.h"
 #include "board/tool_frame/tool_state.h"
+#include "board/tool_frame/tool_table.h"
 #include "board/tools/tool_controls.h"
 #include "help/help_places.h"
 #include "runtime/controls.h"
@@ -167,7 +168,7 @@ shell::BoardSpriteList::iterator FindActionBoxSprite() {
 void StartWrittenCalculation() {
   auto &g = Globals;
   shell::RestrictMenusForTool();
-  if (g.WorkMode != M::WrittenArithmetic) {
+  if (!IsToolInUse(M::WrittenArithmetic)) {
     g.WorkMode = M::WrittenArithmetic;
     arithmetic::WrittenHost().CloseArithmeticInput();
     arithmetic::ClearWrittenCalcState();

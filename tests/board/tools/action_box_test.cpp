@@ -2,6 +2,7 @@
 // calculation, the box's picture with its marks and typed figures, the close of a
 // calculation and the commit of the box into records.
 #include "arithmetic/host/term_check.h"
+#include "arithmetic/term_state.h"
 #include "arithmetic/written_dispatch.h"
 #include "arithmetic/written_exchange_drawing.h"
 #include "arithmetic/written_state.h"
@@ -24,6 +25,8 @@
 #include "shell/typing_keys.h"
 #include "tests/board/tool_frame_fixture.h"
 
+#include <QFontMetrics>
+#include <QWidget>
 #include <cmath>
 
 namespace {
@@ -67,8 +70,8 @@ protected:
     board::InstallActionBoxHost();
     board::ReopenedBoxId = 0;
     board::ZoomBeforeCalc = 0;
-    arithmetic::ClearWrittenCalcState();
-    arithmetic::WrittenGlobals().ActionBoxCells.clear();
+    arithmetic::ResetTermState();
+    arithmetic::ResetWrittenState();
   }
   void TearDown() override {
     arithmetic::SetWrittenCalcHost(nullptr);
@@ -93,6 +96,8 @@ protected:
     UseZoom(5);
     Globals.WorkMode = M::ActionBoxTaskEntry;
     Globals.ActiveSpriteName = Names::CalcBox.toString();
+    // The tool's start leaves no records of an earlier task.
+    runtime::EmptyList(arithmetic::TermGlobals().TermSteps);
     shell::BoardSprite &icon = AddSprite(Names::CalcBox, kTypedX, kTypedY);
     icon.HomeX = kTypedX;
     icon.HomeY = kTypedY;
@@ -158,6 +163,7 @@ TEST_F(ActionBox, StartingACalculationShowsTheAnswerBarRebindsTheKeysAndPlacesTh
   EXPECT_EQ(runtime::FindWindowShortcutItem(W::Main, runtime::KeyLeft), kNoShortcut);
   EXPECT_EQ(runtime::FindWindowShortcutItem(W::Main, runtime::KeyDelete), kNoShortcut);
   EXPECT_EQ(State().WrittenCalcOperator, "-");
+  EXPECT_TRUE(runtime::GetControlText(C::HelpView).endsWith(QStringLiteral("minus.html")));
   // The first picture took the calculator icon's place: the box stands where it was typed,
   // at zoom 10 and snapped onto the grid.
   const double c = Globals.CellPixels;
@@ -174,6 +180,40 @@ TEST_F(ActionBox, StartingACalculationShowsTheAnswerBarRebindsTheKeysAndPlacesTh
   EXPECT_EQ(runtime::GetControlState(C::ActionBoxButton), 1);
   EXPECT_EQ(State().ActionBoxCells.size(), cells);
   EXPECT_EQ(State().WrittenCalcStage, stage);
+}
+
+TEST_F(ActionBox, TheHelpPageFollowsTheOperator) {
+  const std::pair<const char *, const char *> cases[] = {
+      {"3+4", "plus.html"}, {"7-4", "minus.html"}, {"3·4", "multi.html"}, {"8:4", "divi.html"}};
+  for (const auto &[task, page] : cases) {
+    SCOPED_TRACE(task);
+    StartTask(task);
+    EXPECT_TRUE(runtime::GetControlText(C::HelpView).endsWith(QString::fromUtf8(page)))
+        << runtime::GetControlText(C::HelpView).toStdString();
+    Globals.WorkMode = M::Idle;
+    arithmetic::ClearWrittenCalcState();
+    State().ActionBoxCells.clear();
+  }
+}
+
+// A label is measured in its own font: the longest line wide, every line high (an empty
+// last line as high as the tallest), and the frame: 2 pixels, or twice the edge when sunken.
+TEST_F(ActionBox, ALabelIsMeasuredLineByLineInItsOwnFont) {
+  constexpr int kSunken = 0x20000;
+  runtime::SetControlText(C::DivisionCaption, QStringLiteral(" : 12 = \r\n7\r"));
+  const QFontMetrics metrics(runtime::GetControlHandle(C::DivisionCaption)->font());
+  int width = 0;
+  int height = 0;
+  Host().MeasureControl(C::DivisionCaption, width, height, 0);
+  EXPECT_EQ(width, metrics.horizontalAdvance(QStringLiteral(" : 12 = ")) + 2);
+  const int line = height - 2;
+  EXPECT_EQ(line % 3, 0) << "three lines of the same height";
+  EXPECT_GE(line / 3, metrics.height());
+  int sunkenWidth = 0;
+  int sunkenHeight = 0;
+  Host().MeasureControl(C::DivisionCaption, sunkenWidth, sunkenHeight, kSunken);
+  EXPECT_EQ(sunkenWidth, width + 2);
+  EXPECT_EQ(sunkenHeight, height + 2);
 }
 
 TEST_F(ActionBox, ThePictureIsATranslucentSheetWithTheIconAndTheCellsInTheirFonts) {
@@ -337,6 +377,7 @@ TEST_F(ActionBox, TheCommitWritesTheHeadAndOneRecordPerCellUnzoomed) {
     const shell::BoardSprite box = Box();
     const float zoom = static_cast<float>(Globals.ZoomFactor);
     Globals.TermText = QStringLiteral("75-32");
+    State().ArithCellTable[arithmetic::kParkedDigitRow][arithmetic::kCellColumnText] = "5";
     Calls().clear();
     board::CommitActionBox();
 
@@ -365,6 +406,7 @@ TEST_F(ActionBox, TheCommitWritesTheHeadAndOneRecordPerCellUnzoomed) {
     EXPECT_FLOAT_EQ(Named(Names::CalcBox).front()->X, box.X / zoom);
     EXPECT_FLOAT_EQ(Named(Names::CalcBox).front()->HomeX, 10 / zoom);
     EXPECT_TRUE(State().ActionBoxCells.empty());
+    EXPECT_TRUE(State().ArithCellTable[arithmetic::kParkedDigitRow][arithmetic::kCellColumnText].empty());
     EXPECT_TRUE(Globals.TermText.isEmpty());
     EXPECT_TRUE(Globals.ActiveSpriteName.isEmpty());
     EXPECT_TRUE(Calls().contains(QStringLiteral("EnterIdleMode")));
