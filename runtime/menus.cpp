@@ -254,6 +254,16 @@ void AddMenuItem(int item, const QString &text, int picture) {
   menu->Items[item] = action;
 }
 
+QWidget *GetItemMenuHandle(int item) {
+  for (const auto &[number, record] : Space().Menus) {
+    const auto found = record.Items.find(item);
+    if (found != record.Items.end() && found->second != nullptr) {
+      return qobject_cast<QMenu *>(found->second->parent());
+    }
+  }
+  return nullptr;
+}
+
 void AddMenuSeparator() {
   if (QWidget *target = FillTarget()) {
     auto *separator = new QAction(target);

@@ -57,6 +57,8 @@ void DisposeMenu(int menu);
 bool IsMenuValid(int menu);
 // The menu's Qt widget (its bar or its popup), or nullptr.
 QWidget *GetMenuHandle(int menu);
+// The drop-down (or sub-menu) that holds item `item` of any menu, or nullptr.
+QWidget *GetItemMenuHandle(int item);
 // Takes a menu bar off its window (hidden) or puts it back.
 void SetMenuBarHidden(int menu, bool hidden);
 // Shows the popup at the mouse; its items arrive as menu events of the window.

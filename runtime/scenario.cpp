@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QWidget>
 #include <cstdio>
@@ -282,6 +283,27 @@ void RunSnap(Line &line) {
     if (line.require(window != nullptr, QStringLiteral("the window does not exist")) && line.ok()) {
       const QImage shown = window->grab().toImage();
       SavePicture(line, &shown, QStringLiteral("the window"), line.last());
+    }
+  } else if (what == QLatin1String("control")) {
+    line.expectWords(4);
+    QWidget *control = GetControlHandle(line.number(2));
+    if (line.require(control != nullptr, QStringLiteral("the control does not exist")) && line.ok()) {
+      const QImage shown = control->grab().toImage();
+      SavePicture(line, &shown, QStringLiteral("the control"), line.last());
+    }
+  } else if (what == QLatin1String("menu")) {
+    // "snap menu ITEM [UP] FILE": UP steps from a sub-menu to the menus it opens from.
+    line.require(line.size() == 4 || line.size() == 5, QStringLiteral("expected 4 or 5 words"));
+    QWidget *menu = GetItemMenuHandle(line.number(2));
+    for (int up = line.size() == 5 ? line.number(3) : 0; up > 0 && menu != nullptr; --up) {
+      menu = qobject_cast<QMenu *>(menu->parentWidget());
+    }
+    if (line.require(menu != nullptr, QStringLiteral("no menu holds the item")) && line.ok()) {
+      // Drawn as it drops down, whether it is open or not.
+      menu->ensurePolished();
+      menu->adjustSize();
+      const QImage shown = menu->grab().toImage();
+      SavePicture(line, &shown, QStringLiteral("the menu"), line.last());
     }
   } else if (what == QLatin1String("image")) {
     line.expectWords(4);

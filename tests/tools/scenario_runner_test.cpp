@@ -212,4 +212,25 @@ TEST(ScenarioRunner, ShortcutAndMenuItemEndTheProgramLikeTheCloseBox) {
   EXPECT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
 }
 
+// A control and a drop-down menu are snapped as they show, the menu whether it is open or
+// not; a control or a menu item that does not exist, or a step above the menu bar, fails the line.
+TEST(ScenarioRunner, SnapsAControlAndTheMenuThatHoldsAnItem) {
+  testsupport::TempFolder folder;
+  const RunResult run = RunScenario(folder, QStringLiteral("snap control 2 button.png\n"
+                                                           "snap menu 12 menu.png\n"
+                                                           "snap menu 12 0 same_menu.png\n"
+                                                           "quit\n"));
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  EXPECT_EQ(QImage(folder.file(QStringLiteral("button.png"))).size(), QSize(100, 24));
+  const QImage menu(folder.file(QStringLiteral("menu.png")));
+  EXPECT_GT(menu.height(), menu.width() / 4) << "the drop-down holds the menu's eight items";
+  EXPECT_EQ(QImage(folder.file(QStringLiteral("same_menu.png"))), menu);
+
+  for (const char *wrong : {"snap control 99 x.png\n", "snap menu 98 x.png\n", "snap menu 12 1 x.png\n"}) {
+    SCOPED_TRACE(wrong);
+    EXPECT_EQ(RunScenario(folder, QString::fromLatin1(wrong) + QStringLiteral("quit\n")).ExitCode,
+              kScriptError);
+  }
+}
+
 } // namespace

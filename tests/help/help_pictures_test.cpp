@@ -1,0 +1,149 @@
+// The pictures the help pages show, as the build stages them into the program folder: every
+// address of the written pages names a staged file of the right format, and every page shows
+// its pictures in the help pane's browser.
+#include "help/help_pages.h"
+#include "tests/help/help_page_fixture.h"
+#include "tests/support/dialog_script.h"
+#include "tests/support/seams_today.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
+#include <QUrl>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+using helptest::ProgramFolder;
+
+// A picture script that waits for a procedure not built yet ("#> waits-for NAME") makes none
+// of its pictures while that procedure is still listed among the seams.
+constexpr char kPictureScripts[] = BRETTOLO_SOURCE_DIR "/assets/help_pictures/scripts";
+
+QString StagedFolder() {
+  return QDir(QStringLiteral(BRETTOLO_PROGRAM_FOLDER)).absolutePath();
+}
+
+// True while `picture` is one the generator leaves out: made by a script that waits for a
+// seam the seams list still holds.
+bool LeftOutForNow(const QString &picture) {
+  static const QRegularExpression kWait(QStringLiteral("^#> waits-for (\\S+)$"),
+                                        QRegularExpression::MultilineOption);
+  const QRegularExpression makes(QStringLiteral("^#> .* %1$").arg(QRegularExpression::escape(picture)),
+                                 QRegularExpression::MultilineOption);
+  const QDir scripts(QString::fromLatin1(kPictureScripts));
+  for (const QString &name : scripts.entryList({QStringLiteral("*.scenario")}, QDir::Files)) {
+    QFile script(scripts.filePath(name));
+    if (!script.open(QIODevice::ReadOnly)) {
+      continue;
+    }
+    const QString text = QString::fromUtf8(script.readAll());
+    if (!text.contains(makes)) {
+      continue;
+    }
+    for (auto wait = kWait.globalMatch(text); wait.hasNext();) {
+      if (testsupport::SeamsToday().contains(wait.next().captured(1))) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// The pages written into a fresh program folder, with the addresses turned to the staged one.
+class HelpPicturesTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    help::WriteHelpPages();
+    for (const QString &file : help::HelpPageFileNames()) {
+      pages_[file] = QString::fromLatin1(folder_.read(file))
+                         .replace(QStringLiteral("file://") + QDir(folder_.path()).absolutePath() + u'/',
+                                  QStringLiteral("file://") + StagedFolder() + u'/');
+    }
+  }
+
+  // The staged file of every picture address of every page, by page.
+  std::map<QString, QStringList> PictureFiles() const {
+    static const QRegularExpression kSource(QStringLiteral(R"re(src="([^"]*)")re"));
+    std::map<QString, QStringList> files;
+    for (const auto &[page, html] : pages_) {
+      for (auto match = kSource.globalMatch(html); match.hasNext();) {
+        files[page] << QUrl(match.next().captured(1)).toLocalFile();
+      }
+    }
+    return files;
+  }
+
+  helptest::SidePanel side_;
+  testsupport::ScriptedDialogs dialogs_;
+  ProgramFolder folder_;
+  std::map<QString, QString> pages_;
+};
+
+TEST_F(HelpPicturesTest, EveryPictureAddressNamesAStagedFileOfItsFormat) {
+  const QString pictures = StagedFolder() + QStringLiteral("/Gfx/HTML/");
+  int checked = 0;
+  for (const auto &[page, files] : PictureFiles()) {
+    SCOPED_TRACE(page.toStdString());
+    for (const QString &file : files) {
+      ASSERT_TRUE(file.startsWith(StagedFolder() + QStringLiteral("/Gfx/"))) << file.toStdString();
+      const QString name = QFileInfo(file).fileName();
+      if (!QFileInfo::exists(file) && LeftOutForNow(name)) {
+        continue;
+      }
+      ASSERT_TRUE(QFileInfo(file).isFile()) << "missing " << file.toStdString();
+      // A help picture is a PNG whatever its name's letter case; the icons are ICO files.
+      const QByteArray format =
+          file.startsWith(pictures) ? "png" : QFileInfo(file).suffix().toLower().toLatin1();
+      QImageReader reader(file);
+      EXPECT_EQ(reader.format(), format) << file.toStdString();
+      const QImage image = reader.read();
+      EXPECT_FALSE(image.isNull()) << file.toStdString();
+      // A picture smaller than a tool button shows nothing a page can explain.
+      EXPECT_GE(std::min(image.width(), image.height()), 8) << file.toStdString();
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 0);
+  EXPECT_TRUE(QFileInfo(StagedFolder() + QStringLiteral("/Gfx/box.ico")).isFile());
+}
+
+// Each page in the help pane's browser: every picture it shows resolves to a picture.
+TEST_F(HelpPicturesTest, NoPageShowsAMissingPictureInTheHelpPane) {
+  QTextBrowser browser;
+  int shown = 0;
+  for (const auto &[page, html] : pages_) {
+    SCOPED_TRACE(page.toStdString());
+    browser.setSource(QUrl()); // the page's own address is of no use: its pictures are staged
+    browser.setHtml(html);
+    for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next()) {
+      for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+        const QTextFormat format = fragment.fragment().charFormat();
+        if (!format.isImageFormat()) {
+          continue;
+        }
+        const QUrl address(format.toImageFormat().name());
+        if (!QFileInfo::exists(address.toLocalFile()) && LeftOutForNow(address.fileName())) {
+          continue;
+        }
+        const QVariant data = browser.loadResource(QTextDocument::ImageResource, address);
+        const QImage picture =
+            data.typeId() == QMetaType::QImage ? data.value<QImage>() : QImage::fromData(data.toByteArray());
+        EXPECT_FALSE(picture.isNull()) << address.toString().toStdString();
+        ++shown;
+      }
+    }
+  }
+  EXPECT_GT(shown, 0);
+}
+
+} // namespace
