@@ -27,7 +27,7 @@ namespace Images = shell::ImageNumbers;
 namespace Names = shell::BoardItemNames;
 using shell::Globals;
 
-constexpr int kZoomFive = 5;
+constexpr int kZoomAfterCalculation = 5;
 constexpr char kTaskSolved[] = "Aufgabe gelöst";
 // The status picture of a solved task.
 constexpr int kSolvedPicture = Images::Paint;
@@ -65,10 +65,10 @@ void ReturnToZoomFive(ActionBoxHost &host, float homeX, float homeY) {
   runtime::SetMenuItemChecked(kMenu, Items::Zoom10, false);
   runtime::SetMenuItemChecked(kMenu, Items::Zoom20, false);
   ZoomBeforeCalc = static_cast<int>(g.ZoomLevel);
-  g.ZoomLevel = kZoomFive;
+  g.ZoomLevel = kZoomAfterCalculation;
   // The zoom change runs as for the guide rulers, which keeps the box's tool out of it.
   g.WorkMode = M::GuideRulers;
-  ApplyZoomLevel(kZoomFive);
+  ApplyZoomLevel(kZoomAfterCalculation);
   g.WorkMode = M::WrittenArithmetic;
   shell::LayoutMainWindow();
   g.ToolAnchorX = homeX;

@@ -41,7 +41,7 @@ constexpr int kBoxAlphaHitTest = 1;
 constexpr double kMarkInset = 5; // the mark starts a fifth of a cell up and left of its point
 constexpr int kHighestMarkMode = 2;
 
-int Round(double value) {
+int RoundToPixel(double value) {
   return static_cast<int>(std::lround(value));
 }
 
@@ -199,7 +199,7 @@ void ActionBoxHost::HighlightActionBoxCell(double x, double y, double width, dou
   }
   if (mode >= 0 && mode <= kHighestMarkMode) {
     const double c = Globals.CellPixels;
-    runtime::DrawBox(Round(x - c / kMarkInset), Round(y - c / kMarkInset), Round(width), Round(height),
+    runtime::DrawBox(RoundToPixel(x - c / kMarkInset), RoundToPixel(y - c / kMarkInset), RoundToPixel(width), RoundToPixel(height),
                      kMarkBlue);
   }
   runtime::EndDrawing();

@@ -351,13 +351,13 @@ TEST_F(ActionBox, TypedExchangeFiguresAppearInThePictureAtOnce) {
   EXPECT_EQ(BoxPicture(), reduced);
 }
 
-struct CommitCase {
+struct ActionBoxCommitCase {
   const char *Name;
   int Zoom;
 };
 
 TEST_F(ActionBox, TheCommitWritesTheHeadAndOneRecordPerCellUnzoomed) {
-  for (const CommitCase &c : {CommitCase{"zoom 5", 5}, CommitCase{"zoom 10", 10}}) {
+  for (const ActionBoxCommitCase &c : {ActionBoxCommitCase{"zoom 5", 5}, ActionBoxCommitCase{"zoom 10", 10}}) {
     SCOPED_TRACE(c.Name);
     shell::ResetDataModel();
     UseZoom(c.Zoom);
