@@ -39,9 +39,9 @@ namespace M = shell::WorkModeCodes;
 namespace Names = shell::BoardItemNames;
 using shell::Globals;
 
-constexpr qint64 kToolButtonPressed = 1;
-constexpr int kIconAlphaHitTest = 1;
-constexpr runtime::Colour kIconBackground = 0x00FFFFFFu; // fully transparent white
+constexpr qint64 kActionBoxButtonPressed = 1;
+constexpr int kCalculatorIconAlphaHitTest = 1;
+constexpr runtime::Colour kCalculatorIconBackground = 0x00FFFFFFu; // fully transparent white
 
 // The controls the calculation shows and hides as it starts.
 constexpr std::array kShownAtStart{C::CalcButtonColumn, C::AnswerBar};
@@ -51,27 +51,27 @@ constexpr std::array kStepMoveControlsAtStart{C::ObjectControlArrows, C::StepMov
                                               C::StepMoveRight,       C::MoveToLastClickButton};
 
 // The help page of each operator.
-struct OperatorHelp {
+struct WrittenCalcHelp {
   std::string_view Operator;
   help::HelpPlace Place;
 };
-constexpr std::array kOperatorHelp{
-    OperatorHelp{arithmetic::kOperatorTimes, help::HelpPlace::WrittenMultiplication},
-    OperatorHelp{arithmetic::kOperatorMinus, help::HelpPlace::WrittenSubtraction},
-    OperatorHelp{arithmetic::kOperatorPlus, help::HelpPlace::WrittenAddition},
-    OperatorHelp{arithmetic::kOperatorDivide, help::HelpPlace::WrittenDivision},
+constexpr std::array kWrittenCalcHelp{
+    WrittenCalcHelp{arithmetic::kOperatorTimes, help::HelpPlace::WrittenMultiplication},
+    WrittenCalcHelp{arithmetic::kOperatorMinus, help::HelpPlace::WrittenSubtraction},
+    WrittenCalcHelp{arithmetic::kOperatorPlus, help::HelpPlace::WrittenAddition},
+    WrittenCalcHelp{arithmetic::kOperatorDivide, help::HelpPlace::WrittenDivision},
 };
 
 void ShowWrittenCalcHelpPage() {
   const std::string &op = arithmetic::WrittenGlobals().WrittenCalcOperator;
-  for (const OperatorHelp &entry : kOperatorHelp) {
+  for (const WrittenCalcHelp &entry : kWrittenCalcHelp) {
     if (entry.Operator == op) {
       help::ShowHelpPageOf(entry.Place);
     }
   }
 }
 
-void ShowCalculationControls() {
+void ShowWrittenCalcControls() {
   for (const int control : kShownAtStart) {
     toolcontrols::Show(control);
   }
@@ -97,7 +97,7 @@ int MakeCalculatorIconPicture() {
   }
   if (runtime::BeginDrawing(runtime::GetImageDrawTarget(image))) {
     runtime::SetDrawingMode(runtime::DrawingModeAllChannels);
-    runtime::DrawBox(0, 0, side, side, kIconBackground);
+    runtime::DrawBox(0, 0, side, side, kCalculatorIconBackground);
     runtime::EndDrawing();
   }
   DrawCalculatorIconOver(image);
@@ -135,7 +135,7 @@ void PlaceCalculatorIcon() {
   runtime::StepToLastElement(shell::BoardSprites);
   shell::BoardSprite *icon = AddBoardSprite(
       shell::BoardSprites, Names::CalcBox, static_cast<int>(std::lround(g.SheetHeight + g.SheetWidth)),
-      static_cast<int>(std::lround(2 * g.SheetBorder)), image, kIconAlphaHitTest);
+      static_cast<int>(std::lround(2 * g.SheetBorder)), image, kCalculatorIconAlphaHitTest);
   // Homes are kept unzoomed, as everywhere on the board, so that the next zoom change or
   // box tool finds the place again.
   const float homeX = shell::CanvasToStored(g.ToolAnchorX);
@@ -173,7 +173,7 @@ void StartWrittenCalculation() {
     arithmetic::WrittenHost().CloseArithmeticInput();
     arithmetic::ClearWrittenCalcState();
     SelectToolButton(C::ActionBoxButton);
-    ShowCalculationControls();
+    ShowWrittenCalcControls();
     if (runtime::IsWindowValid(W::Main)) {
       shell::UnbindBoardTypingKeys();
       shell::BindCalcReturnKey();
@@ -188,7 +188,7 @@ void StartWrittenCalculation() {
     }
     arithmetic::ResetWrittenCalculation();
   } else {
-    toolcontrols::SetState(C::ActionBoxButton, kToolButtonPressed);
+    toolcontrols::SetState(C::ActionBoxButton, kActionBoxButtonPressed);
   }
   ShowWrittenCalcHelpPage();
   UpdateOrientationThumbnail();

@@ -27,29 +27,29 @@ namespace Images = shell::ImageNumbers;
 namespace Names = shell::BoardItemNames;
 using shell::Globals;
 
-constexpr int kZoomAfterCalculation = 5;
-constexpr char kTaskSolved[] = "Aufgabe gelöst";
+constexpr int kCloseZoomLevel = 5;
+constexpr char kTaskSolvedText[] = "Aufgabe gelöst";
 // The status picture of a solved task.
-constexpr int kSolvedPicture = Images::Paint;
+constexpr int kTaskSolvedPicture = Images::Paint;
 
 // The answer fields emptied, coloured and cleared of their wrong-marks.
-constexpr std::array kAnswerFields{C::PartialDividendField, C::QuotientDigitField, C::AnswerField,
-                                   C::CarryToAddField,      C::WrittenDigitField,  C::NotedCarryField,
-                                   C::BorrowNewField,       C::BorrowLendField,    C::BorrowThirdField};
-struct FieldColours {
+constexpr std::array kClosedAnswerFields{C::PartialDividendField, C::QuotientDigitField, C::AnswerField,
+                                         C::CarryToAddField,      C::WrittenDigitField,  C::NotedCarryField,
+                                         C::BorrowNewField,       C::BorrowLendField,    C::BorrowThirdField};
+struct ClosedFieldColour {
   int Field;
   int Text;
 };
-constexpr std::array kFieldColours{
-    FieldColours{C::AnswerField, arithmetic::kFieldBlue},
-    FieldColours{C::CarryToAddField, arithmetic::kFieldBlue},
-    FieldColours{C::WrittenDigitField, arithmetic::kFieldBlue},
-    FieldColours{C::NotedCarryField, arithmetic::kFieldBlue},
-    FieldColours{C::BorrowNewField, arithmetic::kFieldGreen},
-    FieldColours{C::BorrowLendField, arithmetic::kFieldBlue},
-    FieldColours{C::BorrowThirdField, arithmetic::kFieldBlue},
-    FieldColours{C::PartialDividendField, arithmetic::kFieldBlue},
-    FieldColours{C::QuotientDigitField, arithmetic::kFieldBlue},
+constexpr std::array kClosedFieldColours{
+    ClosedFieldColour{C::AnswerField, arithmetic::kFieldBlue},
+    ClosedFieldColour{C::CarryToAddField, arithmetic::kFieldBlue},
+    ClosedFieldColour{C::WrittenDigitField, arithmetic::kFieldBlue},
+    ClosedFieldColour{C::NotedCarryField, arithmetic::kFieldBlue},
+    ClosedFieldColour{C::BorrowNewField, arithmetic::kFieldGreen},
+    ClosedFieldColour{C::BorrowLendField, arithmetic::kFieldBlue},
+    ClosedFieldColour{C::BorrowThirdField, arithmetic::kFieldBlue},
+    ClosedFieldColour{C::PartialDividendField, arithmetic::kFieldBlue},
+    ClosedFieldColour{C::QuotientDigitField, arithmetic::kFieldBlue},
 };
 constexpr std::array kHiddenAtClose{C::AnswerField,   C::AnswerCaption,    C::WrittenCalcHelpButton,
                                     C::SplitRow,      C::CarryRow,         C::BorrowRow,
@@ -65,10 +65,10 @@ void ReturnToZoomFive(ActionBoxHost &host, float homeX, float homeY) {
   runtime::SetMenuItemChecked(kMenu, Items::Zoom10, false);
   runtime::SetMenuItemChecked(kMenu, Items::Zoom20, false);
   ZoomBeforeCalc = static_cast<int>(g.ZoomLevel);
-  g.ZoomLevel = kZoomAfterCalculation;
+  g.ZoomLevel = kCloseZoomLevel;
   // The zoom change runs as for the guide rulers, which keeps the box's tool out of it.
   g.WorkMode = M::GuideRulers;
-  ApplyZoomLevel(kZoomAfterCalculation);
+  ApplyZoomLevel(kCloseZoomLevel);
   g.WorkMode = M::WrittenArithmetic;
   shell::LayoutMainWindow();
   g.ToolAnchorX = homeX;
@@ -81,8 +81,8 @@ void ReturnToZoomFive(ActionBoxHost &host, float homeX, float homeY) {
 }
 
 void FinishActionBox(ActionBoxHost &host) {
-  host.SetStatusPicture(kSolvedPicture);
-  host.SetStatusText(kTaskSolved);
+  host.SetStatusPicture(kTaskSolvedPicture);
+  host.SetStatusText(kTaskSolvedText);
   float homeX = Globals.ToolAnchorX;
   float homeY = Globals.ToolAnchorY;
   if (const auto box = FindActionBoxSprite(); box != shell::BoardSprites.end()) {
@@ -108,11 +108,11 @@ void ActionBoxHost::CloseArithmeticInput() {
     FinishActionBox(*this);
   }
   SetControlText(C::AnswerCaption, {});
-  for (const int field : kAnswerFields) {
+  for (const int field : kClosedAnswerFields) {
     SetControlText(field, {});
     SetControlUserData(field, 0);
   }
-  for (const FieldColours &colours : kFieldColours) {
+  for (const ClosedFieldColour &colours : kClosedFieldColours) {
     SetControlTextColour(colours.Field, colours.Text);
   }
   SetControlBackColour(C::NotedCarryField, arithmetic::kFieldWhite);

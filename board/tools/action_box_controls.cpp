@@ -23,20 +23,20 @@ namespace C = shell::ControlNumbers;
 namespace W = shell::WindowNumbers;
 using shell::Globals;
 
-constexpr int kStatusPictureField = 0;
-constexpr int kStatusTextField = 1;
+constexpr int kAnswerStatusPictureField = 0;
+constexpr int kAnswerStatusTextField = 1;
 // The sunken border adds the edge on each side; without it the text gets a pixel each way.
-constexpr int kSunkenBorderFlag = 0x20000;
-constexpr int kSunkenEdgePixels = 2;
-constexpr int kPlainFramePixels = 2;
+constexpr int kMeasureSunkenBorderFlag = 0x20000;
+constexpr int kMeasureSunkenEdgePixels = 2;
+constexpr int kMeasurePlainFramePixels = 2;
 
 static_assert(arithmetic::kKeepBound == runtime::kKeepCoordinate);
 
-bool Exists(int control) {
+bool AnswerControlExists(int control) {
   return runtime::IsControlValid(control);
 }
 
-QString FromUtf8(const std::string &text) {
+QString AnswerText(const std::string &text) {
   return QString::fromStdString(text);
 }
 
@@ -55,49 +55,49 @@ double ActionBoxHost::ZoomLevel() const {
 }
 
 void ActionBoxHost::SetControlText(int control, const std::string &text) {
-  if (Exists(control)) {
-    runtime::SetControlText(control, FromUtf8(text));
+  if (AnswerControlExists(control)) {
+    runtime::SetControlText(control, AnswerText(text));
   }
 }
 
 std::string ActionBoxHost::ControlText(int control) const {
-  return Exists(control) ? runtime::GetControlText(control).toStdString() : std::string();
+  return AnswerControlExists(control) ? runtime::GetControlText(control).toStdString() : std::string();
 }
 
 void ActionBoxHost::SetControlHidden(int control, bool hidden) {
-  if (Exists(control)) {
+  if (AnswerControlExists(control)) {
     runtime::SetControlHidden(control, hidden);
   }
 }
 
 void ActionBoxHost::SetControlTextColour(int control, int colour) {
-  if (Exists(control)) {
+  if (AnswerControlExists(control)) {
     runtime::SetControlColour(control, runtime::ColourText, colour);
   }
 }
 
 int ActionBoxHost::ControlTextColour(int control) const {
-  return Exists(control) ? runtime::GetControlColour(control, runtime::ColourText) : 0;
+  return AnswerControlExists(control) ? runtime::GetControlColour(control, runtime::ColourText) : 0;
 }
 
 void ActionBoxHost::SetControlBackColour(int control, int colour) {
-  if (Exists(control)) {
+  if (AnswerControlExists(control)) {
     runtime::SetControlColour(control, runtime::ColourBackground, colour);
   }
 }
 
 void ActionBoxHost::SetControlUserData(int control, int value) {
-  if (Exists(control)) {
+  if (AnswerControlExists(control)) {
     runtime::SetControlUserData(control, value);
   }
 }
 
 int ActionBoxHost::ControlUserData(int control) const {
-  return Exists(control) ? static_cast<int>(runtime::GetControlUserData(control)) : 0;
+  return AnswerControlExists(control) ? static_cast<int>(runtime::GetControlUserData(control)) : 0;
 }
 
 void ActionBoxHost::FocusControl(int control) {
-  if (Exists(control)) {
+  if (AnswerControlExists(control)) {
     runtime::FocusControl(control);
   }
 }
@@ -107,21 +107,21 @@ int ActionBoxHost::FocusedControl() const {
 }
 
 void ActionBoxHost::SetControlBounds(int control, int x, int y, int width, int height) {
-  if (Exists(control)) {
+  if (AnswerControlExists(control)) {
     runtime::SetControlBounds(control, x, y, width, height);
   }
 }
 
 int ActionBoxHost::ControlLeft(int control) const {
-  return Exists(control) ? runtime::GetControlLeft(control) : 0;
+  return AnswerControlExists(control) ? runtime::GetControlLeft(control) : 0;
 }
 
 int ActionBoxHost::ControlWidth(int control) const {
-  return Exists(control) ? runtime::GetControlWidth(control) : 0;
+  return AnswerControlExists(control) ? runtime::GetControlWidth(control) : 0;
 }
 
 void ActionBoxHost::SetControlMaxLength(int control, int length) {
-  if (Exists(control)) {
+  if (AnswerControlExists(control)) {
     runtime::SetControlAttribute(control, runtime::TextFieldMaxLength, length);
   }
 }
@@ -131,7 +131,7 @@ void ActionBoxHost::SetControlMaxLength(int control, int length) {
 void ActionBoxHost::MeasureControl(int control, int &width, int &height, int flags) {
   width = 0;
   height = 0;
-  if (Exists(control)) {
+  if (AnswerControlExists(control)) {
     const QWidget *widget = runtime::GetControlHandle(control);
     const QFontMetrics metrics(widget != nullptr ? widget->font() : QFont());
     QString text = runtime::GetControlText(control);
@@ -152,25 +152,26 @@ void ActionBoxHost::MeasureControl(int control, int &width, int &height, int fla
     }
     height += emptyLines * tallest;
   }
-  const int frame = (flags & kSunkenBorderFlag) != 0 ? 2 * kSunkenEdgePixels : kPlainFramePixels;
+  const int frame =
+      (flags & kMeasureSunkenBorderFlag) != 0 ? 2 * kMeasureSunkenEdgePixels : kMeasurePlainFramePixels;
   width += frame;
   height += frame;
 }
 
 void ActionBoxHost::SetStatusPicture(int picture) {
   if (runtime::IsStatusBarValid(C::StatusBar)) {
-    runtime::SetStatusFieldImage(C::StatusBar, kStatusPictureField, picture);
+    runtime::SetStatusFieldImage(C::StatusBar, kAnswerStatusPictureField, picture);
   }
 }
 
 void ActionBoxHost::SetStatusText(const std::string &text) {
   if (runtime::IsStatusBarValid(C::StatusBar)) {
-    runtime::SetStatusFieldText(C::StatusBar, kStatusTextField, FromUtf8(text));
+    runtime::SetStatusFieldText(C::StatusBar, kAnswerStatusTextField, AnswerText(text));
   }
 }
 
 void ActionBoxHost::ShowMessage(const std::string &title, const std::string &text) {
-  runtime::ShowMessageBox(FromUtf8(title), FromUtf8(text));
+  runtime::ShowMessageBox(AnswerText(title), AnswerText(text));
 }
 
 bool ActionBoxHost::IsAidWindowOpen(int window) const {

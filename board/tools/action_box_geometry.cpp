@@ -6,10 +6,10 @@ namespace board {
 
 namespace {
 
-constexpr int kPictureEdge = 4;
-constexpr int kAnchorShift = 2;
-constexpr int kSpriteShift = 1;
-constexpr double kAnchorRaise = 5; // the anchor stands a fifth of a cell above the grid line
+constexpr int kBoxPictureEdge = 4;
+constexpr int kBoxAnchorShift = 2;
+constexpr int kBoxSpriteShift = 1;
+constexpr double kBoxAnchorRaise = 5; // the anchor stands a fifth of a cell above the grid line
 // Rows of a multiplication picture beyond the multiplier's digits, with and without a comma
 // in the product.
 constexpr int kProductRowsWithComma = 7;
@@ -18,13 +18,13 @@ constexpr int kProductRows = 4;
 constexpr int kDivisionRowsPerDigit = 3;
 constexpr int kDivisorCommaRows = 2;
 constexpr int kDivisionExtraColumns = 3;
-constexpr int kZoomFive = 5;
-constexpr int kZoomTen = 10;
-constexpr int kZoomTwenty = 20;
+constexpr int kDivisorAtZoomFive = 5;
+constexpr int kDivisorAtZoomTen = 10;
+constexpr int kDivisorAtZoomTwenty = 20;
 constexpr int kDivisorTen = 2;
 constexpr int kDivisorTwenty = 4;
 
-int Round(double value) {
+int RoundBoxPixel(double value) {
   return static_cast<int>(std::lround(value));
 }
 
@@ -54,22 +54,22 @@ ActionBoxSize ActionBoxPictureSize(const ActionBoxSizeInput &in) {
   case ActionBoxOperator::Divide: {
     const int r = in.ResultHasComma ? 1 : 0;
     const int s = in.SecondHasComma ? kDivisorCommaRows : 0;
-    height = (in.ResultLength - r + 1) * (s + kDivisionRowsPerDigit) * c + kPictureEdge;
+    height = (in.ResultLength - r + 1) * (s + kDivisionRowsPerDigit) * c + kBoxPictureEdge;
     width = (in.FirstOperandLength + in.OperatorLength + in.SecondOperandLength + in.ResultLength +
              kDivisionExtraColumns) *
                 c +
-            kPictureEdge;
+            kBoxPictureEdge;
     break;
   }
   }
-  return {Round(Round(width) + c + kPictureEdge), Round(height) + kPictureEdge};
+  return {RoundBoxPixel(RoundBoxPixel(width) + c + kBoxPictureEdge), RoundBoxPixel(height) + kBoxPictureEdge};
 }
 
 ActionBoxPoint ActionBoxAnchor(int mode, float spriteX, float spriteY, float anchorX, float anchorY) {
   if (mode == RebuildInPlace) {
-    return {Round(spriteX + kAnchorShift), Round(spriteY - kAnchorShift)};
+    return {RoundBoxPixel(spriteX + kBoxAnchorShift), RoundBoxPixel(spriteY - kBoxAnchorShift)};
   }
-  return {Round(anchorX), Round(anchorY)};
+  return {RoundBoxPixel(anchorX), RoundBoxPixel(anchorY)};
 }
 
 ActionBoxPlace SnapActionBox(ActionBoxPoint anchor, double cell) {
@@ -80,19 +80,19 @@ ActionBoxPlace SnapActionBox(ActionBoxPoint anchor, double cell) {
   const double gx = std::round(anchor.X / cell);
   const double gy = std::round(anchor.Y / cell);
   place.AnchorX = static_cast<float>(gx * cell);
-  place.AnchorY = static_cast<float>(gy * cell - cell / kAnchorRaise);
-  place.SpriteX = place.AnchorX - kSpriteShift;
-  place.SpriteY = place.AnchorY + kSpriteShift;
+  place.AnchorY = static_cast<float>(gy * cell - cell / kBoxAnchorRaise);
+  place.SpriteX = place.AnchorX - kBoxSpriteShift;
+  place.SpriteY = place.AnchorY + kBoxSpriteShift;
   return place;
 }
 
 int ActionBoxCellDivisor(int zoomLevel) {
   switch (zoomLevel) {
-  case kZoomTen:
+  case kDivisorAtZoomTen:
     return kDivisorTen;
-  case kZoomTwenty:
+  case kDivisorAtZoomTwenty:
     return kDivisorTwenty;
-  case kZoomFive:
+  case kDivisorAtZoomFive:
   default:
     return 1;
   }

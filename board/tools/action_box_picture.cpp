@@ -34,23 +34,23 @@ namespace Images = shell::ImageNumbers;
 namespace Names = shell::BoardItemNames;
 using shell::Globals;
 
-constexpr runtime::Colour kBoxFill = 0x2BFFFFFFu;  // white at alpha 0x2B
-constexpr runtime::Colour kMarkBlue = 0xFFFF0000u; // opaque blue
-constexpr runtime::Colour kFigureBlue = 0xFFFF0000u;
-constexpr int kBoxAlphaHitTest = 1;
-constexpr double kMarkInset = 5; // the mark starts a fifth of a cell up and left of its point
-constexpr int kHighestMarkMode = 2;
+constexpr runtime::Colour kActionBoxFill = 0x2BFFFFFFu;     // white at alpha 0x2B
+constexpr runtime::Colour kActionBoxMarkBlue = 0xFFFF0000u; // opaque blue
+constexpr runtime::Colour kActionBoxFigureBlue = 0xFFFF0000u;
+constexpr int kActionBoxAlphaHitTest = 1;
+constexpr double kActionBoxMarkInset = 5; // the mark starts a fifth of a cell up and left of its point
+constexpr int kActionBoxHighestMarkMode = 2;
 
-int RoundToPixel(double value) {
+int RoundMarkPixel(double value) {
   return static_cast<int>(std::lround(value));
 }
 
-const QFont *CellFont(int fontSize) {
+const QFont *ActionBoxCellFont(int fontSize) {
   return runtime::GetFontHandle(fontSize == arithmetic::kDigitFontSize ? F::ArithmeticLarge
                                                                        : F::ArithmeticSmall);
 }
 
-ActionBoxOperator OperatorOf(const std::string &op) {
+ActionBoxOperator ActionBoxOperatorOf(const std::string &op) {
   if (op == arithmetic::kOperatorTimes) {
     return ActionBoxOperator::Multiply;
   }
@@ -60,10 +60,10 @@ ActionBoxOperator OperatorOf(const std::string &op) {
   return ActionBoxOperator::AddOrSubtract;
 }
 
-ActionBoxSizeInput SizeInput(int divisor) {
+ActionBoxSizeInput ActionBoxSizeOfState(int divisor) {
   const arithmetic::WrittenCalcState &s = arithmetic::WrittenGlobals();
   ActionBoxSizeInput in;
-  in.Operator = OperatorOf(s.WrittenCalcOperator);
+  in.Operator = ActionBoxOperatorOf(s.WrittenCalcOperator);
   in.Cell = Globals.CellPixels;
   for (const arithmetic::ActionBoxCell &cell : s.ActionBoxCells) {
     // At the return to zoom 5 the cells still hold the zoomed positions.
@@ -93,7 +93,7 @@ int DrawActionBoxPicture(ActionBoxSize size, int divisor) {
     return image;
   }
   runtime::SetDrawingMode(runtime::DrawingModeAllChannels);
-  runtime::DrawBox(0, 0, size.Width, size.Height, kBoxFill);
+  runtime::DrawBox(0, 0, size.Width, size.Height, kActionBoxFill);
   runtime::EndDrawing();
   DrawCalculatorIconOver(image);
   if (!runtime::BeginDrawing(runtime::GetImageDrawTarget(image))) {
@@ -102,7 +102,7 @@ int DrawActionBoxPicture(ActionBoxSize size, int divisor) {
   // The glyphs are composed over the sheet with their coverage, so the figures are opaque.
   runtime::SetDrawingMode(runtime::DrawingModeAllChannels);
   for (const arithmetic::ActionBoxCell &cell : arithmetic::WrittenGlobals().ActionBoxCells) {
-    runtime::SetDrawingFont(CellFont(cell.FontSize));
+    runtime::SetDrawingFont(ActionBoxCellFont(cell.FontSize));
     runtime::DrawTextAt(cell.X / divisor, cell.Y / divisor, QString::fromStdString(cell.Text),
                         static_cast<runtime::Colour>(cell.TextColour));
   }
@@ -111,7 +111,7 @@ int DrawActionBoxPicture(ActionBoxSize size, int divisor) {
 }
 
 // Draws into the box's picture; false when there is no box with a picture.
-bool BeginDrawingOnBox(int mode) {
+bool BeginDrawingOnActionBox(int mode) {
   const auto box = FindActionBoxSprite();
   if (box == shell::BoardSprites.end() || !runtime::IsImageValid(box->Image) ||
       !runtime::BeginDrawing(runtime::GetImageDrawTarget(box->Image))) {
@@ -155,7 +155,7 @@ void ActionBoxHost::RebuildActionBoxImage(int mode) {
   auto &sprites = shell::BoardSprites;
   auto &cells = arithmetic::WrittenGlobals().ActionBoxCells;
   const int divisor = mode == RebuildForZoomFive ? ActionBoxCellDivisor(ZoomBeforeCalc) : 1;
-  const ActionBoxSize size = ActionBoxPictureSize(SizeInput(divisor));
+  const ActionBoxSize size = ActionBoxPictureSize(ActionBoxSizeOfState(divisor));
 
   auto box = FindActionBoxSprite();
   const bool found = box != sprites.end();
@@ -178,11 +178,11 @@ void ActionBoxHost::RebuildActionBoxImage(int mode) {
     sprite = &ReplaceSprite(sprites, box, image, 0, 0);
   } else {
     runtime::StepToLastElement(sprites);
-    sprite = AddBoardSprite(sprites, Names::ActionBox, 0, 0, image, kBoxAlphaHitTest);
+    sprite = AddBoardSprite(sprites, Names::ActionBox, 0, 0, image, kActionBoxAlphaHitTest);
   }
   if (sprite != nullptr) {
     sprite->Name = Names::ActionBox.toString();
-    sprite->AlphaHitTest = kBoxAlphaHitTest;
+    sprite->AlphaHitTest = kActionBoxAlphaHitTest;
     const ActionBoxPlace place = SnapActionBox(anchor, g.CellPixels);
     g.ToolAnchorX = place.AnchorX;
     g.ToolAnchorY = place.AnchorY;
@@ -194,24 +194,24 @@ void ActionBoxHost::RebuildActionBoxImage(int mode) {
 }
 
 void ActionBoxHost::HighlightActionBoxCell(double x, double y, double width, double height, int mode) {
-  if (!BeginDrawingOnBox(runtime::DrawingModeDefault)) {
+  if (!BeginDrawingOnActionBox(runtime::DrawingModeDefault)) {
     return;
   }
-  if (mode >= 0 && mode <= kHighestMarkMode) {
+  if (mode >= 0 && mode <= kActionBoxHighestMarkMode) {
     const double c = Globals.CellPixels;
-    runtime::DrawBox(RoundToPixel(x - c / kMarkInset), RoundToPixel(y - c / kMarkInset), RoundToPixel(width), RoundToPixel(height),
-                     kMarkBlue);
+    runtime::DrawBox(RoundMarkPixel(x - c / kActionBoxMarkInset), RoundMarkPixel(y - c / kActionBoxMarkInset),
+                     RoundMarkPixel(width), RoundMarkPixel(height), kActionBoxMarkBlue);
   }
   runtime::EndDrawing();
   RedrawBoard();
 }
 
 void ActionBoxHost::DrawTextIntoActionBox(int x, int y, int fontSize, const std::string &text) {
-  if (!BeginDrawingOnBox(runtime::DrawingModeAllChannels)) {
+  if (!BeginDrawingOnActionBox(runtime::DrawingModeAllChannels)) {
     return;
   }
-  runtime::SetDrawingFont(CellFont(fontSize));
-  runtime::DrawTextAt(x, y, QString::fromStdString(text), kFigureBlue);
+  runtime::SetDrawingFont(ActionBoxCellFont(fontSize));
+  runtime::DrawTextAt(x, y, QString::fromStdString(text), kActionBoxFigureBlue);
   runtime::EndDrawing();
 }
 

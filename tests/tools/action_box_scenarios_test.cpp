@@ -13,11 +13,9 @@ using scenariotest::RunResult;
 namespace K = shell::ObjectKindCodes;
 namespace C = shell::ControlNumbers;
 
-constexpr QRgb kCellBlue = 0x0000FF;
-
 // The text and calculation bar, the Actionbox tool, and its marker dragged onto the sheet.
-const QString kStart = QStringLiteral("menu 102\nbutton 414\ncanvas down 8 8\ncanvas move 200 150\n"
-                                      "canvas move 300 200\ncanvas up 300 200\n");
+const QString kActionBoxStart = QStringLiteral("menu 102\nbutton 414\ncanvas down 8 8\ncanvas move 200 150\n"
+                                               "canvas move 300 200\ncanvas up 300 200\n");
 
 std::vector<DumpedObject> ActionBoxRecords(const std::vector<DumpedObject> &objects) {
   std::vector<DumpedObject> found;
@@ -26,7 +24,7 @@ std::vector<DumpedObject> ActionBoxRecords(const std::vector<DumpedObject> &obje
   return found;
 }
 
-QStringList CellTexts(const std::vector<DumpedObject> &records) {
+QStringList ActionBoxCellTexts(const std::vector<DumpedObject> &records) {
   QStringList texts;
   for (const DumpedObject &record : records) {
     if (record.Integer(QStringLiteral("Id")) != record.Integer(QStringLiteral("GroupId"))) {
@@ -36,7 +34,7 @@ QStringList CellTexts(const std::vector<DumpedObject> &records) {
   return texts;
 }
 
-int BluePixels(const QImage &picture) {
+int ActionBoxBluePixels(const QImage &picture) {
   int count = 0;
   for (int y = 0; y < picture.height(); ++y) {
     for (int x = 0; x < picture.width(); ++x) {
@@ -48,7 +46,7 @@ int BluePixels(const QImage &picture) {
 }
 
 // One group: the head first, then its cells, each in the head's group.
-void ExpectOneGroup(const std::vector<DumpedObject> &records) {
+void ExpectOneActionBoxGroup(const std::vector<DumpedObject> &records) {
   ASSERT_FALSE(records.empty());
   const int head = records.front().Integer(QStringLiteral("Id"));
   EXPECT_EQ(records.front().Integer(QStringLiteral("GroupId")), head);
@@ -59,22 +57,22 @@ void ExpectOneGroup(const std::vector<DumpedObject> &records) {
 
 TEST_F(ProgramScenario, ASubtractionWorkedInTheActionboxIsTakenOverAsOneGroup) {
   const QString snapshot = SnapshotPath(QStringLiteral("minus"));
-  const RunResult run = RunOnQuer(kStart + QStringLiteral("type 75-32=\n"
-                                                          "set 504 3\n"
-                                                          "key return\n"
-                                                          "set 504 4\n"
-                                                          "key return\n"
-                                                          "snap canvas %1\n"
-                                                          "button 68\n"
-                                                          "dump objects minus.txt\n"
-                                                          "quit\n"
-                                                          "answer no\n")
-                                               .arg(snapshot));
+  const RunResult run = RunOnQuer(kActionBoxStart + QStringLiteral("type 75-32=\n"
+                                                                   "set 504 3\n"
+                                                                   "key return\n"
+                                                                   "set 504 4\n"
+                                                                   "key return\n"
+                                                                   "snap canvas %1\n"
+                                                                   "button 68\n"
+                                                                   "dump objects minus.txt\n"
+                                                                   "quit\n"
+                                                                   "answer no\n")
+                                                        .arg(snapshot));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
-  EXPECT_GT(BluePixels(QImage(snapshot)), 0) << "the box's figures in blue";
+  EXPECT_GT(ActionBoxBluePixels(QImage(snapshot)), 0) << "the box's figures in blue";
   const auto records = ActionBoxRecords(ReadObjectDump(QStringLiteral("minus.txt")));
-  ExpectOneGroup(records);
-  const QStringList cells = CellTexts(records);
+  ExpectOneActionBoxGroup(records);
+  const QStringList cells = ActionBoxCellTexts(records);
   for (const char *text : {"75", "-", "32", "3", "4"}) {
     EXPECT_TRUE(cells.contains(QString::fromUtf8(text))) << text << " in " << cells.join(u' ').toStdString();
   }
@@ -82,20 +80,20 @@ TEST_F(ProgramScenario, ASubtractionWorkedInTheActionboxIsTakenOverAsOneGroup) {
 
 TEST_F(ProgramScenario, AFinishedDivisionSaysSoAndReturnsTheBoardToNormalZoom) {
   const QString snapshot = SnapshotPath(QStringLiteral("divide"));
-  const RunResult run = RunOnQuer(kStart + QStringLiteral("type 8:4=\n"
-                                                          "dump controls zoom10.txt\n"
-                                                          "set 508 2\n"
-                                                          "key return\n"
-                                                          "set 504 8\n"
-                                                          "key return\n"
-                                                          "set 504 0\n"
-                                                          "key return\n"
-                                                          "snap window 0 %1\n"
-                                                          "dump controls divide.txt\n"
-                                                          "dump sprites sprites.txt\n"
-                                                          "quit\n"
-                                                          "answer no\n")
-                                               .arg(snapshot));
+  const RunResult run = RunOnQuer(kActionBoxStart + QStringLiteral("type 8:4=\n"
+                                                                   "dump controls zoom10.txt\n"
+                                                                   "set 508 2\n"
+                                                                   "key return\n"
+                                                                   "set 504 8\n"
+                                                                   "key return\n"
+                                                                   "set 504 0\n"
+                                                                   "key return\n"
+                                                                   "snap window 0 %1\n"
+                                                                   "dump controls divide.txt\n"
+                                                                   "dump sprites sprites.txt\n"
+                                                                   "quit\n"
+                                                                   "answer no\n")
+                                                        .arg(snapshot));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
   const QByteArray controls = ReadProgramFile(QStringLiteral("divide.txt"));
   for (const int field : {C::AnswerField, C::QuotientDigitField, C::PartialDividendField}) {
@@ -118,7 +116,7 @@ TEST_F(ProgramScenario, AFinishedDivisionSaysSoAndReturnsTheBoardToNormalZoom) {
 
 // One task per operator from typing to "Übernehmen"; saved, and opened again in a new run,
 // the box is drawn as before.
-struct DoneTask {
+struct ActionBoxDoneTask {
   const char *Name;
   const char *Typed;
   const char *Steps; // the pupil's entries, each followed by Return
@@ -126,7 +124,7 @@ struct DoneTask {
 };
 
 TEST_F(ProgramScenario, EveryOperatorRunsToUebernehmenAndIsDrawnTheSameWhenOpenedAgain) {
-  const DoneTask tasks[] = {
+  const ActionBoxDoneTask tasks[] = {
       {"plus",
        "57+68",
        "set 504 15\nkey return\nset 503 5\nset 501 1\nkey return\nset 504 12\nkey return\n",
@@ -148,13 +146,13 @@ TEST_F(ProgramScenario, EveryOperatorRunsToUebernehmenAndIsDrawnTheSameWhenOpene
        "set 504 3\nkey return\nset 504 0\nkey return\n",
        {"156:12=", "1", "2", "3", "6", "0"}},
   };
-  for (const DoneTask &task : tasks) {
+  for (const ActionBoxDoneTask &task : tasks) {
     SCOPED_TRACE(task.Name);
     const QString name = QString::fromUtf8(task.Name);
     const QString worked = SnapshotPath(name + QStringLiteral("-worked"));
     const QString opened = SnapshotPath(name + QStringLiteral("-opened"));
     const RunResult run = RunOnQuer(
-        kStart +
+        kActionBoxStart +
         QStringLiteral("type %1=\n%2").arg(QString::fromUtf8(task.Typed), QString::fromUtf8(task.Steps)) +
         QStringLiteral("button 68\n"
                        "dump objects worked.txt\n"
@@ -166,8 +164,8 @@ TEST_F(ProgramScenario, EveryOperatorRunsToUebernehmenAndIsDrawnTheSameWhenOpene
             .arg(worked));
     ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
     const auto records = ActionBoxRecords(ReadObjectDump(QStringLiteral("worked.txt")));
-    ExpectOneGroup(records);
-    const QStringList cells = CellTexts(records);
+    ExpectOneActionBoxGroup(records);
+    const QStringList cells = ActionBoxCellTexts(records);
     for (const char *text : task.Cells) {
       EXPECT_TRUE(cells.contains(QString::fromUtf8(text)))
           << text << " in " << cells.join(u' ').toStdString();
@@ -182,12 +180,12 @@ TEST_F(ProgramScenario, EveryOperatorRunsToUebernehmenAndIsDrawnTheSameWhenOpene
                                     .arg(opened));
     ASSERT_EQ(again.ExitCode, 0) << again.Errors.toStdString();
     const auto reopened = ActionBoxRecords(ReadObjectDump(QStringLiteral("opened.txt")));
-    EXPECT_EQ(CellTexts(reopened), cells);
+    EXPECT_EQ(ActionBoxCellTexts(reopened), cells);
     const QImage before(worked);
     const QImage after(opened);
     ASSERT_FALSE(before.isNull());
-    EXPECT_GT(BluePixels(after), 0) << ReadProgramFile(QStringLiteral("worked.txt")).toStdString()
-                                    << ReadProgramFile(QStringLiteral("sprites.txt")).toStdString();
+    EXPECT_GT(ActionBoxBluePixels(after), 0) << ReadProgramFile(QStringLiteral("worked.txt")).toStdString()
+                                             << ReadProgramFile(QStringLiteral("sprites.txt")).toStdString();
     EXPECT_EQ(before, after) << "the stored box is drawn as it was drawn before saving";
   }
 }

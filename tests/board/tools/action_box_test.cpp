@@ -40,11 +40,11 @@ namespace F = shell::FontNumbers;
 namespace Items = shell::ItemNumbers;
 namespace Names = shell::BoardItemNames;
 
-constexpr QRgb kIconRed = 0xFFFF0000u; // the test's calculator icon, opaque red (0xAARRGGBB)
-constexpr int kIconSide = 6;
-constexpr float kTypedX = 200; // where the box was typed, canvas pixels at zoom 5
-constexpr float kTypedY = 120;
-constexpr int kNoShortcut = -1;
+constexpr QRgb kTestIconRed = 0xFFFF0000u; // the test's calculator icon, opaque red (0xAARRGGBB)
+constexpr int kTestIconSide = 6;
+constexpr float kBoxTypedX = 200; // where the box was typed, canvas pixels at zoom 5
+constexpr float kBoxTypedY = 120;
+constexpr int kNoWindowShortcut = -1;
 
 class ActionBox : public boardtest::ToolFrameTest {
 protected:
@@ -65,8 +65,8 @@ protected:
     runtime::AddStatusBarField(C::StatusBar, runtime::kStatusFieldRest);
     runtime::AddMenuItem(Items::Zoom10, QStringLiteral("10"));
     runtime::AddMenuItem(Items::Zoom20, QStringLiteral("20"));
-    const int icon = runtime::MakeImage(shell::ImageNumbers::ActionBox, kIconSide, kIconSide, 32);
-    runtime::GetImageHandle(icon == 1 ? shell::ImageNumbers::ActionBox : icon)->fill(kIconRed);
+    const int icon = runtime::MakeImage(shell::ImageNumbers::ActionBox, kTestIconSide, kTestIconSide, 32);
+    runtime::GetImageHandle(icon == 1 ? shell::ImageNumbers::ActionBox : icon)->fill(kTestIconRed);
     board::InstallActionBoxHost();
     board::ReopenedBoxId = 0;
     board::ZoomBeforeCalc = 0;
@@ -98,9 +98,9 @@ protected:
     Globals.ActiveSpriteName = Names::CalcBox.toString();
     // The tool's start leaves no records of an earlier task.
     runtime::EmptyList(arithmetic::TermGlobals().TermSteps);
-    shell::BoardSprite &icon = AddSprite(Names::CalcBox, kTypedX, kTypedY);
-    icon.HomeX = kTypedX;
-    icon.HomeY = kTypedY;
+    shell::BoardSprite &icon = AddSprite(Names::CalcBox, kBoxTypedX, kBoxTypedY);
+    icon.HomeX = kBoxTypedX;
+    icon.HomeY = kBoxTypedY;
     if (zoom != 5) {
       Globals.ZoomLevel = static_cast<float>(zoom);
       board::ApplyZoomLevel(zoom);
@@ -160,14 +160,14 @@ TEST_F(ActionBox, StartingACalculationShowsTheAnswerBarRebindsTheKeysAndPlacesTh
   EXPECT_FALSE(Hidden(C::AnswerField));
   EXPECT_TRUE(runtime::IsWindowHidden(W::ObjectControl));
   EXPECT_EQ(ReturnItem(), Items::CalcReturn);
-  EXPECT_EQ(runtime::FindWindowShortcutItem(W::Main, runtime::KeyLeft), kNoShortcut);
-  EXPECT_EQ(runtime::FindWindowShortcutItem(W::Main, runtime::KeyDelete), kNoShortcut);
+  EXPECT_EQ(runtime::FindWindowShortcutItem(W::Main, runtime::KeyLeft), kNoWindowShortcut);
+  EXPECT_EQ(runtime::FindWindowShortcutItem(W::Main, runtime::KeyDelete), kNoWindowShortcut);
   EXPECT_EQ(State().WrittenCalcOperator, "-");
   EXPECT_TRUE(runtime::GetControlText(C::HelpView).endsWith(QStringLiteral("minus.html")));
   // The first picture took the calculator icon's place: the box stands where it was typed,
   // at zoom 10 and snapped onto the grid.
   const double c = Globals.CellPixels;
-  EXPECT_FLOAT_EQ(Globals.ToolAnchorX, static_cast<float>(std::round(2 * kTypedX / c) * c));
+  EXPECT_FLOAT_EQ(Globals.ToolAnchorX, static_cast<float>(std::round(2 * kBoxTypedX / c) * c));
   EXPECT_FLOAT_EQ(Box().X, Globals.ToolAnchorX - 1);
   EXPECT_EQ(Globals.ActiveSpriteName, Names::ActionBox);
   EXPECT_EQ(runtime::GetControlState(C::ActionBoxButton), 1);
@@ -218,14 +218,14 @@ TEST_F(ActionBox, ALabelIsMeasuredLineByLineInItsOwnFont) {
 
 TEST_F(ActionBox, ThePictureIsATranslucentSheetWithTheIconAndTheCellsInTheirFonts) {
   UseZoom(5);
-  AddSprite(Names::CalcBox, kTypedX, kTypedY);
-  Globals.ToolAnchorX = kTypedX;
-  Globals.ToolAnchorY = kTypedY;
+  AddSprite(Names::CalcBox, kBoxTypedX, kBoxTypedY);
+  Globals.ToolAnchorX = kBoxTypedX;
+  Globals.ToolAnchorY = kBoxTypedY;
   Host().RebuildActionBoxImage(board::RebuildAtAnchor);
   const int c = static_cast<int>(std::lround(Globals.CellPixels));
   EXPECT_EQ(BoxPicture().width(), 2 * c + 4);
   EXPECT_EQ(BoxPicture().height(), c + 4);
-  EXPECT_EQ(BoxPicture().pixel(1, 1), kIconRed);
+  EXPECT_EQ(BoxPicture().pixel(1, 1), kTestIconRed);
   EXPECT_EQ(BoxPicture().pixel(2 * c, c), 0x2BFFFFFFu);
 
   std::vector<runtime::DrawnText> drawn;
@@ -244,10 +244,10 @@ TEST_F(ActionBox, ThePictureIsATranslucentSheetWithTheIconAndTheCellsInTheirFont
 
 TEST_F(ActionBox, RebuildsKeepTheBoxInPlaceAndInItsListPlace) {
   UseZoom(10);
-  AddSprite(Names::CalcBox, kTypedX, kTypedY);
+  AddSprite(Names::CalcBox, kBoxTypedX, kBoxTypedY);
   AddSprite(Names::SetSquare, 0, 0);
-  Globals.ToolAnchorX = kTypedX;
-  Globals.ToolAnchorY = kTypedY;
+  Globals.ToolAnchorX = kBoxTypedX;
+  Globals.ToolAnchorY = kBoxTypedY;
   const auto names = [] {
     QStringList order;
     for (const shell::BoardSprite &sprite : shell::BoardSprites) {
@@ -289,8 +289,8 @@ TEST_F(ActionBox, TheReturnToZoomFiveHalvesEveryCellOfAZoomTenBox) {
 // it stay solid blue; the next rebuild takes it away.
 TEST_F(ActionBox, TheMarkedColumnTurnsFaintBlueAndKeepsTheAlpha) {
   UseZoom(10);
-  Globals.ToolAnchorX = kTypedX;
-  Globals.ToolAnchorY = kTypedY;
+  Globals.ToolAnchorX = kBoxTypedX;
+  Globals.ToolAnchorY = kBoxTypedY;
   const int c = static_cast<int>(std::lround(Globals.CellPixels));
   AddCell(2 * c, c, arithmetic::kDigitFontSize, "8");
   Host().RebuildActionBoxImage(board::RebuildAtAnchor);
@@ -307,7 +307,7 @@ TEST_F(ActionBox, TheMarkedColumnTurnsFaintBlueAndKeepsTheAlpha) {
 }
 
 // The real host, logging its rebuilds, typed figures and board redraws.
-struct LoggingHost : board::ActionBoxHost {
+struct LoggingActionBoxHost : board::ActionBoxHost {
   QStringList Log;
   void RedrawBoard() override {
     Log << QStringLiteral("redraw");
@@ -327,7 +327,7 @@ struct LoggingHost : board::ActionBoxHost {
 // and the board is redrawn after them; an unchanged reduced digit only redraws.
 TEST_F(ActionBox, TypedExchangeFiguresAppearInThePictureAtOnce) {
   StartTask("52-38");
-  LoggingHost host;
+  LoggingActionBoxHost host;
   arithmetic::SetWrittenCalcHost(&host);
   runtime::SetControlText(C::BorrowNewField, QStringLiteral("12"));
   runtime::SetControlText(C::BorrowLendField, QString());
@@ -357,13 +357,14 @@ struct ActionBoxCommitCase {
 };
 
 TEST_F(ActionBox, TheCommitWritesTheHeadAndOneRecordPerCellUnzoomed) {
-  for (const ActionBoxCommitCase &c : {ActionBoxCommitCase{"zoom 5", 5}, ActionBoxCommitCase{"zoom 10", 10}}) {
+  for (const ActionBoxCommitCase &c :
+       {ActionBoxCommitCase{"zoom 5", 5}, ActionBoxCommitCase{"zoom 10", 10}}) {
     SCOPED_TRACE(c.Name);
     shell::ResetDataModel();
     UseZoom(c.Zoom);
     Globals.CurrentPage = 1;
-    Globals.ToolAnchorX = kTypedX;
-    Globals.ToolAnchorY = kTypedY;
+    Globals.ToolAnchorX = kBoxTypedX;
+    Globals.ToolAnchorY = kBoxTypedY;
     Globals.WorkMode = M::WrittenArithmetic;
     State().ActionBoxCells.clear();
     AddCell(40, 20, arithmetic::kDigitFontSize, "7");
@@ -416,13 +417,14 @@ TEST_F(ActionBox, TheCommitWritesTheHeadAndOneRecordPerCellUnzoomed) {
 // The close of a finished calculation at zoom 10 returns to zoom 5 with the box at its
 // unzoomed place; with another item in use it only cleans up; at zoom 5 it keeps the zoom.
 TEST_F(ActionBox, ClosingAFinishedCalculationReturnsToZoomFiveOnlyForTheActionbox) {
-  struct CloseCase {
+  struct ActionBoxCloseCase {
     const char *Name;
     int Zoom;
     bool ActionBoxInUse;
   };
-  for (const CloseCase &c : {CloseCase{"box at zoom 10", 10, true}, CloseCase{"another item", 10, false},
-                             CloseCase{"box at zoom 5", 5, true}}) {
+  for (const ActionBoxCloseCase &c :
+       {ActionBoxCloseCase{"box at zoom 10", 10, true}, ActionBoxCloseCase{"another item", 10, false},
+        ActionBoxCloseCase{"box at zoom 5", 5, true}}) {
     SCOPED_TRACE(c.Name);
     board::ZoomBeforeCalc = 0;
     runtime::SetStatusFieldText(C::StatusBar, 1, QString());
@@ -454,7 +456,7 @@ TEST_F(ActionBox, ClosingAFinishedCalculationReturnsToZoomFiveOnlyForTheActionbo
     EXPECT_TRUE(runtime::GetControlText(C::BorrowNewField).isEmpty());
     EXPECT_TRUE(Hidden(C::AnswerField));
     EXPECT_TRUE(Hidden(C::BorrowRow));
-    EXPECT_EQ(ReturnItem(), kNoShortcut);
+    EXPECT_EQ(ReturnItem(), kNoWindowShortcut);
     arithmetic::ClearWrittenCalcState();
     State().ActionBoxCells.clear();
     shell::BoardSprites = shell::BoardSpriteList();
