@@ -13,10 +13,10 @@ using scenariotest::ProgramScenario;
 using scenariotest::RunResult;
 namespace K = shell::ObjectKindCodes;
 
-constexpr int kFiftyCent = 6;
-const QString kFiftyCentPicture = QStringLiteral("Gfx/Geldscheine/Muenze Cent 50.png");
+constexpr int kFoundFiftyCent = 6;
+const QString kFoundFiftyCentPicture = QStringLiteral("Gfx/Geldscheine/Muenze Cent 50.png");
 
-std::vector<DumpedObject> OfKind(const std::vector<DumpedObject> &objects, std::uint8_t kind) {
+std::vector<DumpedObject> FoundRecordsOfKind(const std::vector<DumpedObject> &objects, std::uint8_t kind) {
   std::vector<DumpedObject> found;
   std::ranges::copy_if(objects, std::back_inserter(found), [kind](const DumpedObject &object) {
     return object.Integer(QStringLiteral("Kind")) == kind;
@@ -25,7 +25,7 @@ std::vector<DumpedObject> OfKind(const std::vector<DumpedObject> &objects, std::
 }
 
 // One text box whose head covers canvas point (120, 90) at zoom level 5.
-scenariotest::ScenarioAssignment TextBoxPage() {
+scenariotest::ScenarioAssignment FoundTextBoxPage() {
   scenariotest::ScenarioAssignment assignment = scenariotest::QuerAssignment();
   shell::DrawingObject head;
   head.Id = 100;
@@ -46,7 +46,7 @@ scenariotest::ScenarioAssignment TextBoxPage() {
 }
 
 // One 50-cent piece lying at (200, 150).
-scenariotest::ScenarioAssignment MoneyPage() {
+scenariotest::ScenarioAssignment FoundMoneyPage() {
   scenariotest::ScenarioAssignment assignment = scenariotest::QuerAssignment();
   shell::DrawingObject piece;
   piece.Id = 100;
@@ -56,14 +56,14 @@ scenariotest::ScenarioAssignment MoneyPage() {
   piece.Y1 = 150;
   piece.X2 = 60;
   piece.Y2 = 60;
-  piece.Value = kFiftyCent;
-  piece.Text = kFiftyCentPicture;
+  piece.Value = kFoundFiftyCent;
+  piece.Text = kFoundFiftyCentPicture;
   assignment.Objects = {piece};
   return assignment;
 }
 
 // One task box at (100, 120) with two lines.
-scenariotest::ScenarioAssignment TaskBoxPage() {
+scenariotest::ScenarioAssignment FoundTaskBoxPage() {
   scenariotest::ScenarioAssignment assignment = scenariotest::QuerAssignment();
   shell::DrawingObject head;
   head.Id = 100;
@@ -86,9 +86,9 @@ scenariotest::ScenarioAssignment TaskBoxPage() {
 }
 
 // The task box's records as "Id:Suppressed:Text".
-QStringList TaskBoxRecords(const std::vector<DumpedObject> &objects) {
+QStringList ReopenedTaskBoxRecords(const std::vector<DumpedObject> &objects) {
   QStringList records;
-  for (const DumpedObject &record : OfKind(objects, K::TaskBox)) {
+  for (const DumpedObject &record : FoundRecordsOfKind(objects, K::TaskBox)) {
     records << QStringLiteral("%1:%2:%3")
                    .arg(record.Field(QStringLiteral("Id")), record.Field(QStringLiteral("Suppressed")),
                         record.Text());
@@ -106,7 +106,7 @@ protected:
 };
 
 TEST_F(FoundObjectScenario, AFoundTextBoxIsTypedAnewAndReplacesTheOldOne) {
-  WriteAssignment(QStringLiteral("Textbox"), TextBoxPage());
+  WriteAssignment(QStringLiteral("Textbox"), FoundTextBoxPage());
   const QString snapshot = SnapshotPath(QStringLiteral("text-box-found"));
   const RunResult run = Run(QStringLiteral("menu 33\n"
                                            "answer file work/Textbox.smzp\n"
@@ -123,7 +123,8 @@ TEST_F(FoundObjectScenario, AFoundTextBoxIsTypedAnewAndReplacesTheOldOne) {
                                            "answer no\n")
                                 .arg(snapshot));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
-  const std::vector<DumpedObject> boxes = OfKind(ReadObjectDump(QStringLiteral("text.txt")), K::TextBox);
+  const std::vector<DumpedObject> boxes =
+      FoundRecordsOfKind(ReadObjectDump(QStringLiteral("text.txt")), K::TextBox);
   QStringList lines;
   int heads = 0;
   for (const DumpedObject &record : boxes) {
@@ -140,7 +141,7 @@ TEST_F(FoundObjectScenario, AFoundTextBoxIsTypedAnewAndReplacesTheOldOne) {
 }
 
 TEST_F(FoundObjectScenario, AFoundFiftyCentPieceIsChangedAndUndoBringsItBackInPlace) {
-  WriteAssignment(QStringLiteral("Geld"), MoneyPage());
+  WriteAssignment(QStringLiteral("Geld"), FoundMoneyPage());
   const QString snapshot = SnapshotPath(QStringLiteral("money-lifted"));
   const RunResult run = Run(QStringLiteral("menu 33\n"
                                            "answer file work/Geld.smzp\n"
@@ -161,14 +162,16 @@ TEST_F(FoundObjectScenario, AFoundFiftyCentPieceIsChangedAndUndoBringsItBackInPl
                                 .arg(snapshot));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
   QList<double> change;
-  for (const DumpedObject &piece : OfKind(ReadObjectDump(QStringLiteral("change.txt")), K::MoneyPiece)) {
+  for (const DumpedObject &piece :
+       FoundRecordsOfKind(ReadObjectDump(QStringLiteral("change.txt")), K::MoneyPiece)) {
     change << piece.Number(QStringLiteral("Value"));
   }
   std::ranges::sort(change);
   EXPECT_EQ(change, (QList<double>{4, 5, 5})); // 10 cent and twice 20 cent
-  const std::vector<DumpedObject> back = OfKind(ReadObjectDump(QStringLiteral("back.txt")), K::MoneyPiece);
+  const std::vector<DumpedObject> back =
+      FoundRecordsOfKind(ReadObjectDump(QStringLiteral("back.txt")), K::MoneyPiece);
   ASSERT_EQ(back.size(), 1U);
-  EXPECT_EQ(back.front().Number(QStringLiteral("Value")), kFiftyCent);
+  EXPECT_EQ(back.front().Number(QStringLiteral("Value")), kFoundFiftyCent);
   EXPECT_EQ(back.front().Number(QStringLiteral("X1")), 200);
   EXPECT_EQ(back.front().Number(QStringLiteral("Y1")), 150);
 }
@@ -177,7 +180,7 @@ TEST_F(FoundObjectScenario, AFoundFiftyCentPieceIsChangedAndUndoBringsItBackInPl
 // "Abbrechen" shows it again as it was, and "Übernehmen" without a change stores it back at
 // its place under new ids.
 TEST_F(FoundObjectScenario, AReopenedTaskBoxShowsAgainOnCancelAndIsStoredBackInPlace) {
-  WriteAssignment(QStringLiteral("Aufgabe"), TaskBoxPage());
+  WriteAssignment(QStringLiteral("Aufgabe"), FoundTaskBoxPage());
   const QString find = QStringLiteral("button 442\n"
                                       "select 144 3\n"
                                       "canvas down 110 125\n"
@@ -197,13 +200,13 @@ TEST_F(FoundObjectScenario, AReopenedTaskBoxShowsAgainOnCancelAndIsStoredBackInP
                                            "answer no\n"));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
   EXPECT_EQ(
-      TaskBoxRecords(ReadObjectDump(QStringLiteral("reopened.txt"))),
+      ReopenedTaskBoxRecords(ReadObjectDump(QStringLiteral("reopened.txt"))),
       (QStringList{QStringLiteral("100:1:"), QStringLiteral("101:1:12+34="), QStringLiteral("102:1:5+6=")}));
   EXPECT_EQ(
-      TaskBoxRecords(ReadObjectDump(QStringLiteral("cancelled.txt"))),
+      ReopenedTaskBoxRecords(ReadObjectDump(QStringLiteral("cancelled.txt"))),
       (QStringList{QStringLiteral("100:0:"), QStringLiteral("101:0:12+34="), QStringLiteral("102:0:5+6=")}));
   const std::vector<DumpedObject> committed =
-      OfKind(ReadObjectDump(QStringLiteral("committed.txt")), K::TaskBox);
+      FoundRecordsOfKind(ReadObjectDump(QStringLiteral("committed.txt")), K::TaskBox);
   ASSERT_EQ(committed.size(), 3U);
   EXPECT_GT(committed.front().Integer(QStringLiteral("Id")), 102);
   EXPECT_EQ(committed.front().Number(QStringLiteral("X1")), 100);
