@@ -2,6 +2,7 @@
 // Actionbox and the result box, the "=" that checks a task, and the cursor keys and
 // Delete of the main window, with the working mode prepared as the box tools leave it.
 #include "app/event_loop.h"
+#include "arithmetic/written_host.h"
 #include "board/tool_frame/canvas_state.h"
 #include "runtime/core/list.h"
 #include "runtime/core/seams.h"
@@ -57,6 +58,9 @@ class BoardTyping : public mainwindowtest::BuiltMainWindowTest {
 protected:
   void SetUp() override {
     BuiltMainWindowTest::SetUp();
+    // The typing checks run with the calculation's do-nothing host: a test of the program's
+    // start may have left the Actionbox's real host installed.
+    arithmetic::SetWrittenCalcHost(nullptr);
     StartTyping(5);
     runtime::ClearDialogLog();
   }
