@@ -83,7 +83,8 @@ bool BeginBlankSheet() {
                    RoundToInteger(Globals.SheetHeight + halfBorder));
   // The page drawn here is whole: no part of it is left for the board's own drawer to
   // bring up to date when the photo reads the canvas.
-  runtime::SetCanvasStaleRegion(C::BoardCanvas, runtime::GetCanvasStaleRegion(C::BoardCanvas).subtracted(page));
+  runtime::SetCanvasStaleRegion(C::BoardCanvas,
+                                runtime::GetCanvasStaleRegion(C::BoardCanvas).subtracted(page));
   runtime::SetDrawingMode(runtime::DrawingModeDefault);
   runtime::DrawBox(page.x(), page.y(), page.width(), page.height(), kBoardGrey);
   runtime::DrawBox(RoundToInteger(halfBorder), RoundToInteger(halfBorder), RoundToInteger(Globals.SheetWidth),

@@ -38,7 +38,8 @@ ItemPlace SnapResultBoxItem(float x, float y, float cellPixels) {
   if (cellPixels <= 0) {
     return {x, y};
   }
-  return {SnapResultBoxCoordinate(x, cellPixels), SnapResultBoxCoordinate(y, cellPixels) - cellPixels / kCharacterDrop};
+  return {SnapResultBoxCoordinate(x, cellPixels),
+          SnapResultBoxCoordinate(y, cellPixels) - cellPixels / kCharacterDrop};
 }
 
 int TaskBoxFieldOfKind(std::uint8_t kind) {
