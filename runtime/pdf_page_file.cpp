@@ -91,7 +91,7 @@ PdfPageFile::~PdfPageFile() {
 
 bool PdfPageFile::Open(const QString &file, const QString &title) {
   file_.setFileName(file);
-  if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+  if (!file_.open(QIODevice::WriteOnly)) {
     return false;
   }
   title_ = title;
@@ -200,18 +200,17 @@ bool PdfPageFile::Finish() {
   Write("trailer\n<<\n/Size " + QByteArray::number(offsets_.size() + 1) + "\n/Root " +
         Reference(kCatalogObject) + "\n/Info " + Reference(kInfoObject) + "\n>>\nstartxref\n" +
         QByteArray::number(table) + "\n%%EOF\n");
-  if (failed_ || !file_.flush()) {
+  if (failed_) {
     Abandon();
     return false;
   }
-  file_.close();
-  return file_.error() == QFileDevice::NoError;
+  return file_.commit();
 }
 
 void PdfPageFile::Abandon() {
   if (file_.isOpen()) {
-    file_.close();
-    file_.remove();
+    file_.cancelWriting();
+    file_.commit();
   }
 }
 

@@ -7,6 +7,7 @@
 #include "tests/support/dialog_script.h"
 #include "tests/support/temp_folder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -298,6 +299,37 @@ TEST(PdfPageFileTest, AFileThatCannotBeWrittenFailsAndAnAbandonedOneIsGone) {
     ASSERT_TRUE(pdf.Open(file, QString()));
   }
   EXPECT_FALSE(QFile::exists(file)) << "a file never finished is removed";
+
+  // A job into an earlier file that stops keeps the earlier file; a finished one replaces it.
+  const QString earlier = folder.file(QStringLiteral("frueher.pdf"));
+  {
+    QFile old(earlier);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("frueher");
+  }
+  const auto contents = [&earlier] {
+    QFile read(earlier);
+    return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+  };
+  {
+    runtime::PdfPageFile pdf;
+    ASSERT_TRUE(pdf.Open(earlier, QString()));
+    ASSERT_TRUE(pdf.AddPage(PageOfColours(2), {{kPaperWidth, kPaperHeight}, {}, kDotsPerInch}));
+    pdf.Abandon();
+  }
+  EXPECT_EQ(contents(), QByteArray("frueher")) << "a stopped job leaves the earlier file";
+  {
+    runtime::PdfPageFile pdf;
+    ASSERT_TRUE(pdf.Open(earlier, QString()));
+  }
+  EXPECT_EQ(contents(), QByteArray("frueher")) << "an unfinished job leaves the earlier file";
+  {
+    runtime::PdfPageFile pdf;
+    ASSERT_TRUE(pdf.Open(earlier, QString()));
+    ASSERT_TRUE(pdf.Finish());
+  }
+  EXPECT_TRUE(contents().startsWith("%PDF")) << "a finished job replaces it";
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1) << "no temporary file is left";
 }
 
 // A print job into a PDF file: what the file shows is the page the recorder saw.
