@@ -22,7 +22,8 @@ constexpr int kPackageLevel = 6;
 const QString kTemporarySuffix = QStringLiteral(".XXXXXX");
 constexpr QChar kHiddenPrefix = u'.';
 constexpr QCryptographicHash::Algorithm kCheckHash = QCryptographicHash::Sha256;
-const QString kNoRoomTitle = QStringLiteral("Information");
+const QString kUnpackReportTitle = QStringLiteral("Information");
+const QString kDamagedText = QStringLiteral("Archiv beschädigt!");
 const QString kNoRoomText = QStringLiteral("Nicht genug freier Speicherplatz!");
 
 // The folder of a path, the working folder for a bare name.
@@ -110,13 +111,34 @@ bool IsPlaceholderEntry(const QString &name) {
   return runtime::ReadArchiveEntry(PackageArchiveNumber) == placeholder;
 }
 
-// Tells the user which files were not unpacked for want of disk space.
-void ReportNoRoom(const QStringList &targets) {
-  QString text = kNoRoomText;
+// What could not be unpacked, and why: files the archive holds damaged (or the archive
+// itself, when it is refused as a whole), and files for which the disk had no room.
+struct NotUnpacked {
+  QStringList Damaged;
+  QStringList NoRoom;
+};
+
+void AppendReason(QString &text, const QString &reason, const QStringList &targets) {
+  if (targets.isEmpty()) {
+    return;
+  }
+  if (!text.isEmpty()) {
+    text += u'\n';
+  }
+  text += reason;
   for (const QString &target : targets) {
     text += QStringLiteral("\n( ") + target + QStringLiteral(" ) konnte nicht entpackt werden!");
   }
-  runtime::ShowMessageBox(kNoRoomTitle, text);
+}
+
+// Tells the user which files were not unpacked and why; nothing when every file was.
+void ReportNotUnpacked(const NotUnpacked &missing) {
+  QString text;
+  AppendReason(text, kDamagedText, missing.Damaged);
+  AppendReason(text, kNoRoomText, missing.NoRoom);
+  if (!text.isEmpty()) {
+    runtime::ShowMessageBox(kUnpackReportTitle, text);
+  }
 }
 
 } // namespace
@@ -174,6 +196,11 @@ void ExtractWorksheetPackage(const QString &path) {
   if (runtime::OpenArchive(PackageArchiveNumber, path) == 0) {
     return;
   }
+  if (!runtime::IsArchiveWithinLimits(PackageArchiveNumber)) {
+    runtime::CloseArchive(PackageArchiveNumber);
+    ReportNotUnpacked({{path}, {}});
+    return;
+  }
   // Every name appears twice, first as a zero-filled placeholder, which is never unpacked:
   // only the last entry of a target counts, so a damaged last entry, or one cut off by the
   // end of the archive, leaves an existing file as it is.
@@ -191,7 +218,7 @@ void ExtractWorksheetPackage(const QString &path) {
       }
     }
   }
-  QStringList noRoom;
+  NotUnpacked missing;
   index = 0;
   runtime::BeginArchiveListing(PackageArchiveNumber);
   for (; runtime::ReadNextArchiveEntry(PackageArchiveNumber); ++index) {
@@ -208,16 +235,18 @@ void ExtractWorksheetPackage(const QString &path) {
         !runtime::IsArchiveEntryComplete(PackageArchiveNumber)) {
       continue;
     }
+    if (!runtime::IsArchiveEntryAllowed(PackageArchiveNumber)) {
+      missing.Damaged.append(place->Target);
+      continue;
+    }
     if (!runtime::ArchiveEntryFitsInto(PackageArchiveNumber, runtime::GetPathFolderPart(place->Target))) {
-      noRoom.append(place->Target);
+      missing.NoRoom.append(place->Target);
       continue;
     }
     runtime::ExtractArchiveEntry(PackageArchiveNumber, place->Target);
   }
   runtime::CloseArchive(PackageArchiveNumber);
-  if (!noRoom.isEmpty()) {
-    ReportNoRoom(noRoom);
-  }
+  ReportNotUnpacked(missing);
 }
 
 } // namespace worksheet

@@ -28,10 +28,12 @@ bool AddFileToPackage(const QString &path);
 // that are not a plain file name are skipped, and an existing file newer than the archive
 // (the state that quitting without packing leaves) is kept. The zero-filled placeholder
 // that comes first under each name is never unpacked, nor is an entry cut off by the end
-// of the archive: an existing file stays then. A file larger than the free space of its folder's file system
-// is not unpacked either, nor one declaring a size no archive may hold (more than 256 MiB,
-// or far more than its packed size, runtime/core/pack_container.h): the user is told which
-// ones, as having no room.
+// of the archive: an existing file stays then. An entry declaring a size no archive may
+// hold (more than 256 MiB, or far more than its packed size, runtime/core/pack_container.h)
+// is not unpacked, and the user is told which files the archive holds damaged; an archive
+// with more entries, or unpacking to more in all, than any archive may is not unpacked at
+// all and named as damaged. A file larger than the free space of its folder's file system
+// is not unpacked either: the user is told which ones, as having no room.
 void ExtractWorksheetPackage(const QString &path);
 
 } // namespace worksheet

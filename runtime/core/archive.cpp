@@ -23,6 +23,8 @@ struct ArchiveWriter {
   std::unique_ptr<QFile> File;
   int Level = kDefaultArchiveLevel;
   std::unique_ptr<BriefLzPacker> Packer;
+  qsizetype Entries = 0;
+  std::int64_t UnpackedBytes = 0; // of every entry written
   bool Failed = false;
 };
 
@@ -107,10 +109,12 @@ int CreateArchive(int number, const QString &path, int packer, int level) {
 
 bool AddBlockToArchive(int number, std::span<const std::uint8_t> data, const QString &entryName) {
   ArchiveWriter *writer = FindWriter(number);
-  if (writer == nullptr || writer->Failed || static_cast<std::int64_t>(data.size()) > kMaxArchiveEntryBytes) {
+  const auto unpackedSize = static_cast<std::int64_t>(data.size());
+  if (writer == nullptr || writer->Failed || unpackedSize > kMaxArchiveEntryBytes ||
+      writer->Entries >= kMaxArchiveEntries ||
+      unpackedSize > kMaxArchiveUnpackedBytes - writer->UnpackedBytes) {
     return false;
   }
-  const auto unpackedSize = static_cast<std::int64_t>(data.size());
   // The packed form is kept only when it is smaller (equal sizes would read as unpacked)
   // and a reader takes it: packed tighter than any reader accepts, the data is stored as it is.
   QByteArray packed = PackBlockStream(data, writer->Level, *writer->Packer);
@@ -128,8 +132,11 @@ bool AddBlockToArchive(int number, std::span<const std::uint8_t> data, const QSt
                                                         unpackedSize) == unpackedSize);
   if (!written) {
     writer->Failed = true; // the entry may be half written: the archive is spoilt
+    return false;
   }
-  return written;
+  ++writer->Entries;
+  writer->UnpackedBytes += unpackedSize;
+  return true;
 }
 
 bool AddFileToArchive(int number, const QString &file, const QString &entryName) {
@@ -175,6 +182,21 @@ int OpenArchive(int number, const QString &path) {
   return CreationResult(number, *chosen);
 }
 
+bool IsArchiveWithinLimits(int number) {
+  const ArchiveReader *reader = FindReader(number);
+  if (reader == nullptr || reader->Entries.size() > kMaxArchiveEntries) {
+    return false;
+  }
+  // Every allowed size is at most kMaxArchiveEntryBytes, so the sum cannot overflow.
+  std::int64_t total = 0;
+  for (const PackEntry &entry : reader->Entries) {
+    if (entry.Complete && IsArchiveEntrySizeAllowed(entry.UnpackedSize, entry.StoredSize)) {
+      total += entry.UnpackedSize;
+    }
+  }
+  return total <= kMaxArchiveUnpackedBytes;
+}
+
 bool BeginArchiveListing(int number) {
   ArchiveReader *reader = FindReader(number);
   if (reader == nullptr) {
@@ -214,13 +236,18 @@ std::optional<std::int64_t> GetArchiveEntrySize(int number) {
   return entry->UnpackedSize;
 }
 
-bool ArchiveEntryFitsInto(int number, const QString &folder) {
+bool IsArchiveEntryAllowed(int number) {
   const ArchiveReader *reader = FindReader(number);
   const PackEntry *entry = reader == nullptr ? nullptr : CurrentEntry(*reader);
-  if (entry == nullptr || !entry->Complete ||
-      !IsArchiveEntrySizeAllowed(entry->UnpackedSize, entry->StoredSize)) {
+  return entry != nullptr && entry->Complete &&
+         IsArchiveEntrySizeAllowed(entry->UnpackedSize, entry->StoredSize);
+}
+
+bool ArchiveEntryFitsInto(int number, const QString &folder) {
+  if (!IsArchiveEntryAllowed(number)) {
     return false;
   }
+  const PackEntry *entry = CurrentEntry(*FindReader(number));
   // A file system that does not tell its free space is not held against the entry.
   const std::optional<std::int64_t> free = GetFreeDiskSpace(folder);
   return !free || entry->UnpackedSize <= *free;

@@ -28,8 +28,9 @@ int CreateArchive(int number, const QString &path, int packer = kBriefLzArchiveP
                   int level = kDefaultArchiveLevel);
 // Appends an entry with the bytes under `entryName`, packed when that makes it smaller
 // (and not smaller than a reader accepts). False when the number is no archive being
-// written, the data is larger than kMaxArchiveEntryBytes, the name is too long for the
-// format, or the write failed.
+// written, the data is larger than kMaxArchiveEntryBytes, the archive would pass
+// kMaxArchiveEntries or kMaxArchiveUnpackedBytes with it (nothing is written then), the
+// name is too long for the format, or the write failed.
 bool AddBlockToArchive(int number, std::span<const std::uint8_t> data, const QString &entryName);
 // Appends the whole content of `file` as one entry; false when the file cannot be read
 // whole or the entry cannot be written.
@@ -46,6 +47,11 @@ bool CloseArchive(int number);
 // CreateArchive does: 0 when the file cannot be read or does not begin with an archive's
 // magic.
 int OpenArchive(int number, const QString &path);
+// True when the archive being read holds at most kMaxArchiveEntries entries and its
+// entries of an allowed size (IsArchiveEntrySizeAllowed) unpack to at most
+// kMaxArchiveUnpackedBytes together (runtime/core/pack_container.h). An archive beyond
+// either bound is damaged or hostile and is not to be unpacked at all.
+bool IsArchiveWithinLimits(int number);
 // Goes back to before the first entry.
 bool BeginArchiveListing(int number);
 // Steps to the next entry in file order; false when there is none.
@@ -58,6 +64,10 @@ bool IsArchiveEntryComplete(int number);
 // The declared unpacked size of the current entry; nothing when there is none or it is
 // incomplete.
 std::optional<std::int64_t> GetArchiveEntrySize(int number);
+// True when the current entry is complete and declares a size an archive may hold
+// (IsArchiveEntrySizeAllowed, runtime/core/pack_container.h); an entry that does not is
+// damaged or hostile.
+bool IsArchiveEntryAllowed(int number);
 // True when the current entry's declared size is one an archive may hold
 // (IsArchiveEntrySizeAllowed, runtime/core/pack_container.h) and fits into the free space
 // of the file system of `folder`, or that free space cannot be found out; false without a

@@ -51,7 +51,7 @@ std::optional<QList<PackEntry>> ReadPackEntries(QIODevice &file) {
     entries.append(cut);
   };
   qint64 at = kPackContainerMagicBytes;
-  while (at < fileSize) {
+  while (at < fileSize && entries.size() <= kMaxArchiveEntries) {
     const QByteArray header = file.read(headerBytes);
     if (header.size() != headerBytes) {
       appendCut({});

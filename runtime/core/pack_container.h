@@ -25,6 +25,12 @@ inline constexpr std::int64_t kMaxArchiveEntryBytes = std::int64_t{256} * 1024 *
 // more, like 2 GB of zeros packed into 16 KB, is a hostile one. Entries the writer packs
 // tighter are stored unpacked.
 inline constexpr std::int64_t kMaxArchivePackingRatio = 16384;
+// The most entries one archive holds, and the most its entries together unpack to: a
+// worksheet and its pictures, each file written twice, four pictures of the largest size.
+// An archive beyond either bound is a damaged or hostile one; it is neither written nor
+// unpacked.
+inline constexpr qsizetype kMaxArchiveEntries = 16384;
+inline constexpr std::int64_t kMaxArchiveUnpackedBytes = 4 * kMaxArchiveEntryBytes;
 
 // True when an entry of these sizes is one that is written and read: not larger than
 // kMaxArchiveEntryBytes and not unpacking to more than kMaxArchivePackingRatio times its
@@ -55,8 +61,9 @@ std::optional<QByteArray> EncodePackEntryHeader(const QByteArray &utf8Name, std:
 // Reads the magic and every entry header of an archive file, checking each against the
 // size of the file. The list ends at the first header that cannot be read completely, is
 // not sane, or whose name or data would reach past the end of the file: that entry is
-// listed as incomplete, so that a cut archive never looks like a shorter whole one.
-// Nothing when the magic is wrong or the file cannot be read.
+// listed as incomplete, so that a cut archive never looks like a shorter whole one. The
+// list stops after kMaxArchiveEntries + 1 entries: an archive with more is refused as a
+// whole anyway. Nothing when the magic is wrong or the file cannot be read.
 std::optional<QList<PackEntry>> ReadPackEntries(QIODevice &file);
 
 } // namespace runtime

@@ -315,7 +315,8 @@ TEST_F(AssignmentArchive, EntriesLargerThanTheFreeSpaceAreNotUnpacked) {
 
 TEST_F(AssignmentArchive, EntriesThatUnpackFarBeyondTheirSizeAreNotUnpacked) {
   // Bombe.smzp (tests/runtime/core/archive_test.cpp tells how it was made): "Bild_1.bmp"
-  // declares 2 GB of zeros in 18 KB, "Bild_2.bmp" 64 MiB in 600 bytes.
+  // declares 2 GB of zeros in 18 KB, "Bild_2.bmp" 64 MiB in 600 bytes. The disk has room
+  // for both: the archive is what is wrong, and the message says so.
   testsupport::ScriptedDialogs dialogs;
   const QByteArray archiveBytes = testsupport::ReadTestData(QStringLiteral("archive/Bombe.smzp"));
   const QString archive = temp_.write(QStringLiteral("Bombe.smzp"), archiveBytes);
@@ -327,11 +328,62 @@ TEST_F(AssignmentArchive, EntriesThatUnpackFarBeyondTheirSizeAreNotUnpacked) {
   EXPECT_EQ(FilesBelow(temp_.path()), expected);
   ASSERT_FALSE(runtime::DialogLog().isEmpty());
   EXPECT_EQ(runtime::DialogLog().back().Text,
-            QStringLiteral("Nicht genug freier Speicherplatz!\n( ") +
+            QStringLiteral("Archiv beschädigt!\n( ") +
                 temp_.file(QStringLiteral("Brettolo-Shots/Bombe/Bild_1.bmp")) +
                 QStringLiteral(" ) konnte nicht entpackt werden!\n( ") +
                 temp_.file(QStringLiteral("Brettolo-Shots/Bombe/Bild_2.bmp")) +
                 QStringLiteral(" ) konnte nicht entpackt werden!"));
+}
+
+// A hand-made archive: the worksheet "Viele.smz" stored as it is, then `count` entries
+// "Bild_<n>.bmp" each declaring `unpacked` bytes packed into `stored` bytes, every one of a
+// size an archive may hold.
+QByteArray ArchiveOfManyEntries(int count, std::int64_t unpacked, std::int64_t stored) {
+  const QByteArray worksheet = "Arbeitsblatt\r\n";
+  QByteArray archive = runtime::kPackContainerMagic;
+  archive += *runtime::EncodePackEntryHeader("Viele.smz", worksheet.size(), worksheet.size()) + worksheet;
+  const QByteArray data(static_cast<qsizetype>(stored), 'z');
+  for (int n = 0; n < count; ++n) {
+    archive += *runtime::EncodePackEntryHeader(QByteArray("Bild_") + QByteArray::number(n) + ".bmp", unpacked,
+                                               stored) +
+               data;
+  }
+  return archive;
+}
+
+TEST_F(AssignmentArchive, ArchivesBeyondTheTotalOrTheEntryCountAreNotUnpackedAtAll) {
+  constexpr std::int64_t kLargestEntry = runtime::kMaxArchiveEntryBytes;
+  constexpr std::int64_t kTightestStored = kLargestEntry / runtime::kMaxArchivePackingRatio;
+  static_assert(runtime::IsArchiveEntrySizeAllowed(kLargestEntry, kTightestStored));
+  constexpr int kEntriesPastTheTotal = runtime::kMaxArchiveUnpackedBytes / kLargestEntry + 1;
+  struct Case {
+    const char *Name;
+    QByteArray Archive;
+  };
+  const Case cases[] = {
+      {"entries each allowed, together past the total",
+       ArchiveOfManyEntries(kEntriesPastTheTotal, kLargestEntry, kTightestStored)},
+      {"more entries than an archive holds", ArchiveOfManyEntries(runtime::kMaxArchiveEntries, 0, 0)},
+  };
+  for (const Case &c : cases) {
+    testsupport::TempFolder temp;
+    testsupport::ScriptedDialogs dialogs;
+    const QString archive = temp.write(QStringLiteral("Viele.smzp"), c.Archive);
+    runtime::QueueButtonAnswer(runtime::ResultOk);
+    worksheet::ExtractWorksheetPackage(archive);
+
+    const QMap<QString, QByteArray> expected = {{QStringLiteral("Viele.smzp"), c.Archive}};
+    EXPECT_EQ(FilesBelow(temp.path()), expected) << c.Name;
+    ASSERT_FALSE(runtime::DialogLog().isEmpty()) << c.Name;
+    EXPECT_EQ(runtime::DialogLog().back().Text, QStringLiteral("Archiv beschädigt!\n( ") + archive +
+                                                    QStringLiteral(" ) konnte nicht entpackt werden!"))
+        << c.Name;
+  }
+  // Within both bounds the same kind of archive is unpacked.
+  testsupport::TempFolder temp;
+  worksheet::ExtractWorksheetPackage(temp.write(QStringLiteral("Viele.smzp"), ArchiveOfManyEntries(3, 0, 0)));
+  EXPECT_EQ(temp.read(QStringLiteral("Viele.smz")), "Arbeitsblatt\r\n");
+  EXPECT_TRUE(QFile::exists(temp.file(QStringLiteral("Brettolo-Shots/Viele/Bild_2.bmp"))));
 }
 
 TEST_F(AssignmentArchive, PackedArchiveKeepsTheUsualFileMode) {

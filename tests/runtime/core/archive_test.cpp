@@ -387,6 +387,54 @@ TEST(Archive, EntriesThatUnpackFarBeyondTheirSizeAreNeitherReadNorExtracted) {
   EXPECT_TRUE(runtime::CloseArchive(kArchive));
 }
 
+TEST(Archive, AnArchiveIsBoundInEntriesAndInWhatItUnpacksToInAll) {
+  // Entries of the largest size, each packed as tightly as a reader accepts, so that each
+  // is allowed on its own; the stored bytes are never decoded.
+  constexpr std::int64_t kLargest = runtime::kMaxArchiveEntryBytes;
+  constexpr std::int64_t kStored = kLargest / runtime::kMaxArchivePackingRatio;
+  constexpr int kLargestAtTheTotal = runtime::kMaxArchiveUnpackedBytes / kLargest;
+  const auto archiveOf = [](int count, std::int64_t unpacked, std::int64_t stored) {
+    QByteArray archive = "2zlp";
+    for (int n = 0; n < count; ++n) {
+      archive += EntryBytes(unpacked, stored, "e", QByteArray(static_cast<qsizetype>(stored), 'z'));
+    }
+    return archive;
+  };
+  struct Case {
+    const char *Name;
+    QByteArray Archive;
+    bool WithinLimits;
+  };
+  const Case cases[] = {
+      {"largest entries up to the total", archiveOf(kLargestAtTheTotal, kLargest, kStored), true},
+      {"one more", archiveOf(kLargestAtTheTotal + 1, kLargest, kStored), false},
+      // Entries refused on their own are not counted: they are never unpacked.
+      {"one more, packed too tightly",
+       archiveOf(kLargestAtTheTotal, kLargest, kStored) +
+           EntryBytes(kLargest, kStored - 1, "e", QByteArray(kStored - 1, 'z')),
+       true},
+      {"empty entries up to the most", archiveOf(runtime::kMaxArchiveEntries, 0, 0), true},
+      {"one more", archiveOf(runtime::kMaxArchiveEntries + 1, 0, 0), false},
+  };
+  testsupport::TempFolder temp;
+  for (const Case &c : cases) {
+    ASSERT_EQ(runtime::OpenArchive(kArchive, temp.write(QStringLiteral("a.smzp"), c.Archive)), 1) << c.Name;
+    EXPECT_EQ(runtime::IsArchiveWithinLimits(kArchive), c.WithinLimits) << c.Name;
+    EXPECT_TRUE(runtime::CloseArchive(kArchive));
+  }
+  EXPECT_FALSE(runtime::IsArchiveWithinLimits(kArchive)); // no archive open
+
+  // The writer never writes an archive a reader refuses.
+  const QString written = temp.file(QStringLiteral("b.smzp"));
+  ASSERT_EQ(runtime::CreateArchive(kArchive, written), 1);
+  for (qsizetype n = 0; n < runtime::kMaxArchiveEntries; ++n) {
+    ASSERT_TRUE(runtime::AddBlockToArchive(kArchive, {}, QStringLiteral("e")));
+  }
+  EXPECT_FALSE(runtime::AddBlockToArchive(kArchive, {}, QStringLiteral("e")));
+  ASSERT_TRUE(runtime::CloseArchive(kArchive));
+  EXPECT_EQ(Headers(written).size(), runtime::kMaxArchiveEntries);
+}
+
 TEST(Archive, ExtractingReplacesOnlyWithCompleteData) {
   testsupport::TempFolder temp;
   const QString target = temp.write(QStringLiteral("ziel.smz"), "alt");
