@@ -3,6 +3,7 @@
 // SaveImageFile. Decoders check the picture's size (images.h IsImageSizeAllowed) before
 // they allocate it and fail cleanly on damaged data.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QImage>
 #include <optional>
 
@@ -17,6 +18,15 @@ std::optional<DecodedPicture> DecodePng(const QByteArray &bytes);
 std::optional<DecodedPicture> DecodeJpeg(const QByteArray &bytes);
 std::optional<DecodedPicture> DecodeTiff(const QByteArray &bytes);
 std::optional<DecodedPicture> DecodeTga(const QByteArray &bytes);
+
+// The declared size against the data that follows the header (runtime/picture_header_checks.cpp):
+// false when the rest of the file cannot hold a picture of that size however it is coded,
+// or the header cannot be read. A PNG's deflated rows unpack to at most 1032 times their
+// size; a bitmap's uncompressed rows are all there, run-length ones give at most 128
+// pixels a byte; each picture of an icon file lies inside the file and fits its data.
+bool PngFitsItsData(QByteArrayView png);
+bool BmpFitsItsData(QByteArrayView bmp);
+bool IcoFitsItsData(QByteArrayView ico);
 
 // Through Qt's image reader for `format` ("bmp", "ico", "tga"). The picture has alpha when
 // Qt's image has an alpha channel.

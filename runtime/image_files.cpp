@@ -55,9 +55,9 @@ std::optional<detail::DecodedPicture> Decode(const QByteArray &bytes, FileKind k
   case FileKind::Tiff:
     return detail::DecodeTiff(bytes);
   case FileKind::Bmp:
-    return detail::DecodeWithQt(bytes, "bmp");
+    return detail::BmpFitsItsData(bytes) ? detail::DecodeWithQt(bytes, "bmp") : std::nullopt;
   case FileKind::Ico:
-    return detail::DecodeWithQt(bytes, "ico");
+    return detail::IcoFitsItsData(bytes) ? detail::DecodeWithQt(bytes, "ico") : std::nullopt;
   case FileKind::Tga:
     return detail::DecodeTga(bytes);
   case FileKind::Unknown:

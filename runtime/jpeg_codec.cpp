@@ -18,11 +18,16 @@ constexpr int kCmykComponents = 4;
 constexpr int kChannelMax = 255;
 constexpr int kMinQuality = 0;
 constexpr int kMaxQuality = 100;
+// Huffman coding spends at least one bit on each 8 x 8 block of the component of the
+// finest resolution, in the first scan of a progressive file too: a file cannot hold more
+// pixels than 512 for each of its bytes. Arithmetic coding can go below a bit a block; it
+// gets the bound of the other formats' tightest coding.
+constexpr qint64 kMaxHuffmanPixelsPerByte = 512;
+constexpr qint64 kMaxArithmeticPixelsPerByte = 65536;
 
 struct ErrorManager {
   jpeg_error_mgr Base;
   std::jmp_buf Jump;
-  bool Truncated;
 };
 
 void OnError(j_common_ptr info) {
@@ -30,10 +35,12 @@ void OnError(j_common_ptr info) {
   std::longjmp(errors->Jump, 1);
 }
 
+// A file cut off, at its end or inside a segment, is refused: libjpeg would fill the
+// missing rows with grey.
 void OnMessage(j_common_ptr info, int level) {
-  auto *errors = reinterpret_cast<ErrorManager *>(info->err);
-  if (level < 0 && errors->Base.msg_code == JWRN_JPEG_EOF) {
-    errors->Truncated = true;
+  const int code = info->err->msg_code;
+  if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER)) {
+    OnError(info);
   }
 }
 
@@ -47,7 +54,9 @@ bool Decompress(jpeg_decompress_struct &info, ErrorManager &errors, const QByteA
   if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
     return false;
   }
-  if (!IsImageSizeAllowed(info.image_width, info.image_height)) {
+  const qint64 pixelsPerByte = info.arith_code ? kMaxArithmeticPixelsPerByte : kMaxHuffmanPixelsPerByte;
+  if (!IsImageSizeAllowed(info.image_width, info.image_height) ||
+      qint64{info.image_width} * info.image_height > bytes.size() * pixelsPerByte) {
     return false;
   }
   const bool cmyk = info.num_components == kCmykComponents;
@@ -78,7 +87,7 @@ bool Decompress(jpeg_decompress_struct &info, ErrorManager &errors, const QByteA
     }
   }
   jpeg_finish_decompress(&info);
-  return !errors.Truncated;
+  return true;
 }
 
 bool Compress(jpeg_compress_struct &info, ErrorManager &errors, const QImage &image, int quality,

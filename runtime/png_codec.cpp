@@ -115,6 +115,9 @@ bool WritePicture(png_structp png, png_infop info, const QImage &image, QByteArr
 } // namespace
 
 std::optional<DecodedPicture> DecodePng(const QByteArray &bytes) {
+  if (!PngFitsItsData(bytes)) {
+    return std::nullopt;
+  }
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
   if (!png) {
     return std::nullopt;

@@ -2,6 +2,7 @@
 // reads, and damaged or hostile files, which must fail cleanly.
 #include "runtime/image_files.h"
 #include "tests/runtime/drawing_fixture.h"
+#include "tests/support/allocation_watch.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/unknown_numbers.h"
 
@@ -410,6 +411,20 @@ QByteArray SampleJpeg() {
   return buffer.data();
 }
 
+// A JPEG of noise: its data segment is long, so that cutting it cuts the data.
+QByteArray NoisyJpeg() {
+  QImage image(64, 64, QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      image.setPixel(x, y, qRgb((x * 37 + y * 91) % 256, (x * x + y * 13) % 256, (x * y * 7) % 256));
+    }
+  }
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter(&buffer, "jpeg").write(image);
+  return buffer.data();
+}
+
 // The PNG's header chunk claiming another size, with a correct checksum.
 QByteArray PngClaiming(quint32 width, quint32 height) {
   QByteArray png = SamplePng();
@@ -503,6 +518,9 @@ TEST_F(ImageFilesTest, DamagedAndHostileFilesFailCleanly) {
       {"pruefsumme.png", flippedPng},
       {"soi.jpg", QByteArray("\xFF\xD8\xFF", 3)},
       {"halb.jpg", SampleJpeg().left(SampleJpeg().size() / 2)},
+      // Cut inside the data segment, ended as a whole file ends: libjpeg would fill the
+      // rest with grey.
+      {"daten_fehlen.jpg", NoisyJpeg().left(NoisyJpeg().size() / 2) + "\xFF\xD9"},
       {"riesig.jpg", JpegClaiming(65000, 65000)},
       {"null_hoch.jpg", JpegClaiming(16, 0)},
       {"kopf.tif", QByteArray("II*\0\x08\0\0\0", 8)},
@@ -537,6 +555,91 @@ TEST_F(ImageFilesTest, DamagedAndHostileFilesFailCleanly) {
   }
   EXPECT_EQ(runtime::LoadImageFile(kLoaded, folder_.file("fehlt.png")), 0);
   EXPECT_EQ(runtime::LoadImageFile(kLoaded, folder_.path()), 0); // a folder
+}
+
+// An icon file of one picture: its directory, then the picture's data as it is.
+QByteArray IcoHolding(const QByteArray &data) {
+  constexpr int kDirectoryBytes = 6 + 16;
+  QByteArray ico("\0\0\1\0\1\0", 6);
+  QByteArray entry(16, '\0');
+  entry[4] = 1;  // planes
+  entry[6] = 32; // bits
+  qToLittleEndian<quint32>(static_cast<quint32>(data.size()), entry.data() + 8);
+  qToLittleEndian<quint32>(kDirectoryBytes, entry.data() + 12);
+  return ico + entry + data;
+}
+
+// The icon file Qt writes for a 2 x 2 picture, its bitmap's header claiming another size
+// (an icon's bitmap is twice as high as its picture: colours, then the mask).
+QByteArray IcoClaiming(qint32 width, qint32 height) {
+  QImage image(2, 2, QImage::Format_ARGB32);
+  image.fill(Qt::blue);
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter(&buffer, "ico").write(image);
+  QByteArray ico = buffer.data();
+  const quint32 bitmap = qFromLittleEndian<quint32>(ico.constData() + 18);
+  qToLittleEndian(width, ico.data() + bitmap + 4);
+  qToLittleEndian(2 * height, ico.data() + bitmap + 8);
+  return ico;
+}
+
+TEST_F(ImageFilesTest, SmallFilesDeclaringHugePicturesAreRefusedBeforeAllocating) {
+  // 8192 x 8192 pixels take 256 MiB, just within the picture size limit; none of these
+  // files can hold them.
+  constexpr quint16 kSide = 8192;
+  constexpr std::int64_t kFarUnderTheLimit = 16 * 1024 * 1024;
+  struct Case {
+    const char *Name;
+    QByteArray Bytes;
+  };
+  // 8192 x 8192 fax-coded pixels, of which only the first strip is there, padded to 1 KB
+  // (tests/data/README.md).
+  const QByteArray missingStrips = testsupport::ReadTestData(QStringLiteral("pictures/streifen_fehlen.tif"));
+  const Case cases[] = {
+      {"streifen_fehlen_1k.tif", missingStrips + QByteArray(1024 - missingStrips.size(), '\0')},
+      {"streifen_kurz.tif", TiffClaiming(kSide, kSide, 64)},
+      {"streifen_ausserhalb.tif", TiffClaiming(kSide, kSide, 3u * kSide * kSide)},
+      {"riesig.jpg", JpegClaiming(kSide, kSide)},
+      {"riesig.png", PngClaiming(kSide, kSide)},
+      {"riesig.tga", TgaPatched({"", TgaKind::Colour24}, {{12, 0x00}, {13, 0x20}, {14, 0x00}, {15, 0x20}})},
+      {"riesig_rle.tga",
+       TgaPatched({"", TgaKind::Colour32, true}, {{12, 0x00}, {13, 0x20}, {14, 0x00}, {15, 0x20}})},
+      {"riesig.bmp", BmpClaiming(kSide, kSide)},
+      {"riesig.ico", IcoClaiming(kSide, kSide)},
+      {"riesig_png.ico", IcoHolding(PngClaiming(kSide, kSide))},
+  };
+  for (const Case &c : cases) {
+    const QString path = folder_.write(QString::fromLatin1(c.Name), c.Bytes);
+    ASSERT_LT(c.Bytes.size(), 2048) << c.Name;
+    const testsupport::AllocationWatch watch;
+    EXPECT_EQ(runtime::LoadImageFile(runtime::kAnyNumber, path), 0) << c.Name;
+    if (testsupport::AllocationWatch::IsAvailable()) {
+      EXPECT_LT(watch.PeakBytes(), kFarUnderTheLimit) << c.Name;
+    }
+  }
+  // The same kinds of file, whole, load.
+  const Case whole[] = {{"ganz.ico", IcoHolding(SamplePng())},
+                        {"ganz.bmp", BmpClaiming(2, 2)},
+                        {"ganz2.ico", IcoClaiming(2, 2)},
+                        {"ganz.tif", TiffClaiming(2, 2, 12)}};
+  for (const Case &c : whole) {
+    EXPECT_EQ(runtime::LoadImageFile(kLoaded, folder_.write(QString::fromLatin1(c.Name), c.Bytes)), 1)
+        << c.Name;
+  }
+  // The watch sees what a picture that loads takes.
+  if (testsupport::AllocationWatch::IsAvailable()) {
+    constexpr int kWatchedSide = 1024;
+    QImage large(kWatchedSide, kWatchedSide, QImage::Format_RGB32);
+    large.fill(Qt::green);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "png").write(large);
+    const QString path = folder_.write("gross.png", buffer.data());
+    const testsupport::AllocationWatch watch;
+    EXPECT_EQ(runtime::LoadImageFile(kLoaded, path), 1);
+    EXPECT_GE(watch.PeakBytes(), std::int64_t{kWatchedSide} * kWatchedSide * 4);
+  }
 }
 
 } // namespace
