@@ -393,22 +393,24 @@ TEST_F(ImageFilesTest, SavingFailsCleanly) {
 
 // --- Damaged and hostile files ---------------------------------------------------
 
+// The picture as Qt writes it in `format`.
+QByteArray Encoded(const QImage &image, const char *format) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter(&buffer, format).write(image);
+  return buffer.data();
+}
+
 QByteArray SamplePng() {
   QImage image(8, 8, QImage::Format_RGB32);
   image.fill(qRgb(1, 2, 3));
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter(&buffer, "png").write(image);
-  return buffer.data();
+  return Encoded(image, "png");
 }
 
 QByteArray SampleJpeg() {
   QImage image(16, 16, QImage::Format_RGB32);
   image.fill(qRgb(100, 50, 25));
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter(&buffer, "jpeg").write(image);
-  return buffer.data();
+  return Encoded(image, "jpeg");
 }
 
 // A JPEG of noise: its data segment is long, so that cutting it cuts the data.
@@ -419,10 +421,7 @@ QByteArray NoisyJpeg() {
       image.setPixel(x, y, qRgb((x * 37 + y * 91) % 256, (x * x + y * 13) % 256, (x * y * 7) % 256));
     }
   }
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter(&buffer, "jpeg").write(image);
-  return buffer.data();
+  return Encoded(image, "jpeg");
 }
 
 // The PNG's header chunk claiming another size, with a correct checksum.
@@ -481,10 +480,7 @@ QByteArray TiffClaiming(quint32 width, quint32 height, quint32 stripBytes) {
 QByteArray BmpClaiming(qint32 width, qint32 height) {
   QImage image(2, 2, QImage::Format_RGB32);
   image.fill(Qt::red);
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter(&buffer, "bmp").write(image);
-  QByteArray bmp = buffer.data();
+  QByteArray bmp = Encoded(image, "bmp");
   qToLittleEndian(width, bmp.data() + 18);
   qToLittleEndian(height, bmp.data() + 22);
   return bmp;
@@ -574,10 +570,7 @@ QByteArray IcoHolding(const QByteArray &data) {
 QByteArray IcoClaiming(qint32 width, qint32 height) {
   QImage image(2, 2, QImage::Format_ARGB32);
   image.fill(Qt::blue);
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter(&buffer, "ico").write(image);
-  QByteArray ico = buffer.data();
+  QByteArray ico = Encoded(image, "ico");
   const quint32 bitmap = qFromLittleEndian<quint32>(ico.constData() + 18);
   qToLittleEndian(width, ico.data() + bitmap + 4);
   qToLittleEndian(2 * height, ico.data() + bitmap + 8);
@@ -632,10 +625,7 @@ TEST_F(ImageFilesTest, SmallFilesDeclaringHugePicturesAreRefusedBeforeAllocating
     constexpr int kWatchedSide = 1024;
     QImage large(kWatchedSide, kWatchedSide, QImage::Format_RGB32);
     large.fill(Qt::green);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, "png").write(large);
-    const QString path = folder_.write("gross.png", buffer.data());
+    const QString path = folder_.write("gross.png", Encoded(large, "png"));
     const testsupport::AllocationWatch watch;
     EXPECT_EQ(runtime::LoadImageFile(kLoaded, path), 1);
     EXPECT_GE(watch.PeakBytes(), std::int64_t{kWatchedSide} * kWatchedSide * 4);
