@@ -18,7 +18,7 @@
 // The sanitizer's allocator interface, declared here: gcc ships the runtime without it.
 extern "C" {
 int __sanitizer_install_malloc_and_free_hooks(void (*allocate)(const volatile void *, std::size_t),
-                                              void (*free)(const volatile void *));
+                                              void (*release)(const volatile void *));
 std::size_t __sanitizer_get_allocated_size(const volatile void *block);
 }
 #endif
