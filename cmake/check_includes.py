@@ -3,7 +3,7 @@
 
 Every folder whose CMakeLists.txt makes a library (brettolo_library, add_library) or a
 program (add_executable) is that target's folder; a sub-folder with a CMakeLists.txt of its
-own is a folder of its own (runtime/core, worksheet/format). The targets' links come from
+own is a folder of its own (runtime/core, arithmetic/host). The targets' links come from
 the same files (the arguments of brettolo_library after the name, and every
 target_link_libraries). A file of folder X that includes "Y/..." of another folder Y must
 belong to a target that links Y's target itself; a target that links a project library it
@@ -14,6 +14,10 @@ without a CMakeLists.txt of their own (board/tools, board/instruments, board/dra
 board's). A pure engine (a library that links the runtime's core and Qt Core, nothing else)
 includes no widget or picture header in either form: neither the GUI runtime by "runtime/..."
 (it does not link it) nor a Qt header outside Qt Core by <...>.
+
+The libraries stand in layers (cmake/library_layers.txt, bottom up): a library links and
+includes from lower layers only, so an upward include is refused even where its library
+declares the upward link.
 
 Usage: check_includes.py [source root]   (exit status 1 when anything is wrong)
 """
@@ -196,7 +200,8 @@ def main():
         return 1
     print(f"Include check: {len(targets)} libraries and programs include only from what they link.")
     mode_branches_broken = check_work_mode_branches(root) != 0
-    return 1 if edit_path_broken or mode_branches_broken else 0
+    layers_broken = check_layer_order(root) != 0
+    return 1 if edit_path_broken or mode_branches_broken or layers_broken else 0
 
 
 # The edit path: only these files append to or erase from ObjectList, UndoList and RedoList
@@ -313,6 +318,88 @@ def check_work_mode_branches(root):
         return 1
     print(f"Working-mode check: only {', '.join(sorted(WORK_MODE_DISPATCH_FILES))} and "
           f"{len(WORK_MODE_BRANCH_ALLOWED)} listed files decide by the working mode.")
+    return 0
+
+
+# The layer order: the libraries by layer in cmake/library_layers.txt. A library's links and
+# includes point down only; one that points to its own layer or above is refused, and so is
+# a library missing from the table or a name in the table that is no library.
+LAYER_TABLE = os.path.join("cmake", "library_layers.txt")
+
+
+def read_layer_table(text):
+    """library name -> layer (0 the lowest) from the table's text: one layer a line, bottom up."""
+    layers = {}
+    rows = [line.split("#", 1)[0].split() for line in text.splitlines()]
+    for layer, names in enumerate(row for row in rows if row):
+        for name in names:
+            layers[name] = layer
+    return layers
+
+
+def layer_order_problems(links, includes, table):
+    """The links and includes that do not point down. `links`: target -> linked names;
+    `includes`: (place, target, included target) for each include from another project
+    library; `table`: library name -> layer. Names resolve as the links do (brettolo_help is
+    help)."""
+    targets = set(links)
+    layers, problems = {}, []
+    for name, layer in table.items():
+        target = resolve(name, targets)
+        if target is None:
+            problems.append(f"{LAYER_TABLE}: {name} is no library of the project: strike it")
+        else:
+            layers[target] = layer
+    for target in sorted(targets - set(layers)):
+        problems.append(f"{LAYER_TABLE}: {target} has no layer: give it its place in the table")
+    for target in sorted(targets & set(layers)):
+        for name in sorted(links[target]):
+            other = resolve(name, targets)
+            if other in layers and other != target and layers[other] >= layers[target]:
+                problems.append(f"{target} links {other}, which is not below it (layer {layers[other] + 1} "
+                                f"of {LAYER_TABLE}, {target} layer {layers[target] + 1})")
+    for place, target, other in includes:
+        if target in layers and other in layers and other != target and layers[other] >= layers[target]:
+            problems.append(f"{place}: includes from {other}, which is not below {target} (layer "
+                            f"{layers[other] + 1} of {LAYER_TABLE}, {target} layer {layers[target] + 1})")
+    return problems
+
+
+def project_includes(root, folder_target):
+    """(file:line and the include, target, included target) of every include of a file from
+    another project library's folder."""
+    for relative, folder in source_files(root, folder_target):
+        with open(os.path.join(root, relative), encoding="utf-8") as f:
+            text = f.read()
+        for match in INCLUDE.finditer(text):
+            included = match.group(1)
+            other_folder = folder_of(included, folder_target)
+            if other_folder is not None and other_folder != folder:
+                line_number = text.count("\n", 0, match.start()) + 1
+                yield (f'{relative}:{line_number}: "{included}"', folder_target[folder],
+                       folder_target[other_folder])
+
+
+def check_layer_order(root):
+    """Refuses a link or an include that points to the library's own layer or above, by the
+    table of the tree at `root`. Returns the exit status."""
+    folder_target, links = read_targets(root)
+    path = os.path.join(root, LAYER_TABLE)
+    if not os.path.isfile(path):
+        print(f"Layer check failed: {LAYER_TABLE} is missing.", file=sys.stderr)
+        return 1
+    with open(path, encoding="utf-8") as f:
+        table = read_layer_table(f.read())
+    targets = {t: links.get(t, set()) for t in set(folder_target.values())}
+    problems = layer_order_problems(targets, project_includes(root, folder_target), table)
+    if problems:
+        print(f"Layer check failed: every library links and includes from the layers below it only "
+              f"({LAYER_TABLE}).", file=sys.stderr)
+        for problem in problems:
+            print("  " + problem, file=sys.stderr)
+        return 1
+    print(f"Layer check: {len(targets)} libraries link and include downwards only, in "
+          f"{len(set(table.values()))} layers.")
     return 0
 
 

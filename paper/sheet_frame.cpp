@@ -1,6 +1,5 @@
 #include "paper/sheet_frame.h"
 
-#include "arithmetic/host/calc_box_text.h"
 #include "paper/paper_colours.h"
 #include "paper/sheet_geometry.h"
 #include "paper/view_switches.h"
@@ -19,19 +18,6 @@ namespace D = shell::DocumentTypeCodes;
 namespace P = shell::PaperStyleCodes;
 
 constexpr int kFrameWidth = 2;
-constexpr std::uint8_t kSolutionBoxText = 1;
-constexpr std::uint8_t kTaskBoxText = 2;
-
-void DrawPendingBoxText() {
-  for (const std::uint8_t mode : {kSolutionBoxText, kTaskBoxText}) {
-    if (Globals.PendingBoxTextMode == mode) {
-      arithmetic::host::DrawCalcBoxText(mode, 0, Globals.BoxKind);
-      Globals.PendingBoxTextMode = 0;
-      Globals.BoxKind = 0;
-      return;
-    }
-  }
-}
 
 bool HasFrame() {
   return Globals.PaperStyle != P::Squared && !shell::IsLinedPaperStyle(Globals.PaperStyle) &&
@@ -62,7 +48,6 @@ void DrawRubberBand(const RubberBand &band) {
 } // namespace
 
 void DrawSheetFrame(const board::SheetExtent &sheet, const std::optional<RubberBand> &band) {
-  DrawPendingBoxText();
   runtime::UnclipDrawing();
   if (HasFrame()) {
     DrawFrame(sheet);

@@ -11,8 +11,8 @@ struct RubberBand {
   float FromX = 0, FromY = 0, ToX = 0, ToY = 0;
 };
 
-// Draws the pending calculation-box text, the frame of the sheet handed in (in pixels of the
-// open output) and the rubber band handed in, then ends the drawing the caller began.
+// Draws the frame of the sheet handed in (in pixels of the open output) and the rubber band
+// handed in, then ends the drawing the caller began.
 void DrawSheetFrame(const board::SheetExtent &sheet, const std::optional<RubberBand> &band = std::nullopt);
 
 } // namespace sheets

@@ -2,13 +2,13 @@
 
 #include "board/render/board_redraw.h"
 #include "board/render/sheet_setup_controls.h"
+#include "format/field_text.h"
 #include "runtime/controls.h"
 #include "runtime/core/files.h"
 #include "runtime/core/list.h"
 #include "runtime/core/paths.h"
 #include "runtime/core/text.h"
 #include "shell/data_model.h"
-#include "worksheet/format/field_text.h"
 
 #include <algorithm>
 #include <array>

@@ -5,8 +5,8 @@
 // window and of the three-view set-up window are the live store of the current page's
 // set-up; these procedures move it between them, the plain page set-up record and the
 // set-up records of the object list.
+#include "format/page_setup_record.h"
 #include "shell/drawing_object.h"
-#include "worksheet/format/page_setup_record.h"
 
 namespace sheets {
 

@@ -1,6 +1,7 @@
 #include "sheets/sheet_properties_window.h"
 
 #include "board/render/board_redraw.h"
+#include "format/field_text.h"
 #include "runtime/controls.h"
 #include "runtime/core/datetime.h"
 #include "runtime/core/text.h"
@@ -9,7 +10,6 @@
 #include "sheets/scale_calculator.h"
 #include "shell/data_model.h"
 #include "shell/form_layout.h"
-#include "worksheet/format/field_text.h"
 
 #include <array>
 

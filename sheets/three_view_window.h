@@ -3,7 +3,7 @@
 // height of the body and the drawing scale of a three-view sheet. Built hidden at start-up
 // and anew for each new three-view sheet; its fields are the live store of those values,
 // which the page set-up records and the worksheet reader write and read.
-#include "worksheet/format/worksheet_format.h"
+#include "format/worksheet_format.h"
 
 namespace sheets {
 

@@ -4,7 +4,7 @@
 // they show the header and info records a worksheet file was read into, and give them
 // back to the writer. For a new assignment its button "Änderungen ÜBERNEHMEN" makes the
 // assignment's file and folders.
-#include "worksheet/format/worksheet_format.h"
+#include "format/worksheet_format.h"
 
 #include <QString>
 #include <optional>

@@ -6,9 +6,9 @@
 //
 // Both work on the text file open as file 2 (runtime/core/textfile.h); the caller opens it
 // and closes it afterwards (a failed write shows at the close too).
+#include "format/page_setup_record.h"
+#include "format/worksheet_format.h"
 #include "shell/drawing_object.h"
-#include "worksheet/format/page_setup_record.h"
-#include "worksheet/format/worksheet_format.h"
 
 #include <QString>
 #include <optional>

@@ -1,12 +1,12 @@
 #include "assets/help_pictures/run_folder.h"
 
+#include "format/worksheet_format.h"
 #include "runtime/core/codepage.h"
 #include "shell/codes.h"
 #include "shell/data_model.h"
 #include "shell/drawing_object.h"
 #include "shell/object_kinds.h"
 #include "worksheet/assignment_archive.h"
-#include "worksheet/format/worksheet_format.h"
 #include "worksheet/worksheet_data.h"
 
 #include <QDir>

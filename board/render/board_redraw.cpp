@@ -4,6 +4,7 @@
 
 #include "board/board_settings.h"
 #include "board/drags/frame_drag.h"
+#include "board/render/box_object_drawing.h"
 #include "board/render/object_drawing.h"
 #include "board/render/object_drawing_kinds.h"
 #include "board/render/page_background.h"
@@ -156,6 +157,7 @@ void DrawSheetPasses(const Render &render, const SheetExtent &sheet) {
     DrawObjectsWhere(
         render, [&pass](const DrawingObject &object) { return IsVisible(object) && pass.test(object.Kind); });
   }
+  DrawPendingBoxText();
   sheets::DrawSheetFrame(sheet, TakePendingRubberBand());
   runtime::EndDrawing();
 }
@@ -176,6 +178,7 @@ SheetExtent DrawLayerView(const Render &render) {
     DrawObjectsWhere(render, [current](const DrawingObject &object) {
       return IsVisible(object) && object.Layer < current;
     });
+    DrawPendingBoxText();
     sheets::DrawSheetFrame(sheet, TakePendingRubberBand());
     DrawWhiteVeil(render.Target);
   } else {
@@ -183,6 +186,7 @@ SheetExtent DrawLayerView(const Render &render) {
     DrawObjectsWhere(render, [current](const DrawingObject &object) {
       return IsVisible(object) && object.Layer == current;
     });
+    DrawPendingBoxText();
     sheets::DrawSheetFrame(sheet, TakePendingRubberBand());
     runtime::EndDrawing();
     return sheet;
@@ -296,6 +300,7 @@ void RedrawObjectsUpToId(int canvas, std::int32_t lastId) {
   if (!runtime::IsDrawing() || runtime::CurrentDrawTarget() != target) {
     runtime::BeginDrawing(target);
   }
+  DrawPendingBoxText();
   sheets::DrawSheetFrame(style.Sheet);
   runtime::EndDrawing();
   // The replay drew the whole canvas; no part left behind may be caught up from the page cache.

@@ -4,6 +4,7 @@
 #include "board/compass_rays.h"
 #include "board/drags/frame_drag.h"
 #include "board/render/board_redraw.h"
+#include "board/render/box_object_drawing.h"
 #include "board/render/object_drawing.h"
 #include "board/render/object_drawing_kinds.h"
 #include "board/render/page_background.h"
@@ -237,6 +238,7 @@ void RedrawBoardWithLayers(int canvas, shell::BoardSpriteList &sprites) {
         return IsVisible(o) && o.Layer != current;
       });
     }
+    DrawPendingBoxText();
     sheets::DrawSheetFrame(sheet, TakePendingRubberBand());
     if (!opaque) {
       DrawWhiteVeil(target);

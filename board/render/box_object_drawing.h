@@ -16,6 +16,9 @@ void DrawPictureObject(const shell::DrawingObject &object, const DrawStyle &styl
 void DrawMoneyPieceObject(const shell::DrawingObject &object, const DrawStyle &style);
 // A page set-up record: its value goes into the sheet set-up controls.
 void TakeSheetSetupRecord(const shell::DrawingObject &object, const DrawStyle &style);
+// The text of the solution or task box that a render left for its end (PendingBoxTextMode),
+// drawn once on the open output before the sheet frame; clears the mark and the box kind.
+void DrawPendingBoxText();
 
 // The line pitch of the text box being drawn, in pixels of the target.
 inline int TextBoxLinePitch = 0;

@@ -2,7 +2,7 @@
 // and the Actionbox as DrawObject meets their records. A box is a group: its head sets the
 // tool anchor and empties the box's buffers, and each line record of the group that follows
 // adds its line to a buffer, which the box's text drawer then draws whole. What a render
-// leaves to draw at its end is marked in PendingBoxTextMode for the sheet frame.
+// leaves to draw at its end is marked in PendingBoxTextMode and drawn before the sheet frame.
 #include "arithmetic/host/calc_box_text.h"
 #include "arithmetic/host/task_layer_text.h"
 #include "board/render/box_object_drawing.h"
@@ -41,7 +41,7 @@ constexpr std::uint8_t kBoxLayout = 1;
 constexpr std::uint8_t kFractionBarLayout = 2;
 constexpr std::uint8_t kNoHighlight = 0;
 
-// What the render leaves for the sheet frame to draw (PendingBoxTextMode).
+// What the render leaves to draw at its end (PendingBoxTextMode).
 constexpr std::uint8_t kLeavesPendingAlone = 0;
 constexpr std::uint8_t kSolutionBoxPending = 1;
 constexpr std::uint8_t kTaskBoxPending = 2;
@@ -113,6 +113,17 @@ void AddBoxLine(const DrawingObject &object) {
 }
 
 } // namespace
+
+void DrawPendingBoxText() {
+  for (const std::uint8_t mode : {kSolutionBoxPending, kTaskBoxPending}) {
+    if (Globals.PendingBoxTextMode == mode) {
+      arithmetic::host::DrawCalcBoxText(mode, kNoHighlight, Globals.BoxKind);
+      Globals.PendingBoxTextMode = kLeavesPendingAlone;
+      Globals.BoxKind = 0;
+      return;
+    }
+  }
+}
 
 bool IsLineOfDrawnGroup(const DrawingObject &object) {
   return !IsHead(object) && DrawnGroupId != 0 && object.GroupId == DrawnGroupId;

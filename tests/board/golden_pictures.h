@@ -32,4 +32,19 @@ bool WriteGoldenPicture(const QImage &render, const QString &path);
 // The golden picture at path in 32-bit form, or a null picture when it is missing.
 QImage ReadGoldenPicture(const QString &path);
 
+// The switches every golden test reads: with BRETTOLO_UPDATE_GOLDEN=1 the pictures are written
+// from the renders first; a render that does not match is saved into BRETTOLO_SNAPSHOT_DIR.
+inline constexpr const char *kUpdateVariable = "BRETTOLO_UPDATE_GOLDEN";
+inline constexpr const char *kSnapshotVariable = "BRETTOLO_SNAPSHOT_DIR";
+
+// Compares the render with the golden picture `name` (a PNG file name) in `folder`, heeding
+// both switches, and checks that the render moved by one pixel right or down does not match;
+// each failure is reported to the running test.
+void ExpectGoldenPicture(const QImage &render, const QString &folder, const QString &name);
+
+// The picture shrunk by a whole factor, each pixel the mean of its factor-by-factor block
+// (exact and the same on every machine, unlike a smooth scaling); a partial block at the
+// right or bottom edge is left out.
+QImage ShrunkPicture(const QImage &picture, int factor);
+
 } // namespace goldentest

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The include checker's edit-path check: which texts it refuses, and where it looks."""
+"""The include checker's edit-path check and layer rule: which texts and trees they refuse, and where
+they look."""
 import io
 import os
 import sys
@@ -57,6 +58,77 @@ class EditPathCheck(unittest.TestCase):
                 with redirect_stdout(io.StringIO()), redirect_stderr(errors):
                     self.assertEqual(check_includes.check_object_list_edits(root), refused)
                 self.assertEqual(place + ":1:" in errors.getvalue(), refused)
+
+
+# The layer table of the planted trees, bottom up.
+PLANTED_LAYERS = "core\nengine\nhelp extra\nboard\nworksheet\n"
+# (case, {folder: CMakeLists.txt}, {file: text}, refused lines that name these words)
+LAYER_CASES = [
+    ("links and includes pointing down",
+     {"board": "brettolo_library(board engine core)"},
+     {"board/a.cpp": '#include "engine/e.h"\n#include "core/c.h"\n'}, []),
+    ("a planted upward link, with the include it declares",
+     {"engine": "brettolo_library(engine board core)"},
+     {"engine/e.cpp": '#include "board/b.h"\n'},
+     [["engine links board"], ["engine/e.cpp:1:", '"board/b.h"', "not below engine"]]),
+    ("an upward link added by target_link_libraries",
+     {"engine": "brettolo_library(engine core)\ntarget_link_libraries(engine PUBLIC worksheet)"},
+     {}, [["engine links worksheet"]]),
+    ("a link within one layer",
+     {"extra": "brettolo_library(extra help core)"},
+     {}, [["extra links help"]]),
+    ("a name reserved by the build tools",
+     {"worksheet": "brettolo_library(worksheet brettolo_help core)"},
+     {"worksheet/w.cpp": '#include "help/h.h"\n'}, []),
+    ("a library without a layer",
+     {"stray": "brettolo_library(stray core)"}, {}, [["stray has no layer"]]),
+]
+# The tree every case starts from: a library per layer, each linking the core only.
+LAYER_TREE = {"core": "brettolo_library(core Qt6::Core)", "engine": "brettolo_library(engine core)",
+              "help": "brettolo_library(help core)", "extra": "brettolo_library(extra core)",
+              "board": "brettolo_library(board core)",
+              "worksheet": "brettolo_library(worksheet core)"}
+
+
+class LayerOrderCheck(unittest.TestCase):
+    @staticmethod
+    def run_check(folders, files, table):
+        with tempfile.TemporaryDirectory() as root:
+            for folder, text in {**LAYER_TREE, **folders}.items():
+                os.makedirs(os.path.join(root, folder), exist_ok=True)
+                with open(os.path.join(root, folder, "CMakeLists.txt"), "w", encoding="utf-8") as f:
+                    f.write(text + "\n")
+            for place, text in files.items():
+                with open(os.path.join(root, place), "w", encoding="utf-8") as f:
+                    f.write(text)
+            os.makedirs(os.path.join(root, "cmake"))
+            with open(os.path.join(root, check_includes.LAYER_TABLE), "w", encoding="utf-8") as f:
+                f.write(table)
+            errors = io.StringIO()
+            with redirect_stdout(io.StringIO()), redirect_stderr(errors):
+                status = check_includes.check_layer_order(root)
+            return status, [line.strip() for line in errors.getvalue().splitlines()[1:]]
+
+    def test_refuses_every_link_and_include_that_does_not_point_down(self):
+        for case, folders, files, refused in LAYER_CASES:
+            with self.subTest(case):
+                status, problems = self.run_check(folders, files, PLANTED_LAYERS)
+                self.assertEqual(status, 1 if refused else 0, problems)
+                self.assertEqual(len(problems), len(refused), problems)
+                for words, problem in zip(refused, problems):
+                    for word in words:
+                        self.assertIn(word, problem)
+
+    def test_refuses_a_table_that_names_no_library(self):
+        status, problems = self.run_check({}, {}, PLANTED_LAYERS.replace("extra", "extra gone"))
+        self.assertEqual(status, 1)
+        self.assertEqual(len(problems), 1, problems)
+        self.assertIn("gone is no library", problems[0])
+
+    def test_the_project_tree_points_down_only(self):
+        root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+        with redirect_stdout(io.StringIO()), redirect_stderr(io.StringIO()) as errors:
+            self.assertEqual(check_includes.check_layer_order(root), 0, errors.getvalue())
 
 
 if __name__ == "__main__":

@@ -1,11 +1,10 @@
 // The sheet frame: a black 2-pixel frame along the margins of drawing sheets, none on
-// squared, lined and script pages or with the frame switch set; pending box text and the
-// rubber band of a starting drag; the drawing ends.
+// squared, lined and script pages or with the frame switch set; the rubber band of a starting
+// drag; the drawing ends.
 #include "paper/sheet_background.h"
 #include "paper/sheet_frame.h"
 #include "runtime/core/seams.h"
-#include "runtime/fonts.h"
-#include "runtime/text_drawing.h"
+#include "runtime/draw_target.h"
 #include "shell/object_kinds.h"
 #include "tests/paper/paper_fixture.h"
 
@@ -68,29 +67,6 @@ TEST_F(SheetFrameTest, FrameRunsAlongTheMarginsOfDrawingSheets) {
       EXPECT_EQ(Pixel(corner.x(), corner.y()), kBlack) << name.toStdString();
     }
   }
-}
-
-TEST_F(SheetFrameTest, PendingBoxTextIsDrawnOnceAndCleared) {
-  struct Case {
-    std::uint8_t Mode;
-    bool Drawn;
-  };
-  runtime::MakeFont(shell::FontNumbers::TaskLayerMedium, QStringLiteral("Courier New"), 11);
-  QStringList drawn;
-  runtime::SetDrawnTextRecorder([&drawn](const runtime::DrawnText &text) { drawn << text.Text; });
-  for (const Case &c : {Case{1, true}, Case{2, true}, Case{0, false}}) {
-    drawn.clear();
-    shell::Globals.PendingBoxTextMode = c.Mode;
-    shell::Globals.BoxKind = shell::ObjectKindCodes::TaskBox;
-    shell::Globals.TermText = QStringLiteral("7");
-    Render(D::A4Landscape, P::Millimetre);
-    EXPECT_EQ(drawn.contains(QStringLiteral("7")), c.Drawn) << int(c.Mode);
-    EXPECT_EQ(shell::Globals.PendingBoxTextMode, 0) << int(c.Mode);
-    EXPECT_EQ(shell::Globals.BoxKind, c.Drawn ? 0 : shell::ObjectKindCodes::TaskBox) << int(c.Mode);
-    EXPECT_EQ(Pixel(60, 90), kBlack) << "the frame is drawn all the same";
-  }
-  runtime::SetDrawnTextRecorder({});
-  runtime::DisposeFont(shell::FontNumbers::TaskLayerMedium);
 }
 
 TEST_F(SheetFrameTest, RubberBandSpansPressAndMousePointsInEitherDirection) {

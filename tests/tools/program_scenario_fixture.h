@@ -3,6 +3,7 @@
 // storage folder and personal data prepared so that no first-start dialog waits, assignments
 // written into its "work/" folder with the program's own worksheet writer and archive packer,
 // and the `dump objects` lines read back. Every `*_scenarios_test.cpp` of this folder uses it.
+#include "format/worksheet_format.h"
 #include "runtime/core/codepage.h"
 #include "runtime/core/text.h"
 #include "runtime/core/textfile.h"
@@ -13,7 +14,6 @@
 #include "tests/support/seams_today.h"
 #include "tests/support/temp_folder.h"
 #include "worksheet/assignment_archive.h"
-#include "worksheet/format/worksheet_format.h"
 #include "worksheet/worksheet_data.h"
 
 #include <QDir>

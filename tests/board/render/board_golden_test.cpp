@@ -21,7 +21,6 @@
 #include "tests/board/golden_pictures.h"
 #include "tests/board/sheet_resources.h"
 
-#include <QDir>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -41,8 +40,6 @@ namespace K = shell::ObjectKindCodes;
 namespace Paper = shell::PaperStyleCodes;
 
 const QString kGoldenFolder = QStringLiteral(BRETTOLO_SOURCE_DIR "/tests/data/board_golden");
-constexpr const char *kUpdateVariable = "BRETTOLO_UPDATE_GOLDEN";
-constexpr const char *kSnapshotVariable = "BRETTOLO_SNAPSHOT_DIR";
 constexpr int kZoomLevels[] = {5, 10};
 
 // The dimension end styles (Globals.DimensionEndStyle).
@@ -187,34 +184,7 @@ public:
 };
 
 TEST_P(BoardGolden, RendersAsItsGoldenPictureWhichTheRenderMovedByOnePixelDoesNot) {
-  const QString name = GoldenFileName(GetParam());
-  const QString path = QDir(kGoldenFolder).filePath(name);
-  const QImage render = RenderCase();
-  if (qEnvironmentVariable(kUpdateVariable) == QStringLiteral("1")) {
-    QDir().mkpath(kGoldenFolder);
-    ASSERT_TRUE(goldentest::WriteGoldenPicture(render, path)) << "could not write " << path.toStdString();
-  }
-  const QImage golden = goldentest::ReadGoldenPicture(path);
-  ASSERT_FALSE(golden.isNull()) << "missing golden picture " << name.toStdString() << " in "
-                                << kGoldenFolder.toStdString() << " (" << kUpdateVariable << "=1 writes it)";
-
-  const goldentest::PictureDifference difference = goldentest::ComparePictures(golden, render);
-  EXPECT_TRUE(difference.matches()) << name.toStdString() << ": "
-                                    << (difference.SizeDiffers ? "another size" : "pixels differ") << ", "
-                                    << difference.DifferingPixels << " pixels, the first at "
-                                    << difference.FirstDiffering.x() << ", " << difference.FirstDiffering.y();
-  if (!difference.matches()) {
-    if (const QString folder = qEnvironmentVariable(kSnapshotVariable); !folder.isEmpty()) {
-      QDir().mkpath(folder);
-      render.save(QDir(folder).filePath(name));
-    }
-  }
-
-  for (const QPoint step : {QPoint(1, 0), QPoint(0, 1)}) {
-    EXPECT_FALSE(
-        goldentest::ComparePictures(golden, goldentest::ShiftedPicture(render, step.x(), step.y())).matches())
-        << name.toStdString() << " moved by " << step.x() << ", " << step.y() << " still matches";
-  }
+  goldentest::ExpectGoldenPicture(RenderCase(), kGoldenFolder, GoldenFileName(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, BoardGolden,

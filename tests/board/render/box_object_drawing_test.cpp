@@ -12,6 +12,7 @@
 #include "tests/board/board_fixture.h"
 
 #include <QFontInfo>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -120,6 +121,32 @@ TEST_F(BoxDrawing, ATaskBoxDrawsItsTextOncePerLineAndLeavesItForTheEndOfTheRende
   Render();
   EXPECT_EQ(DrawerCalls, expected);
   EXPECT_EQ(Globals.PendingBoxTextMode, 0) << "the sheet frame drew the task box's text at the end";
+}
+
+// What a render leaves pending is drawn once, by the arithmetic host's drawer, before the
+// sheet frame, and the mark and the box kind are cleared; nothing pending draws nothing.
+TEST_F(BoxDrawing, ThePendingBoxTextIsDrawnOnceAndCleared) {
+  struct PendingCase {
+    std::uint8_t Mode;
+    bool Drawn;
+  };
+  runtime::MakeFont(F::TaskLayerMedium, QStringLiteral("Courier New"), 11);
+  for (const PendingCase &c : {PendingCase{1, true}, PendingCase{2, true}, PendingCase{0, false}}) {
+    texts_.clear();
+    Globals.PendingBoxTextMode = c.Mode;
+    Globals.BoxKind = K::TaskBox;
+    Globals.TermText = QStringLiteral("7");
+    runtime::BeginDrawing(runtime::GetCanvasDrawTarget(boardtest::kCanvas));
+    board::DrawPendingBoxText();
+    runtime::EndDrawing();
+    const bool drawn = std::any_of(texts_.begin(), texts_.end(), [](const runtime::DrawnText &text) {
+      return text.Text == QStringLiteral("7");
+    });
+    EXPECT_EQ(drawn, c.Drawn) << int(c.Mode);
+    EXPECT_EQ(Globals.PendingBoxTextMode, 0) << int(c.Mode);
+    EXPECT_EQ(Globals.BoxKind, c.Drawn ? 0 : K::TaskBox) << int(c.Mode);
+  }
+  runtime::DisposeFont(F::TaskLayerMedium);
 }
 
 TEST_F(BoxDrawing, EachBoxKindCallsItsDrawerAndLeavesItsPendingText) {

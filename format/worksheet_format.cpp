@@ -1,4 +1,4 @@
-#include "worksheet/format/worksheet_format.h"
+#include "format/worksheet_format.h"
 
 #include "runtime/core/text.h"
 

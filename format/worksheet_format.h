@@ -11,7 +11,7 @@
 // This file holds the pure half: lines to and from plain records. worksheet_data.h moves
 // those records between the format and the program's object list and globals; the windows
 // whose fields the file carries show them and give them back.
-#include "worksheet/format/field_text.h"
+#include "format/field_text.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "worksheet/format/field_text.h"
+#include "format/field_text.h"
 
 namespace worksheet {
 

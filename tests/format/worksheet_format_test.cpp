@@ -1,8 +1,8 @@
 // The worksheet text format's lines: numbers, fields and records to text and back.
+#include "format/worksheet_format.h"
 #include "runtime/core/text.h"
 #include "shell/object_kinds.h"
 #include "tests/support/qt_printers.h"
-#include "worksheet/format/worksheet_format.h"
 #include "worksheet/worksheet_data.h"
 
 #include <bit>

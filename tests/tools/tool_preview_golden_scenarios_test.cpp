@@ -1,0 +1,101 @@
+// Each board tool's live preview as the program shows it, at zoom 5 and 20, compared with
+// golden pictures in tests/data/preview_golden/ (see the README there): the landscape sheet
+// "Quer" opened, the zoom chosen, the tool taken up and moved as a pupil does it (a drag held
+// down, or the tool's panel fields set), and the board canvas snapped while the preview shows.
+//
+// After an intended change of a preview, write the pictures anew and look at each one before
+// committing it:
+//
+//   BRETTOLO_UPDATE_GOLDEN=1 build/tests/tools/test_program_scenarios --gtest_filter='*PreviewGolden*'
+#include "shell/numbers.h"
+#include "tests/board/golden_pictures.h"
+#include "tests/tools/program_scenario_fixture.h"
+
+#include <ostream>
+#include <string>
+#include <tuple>
+
+namespace {
+
+using scenariotest::ProgramScenario;
+using scenariotest::RunResult;
+
+const QString kPreviewGoldenFolder = QStringLiteral(BRETTOLO_SOURCE_DIR "/tests/data/preview_golden");
+// The zoom levels and the menu items that choose them.
+struct PreviewZoom {
+  int Level;
+  int MenuItem;
+};
+constexpr PreviewZoom kPreviewZooms[] = {{5, shell::ItemNumbers::Zoom5}, {20, shell::ItemNumbers::Zoom20}};
+
+// A drag held down after the case's steps: the preview shows while the button is down.
+const QString kHeldDrag = QStringLiteral("canvas down 120 100\ncanvas move 200 140\ncanvas move 330 210\n");
+
+struct PreviewCase {
+  const char *Name; // the golden picture is Name + "_zoom" + level + ".png"
+  const char *Steps;
+  bool HeldDrag = false; // kHeldDrag follows the steps
+};
+
+// The line tools stand in the paint bar (menu 108).
+const PreviewCase kPreviewCases[] = {
+    {"single_line", "menu 108\nbutton 439\n", true},
+    // The second segment of a series held after the first was drawn.
+    {"line_series", "menu 108\nbutton 438\ncanvas down 100 100\ncanvas move 200 100\ncanvas up 200 100\n"
+                    "canvas down 10 10\ncanvas move 260 190\n"},
+    {"curve_series", "menu 108\nbutton 427\n", true},
+    {"three_point_curve", "button 428\nset 469 100\nset 470 200\nbutton 417\nset 473 300\nset 474 100\n"
+                          "button 420\nset 477 500\nset 478 200\n"},
+    {"four_point_curve", "button 426\n"},
+    {"marker_line", "button 437\n"},
+    {"set_square", "button 423\nset 484 30\n"},
+    {"compass", "button 450\nset 487 90\n"},
+    {"dimension", "button 436\nbutton 54\nbutton 400\nbutton 400\nbutton 400\nbutton 400\nbutton 400\n"},
+    {"guide_lines", "button 429\nspin 479 down 50\n"},
+    {"selection_frame", "button 419\n", true},
+    {"eraser", "button 442\n", true},
+    {"text_box", "button 447\n", true},
+    {"picture_box", "button 451\n", true},
+    {"task_box", "menu 102\nbutton 443\n", true},
+    {"action_box", "menu 102\nbutton 414\n", true},
+};
+
+using PreviewParam = std::tuple<PreviewCase, PreviewZoom>;
+
+// The case's name in gtest's messages.
+void PrintTo(const PreviewCase &preview, std::ostream *out) {
+  *out << preview.Name;
+}
+void PrintTo(const PreviewZoom &zoom, std::ostream *out) {
+  *out << "zoom " << zoom.Level;
+}
+
+std::string PreviewName(const PreviewParam &param) {
+  return std::string(std::get<0>(param).Name) + "_zoom" + std::to_string(std::get<1>(param).Level);
+}
+
+class PreviewGolden : public ProgramScenario, public ::testing::WithParamInterface<PreviewParam> {};
+
+TEST_P(PreviewGolden, TheToolsLivePreviewShowsAsItsGoldenPicture) {
+  const auto &[preview, zoom] = GetParam();
+  const RunResult run =
+      RunOnQuer(QStringLiteral("menu %1\n").arg(zoom.MenuItem) + QString::fromUtf8(preview.Steps) +
+                (preview.HeldDrag ? kHeldDrag : QString()) +
+                QStringLiteral("snap canvas preview.png\n"
+                               "quit\n"
+                               "answer no\n"));
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  const QImage canvas(ProgramFile(QStringLiteral("preview.png")));
+  ASSERT_FALSE(canvas.isNull()) << "the canvas was not snapped";
+  goldentest::ExpectGoldenPicture(canvas, kPreviewGoldenFolder,
+                                  QString::fromStdString(PreviewName(GetParam())) + QStringLiteral(".png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, PreviewGolden,
+                         ::testing::Combine(::testing::ValuesIn(kPreviewCases),
+                                            ::testing::ValuesIn(kPreviewZooms)),
+                         [](const ::testing::TestParamInfo<PreviewParam> &info) {
+                           return PreviewName(info.param);
+                         });
+
+} // namespace
