@@ -1,7 +1,7 @@
 #include "bench/program_folder.h"
 
 #include "runtime/core/codepage.h"
-#include "runtime/core/system.h"
+#include "runtime/core/files.h"
 
 #include <QDir>
 #include <QFile>

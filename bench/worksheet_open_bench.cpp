@@ -11,6 +11,7 @@
 #include "bench/program_folder.h"
 #include "bench/ratio_reporter.h"
 #include "runtime/controls.h"
+#include "runtime/core/files.h"
 #include "runtime/core/list.h"
 #include "runtime/core/system.h"
 #include "runtime/windows.h"
