@@ -41,7 +41,7 @@ void RatioReporter::ReportRuns(const std::vector<Run> &runs) {
   ConsoleReporter::ReportRuns(runs);
 }
 
-std::optional<double> RatioReporter::Seconds(const std::string &name) const {
+std::optional<double> RatioReporter::Time(const std::string &name) const {
   const auto found = seconds_.find(name);
   return found != seconds_.end() ? std::optional<double>(found->second) : std::nullopt;
 }

@@ -25,9 +25,9 @@ public:
   // The speed ratio for printing: "1.23", or "n/a".
   std::string SpeedRatioText(const std::string &ours, const std::string &baseline) const;
 
-  // The CPU time of one iteration of the benchmark `name` in seconds (the median of its
-  // repetitions); nothing when it did not run.
-  std::optional<double> Seconds(const std::string &name) const;
+  // The time of one iteration of the benchmark `name` in its own time unit (the median of
+  // its repetitions); nothing when it did not run.
+  std::optional<double> Time(const std::string &name) const;
 
   // The inverse for targets given in time: our time over the baseline's, for printing.
   std::string TimeRatioText(const std::string &ours, const std::string &baseline) const;

@@ -34,7 +34,6 @@ constexpr int kSpreadPages = 8;
 constexpr int kOpenLayers = 3;
 constexpr int kSmallPage = 2000;
 constexpr int kLargePage = 4000;
-constexpr double kSecondsToMilliseconds = 1000.0;
 
 void FailOpening(const char *what) {
   std::fprintf(stderr, "worksheet open benchmark: %s\n", what);
@@ -46,7 +45,8 @@ QTemporaryDir &ProgramRoot() {
   return root;
 }
 
-// Lines, arcs, curves, dimensions and text boxes: every kind the object tree lists.
+// Lines, arcs, curves, dimensions, text boxes and guide lines of a technical drawing, all
+// within the sheet: kinds of every category the object tree lists.
 void FillOpenedWorksheet(int objects, int pages) {
   namespace K = shell::ObjectKindCodes;
   constexpr std::uint8_t kKinds[] = {
@@ -58,10 +58,22 @@ void FillOpenedWorksheet(int objects, int pages) {
     shell::DrawingObject &r = *runtime::AddElementAfterCurrent(shell::ObjectList);
     r.Id = i + 1;
     r.Kind = kKinds[i % std::size(kKinds)];
-    r.X1 = 100.0f + static_cast<float>(i % 700) * 1.37f;
-    r.Y1 = 50.5f + static_cast<float>(i % 500) * 0.91f;
-    r.X2 = r.X1 + 120.25f;
+    r.X1 = 100.0f + static_cast<float>(i % 700) * 1.1f;
+    r.Y1 = 120.5f + static_cast<float>(i % 500) * 0.9f;
+    r.X2 = r.X1 + 60.25f;
     r.Y2 = r.Y1 + 33.3f;
+    if (r.Kind == K::ThinArc) {
+      // a circle of 5 to 60 pixels around (X1, Y1), from X2 to Y2 degrees
+      r.X3 = r.X1 + 5.0f + static_cast<float>(i % 56);
+      r.Y3 = r.Y1;
+      r.X2 = static_cast<float>(i % 90);
+      r.Y2 = r.X2 + 30.0f + static_cast<float>(i % 300);
+    } else if (r.Kind == K::WideCurve) {
+      r.X3 = r.X1 - 20.0f;
+      r.Y3 = r.Y1 + 15.0f;
+      r.X4 = r.X2 + 20.0f;
+      r.Y4 = r.Y2 - 15.0f;
+    }
     r.Colour = shell::MakeColour(i % 256, 40, 200);
     r.Page = 1 + i % pages;
     r.Layer = i % kOpenLayers;
@@ -127,9 +139,8 @@ void PrintOpenSummary(const benchsupport::RatioReporter &reporter) {
               reporter.TimeRatioText(large, spread).c_str());
   std::printf("time 4000 on one page / 2000 on one page: %s (target <= 2.2)\n",
               reporter.TimeRatioText(large, small).c_str());
-  const auto seconds = reporter.Seconds(large);
-  std::printf("open time of the 4000-object page: %.0f ms\n",
-              seconds ? *seconds * kSecondsToMilliseconds : -1.0);
+  const auto time = reporter.Time(large);
+  std::printf("open time of the 4000-object page: %.0f ms\n", time.value_or(-1));
 }
 
 } // namespace

@@ -257,9 +257,15 @@ private:
   void append(const Item &item) {
     const int level = std::min(item.Level, static_cast<int>(parents_.size()));
     QTreeWidgetItem *parent = level == 0 ? nullptr : parents_[level - 1];
-    auto *node = parent == nullptr ? new QTreeWidgetItem(tree_) : new QTreeWidgetItem(parent);
-    node->setText(0, item.Text);
+    // Text and icon are set before the item is in the tree: a change to an item in the
+    // tree makes the view lay out all its items again.
+    auto *node = new QTreeWidgetItem(QStringList(item.Text));
     node->setIcon(0, iconOf(item.Picture));
+    if (parent == nullptr) {
+      tree_->addTopLevelItem(node);
+    } else {
+      parent->addChild(node);
+    }
     for (QTreeWidgetItem *branch : std::span(parents_).first(level)) {
       if (!branch->isExpanded()) {
         branch->setExpanded(true);
