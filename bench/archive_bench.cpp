@@ -3,9 +3,11 @@
 // - text: a worksheet text of 1 MB and png: a PNG picture of about 1 MB, packed as the
 //   archive does, in its 524288-byte blocks;
 // - realistic: the realistic 1 MiB worksheet text of the test data as one block, as the
-//   reference BriefLZ packer's level-6 stream beside it was made.
+//   reference BriefLZ packer's level-6 stream beside it was made;
+// - realistic stream: the same text as the archive packs it, in its block stream.
 // - tiny: a zero-filled 10-byte block (an entry's placeholder), packed by one packer block
 //   after block, at the default level against the fastest level.
+// Every packed output is unpacked again after the timing and must give back its input.
 // At the end the speed ratios (BriefLZ speed / zlib speed) are printed, with the packed
 // sizes of realistic.smz and worksheet.smz against the reference packer's streams, and how
 // many times as long the tiny block takes at the default level as at the fastest.
@@ -35,7 +37,7 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr std::size_t kTargetSize = 1 << 20;
 constexpr int kArchiveLevel = 6;
 constexpr int kZlibLevel = 6;
-constexpr int kInputCount = 3;
+constexpr int kInputCount = 4;
 constexpr int kRealistic = 2; // packed as one block
 constexpr unsigned kSeed = 20261214;
 constexpr int kPictureWidth = 840;
@@ -106,7 +108,8 @@ const Bytes &RealisticText() {
   return text;
 }
 
-constexpr std::array<const char *, kInputCount> kInputNames = {"text", "png", "realistic"};
+constexpr std::array<const char *, kInputCount> kInputNames = {"text", "png", "realistic",
+                                                               "realistic stream"};
 
 const Bytes &Input(int which) {
   switch (which) {
@@ -114,13 +117,13 @@ const Bytes &Input(int which) {
     return WorksheetText();
   case 1:
     return PictureFile();
-  default:
+  default: // the realistic text, as one block or as a block stream
     return RealisticText();
   }
 }
 
 // The input's BriefLZ stream: one raw block for the realistic text, else the archive's
-// block stream with its header.
+// block stream with its header (the realistic stream's too).
 struct BriefLzStream {
   Bytes Packed;
   std::size_t FirstBlock = 0;
@@ -147,6 +150,30 @@ Bytes ZlibPack(const Bytes &input) {
   return packed;
 }
 
+// The input again from its BriefLZ stream; empty when the stream is damaged.
+Bytes RoundTripBriefLz(const BriefLzStream &stream, std::size_t size) {
+  Bytes output;
+  output.reserve(size);
+  if (stream.FirstBlock == 0) {
+    output.resize(size);
+    return runtime::BriefLzUnpack(stream.Packed, output).has_value() ? output : Bytes();
+  }
+  const bool whole = runtime::UnpackBlockStream(stream.Packed, static_cast<std::int64_t>(size),
+                                                [&output](std::span<const std::uint8_t> block) {
+                                                  output.insert(output.end(), block.begin(), block.end());
+                                                  return true;
+                                                });
+  return whole ? output : Bytes();
+}
+
+Bytes ZlibUnpack(const Bytes &packed, std::size_t size) {
+  Bytes output(size);
+  uLongf unpackedSize = output.size();
+  const bool whole =
+      uncompress(output.data(), &unpackedSize, packed.data(), packed.size()) == Z_OK && unpackedSize == size;
+  return whole ? output : Bytes();
+}
+
 void Finish(benchmark::State &state, const Bytes &input, std::size_t packedSize) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.size()));
   state.counters["input_bytes"] = static_cast<double>(input.size());
@@ -156,24 +183,28 @@ void Finish(benchmark::State &state, const Bytes &input, std::size_t packedSize)
 void BM_PackBriefLz(benchmark::State &state) {
   const int which = static_cast<int>(state.range(0));
   runtime::BriefLzPacker packer(runtime::BriefLzLevelForArchiveLevel(kArchiveLevel));
-  std::size_t packedSize = 0;
+  BriefLzStream stream;
   for (auto _ : state) {
-    const BriefLzStream stream = PackBriefLz(which, packer);
-    packedSize = stream.Packed.size();
+    stream = PackBriefLz(which, packer);
     benchmark::DoNotOptimize(stream.Packed.data());
   }
-  Finish(state, Input(which), packedSize);
+  if (RoundTripBriefLz(stream, Input(which).size()) != Input(which)) {
+    state.SkipWithError("the BriefLZ output does not unpack to its input");
+  }
+  Finish(state, Input(which), stream.Packed.size());
 }
 
 void BM_PackZlib(benchmark::State &state) {
   const Bytes &input = Input(static_cast<int>(state.range(0)));
-  std::size_t packedSize = 0;
+  Bytes packed;
   for (auto _ : state) {
-    const Bytes packed = ZlibPack(input);
-    packedSize = packed.size();
+    packed = ZlibPack(input);
     benchmark::DoNotOptimize(packed.data());
   }
-  Finish(state, input, packedSize);
+  if (ZlibUnpack(packed, input.size()) != input) {
+    state.SkipWithError("the zlib output does not unpack to its input");
+  }
+  Finish(state, input, packed.size());
 }
 
 void BM_UnpackBriefLz(benchmark::State &state) {
@@ -220,9 +251,15 @@ void BM_PackTinyBlock(benchmark::State &state) {
   const Bytes block(kTinyBlockBytes, 0);
   runtime::BriefLzPacker packer(static_cast<int>(state.range(0)));
   Bytes packed(runtime::BriefLzMaxPackedSize(block.size()));
+  std::optional<std::size_t> size;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(packer.Pack(block, packed));
+    size = packer.Pack(block, packed);
+    benchmark::DoNotOptimize(size);
     benchmark::ClobberMemory();
+  }
+  Bytes unpacked(block.size());
+  if (!size || !runtime::BriefLzUnpack(std::span(packed).first(*size), unpacked) || unpacked != block) {
+    state.SkipWithError("the tiny block does not unpack to its input");
   }
 }
 

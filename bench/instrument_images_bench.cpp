@@ -1,15 +1,17 @@
-// The instrument pictures at their largest: an A3 landscape sheet at zoom level 20.
-// - RebuildGuideRulerSprite (run for every step of the guide-ruler angle spin) against
-//   QPainter making a picture of the same size, clearing it to transparent and drawing
-//   and filling the same quadrilateral; target: at most 2 x QPainter's time.
-// - BuildInstrumentImages against QPainter making and filling the eighteen picture areas.
-// At the end the ratios (our time / QPainter's time) and the memory the sprite pictures
-// hold are printed.
+// The turnable guide ruler's picture at its largest (an A3 landscape sheet at zoom level 20),
+// drawn at 30 degrees by the program (DrawTurnableGuideRuler, as every step of the
+// guide-ruler angle spin draws it) against QPainter drawing and filling the same
+// quadrilateral at the same angle into a picture of the same size. Both pictures are made
+// once and cleared before each drawing without timing it: only the drawing is timed.
+// Target: at most 2 x QPainter's time. At the end the ratio (our time / QPainter's time)
+// and the memory all the sprite pictures hold are printed.
 #include "bench/largest_sheet.h"
 #include "bench/ratio_reporter.h"
 #include "board/instruments/instrument_globals.h"
+#include "board/instruments/instrument_pictures.h"
 #include "board/instruments/instrument_rebuilds.h"
 #include "board/tool_sprites.h"
+#include "runtime/draw_target.h"
 #include "runtime/images.h"
 #include "shell/board_items.h"
 #include "shell/global_state.h"
@@ -18,11 +20,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QPolygonF>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <numbers>
-#include <vector>
 
 namespace {
 
@@ -38,22 +41,52 @@ void BuildAll() {
   board::BuildInstrumentImages();
 }
 
-void BM_RebuildGuideRulerSprite(benchmark::State &state) {
+// The pixels a drawing left not fully transparent: about the same on both sides when they
+// draw the same shape.
+std::int64_t InkPixels(const QImage &image) {
+  std::int64_t count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+    count += std::count_if(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) != 0; });
+  }
+  return count;
+}
+
+// The side of the turnable guide ruler's picture on the largest sheet.
+int GuideRulerSize() {
   UseLargestSheet();
   BuildAll();
-  for (auto _ : state) {
-    board::RebuildGuideRulerSprite();
-  }
+  const int size = static_cast<int>(
+      shell::SelectBoardSprite(shell::BoardSprites, shell::BoardItemNames::RotatableGuideRuler)->Width);
   ClearSprites();
+  return size;
+}
+
+void BM_DrawGuideRuler(benchmark::State &state) {
+  const int size = GuideRulerSize();
+  const int image = runtime::MakeImage(runtime::kAnyNumber, size, size, runtime::kImageDepth32);
+  QImage *picture = runtime::GetImageHandle(image);
+  for (auto _ : state) {
+    state.PauseTiming();
+    picture->fill(Qt::transparent);
+    state.ResumeTiming();
+    // as the program opens the sprite's picture for drawing
+    runtime::BeginDrawing(runtime::GetImageDrawTarget(image));
+    runtime::SetDrawingMode(runtime::DrawingModeAllChannels);
+    board::DrawTurnableGuideRuler(size, static_cast<float>(kAngle), shell::Globals.CellPixels);
+    runtime::EndDrawing();
+    benchmark::DoNotOptimize(picture->constBits());
+  }
+  const std::int64_t ink = InkPixels(*picture);
+  if (ink == 0) {
+    state.SkipWithError("the guide ruler was not drawn");
+  }
+  state.counters["ink_pixels"] = static_cast<double>(ink);
+  runtime::DisposeImage(image);
 }
 
 void BM_QPainterGuideRuler(benchmark::State &state) {
-  UseLargestSheet();
-  BuildAll();
-  const auto &ruler =
-      *shell::SelectBoardSprite(shell::BoardSprites, shell::BoardItemNames::RotatableGuideRuler);
-  const int size = static_cast<int>(ruler.Width);
-  ClearSprites();
+  const int size = GuideRulerSize();
   const double half = size / 2.0;
   const double a = kAngle * std::numbers::pi / 180;
   const double b = (kAngle + 90) * std::numbers::pi / 180;
@@ -63,50 +96,25 @@ void BM_QPainterGuideRuler(benchmark::State &state) {
   const QPointF across(-std::cos(b) * width, std::sin(b) * width);
   const QPolygonF body({end1, end1 + across, end2 + across, end2});
   const QColor orange(0xFF, 0x7B, 0x00, 0x77);
+  QImage image(size, size, QImage::Format_ARGB32);
   for (auto _ : state) {
-    QImage image(size, size, QImage::Format_ARGB32);
+    state.PauseTiming();
     image.fill(Qt::transparent);
+    state.ResumeTiming();
     QPainter painter(&image);
     painter.setPen(orange);
     painter.setBrush(orange);
     painter.drawPolygon(body);
+    painter.end();
     benchmark::DoNotOptimize(image.constBits());
   }
-}
-
-void BM_BuildInstrumentImages(benchmark::State &state) {
-  UseLargestSheet();
-  for (auto _ : state) {
-    BuildAll();
-  }
-}
-
-void BM_QPainterEighteenAreas(benchmark::State &state) {
-  UseLargestSheet();
-  BuildAll();
-  std::vector<QSize> sizes;
-  for (const shell::BoardSprite &s : shell::BoardSprites) {
-    sizes.emplace_back(static_cast<int>(s.Width), static_cast<int>(s.Height));
-  }
-  ClearSprites();
-  for (auto _ : state) {
-    std::vector<QImage> pictures;
-    for (const QSize size : sizes) {
-      QImage &image = pictures.emplace_back(size, QImage::Format_ARGB32);
-      QPainter painter(&image);
-      painter.setCompositionMode(QPainter::CompositionMode_Source);
-      painter.fillRect(image.rect(), QColor(0xFF, 0xFF, 0xFF, 0));
-    }
-    benchmark::DoNotOptimize(pictures.data());
-  }
+  state.counters["ink_pixels"] = static_cast<double>(InkPixels(image));
 }
 
 // QPainter hands large fills to Qt's pool of worker threads; the time of the process, not
 // of the benchmark's own thread, is the work each side does.
-BENCHMARK(BM_RebuildGuideRulerSprite)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_DrawGuideRuler)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_QPainterGuideRuler)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(BM_BuildInstrumentImages)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(BM_QPainterEighteenAreas)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void PrintSummary(const benchsupport::RatioReporter &reporter) {
   UseLargestSheet();
@@ -117,11 +125,8 @@ void PrintSummary(const benchsupport::RatioReporter &reporter) {
              kBytesPerPixel;
   }
   std::printf(
-      "time ours / QPainter: guide ruler rebuild %s (target <= 2), all instrument pictures %s\n",
-      reporter.TimeRatioText("BM_RebuildGuideRulerSprite/process_time", "BM_QPainterGuideRuler/process_time")
-          .c_str(),
-      reporter.TimeRatioText("BM_BuildInstrumentImages/process_time", "BM_QPainterEighteenAreas/process_time")
-          .c_str());
+      "time ours / QPainter: guide ruler at %.0f degrees drawn %s (target <= 2)\n", kAngle,
+      reporter.TimeRatioText("BM_DrawGuideRuler/process_time", "BM_QPainterGuideRuler/process_time").c_str());
   std::printf("sprite pictures of an A3 sheet at zoom 20: %zu sprites, %.1f MB\n",
               shell::BoardSprites.items().size(), bytes / kMegabyte);
   ClearSprites();

@@ -28,14 +28,22 @@ void RatioReporter::ReportRuns(const std::vector<Run> &runs) {
       continue;
     }
     const std::string name = run.run_name.str();
+    // A benchmark that spreads its work over threads is measured in wall time.
+    const double seconds =
+        run.run_name.time_type == "real_time" ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
     if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-      seconds_[name] = run.GetAdjustedCPUTime();
+      seconds_[name] = seconds;
       medians_.insert(name);
     } else if (run.run_type == Run::RT_Iteration && !medians_.contains(name)) {
-      seconds_[name] = run.GetAdjustedCPUTime();
+      seconds_[name] = seconds;
     }
   }
   ConsoleReporter::ReportRuns(runs);
+}
+
+std::optional<double> RatioReporter::Time(const std::string &name) const {
+  const auto found = seconds_.find(name);
+  return found != seconds_.end() ? std::optional<double>(found->second) : std::nullopt;
 }
 
 std::optional<double> RatioReporter::SpeedRatio(const std::string &ours, const std::string &baseline) const {

@@ -2,7 +2,8 @@
 // The one way every benchmark program here compares itself with its baseline: the CPU
 // time per iteration of each benchmark (steadier than wall time on a busy machine; the
 // whole process's where a benchmark measures it so, as QPainter hands work to worker
-// threads), the median when run with --benchmark_repetitions.
+// threads), or the wall time of a benchmark that uses real time (its name then ends in
+// "/real_time"), the median when run with --benchmark_repetitions.
 #include <benchmark/benchmark.h>
 #include <functional>
 #include <map>
@@ -23,6 +24,10 @@ public:
 
   // The speed ratio for printing: "1.23", or "n/a".
   std::string SpeedRatioText(const std::string &ours, const std::string &baseline) const;
+
+  // The time of one iteration of the benchmark `name` in its own time unit (the median of
+  // its repetitions); nothing when it did not run.
+  std::optional<double> Time(const std::string &name) const;
 
   // The inverse for targets given in time: our time over the baseline's, for printing.
   std::string TimeRatioText(const std::string &ours, const std::string &baseline) const;

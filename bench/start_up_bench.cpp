@@ -10,8 +10,8 @@
 //   painted once.
 // At the end the ratio (start-up time / bare window time) is printed; the target is < 3.
 #include "app/main_program.h"
+#include "bench/program_folder.h"
 #include "bench/ratio_reporter.h"
-#include "runtime/core/codepage.h"
 #include "runtime/core/files.h"
 #include "runtime/core/system.h"
 #include "runtime/runtime_end.h"
@@ -22,8 +22,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,37 +73,6 @@ struct WindowShape {
 void Fail(const char *what) {
   std::fprintf(stderr, "start-up benchmark: %s\n", what);
   std::exit(EXIT_FAILURE);
-}
-
-void WriteFile(const QString &path, const QByteArray &bytes) {
-  QDir().mkpath(QFileInfo(path).path());
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-    Fail("the program folder cannot be prepared");
-  }
-}
-
-// A program folder as a user's second start finds it: storage folder recorded, personal
-// data written, the language file, the fonts and the help pages' folder in place.
-void PrepareProgramFolder(const QString &root) {
-  const QString program = root + QStringLiteral("/Brettolo");
-  const QString storage = root + QStringLiteral("/Ablage");
-  QDir().mkpath(storage);
-  QDir().mkpath(program + QStringLiteral("/Gfx/HTML/Homepage"));
-  WriteFile(program + QStringLiteral("/system/USB_pfad.txt"),
-            runtime::EncodeWindows1252(storage + QStringLiteral("/\r\n")));
-  WriteFile(program + QStringLiteral("/system/persdat.txt"),
-            runtime::EncodeWindows1252(QStringLiteral("Ben¶Schule:¶Waldschule¶Klasse:¶4b¶\r\n0¶3¶0¶1¶0¶1¶\r\n"
-                                                      "Deutsch_Brettolo.txt¶3¶\r\n")));
-  WriteFile(program + QStringLiteral("/Sprachdateien/Deutsch_Brettolo.txt"),
-            runtime::EncodeWindows1252(QStringLiteral("Sprache\r\nDeutsch\r\nZeile;Text\r\n")));
-  QFile::copy(QStringLiteral("/usr/share/fonts/truetype/andika/Andika-Regular.ttf"),
-              program + QStringLiteral("/Brettolo.ttf"));
-  QFile::copy(QStringLiteral("/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf"),
-              program + QStringLiteral("/Feldschrift VA normal.ttf"));
-  if (!runtime::SetWorkingFolder(program)) {
-    Fail("the program folder cannot become the working folder");
-  }
 }
 
 // The text a widget shows, for the kinds that show one (rich text as HTML).
@@ -280,7 +247,7 @@ int main(int argc, char **argv) {
   if (!folder.isValid()) {
     Fail("no temporary folder");
   }
-  PrepareProgramFolder(folder.path());
+  benchsupport::PrepareProgramFolder(folder.path());
   // The splash window's 200 ms pause is specified; it is not part of what is measured.
   runtime::SetPausesSkipped(true);
   return benchsupport::RunBenchmarks(argc, argv, PrintSummary);

@@ -3,6 +3,7 @@
 // end the speeds of reading and writing are printed as ratios to the plain read.
 // BM_LinesOnly (the text file's lines, nothing parsed) and BM_ParseOnly (the object lines
 // parsed from memory) show where the reader's time goes.
+#include "bench/bench_worksheet.h"
 #include "bench/ratio_reporter.h"
 #include "runtime/core/files.h"
 #include "runtime/core/list.h"
@@ -18,38 +19,10 @@ namespace {
 
 constexpr int kObjectCount = 100000;
 constexpr int kObjectsPerPage = 5000;
-constexpr int kLayers = 3;
 
 // A worksheet of lines, arcs, series, texts and pictures with typical coordinates.
 void FillWorksheet() {
-  namespace K = shell::ObjectKindCodes;
-  constexpr std::uint8_t kinds[] = {K::WideSolidLine,   K::ThinArc, K::LineSeriesSegment, K::TextBox,
-                                    K::DimensionNumber, K::Picture, K::ThinLine,          K::ColourFill};
-  shell::ResetDataModel();
-  shell::Globals.DocumentType = shell::DocumentTypeCodes::A4Landscape;
-  for (int i = 0; i < kObjectCount; ++i) {
-    shell::DrawingObject &r = shell::ObjectList.items().emplace_back();
-    r.Id = i + 1;
-    r.GroupId = i % 4 == 0 ? 0 : i - i % 4 + 1;
-    r.Kind = kinds[i % std::size(kinds)];
-    r.X1 = 100.0f + static_cast<float>(i % 700) * 1.37f;
-    r.Y1 = 50.5f + static_cast<float>(i % 500) * 0.91f;
-    r.X2 = r.X1 + 120.25f;
-    r.Y2 = r.Y1 + 33.3f;
-    r.IntParam = i % 40;
-    r.Colour = shell::MakeColour(i % 256, 40, 200);
-    r.Value = static_cast<float>(i % 3);
-    r.Page = 1 + i / kObjectsPerPage;
-    r.Layer = i % kLayers;
-    r.PageDocType = 1;
-    r.PagePaperStyle = 14;
-    r.PageRulingClass = 5;
-    if (r.Kind == K::TextBox || r.Kind == K::DimensionNumber) {
-      r.Text = QStringLiteral("Übung %1: Größe").arg(i);
-    } else if (r.Kind == K::Picture) {
-      r.Text = QStringLiteral("Bilder/Foto_%1.png").arg(i);
-    }
-  }
+  benchsupport::FillBenchWorksheet(kObjectCount, kObjectsPerPage);
 }
 
 struct WorksheetFile {

@@ -1,6 +1,7 @@
 // Combo boxes, spin boxes, tab panels, trees and date pickers.
 #include "runtime/control_registry.h"
 #include "runtime/controls.h"
+#include "runtime/images.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -10,6 +11,8 @@
 #include <QTabBar>
 #include <QTimeZone>
 #include <QTreeWidget>
+#include <map>
+#include <span>
 
 namespace runtime {
 
@@ -209,7 +212,11 @@ public:
   }
   void addItem(int position, const QString &text, int picture, int level) override {
     items_.insert(items_.begin() + position, Item{text, picture, std::max(0, level)});
-    rebuild();
+    if (position + 1 == static_cast<int>(items_.size())) {
+      append(items_.back()); // the items above keep their places
+    } else {
+      rebuild();
+    }
   }
   void removeItem(int position) override {
     items_.erase(items_.begin() + position);
@@ -237,23 +244,59 @@ private:
     const qint64 selected = state();
     tree_->clear();
     shown_.clear();
-    std::vector<QTreeWidgetItem *> parents; // the last item of each level
+    parents_.clear();
+    icons_.clear();
     for (const Item &item : items_) {
-      const int level = std::min(item.Level, static_cast<int>(parents.size()));
-      auto *node = level == 0 ? new QTreeWidgetItem(tree_) : new QTreeWidgetItem(parents[level - 1]);
-      node->setText(0, item.Text);
-      node->setIcon(0, QIcon(PictureOf(item.Picture)));
-      parents.resize(level);
-      parents.push_back(node);
-      shown_.push_back(node);
+      append(item);
     }
-    tree_->expandAll();
     setState(selected);
+  }
+
+  // Shows `item` below the last shown one, in the branch its level puts it, with every
+  // branch above it open.
+  void append(const Item &item) {
+    const int level = std::min(item.Level, static_cast<int>(parents_.size()));
+    QTreeWidgetItem *parent = level == 0 ? nullptr : parents_[level - 1];
+    // Text and icon are set before the item is in the tree: a change to an item in the
+    // tree makes the view lay out all its items again.
+    auto *node = new QTreeWidgetItem(QStringList(item.Text));
+    node->setIcon(0, iconOf(item.Picture));
+    if (parent == nullptr) {
+      tree_->addTopLevelItem(node);
+    } else {
+      parent->addChild(node);
+    }
+    for (QTreeWidgetItem *branch : std::span(parents_).first(level)) {
+      if (!branch->isExpanded()) {
+        branch->setExpanded(true);
+      }
+    }
+    parents_.resize(level);
+    parents_.push_back(node);
+    shown_.push_back(node);
+  }
+
+  // One icon per picture, shared by every item that shows it, made again when the
+  // picture was changed.
+  const QIcon &iconOf(int picture) {
+    const QImage *image = picture > 0 ? GetImageHandle(picture) : nullptr;
+    const qint64 imageKey = image != nullptr ? image->cacheKey() : 0;
+    SharedIcon &shared = icons_[picture];
+    if (shared.ImageKey != imageKey || shared.Icon.isNull()) {
+      shared = {imageKey, QIcon(PictureOf(picture))};
+    }
+    return shared.Icon;
   }
 
   QTreeWidget *tree_;
   std::vector<Item> items_;
   std::vector<QTreeWidgetItem *> shown_;
+  std::vector<QTreeWidgetItem *> parents_; // the last shown item of each level
+  struct SharedIcon {
+    qint64 ImageKey = 0;
+    QIcon Icon;
+  };
+  std::map<int, SharedIcon> icons_;
 };
 
 // "%dd.%mm.%yyyy" and the like as a Qt date format.

@@ -6,6 +6,7 @@
 #include "runtime/dialogs.h"
 #include "shell/global_state.h"
 #include "worksheet/assignment_paths.h"
+#include "worksheet/progress_window.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -168,6 +169,7 @@ bool PackWorksheetPackage(const QString &path) {
                              kPackageLevel) == 0) {
     return false;
   }
+  runtime::SetArchivePackProgress(PackageArchiveNumber, ShowPackingProgress);
   QStringList files = {path};
   bool complete = ListPictureFiles(shell::Globals.PictureFolder, files);
   for (const QString &file : files) {

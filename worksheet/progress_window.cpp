@@ -6,11 +6,15 @@
 #include "shell/numbers.h"
 #include "shell/splash_window.h"
 
+#include <QWidget>
+
 namespace worksheet {
 
 namespace {
 
 constexpr int kProgressPauseMs = 200;
+const QString kPackingText =
+    QStringLiteral("Daten in Datei schreiben! Bitte etwas Geduld! (Block %1 von %2)");
 
 } // namespace
 
@@ -23,6 +27,17 @@ void ShowProgressWindow(const QString &text) {
 
 void SetProgressText(const QString &text) {
   runtime::SetControlText(shell::ControlNumbers::ProgressLabel, text);
+}
+
+void ShowPackingProgress(std::size_t packedBlocks, std::size_t blocks) {
+  if (!runtime::IsWindowValid(shell::WindowNumbers::Splash)) {
+    return;
+  }
+  SetProgressText(kPackingText.arg(packedBlocks).arg(blocks));
+  // The program's loop does not run while a file is packed: the label is drawn now.
+  if (QWidget *label = runtime::GetControlHandle(shell::ControlNumbers::ProgressLabel)) {
+    label->repaint();
+  }
 }
 
 void CloseProgressWindow() {

@@ -4,6 +4,7 @@
 #include "runtime/core/files.h"
 #include "runtime/core/pack_container.h"
 #include "runtime/core/packed_block_stream.h"
+#include "runtime/core/parallel_block_packing.h"
 #include "runtime/core/paths.h"
 
 #include <QFile>
@@ -25,6 +26,7 @@ struct ArchiveWriter {
   std::unique_ptr<BriefLzPacker> Packer;
   qsizetype Entries = 0;
   std::int64_t UnpackedBytes = 0; // of every entry written
+  PackProgress Progress;
   bool Failed = false;
 };
 
@@ -117,7 +119,11 @@ bool AddBlockToArchive(int number, std::span<const std::uint8_t> data, const QSt
   }
   // The packed form is kept only when it is smaller (equal sizes would read as unpacked)
   // and a reader takes it: packed tighter than any reader accepts, the data is stored as it is.
-  QByteArray packed = PackBlockStream(data, writer->Level, *writer->Packer);
+  // Data of more than one block is packed on every thread the process may use.
+  const bool severalBlocks = unpackedSize > PackedBlockSize(writer->Level);
+  QByteArray packed = severalBlocks ? PackBlockStreamOnThreads(data, writer->Level, AvailablePackingThreads(),
+                                                               writer->Progress)
+                                    : PackBlockStream(data, writer->Level, *writer->Packer);
   const bool usePacked = !packed.isEmpty() && packed.size() < unpackedSize &&
                          IsArchiveEntrySizeAllowed(unpackedSize, packed.size());
   const std::int64_t storedSize = usePacked ? packed.size() : unpackedSize;
@@ -137,6 +143,12 @@ bool AddBlockToArchive(int number, std::span<const std::uint8_t> data, const QSt
   ++writer->Entries;
   writer->UnpackedBytes += unpackedSize;
   return true;
+}
+
+void SetArchivePackProgress(int number, PackProgress progress) {
+  if (ArchiveWriter *writer = FindWriter(number)) {
+    writer->Progress = std::move(progress);
+  }
 }
 
 bool AddFileToArchive(int number, const QString &file, const QString &entryName) {

@@ -5,6 +5,7 @@
 // entry names read from an archive are the archive's text, not yet checked for use as
 // file names.
 #include "runtime/core/numbered.h"
+#include "runtime/core/parallel_block_packing.h"
 
 #include <QByteArray>
 #include <QString>
@@ -27,11 +28,15 @@ inline constexpr int kDefaultArchiveLevel = 6;
 int CreateArchive(int number, const QString &path, int packer = kBriefLzArchivePacker,
                   int level = kDefaultArchiveLevel);
 // Appends an entry with the bytes under `entryName`, packed when that makes it smaller
-// (and not smaller than a reader accepts). False when the number is no archive being
-// written, the data is larger than kMaxArchiveEntryBytes, the archive would pass
-// kMaxArchiveEntries or kMaxArchiveUnpackedBytes with it (nothing is written then), the
-// name is too long for the format, or the write failed.
+// (and not smaller than a reader accepts), its blocks on every thread the process may use.
+// False when the number is no archive being written, the data is larger than
+// kMaxArchiveEntryBytes, the archive would pass kMaxArchiveEntries or
+// kMaxArchiveUnpackedBytes with it (nothing is written then), the name is too long for the
+// format, or the write failed.
 bool AddBlockToArchive(int number, std::span<const std::uint8_t> data, const QString &entryName);
+// Tells `progress` after each packed block of the entries added from now on to the
+// archive being written (an entry of one block says nothing).
+void SetArchivePackProgress(int number, PackProgress progress);
 // Appends the whole content of `file` as one entry; false when the file cannot be read
 // whole or the entry cannot be written.
 bool AddFileToArchive(int number, const QString &file, const QString &entryName);

@@ -37,13 +37,18 @@ int BriefLzLevelForArchiveLevel(int level) {
   return std::clamp(level, kBriefLzFastestLevel, kBriefLzBestLevel);
 }
 
+QByteArray BlockStreamHeader(std::size_t unpackedSize, std::size_t blockSize) {
+  QByteArray header(static_cast<qsizetype>(kBlockStreamHeaderBytes), '\0');
+  std::memcpy(header.data(), kBlockStreamMagic.data(), kBlockStreamMagic.size());
+  static_assert(kUnpackedSizeOffset - kReservedOffset == 4); // the reserved bytes stay zero
+  qToLittleEndian<qint64>(static_cast<qint64>(unpackedSize), header.data() + kUnpackedSizeOffset);
+  qToLittleEndian<qint64>(static_cast<qint64>(blockSize), header.data() + kBlockSizeOffset);
+  return header;
+}
+
 QByteArray PackBlockStream(std::span<const std::uint8_t> data, int level, BriefLzPacker &packer) {
   const auto blockSize = static_cast<std::size_t>(PackedBlockSize(level));
-  QByteArray stream(static_cast<qsizetype>(kBlockStreamHeaderBytes), '\0');
-  std::memcpy(stream.data(), kBlockStreamMagic.data(), kBlockStreamMagic.size());
-  static_assert(kUnpackedSizeOffset - kReservedOffset == 4); // the reserved bytes stay zero
-  qToLittleEndian<qint64>(static_cast<qint64>(data.size()), stream.data() + kUnpackedSizeOffset);
-  qToLittleEndian<qint64>(static_cast<qint64>(blockSize), stream.data() + kBlockSizeOffset);
+  QByteArray stream = BlockStreamHeader(data.size(), blockSize);
   const std::size_t blocks = (data.size() + blockSize - 1) / blockSize;
   stream.reserve(static_cast<qsizetype>(kBlockStreamHeaderBytes + BriefLzMaxPackedSize(data.size()) +
                                         blocks * BriefLzMaxPackedSize(0)));

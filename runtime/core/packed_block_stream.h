@@ -23,6 +23,9 @@ std::int64_t PackedBlockSize(int level);
 // The BriefLZ level used for the blocks of an archive level.
 int BriefLzLevelForArchiveLevel(int level);
 
+// The stream's header for `unpackedSize` bytes in blocks of `blockSize`.
+QByteArray BlockStreamHeader(std::size_t unpackedSize, std::size_t blockSize);
+
 // The whole stream for `data`, packed with `packer` in blocks of PackedBlockSize(level).
 QByteArray PackBlockStream(std::span<const std::uint8_t> data, int level, BriefLzPacker &packer);
 
