@@ -81,6 +81,7 @@ TEST_F(GalleryExampleWorksheets, EachOpensAsANewAssignmentWithItsSheetAndDrawing
       {"Isometrie.png", Doc::A4Landscape, Paper::Isometric, false},
       {"Kabinettprojektion.png", Doc::A4Landscape, Paper::Cabinet45By0, false},
       {"Planemetrie.png", Doc::A4Landscape, Paper::Planometric, false},
+      {"Vorlage_Skript.png", Doc::Script, Paper::Plain, false},
       {"Zentralperspektive.png", Doc::A4Landscape, Paper::BlankDrawingSheet, true},
       {"Strecke in Teile teilenDEMO.png", Doc::A4Landscape, Paper::BlankDrawingSheet, true},
       {"Gaupenwand.png", Doc::A4Landscape, Paper::BlankDrawingSheet, true},
