@@ -56,7 +56,9 @@ TEST_F(ProgramScenario, TheSkriptTemplateStartsAScriptThatIsSavedReopenedAndPrin
   const QString written = SnapshotPath(QStringLiteral("skript-two-elements"));
   const QString reopened = SnapshotPath(QStringLiteral("skript-reopened"));
   const QString menu = SnapshotPath(QStringLiteral("skript-menu"));
+  // The gallery scrolled down to its last row, where "Skript" stands.
   const RunResult run = Run(QStringLiteral("select %1 %2\n"
+                                           "scroll 465 0 634\n"
                                            "snap window 0 %3\n"
                                            "control %4 %5\n"
                                            "dump objects new.txt\n"
