@@ -244,8 +244,13 @@ ViewMarkPlaces ViewMarkPlacesFor(int documentType, bool fromRight, const board::
   return {text, {b - 2 * c, vy - (baseZoom ? 0 : c)}, {b - c, arrowY}, I::ArrowRight};
 }
 
+// The arrow pictures stand on a transparent ground: blended, so that the sheet shows around
+// the arrow.
 void DrawArrow(int image, QPointF at) {
+  const int mode = runtime::GetDrawingMode();
+  runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
   runtime::DrawImageAt(runtime::GetImageHandle(image), Px(at.x()), Px(at.y()), kArrowSize, kArrowSize);
+  runtime::SetDrawingMode(mode);
 }
 
 void DrawViewMarks(const board::DrawStyle &style) {

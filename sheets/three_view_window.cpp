@@ -344,10 +344,9 @@ void MakeThreeViewHintPictures() {
 }
 
 void OpenThreeViewSetupWindow() {
-  if (!runtime::IsImageValid(shell::ImageNumbers::ThreeViewHintA4) ||
-      !runtime::IsImageValid(shell::ImageNumbers::ThreeViewHintA3)) {
-    MakeThreeViewHintPictures();
-  }
+  // The start-up made both pictures blank; each opening draws them, so that they never show
+  // what an earlier set-up or the start-up left in them.
+  MakeThreeViewHintPictures();
   const int left = std::max(0, runtime::GetWindowClientWidth(shell::WindowNumbers::Main) - kWindowWidth);
   if (runtime::OpenAppWindow(kWindow, left, kWindowTop, kWindowWidth, kWindowHeight,
                              QStringLiteral("3-Seitenansicht"),

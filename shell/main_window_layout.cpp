@@ -7,6 +7,7 @@
 #include "runtime/windows.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
+#include "shell/option_panel_builders.h"
 
 #include <algorithm>
 #include <array>
@@ -95,6 +96,9 @@ void PlaceSidePanel() {
 void PlaceBars() {
   runtime::SetControlBounds(cn::OptionBar, kKeep, Y(cn::Splitter) + H(cn::Splitter),
                             ClientWidth() - kOptionBarRightRoom, kKeep);
+  if (runtime::IsControlValid(cn::OptionBar)) {
+    panels::FitPictureBoxPanel(W(cn::OptionBar));
+  }
   runtime::SetControlBounds(cn::PageNavigator, ClientWidth() - W(cn::PageNavigator) - kNavigatorRightMargin,
                             Y(cn::OptionBar) + kNavigatorDrop, kKeep, kKeep);
   runtime::SetControlBounds(cn::ToolRow, kKeep, kKeep, ClientWidth() - kToolRowRightMargin, kKeep);

@@ -17,6 +17,9 @@ void BuildCompassPanel();
 void BuildStepReplayPanel();
 void BuildScriptMarkerPanel();
 void BuildPictureBoxPanel();
+// Fits the picture box's row into `room` pixels of the option bar: as built when it fits;
+// else "Bild laden" as wide as its text needs at the row's end, the path field up to it.
+void FitPictureBoxPanel(int room);
 void BuildTextBoxPanel();
 void BuildObjectFillPanel();
 void BuildObjectKindPanel();

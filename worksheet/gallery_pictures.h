@@ -16,7 +16,7 @@ struct TemplatePicture {
 };
 
 // The templates in the order the gallery shows them.
-inline constexpr std::array<TemplatePicture, 9> kTemplatePictures{{
+inline constexpr std::array<TemplatePicture, 10> kTemplatePictures{{
     {"Vorlage_Rechenblatt.png", "Rechenblatt", "Doppelklick auf das Bild erstellt ein neues Rechenblatt"},
     {"3SA-Hoch.png", "Zeichenblatt/3 SA",
      "Doppelklick auf das Bild erstellt ein neues Zeichenblatt/3 SA im Hochformat"},
@@ -34,6 +34,7 @@ inline constexpr std::array<TemplatePicture, 9> kTemplatePictures{{
      "Doppelklick auf das Bild erstellt ein neues Zeichenblatt/Kabinettprojektion"},
     {"Planemetrie.png", "Zeichenblatt/Planemetrie",
      "Doppelklick auf das Bild erstellt ein neues Zeichenblatt/Planemetrie"},
+    {"Vorlage_Skript.png", "Skript", "Doppelklick auf das Bild erstellt ein neues Skript"},
 }};
 
 // The examples in the order the gallery shows them.

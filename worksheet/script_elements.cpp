@@ -367,6 +367,7 @@ constexpr float kEditorMarginBorders = 1.5F; // the editor starts 1.5 borders in
 constexpr float kShortEditorCells = 6;       // chapters, sections and footnotes
 constexpr float kFootnoteEditorCells = 4;
 constexpr float kCaptionEditorCells = 6;
+constexpr float kCaptionEditorInsetCells = 4.0F / 15; // the caption editor's margin on each side
 constexpr int kFirstKindEntry = 1;
 constexpr int kTextKindBlack = 0;
 
@@ -482,7 +483,15 @@ void ReopenPictureElement(const DrawingObject &head) {
   board::MarkerFrom.X = head.X1;
   board::MarkerTo = {head.X2, head.Y2};
   board::EditPictureBox(head.Id);
-  PlaceCaptionEditorUnderPictureBox(kCaptionEditorCells, caption.join(QLatin1Char('\n')));
+  // The caption at the top of the writing area, as wide as the picture less a margin on
+  // each side.
+  const float zoom = static_cast<float>(ElementZoomFactor());
+  const float cell = Globals.CellPixels;
+  const QRect place(runtime::RoundToInteger(board::MarkerFrom.X * zoom + kCaptionEditorInsetCells * cell),
+                    runtime::RoundToInteger(kEditorMarginBorders * Globals.SheetBorder),
+                    runtime::RoundToInteger(board::MarkerTo.X * zoom - 2 * kCaptionEditorInsetCells * cell),
+                    runtime::RoundToInteger(kCaptionEditorCells * cell));
+  PlaceCaptionEditor(place, caption.join(QLatin1Char('\n')));
 }
 
 // A formula back in the calculation box: each line record into its field, the box at the
@@ -588,8 +597,12 @@ int HasScriptChapters() {
 }
 
 void ShowScriptToolBar() {
-  if (runtime::IsControlValid(C::TechDrawingToolBar)) {
-    runtime::SetControlHidden(C::TechDrawingToolBar, true);
+  // The other bars give way, and so does the title label: it names the technical-drawing,
+  // text and paint bars, and the script bar has no title of its own.
+  for (const int other : {C::TechDrawingToolBar, C::TextCalcToolBar, C::PaintToolBar, C::ToolBarTitle}) {
+    if (runtime::IsControlValid(other)) {
+      runtime::SetControlHidden(other, true);
+    }
   }
   if (runtime::IsControlValid(C::ScriptToolBar)) {
     runtime::SetControlHidden(C::ScriptToolBar, false);

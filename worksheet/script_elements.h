@@ -6,8 +6,8 @@ namespace worksheet {
 
 // 1 when the script holds at least one chapter record (head or line, hidden or not), else 0.
 int HasScriptChapters();
-// Shows the script tool bar in the tool row in place of the technical-drawing bar: the row
-// shows one bar at a time.
+// Shows the script tool bar in the tool row in place of the other bars (the row shows one bar
+// at a time) and hides the row's title label, which names only the other bars.
 void ShowScriptToolBar();
 // Opens the element of the marked row for editing.
 void EditScriptElement();

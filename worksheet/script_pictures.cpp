@@ -127,19 +127,15 @@ void LoadPairSlot(const PairSlot &slot, const QString &path) {
 
 } // namespace
 
-void PlaceCaptionEditorUnderPictureBox(float heightCells, const QString &text) {
-  const shell::BoardSprite *box =
-      shell::SelectBoardSprite(shell::BoardSprites, shell::BoardItemNames::PictureBox);
-  if (box == nullptr || !runtime::IsControlValid(C::BoardCanvas)) {
+void PlaceCaptionEditor(const QRect &place, const QString &text) {
+  if (!runtime::IsControlValid(C::BoardCanvas)) {
     return;
   }
   if (runtime::IsControlValid(C::BoardTextEditor)) {
     runtime::DisposeControl(C::BoardTextEditor);
   }
   runtime::BeginChildControls(C::BoardCanvas);
-  runtime::CreateEditorControl(C::BoardTextEditor, RoundToInteger(box->X),
-                               RoundToInteger(box->Y + box->Height), RoundToInteger(box->Width),
-                               RoundToInteger(heightCells * Globals.CellPixels));
+  runtime::CreateEditorControl(C::BoardTextEditor, place.x(), place.y(), place.width(), place.height());
   runtime::EndChildControls();
   runtime::DisposeFont(shell::FontNumbers::ScriptElement);
   runtime::MakeFont(shell::FontNumbers::ScriptElement, QString::fromLatin1(shell::ScriptFontFamily),
@@ -149,6 +145,17 @@ void PlaceCaptionEditorUnderPictureBox(float heightCells, const QString &text) {
   }
   runtime::SetControlText(C::BoardTextEditor, text);
   runtime::FocusControl(C::BoardTextEditor);
+}
+
+void PlaceCaptionEditorUnderPictureBox(float heightCells, const QString &text) {
+  const shell::BoardSprite *box =
+      shell::SelectBoardSprite(shell::BoardSprites, shell::BoardItemNames::PictureBox);
+  if (box == nullptr) {
+    return;
+  }
+  PlaceCaptionEditor(QRect(RoundToInteger(box->X), RoundToInteger(box->Y + box->Height),
+                           RoundToInteger(box->Width), RoundToInteger(heightCells * Globals.CellPixels)),
+                     text);
 }
 
 void StartEmbeddedPictureTool(int layout) {

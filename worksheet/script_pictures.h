@@ -2,6 +2,7 @@
 // Picture elements of script pages: one picture in the picture box with its caption typed
 // under it, or two pictures side by side chosen in the picture-choice window with a common
 // caption.
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,10 @@ void OpenPictureChoiceWindow(int mode);
 // window has it.
 void OpenPictureChoiceWindowOn(const QString &firstPath, const QString &secondPath,
                                const QStringList &caption);
+
+// The board's caption editor made anew at `place` on the board canvas, in the caption font,
+// holding `text`, focused.
+void PlaceCaptionEditor(const QRect &place, const QString &text);
 
 // The board's caption editor made anew under the picture box's frame, as wide as the frame
 // and `heightCells` high, in the caption font, holding `text`.

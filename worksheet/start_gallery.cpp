@@ -37,8 +37,8 @@ constexpr int kDisposedByEmptyBuild = 50;
 
 // Templates offered by the grade combo's state ("2. Klasse" … "ab 5. Klasse"); a combo
 // without a valid selection offers them all.
-constexpr int kTemplateCountsByGrade[] = {2, 5, 9, 9};
 constexpr int kAllTemplates = static_cast<int>(kTemplatePictures.size());
+constexpr int kTemplateCountsByGrade[] = {2, 5, kAllTemplates, kAllTemplates};
 
 // For each preview control of the user's tab, counted from the first, the entry it shows.
 std::vector<int> ShownEntries;

@@ -28,7 +28,7 @@ inline constexpr int kShownRecentWorksheets = 49;
 // Fills the gallery with the previews of the tab, selects that tab above it and lays the
 // splitter's panes out anew.
 void BuildStartGallery(int tab);
-// ExamplePaths 1 to 9: the template pictures in the program folder's "Beispiele/".
+// ExamplePaths 1 to 10: the template pictures in the program folder's "Beispiele/".
 void ListTemplatePictures();
 // ExamplePaths 1 to 6: the example pictures in the program folder's "Beispiele/".
 void ListExamplePictures();

@@ -33,13 +33,13 @@ constexpr int kHeightAllowance = 60; // and its height less this
 constexpr int kAreaTop = 40;         // the photo's scroll area, under the buttons
 constexpr int kAreaHeightAllowance = 60;
 constexpr int kAreaStep = 1;
-constexpr int kAreaBackground = 0xF1EDEB; // 0xBBGGRR
+constexpr int kAreaBackground = 0xEBEDF1; // 0xBBGGRR: RGB(241, 237, 235)
 constexpr int kNoPhotoTop = 10;           // the text picture stands 50 pixels below the window's top
 constexpr int kNoPhotoTextX = 10;
 constexpr int kNoPhotoTextY = 150;
 constexpr runtime::Colour kNoPhotoWhite = 0xFFFFFFFF;
 constexpr runtime::Colour kNoPhotoText = 0xFF000000;
-// A sheet's photos are shown at six tenths of the sheet copy's size, the text picture at half.
+// The text picture is made at six tenths of the sheet copy's size and shown at half.
 constexpr float kPhotoScale = 0.6F;
 constexpr float kNoPhotoViewScale = 0.5F;
 constexpr float kHalf = 2;
@@ -140,9 +140,7 @@ void OpenPhotoViewer(int /*mode*/, int task, const QString &title) {
   }
   Globals.PhotoIndex = 0;
   if (LoadShownPhoto(StepPhotoPath(Globals.PictureFolder, SheetTitle(), Globals.PhotoIndex))) {
-    // As the paging buttons show the sheet's photos.
-    runtime::ScaleImage(Images::StepPhoto, Scaled(kPhotoScale, Globals.SheetWidth),
-                        Scaled(kPhotoScale, Globals.SheetHeight));
+    // The first photo at its full size, as a script page's.
     ShowPhoto();
     return;
   }

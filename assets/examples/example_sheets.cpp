@@ -282,6 +282,7 @@ std::vector<ExampleSheet> TemplateSheets() {
       Template("Isometrie", "Isometrie", Doc::A4Landscape, Paper::Isometric),
       Template("Kabinettprojektion", "Kabinettprojektion", Doc::A4Landscape, Paper::Cabinet45By0),
       Template("Planemetrie", "Planometrie", Doc::A4Landscape, Paper::Planometric),
+      Template("Vorlage_Skript", "Skript", Doc::Script, Paper::Plain),
   };
 }
 

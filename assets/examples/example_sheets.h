@@ -27,7 +27,7 @@ struct ExampleSheet {
   std::vector<shell::DrawingObject> Drawing;
 };
 
-// The nine templates, in the gallery's order, and the six examples.
+// The ten templates, in the gallery's order, and the six examples.
 std::vector<ExampleSheet> TemplateSheets();
 std::vector<ExampleSheet> ExampleSheets();
 

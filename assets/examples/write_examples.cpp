@@ -18,6 +18,7 @@
 #include "shell/object_edits.h"
 #include "shell/object_kinds.h"
 #include "worksheet/assignment_paths.h"
+#include "worksheet/cover_page.h"
 #include "worksheet/gallery_pictures.h"
 #include "worksheet/start_gallery.h"
 #include "worksheet/worksheet_data.h"
@@ -63,6 +64,9 @@ void BuildBoard() {
   }
   runtime::SetControlState(C::GradeCombo, 3); // "ab 5. Klasse"
   runtime::SetControlState(C::ScaleCombo, kScaleIndex);
+  // The title field of the assignment data, which a script's cover page shows.
+  runtime::CreateTextFieldControl(C::AssignmentTitle, 0, 0, kWindowWidth, kWindowHeight, QString());
+  runtime::SetControlHidden(C::AssignmentTitle, true);
 }
 
 void Append(shell::DrawingObject record, const assets::ExampleSheet &sheet) {
@@ -113,6 +117,11 @@ void RenderPreview(const assets::ExampleSheet &sheet, const QString &worksheetPa
   runtime::CanvasBackingImage(C::BoardCanvas)->fill(Qt::white);
   g.QuickRedraw = 0;
   board::RedrawBoard(C::BoardCanvas, shell::BoardSprites);
+  if (sheet.DocumentType == shell::DocumentTypeCodes::Script) {
+    // A script's preview is its cover page, as the closing of a script leaves it.
+    runtime::SetControlText(C::AssignmentTitle, sheet.Title);
+    worksheet::RenderCoverPage(worksheet::kCoverForPreview);
+  }
   g.WorksheetPath = worksheetPath;
   worksheet::SaveWorksheetThumbnail();
 }

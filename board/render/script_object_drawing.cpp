@@ -15,6 +15,10 @@
 #include "shell/object_lists.h"
 #include "shell/script_element_fonts.h"
 
+#include <QRect>
+#include <algorithm>
+#include <optional>
+
 namespace board {
 
 namespace {
@@ -122,14 +126,30 @@ float CaptionLeft(const DrawingObject &object, const DrawStyle &style) {
   return left;
 }
 
+// The part of the output left of the sheet's right margin, within the clip in force: a line
+// longer than the writing area ends there.
+QRect LineClip(const DrawStyle &style, const std::optional<QRect> &inForce) {
+  const double margin = style.Sheet.Border / 2 + style.Sheet.Width - style.Sheet.MarginRight - style.OffsetX;
+  const QRect left(0, 0, std::max(runtime::RoundToInteger(margin), 0), runtime::GetOutputHeight());
+  return inForce ? left & *inForce : left;
+}
+
 void DrawLine(const DrawingObject &object, const DrawStyle &style) {
   const double top = kWritingAreaTop * style.Sheet.Border;
   const double y = top + style.Scaled(object.Y1) - style.OffsetY;
   const double x = object.Kind == K::ScriptPictureCaption
                        ? style.Scaled(CaptionLeft(object, style)) + kCaptionIndentCells * style.Cell
                        : top;
+  const std::optional<QRect> inForce = runtime::GetDrawingClip();
+  const QRect clip = LineClip(style, inForce);
+  runtime::ClipDrawing(clip.x(), clip.y(), clip.width(), clip.height());
   runtime::DrawTextAt(runtime::RoundToInteger(x - style.OffsetX), runtime::RoundToInteger(y), object.Text,
                       kBlack);
+  if (inForce) {
+    runtime::ClipDrawing(inForce->x(), inForce->y(), inForce->width(), inForce->height());
+  } else {
+    runtime::UnclipDrawing();
+  }
 }
 
 void DrawPageNumber(const DrawStyle &style) {

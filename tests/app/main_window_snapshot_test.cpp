@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 
 namespace mainwindowtest {
@@ -101,6 +102,43 @@ TEST_P(MainWindowSnapshot, EachOptionPanelInItsRowShowsEveryTextWhole) {
     }
     EXPECT_EQ(CutTextsSeen(), "") << panel->x() << "," << panel->y() << " " << panel->width() << " x "
                                   << panel->height();
+  }
+}
+
+// The picture box's row (menu "Grafik" of a script, the picture box of a sheet) in the option
+// bar: at the narrowest window (850 pixels, 520 of them for the bar) "Bild laden" stays whole
+// at the row's end; where the row has room the field and the button stand as built.
+class PictureBoxRow : public MainWindowTest {};
+
+TEST_F(PictureBoxRow, KeepsItsButtonWholeInANarrowWindow) {
+  struct Case {
+    int WindowWidth;
+    bool AsBuilt;
+  };
+  const Case cases[] = {{850, false}, {1280, true}};
+  stageShippedPictures();
+  build();
+  runtime::SetWindowMaximised(0, false);
+  runtime::SetWindowHidden(0, false);
+  runtime::SetControlHidden(cn::OptionBar, false);
+  QWidget *bar = runtime::GetControlHandle(cn::OptionBar);
+  for (QWidget *panel : bar->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+    panel->setVisible(panel == runtime::GetControlHandle(cn::PictureBoxPanel));
+  }
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.WindowWidth);
+    runtime::SetWindowBounds(0, 0, 0, c.WindowWidth, 700);
+    shell::LayoutMainWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::CutTexts(bar), "");
+    const QRect button = runtime::GetControlHandle(cn::LoadBoxPictureButton)->geometry();
+    const QRect field = runtime::GetControlHandle(cn::PictureFileField)->geometry();
+    EXPECT_LE(button.right(), bar->width() - 1);
+    EXPECT_EQ(field.right() + 1, button.left()) << "the field reaches the button";
+    if (c.AsBuilt) {
+      EXPECT_EQ(button, QRect(460, 12, 120, 26));
+      EXPECT_EQ(field, QRect(210, 15, 250, 20));
+    }
   }
 }
 

@@ -26,6 +26,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <algorithm>
 
 namespace {
 
@@ -206,6 +207,13 @@ TEST_F(ScriptEditing, APictureReopensInThePictureBoxWithEachCaptionLineOnALineOf
   const QFont font = runtime::GetControlHandle(C::BoardTextEditor)->font();
   EXPECT_EQ(font.family(), QStringLiteral("Verdana"));
   EXPECT_TRUE(font.italic());
+  // at the top of the writing area, over the picture's width less 4/15 cell on each side
+  const float zoom = static_cast<float>(std::max(shell::ZoomFactorForLevel(Globals.ZoomLevel), 1));
+  const float cell = Globals.CellPixels;
+  EXPECT_EQ(runtime::GetControlLeft(C::BoardTextEditor), RoundToInteger(60 * zoom + cell * 4 / 15));
+  EXPECT_EQ(runtime::GetControlTop(C::BoardTextEditor), RoundToInteger(1.5F * Globals.SheetBorder));
+  EXPECT_EQ(runtime::GetControlWidth(C::BoardTextEditor), RoundToInteger(64 * zoom - cell * 8 / 15));
+  EXPECT_EQ(runtime::GetControlHeight(C::BoardTextEditor), RoundToInteger(6 * cell));
 }
 
 TEST_F(ScriptEditing, AFormulaReopensWithItsLinesInTheCalculationBoxFields) {

@@ -211,4 +211,57 @@ TEST_F(TitleBlockTest, ViewingDirectionArrowsFollowTheAxesOfThreeViewSheets) {
   }
 }
 
+// The arrow pictures are drawn on a transparent ground, as the shipped icons are: around the
+// arrow the sheet shows through, and the arrow itself stands in its colour.
+TEST_F(TitleBlockTest, ViewingDirectionArrowsShowTheSheetAroundThem) {
+  constexpr int kSide = 16;
+  constexpr int kArrowFrom = 6; // the arrow: the middle 4 x 4 pixels of the square
+  constexpr int kArrowTo = 10;
+  constexpr Colour kArrowColour = 0x2060A0;
+  const int pictures[] = {shell::ImageNumbers::ArrowDown, shell::ImageNumbers::ArrowLeft,
+                          shell::ImageNumbers::ArrowRight};
+  for (const int image : pictures) {
+    ASSERT_GT(runtime::MakeImage(image, kSide, kSide, runtime::kImageDepth32), 0);
+    QImage &picture = *runtime::GetImageHandle(image);
+    picture.fill(Qt::transparent);
+    for (int y = kArrowFrom; y < kArrowTo; ++y) {
+      for (int x = kArrowFrom; x < kArrowTo; ++x) {
+        picture.setPixel(x, y, runtime::ColourToQRgb(0xFF000000u | kArrowColour));
+      }
+    }
+  }
+  // axes at (400, 300) on the zoom-5 board: the down arrow and the side arrow's squares
+  struct Case {
+    int Type;
+    bool FromRight;
+    QPoint Down, Side;
+  };
+  const Case cases[] = {
+      {D::A4LandscapeThreeView, false, {362, 63}, {172, 262}},
+      {D::A3LandscapeThreeView, true, {362, 63}, {1230, 262}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Type);
+    Check(Item::ViewFromRight, c.FromRight);
+    shell::Globals.ViewDividerX = 400;
+    shell::Globals.ViewDividerY = 300;
+    Render(c.Type, P::BlankDrawingSheet);
+    for (const QPoint at : {c.Down, c.Side}) {
+      SCOPED_TRACE(testing::Message() << at.x() << "," << at.y());
+      int black = 0;
+      for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+          const bool inArrow = x >= kArrowFrom && x < kArrowTo && y >= kArrowFrom && y < kArrowTo;
+          if (inArrow) {
+            EXPECT_EQ(Pixel(at.x() + x, at.y() + y), kArrowColour);
+          } else {
+            black += Pixel(at.x() + x, at.y() + y) == kBlack ? 1 : 0;
+          }
+        }
+      }
+      EXPECT_EQ(black, 0) << "the ground around the arrow is drawn black";
+    }
+  }
+}
+
 } // namespace

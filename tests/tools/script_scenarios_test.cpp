@@ -35,6 +35,10 @@ TEST_F(ProgramScenario, OpeningAScriptShowsTheScriptToolBarInsteadOfTheTechnical
                   .contains(QStringLiteral(" hidden=0 ")));
   EXPECT_TRUE(scenariotest::ControlLine(controls, shell::ControlNumbers::TechDrawingToolBar)
                   .contains(QStringLiteral(" hidden=1 ")));
+  // The tool row's title names the other bars only: it gives way with them.
+  EXPECT_TRUE(scenariotest::ControlLine(controls, shell::ControlNumbers::ToolBarTitle)
+                  .contains(QStringLiteral(" hidden=1 ")))
+      << scenariotest::ControlLine(controls, shell::ControlNumbers::ToolBarTitle).toStdString();
 }
 
 TEST_F(ProgramScenario, AChapterAndATextAreWrittenDeletedAndTakenBack) {

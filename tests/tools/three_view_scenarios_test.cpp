@@ -1,8 +1,10 @@
 // A three-view sheet added to an open assignment and drawn at once, and the scale calculator
 // on a sheet in "M 1:10", with the real program.
+#include "shell/numbers.h"
 #include "tests/tools/program_scenario_fixture.h"
 
 #include <QColor>
+#include <QSet>
 
 namespace {
 
@@ -82,6 +84,47 @@ TEST_F(ProgramScenario, ANewThreeViewSheetIsDrawnWithItsAxes) {
     }
     EXPECT_TRUE(red) << step;
   }
+}
+
+// How many colours a picture holds (a blank picture: one).
+int ColourCount(const QImage &picture) {
+  QSet<QRgb> colours;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      colours.insert(picture.pixel(x, y));
+    }
+  }
+  return static_cast<int>(colours.size());
+}
+
+// The set-up window of a new sheet shows the hint pictures of both formats drawn: the main
+// window made them blank at its start, and the set-up draws them when it opens.
+TEST_F(ProgramScenario, TheThreeViewSetUpShowsItsHintPicturesDrawn) {
+  const QString window = SnapshotPath(QStringLiteral("three-view-set-up"));
+  const QString a4 = SnapshotPath(QStringLiteral("three-view-hint-a4"));
+  const QString a3 = SnapshotPath(QStringLiteral("three-view-hint-a3"));
+  const RunResult run = RunOnQuer(QStringLiteral("menu 0\n"
+                                                 "snap window 15 %1\n"
+                                                 "snap image %2 %3\n"
+                                                 "snap image %4 %5\n"
+                                                 "quit\n"
+                                                 "answer no\n")
+                                      .arg(window)
+                                      .arg(shell::ImageNumbers::ThreeViewHintA4)
+                                      .arg(a4)
+                                      .arg(shell::ImageNumbers::ThreeViewHintA3)
+                                      .arg(a3));
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  for (const QString &path : {a4, a3}) {
+    SCOPED_TRACE(path.toStdString());
+    const QImage hint(path);
+    ASSERT_EQ(hint.size(), QSize(120, 82));
+    // white ground, grey dividers, the coloured boxes and the black texts
+    EXPECT_GE(ColourCount(hint), 5);
+    EXPECT_EQ(hint.pixelColor(110, 45), QColor(Qt::white));
+  }
+  EXPECT_NE(QImage(a4), QImage(a3)) << "each format has its own limits";
+  EXPECT_FALSE(QImage(window).isNull());
 }
 
 // Return in the calculator converts the typed millimetres at the page's scale.

@@ -6,9 +6,11 @@
 #include "sheets/three_view_window.h"
 #include "shell/codes.h"
 #include "tests/worksheet/assignment_fixture.h"
+#include "worksheet/format/worksheet_format.h"
 #include "worksheet/gallery_pictures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace worksheettest {
@@ -117,6 +119,30 @@ TEST_F(GalleryExampleWorksheets, EachOpensAsANewAssignmentWithItsSheetAndDrawing
   }
   for (const char *threeView : {"3SA-Hoch.smv", "3SA-quer.smv"}) {
     EXPECT_FALSE(QFileInfo::exists(Staged(threeView))) << "the three-view set-up starts these";
+  }
+}
+
+// The "Skript" template is a script document's distribution copy of one page: its header
+// gives document type 9, and the page holds its set-up records only (the cover page and the
+// contents are drawn from the assignment data and the empty script).
+TEST(GalleryExamples, TheSkriptTemplateIsAnEmptyScriptOfOnePage) {
+  QFile file(WorksheetBeside(Staged("Vorlage_Skript.png")));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+  const QStringList lines =
+      QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  ASSERT_GE(lines.size(), 3);
+  const WorksheetHeader header = ParseHeaderLine(lines[0]);
+  EXPECT_TRUE(header.Distribution);
+  EXPECT_EQ(header.DocumentType, Doc::Script);
+  EXPECT_EQ(header.Title, QStringLiteral("Skript"));
+  for (qsizetype i = 2; i < lines.size(); ++i) {
+    SCOPED_TRACE(lines[i].toStdString());
+    StoredObject record;
+    ParseObjectLine(lines[i], record);
+    EXPECT_TRUE(shell::IsSheetSetupKind(record.Kind));
+    EXPECT_EQ(record.Page, 1);
+    EXPECT_EQ(record.PageDocType, Doc::Script);
+    EXPECT_EQ(record.PagePaperStyle, Paper::Plain);
   }
 }
 

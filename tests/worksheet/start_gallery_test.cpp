@@ -126,8 +126,8 @@ struct GradeCase {
 
 TEST_F(StartGalleryTest, TheTemplatesFollowTheGradeAndOpenTheirDistributionCopy) {
   const GradeCase cases[] = {
-      {0, 2, "3SA-Hoch.smv"},    {1, 5, "Millimeterpapier.smv"}, {2, 9, "Planemetrie.smv"},
-      {3, 9, "Planemetrie.smv"}, {-1, 9, "Planemetrie.smv"}, // no valid selection offers them all
+      {0, 2, "3SA-Hoch.smv"},        {1, 5, "Millimeterpapier.smv"}, {2, 10, "Vorlage_Skript.smv"},
+      {3, 10, "Vorlage_Skript.smv"}, {-1, 10, "Vorlage_Skript.smv"}, // no valid selection offers them all
   };
   for (const GradeCase &c : cases) {
     SCOPED_TRACE(c.Grade);
@@ -146,8 +146,8 @@ TEST_F(StartGalleryTest, TheTemplatesFollowTheGradeAndOpenTheirDistributionCopy)
 
 TEST_F(StartGalleryTest, PreviewsSitFourToARowAndTheInnerHeightFollowsTheLastRow) {
   worksheet::BuildStartGallery(Templates);
-  ASSERT_EQ(Shown(), 9);
-  for (int i = 0; i < 9; ++i) {
+  ASSERT_EQ(Shown(), 10);
+  for (int i = 0; i < 10; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(runtime::GetControlLeft(kFirst + i), 20 + 317 * (i % 4));
     EXPECT_EQ(runtime::GetControlTop(kFirst + i), 30 + 317 * (i / 4));
@@ -171,7 +171,7 @@ TEST_F(StartGalleryTest, AMissingPictureIsLeftOutAndTheNextMovesUp) {
   QFile::remove(program() + QStringLiteral("/Beispiele/3SA-Hoch.png"));
   writeProgramFile(QStringLiteral("Beispiele/Isometrie.png"), "kein Bild");
   worksheet::BuildStartGallery(Templates);
-  ASSERT_EQ(Shown(), 7);
+  ASSERT_EQ(Shown(), 8);
   EXPECT_EQ(QFileInfo(Opens(kFirst + 1)).fileName(), QStringLiteral("3SA-quer.smv"));
   EXPECT_EQ(runtime::GetControlLeft(kFirst + 1), 20 + 317);
   EXPECT_EQ(QFileInfo(Opens(kFirst + 5)).fileName(), QStringLiteral("Kabinettprojektion.smv"));
@@ -204,7 +204,7 @@ TEST_F(StartGalleryTest, TheSelectedTabAlwaysNamesWhatTheGalleryShows) {
   };
   // Whoever builds the gallery (a close of the settings window, a closed worksheet, a click
   // on a tab), the tab above it follows; a program's selection raises no change event.
-  const TabCase cases[] = {{MyWorksheets, Templates, 9},
+  const TabCase cases[] = {{MyWorksheets, Templates, 10},
                            {Templates, Examples, 6},
                            {Examples, MyWorksheets, 2},
                            {MyWorksheets, MyWorksheets, 2}};

@@ -9,6 +9,7 @@
 #include "worksheet/step_photos.h"
 
 #include <QImage>
+#include <QWidget>
 
 namespace pagestest {
 namespace {
@@ -81,9 +82,42 @@ TEST_F(PhotoViewer, ASheetShowsItsFirstPhotoOrSaysThatItHasNone) {
   EXPECT_EQ(Globals.PhotoIndex, 0);
   EXPECT_TRUE(texts.empty());
   EXPECT_EQ(runtime::GetControlState(C::StepPhotoView), Images::StepPhoto);
-  EXPECT_EQ(QSize(runtime::GetImageWidth(Images::StepPhoto), runtime::GetImageHeight(Images::StepPhoto)),
-            shown);
   EXPECT_EQ(runtime::GetImageHandle(Images::StepPhoto)->pixel(5, 5), QColor(Qt::green).rgb());
+}
+
+// The viewer as it shows a sheet's first photo: the photo at its full size at the top-left
+// of the scroll area, the area's ground around it in the board's grey.
+TEST_F(PhotoViewer, TheFirstPhotoStandsAtFullSizeOnTheBoardsGrey) {
+  // A photo is the sheet copy: the sheet with half its border at the left and top.
+  Globals.SheetWidth = 280;
+  Globals.SheetHeight = 180;
+  Globals.SheetBorder = 40;
+  const QSize photo(300, 200);
+  WritePhoto(worksheet::StepPhotoPath(Globals.PictureFolder, QStringLiteral("Haus"), 0), photo, Qt::green);
+  worksheet::OpenPhotoViewer(0, 0, QString());
+  ASSERT_EQ(Globals.PhotoIndex, 0);
+  EXPECT_EQ(QSize(runtime::GetImageWidth(Images::StepPhoto), runtime::GetImageHeight(Images::StepPhoto)),
+            photo);
+  QWidget *window = runtime::GetWindowHandle(W::StepPhotoViewer);
+  ASSERT_NE(window, nullptr);
+  const QImage shown = window->grab().toImage();
+  constexpr int kAreaTop = 40; // the scroll area under the buttons
+  struct Case {
+    const char *Name;
+    QPoint At; // in the window
+    QColor Expected;
+  };
+  const Case cases[] = {
+      {"photo 0 reaches its full size",
+       {photo.width() - 2, kAreaTop + photo.height() - 2},
+       QColor(Qt::green)},
+      {"the ground beside the photo", {photo.width() + 20, kAreaTop + 20}, QColor(241, 237, 235)},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    ASSERT_TRUE(shown.rect().contains(c.At * shown.devicePixelRatio()));
+    EXPECT_EQ(shown.pixelColor(c.At * shown.devicePixelRatio()), c.Expected);
+  }
 }
 
 TEST_F(PhotoViewer, AScriptPhotoIsShownAtFullSizeInTheScrollArea) {

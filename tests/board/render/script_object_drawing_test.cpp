@@ -113,6 +113,37 @@ TEST_F(ScriptPage, ACaptionLeftOfTheWritingAreaMovesToItsEdgeAndStaysThere) {
   EXPECT_EQ(drawn->X, runtime::RoundToInteger(edge * Globals.ZoomFactor + 4 * Globals.CellPixels / 15));
 }
 
+// A line longer than the writing area ends at the sheet's right margin: right of it the
+// page looks as without the line, left of it the line is written.
+TEST_F(ScriptPage, ALineTooLongForThePageEndsAtTheRightMargin) {
+  AddElement(K::ScriptChapter, {0});
+  const std::int32_t text = AddElement(K::ScriptText, {60});
+  Render();
+  const QImage without = Canvas().copy();
+  for (DrawingObject &record : shell::ObjectList) {
+    if (record.GroupId == text && record.Id != text) {
+      record.Text = QStringLiteral("Donaudampfschifffahrtsgesellschaftskapitänsmützenabzeichen").repeated(4);
+    }
+  }
+  Render();
+  const QImage with = Canvas().copy();
+  const int margin =
+      runtime::RoundToInteger(Globals.SheetBorder / 2 + Globals.SheetWidth - Globals.MarginRight);
+  const int top = runtime::RoundToInteger(1.5 * Globals.SheetBorder + 60 * Globals.ZoomFactor);
+  const int bottom = top + runtime::RoundToInteger(2 * Globals.CellPixels);
+  ASSERT_LT(margin, with.width());
+  int changedLeft = 0;
+  int changedRight = 0;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = 0; x < with.width(); ++x) {
+      const bool changed = with.pixel(x, y) != without.pixel(x, y);
+      (x < margin ? changedLeft : changedRight) += changed ? 1 : 0;
+    }
+  }
+  EXPECT_GT(changedLeft, 0) << "the line is written";
+  EXPECT_EQ(changedRight, 0) << "nothing of it right of the margin at x " << margin;
+}
+
 TEST_F(ScriptPage, PicturesAndTaskBoxesRegisterRowsButAPictureBesideTheTextNone) {
   const board::DrawStyle style = board::BoardDrawStyle();
   board::StartScriptRowRegistry();
