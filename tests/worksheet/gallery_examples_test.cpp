@@ -6,7 +6,7 @@
 #include "sheets/three_view_window.h"
 #include "shell/codes.h"
 #include "tests/worksheet/assignment_fixture.h"
-#include "worksheet/format/worksheet_format.h"
+#include "format/worksheet_format.h"
 #include "worksheet/gallery_pictures.h"
 
 #include <QDir>
