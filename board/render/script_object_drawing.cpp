@@ -15,6 +15,8 @@
 #include "shell/object_lists.h"
 #include "shell/script_element_fonts.h"
 
+#include <algorithm>
+
 namespace board {
 
 namespace {
