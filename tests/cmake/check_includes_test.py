@@ -75,18 +75,10 @@ class EditPathCheck(unittest.TestCase):
 
     def test_a_record_written_in_place_fails_the_check_outside_the_edit_path_and_the_named_files(self):
         stray = "void Stray() {\n  for (shell::DrawingObject &r : shell::ObjectList) {\n    r.X1 = 0;\n  }\n}\n"
-        places = {"board/tools/stray.cpp": True, "board/render/stray_drawing.cpp": True,
-                  "shell/object_edits.cpp": False, "shell/undo_steps.cpp": False,
-                  "board/tools/eraser_search_marks.cpp": False, "tests/board/stray_test.cpp": False}
-        for place, refused in places.items():
-            with self.subTest(place), tempfile.TemporaryDirectory() as root:
-                os.makedirs(os.path.join(root, os.path.dirname(place)))
-                with open(os.path.join(root, place), "w", encoding="utf-8") as f:
-                    f.write(stray)
-                errors = io.StringIO()
-                with redirect_stdout(io.StringIO()), redirect_stderr(errors):
-                    self.assertEqual(check_includes.check_object_list_edits(root), refused)
-                self.assertEqual(place + ":2:" in errors.getvalue(), refused)
+        self.check_places(stray, 2, {"board/tools/stray.cpp": True, "board/render/stray_drawing.cpp": True,
+                                     "shell/object_edits.cpp": False, "shell/undo_steps.cpp": False,
+                                     "board/tools/eraser_search_marks.cpp": False,
+                                     "tests/board/stray_test.cpp": False})
 
     def test_a_file_named_as_changing_records_must_exist(self):
         with tempfile.TemporaryDirectory() as root, redirect_stderr(io.StringIO()) as errors:
@@ -95,10 +87,13 @@ class EditPathCheck(unittest.TestCase):
 
     def test_a_stray_append_fails_the_check_outside_the_edit_path_tests_and_benchmarks(self):
         stray = "void Stray() { *runtime::AddElementAfterCurrent(shell::ObjectList) = {}; }\n"
-        places = {"board/tools/stray.cpp": True, "shell/object_edits.cpp": False,
-                  "worksheet/worksheet_data.cpp": False, "sheets/page_setup.cpp": False,
-                  "tests/board/stray_test.cpp": False, "bench/stray_bench.cpp": False,
-                  "assets/examples/stray.cpp": True}
+        self.check_places(stray, 1, {"board/tools/stray.cpp": True, "shell/object_edits.cpp": False,
+                                     "worksheet/worksheet_data.cpp": False, "sheets/page_setup.cpp": False,
+                                     "tests/board/stray_test.cpp": False, "bench/stray_bench.cpp": False,
+                                     "assets/examples/stray.cpp": True})
+
+    def check_places(self, stray, line, places):
+        """Writes `stray` at each place of a fresh tree; the check refuses it (naming the line) or not."""
         for place, refused in places.items():
             with self.subTest(place), tempfile.TemporaryDirectory() as root:
                 os.makedirs(os.path.join(root, os.path.dirname(place)))
@@ -107,8 +102,7 @@ class EditPathCheck(unittest.TestCase):
                 errors = io.StringIO()
                 with redirect_stdout(io.StringIO()), redirect_stderr(errors):
                     self.assertEqual(check_includes.check_object_list_edits(root), refused)
-                self.assertEqual(place + ":1:" in errors.getvalue(), refused)
-
+                self.assertEqual(f"{place}:{line}:" in errors.getvalue(), refused)
 
 if __name__ == "__main__":
     unittest.main()

@@ -9,6 +9,7 @@
 #include "shell/undo_groups.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTextStream>
 #include <algorithm>
 #include <cstdint>
