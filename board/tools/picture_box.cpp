@@ -346,6 +346,7 @@ void EditPictureBox(std::int32_t id) {
 }
 
 void CommitPictureBox() {
+  const shell::UserAction commit; // a reopened picture replaced is one undo step
   shell::BoardSprite *frame = PictureFrameSprite();
   if (frame == nullptr || !BoxHoldsPicture()) {
     runtime::ShowMessageBox(QStringLiteral("Bild speichern"),
