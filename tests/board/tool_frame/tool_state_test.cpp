@@ -331,13 +331,14 @@ TEST_F(MovedBoxCommit, StoresThePlaceAtZoomLevelFiveAndUndoPutsTheBoxBack) {
   EXPECT_EQ(Globals.EditedObjectId, 0);
   ASSERT_EQ(shell::UndoList.items().size(), 2U) << "one change: the box before and after";
 
-  shell::UndoLastObjectGroup();
-  const auto back = std::ranges::find(std::as_const(shell::ObjectList), head.Id, &shell::DrawingObject::Id);
+  const std::int32_t box = head.Id;
+  shell::UndoLastObjectGroup(); // the head's record is made anew: `head` is gone
+  const auto back = std::ranges::find(std::as_const(shell::ObjectList), box, &shell::DrawingObject::Id);
   ASSERT_NE(back, shell::ObjectList.end());
   EXPECT_EQ(back->X1, 45);
   EXPECT_EQ(back->Y1, 87);
   EXPECT_EQ(back->Suppressed, 0);
-  EXPECT_EQ(std::ranges::count(std::as_const(shell::ObjectList), head.Id, &shell::DrawingObject::Id), 1);
+  EXPECT_EQ(std::ranges::count(std::as_const(shell::ObjectList), box, &shell::DrawingObject::Id), 1);
 }
 
 } // namespace
