@@ -8,6 +8,8 @@
 #include "runtime/windows.h"
 #include "shell/data_model.h"
 #include "shell/menu_enabling.h"
+#include "shell/object_edits.h"
+#include "shell/typing_keys.h"
 
 #include <array>
 
@@ -76,10 +78,15 @@ constexpr std::array kEventKinds{
 
 } // namespace
 
-// A money picture the board could not load is reported once the event is handled, never
-// while the board is drawn.
+// Each event is one user action: what it changes on the worksheet is one undo step. A money
+// picture the board could not load is reported once the event is handled, never while the
+// board is drawn.
 void DispatchEvent(int code) {
-  Run(kEventKinds, code);
+  {
+    const UserAction action;
+    Run(kEventKinds, code);
+  }
+  SetUndoKeysForFocus(runtime::GetFocusedControl());
   board::ReportMissingMoneyPictures();
 }
 

@@ -28,6 +28,7 @@
 #include "shell/menu_enabling.h"
 #include "shell/numbers.h"
 #include "shell/object_lists.h"
+#include "shell/undo_steps.h"
 #include "worksheet/box_tools.h"
 #include "worksheet/layers.h"
 #include "worksheet/new_pages.h"
@@ -191,6 +192,7 @@ void AddLayer() {
   ShowLayerHelp();
   g.LayerCount += 1;
   g.CurrentLayer = g.LayerCount;
+  shell::UpdateUndoRedoControls();
   SetStatusText(QStringLiteral("ObjektTransparentebene ") + QString::number(g.CurrentLayer) +
                 QStringLiteral(" von ") + QString::number(g.LayerCount));
   board::RefreshBoardFull();
@@ -215,6 +217,7 @@ void ShowSheetOnly() {
   g.LayerView = 0;
   g.CurrentLayer = 0;
   ApplyEditMenuStates();
+  shell::UpdateUndoRedoControls();
   ShowLayerHelp();
   SetStatusText(QStringLiteral("Das Arbeitsblatt enthält ") + QString::number(g.LayerCount) +
                 QStringLiteral(" Transparentfolien."));

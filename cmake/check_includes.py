@@ -150,7 +150,7 @@ def engine_targets(links, targets):
 
 def main():
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
-    edit_path_broken = check_object_list_edits(root)
+    edit_path_broken = check_object_list_edits(root) or missing_object_record_writers(root)
     folder_target, links = read_targets(root)
     targets = set(folder_target.values())
     declared = {t: {resolve(n, targets) for n in links.get(t, ())} - {None} for t in targets}
@@ -208,7 +208,8 @@ def main():
 # by hand. Every other change goes through shell/object_edits.h, which also writes the undo
 # records; the worksheet reader and the page set-up fill ObjectList without undo records.
 # Tests and benchmarks build their fixtures directly and are not scanned.
-OBJECT_LIST_WRITERS = {"shell/object_edits.cpp", "worksheet/worksheet_data.cpp", "sheets/page_setup.cpp"}
+OBJECT_LIST_WRITERS = {"shell/object_edits.cpp", "shell/undo_groups.cpp", "shell/undo_steps.cpp",
+                       "worksheet/worksheet_data.cpp", "sheets/page_setup.cpp"}
 OBJECT_LIST_UNSCANNED_TOP_FOLDERS = {"tests", "bench", "cmake", ".git"}
 OBJECT_LIST = r"(?:\w+::)*\b(?:ObjectList|UndoList|RedoList)\b"
 LIST_WRITES = r"(?:erase|erase_if|remove|remove_if|insert|emplace\w*|push_\w+|pop_\w+|splice|clear|resize|assign)"
@@ -220,6 +221,51 @@ OBJECT_LIST_EDITS = [
 # A name bound to a list's records ("auto &items = shell::ObjectList.items();"), whose
 # writes are then searched under that name.
 OBJECT_LIST_ALIAS = re.compile(r"&\s*(\w+)\s*=\s*" + OBJECT_LIST + r"\s*\.\s*items\s*\(\s*\)")
+
+
+# The other ways to change the lists or their records by hand: emptying a list, binding a
+# list to a name that can change it, handing it to a helper that changes its records, and
+# taking a record of the list as changeable through a loop or the list cursor. Drawing code
+# and every reader take the records as const.
+OBJECT_RECORD_WRITES = [
+    re.compile(r"\b(?:runtime::)?EmptyList\s*\(\s*" + OBJECT_LIST),
+    re.compile(r"(?<!const\s)(?<![\w:])(?:shell::)?(?:ObjectRecordList|auto|(?:runtime::)?List\s*<[^;>]*>)\s*&\s*\w+\s*="
+               r"[^;={}]*" + OBJECT_LIST + r"\s*[;:]"),
+    re.compile(r"\b(?:FindGroupRecords|ForEachCurrentPageRecord|ForEachCurrentLayerRecord)\s*\(\s*" + OBJECT_LIST),
+    re.compile(r"\bfor\s*\(\s*(?:shell::)?(?:DrawingObject|auto)\s*&&?\s*\w+\s*:\s*" + OBJECT_LIST + r"\s*\)"),
+    re.compile(r"(?<!const\s)(?<![\w:])(?:shell::)?(?:DrawingObject|auto)\s*\*\s*\w+\s*=\s*(?:runtime::)?\w*Element\s*\(\s*"
+               + OBJECT_LIST),
+]
+# Files that change records of the object list in place for a reason of their own; none of
+# these is an edit of the worksheet a user would take back.
+OBJECT_RECORD_WRITES_ALLOWED = {
+    "board/tools/calc_box.cpp": "hides a reopened box while it is open (display mark)",
+    "board/tools/eraser_search.cpp": "marks what the eraser's search found (display mark)",
+    "board/tools/eraser_search_marks.cpp": "sets and clears the search marks (display mark)",
+    "board/tools/eraser_view_filters.cpp": "the View menu's filters (display mark)",
+    "board/tools/found_object_take_up.cpp": "hides an object taken up into a tool (display mark)",
+    "board/tools/text_box.cpp": "hides a reopened text box while it is open (display mark)",
+    "shell/script_steps.cpp": "a script document's own step history",
+    "worksheet/script_layout.cpp": "lays a script document's elements out on its pages",
+    "worksheet/opening.cpp": "empties the lists for the worksheet being opened",
+    "worksheet/closing.cpp": "empties the lists with the worksheet closed",
+}
+
+
+def stray_object_record_writes(text):
+    """(line number, line) of every other hand-made change of the object lists or their records."""
+    code = "\n".join(line.split("//", 1)[0] for line in text.splitlines())
+    lines = text.splitlines()
+    found = {code.count("\n", 0, m.start()) + 1 for p in OBJECT_RECORD_WRITES for m in p.finditer(code)}
+    return [(number, lines[number - 1].strip()) for number in sorted(found)]
+
+
+def missing_object_record_writers(root):
+    """Reports every file of OBJECT_RECORD_WRITES_ALLOWED that is gone; True when there is one."""
+    gone = [path for path in sorted(OBJECT_RECORD_WRITES_ALLOWED) if not os.path.isfile(os.path.join(root, path))]
+    for path in gone:
+        print(f"Edit path check failed: {path} is listed as changing object records, but gone.", file=sys.stderr)
+    return bool(gone)
 
 
 def stray_object_list_edits(text):
@@ -253,7 +299,10 @@ def check_object_list_edits(root):
             if not name.endswith(SOURCE_SUFFIXES) or path in OBJECT_LIST_WRITERS:
                 continue
             with open(os.path.join(directory, name), encoding="utf-8") as f:
-                problems += [f"{path}:{number}: {line}" for number, line in stray_object_list_edits(f.read())]
+                text = f.read()
+            problems += [f"{path}:{number}: {line}" for number, line in stray_object_list_edits(text)]
+            if path not in OBJECT_RECORD_WRITES_ALLOWED:
+                problems += [f"{path}:{number}: {line}" for number, line in stray_object_record_writes(text)]
     if problems:
         print("Edit path check failed: ObjectList, UndoList and RedoList are written only through "
               "shell/object_edits.h.", file=sys.stderr)

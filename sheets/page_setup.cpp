@@ -9,6 +9,8 @@
 #include "runtime/core/paths.h"
 #include "runtime/core/text.h"
 #include "shell/data_model.h"
+#include "shell/object_edits.h"
+#include "shell/object_kinds.h"
 
 #include <algorithm>
 #include <array>
@@ -168,8 +170,13 @@ bool IsLinedSheet(int paperStyle) {
   return paperStyle == shell::PaperStyleCodes::Squared || shell::IsLinedPaperStyle(paperStyle);
 }
 
+// A page holds one set of set-up records: a new page's window writes them when it opens, and
+// its confirmation then brings them up to date instead of writing a second set.
 void StorePageSheetSettings(int update) {
-  if (update == 0) {
+  const auto &page = shell::PageRecords(Globals.CurrentPage);
+  const bool written =
+      std::ranges::any_of(page, [](const auto &record) { return shell::IsSheetSetupKind(record->Kind); });
+  if (update == 0 && !written) {
     AppendSetupRecords();
   } else {
     UpdateSetupRecords();

@@ -15,6 +15,7 @@ bool IsLinedSheet(int paperStyle);
 
 // update 0 appends the records of the current page after the current element of the
 // ObjectList (each becomes current): kinds 40 and 43 on lined sheets, else 40, 43, 41, 42.
+// A page that holds set-up records already is updated instead, so it never has two sets.
 // update 1 rewrites the texts of every set-up record of the current page; when the page
 // title changed, the page's picture sub-folder moves to the new title, and the board is
 // refreshed. Either way the title becomes StoredPageTitle (after an update only once its

@@ -46,6 +46,8 @@ struct DrawingObject {
   std::uint8_t PageRulingClass = 0; // RulingClass of that page
   std::uint8_t Suppressed = 0;      // 1 = not drawn, saved or selected; undo-list marker
   std::uint8_t ViewHidden = 0;      // 1 = hidden by a View-menu filter; not stored in files
+  std::uint32_t UndoAction = 0;     // undo and redo lists: the user action that wrote the record
+  std::int32_t UndoNextId = 0;      // undo and redo lists: Id of the object that followed it, 0: none
 };
 
 // Text style flags in Value of a text-box head.

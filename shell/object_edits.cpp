@@ -16,12 +16,39 @@ namespace shell {
 
 namespace {
 
-// Appends a copy of the record to the undo list with the marker in its Suppressed byte.
-void AppendUndoRecord(const DrawingObject &record, std::uint8_t marker) {
+// The action numbers: the last one handed out and how deeply actions are open now.
+struct UserActionCounter {
+  std::uint32_t Last = 0;
+  int Depth = 0;
+};
+
+UserActionCounter &UserActions() {
+  static UserActionCounter counter;
+  return counter;
+}
+
+// Id of the record after `it` in the object list, 0 when it is the last.
+std::int32_t IdOfRecordAfter(ObjectRecordList::iterator it) {
+  const auto next = std::next(it);
+  return next == ObjectList.end() ? 0 : next->Id;
+}
+
+// Id of the record that follows the object `id` in the object list, 0 when it is the last
+// or not in the list.
+std::int32_t IdOfRecordAfterObject(std::int32_t id) {
+  const auto found = std::ranges::find(ObjectList, id, &DrawingObject::Id);
+  return found == ObjectList.end() ? 0 : IdOfRecordAfter(found);
+}
+
+// Appends a copy of the record to the undo list with the marker in its Suppressed byte, the
+// open action's number and the Id of the object that follows it in the object list.
+void AppendUndoRecord(const DrawingObject &record, std::uint8_t marker, std::int32_t nextId) {
   runtime::StepToLastElement(UndoList);
   DrawingObject *kept = runtime::AddElementAfterCurrent(UndoList);
   *kept = record;
   kept->Suppressed = marker;
+  kept->UndoAction = CurrentUserAction();
+  kept->UndoNextId = nextId;
 }
 
 // Removes the object taken into a tool (head and members, on every page), which the record
@@ -31,7 +58,7 @@ void RemoveReplacedObject(std::int32_t replaced, const DrawingObject *kept) {
   runtime::RewindList(ObjectList);
   for (auto it = items.begin(); it != items.end();) {
     if (&*it != kept && IsInGroup(*it, replaced)) {
-      RecordObjectForUndo(*it, UndoMarkers::ObjectRemoved);
+      AppendUndoRecord(*it, UndoMarkers::ObjectRemoved, IdOfRecordAfter(it));
       it = items.erase(it);
     } else {
       ++it;
@@ -68,6 +95,22 @@ void RemakeIndex() {
 
 } // namespace
 
+UserAction::UserAction() {
+  UserActionCounter &actions = UserActions();
+  if (actions.Depth++ == 0) {
+    ++actions.Last;
+  }
+}
+
+UserAction::~UserAction() {
+  --UserActions().Depth;
+}
+
+std::uint32_t CurrentUserAction() {
+  const UserActionCounter &actions = UserActions();
+  return actions.Depth > 0 ? actions.Last : 0;
+}
+
 const RecordIterators &PageRecords(std::int32_t page) {
   if (!IsIndexCurrent()) {
     RemakeIndex();
@@ -78,6 +121,9 @@ const RecordIterators &PageRecords(std::int32_t page) {
 }
 
 void RecordCreationForUndo(std::int32_t /*id*/) {
+  const UserAction action;
+  const auto currentAt = ObjectList.cursor();
+  const std::int32_t nextId = currentAt == ObjectList.end() ? 0 : IdOfRecordAfter(currentAt);
   const DrawingObject *current = runtime::CurrentElement(ObjectList);
   const std::optional<DrawingObject> made =
       current != nullptr ? std::optional<DrawingObject>(*current) : std::nullopt;
@@ -85,21 +131,76 @@ void RecordCreationForUndo(std::int32_t /*id*/) {
     RemoveReplacedObject(Globals.EditedObjectId, current);
   }
   if (made) {
-    AppendUndoRecord(*made, UndoMarkers::ObjectAdded);
+    AppendUndoRecord(*made, UndoMarkers::ObjectAdded, nextId);
   }
   runtime::StepToLastElement(ObjectList);
   UpdateUndoRedoControls();
 }
 
 void RecordObjectForUndo(const DrawingObject &record, std::uint8_t marker) {
-  AppendUndoRecord(record, marker);
+  const UserAction action;
+  AppendUndoRecord(record, marker, IdOfRecordAfterObject(record.Id));
   UpdateUndoRedoControls();
 }
 
 void RecordChangeForUndo(const DrawingObject &before, const DrawingObject &after) {
-  AppendUndoRecord(before, UndoMarkers::ObjectRemoved);
-  AppendUndoRecord(after, UndoMarkers::ObjectAdded);
+  const UserAction action;
+  const std::int32_t nextId = IdOfRecordAfterObject(after.Id);
+  AppendUndoRecord(before, UndoMarkers::ObjectRemoved, nextId);
+  AppendUndoRecord(after, UndoMarkers::ObjectAdded, nextId);
   UpdateUndoRedoControls();
+}
+
+bool ChangeObject(const DrawingObject &before, const DrawingObject &after) {
+  const auto found = std::ranges::find(ObjectList, before.Id, &DrawingObject::Id);
+  if (found == ObjectList.end() || after.Id != before.Id) {
+    return false;
+  }
+  const DrawingObject stored = *found;
+  *found = after;
+  if (stored.Page != after.Page) {
+    ObjectList.touch(); // the page index files the record under its old page
+  }
+  RecordChangeForUndo(stored, after);
+  return true;
+}
+
+void PutBackObjectWithoutUndo(const DrawingObject &record) {
+  DrawingObject restored = record;
+  restored.Suppressed = 0;
+  restored.UndoAction = 0;
+  restored.UndoNextId = 0;
+  const auto same = std::ranges::find(ObjectList, restored.Id, &DrawingObject::Id);
+  if (same != ObjectList.end()) {
+    const bool pageChanges = same->Page != restored.Page;
+    *same = std::move(restored);
+    if (pageChanges) {
+      ObjectList.touch();
+    }
+    ObjectList.cursor() = same;
+    return;
+  }
+  const auto follower = record.UndoNextId == 0
+                            ? ObjectList.end()
+                            : std::ranges::find(ObjectList, record.UndoNextId, &DrawingObject::Id);
+  if (follower == ObjectList.end()) {
+    AppendObjectWithoutUndo(restored);
+    return;
+  }
+  auto &items = ObjectList.items();
+  ObjectList.cursor() = items.insert(follower, std::move(restored));
+}
+
+int SetDisplayMark(const std::function<bool(const DrawingObject &)> &matches, DisplayMark mark,
+                   std::uint8_t value) {
+  int marked = 0;
+  for (DrawingObject &record : ObjectList) {
+    if (matches(record)) {
+      (mark == DisplayMark::Suppressed ? record.Suppressed : record.ViewHidden) = value;
+      ++marked;
+    }
+  }
+  return marked;
 }
 
 void ReorderObjectListWithoutUndo(std::vector<DrawingObject> records) {
@@ -133,6 +234,7 @@ void AddNewObject(const DrawingObject &record) {
 
 int RemoveObjects(const std::function<bool(const DrawingObject &)> &matches, RemovalScope scope,
                   UndoRecording recording) {
+  const UserAction action;
   const auto inScope = [scope](const DrawingObject &record) {
     return record.Page == Globals.CurrentPage &&
            (scope == RemovalScope::CurrentPage || record.Layer == Globals.CurrentLayer);
@@ -146,7 +248,7 @@ int RemoveObjects(const std::function<bool(const DrawingObject &)> &matches, Rem
   for (const auto it : candidates) {
     if (inScope(*it) && matches(*it)) {
       if (recording == UndoRecording::Recorded) {
-        RecordObjectForUndo(*it, UndoMarkers::ObjectRemoved);
+        AppendUndoRecord(*it, UndoMarkers::ObjectRemoved, IdOfRecordAfter(it));
       }
       items.erase(it);
       ++removed;
@@ -157,6 +259,9 @@ int RemoveObjects(const std::function<bool(const DrawingObject &)> &matches, Rem
   Index().Pages[page] = std::move(left);
   Index().Revision = ObjectList.revision();
   runtime::RewindList(ObjectList);
+  if (removed > 0 && recording == UndoRecording::Recorded) {
+    UpdateUndoRedoControls();
+  }
   return removed;
 }
 
@@ -225,6 +330,7 @@ int DeleteLayerRecords(std::int32_t page, std::int32_t layer) {
 }
 
 void ReplaceObjectGroup(std::int32_t group, std::span<const DrawingObject> replacement) {
+  const UserAction action;
   RemoveObjects([group](const DrawingObject &record) { return IsInGroup(record, group); },
                 RemovalScope::CurrentPage, UndoRecording::Recorded);
   for (const DrawingObject &record : replacement) {

@@ -16,6 +16,24 @@
 
 namespace shell {
 
+// --- User actions ---
+
+// One user action, from the program's point of view: everything the edit path records while
+// one is open is one undo step. The first one opened gets the next action number; one opened
+// inside it joins it. Every recorder and edit below opens one for itself, so a lone call is
+// an action of its own; the event loop opens one per event, and a commit that makes several
+// calls opens one around them. The numbers live in memory only, as the history does.
+class UserAction {
+public:
+  UserAction();
+  ~UserAction();
+  UserAction(const UserAction &) = delete;
+  UserAction &operator=(const UserAction &) = delete;
+};
+
+// The number of the open action (0 while none is open).
+std::uint32_t CurrentUserAction();
+
 // --- The undo recorders ---
 
 // Records the current record of the object list, just made with the given id, as added.
@@ -72,10 +90,36 @@ enum class UndoRecording : std::uint8_t { Recorded, NotRecorded };
 int RemoveObjects(const std::function<bool(const DrawingObject &)> &matches, RemovalScope scope,
                   UndoRecording recording);
 
+// Changes one object: the record of the object list with before's Id becomes `after` (same
+// Id), in its place in the list, and the change is recorded (RecordChangeForUndo). Returns
+// false, changing and recording nothing, when no record has that Id or `after` names
+// another one.
+bool ChangeObject(const DrawingObject &before, const DrawingObject &after);
+
+// Puts a record of the history back into the object list, without an undo record: in place
+// of the object that carries its Id, else before the object it followed when it was
+// recorded, else after the last record. The history's own fields are cleared.
+void PutBackObjectWithoutUndo(const DrawingObject &record);
+
 // Replaces the group's records on the current page by `replacement`: the old records are
 // removed and recorded as removed, the new ones appended after the last record and recorded
 // as added. The new records come as they are (take them from NewObjectRecord).
 void ReplaceObjectGroup(std::int32_t group, std::span<const DrawingObject> replacement);
+
+// --- Display-only marks ---
+//
+// Marks that only say how a record is shown while a tool or the eraser works with it: taken
+// up into a tool, found by a search, hidden by a View-menu filter. They are no edit of the
+// worksheet and never recorded for undo; with the reader and the page set-up, these are the
+// only writes into the records of the object list outside the edits above.
+enum class DisplayMark : std::uint8_t {
+  Suppressed, // taken up into a tool (or hidden by the script's history): not drawn
+  ViewHidden, // hidden by a View-menu filter
+};
+
+// Sets the mark of every record that matches to `value`; returns how many matched.
+int SetDisplayMark(const std::function<bool(const DrawingObject &)> &matches, DisplayMark mark,
+                   std::uint8_t value);
 
 // --- Whole pages and layers ---
 //

@@ -13,9 +13,13 @@ std::optional<GroupReversal> MoveNewestGroupOfPage(ObjectRecordList &from, Objec
   if (newest == records.rend()) {
     return std::nullopt;
   }
+  const std::uint32_t action = newest->UndoAction;
   const std::int32_t key = UndoGroupKey(*newest);
-  const auto inGroup = [key, page](const DrawingObject &r) {
-    return r.Page == page && (r.Id == key || r.GroupId == key);
+  const auto inGroup = [action, key, page](const DrawingObject &r) {
+    if (r.Page != page) {
+      return false;
+    }
+    return action != 0 ? r.UndoAction == action : r.UndoAction == 0 && (r.Id == key || r.GroupId == key);
   };
   GroupReversal reversal;
   runtime::RewindList(from);
@@ -24,6 +28,7 @@ std::optional<GroupReversal> MoveNewestGroupOfPage(ObjectRecordList &from, Objec
       ++it;
       continue;
     }
+    reversal.Records.push_back(*it);
     if (it->Suppressed == takeOutMarker) {
       reversal.TakeOut.push_back(it->Id);
     } else {
@@ -38,6 +43,15 @@ std::optional<GroupReversal> MoveNewestGroupOfPage(ObjectRecordList &from, Objec
   runtime::StepToLastElement(from);
   runtime::StepToLastElement(to);
   return reversal;
+}
+
+void ReplaceNewestRecords(ObjectRecordList &list, std::size_t count, std::vector<DrawingObject> records) {
+  auto &items = list.items();
+  for (std::size_t i = 0; i < count && !items.empty(); ++i) {
+    items.pop_back();
+  }
+  std::ranges::move(records, std::back_inserter(items));
+  runtime::StepToLastElement(list);
 }
 
 } // namespace shell

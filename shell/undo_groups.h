@@ -4,6 +4,7 @@
 // two lists; applying the result is the caller's.
 #include "shell/object_lists.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -20,14 +21,21 @@ constexpr std::int32_t UndoGroupKey(const DrawingObject &record) {
 struct GroupReversal {
   std::vector<std::int32_t> TakeOut;  // Ids of the objects the step removes
   std::vector<DrawingObject> PutBack; // records the step puts back (Suppressed cleared), in recorded order
+  std::vector<DrawingObject> Records; // every record of the step, in recorded order, markers kept
 };
 
 // Moves the newest group of `page` from `from` to the end of `to` (in recorded order,
 // markers kept) and says what reversing it does: the objects of the records marked
-// `takeOutMarker` go, the other records come back. Only records of that page belong to the
-// group. Returns nothing, and leaves both lists alone, when `from` holds no record of the
-// page. Both lists end on their last record.
+// `takeOutMarker` go, the other records come back. The group is the newest record's user
+// action: every record of the page written by that action (UndoAction). A record written
+// outside any action (number 0) forms its group by the group key instead. Only records of
+// that page belong to the group. Returns nothing, and leaves both lists alone, when `from`
+// holds no record of the page. Both lists end on their last record.
 std::optional<GroupReversal> MoveNewestGroupOfPage(ObjectRecordList &from, ObjectRecordList &to,
                                                    std::int32_t page, std::uint8_t takeOutMarker);
+
+// Puts `records` in place of the last `count` records of `list` (those a step just moved
+// there), in their order; the list ends on its last record.
+void ReplaceNewestRecords(ObjectRecordList &list, std::size_t count, std::vector<DrawingObject> records);
 
 } // namespace shell

@@ -12,6 +12,10 @@
 #include "shell/undo_groups.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace shell {
 
@@ -33,9 +37,110 @@ void SetUndoEntryEnabled(int item, int button, bool enabled) {
 
 enum class StepDirection : std::uint8_t { Undo, Redo };
 
+// The object of the current page with the given Id and the Id of the record after it in the
+// object list (0 when it is the last).
+struct PresentObject {
+  DrawingObject Record;
+  std::int32_t NextId = 0;
+};
+
+std::optional<PresentObject> FindPresentObject(std::int32_t id) {
+  const auto &records = std::as_const(ObjectList);
+  const auto found = std::ranges::find_if(
+      records, [id](const DrawingObject &r) { return r.Id == id && r.Page == Globals.CurrentPage; });
+  if (found == records.end()) {
+    return std::nullopt;
+  }
+  const auto next = std::next(found);
+  return PresentObject{*found, next == records.end() ? 0 : next->Id};
+}
+
+DrawingObject HistoryRecord(const DrawingObject &object, const DrawingObject &recorded, std::uint8_t marker,
+                            std::int32_t nextId) {
+  DrawingObject record = object;
+  record.Suppressed = marker;
+  record.UndoAction = recorded.UndoAction;
+  record.UndoNextId = nextId;
+  return record;
+}
+
+// Reverses one recorded record and says what it did, as the records that reverse it again:
+// an object taken out comes back where it stood, one put back goes again, and one put back
+// in place of another version gives that version back. A record whose object is already
+// gone does nothing and leaves nothing to reverse.
+std::vector<DrawingObject> ReverseRecord(const DrawingObject &record, std::uint8_t takeOut,
+                                         StepDirection direction) {
+  const std::uint8_t putBack =
+      takeOut == UndoMarkers::ObjectAdded ? UndoMarkers::ObjectRemoved : UndoMarkers::ObjectAdded;
+  const std::optional<PresentObject> present = FindPresentObject(record.Id);
+  if (record.Suppressed == takeOut) {
+    if (!present) {
+      return {};
+    }
+    const std::int32_t id = record.Id;
+    RemoveObjects([id](const DrawingObject &r) { return r.Id == id; }, RemovalScope::CurrentPage,
+                  UndoRecording::NotRecorded);
+    return {HistoryRecord(present->Record, record, takeOut, present->NextId)};
+  }
+  PutBackObjectWithoutUndo(record);
+  const std::optional<PresentObject> now = FindPresentObject(record.Id);
+  const std::int32_t nextId = now ? now->NextId : 0;
+  const DrawingObject again = HistoryRecord(record, record, putBack, nextId);
+  if (!present) {
+    return {again};
+  }
+  // The next step goes the other way: it takes this record out before the old version
+  // comes back.
+  const DrawingObject old = HistoryRecord(present->Record, record, takeOut, nextId);
+  if (direction == StepDirection::Undo) {
+    return {again, old};
+  }
+  return {old, again};
+}
+
+// Reverses one action record by record: undo walks its records from the newest back, redo
+// from the oldest on, so each object comes back where it stood and a change goes back in
+// place; no Id is ever doubled. Returns what was done, in recorded order, as the records the
+// opposite step reverses.
+std::vector<DrawingObject> ReverseRecords(const std::vector<DrawingObject> &records, std::uint8_t takeOut,
+                                          StepDirection direction) {
+  std::vector<std::vector<DrawingObject>> done(records.size());
+  if (direction == StepDirection::Undo) {
+    for (std::size_t i = records.size(); i-- > 0;) {
+      done[i] = ReverseRecord(records[i], takeOut, direction);
+    }
+  } else {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      done[i] = ReverseRecord(records[i], takeOut, direction);
+    }
+  }
+  std::vector<DrawingObject> reversing;
+  for (std::vector<DrawingObject> &part : done) {
+    std::ranges::move(part, std::back_inserter(reversing));
+  }
+  return reversing;
+}
+
+// A script document: the objects taken out go, and the put-back half is the script page's
+// own step; the pages are laid out again.
+void ReverseScriptGroup(const GroupReversal &reversal, StepDirection direction) {
+  const std::vector<std::int32_t> &gone = reversal.TakeOut;
+  if (!gone.empty()) {
+    RemoveObjects([&gone](const DrawingObject &r) { return std::ranges::find(gone, r.Id) != gone.end(); },
+                  RemovalScope::CurrentPage, UndoRecording::NotRecorded);
+  }
+  if (!reversal.PutBack.empty()) {
+    if (direction == StepDirection::Undo) {
+      UndoScriptStep();
+    } else {
+      RedoScriptStep();
+    }
+  }
+  LayoutScriptPages();
+}
+
 // Reverses the newest group of the current page in one direction: undo takes out what was
-// added and puts back what was removed, redo the other way round. In a script document the
-// put-back half is the script page's own step, and the pages are laid out again.
+// added and puts back what was removed, redo the other way round.
 void ReverseNewestGroup(StepDirection direction) {
   const bool undo = direction == StepDirection::Undo;
   ObjectRecordList &from = undo ? UndoList : RedoList;
@@ -46,29 +151,10 @@ void ReverseNewestGroup(StepDirection direction) {
     UpdateUndoRedoControls();
     return;
   }
-  const bool script = Globals.DocumentType == DocumentTypeCodes::Script;
-  // A record put back replaces any object that carries its Id, so no Id is ever doubled.
-  std::vector<std::int32_t> gone = reversal->TakeOut;
-  if (!script) {
-    std::ranges::transform(reversal->PutBack, std::back_inserter(gone), &DrawingObject::Id);
-  }
-  if (!gone.empty()) {
-    RemoveObjects([&gone](const DrawingObject &r) { return std::ranges::find(gone, r.Id) != gone.end(); },
-                  RemovalScope::CurrentPage, UndoRecording::NotRecorded);
-  }
-  if (script) {
-    if (!reversal->PutBack.empty()) {
-      if (undo) {
-        UndoScriptStep();
-      } else {
-        RedoScriptStep();
-      }
-    }
-    LayoutScriptPages();
+  if (Globals.DocumentType == DocumentTypeCodes::Script) {
+    ReverseScriptGroup(*reversal, direction);
   } else {
-    for (const DrawingObject &record : reversal->PutBack) {
-      AppendObjectWithoutUndo(record);
-    }
+    ReplaceNewestRecords(to, reversal->Records.size(), ReverseRecords(reversal->Records, takeOut, direction));
   }
   UpdateUndoRedoControls();
   RefreshBoardFull();

@@ -8,6 +8,7 @@
 #include "shell/codes.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
+#include "shell/object_edits.h"
 #include "shell/object_lists.h"
 #include "shell/script_steps.h"
 
@@ -26,11 +27,9 @@ void ReleaseEditedObject() {
       shell::EditsMovedObject(Globals.WorkMode) ? Globals.MovedObjectId : Globals.EditedObjectId;
   // A group the script's history hides (a deleted element) stays hidden.
   if (!shell::IsGroupSoftDeleted(released)) {
-    for (shell::DrawingObject &record : shell::ObjectList) {
-      if (shell::IsInGroup(record, released)) {
-        record.Suppressed = 0;
-      }
-    }
+    shell::SetDisplayMark(
+        [released](const shell::DrawingObject &record) { return shell::IsInGroup(record, released); },
+        shell::DisplayMark::Suppressed, 0);
   }
   if (runtime::IsControlValid(C::BoardCanvas)) {
     runtime::SetControlDisabled(C::BoardCanvas, false);

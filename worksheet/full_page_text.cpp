@@ -65,6 +65,7 @@ DrawingObject FullPageTextRecord() {
 } // namespace
 
 void CommitFullPageText(int mode) {
+  const shell::UserAction commit; // the old text replaced by the new is one undo step
   auto &g = Globals;
   // The page's own text is replaced, whichever group SelectedObjectId names.
   if (const std::int32_t old = FullPageTextHeadOfPage(); old != 0) {

@@ -10,6 +10,7 @@
 #include "shell/numbers.h"
 #include "shell/object_edits.h"
 #include "shell/object_sorting.h"
+#include "shell/undo_steps.h"
 #include "worksheet/worksheet_ui.h"
 
 #include <algorithm>
@@ -21,8 +22,11 @@ namespace {
 
 constexpr int kAllLayersAsOne = -1;
 
+// Every layer change ends here: its status text, and undo and redo set anew for what the
+// history holds now.
 void SetLayerStatus(const QString &text) {
   runtime::SetStatusFieldText(shell::ControlNumbers::StatusBar, WorksheetControls::StatusTextField, text);
+  shell::UpdateUndoRedoControls();
 }
 
 QString LayerOfLayers(const char *caption) {

@@ -15,6 +15,7 @@
 #include "shell/numbers.h"
 #include "shell/page_title.h"
 #include "shell/program_procedures.h"
+#include "shell/undo_steps.h"
 #include "worksheet/pages.h"
 #include "worksheet/script_menu.h"
 #include "worksheet/worksheet_ui.h"
@@ -103,6 +104,7 @@ void AddNewPage(NewPage kind) {
   board::ParkGuideRulersAndTapes();
   ShowBoardForNewPage();
   shell::ShowPageTitle();
+  shell::UpdateUndoRedoControls(); // the new page has no history yet
   runtime::SetControlHidden(C::SidePanel, false);
   if (kind != NewPage::Portrait || g.PageCount > 1) {
     runtime::SetControlHidden(C::PageNavigator, false);

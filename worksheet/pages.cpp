@@ -16,6 +16,7 @@
 #include "shell/object_lists.h"
 #include "shell/page_title.h"
 #include "shell/program_procedures.h"
+#include "shell/undo_steps.h"
 #include "worksheet/layers.h"
 #include "worksheet/menu_choice.h"
 #include "worksheet/worksheet_ui.h"
@@ -33,10 +34,11 @@ namespace C = shell::ControlNumbers;
 
 constexpr int kMostPages = std::numeric_limits<std::int8_t>::max();
 
-// The layer count, the selection and clipboard items and the status text: what every page
-// step ends with, also one that went nowhere.
+// The layer count, the selection and clipboard items, undo and redo (they act on the page
+// shown) and the status text: what every page step ends with, also one that went nowhere.
 void ReportPageStep() {
   CountLayersOnPage();
+  shell::UpdateUndoRedoControls();
   shell::SetMenuItemsDisabled(shell::MenuNumbers::MainMenu, shell::EditMenuFlagItems, false);
   runtime::SetStatusFieldText(C::StatusBar, WorksheetControls::StatusTextField,
                               QStringLiteral("Die Seite enthält ") +

@@ -113,17 +113,10 @@ bool SelectElementFont(std::uint8_t kind, const DrawStyle &style) {
   return true;
 }
 
-// A caption left of the writing area moves to its left edge, in the list too.
+// A caption left of the writing area is drawn at its left edge; the record stays as stored.
 float CaptionLeft(const DrawingObject &object, const DrawStyle &style) {
   const float left = (style.Sheet.MarginLeft + style.Sheet.Border / 2) / style.Zoom;
-  if (object.X1 >= left) {
-    return object.X1;
-  }
-  if (DrawingObject *current = runtime::CurrentElement(shell::ObjectList);
-      current != nullptr && current->Id == object.Id) {
-    current->X1 = left;
-  }
-  return left;
+  return std::max(object.X1, left);
 }
 
 // The part of the output left of the sheet's right margin, within the clip in force: a line

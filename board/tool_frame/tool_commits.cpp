@@ -20,6 +20,7 @@
 #include "shell/program_procedures.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace board {
 
@@ -49,10 +50,10 @@ bool AnyTaskText() {
          !Globals.ThreePerCellText.isEmpty() || !Globals.FractionBarText.isEmpty();
 }
 
-shell::DrawingObject *FindObject(std::int32_t id) {
-  const auto found =
-      std::ranges::find_if(shell::ObjectList, [id](const shell::DrawingObject &o) { return o.Id == id; });
-  return found != shell::ObjectList.end() ? &*found : nullptr;
+const shell::DrawingObject *FindObject(std::int32_t id) {
+  const auto &records = std::as_const(shell::ObjectList);
+  const auto found = std::ranges::find(records, id, &shell::DrawingObject::Id);
+  return found != records.end() ? &*found : nullptr;
 }
 
 } // namespace
@@ -132,15 +133,15 @@ void CommitSelectionEntry() {
 }
 
 std::optional<ObjectChange> MoveMoneyPieceToSprite(float spriteX, float spriteY) {
-  shell::DrawingObject *piece = FindObject(board::PickedMoneyPiece.PieceId);
+  const shell::DrawingObject *piece = FindObject(board::PickedMoneyPiece.PieceId);
   if (piece == nullptr) {
     return std::nullopt;
   }
-  const shell::DrawingObject before = *piece;
   const auto zoom = static_cast<float>(Globals.ZoomFactor);
-  piece->X1 = spriteX / zoom;
-  piece->Y1 = spriteY / zoom;
-  return ObjectChange{.Before = before, .After = *piece};
+  shell::DrawingObject after = *piece;
+  after.X1 = spriteX / zoom;
+  after.Y1 = spriteY / zoom;
+  return ObjectChange{.Before = *piece, .After = after};
 }
 
 // A piece picked on the board and moved is written at the sprite's place as one change
@@ -153,7 +154,7 @@ void CommitMoneyEntry() {
   if (shell::BoardSprite *sprite =
           shell::SelectBoardSprite(shell::BoardSprites, shell::BoardItemNames::MoneyBox)) {
     if (const auto change = MoveMoneyPieceToSprite(sprite->X, sprite->Y)) {
-      shell::RecordChangeForUndo(change->Before, change->After);
+      shell::ChangeObject(change->Before, change->After);
     }
     if (sprite->Image != 0 && runtime::IsImageValid(sprite->Image)) {
       runtime::DisposeImage(sprite->Image);

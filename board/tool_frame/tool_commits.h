@@ -31,7 +31,8 @@ void CommitMoneyEntry();
 bool IsBoxTakenFromBoard();
 
 // The change of a money piece moved on the board: the piece before and after the move, or
-// nothing when no object is the picked piece. Applies the move to the object list.
+// nothing when no object is the picked piece. The object list is left as it is: the commit
+// writes the change through the edit path.
 struct ObjectChange {
   shell::DrawingObject Before;
   shell::DrawingObject After;

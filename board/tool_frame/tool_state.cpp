@@ -22,11 +22,14 @@
 #include "shell/codes.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
+#include "shell/object_edits.h"
 #include "shell/object_lists.h"
 #include "shell/program_procedures.h"
 #include "shell/script_steps.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace board {
 
@@ -248,20 +251,23 @@ void DiscardCurrentBoxSprite() {
   Globals.SeriesStartFlag = 0;
 }
 
+// The box's head takes the new place, in board pixels at zoom level 5 as every record, as
+// one change that undo takes back; its members only show again, as they were taken up.
 void CommitMovedBox() {
   const std::int32_t box = Globals.EditedObjectId;
   // A box the script's history hides (a deleted element) stays hidden.
   const std::uint8_t hidden = shell::IsGroupSoftDeleted(box) ? 1 : 0;
-  for (shell::DrawingObject &object : shell::ObjectList) {
-    if (object.Id == box) {
-      object.Suppressed = hidden;
-      object.X1 = Globals.ToolAnchorX;
-      object.Y1 = Globals.ToolAnchorY;
-    }
-    if (object.GroupId == box) {
-      object.Suppressed = hidden;
-    }
+  const auto &records = std::as_const(shell::ObjectList);
+  if (const auto head = std::ranges::find(records, box, &shell::DrawingObject::Id); head != records.end()) {
+    const auto zoom = static_cast<float>(std::max(Globals.ZoomFactor, 1));
+    shell::DrawingObject moved = *head;
+    moved.Suppressed = hidden;
+    moved.X1 = Globals.ToolAnchorX / zoom;
+    moved.Y1 = Globals.ToolAnchorY / zoom;
+    shell::ChangeObject(*head, moved);
   }
+  shell::SetDisplayMark([box](const shell::DrawingObject &r) { return r.GroupId == box; },
+                        shell::DisplayMark::Suppressed, hidden);
   Globals.EditedObjectId = 0;
   shell::EnterIdleMode();
 }

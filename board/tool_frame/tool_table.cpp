@@ -27,6 +27,7 @@
 #include "shell/codes.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
+#include "shell/object_edits.h"
 #include "shell/program_procedures.h"
 
 #include <algorithm>
@@ -326,6 +327,7 @@ HighlightGroup HighlightedGroupInUse() {
 }
 
 void CommitToolAction() {
+  const shell::UserAction commit; // what the commit writes is one undo step
   if (IsScriptDocument() && shell::Globals.WorkMode != M::Idle) {
     shell::CommitScriptElement(0);
     if (runtime::IsControlValid(C::SelectionButton)) {

@@ -538,6 +538,7 @@ void ParkBoxMarker(shell::BoardSprite *marker) {
 } // namespace
 
 void CommitCalcBox() {
+  const shell::UserAction commit; // the old box replaced by the new one is one undo step
   auto &g = Globals;
   if (g.ZoomFactor == 0) {
     return;

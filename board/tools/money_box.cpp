@@ -205,12 +205,13 @@ void CommitMoneyPiece() {
 
 // Every picture of the change is loaded before the piece goes, so a missing one changes
 // nothing. The piece is removed for undo as it lay where it was picked up, before the new
-// pieces are added: undo takes them away one by one and then brings it back.
+// pieces are added: one undo takes them away and brings it back.
 void ExchangeMoneyPiece() {
   if (!IsMoneyPiecePicked()) {
     return;
   }
   const std::int32_t id = PickedMoneyPiece.PieceId;
+  const shell::UserAction exchange; // the piece and its change are one undo step
   if (DrawingObject *piece = FindMoneyPiece(id)) {
     const std::span<const int> change = MoneyChange(MoneyFrontCode(piece->Value));
     std::vector<LoadedMoneyPicture> pictures;
@@ -249,12 +250,14 @@ void TurnOverMoneyPiece() {
         runtime::ShowMessageBox(kMoneyBoxTitle, kMissingPictureText + QFileInfo(*path).fileName());
         return;
       }
-      piece->X1 = Globals.MovedObjectStartX / MoneyZoomFactor();
-      piece->Y1 = Globals.MovedObjectStartY / MoneyZoomFactor();
+      DrawingObject turnedPiece = *piece;
+      turnedPiece.X1 = Globals.MovedObjectStartX / MoneyZoomFactor();
+      turnedPiece.Y1 = Globals.MovedObjectStartY / MoneyZoomFactor();
       if (path) {
-        piece->Value = turned;
-        piece->Text = *path;
+        turnedPiece.Value = turned;
+        turnedPiece.Text = *path;
       }
+      shell::ChangeObject(*piece, turnedPiece); // the turn is one undo step
     }
   }
   EndMoneyPickInEraser();

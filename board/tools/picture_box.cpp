@@ -322,11 +322,8 @@ void EditPictureBox(std::int32_t id) {
   StartPictureBoxTool();
   RemovePictureFrame();
   // The reopened picture stays out of view until the box is committed or given up.
-  for (shell::DrawingObject &record : shell::ObjectList) {
-    if (shell::IsInGroup(record, id)) {
-      record.Suppressed = 1;
-    }
-  }
+  shell::SetDisplayMark([id](const shell::DrawingObject &record) { return shell::IsInGroup(record, id); },
+                        shell::DisplayMark::Suppressed, 1);
   // The frame's inside covers the picture exactly, so that a commit without changes keeps
   // its place and size.
   const int inset = RoundToInteger(kPictureInsideMm * PictureBoxMillimetre());
@@ -349,6 +346,7 @@ void EditPictureBox(std::int32_t id) {
 }
 
 void CommitPictureBox() {
+  const shell::UserAction commit; // a reopened picture replaced is one undo step
   shell::BoardSprite *frame = PictureFrameSprite();
   if (frame == nullptr || !BoxHoldsPicture()) {
     runtime::ShowMessageBox(QStringLiteral("Bild speichern"),
@@ -395,11 +393,8 @@ void CommitPictureBox() {
   Globals.PictureBoxSourceHeight = 0;
   if (replaced != nullptr) {
     const std::int32_t old = replaced->Id;
-    for (shell::DrawingObject &o : shell::ObjectList) {
-      if (shell::IsInGroup(o, old)) {
-        o.Suppressed = 0;
-      }
-    }
+    shell::SetDisplayMark([old](const shell::DrawingObject &o) { return shell::IsInGroup(o, old); },
+                          shell::DisplayMark::Suppressed, 0);
     DeleteGroupOnPage(old);
   }
   shell::AddNewObject(record);

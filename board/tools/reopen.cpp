@@ -17,6 +17,7 @@
 #include "shell/codes.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
+#include "shell/object_edits.h"
 #include "shell/object_lists.h"
 #include "shell/object_sorting.h"
 #include "shell/program_procedures.h"
@@ -68,12 +69,14 @@ int ObjectKindEntry() {
 
 // The object's first record (by id or group) is hidden while it is open in its tool.
 void HideFirstRecordOf(std::int32_t id) {
-  for (DrawingObject &record : shell::ObjectList) {
-    if (record.Id == id || record.GroupId == id) {
-      record.Suppressed = 1;
-      return;
-    }
-  }
+  bool hidden = false;
+  shell::SetDisplayMark(
+      [id, &hidden](const DrawingObject &record) {
+        const bool first = !hidden && (record.Id == id || record.GroupId == id);
+        hidden = hidden || first;
+        return first;
+      },
+      shell::DisplayMark::Suppressed, 1);
 }
 
 std::optional<DrawingObject> RecordOnCurrentPage(std::int32_t id) {

@@ -237,25 +237,23 @@ std::vector<DrawingObject> MakePastedRecords(const shell::ObjectRecordList &copi
   return made;
 }
 
+// The whole block placed is one undo step; each record is one change of the edit path.
 void CommitRepositionedSelection() {
-  bool pageChanged = false;
+  const shell::UserAction commit;
   for (const DrawingObject &copy : shell::SelectionList) {
-    DrawingObject *object = FindObjectWithId(copy.Id);
+    const DrawingObject *object = FindObjectWithId(copy.Id);
     if (object == nullptr) {
       continue; // deleted since it was selected
     }
-    const DrawingObject before = *object;
-    TakeRepositionedCopy(*object, copy);
-    pageChanged = pageChanged || object->Page != before.Page;
-    shell::RecordChangeForUndo(before, *object);
-  }
-  if (pageChanged) {
-    shell::ObjectList.touch(); // the index of each page's records is made anew
+    DrawingObject moved = *object;
+    TakeRepositionedCopy(moved, copy);
+    shell::ChangeObject(*object, moved);
   }
   EndSelectionCommit();
 }
 
 void CommitPastedSelection() {
+  const shell::UserAction commit; // the pasted block is one undo step
   HatchSelectionFrameOnBoard();
   for (const DrawingObject &record : MakePastedRecords(shell::SelectionList)) {
     shell::AddNewObject(record);

@@ -107,6 +107,7 @@ void WriteSingleRecords() {
 }
 
 void CommitSeriesLines() {
+  const shell::UserAction commit; // the whole figure is one undo step
   const SeriesFigure &figure = SeriesFigureInUse();
   // An empty series stores nothing: there is no last segment to end it.
   if (runtime::CountListElements(shell::EditList) != 0 || !figure.Closable) {

@@ -8,6 +8,7 @@
 #include "runtime/draw_target.h"
 #include "shell/codes.h"
 #include "shell/global_state.h"
+#include "shell/object_edits.h"
 #include "shell/object_kinds.h"
 #include "shell/object_lists.h"
 
@@ -38,34 +39,38 @@ void MoveSeriesGroupByStep(int groupId, int direction) {
   const StepOffset offset = SeriesStepOffset(direction, MarkerFrom.X);
   const float adjustable = SeriesAdjustableWidthNow();
   const std::int32_t newKind = Globals.NewLineKind;
+  // One step of the whole group is one change of each record, and one undo step.
+  const shell::UserAction step;
   for (auto at = shell::ObjectList.begin(); at != shell::ObjectList.end(); ++at) {
-    DrawingObject &record = *at;
+    const DrawingObject &record = *at;
     if (!shell::IsInGroup(record, groupId)) {
       continue;
     }
-    record.Suppressed = 0;
-    if (record.Kind == K::LineSeriesSegment || record.Kind == K::CurveSeriesSegment) {
-      const bool curve = record.Kind == K::CurveSeriesSegment;
-      record.X1 += offset.X;
-      record.X2 += offset.X;
-      record.Y1 += offset.Y;
-      record.Y2 += offset.Y;
+    DrawingObject moved = record;
+    moved.Suppressed = 0;
+    if (moved.Kind == K::LineSeriesSegment || moved.Kind == K::CurveSeriesSegment) {
+      const bool curve = moved.Kind == K::CurveSeriesSegment;
+      moved.X1 += offset.X;
+      moved.X2 += offset.X;
+      moved.Y1 += offset.Y;
+      moved.Y2 += offset.Y;
       if (curve) {
-        record.X3 += offset.X;
-        record.X4 += offset.X;
-        record.Y3 += offset.Y;
-        record.Y4 += offset.Y;
+        moved.X3 += offset.X;
+        moved.X4 += offset.X;
+        moved.Y3 += offset.Y;
+        moved.Y4 += offset.Y;
       }
-      record.Colour = Globals.DrawColour;
+      moved.Colour = Globals.DrawColour;
       // A restyle to another line kind also takes the new kind's stroke width.
-      if (record.IntParam != newKind) {
-        const bool segment = record.Text != QLatin1String(kSeriesEndText);
+      if (moved.IntParam != newKind) {
+        const bool segment = moved.Text != QLatin1String(kSeriesEndText);
         const auto width =
             segment && !curve ? LineSeriesSegmentValue(newKind) : SeriesStrokeWidth(newKind, adjustable);
-        record.Value = width.value_or(record.Value);
+        moved.Value = width.value_or(moved.Value);
       }
-      record.IntParam = newKind;
+      moved.IntParam = newKind;
     }
+    shell::ChangeObject(record, moved);
     DrawRecordAt(at);
   }
   runtime::EndDrawing();
@@ -75,9 +80,12 @@ std::uint8_t LoadSeriesForEditing(std::int32_t groupId, std::int32_t kind) {
   Globals.WorkMode = M::EditListGroupMove;
   runtime::EmptyList(shell::EditList);
   std::uint8_t result = kNothingLoaded;
+  const auto taken = [kind, groupId](const DrawingObject &record) {
+    return record.Kind == kind && record.GroupId == groupId && record.Suppressed == 0;
+  };
   for (auto at = shell::ObjectList.begin(); at != shell::ObjectList.end(); ++at) {
-    DrawingObject &record = *at;
-    if (record.Kind != kind || record.GroupId != groupId || record.Suppressed != 0) {
+    const DrawingObject &record = *at;
+    if (!taken(record)) {
       continue;
     }
     DrawingObject copy = record;
@@ -91,9 +99,10 @@ std::uint8_t LoadSeriesForEditing(std::int32_t groupId, std::int32_t kind) {
     *runtime::AddElementAfterCurrent(shell::EditList) = copy;
     Globals.CurrentFillColour = record.FillColour;
     DrawRecordAt(at);
-    record.Suppressed = 1;
     result = kEditedSeries;
   }
+  // Taken into the editor: the records are not drawn until the series is committed.
+  shell::SetDisplayMark(taken, shell::DisplayMark::Suppressed, 1);
   runtime::EndDrawing();
   return result;
 }

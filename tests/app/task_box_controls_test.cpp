@@ -238,21 +238,45 @@ TEST(TypingKeys, TheCursorKeysAndReturnAreBoundAndUnboundByTheTools) {
     EXPECT_TRUE(runtime::TriggerMenuItem(item)) << item;
   }
   EXPECT_FALSE(runtime::TriggerMenuItem(Items::CalcReturn)) << "Return only while a calculation runs";
-  // Ctrl+Z and Ctrl+Y undo and redo on the board; an editor that takes the keys keeps its own.
-  constexpr int kCtrlZ = runtime::KeyControl | 'Z';
-  constexpr int kCtrlY = runtime::KeyControl | 'Y';
-  EXPECT_EQ(runtime::FindWindowShortcutItem(shell::WindowNumbers::Main, kCtrlZ), Items::Undo);
-  EXPECT_EQ(runtime::FindWindowShortcutItem(shell::WindowNumbers::Main, kCtrlY), Items::Redo);
   shell::UnbindBoardTypingKeys();
   shell::BindCalcReturnKey();
   for (const int item : keys) {
     EXPECT_FALSE(runtime::TriggerMenuItem(item)) << item;
   }
-  EXPECT_EQ(runtime::FindWindowShortcutItem(shell::WindowNumbers::Main, kCtrlZ), -1);
-  EXPECT_EQ(runtime::FindWindowShortcutItem(shell::WindowNumbers::Main, kCtrlY), -1);
   EXPECT_TRUE(runtime::TriggerMenuItem(Items::CalcReturn));
   shell::UnbindCalcReturnKey();
   EXPECT_FALSE(runtime::TriggerMenuItem(Items::CalcReturn));
+  runtime::ClearEventQueue();
+  runtime::CloseAppWindow(shell::WindowNumbers::Main);
+}
+
+// Ctrl+Z and Ctrl+Y undo and redo on the board whatever tool runs (a written calculation
+// unbinds the cursor keys, not these); only a field that takes typed text keeps them, for
+// its own undo, while it has the focus.
+TEST(TypingKeys, CtrlZAndCtrlYAreBoundUnlessATextFieldHasTheFocus) {
+  namespace Items = shell::ItemNumbers;
+  constexpr int kCtrlZ = runtime::KeyControl | 'Z';
+  constexpr int kCtrlY = runtime::KeyControl | 'Y';
+  constexpr int kNoFocus = -1;
+  runtime::OpenAppWindow(shell::WindowNumbers::Main, 0, 0, 200, 100, QStringLiteral("Brettolo"));
+  const int field = runtime::CreateTextFieldControl(runtime::kAnyNumber, 0, 0, 100, 20, QString());
+  const int button = runtime::CreateButtonControl(runtime::kAnyNumber, 0, 30, 100, 20, QString());
+  const auto bound = [&](const char *when) {
+    EXPECT_EQ(runtime::FindWindowShortcutItem(shell::WindowNumbers::Main, kCtrlZ), Items::Undo) << when;
+    EXPECT_EQ(runtime::FindWindowShortcutItem(shell::WindowNumbers::Main, kCtrlY), Items::Redo) << when;
+  };
+  shell::SetUndoKeysForFocus(kNoFocus);
+  bound("the board takes the keys");
+  shell::BindCalcReturnKey();
+  shell::UnbindBoardTypingKeys();
+  shell::SetUndoKeysForFocus(button);
+  bound("a written calculation started, a button has the focus");
+  shell::SetUndoKeysForFocus(field);
+  EXPECT_EQ(runtime::FindWindowShortcutItem(shell::WindowNumbers::Main, kCtrlZ), -1);
+  EXPECT_EQ(runtime::FindWindowShortcutItem(shell::WindowNumbers::Main, kCtrlY), -1);
+  shell::SetUndoKeysForFocus(kNoFocus);
+  bound("the field left");
+  shell::UnbindCalcReturnKey();
   runtime::ClearEventQueue();
   runtime::CloseAppWindow(shell::WindowNumbers::Main);
 }

@@ -187,7 +187,7 @@ TEST_F(TextBoxTool, AnEmptyEditorAddsNothingAndSaysSo) {
   EXPECT_TRUE(EditorShown()) << "the box stays open for the text";
 }
 
-TEST_F(TextBoxTool, AReopenedBoxCommittedAgainReplacesTheOldOneAndUndoTakesBothSteps) {
+TEST_F(TextBoxTool, AReopenedBoxCommittedAgainReplacesTheOldOneAndOneUndoBringsTheOldBack) {
   const std::int32_t old = WriteBox(300, 200, QStringLiteral("Seite a\nSeite b"));
   ASSERT_NE(old, 0);
   const QStringList oldTexts = Texts(TextBoxRecords());
@@ -212,11 +212,11 @@ TEST_F(TextBoxTool, AReopenedBoxCommittedAgainReplacesTheOldOneAndUndoTakesBothS
   })) << "none of the old records is left";
   EXPECT_EQ(Globals.EditedObjectId, 0);
 
-  shell::UndoLastObjectGroup();
-  EXPECT_TRUE(TextBoxRecords().empty());
-  shell::UndoLastObjectGroup();
+  shell::UndoLastObjectGroup(); // the commit is one user action
   EXPECT_EQ(Texts(TextBoxRecords()), oldTexts);
   EXPECT_EQ(TextBoxRecords().front().Id, old);
+  shell::RedoLastObjectGroup();
+  EXPECT_EQ(Texts(TextBoxRecords()), Texts(replaced));
 }
 
 TEST_F(TextBoxTool, ABoxReopenedAndRefusedEmptyShowsAgainAndNeuLeavesItInPlace) {

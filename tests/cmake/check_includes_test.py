@@ -36,6 +36,31 @@ CASES = [
     ("a comment", "// never AddElementAfterCurrent(shell::ObjectList) by hand", []),
 ]
 
+# The other hand-made changes of the lists or their records: (case, source text, lines refused)
+RECORD_WRITE_CASES = [
+    ("the object list emptied", "runtime::EmptyList(shell::ObjectList);", [1]),
+    ("the undo list emptied", "runtime::EmptyList( shell::UndoList );", [1]),
+    ("a splice on the redo list", "shell::RedoList.items().splice(at, other, it);", [1]),
+    ("the list bound to a changeable name", "auto &list = shell::ObjectList;", [1]),
+    ("either history list bound to a changeable name",
+     "shell::ObjectRecordList &from = undo ? shell::UndoList : shell::RedoList;", [1]),
+    ("a changeable record in a loop", "for (shell::DrawingObject &record : shell::ObjectList) {\n  record.X1 = 0;\n}",
+     [1]),
+    ("a changeable record of the redo list in a loop", "for (auto &r : RedoList) {", [1]),
+    ("a changeable record at the list cursor",
+     "if (DrawingObject *current = runtime::CurrentElement(shell::ObjectList); current) {\n  current->X1 = 5;\n}",
+     [1]),
+    ("a helper that hands the records out changeable", "shell::ForEachCurrentPageRecord(shell::ObjectList, mark);",
+     [1]),
+    ("the group's records as changeable pointers", "auto records = shell::FindGroupRecords(ObjectList, id);", [1]),
+    ("a const loop", "for (const shell::DrawingObject &record : shell::ObjectList) {", []),
+    ("a const name for the list", "const auto &records = std::as_const(shell::ObjectList);", []),
+    ("a const record at the list cursor", "const DrawingObject *object = runtime::CurrentElement(shell::ObjectList);",
+     []),
+    ("another list emptied", "runtime::EmptyList(shell::EditList);", []),
+    ("a changeable loop over another list", "for (shell::DrawingObject &segment : shell::EditList) {", []),
+]
+
 
 class EditPathCheck(unittest.TestCase):
     def test_refuses_every_append_or_erase_on_the_object_list_and_nothing_else(self):
@@ -43,12 +68,33 @@ class EditPathCheck(unittest.TestCase):
             with self.subTest(case):
                 self.assertEqual([n for n, _ in check_includes.stray_object_list_edits(text)], refused)
 
+    def test_refuses_every_other_change_of_the_lists_or_their_records_and_nothing_else(self):
+        for case, text, refused in RECORD_WRITE_CASES:
+            with self.subTest(case):
+                found = check_includes.stray_object_list_edits(text) + check_includes.stray_object_record_writes(text)
+                self.assertEqual(sorted({n for n, _ in found}), refused)
+
+    def test_a_record_written_in_place_fails_the_check_outside_the_edit_path_and_the_named_files(self):
+        stray = "void Stray() {\n  for (shell::DrawingObject &r : shell::ObjectList) {\n    r.X1 = 0;\n  }\n}\n"
+        self.check_places(stray, 2, {"board/tools/stray.cpp": True, "board/render/stray_drawing.cpp": True,
+                                     "shell/object_edits.cpp": False, "shell/undo_steps.cpp": False,
+                                     "board/tools/eraser_search_marks.cpp": False,
+                                     "tests/board/stray_test.cpp": False})
+
+    def test_a_file_named_as_changing_records_must_exist(self):
+        with tempfile.TemporaryDirectory() as root, redirect_stderr(io.StringIO()) as errors:
+            self.assertTrue(check_includes.missing_object_record_writers(root))
+        self.assertIn("board/tools/eraser_search_marks.cpp", errors.getvalue())
+
     def test_a_stray_append_fails_the_check_outside_the_edit_path_tests_and_benchmarks(self):
         stray = "void Stray() { *runtime::AddElementAfterCurrent(shell::ObjectList) = {}; }\n"
-        places = {"board/tools/stray.cpp": True, "shell/object_edits.cpp": False,
-                  "worksheet/worksheet_data.cpp": False, "sheets/page_setup.cpp": False,
-                  "tests/board/stray_test.cpp": False, "bench/stray_bench.cpp": False,
-                  "assets/examples/stray.cpp": True}
+        self.check_places(stray, 1, {"board/tools/stray.cpp": True, "shell/object_edits.cpp": False,
+                                     "worksheet/worksheet_data.cpp": False, "sheets/page_setup.cpp": False,
+                                     "tests/board/stray_test.cpp": False, "bench/stray_bench.cpp": False,
+                                     "assets/examples/stray.cpp": True})
+
+    def check_places(self, stray, line, places):
+        """Writes `stray` at each place of a fresh tree; the check refuses it (naming the line) or not."""
         for place, refused in places.items():
             with self.subTest(place), tempfile.TemporaryDirectory() as root:
                 os.makedirs(os.path.join(root, os.path.dirname(place)))
@@ -57,8 +103,7 @@ class EditPathCheck(unittest.TestCase):
                 errors = io.StringIO()
                 with redirect_stdout(io.StringIO()), redirect_stderr(errors):
                     self.assertEqual(check_includes.check_object_list_edits(root), refused)
-                self.assertEqual(place + ":1:" in errors.getvalue(), refused)
-
+                self.assertEqual(f"{place}:{line}:" in errors.getvalue(), refused)
 
 # The layer table of the planted trees, bottom up.
 PLANTED_LAYERS = "core\nengine\nhelp extra\nboard\nworksheet\n"

@@ -111,10 +111,27 @@ TEST_F(PageSetupTest, RecordsAreInsertedAfterTheCurrentElement) {
   EXPECT_EQ(ids, (std::vector<int>{1, 3, 4, 5, 6, 2}));
 }
 
+// A new page's window writes the set-up as it opens, and its confirmation writes again: the
+// page keeps one set, with the texts as confirmed.
+TEST_F(PageSetupTest, APageWithItsSetUpWrittenGetsItUpdatedNotASecondSet) {
+  FillSetupControls();
+  sheets::StorePageSheetSettings(0);
+  runtime::SetControlText(C::SheetTitle, QStringLiteral("Neu"));
+  sheets::StorePageSheetSettings(0);
+  std::vector<int> kinds;
+  for (const DrawingObject &record : shell::ObjectList) {
+    kinds.push_back(record.Kind);
+    if (record.Kind == K::SheetSetupTitle) {
+      EXPECT_EQ(record.Text, QStringLiteral("Neu"));
+    }
+  }
+  EXPECT_EQ(kinds,
+            (std::vector<int>{K::SheetSetupTitle, K::SheetSetupDate, K::SheetSetupScale, K::SheetSetupUnit}));
+}
+
 TEST_F(PageSetupTest, UpdateRewritesOnlyTheTextsOfEveryRecordOfThePage) {
   FillSetupControls();
   sheets::StorePageSheetSettings(0);
-  sheets::StorePageSheetSettings(0); // a page can hold two sets
   Globals.CurrentPage = 3;
   sheets::StorePageSheetSettings(0); // another page keeps its own
   Globals.CurrentPage = 2;

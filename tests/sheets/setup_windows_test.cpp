@@ -60,18 +60,18 @@ TEST_F(SetupWindowsTest, NewPageWindowStartsWithDefaultsAndRecords) {
   EXPECT_EQ(Kinds(),
             (std::vector<int>{K::SheetSetupTitle, K::SheetSetupDate, K::SheetSetupScale, K::SheetSetupUnit}));
 
-  // The first close appends the edited set-up, later closes rewrite every set of the page.
+  // Every close brings the page's one set up to date: the page never holds two.
   runtime::SetControlText(C::SheetTitle, QStringLiteral("Grundriss"));
   sheets::CloseSheetPropertiesWindow();
   EXPECT_TRUE(runtime::IsWindowHidden(kSheetWindow));
   EXPECT_EQ(Globals.AssignmentOpen, 1);
-  EXPECT_EQ(Kinds().size(), 8u);
-  EXPECT_EQ(shell::ObjectList.items().front().Text, QStringLiteral("Seite 1"));
+  EXPECT_EQ(Kinds().size(), 4u);
+  EXPECT_EQ(shell::ObjectList.items().front().Text, QStringLiteral("Grundriss"));
   runtime::SetControlText(C::SheetTitle, QStringLiteral("Aufriss"));
   sheets::OpenSheetPropertiesWindow(2);
   EXPECT_FALSE(runtime::IsWindowHidden(kSheetWindow));
   sheets::CloseSheetPropertiesWindow();
-  EXPECT_EQ(Kinds().size(), 8u);
+  EXPECT_EQ(Kinds().size(), 4u);
   for (const shell::DrawingObject &record : shell::ObjectList) {
     if (record.Kind == K::SheetSetupTitle) {
       EXPECT_EQ(record.Text, QStringLiteral("Aufriss"));

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <vector>
 
 namespace undostepstest {
@@ -93,11 +94,72 @@ struct UndoCase {
   std::vector<Step> Steps;
 };
 
+// Moves an object by `dx` through the edit path, as a tool's move does.
+void MoveBy(int id, float dx) {
+  const DrawingObject before = *Find(id);
+  DrawingObject after = before;
+  after.X1 += dx;
+  ASSERT_TRUE(shell::ChangeObject(before, after));
+}
+
+constexpr float kDrawnAt = 0;
+constexpr float kMovedBy = 40;
+
+void ExpectX1(int id, float x) {
+  ASSERT_NE(Find(id), nullptr);
+  EXPECT_EQ(Find(id)->X1, x);
+}
+
 const std::vector<UndoCase> &UndoCases() {
   static const std::vector<UndoCase> cases{
+      // Each user action is one step, also when several act on one object.
+      {"a line drawn and moved: undo and redo of the move leave one line, where it belongs",
+       [] { MoveBy(Add(kLine), kMovedBy); },
+       {{Act::Undo, {1}, true, true, [] { ExpectX1(1, kDrawnAt); }},
+        {Act::Redo, {1}, true, false, [] { ExpectX1(1, kMovedBy); }},
+        {Act::Undo, {1}, true, true, [] { ExpectX1(1, kDrawnAt); }},
+        {Act::Undo, {}, false, true},
+        {Act::Redo, {1}, true, true, [] { ExpectX1(1, kDrawnAt); }},
+        {Act::Redo, {1}, true, false, [] { ExpectX1(1, kMovedBy); }}}},
+      {"a money piece placed and moved twice: one piece at every step",
+       [] {
+         const int piece = Add(kMoney);
+         MoveBy(piece, kMovedBy);
+         MoveBy(piece, kMovedBy);
+       },
+       {{Act::Undo, {1}, true, true, [] { ExpectX1(1, kMovedBy); }},
+        {Act::Redo, {1}, true, false, [] { ExpectX1(1, 2 * kMovedBy); }},
+        {Act::Undo, {1}, true, true},
+        {Act::Undo, {1}, true, true, [] { ExpectX1(1, kDrawnAt); }},
+        {Act::Redo, {1}, true, true, [] { ExpectX1(1, kMovedBy); }}}},
+      {"a line drawn and erased: undo brings it back, redo erases it again",
+       [] {
+         Add(kLine);
+         shell::RemoveObjects([](const DrawingObject &) { return true; }, shell::RemovalScope::CurrentPage,
+                              shell::UndoRecording::Recorded);
+       },
+       {{Act::Undo, {1}, true, true}, {Act::Redo, {}, true, false}, {Act::Undo, {1}, true, true}}},
+      {"an object erased comes back where it stood among the others",
+       [] {
+         Put(1, 0, kPage);
+         Put(2, 0, kPage);
+         Put(3, 0, kPage);
+         shell::RemoveObjects([](const DrawingObject &r) { return r.Id != 3; },
+                              shell::RemovalScope::CurrentPage, shell::UndoRecording::Recorded);
+       },
+       {{Act::Undo,
+         {1, 2, 3},
+         false,
+         true,
+         [] {
+           std::vector<int> order;
+           std::ranges::transform(ObjectList, std::back_inserter(order), &DrawingObject::Id);
+           EXPECT_EQ(order, (std::vector<int>{1, 2, 3})) << "the list's order, as the file stores it";
+         }}}},
       {"a text box, head and lines, goes and comes back in one step",
        [] {
          Put(1, 0, kPage);
+         const shell::UserAction commit;
          const int head = Add(kTextBox);
          Add(kTextLine, head);
          Add(kTextLine, head);
@@ -159,13 +221,13 @@ const std::vector<UndoCase> &UndoCases() {
          Put(30, 30, kPage, kTextBox).Suppressed = 1; // hidden while it is in the editor
          Put(31, 30, kPage, kTextLine).Suppressed = 1;
          Globals.EditedObjectId = 30;
+         const shell::UserAction commit;
          const int head = Add(kTextBox);
          EXPECT_EQ(Globals.EditedObjectId, 0);
          EXPECT_EQ(SortedIds(), (std::vector<int>{32}));
          Add(kTextLine, head);
        },
-       {{Act::Undo, {}, true, true},
-        {Act::Undo,
+       {{Act::Undo,
          {30, 31},
          false,
          true,
@@ -173,9 +235,8 @@ const std::vector<UndoCase> &UndoCases() {
            EXPECT_EQ(Find(30)->Suppressed, 0);
            EXPECT_EQ(Find(31)->Suppressed, 0);
          }},
-        {Act::Redo, {}, true, true},
         {Act::Redo, {32, 33}, true, false}}},
-      {"objects deleted by kind come back one group at a time, the newest first",
+      {"objects deleted by kind come back together, the deletion being one action",
        [] {
          Put(40, 0, kPage);
          Put(41, 0, kPage);
@@ -183,9 +244,7 @@ const std::vector<UndoCase> &UndoCases() {
          shell::RemoveObjects([](const DrawingObject &r) { return r.Kind == kLine; },
                               shell::RemovalScope::CurrentPage, shell::UndoRecording::Recorded);
        },
-       {{Act::Undo, {41, 42}, true, true},
-        {Act::Undo, {40, 41, 42}, false, true},
-        {Act::Redo, {41, 42}, true, true}}},
+       {{Act::Undo, {40, 41, 42}, false, true}, {Act::Redo, {42}, true, false}}},
       {"a moved money piece goes back and moves again",
        [] {
          DrawingObject &piece = Put(50, 0, kPage, kMoney);

@@ -152,10 +152,7 @@ TEST_F(FoundObjectScenario, AFoundFiftyCentPieceIsChangedAndUndoBringsItBackInPl
                                            "snap window %1\n"
                                            "button 66\n"
                                            "dump objects change.txt\n"
-                                           "button 122\n"
-                                           "button 122\n"
-                                           "button 122\n"
-                                           "button 122\n"
+                                           "button 122\n" // the exchange is one undo step
                                            "dump objects back.txt\n"
                                            "quit\n"
                                            "answer no\n")

@@ -357,3 +357,32 @@ TEST_F(PagesTest, UndoAfterDeletingALayerRestoresAHigherLayersObjectOnItsNewLaye
 
 } // namespace
 } // namespace pagestest
+
+namespace pagestest {
+namespace {
+
+// Undo and redo act on the page shown: every page step sets their button anew.
+TEST_F(PagesTest, EveryPageStepSetsTheUndoAndRedoButtonsForThePageShown) {
+  namespace C = shell::ControlNumbers;
+  for (const int button : {C::UndoButton, C::RedoButton}) {
+    if (!runtime::IsControlValid(button)) {
+      runtime::CreateButtonControl(button, 0, 0, 30, 30, QString());
+    }
+  }
+  MakeFourPages(1);
+  RemoveRecorded(11); // page 1's marker, recorded for undo
+  ASSERT_FALSE(runtime::IsControlDisabled(C::UndoButton));
+  worksheet::GoToNextPage();
+  EXPECT_TRUE(runtime::IsControlDisabled(C::UndoButton)) << "page 2 has nothing to undo";
+  worksheet::GoToPreviousPage();
+  EXPECT_FALSE(runtime::IsControlDisabled(C::UndoButton)) << "back on page 1";
+  EXPECT_TRUE(runtime::IsControlDisabled(C::RedoButton));
+  shell::UndoLastObjectGroup();
+  worksheet::GoToLastPage();
+  EXPECT_TRUE(runtime::IsControlDisabled(C::RedoButton));
+  worksheet::GoToFirstPage();
+  EXPECT_FALSE(runtime::IsControlDisabled(C::RedoButton)) << "the undone deletion can be done again";
+}
+
+} // namespace
+} // namespace pagestest

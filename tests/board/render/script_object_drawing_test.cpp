@@ -100,14 +100,14 @@ TEST_F(ScriptPage, LinesAreWrittenInTheirKindsFontAtTheWritingAreasLeftEdge) {
   EXPECT_NEAR(chapterSizes[1], 2 * chapterSizes[0], 1) << "twice the size at twice the zoom";
 }
 
-TEST_F(ScriptPage, ACaptionLeftOfTheWritingAreaMovesToItsEdgeAndStaysThere) {
+TEST_F(ScriptPage, ACaptionLeftOfTheWritingAreaIsDrawnAtItsEdgeAndTheRecordStaysAsStored) {
   const std::int32_t picture = AddElement(K::Picture, {});
   DrawingObject &caption = Add(K::ScriptPictureCaption, 0, 100);
   caption.GroupId = picture;
   caption.Text = QStringLiteral("Bildtext");
   Render();
   const float edge = (Globals.MarginLeft + Globals.SheetBorder / 2) / static_cast<float>(Globals.ZoomFactor);
-  EXPECT_FLOAT_EQ(caption.X1, edge) << "moved in the list, so it is saved there";
+  EXPECT_FLOAT_EQ(caption.X1, 0) << "drawing changes no record";
   const auto drawn = std::ranges::find(texts_, QStringLiteral("Bildtext"), &runtime::DrawnText::Text);
   ASSERT_NE(drawn, texts_.end());
   EXPECT_EQ(drawn->X, runtime::RoundToInteger(edge * Globals.ZoomFactor + 4 * Globals.CellPixels / 15));

@@ -10,9 +10,13 @@
 #include "runtime/core/list.h"
 #include "runtime/windows.h"
 #include "shell/global_tables.h"
+#include "shell/object_edits.h"
 #include "shell/object_kinds.h"
 #include "shell/object_lists.h"
 #include "tests/board/tool_frame_fixture.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -261,12 +265,10 @@ TEST_F(MoneyPieceMove, IsWrittenAtTheSpriteAndUndoPutsThePieceBack) {
   board::PickUpMoneyPiece(piece.Id, 10 * zoom_, 20 * zoom_);
   const std::optional<board::ObjectChange> change = board::MoveMoneyPieceToSprite(60 * zoom_, 90 * zoom_);
   ASSERT_TRUE(change.has_value());
-  EXPECT_EQ(piece.X1, 60);
-  EXPECT_EQ(piece.Y1, 90);
   EXPECT_EQ(change->After.X1, 60);
-  piece = change->Before; // the undo fake
-  EXPECT_EQ(piece.X1, 10);
-  EXPECT_EQ(piece.Y1, 20);
+  EXPECT_EQ(change->After.Y1, 90);
+  EXPECT_EQ(change->Before.X1, 10);
+  EXPECT_EQ(piece.X1, 10) << "the commit changes the list";
   EXPECT_EQ(piece.Id, board::PickedMoneyPiece.PieceId);
 
   board::CommitToolAction();
@@ -296,6 +298,47 @@ TEST_F(MoneyPieceMove, AnUnknownPieceRecordsNothingAndEndsThePendingMove) {
   EXPECT_EQ(Globals.MovedObjectStartX, 0);
   EXPECT_EQ(Globals.MovedObjectStartY, 0);
   EXPECT_EQ(shell::SelectBoardSprite(shell::BoardSprites, Names::MoneyBox), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+class MovedBoxCommit : public ToolFrameTest {};
+
+// A box taken up is moved as canvas pixels; the record holds board pixels at zoom level 5.
+// At zoom level 10 the place is halved, and the move is one change that undo takes back.
+TEST_F(MovedBoxCommit, StoresThePlaceAtZoomLevelFiveAndUndoPutsTheBoxBack) {
+  constexpr int kZoomLevelTen = 2;
+  Globals.ZoomFactor = kZoomLevelTen;
+  shell::DrawingObject &head = Add(shell::ObjectKindCodes::ActionBox, 45, 87);
+  head.GroupId = head.Id;
+  head.Suppressed = 1; // taken up
+  shell::DrawingObject &cell = Add(shell::ObjectKindCodes::ActionBox, 1, 2);
+  cell.GroupId = head.Id;
+  cell.Suppressed = 1;
+  Globals.EditedObjectId = head.Id;
+  Globals.ToolAnchorX = 180;
+  Globals.ToolAnchorY = 348;
+
+  board::CommitMovedBox();
+
+  EXPECT_EQ(head.X1, 90);
+  EXPECT_EQ(head.Y1, 174);
+  EXPECT_EQ(head.Suppressed, 0);
+  EXPECT_EQ(cell.Suppressed, 0);
+  EXPECT_EQ(cell.X1, 1) << "the cells lie relative to the head";
+  EXPECT_EQ(Globals.EditedObjectId, 0);
+  ASSERT_EQ(shell::UndoList.items().size(), 2U) << "one change: the box before and after";
+
+  const std::int32_t box = head.Id;
+  shell::UndoLastObjectGroup(); // the head's record is made anew: `head` is gone
+  const auto back = std::ranges::find(std::as_const(shell::ObjectList), box, &shell::DrawingObject::Id);
+  ASSERT_NE(back, shell::ObjectList.end());
+  EXPECT_EQ(back->X1, 45);
+  EXPECT_EQ(back->Y1, 87);
+  EXPECT_EQ(back->Suppressed, 0);
+  EXPECT_EQ(std::ranges::count(std::as_const(shell::ObjectList), box, &shell::DrawingObject::Id), 1);
 }
 
 } // namespace

@@ -131,7 +131,7 @@ TEST_F(CalcBoxReopening, EachBoxKindStartsItsToolAtTheBoxsPlaceWithItsTextsBack)
 }
 
 // Committed unchanged, the box is stored back at the same place under new ids, the old group
-// recorded for undo as removed; undo twice brings the old one back.
+// recorded for undo as removed; one undo brings the old one back.
 TEST_F(CalcBoxReopening, ATaskBoxCommittedUnchangedIsStoredBackAtItsPlaceAndTheOldOneRecorded) {
   const std::int32_t id = StoredBox(K::TaskBox, 30, 40, {{K::TaskBox, "12+3="}, {K::TaskBox, "4"}});
   board::EditSelectedCalcBox(id);
@@ -158,12 +158,10 @@ TEST_F(CalcBoxReopening, ATaskBoxCommittedUnchangedIsStoredBackAtItsPlaceAndTheO
   }
   EXPECT_EQ(recorded.size(), 3U);
   EXPECT_EQ(board::ReopenedBoxId, 0);
-  // Undo takes the new box away, then brings the old one back.
+  // The replacement is one action: undo takes the new box away and brings the old one back.
   const std::int32_t replacement = head->Id;
   shell::UndoLastObjectGroup();
   EXPECT_TRUE(Group(replacement).empty());
-  EXPECT_TRUE(Group(id).empty());
-  shell::UndoLastObjectGroup();
   EXPECT_EQ(Group(id).size(), 3U);
 }
 

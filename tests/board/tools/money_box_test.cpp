@@ -286,17 +286,14 @@ TEST_F(MoneyBox, ACentIsPutBackWhereItWasPickedUpShowingTheSameSide) {
   }
 }
 
-TEST_F(MoneyBox, UndoTakesTheChangeAwayPieceByPieceAndThenBringsThePieceBack) {
+// The exchange is one user action: one undo takes the change away and brings the piece back.
+TEST_F(MoneyBox, OneUndoTakesTheChangeAwayAndBringsThePieceBack) {
   const DrawingObject &piece = PickedPiece(6, 40, 60);
   const DrawingObject original = piece;
   shell::ObjectList.items().back().X1 = 900;
   board::ExchangeMoneyPiece();
   ASSERT_EQ(shell::ObjectList.items().size(), 3U);
-  for (const std::size_t left : {2U, 1U, 0U}) {
-    shell::UndoLastObjectGroup();
-    EXPECT_EQ(shell::ObjectList.items().size(), left);
-    EXPECT_EQ(FindObject(original.Id), nullptr);
-  }
+  EXPECT_EQ(FindObject(original.Id), nullptr);
   shell::UndoLastObjectGroup();
   ASSERT_EQ(shell::ObjectList.items().size(), 1U);
   const DrawingObject &back = shell::ObjectList.items().front();

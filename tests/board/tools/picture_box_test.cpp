@@ -280,8 +280,7 @@ TEST_F(PictureBox, AReopenedPictureIsReplacedUndoablyAndAStaleMovedObjectIsKept)
   EXPECT_EQ(Find(old.Id), nullptr);
   EXPECT_EQ(PictureRecords(), 1);
   const std::int32_t newId = replacement->Id;
-  shell::UndoLastObjectGroup();
-  shell::UndoLastObjectGroup();
+  shell::UndoLastObjectGroup(); // the replacement is one step
   ASSERT_NE(Find(old.Id), nullptr);
   EXPECT_EQ(Find(old.Id)->X1, old.X1);
   EXPECT_EQ(Find(old.Id)->Suppressed, 0);

@@ -1,0 +1,349 @@
+// Undo and redo under a long run of random user actions on a worksheet of two pages: what
+// drawing, moving, erasing, pasting, the money pieces and the page changes leave in the
+// object list must never lose or double an object, and undo and redo must reverse exactly.
+// The seed comes from BRETTOLO_UNDO_SEED when set, else a new one; it is printed on failure.
+#include "shell/data_model.h"
+#include "shell/global_state.h"
+#include "shell/object_edits.h"
+#include "shell/object_lists.h"
+#include "shell/undo_groups.h"
+
+#include <QString>
+#include <QTextStream>
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+#include <random>
+#include <set>
+#include <vector>
+
+namespace undorandomtest {
+namespace {
+
+using shell::DrawingObject;
+using shell::Globals;
+using shell::ObjectList;
+
+constexpr int kSteps = 2000;
+constexpr int kStartPages = 2;
+constexpr int kMostPages = 5;
+constexpr std::uint8_t kLineKind = 7;
+constexpr std::uint8_t kArcKind = 5;
+constexpr std::uint8_t kTextBoxKind = 12;
+constexpr std::uint8_t kTextLineKind = 13;
+constexpr std::uint8_t kMoneyKind = 31;
+constexpr std::uint8_t kSetupKind = 40;
+constexpr int kSetupRecordsPerPage = 4;
+constexpr float kBoardExtent = 800;
+constexpr float kLargestMove = 60;
+constexpr int kBoxMoveZoom = 2; // zoom level 10
+constexpr std::uint8_t kErasableKinds[] = {kLineKind, kArcKind, kMoneyKind};
+
+// The worksheet as the file stores it: every stored field of every record, in list order;
+// or, with a page given, of that page's records only.
+QString SavedForm(int page = 0) {
+  QString text;
+  QTextStream out(&text);
+  for (const DrawingObject &r : ObjectList) {
+    if (page != 0 && r.Page != page) {
+      continue;
+    }
+    out << r.Id << ' ' << r.GroupId << ' ' << r.Page << ' ' << r.Layer << ' ' << r.X1 << ' ' << r.Y1 << ' '
+        << r.X2 << ' ' << r.Y2 << ' ' << r.X3 << ' ' << r.Y3 << ' ' << r.X4 << ' ' << r.Y4 << ' '
+        << r.IntParam << ' ' << r.AngleOffset << ' ' << r.Colour << ' ' << r.Kind << ' ' << r.Text << ' '
+        << r.Value << ' ' << r.Radius << ' ' << r.PageDocType << ' ' << r.PagePaperStyle << ' '
+        << r.PageRulingClass << ' ' << r.Suppressed << '\n';
+  }
+  return text;
+}
+
+class RandomActions {
+public:
+  explicit RandomActions(std::uint32_t seed) : random_(seed) {}
+
+  // Sets up the worksheet: two pages with their set-up records and a line each.
+  void Start() {
+    shell::ResetDataModel();
+    Globals.DocumentType = shell::DocumentTypeCodes::A4Landscape;
+    // The pages' set-up and a line on each are the starting worksheet, without history.
+    for (int page = 1; page <= kStartPages; ++page) {
+      AddSetupRecords(page);
+      DrawingObject line = shell::NewObjectRecord();
+      line.Page = page;
+      line.Kind = kLineKind;
+      shell::AppendObjectWithoutUndo(line);
+    }
+    pages_ = kStartPages;
+    Globals.CurrentPage = 1;
+    base_ = SavedFormPageByPage();
+  }
+
+  // One random step; says which, for the failure message.
+  QString Step() {
+    const std::vector<std::pair<const char *, std::function<bool()>>> actions{
+        {"draw a line", [this] { return Draw(kLineKind); }},
+        {"draw an arc", [this] { return Draw(kArcKind); }},
+        {"write a text box", [this] { return WriteTextBox(); }},
+        {"move", [this] { return Move(1); }},
+        {"reposition the page's content", [this] { return Reposition(); }},
+        {"erase", [this] { return Erase(); }},
+        {"erase by kind", [this] { return EraseByKind(); }},
+        {"paste", [this] { return Paste(); }},
+        {"place money", [this] { return Draw(kMoneyKind); }},
+        {"move money", [this] { return MoveKind(kMoneyKind); }},
+        {"exchange money", [this] { return ExchangeMoney(); }},
+        {"move a box taken up at zoom 10", [this] { return Move(kBoxMoveZoom); }},
+        {"add a page", [this] { return AddPageByUser(); }},
+        {"switch the page", [this] { return SwitchPage(); }},
+        {"undo", [] { return Undo(); }},
+        {"redo", [] { return Redo(); }},
+    };
+    const auto &[name, act] = actions[Pick(actions.size())];
+    const bool recorded = [&act] {
+      const shell::UserAction action;
+      return act();
+    }();
+    QString said = QString::fromLatin1(name);
+    const QString isUndoable =
+        said == QStringLiteral("undo") || said == QStringLiteral("redo") ? QString() : said;
+    if (recorded && !isUndoable.isEmpty()) {
+      CheckUndoThenRedoChangesNothing(said);
+    }
+    return said;
+  }
+
+  // Undoes every action, newest first whatever its page, checks the starting worksheet, then
+  // redoes as many and checks the worksheet before the undos.
+  void CheckUndoingAndRedoingEverything() {
+    const QString before = SavedForm();
+    const int page = Globals.CurrentPage;
+    int undone = 0;
+    while (!shell::UndoList.items().empty()) {
+      Globals.CurrentPage = shell::UndoList.items().back().Page;
+      shell::UndoLastObjectGroup();
+      ++undone;
+      ExpectSound();
+    }
+    EXPECT_EQ(SavedFormPageByPage(), base_) << "undoing every action leaves the starting worksheet";
+    for (int i = 0; i < undone && !shell::RedoList.items().empty(); ++i) {
+      Globals.CurrentPage = shell::RedoList.items().back().Page;
+      shell::RedoLastObjectGroup();
+      ExpectSound();
+    }
+    EXPECT_EQ(SavedForm(), before) << "redoing them all gives the worksheet before the undos";
+    Globals.CurrentPage = page;
+  }
+
+  // No id twice, and every record on a page of the worksheet.
+  void ExpectSound() const {
+    std::set<std::int32_t> ids;
+    for (const DrawingObject &r : ObjectList) {
+      ASSERT_TRUE(ids.insert(r.Id).second) << "id " << r.Id << " twice";
+      ASSERT_GE(r.Page, 1) << "id " << r.Id;
+      ASSERT_LE(r.Page, pages_) << "id " << r.Id;
+    }
+  }
+
+private:
+  std::size_t Pick(std::size_t count) {
+    return std::uniform_int_distribution<std::size_t>(0, count - 1)(random_);
+  }
+  float Coordinate() { return std::uniform_real_distribution<float>(0, kBoardExtent)(random_); }
+  float Shift() { return std::uniform_real_distribution<float>(-kLargestMove, kLargestMove)(random_); }
+
+  static void AddSetupRecords(int page) {
+    for (int i = 0; i < kSetupRecordsPerPage; ++i) {
+      DrawingObject setup = shell::NewObjectRecord();
+      setup.Page = page;
+      setup.Layer = 0;
+      setup.Kind = static_cast<std::uint8_t>(kSetupKind + i);
+      shell::AppendObjectWithoutUndo(setup);
+    }
+  }
+
+  void AddPage() { AddSetupRecords(++pages_); }
+
+  // Each page's records in list order, page after page. A page added is no undo step: its
+  // set-up records stay, after what was last in the list when it came, so the order of the
+  // pages' records among each other is not the starting one.
+  QString SavedFormPageByPage() const {
+    QString text;
+    for (int page = 1; page <= pages_; ++page) {
+      text += SavedForm(page);
+    }
+    return text;
+  }
+
+  // The records of the current page that a user can take (not the set-up), optionally of one kind.
+  static std::vector<DrawingObject> Takeable(int kind = -1) {
+    std::vector<DrawingObject> found;
+    for (const DrawingObject &r : ObjectList) {
+      if (r.Page == Globals.CurrentPage && r.Kind < kSetupKind && (kind < 0 || r.Kind == kind)) {
+        found.push_back(r);
+      }
+    }
+    return found;
+  }
+
+  bool Draw(std::uint8_t kind) {
+    DrawingObject record = shell::NewObjectRecord();
+    record.Kind = kind;
+    record.X1 = Coordinate();
+    record.Y1 = Coordinate();
+    record.X2 = Coordinate();
+    record.Y2 = Coordinate();
+    shell::AddNewObject(record);
+    return true;
+  }
+
+  bool WriteTextBox() {
+    DrawingObject head = shell::NewObjectRecord();
+    head.Kind = kTextBoxKind;
+    head.GroupId = head.Id;
+    head.X1 = Coordinate();
+    shell::AddNewObject(head);
+    for (const char *text : {"erste Zeile", "zweite Zeile"}) {
+      DrawingObject line = shell::NewObjectRecord();
+      line.Kind = kTextLineKind;
+      line.GroupId = head.Id;
+      line.Text = QString::fromUtf8(text);
+      shell::AddNewObject(line);
+    }
+    return true;
+  }
+
+  bool MoveRecord(const DrawingObject &record, int zoom) {
+    DrawingObject after = record;
+    after.X1 += Shift() / static_cast<float>(zoom);
+    after.Y1 += Shift() / static_cast<float>(zoom);
+    return shell::ChangeObject(record, after);
+  }
+
+  bool Move(int zoom) {
+    const std::vector<DrawingObject> records = Takeable();
+    return !records.empty() && MoveRecord(records[Pick(records.size())], zoom);
+  }
+
+  bool MoveKind(std::uint8_t kind) {
+    const std::vector<DrawingObject> records = Takeable(kind);
+    return !records.empty() && MoveRecord(records[Pick(records.size())], 1);
+  }
+
+  bool Reposition() {
+    const std::vector<DrawingObject> records = Takeable();
+    const float dx = Shift();
+    for (const DrawingObject &r : records) {
+      DrawingObject after = r;
+      after.X1 += dx;
+      shell::ChangeObject(r, after);
+    }
+    return !records.empty();
+  }
+
+  bool Erase() {
+    const std::vector<DrawingObject> records = Takeable();
+    if (records.empty()) {
+      return false;
+    }
+    const std::int32_t group = shell::UndoGroupKey(records[Pick(records.size())]);
+    return shell::RemoveObjects([group](const DrawingObject &r) { return shell::IsInGroup(r, group); },
+                                shell::RemovalScope::CurrentPage, shell::UndoRecording::Recorded) > 0;
+  }
+
+  bool EraseByKind() {
+    const std::uint8_t kind = kErasableKinds[Pick(std::size(kErasableKinds))];
+    return shell::RemoveObjects([kind](const DrawingObject &r) { return r.Kind == kind; },
+                                shell::RemovalScope::CurrentPage, shell::UndoRecording::Recorded) > 0;
+  }
+
+  bool Paste() {
+    const std::vector<DrawingObject> records = Takeable();
+    if (records.empty()) {
+      return false;
+    }
+    DrawingObject copy = records[Pick(records.size())];
+    const DrawingObject fresh = shell::NewObjectRecord();
+    copy.Id = fresh.Id;
+    copy.GroupId = 0;
+    copy.X1 += Shift();
+    shell::AddNewObject(copy);
+    return true;
+  }
+
+  bool ExchangeMoney() {
+    const std::vector<DrawingObject> pieces = Takeable(kMoneyKind);
+    if (pieces.empty()) {
+      return false;
+    }
+    const std::int32_t id = pieces[Pick(pieces.size())].Id;
+    shell::RemoveObjects([id](const DrawingObject &r) { return r.Id == id; },
+                         shell::RemovalScope::CurrentPage, shell::UndoRecording::Recorded);
+    Draw(kMoneyKind);
+    Draw(kMoneyKind);
+    return true;
+  }
+
+  bool AddPageByUser() {
+    if (pages_ < kMostPages) {
+      AddPage();
+      Globals.CurrentPage = pages_;
+      base_ += SavedForm(pages_);
+    }
+    return false;
+  }
+
+  bool SwitchPage() {
+    Globals.CurrentPage = static_cast<int>(Pick(static_cast<std::size_t>(pages_))) + 1;
+    return false;
+  }
+
+  static bool Undo() {
+    shell::UndoLastObjectGroup();
+    return true;
+  }
+
+  static bool Redo() {
+    shell::RedoLastObjectGroup();
+    return true;
+  }
+
+  void CheckUndoThenRedoChangesNothing(const QString &action) const {
+    const QString saved = SavedForm();
+    shell::UndoLastObjectGroup();
+    ExpectSound();
+    shell::RedoLastObjectGroup();
+    EXPECT_EQ(SavedForm(), saved) << "undo and redo of \"" << action.toStdString()
+                                  << "\" changed the worksheet";
+  }
+
+  std::mt19937 random_;
+  int pages_ = 0;
+  QString base_;
+};
+
+std::uint32_t Seed() {
+  if (const char *given = std::getenv("BRETTOLO_UNDO_SEED")) {
+    return static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10));
+  }
+  return std::random_device{}();
+}
+
+TEST(UndoRandomActions, NoObjectIsLostOrDoubledAndUndoAndRedoReverseExactly) {
+  const std::uint32_t seed = Seed();
+  SCOPED_TRACE("seed " + std::to_string(seed) + " (set BRETTOLO_UNDO_SEED to run it again)");
+  RandomActions run(seed);
+  run.Start();
+  QString last;
+  for (int step = 1; step <= kSteps && !::testing::Test::HasFailure(); ++step) {
+    last = run.Step();
+    SCOPED_TRACE("step " + std::to_string(step) + ": " + last.toStdString());
+    run.ExpectSound();
+  }
+  run.CheckUndoingAndRedoingEverything();
+  shell::ResetDataModel();
+}
+
+} // namespace
+} // namespace undorandomtest
