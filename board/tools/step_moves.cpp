@@ -84,8 +84,9 @@ void EnableLineButton() {
 }
 
 // A selection's records move as a layer move moves them: the first point always, the
-// arcs also their third and fourth, the thick lines and timber walls nothing else, every
-// other kind also its second point.
+// arcs also their third and fourth, the curves every point (their first two are the control
+// points, the last two the ends), the thick lines and timber walls nothing else, every other
+// kind also its second point.
 void ShiftRecord(shell::DrawingObject &record, StepDirection d, float distance) {
   const float delta = StepSign(d) * distance;
   const bool horizontal = IsHorizontal(d);
@@ -95,6 +96,14 @@ void ShiftRecord(shell::DrawingObject &record, StepDirection d, float distance) 
   case Kinds::WideArc:
   case Kinds::ThinArc:
   case Kinds::DashedArc:
+    (horizontal ? record.X3 : record.Y3) += delta;
+    (horizontal ? record.X4 : record.Y4) += delta;
+    break;
+  case Kinds::GuideCurve:
+  case Kinds::WideCurve:
+  case Kinds::ThinCurve:
+  case Kinds::CurveSeriesSegment:
+    (horizontal ? record.X2 : record.Y2) += delta;
     (horizontal ? record.X3 : record.Y3) += delta;
     (horizontal ? record.X4 : record.Y4) += delta;
     break;
@@ -111,9 +120,10 @@ void ShiftRecord(shell::DrawingObject &record, StepDirection d, float distance) 
 
 } // namespace
 
+// The objects move by the step, as their picture does: they land where the picture showed them.
 void StepSelectionFrame(StepDirection d, int step) {
   for (shell::DrawingObject &record : shell::SelectionList) {
-    ShiftRecord(record, d, static_cast<float>(step + 1));
+    ShiftRecord(record, d, static_cast<float>(step));
   }
   shell::Globals.QuickRedraw = 1;
   RedrawBoard(kCanvas, shell::BoardSprites);
