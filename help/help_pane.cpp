@@ -22,6 +22,12 @@ void HideControls(std::initializer_list<int> controls) {
 
 void ShowHelpPage(const QString &pageFile) {
   runtime::SetControlText(kHelpPaneControl, HelpPageAddress(runtime::GetWorkingFolder(), pageFile));
+  // The About panel gives the place back to the help it stood over: a help page shown after
+  // it (a sheet opened, a tool started) is seen, not its tabs.
+  if (runtime::IsControlValid(kAboutTabPanel) && !runtime::IsControlHidden(kAboutTabPanel)) {
+    HideControls({kAboutTabPanel, kInfoEditor});
+    runtime::SetControlHidden(kHelpPaneControl, false);
+  }
 }
 
 void RevealHelpPane() {
