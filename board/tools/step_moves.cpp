@@ -6,6 +6,7 @@
 #include "board/orientation_thumbnail.h"
 #include "board/page_ruler_geometry.h"
 #include "board/render/board_redraw.h"
+#include "board/render/quick_redraw.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tools/series_group_move.h"
 #include "board/tools/set_square.h"
@@ -92,18 +93,16 @@ void ShiftRecord(shell::DrawingObject &record, StepDirection d, float distance) 
   const bool horizontal = IsHorizontal(d);
   (horizontal ? record.X1 : record.Y1) += delta;
   switch (record.Kind) {
-  case Kinds::GuideArc:
-  case Kinds::WideArc:
-  case Kinds::ThinArc:
-  case Kinds::DashedArc:
-    (horizontal ? record.X3 : record.Y3) += delta;
-    (horizontal ? record.X4 : record.Y4) += delta;
-    break;
   case Kinds::GuideCurve:
   case Kinds::WideCurve:
   case Kinds::ThinCurve:
   case Kinds::CurveSeriesSegment:
     (horizontal ? record.X2 : record.Y2) += delta;
+    [[fallthrough]]; // and their ends, as the arcs
+  case Kinds::GuideArc:
+  case Kinds::WideArc:
+  case Kinds::ThinArc:
+  case Kinds::DashedArc:
     (horizontal ? record.X3 : record.Y3) += delta;
     (horizontal ? record.X4 : record.Y4) += delta;
     break;
@@ -125,8 +124,8 @@ void StepSelectionFrame(StepDirection d, int step) {
   for (shell::DrawingObject &record : shell::SelectionList) {
     ShiftRecord(record, d, static_cast<float>(step));
   }
-  shell::Globals.QuickRedraw = 1;
-  RedrawBoard(kCanvas, shell::BoardSprites);
+  // The whole canvas: no part caught up later paints over the picture drawn below.
+  RedrawWholeCanvasQuickly();
   shell::GlobalState &g = shell::Globals;
   (IsHorizontal(d) ? g.SelectionBoxLeft : g.SelectionBoxTop) += StepSign(d) * static_cast<float>(step);
   if (runtime::BeginDrawing(runtime::GetCanvasDrawTarget(kCanvas))) {
