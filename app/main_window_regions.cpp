@@ -51,6 +51,8 @@ constexpr const char *kSideTabs[] = {"Über", "Computerdaten", "Lizenz Brettolo"
 constexpr int kSidePaneTop = 30;
 constexpr int kInstructionX = 2;
 constexpr int kInstructionY = 60;
+// The tool instructions cover the help page they are shown over (0xBBGGRR).
+constexpr int kInstructionBackground = 0xFFFFFF;
 constexpr int kInfoEditorFlags = runtime::EditorCentred | runtime::EditorReadOnly | runtime::EditorBorderless;
 
 // The splitter
@@ -186,6 +188,7 @@ void BuildSidePanel(InnerSize inner) {
                               runtime::GetControlWidth(cn::SidePanel) - kInstructionX, boardHeight,
                               QString());
   UseFont(cn::InstructionLabel, FontNumbers::ComicSans10Bold);
+  runtime::SetControlColour(cn::InstructionLabel, runtime::ColourBackground, kInstructionBackground);
   runtime::SetControlHidden(cn::InstructionLabel, true);
   runtime::EndChildControls();
 }

@@ -4,6 +4,7 @@
 #include "app/worksheet_menus.h"
 #include "board/board_copy.h"
 #include "board/render/board_redraw.h"
+#include "board/render/quick_redraw.h"
 #include "board/selection_image.h"
 #include "board/tools/selection_frame.h"
 #include "help/help_places.h"
@@ -302,9 +303,13 @@ void PasteSelection() {
   }
   Globals.RepositionPending = 0; // a paste makes copies, also after an abandoned repositioning
   const Frame frame = SelectionFrame();
+  // The whole canvas is brought up to date before the hatching and after it, so that no part
+  // caught up later (when the canvas is read or scrolled into view) paints over the hatching
+  // or the picture of the block: the block shows at once, before the first arrow is pressed.
+  board::RedrawWholeCanvasQuickly();
   board::HatchSelectionFrameOnBoard();
   CopyFrameOfBoard(frame);
-  RedrawBoardQuickly();
+  board::RedrawWholeCanvasQuickly();
   DrawPastePreview(frame);
   ShowPlacingControls(false);
   Globals.WorkMode = WorkModeCodes::SelectionFrame;

@@ -1,6 +1,7 @@
 // Labels, buttons, image buttons, check and option boxes, text fields and editors.
 #include "runtime/control_registry.h"
 #include "runtime/controls.h"
+#include "runtime/editor_menus.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -234,6 +235,16 @@ public:
   }
   QString text() const override { return field_->text(); }
   void setText(const QString &text) override { field_->setText(text); }
+  bool typeText(const QString &text) override {
+    QString typed = text;
+    int position = static_cast<int>(typed.size());
+    if (field_->validator() != nullptr &&
+        field_->validator()->validate(typed, position) == QValidator::Invalid) {
+      return false;
+    }
+    field_->setText(typed);
+    return true;
+  }
   qint64 attribute(int attribute) const override {
     return attribute == TextFieldMaxLength ? field_->maxLength() : 0;
   }
@@ -425,6 +436,13 @@ ControlPtr MakeTextFieldControl(int number, int window, QWidget *parent, const Q
 
 ControlPtr MakeEditorControl(int number, int window, QWidget *parent, int flags) {
   return std::make_unique<EditorControl>(number, window, parent, flags);
+}
+
+void LeaveEditorMenuToProgram(int control) {
+  if (auto *editor = qobject_cast<QTextEdit *>(GetControlHandle(control))) {
+    editor->setContextMenuPolicy(Qt::PreventContextMenu);
+    editor->viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
+  }
 }
 
 } // namespace runtime

@@ -94,6 +94,24 @@ public:
       value_ = std::clamp(typed, minimum_, maximum_);
     }
   }
+  bool numeric() const { return numeric_; }
+  // How far a typed text is a number of the range (Acceptable); on the way to one (an empty
+  // field, a sign, a number still short of the least); or refused.
+  QValidator::State typedState(const QString &text) const {
+    if (!numeric_) {
+      return QValidator::Acceptable;
+    }
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || (minimum_ < 0 && trimmed == QLatin1String("-"))) {
+      return QValidator::Intermediate;
+    }
+    bool ok = false;
+    const qint64 typed = trimmed.toLongLong(&ok);
+    if (!ok || typed > maximum_ || (typed < minimum_ && typed < 0)) {
+      return QValidator::Invalid;
+    }
+    return typed < minimum_ ? QValidator::Intermediate : QValidator::Acceptable;
+  }
   QLineEdit *edit() const { return lineEdit(); }
   // The control is going: its steps go nowhere from now on.
   void detach() {
@@ -102,7 +120,14 @@ public:
 
 protected:
   StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
-  QValidator::State validate(QString &, int &) const override { return QValidator::Acceptable; }
+  // A numeric spin takes from the keys only what its range holds.
+  QValidator::State validate(QString &text, int &) const override { return typedState(text); }
+  // Left unfinished (empty, or short of the least number), the field shows its value again.
+  void fixup(QString &text) const override {
+    if (numeric_) {
+      text = QString::number(value_);
+    }
+  }
 
 private:
   int value_ = 0;
@@ -122,6 +147,7 @@ public:
     spin_->edit()->setReadOnly((flags & SpinReadOnly) != 0);
     spin_->setValue(minimum);
     QObject::connect(spin_->edit(), &QLineEdit::textEdited, context(), [this] {
+      typed_ = true;
       spin_->takeTypedText();
       raise(ControlChanged);
     });
@@ -131,11 +157,28 @@ public:
       spin_->detach();
     }
   }
-  QString text() const override { return spin_->edit()->text(); }
+  // A numeric spin typed empty (or short of its least number) reads as its value, never as 0.
+  QString text() const override {
+    const QString shown = spin_->edit()->text();
+    if (typed_ && spin_->typedState(shown) != QValidator::Acceptable) {
+      return QString::number(spin_->value());
+    }
+    return shown;
+  }
   // A numeric spin's value follows a number set as its text, as it follows a typed one.
   void setText(const QString &text) override {
+    typed_ = false;
     spin_->edit()->setText(text);
     spin_->takeTypedText();
+  }
+  bool typeText(const QString &text) override {
+    if (spin_->typedState(text) == QValidator::Invalid) {
+      return false;
+    }
+    spin_->edit()->setText(text);
+    typed_ = true;
+    spin_->takeTypedText();
+    return true;
   }
   qint64 state() const override { return spin_->value(); }
   void setState(qint64 state) override { spin_->setValue(state); }
@@ -152,6 +195,7 @@ public:
 
 private:
   QPointer<SpinBox> spin_;
+  bool typed_ = false; // the text shown was typed, not set by the program
 };
 
 class TabPanelControl : public Control {

@@ -49,6 +49,12 @@ public:
 
   virtual QString text() const { return {}; }
   virtual void setText(const QString &) {}
+  // The text as the user types it: false when the control's keys refuse it (a numeric field
+  // takes no letters, a spin nothing its range cannot hold); the text then stays as it was.
+  virtual bool typeText(const QString &text) {
+    setText(text);
+    return true;
+  }
   virtual qint64 state() const { return 0; }
   virtual void setState(qint64) {}
   virtual qint64 attribute(int) const { return 0; }

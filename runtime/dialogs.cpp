@@ -5,7 +5,10 @@
 #include "runtime/scenario.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <deque>
 
 namespace runtime {
@@ -38,6 +41,24 @@ QMessageBox::Icon IconOf(int flags) {
   default:
     return QMessageBox::NoIcon;
   }
+}
+
+// Room the window manager's title bar takes besides the title: the window's icon and its
+// buttons (close, and often minimise and maximise), with their margins.
+constexpr int kTitleBarRoom = 160;
+
+// A message box is laid out for its text; a title longer than the text would be cut in the
+// title bar ("Kein Ordn…"). The box is made at least as wide as its title needs.
+void MakeRoomForTitle(QMessageBox &box, const QString &title) {
+  auto *grid = qobject_cast<QGridLayout *>(box.layout());
+  if (grid == nullptr) {
+    return;
+  }
+  const int titleWidth =
+      QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title) + kTitleBarRoom;
+  // The layout owns the spacer.
+  grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 // The result a message box gives when it is closed without a choice.
@@ -184,6 +205,7 @@ int ShowMessageBox(const QString &title, const QString &text, int flags) {
     box.setStandardButtons(QMessageBox::Ok);
     break;
   }
+  MakeRoomForTitle(box, title);
   OpenAboveWindowsKeptOnTop(box);
   switch (box.exec()) {
   case QMessageBox::Yes:

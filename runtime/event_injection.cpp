@@ -8,6 +8,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <cstdlib>
@@ -131,11 +133,15 @@ bool EnterControlText(int control, const QString &text) {
       std::find(std::begin(kTyped), std::end(kTyped), found->kind()) == std::end(kTyped)) {
     return false;
   }
+  bool taken = false;
   {
     ProgramChangeScope quiet;
-    found->setText(text);
+    taken = found->typeText(text);
   }
-  InjectControlEvent(control, ControlChanged);
+  // Keys the field refuses change nothing and send nothing.
+  if (taken) {
+    InjectControlEvent(control, ControlChanged);
+  }
   return true;
 }
 
@@ -198,6 +204,23 @@ bool ScrollControlTo(int control, int position) {
 
 bool ScrollControlTo(int control, int x, int y) {
   return ScrollArea(control, x, y);
+}
+
+bool PressKeysAtFocus(const QString &text) {
+  for (const QChar c : text) {
+    QWidget *focus = QApplication::focusWidget();
+    if (focus == nullptr) {
+      return false;
+    }
+    const bool isReturn = c == u'\r';
+    const int key = isReturn ? Qt::Key_Return : static_cast<int>(c.toUpper().unicode());
+    const QString typed = isReturn ? QStringLiteral("\r") : QString(c);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
+    QApplication::sendEvent(focus, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, typed);
+    QApplication::sendEvent(focus, &release);
+  }
+  return true;
 }
 
 bool PressWindowKey(int window, int key) {

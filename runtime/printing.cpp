@@ -130,8 +130,18 @@ bool ApplyAnswerOptions(QPrinter &printer, const QStringList &options) {
   return true;
 }
 
+void ApplyPreset(QPrinter &printer, const std::optional<PrinterPreset> &preset) {
+  if (!preset) {
+    return;
+  }
+  if (preset->Size) {
+    printer.setPageSize(QPageSize(*preset->Size));
+  }
+  printer.setPageOrientation(preset->Orientation);
+}
+
 // The printer a scripted answer names, or nullptr when none answers.
-std::unique_ptr<QPrinter> PrinterOfAnswer(const QString &answer) {
+std::unique_ptr<QPrinter> PrinterOfAnswer(const QString &answer, const std::optional<PrinterPreset> &preset) {
   QStringList parts = answer.split(QLatin1Char('|'));
   const QString target = parts.takeFirst().trimmed();
   std::unique_ptr<QPrinter> printer;
@@ -144,6 +154,7 @@ std::unique_ptr<QPrinter> PrinterOfAnswer(const QString &answer) {
     }
     printer = MakeSystemPrinter(info);
   }
+  ApplyPreset(*printer, preset);
   return ApplyAnswerOptions(*printer, parts) ? std::move(printer) : nullptr;
 }
 
@@ -224,12 +235,15 @@ int UseDefaultPrinter() {
   return 1;
 }
 
-int AskForPrinter() {
+namespace {
+
+int AskForPrinterWith(const std::optional<PrinterPreset> &preset) {
   AbortPrintJob();
   PrintState &state = State();
   if (const auto scripted = ScriptedResult({QStringLiteral("printer"), kPrintTitle, GetPrinterName()}, 0,
-                                           [&state](const QString &answer) {
-                                             std::unique_ptr<QPrinter> printer = PrinterOfAnswer(answer);
+                                           [&state, &preset](const QString &answer) {
+                                             std::unique_ptr<QPrinter> printer =
+                                                 PrinterOfAnswer(answer, preset);
                                              if (printer == nullptr) {
                                                return 0;
                                              }
@@ -241,6 +255,7 @@ int AskForPrinter() {
   }
   std::unique_ptr<QPrinter> printer =
       ChosenPrinter() != nullptr ? std::move(state.Printer) : MakeDefaultPrinter();
+  ApplyPreset(*printer, preset);
   QPrintDialog dialog(printer.get());
   dialog.setWindowTitle(kPrintTitle);
   OpenAboveWindowsKeptOnTop(dialog);
@@ -250,6 +265,16 @@ int AskForPrinter() {
   }
   state.Printer = std::move(printer);
   return chosen ? 1 : 0;
+}
+
+} // namespace
+
+int AskForPrinter() {
+  return AskForPrinterWith(std::nullopt);
+}
+
+int AskForPrinter(const PrinterPreset &preset) {
+  return AskForPrinterWith(preset);
 }
 
 int GetPrinterPageWidth() {

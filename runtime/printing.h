@@ -17,8 +17,11 @@
 // ".pdf" (PDF output into that file), optionally followed by "|landscape" or "|portrait"
 // and a page size ("|A3", "|A4", "|A5", "|Letter", "|Legal"), e.g. "out.pdf|landscape".
 #include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace runtime {
 
@@ -32,8 +35,17 @@ void SetPdfResolutionForTests(int dotsPerInch);
 // Selects Qt's default printer, or PDF output (A4 portrait) when the system has none.
 // Returns 1.
 int UseDefaultPrinter();
+// What the print dialog shows first: the paper's orientation and, when given, its size.
+// The user may change both in the dialog.
+struct PrinterPreset {
+  QPageLayout::Orientation Orientation = QPageLayout::Portrait;
+  std::optional<QPageSize::PageSizeId> Size;
+};
 // The print dialog: 0 when it is cancelled or the chosen printer does not answer, else 1.
+// With a preset the printer is set to it before the dialog opens (a scripted answer's own
+// options are applied after it).
 int AskForPrinter();
+int AskForPrinter(const PrinterPreset &preset);
 // The printable area of the selected printer's page in device pixels (0 when none).
 int GetPrinterPageWidth();
 int GetPrinterPageHeight();

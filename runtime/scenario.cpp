@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QTextDocumentFragment>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -184,6 +185,11 @@ QString ControlsDump() {
       dump += QStringLiteral(" scroll=%1,%2")
                   .arg(control->attribute(ScrollAreaX))
                   .arg(control->attribute(ScrollAreaY));
+    }
+    if (const QWidget *widget = GetControlHandle(number); widget != nullptr && !widget->toolTip().isEmpty()) {
+      const QString tip = QTextDocumentFragment::fromHtml(widget->toolTip()).toPlainText().simplified();
+      dump += QStringLiteral(" tip=\"%1\"")
+                  .arg(EscapedText(tip).replace(QLatin1Char('"'), QLatin1String("\\\"")));
     }
     dump += QStringLiteral(" bounds=%1,%2,%3,%4")
                 .arg(GetControlLeft(number))
@@ -469,6 +475,14 @@ void RunType(Line &line) {
   }
 }
 
+// "keys TEXT": real key presses at the widget with the keyboard focus.
+void RunKeys(Line &line) {
+  const QString text = line.restAfter(1);
+  if (line.ok()) {
+    line.require(PressKeysAtFocus(Unescaped(text)), QStringLiteral("no widget has the keyboard focus"));
+  }
+}
+
 void RunTypeTo(Line &line) {
   const int window = line.number(1);
   const QString text = line.restAfter(2);
@@ -507,6 +521,7 @@ void RunLine(Line &line) {
       {QStringLiteral("key"), RunKey},
       {QStringLiteral("menu"), RunMenu},
       {QStringLiteral("type"), RunType},
+      {QStringLiteral("keys"), RunKeys},
       {QStringLiteral("typeto"), RunTypeTo},
       {QStringLiteral("right"), [](Line &line) { RunWindowEvent(line, true); }},
       {QStringLiteral("close"), [](Line &line) { RunWindowEvent(line, false); }},

@@ -288,6 +288,20 @@ bool PrintPage(int colour, const KindPrinterSet &printers) {
   return true;
 }
 
+// The print dialog opens with the paper the sheet needs: its orientation, and A3 for the
+// A3 sheets; the orientation check stays for a user who changes it there.
+runtime::PrinterPreset PrinterPresetOfSheet(int documentType) {
+  switch (PrintedShapeOf(documentType)) {
+  case PrintedSheetShape::Portrait:
+    return {QPageLayout::Portrait, std::nullopt};
+  case PrintedSheetShape::A3Landscape:
+    return {QPageLayout::Landscape, QPageSize::A3};
+  case PrintedSheetShape::Landscape:
+    break;
+  }
+  return {QPageLayout::Landscape, std::nullopt};
+}
+
 void PrintWithPrinterChosen(int colour, const KindPrinterSet &printers) {
   const auto width = static_cast<float>(runtime::GetPrinterPageWidth());
   const auto height = static_cast<float>(runtime::GetPrinterPageHeight());
@@ -331,7 +345,7 @@ void PrintWorksheet(int colour) {
 void PrintWorksheetWith(int colour, const KindPrinterSet &printers) {
   ShowBoardAtZoomNormalForPrint();
   const BoardSheetValues board = ReadBoardSheetValues();
-  if (runtime::AskForPrinter() != 0) {
+  if (runtime::AskForPrinter(PrinterPresetOfSheet(Globals.DocumentType)) != 0) {
     PrintWithPrinterChosen(colour, printers);
   }
   RestoreBoardAfterPrint(board);

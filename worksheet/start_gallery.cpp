@@ -232,6 +232,12 @@ void BuildStartGallery(int tab) {
   } else if (tab == GalleryTabs::Templates || tab == GalleryTabs::Examples) {
     BuildPictureGallery(tab);
   }
+  // Each tab opens at its start, where its first (for the user's tab: its newest) preview is;
+  // the scroll another tab left would hide it.
+  if (runtime::IsControlValid(C::GalleryArea)) {
+    runtime::SetControlAttribute(C::GalleryArea, runtime::ScrollAreaX, 0);
+    runtime::SetControlAttribute(C::GalleryArea, runtime::ScrollAreaY, 0);
+  }
   // The tab above the gallery names what it shows, whoever asked for the build.
   if (runtime::IsControlValid(C::StartTabs)) {
     runtime::SetControlState(C::StartTabs, tab);

@@ -17,6 +17,7 @@
 #include "runtime/core/text.h"
 #include "runtime/dialogs.h"
 #include "runtime/draw_target.h"
+#include "runtime/editor_menus.h"
 #include "runtime/fonts.h"
 #include "runtime/menus.h"
 #include "runtime/status_bar.h"
@@ -109,7 +110,9 @@ void CreateEditor(int x, int y, int width, int height) {
     runtime::DisposeControl(kEditor);
   }
   runtime::BeginChildControls(C::BoardCanvas);
+  // A right click opens the program's symbol menu (the main window's right-button event) alone.
   runtime::CreateEditorControl(kEditor, x, y, width, height);
+  runtime::LeaveEditorMenuToProgram(kEditor);
   runtime::EndChildControls();
 }
 
@@ -259,6 +262,17 @@ void DrawPreviewLines(const shell::BoardSprite &frame) {
   runtime::EndDrawing();
 }
 
+// The editor with the keyboard, in the main window brought to the front.
+void FocusEditor() {
+  if (!runtime::IsControlValid(kEditor)) {
+    return;
+  }
+  if (runtime::IsWindowValid(shell::WindowNumbers::Main)) {
+    runtime::ActivateAppWindow(shell::WindowNumbers::Main);
+  }
+  runtime::FocusControl(kEditor);
+}
+
 } // namespace
 
 std::optional<ScriptEditorFont> ScriptEditorFontOf(int elementKind) {
@@ -315,6 +329,9 @@ void StartTextboxTool() {
     runtime::SetStatusFieldImage(C::StatusBar, kIconField, shell::ImageNumbers::TextBox);
   }
   EnableEditItems();
+  // The keys typed next are the box's text: the editor takes the keyboard once everything
+  // around it is shown (the refresh and the object-control window take it elsewhere).
+  FocusEditor();
 }
 
 void DrawTextboxPreview() {

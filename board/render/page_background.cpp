@@ -131,7 +131,12 @@ void KeepTapeMeasuresInView() {
   if (!HasSprite(TopTapeMeasure) && !HasSprite(LeftTapeMeasure)) {
     return;
   }
-  if (shell::IsLinedPaperStyle(Globals.PaperStyle)) {
+  // On lined paper, and while they are not kept in view ("Seitenlineale immer im
+  // Sichtbereich" unchecked: scrolling leaves them where the render put them), the tapes lie
+  // in the band around the sheet; at the edges of a scrolled view they would stay across the
+  // sheet once the view moves on.
+  if (shell::IsLinedPaperStyle(Globals.PaperStyle) ||
+      !IsMainMenuItemChecked(shell::ItemNumbers::KeepTapesInView)) {
     MoveSprite(TopTapeMeasure, 0, 0);
     MoveSprite(LeftTapeMeasure, 0, 0);
     return;

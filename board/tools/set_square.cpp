@@ -203,6 +203,9 @@ void ActivateSetSquareTool() {
 
 void AddSetSquareLine() {
   const int length = SetSquareLengthPixels(SpinNumber(C::LineLengthSpin), Globals.CellPixels);
+  if (length <= 0) {
+    return; // a line of no length would be stored unseen
+  }
   if (const auto sprite = FindSetSquare(); sprite != shell::BoardSprites.items().end()) {
     TakeCentreOf(*sprite);
   }

@@ -6,6 +6,7 @@
 #include "board/orientation_thumbnail.h"
 #include "board/page_ruler_geometry.h"
 #include "board/render/board_redraw.h"
+#include "board/render/quick_redraw.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tools/series_group_move.h"
 #include "board/tools/set_square.h"
@@ -84,13 +85,20 @@ void EnableLineButton() {
 }
 
 // A selection's records move as a layer move moves them: the first point always, the
-// arcs also their third and fourth, the thick lines and timber walls nothing else, every
-// other kind also its second point.
+// arcs also their third and fourth, the curves every point (their first two are the control
+// points, the last two the ends), the thick lines and timber walls nothing else, every other
+// kind also its second point.
 void ShiftRecord(shell::DrawingObject &record, StepDirection d, float distance) {
   const float delta = StepSign(d) * distance;
   const bool horizontal = IsHorizontal(d);
   (horizontal ? record.X1 : record.Y1) += delta;
   switch (record.Kind) {
+  case Kinds::GuideCurve:
+  case Kinds::WideCurve:
+  case Kinds::ThinCurve:
+  case Kinds::CurveSeriesSegment:
+    (horizontal ? record.X2 : record.Y2) += delta;
+    [[fallthrough]]; // and their ends, as the arcs
   case Kinds::GuideArc:
   case Kinds::WideArc:
   case Kinds::ThinArc:
@@ -111,12 +119,13 @@ void ShiftRecord(shell::DrawingObject &record, StepDirection d, float distance) 
 
 } // namespace
 
+// The objects move by the step, as their picture does: they land where the picture showed them.
 void StepSelectionFrame(StepDirection d, int step) {
   for (shell::DrawingObject &record : shell::SelectionList) {
-    ShiftRecord(record, d, static_cast<float>(step + 1));
+    ShiftRecord(record, d, static_cast<float>(step));
   }
-  shell::Globals.QuickRedraw = 1;
-  RedrawBoard(kCanvas, shell::BoardSprites);
+  // The whole canvas: no part caught up later paints over the picture drawn below.
+  RedrawWholeCanvasQuickly();
   shell::GlobalState &g = shell::Globals;
   (IsHorizontal(d) ? g.SelectionBoxLeft : g.SelectionBoxTop) += StepSign(d) * static_cast<float>(step);
   if (runtime::BeginDrawing(runtime::GetCanvasDrawTarget(kCanvas))) {

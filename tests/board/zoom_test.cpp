@@ -193,7 +193,8 @@ TEST_F(BoardTest, AScriptDocumentIsLaidOutAgainAfterEveryZoomChange) {
 
 // The board in its scroll area, as the main window holds it, scrolled to the far corner of
 // the sheet before every zoom change. The change leaves the view where the new sheet size
-// lets it be, and the render that ends it puts the tape measures at that place.
+// lets it be, and the render that ends it puts the tape measures at that place while they
+// are kept in view; else in the band around the sheet, where no scroll leaves them across it.
 TEST_F(BoardTest, AZoomChangeRendersTheTapeMeasuresWhereTheNewSheetLeavesTheView) {
   constexpr int kArea = shell::ControlNumbers::BoardArea;
   constexpr int kFarCorner = 99999;
@@ -218,25 +219,28 @@ TEST_F(BoardTest, AZoomChangeRendersTheTapeMeasuresWhereTheNewSheetLeavesTheView
     }
     return QPointF(-1, -1);
   };
-  UseSheet({Doc::A4Landscape, Paper::BlankDrawingSheet, 20});
-  shell::PlaceBoardCanvas(); // as the main window's layout does after every zoom change
-  for (const int level : {10, 5}) {
-    SCOPED_TRACE(testing::Message() << "to " << level);
-    scrollTo(kFarCorner, kFarCorner);
-    ASSERT_GT(scroll().y(), 0);
-    UseSheet({Doc::A4Landscape, Paper::BlankDrawingSheet, level});
-    shell::PlaceBoardCanvas();
-    const QPoint view = scroll();
-    scrollTo(kFarCorner, kFarCorner);
-    const QPoint farthest = scroll();
-    EXPECT_LE(view.x(), farthest.x());
-    EXPECT_LE(view.y(), farthest.y());
-    const QPointF top = placeOf(shell::BoardItemNames::TopTapeMeasure);
-    const QPointF left = placeOf(shell::BoardItemNames::LeftTapeMeasure);
-    EXPECT_EQ(top.x(), 0);
-    EXPECT_EQ(top.y(), view.y());
-    EXPECT_EQ(left.x(), view.x());
-    EXPECT_EQ(left.y(), 0);
+  for (const bool keptInView : {true, false}) {
+    Check(shell::ItemNumbers::KeepTapesInView, keptInView);
+    UseSheet({Doc::A4Landscape, Paper::BlankDrawingSheet, 20});
+    shell::PlaceBoardCanvas(); // as the main window's layout does after every zoom change
+    for (const int level : {10, 5}) {
+      SCOPED_TRACE(testing::Message() << "to " << level << (keptInView ? ", kept in view" : ""));
+      scrollTo(kFarCorner, kFarCorner);
+      ASSERT_GT(scroll().y(), 0);
+      UseSheet({Doc::A4Landscape, Paper::BlankDrawingSheet, level});
+      shell::PlaceBoardCanvas();
+      const QPoint view = scroll();
+      scrollTo(kFarCorner, kFarCorner);
+      const QPoint farthest = scroll();
+      EXPECT_LE(view.x(), farthest.x());
+      EXPECT_LE(view.y(), farthest.y());
+      const QPointF top = placeOf(shell::BoardItemNames::TopTapeMeasure);
+      const QPointF left = placeOf(shell::BoardItemNames::LeftTapeMeasure);
+      EXPECT_EQ(top.x(), 0);
+      EXPECT_EQ(top.y(), keptInView ? view.y() : 0);
+      EXPECT_EQ(left.x(), keptInView ? view.x() : 0);
+      EXPECT_EQ(left.y(), 0);
+    }
   }
 }
 

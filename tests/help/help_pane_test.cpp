@@ -96,16 +96,28 @@ TEST_F(HelpPaneTest, PagesWithoutAPlaceAreTheLinkedOnes) {
   EXPECT_FALSE(shown.intersects(linkedOnly));
 }
 
-// Showing a page never changes what the side panel shows; "Hilfe" shows the pane again.
-TEST_F(HelpPaneTest, ShowingAPageKeepsTheSidePanelAsItIs) {
+// Showing a page keeps the tree and the tool instructions as they are, but the About panel
+// gives the place back to the help (a sheet opened or a tool started after "Über..." shows
+// its page, not the About tabs); "Hilfe" shows the pane again.
+TEST_F(HelpPaneTest, ShowingAPageKeepsTheSidePanelButTheAboutPanel) {
   help::WriteHelpPages();
   runtime::SetControlHidden(kPane, true);
-  runtime::SetControlHidden(kAboutPanel, false);
+  runtime::SetControlHidden(kTree, false);
   help::ShowHelpPageOf(help::HelpPlace::CompassTool);
   EXPECT_EQ(shownFile(), folder_.page("zirkel.html"));
   EXPECT_TRUE(runtime::IsControlHidden(kPane));
-  EXPECT_FALSE(runtime::IsControlHidden(kAboutPanel));
+  EXPECT_FALSE(runtime::IsControlHidden(kTree));
+  runtime::SetControlHidden(kTree, true);
 
+  runtime::SetControlHidden(kAboutPanel, false);
+  runtime::SetControlHidden(kInfoEditor, false);
+  help::ShowHelpPageOf(help::HelpPlace::SetSquareTool);
+  EXPECT_FALSE(runtime::IsControlHidden(kPane));
+  EXPECT_TRUE(runtime::IsControlHidden(kAboutPanel));
+  EXPECT_TRUE(runtime::IsControlHidden(kInfoEditor));
+
+  runtime::SetControlHidden(kPane, true);
+  runtime::SetControlHidden(kAboutPanel, false);
   runtime::SetControlHidden(kInfoEditor, false);
   help::ShowHelpContents();
   EXPECT_EQ(shownFile(), folder_.page("inhalt.html"));

@@ -114,11 +114,25 @@ protected:
 
 TEST_F(ControlsTest, EveryKindIsMadeUnderItsNumberInItsWindow) {
   const std::pair<int, const char *> kinds[] = {
-      {kLabel, "label"},    {kButton, "button"},       {kImageButton, "imagebutton"}, {kCheck, "checkbox"},
-      {kOptionA, "option"}, {kField, "textfield"},     {kEditor, "editor"},           {kCombo, "combobox"},
-      {kSpin, "spin"},      {kContainer, "container"}, {kScrollArea, "scrollarea"},   {kSplitter, "splitter"},
-      {kTabs, "tabpanel"},  {kTree, "tree"},           {kDate, "datepicker"},         {kImage, "image"},
-      {kCanvas, "canvas"},  {kHelp, "helpview"},       {kLink, "link"},
+      {kLabel, "label"},
+      {kButton, "button"},
+      {kImageButton, "imagebutton"},
+      {kCheck, "checkbox"},
+      {kOptionA, "option"},
+      {kField, "textfield"},
+      {kEditor, "editor"},
+      {kCombo, "combobox"},
+      {kSpin, "spin"},
+      {kContainer, "container"},
+      {kScrollArea, "scrollarea"},
+      {kSplitter, "splitter"},
+      {kTabs, "tabpanel"},
+      {kTree, "tree"},
+      {kDate, "datepicker"},
+      {kImage, "image"},
+      {kCanvas, "canvas"},
+      {kHelp, "helpview"},
+      {kLink, "link"},
   };
   for (const auto &[number, kind] : kinds) {
     SCOPED_TRACE(kind);
@@ -339,6 +353,63 @@ TEST_F(ControlsTest, NumericReadOnlyAndPasswordFieldsTakeOnlyWhatTheyShould) {
   QKeyEvent digit(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
   QApplication::sendEvent(runtime::GetControlHandle(41), &digit);
   EXPECT_EQ(runtime::GetControlText(41), "7");
+}
+
+// What a user types into a number field, as a whole (the scenario runner's "set"): a spin
+// takes only a whole number of its range and a numeric field only digits; a refused text
+// changes nothing and sends nothing. A spin typed empty reads as its value, never as 0.
+TEST_F(ControlsTest, NumberFieldsTakeOnlyWhatTheyCanHold) {
+  constexpr int kAngleSpin = 43;
+  constexpr int kNumberField = 44;
+  runtime::CreateSpinControl(kAngleSpin, 0, 0, 80, 20, 0, 360, runtime::SpinNumeric);
+  runtime::CreateTextFieldControl(kNumberField, 0, 0, 80, 20, QString(), runtime::TextFieldNumeric);
+  struct Case {
+    int Control;
+    const char *Start;
+    const char *Typed;
+    const char *Read; // the text the program reads afterwards
+    bool Changed;     // one change event
+  };
+  const Case cases[] = {
+      {kSpin, "30", "abc", "30", false},        {kSpin, "30", "12a", "30", false},
+      {kSpin, "30", "2.5", "30", false},        {kSpin, "30", "5000", "30", false},
+      {kSpin, "30", "-5", "30", false},         {kSpin, "30", "", "30", true},
+      {kSpin, "30", "45", "45", true},          {kAngleSpin, "90", "abc", "90", false},
+      {kAngleSpin, "90", "361", "90", false},   {kAngleSpin, "90", "", "90", true},
+      {kAngleSpin, "90", "0", "0", true},       {kAngleSpin, "90", "360", "360", true},
+      {kNumberField, "12", "abc", "12", false}, {kNumberField, "12", "1e3", "12", false},
+      {kNumberField, "12", "", "", true},       {kNumberField, "12", "250", "250", true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.Typed) + " into " + std::to_string(c.Control));
+    runtime::SetControlText(c.Control, QString::fromLatin1(c.Start));
+    EXPECT_TRUE(runtime::EnterControlText(c.Control, QString::fromLatin1(c.Typed)));
+    EXPECT_EQ(runtime::GetControlText(c.Control), QString::fromLatin1(c.Read));
+    if (c.Control != kNumberField) {
+      EXPECT_EQ(runtime::GetControlState(c.Control), QByteArray(c.Read).toInt());
+    }
+    EXPECT_EQ(DrainEvents().size(), c.Changed ? 1U : 0U);
+  }
+  // The keys themselves: a letter into a spin is refused; left empty, the spin shows its
+  // value again.
+  runtime::SetControlText(kSpin, QStringLiteral("30"));
+  auto *spin = qobject_cast<QAbstractSpinBox *>(runtime::GetControlHandle(kSpin));
+  ASSERT_NE(spin, nullptr);
+  auto *edit = spin->findChild<QLineEdit *>();
+  ASSERT_NE(edit, nullptr);
+  edit->selectAll();
+  QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+  QApplication::sendEvent(edit, &letter);
+  EXPECT_EQ(edit->text(), "30");
+  edit->selectAll();
+  QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+  QApplication::sendEvent(edit, &erase);
+  EXPECT_EQ(edit->text(), "");
+  EXPECT_EQ(runtime::GetControlText(kSpin), "30");
+  QKeyEvent leave(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(edit, &leave);
+  EXPECT_EQ(edit->text(), "30");
+  DrainEvents();
 }
 
 TEST_F(ControlsTest, ChildControlsGoIntoContainersAndGoWithThem) {

@@ -20,6 +20,7 @@
 #include "tests/sheets/printing_fixture.h"
 
 #include <QFile>
+#include <algorithm>
 
 namespace {
 
@@ -303,6 +304,62 @@ TEST_F(WorksheetPrinting, EveryEndOfAPrintRestoresTheBoard) {
     EXPECT_EQ(Globals.ZoomLevel, 10);
     EXPECT_EQ(Globals.WorkMode, shell::WorkModeCodes::NoTool);
     EXPECT_EQ(IdleModeEntered, 1);
+  }
+}
+
+// The dialog opens with the paper the sheet needs: the answer without options (the user
+// leaves the dialog as it opened) prints every kind of sheet with no orientation message,
+// on an A3 page for the A3 sheets; a user who turns the paper still meets the check.
+TEST_F(WorksheetPrinting, TheDialogOpensWithThePaperOfTheSheet) {
+  struct Case {
+    const char *Name;
+    int DocumentType;
+    QString Answer;
+    QStringList Messages;
+    bool Landscape;
+    bool A3;
+  };
+  const Case cases[] = {
+      {"landscape sheet", shell::DocumentTypeCodes::A4Landscape, QStringLiteral("out.pdf"), {}, true, false},
+      {"A3 sheet", shell::DocumentTypeCodes::A3LandscapeBlank, QStringLiteral("out.pdf"), {}, true, true},
+      {"A3 three-view sheet",
+       shell::DocumentTypeCodes::A3LandscapeThreeView,
+       QStringLiteral("out.pdf"),
+       {},
+       true,
+       true},
+      {"portrait sheet", shell::DocumentTypeCodes::A4Portrait, QStringLiteral("out.pdf"), {}, false, false},
+      {"landscape sheet turned by the user",
+       shell::DocumentTypeCodes::A4Landscape,
+       QStringLiteral("out.pdf|portrait"),
+       {QStringLiteral("Drucken: Das Papierformat ist nicht auf Querformat eingestellt!")},
+       false,
+       false},
+  };
+  shell::AppendObjectWithoutUndo(Record(1, K::SheetSetupUnit));
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    QFile::remove(QStringLiteral("out.pdf"));
+    UseBoard(c.DocumentType, 5);
+    runtime::ClearDialogLog();
+    QueuePrinterAnswer(c.Answer);
+    for (qsizetype i = 0; i < c.Messages.size(); ++i) {
+      runtime::QueueButtonAnswer(runtime::ResultOk);
+    }
+    PrintedPages.clear();
+    sheets::PrintWorksheet(1);
+    EXPECT_EQ(Messages(), c.Messages);
+    if (!c.Messages.isEmpty()) {
+      EXPECT_TRUE(PrintedPages.empty());
+      continue;
+    }
+    ASSERT_EQ(PrintedPages.size(), 1U);
+    const QImage &page = PrintedPages.front();
+    EXPECT_EQ(page.width() > page.height(), c.Landscape) << page.width() << " x " << page.height();
+    // An A4 page is 297 mm long, an A3 page 420 mm: at 300 dpi about 3508 and 4961 pixels.
+    constexpr int kLongSideBetweenA4AndA3 = 4200;
+    EXPECT_EQ(std::max(page.width(), page.height()) > kLongSideBetweenA4AndA3, c.A3)
+        << page.width() << " x " << page.height();
   }
 }
 

@@ -1,5 +1,6 @@
 // The three-point curve as a pupil draws it: the tool started from its button, the handles
-// placed by their coordinate spins, "Übernehmen", and the stored curve read back.
+// placed by their coordinate spins (each within its spin's range: handle A stays right of the
+// margin's tool space), "Übernehmen", and the stored curve read back.
 #include "tests/tools/program_scenario_fixture.h"
 
 #include <QImage>
@@ -17,7 +18,7 @@ TEST_F(ProgramScenario, AThreePointCurvePlacedByItsSpinsIsStoredAsAGuideCurve) {
   const RunResult run = Run(QStringLiteral("menu 33\n"
                                            "answer file work/Quer.smzp\n"
                                            "button 428\n"
-                                           "set 469 100\n"
+                                           "set 469 250\n"
                                            "set 470 200\n"
                                            "button 417\n"
                                            "set 473 300\n"
@@ -40,7 +41,7 @@ TEST_F(ProgramScenario, AThreePointCurvePlacedByItsSpinsIsStoredAsAGuideCurve) {
   ASSERT_EQ(objects.size(), 1u);
   const scenariotest::DumpedObject &curve = objects.front();
   EXPECT_EQ(curve.Integer(QStringLiteral("Kind")), shell::ObjectKindCodes::GuideCurve);
-  const std::pair<const char *, double> points[] = {{"X3", 100}, {"Y3", 200}, {"X1", 300}, {"Y1", 100},
+  const std::pair<const char *, double> points[] = {{"X3", 250}, {"Y3", 200}, {"X1", 300}, {"Y1", 100},
                                                     {"X2", 300}, {"Y2", 100}, {"X4", 500}, {"Y4", 200}};
   for (const auto &[field, value] : points) {
     EXPECT_DOUBLE_EQ(curve.Number(QString::fromLatin1(field)), value) << field;

@@ -99,7 +99,9 @@ QRect DumpedBounds(const QByteArray &controls, int control) {
 }
 
 // "Arbeitsauftrag › Schließen" brings the start screen back as the start shows it: the
-// gallery fills its pane under the tabs and holds the previews of the user's worksheets.
+// gallery fills its pane under the tabs and holds the previews of the user's worksheets,
+// scrolled to its start (the templates tab was scrolled to its far corner before), so that
+// the newest preview is in view.
 TEST_F(ProgramScenario, ClosingAnAssignmentBringsBackTheFullStartScreen) {
   RecordStorageFolder();
   ASSERT_TRUE(QDir().mkpath(Storage() + QStringLiteral("/Brettolo/Arbeitsblaetter")));
@@ -107,6 +109,8 @@ TEST_F(ProgramScenario, ClosingAnAssignmentBringsBackTheFullStartScreen) {
   const QString snapshot = SnapshotPath(QStringLiteral("gallery-after-closing"));
   const RunResult run = Run(QStringLiteral("dump controls start.txt\n"
                                            "select %1 0\n"
+                                           "scroll %6 99999 99999\n"
+                                           "dump controls scrolled.txt\n"
                                            "control %2 %3\n"
                                            "menu %4\n"
                                            "answer no\n"
@@ -117,9 +121,14 @@ TEST_F(ProgramScenario, ClosingAnAssignmentBringsBackTheFullStartScreen) {
                                 .arg(kBlankDrawingSheetTemplate)
                                 .arg(kLeftDoubleClick)
                                 .arg(shell::ItemNumbers::CloseAssignment)
-                                .arg(snapshot));
+                                .arg(snapshot)
+                                .arg(shell::ControlNumbers::GalleryArea));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
   EXPECT_FALSE(QImage(snapshot).isNull());
+  const QString scrolled = scenariotest::ControlLine(ReadProgramFile(QStringLiteral("scrolled.txt")),
+                                                     shell::ControlNumbers::GalleryArea);
+  EXPECT_FALSE(scrolled.contains(QStringLiteral(" scroll=0,0 ")))
+      << "the templates scrolled: " << scrolled.toStdString();
 
   const QByteArray start = ReadProgramFile(QStringLiteral("start.txt"));
   const QByteArray closed = ReadProgramFile(QStringLiteral("closed.txt"));
@@ -133,6 +142,10 @@ TEST_F(ProgramScenario, ClosingAnAssignmentBringsBackTheFullStartScreen) {
   EXPECT_GT(gallery.height(), worksheet::kPreviewSide) << "room for a row of previews";
   EXPECT_TRUE(scenariotest::ControlLine(closed, shell::ControlNumbers::GalleryArea)
                   .contains(QStringLiteral(" hidden=0 ")));
+  EXPECT_TRUE(scenariotest::ControlLine(closed, shell::ControlNumbers::GalleryArea)
+                  .contains(QStringLiteral(" scroll=0,0 ")))
+      << "the user's tab at its start: "
+      << scenariotest::ControlLine(closed, shell::ControlNumbers::GalleryArea).toStdString();
   EXPECT_TRUE(scenariotest::ControlLine(closed, kStartTabs).contains(QStringLiteral(" state=1 ")))
       << "the user's worksheets, under their tab";
   const QString preview = scenariotest::ControlLine(closed, kFirstPreview);

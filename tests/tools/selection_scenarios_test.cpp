@@ -146,4 +146,56 @@ TEST_F(SelectionScenario, AFramedGroupMovedTwoStepsRightComesBackWithOneUndo) {
   EXPECT_EQ(ReadProgramFile(QStringLiteral("back.txt")), ReadProgramFile(QStringLiteral("before.txt")));
 }
 
+// A block cut and pasted shows at once, hatched, before any arrow is pressed; placed with
+// three steps of 10 and taken, it lands where its picture stood: 30 to the right.
+TEST_F(SelectionScenario, APastedBlockShowsAtOnceAndLandsWhereItsPictureStood) {
+  const QString cut = SnapshotPath(QStringLiteral("paste-cut"));
+  const QString pasted = SnapshotPath(QStringLiteral("paste-shown"));
+  const QString placed = SnapshotPath(QStringLiteral("paste-placed"));
+  const RunResult run = RunOnGruppe(QStringLiteral("menu 109\n"
+                                                   "canvas down 100 100\n"
+                                                   "canvas move 400 300\n"
+                                                   "canvas up 400 300\n"
+                                                   "menu 117\n"
+                                                   "snap canvas %1\n"
+                                                   "menu 114\n"
+                                                   "snap canvas %2\n"
+                                                   "set 492 10\n"
+                                                   "button 396\n"
+                                                   "button 396\n"
+                                                   "button 396\n"
+                                                   "snap canvas %3\n"
+                                                   "button 68\n"
+                                                   "dump objects placed.txt\n")
+                                        .arg(cut, pasted, placed));
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  // The hatching and the block's picture show, translucent, over the place the block was cut
+  // from: the picture differs there from the one before "Einfügen".
+  const QImage before(cut);
+  const auto changedIn = [&before](const QImage &after, int left, int top) {
+    int changed = 0;
+    for (int y = top; y <= top + 100; ++y) {
+      for (int x = left; x <= left + 100; ++x) {
+        changed += after.valid(x, y) && before.pixel(x, y) != after.pixel(x, y) ? 1 : 0;
+      }
+    }
+    return changed;
+  };
+  constexpr int kHatchedAtLeast = 1000; // a line every 3 pixels each way hatches a fifth of the block
+  EXPECT_GT(changedIn(QImage(pasted), 150, 150), kHatchedAtLeast)
+      << "pasted: the hatched block shows at once";
+  EXPECT_GT(changedIn(QImage(placed), 180, 150), kHatchedAtLeast)
+      << "placed: the block shows 30 to the right";
+  const std::vector<DumpedObject> lines = Lines(QStringLiteral("placed.txt"));
+  const std::string dump = ReadProgramFile(QStringLiteral("placed.txt")).toStdString();
+  ASSERT_EQ(lines.size(), 3U) << dump;
+  constexpr double kThreeSteps = 30;
+  EXPECT_EQ(DumpedField(lines[0], "Id"), kGruppeOutsideId) << dump;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    EXPECT_DOUBLE_EQ(lines[i].Number(QStringLiteral("X1")), 150 + kThreeSteps) << dump;
+    EXPECT_DOUBLE_EQ(lines[i].Number(QStringLiteral("X2")), 250 + kThreeSteps) << dump;
+  }
+  EXPECT_DOUBLE_EQ(lines[1].Number(QStringLiteral("Y1")), 150) << dump;
+}
+
 } // namespace

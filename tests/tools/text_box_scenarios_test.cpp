@@ -49,4 +49,27 @@ TEST_F(TextBoxScenario, AWordWithASymbolInFrontIsCommittedAsOneTextBox) {
   }
 }
 
+// The keyboard goes to the editor as soon as the tool starts: the keys typed after the
+// click on the tool, with no click into the box, are the text of the box, the space too.
+TEST_F(TextBoxScenario, KeysTypedRightAfterTheToolStartsAreTheTextOfTheBox) {
+  const QString typed = SnapshotPath(QStringLiteral("text-box-typed"));
+  const RunResult run = RunOnQuer(QStringLiteral("button 447\n"
+                                                 "keys Ab c\n"
+                                                 "snap window 0 %1\n"
+                                                 "button 68\n"
+                                                 "dump objects text.txt\n"
+                                                 "quit\n"
+                                                 "answer no\n")
+                                      .arg(typed));
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  const std::vector<DumpedObject> objects = ReadObjectDump(QStringLiteral("text.txt"));
+  std::vector<DumpedObject> lines;
+  std::ranges::copy_if(objects, std::back_inserter(lines), [](const DumpedObject &o) {
+    return o.Integer(QStringLiteral("Kind")) == K::TextBox &&
+           o.Integer(QStringLiteral("Id")) != o.Integer(QStringLiteral("GroupId"));
+  });
+  ASSERT_EQ(lines.size(), 1u) << ReadProgramFile(QStringLiteral("text.txt")).toStdString();
+  EXPECT_EQ(lines[0].Text(), "Ab c");
+}
+
 } // namespace

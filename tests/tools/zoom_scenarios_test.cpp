@@ -1,10 +1,12 @@
 // The zoom as a user works it: every zoom step, in and out, taken with the board scrolled to
 // its far corner. The view then stands where the new sheet size lets it, and the two tape
-// measures lie along the top and left edge of what is shown.
+// measures, kept in view ("Seitenlineale immer im Sichtbereich"), lie along the top and left
+// edge of what is shown; not kept in view, they lie in the band around the sheet.
 #include "shell/numbers.h"
 #include "tests/tools/program_scenario_fixture.h"
 
 #include <QPoint>
+#include <QRectF>
 #include <QRegularExpression>
 #include <optional>
 
@@ -67,7 +69,8 @@ TEST_F(ProgramScenario, AfterEveryZoomStepTheTapeMeasuresLieAtTheEdgesOfTheView)
                   .arg(kSteps[i].Item)
                   .arg(SnapshotPath(QStringLiteral("zoom-step-%1").arg(i)));
   }
-  const RunResult run = RunOnQuer(script + QStringLiteral("quit\nanswer no\n"));
+  const RunResult run = RunOnQuer(QStringLiteral("menu %1\n").arg(Items::KeepTapesInView) + script +
+                                  QStringLiteral("quit\nanswer no\n"));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
   for (std::size_t i = 0; i < std::size(kSteps); ++i) {
     SCOPED_TRACE(kSteps[i].Name);
@@ -91,6 +94,46 @@ TEST_F(ProgramScenario, AfterEveryZoomStepTheTapeMeasuresLieAtTheEdgesOfTheView)
     EXPECT_DOUBLE_EQ(left->x(), scroll->x()) << "the left tape, " << view;
     EXPECT_DOUBLE_EQ(left->y(), 0) << "the left tape, " << view;
   }
+}
+
+std::optional<QRectF> SpriteRect(const QByteArray &sprites, const QString &name) {
+  const QString line = LineStartingWith(sprites, QStringLiteral("Name=%1 ").arg(name));
+  const QRegularExpressionMatch match =
+      QRegularExpression(
+          QStringLiteral("\\bX=(-?[0-9.e+-]+) Y=(-?[0-9.e+-]+) Width=([0-9.e+-]+) Height=([0-9.e+-]+)"))
+          .match(line);
+  if (!match.hasMatch()) {
+    return std::nullopt;
+  }
+  return QRectF(match.captured(1).toDouble(), match.captured(2).toDouble(), match.captured(3).toDouble(),
+                match.captured(4).toDouble());
+}
+
+// A saved worksheet opened again, "+ 100 %", then "normal", and the view scrolled to its
+// start: the tapes lie in the band around the sheet, none across the sheet.
+TEST_F(ProgramScenario, OnAReopenedWorksheetZoomingBackLeavesNoTapeAcrossTheSheet) {
+  const QString snapshot = SnapshotPath(QStringLiteral("zoom-back-reopened"));
+  const RunResult run = RunOnQuer(QStringLiteral("menu %1\n"
+                                                 "menu %2\n"
+                                                 "scroll %3 0 0\n"
+                                                 "dump sprites sprites.txt\n"
+                                                 "snap window 0 %4\n"
+                                                 "quit\nanswer no\n")
+                                      .arg(Items::Zoom10)
+                                      .arg(Items::Zoom5)
+                                      .arg(kBoardArea)
+                                      .arg(snapshot));
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  const QByteArray sprites = ReadProgramFile(QStringLiteral("sprites.txt"));
+  const std::optional<QRectF> top = SpriteRect(sprites, QStringLiteral("MassbandOben"));
+  const std::optional<QRectF> left = SpriteRect(sprites, QStringLiteral("MassbandLinks"));
+  ASSERT_TRUE(top && left) << sprites.toStdString();
+  // The top tape is the sheet's width and half a border wide, the left one its height: the
+  // sheet lies half a border inside the canvas.
+  const double halfBorder = top->height();
+  const QRectF sheet(halfBorder, halfBorder, top->width() - halfBorder, left->height() - halfBorder);
+  EXPECT_FALSE(top->intersects(sheet)) << sprites.toStdString();
+  EXPECT_FALSE(left->intersects(sheet)) << sprites.toStdString();
 }
 
 } // namespace

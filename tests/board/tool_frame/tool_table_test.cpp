@@ -303,6 +303,15 @@ void TypedTextBox() {
   runtime::SetControlText(C::BoardTextEditor, QStringLiteral("Dreieck"));
   Globals.ActiveSpriteName = shell::BoardItemNames::TextBox.toString();
 }
+// A line length in the set square's field: a line of no length is never stored.
+void SetSquareLength() {
+  runtime::CreateSpinControl(C::LineLengthSpin, 0, 0, 60, 19, 0, 300, runtime::SpinNumeric);
+  runtime::SetControlText(C::LineLengthSpin, QStringLiteral("50"));
+}
+void NoSetSquareLength() {
+  runtime::CreateSpinControl(C::LineLengthSpin, 0, 0, 60, 19, 0, 300, runtime::SpinNumeric);
+  runtime::SetControlText(C::LineLengthSpin, QStringLiteral("0"));
+}
 void MainField() {
   Globals.CalcBoxField = 1;
 }
@@ -328,7 +337,8 @@ void Repositioning() {
 
 const CommitCase kCommitCases[] = {
     {"guide line", M::NoTool, Nothing, {"recorded as added"}},
-    {"set square", M::SetSquare, Nothing, {"recorded as added"}},
+    {"set square", M::SetSquare, SetSquareLength, {"recorded as added"}},
+    {"set square, length 0", M::SetSquare, NoSetSquareLength, {}},
     {"compass", M::Compass, Nothing, {"recorded as added"}},
     {"marker line", M::MarkerLine, Nothing, {"recorded as added"}},
     {"dimension", M::Dimension, Nothing, {"recorded as added"}},

@@ -61,7 +61,8 @@ public:
 };
 
 // With step 3 the set square moves by s + 1, the calculation box by s, a selection's
-// objects by s + 1 while its frame picture moves by s; every press enables "Übernehmen".
+// objects by s as its frame picture does (what lands stands where the picture showed it);
+// every press enables "Übernehmen".
 TEST_F(StepMovesTest, OnePressRightMovesEachItemByItsOwnAmount) {
   UseStep(3);
   shell::Globals.WorkMode = Modes::SetSquare;
@@ -82,27 +83,55 @@ TEST_F(StepMovesTest, OnePressRightMovesEachItemByItsOwnAmount) {
   board::StepMoveRight();
   EXPECT_FLOAT_EQ(box.X, boxX + 3);
   EXPECT_FLOAT_EQ(shell::Globals.ToolAnchorX, boxX + 3);
+}
 
+// A selection being placed: each object moves by the step as the frame picture does, with
+// the points its kind has; a curve keeps its shape, as every one of its points moves.
+TEST_F(StepMovesTest, ASelectionsObjectsMoveByTheStepOfItsPicture) {
+  namespace K = shell::ObjectKindCodes;
+  struct Case {
+    const char *Name;
+    std::uint8_t Kind;
+    bool Second, Third, Fourth; // which points besides the first move
+  };
+  const Case cases[] = {
+      {"arc", K::ThinArc, false, true, true},
+      {"thick line", K::ThickLineHorizontal, false, false, false},
+      {"line", K::ThinLine, true, false, false},
+      {"thin curve", K::ThinCurve, true, true, true},
+      {"wide curve", K::WideCurve, true, true, true},
+      {"guide curve", K::GuideCurve, true, true, true},
+      {"curve series segment", K::CurveSeriesSegment, true, true, true},
+  };
+  constexpr float kStart = 10;
+  constexpr int kStep = 3;
+  UseStep(kStep);
   shell::Globals.WorkMode = Modes::SelectionFrame;
   shell::Globals.SelectionBoxLeft = 100;
-  for (const std::uint8_t kind :
-       {shell::ObjectKindCodes::ThinArc, shell::ObjectKindCodes::ThickLineHorizontal, std::uint8_t{0}}) {
+  shell::Globals.SelectionBoxTop = 50;
+  for (const Case &c : cases) {
     shell::DrawingObject *record = runtime::AddElementAfterCurrent(shell::SelectionList);
-    record->Kind = kind;
-    record->X1 = record->X2 = record->X3 = record->X4 = 10;
+    record->Kind = c.Kind;
+    record->X1 = record->X2 = record->X3 = record->X4 = kStart;
+    record->Y1 = record->Y2 = record->Y3 = record->Y4 = kStart;
   }
   board::StepMoveRight();
-  EXPECT_FLOAT_EQ(shell::Globals.SelectionBoxLeft, 103);
-  struct Expected {
-    float X2, X3;
-  };
-  const Expected expected[] = {{10, 14}, {10, 10}, {14, 10}}; // arc, thick line, other kinds
-  int i = 0;
+  board::StepMoveDown();
+  EXPECT_FLOAT_EQ(shell::Globals.SelectionBoxLeft, 100 + kStep);
+  EXPECT_FLOAT_EQ(shell::Globals.SelectionBoxTop, 50 + kStep);
+  const auto moved = [](bool moves) { return moves ? kStart + kStep : kStart; };
+  const Case *c = cases;
   for (const shell::DrawingObject &record : shell::SelectionList) {
-    EXPECT_FLOAT_EQ(record.X1, 14) << i;
-    EXPECT_FLOAT_EQ(record.X2, expected[i].X2) << i;
-    EXPECT_FLOAT_EQ(record.X3, expected[i].X3) << i;
-    ++i;
+    SCOPED_TRACE(c->Name);
+    EXPECT_FLOAT_EQ(record.X1, kStart + kStep);
+    EXPECT_FLOAT_EQ(record.Y1, kStart + kStep);
+    EXPECT_FLOAT_EQ(record.X2, moved(c->Second));
+    EXPECT_FLOAT_EQ(record.Y2, moved(c->Second));
+    EXPECT_FLOAT_EQ(record.X3, moved(c->Third));
+    EXPECT_FLOAT_EQ(record.Y3, moved(c->Third));
+    EXPECT_FLOAT_EQ(record.X4, moved(c->Fourth));
+    EXPECT_FLOAT_EQ(record.Y4, moved(c->Fourth));
+    ++c;
   }
 }
 

@@ -1,0 +1,73 @@
+// The very first start, from a copy of the program folder with no storage path and no
+// personal data: the start-up asks for the storage folder (chosen, or none), opens the
+// personal settings, and the tool buttons carry their tips from the start, as on every
+// later start.
+#include "shell/numbers.h"
+#include "tests/tools/program_scenario_fixture.h"
+
+#include <QImage>
+#include <QRegularExpression>
+
+namespace {
+
+using scenariotest::ControlLine;
+using scenariotest::ProgramScenario;
+using scenariotest::RunResult;
+namespace C = shell::ControlNumbers;
+
+// The tool buttons whose tips come from the language texts.
+constexpr int kToolButtons[] = {
+    C::SelectionButton,
+    C::EraserButton,
+    C::GuideRulerHorizontalButton,
+    C::GuideRulerVerticalButton,
+    C::GuideRulerObliqueButton,
+    C::GuideLinesButton,
+    C::MarkerLineButton,
+    C::SetSquareButton,
+    C::CompassButton,
+    C::FourPointCurveButton,
+    C::ThreePointCurveButton,
+    C::DimensionButton,
+    C::TextBoxButton,
+    C::TaskBoxButton,
+};
+
+QString TipOf(const QByteArray &controls, int control) {
+  const QRegularExpressionMatch match = QRegularExpression(QStringLiteral(R"re( tip="((?:[^"\\]|\\.)*)")re"))
+                                            .match(ControlLine(controls, control));
+  return match.hasMatch() ? match.captured(1) : QString();
+}
+
+TEST_F(ProgramScenario, TheToolButtonsHaveTheirTipsFromTheVeryFirstStart) {
+  struct Case {
+    const char *Name;
+    QString Answers; // the path file is missing, the folder dialog, and what follows it
+  };
+  const Case cases[] = {
+      {"a storage folder chosen", QStringLiteral("answer ok\nanswer folder %1\n").arg(Storage())},
+      {"no folder chosen", QStringLiteral("answer ok\nanswer cancel\nanswer no\n")},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    QFile::remove(ProgramFile(QStringLiteral("system/USB_pfad.txt")));
+    QFile::remove(ProgramFile(QStringLiteral("system/persdat.txt")));
+    const QString snapshot = SnapshotPath(QStringLiteral("first-start-%1").arg(&c - cases));
+    const RunResult run = Run(c.Answers + QStringLiteral("dump controls controls.txt\n"
+                                                         "snap window 0 %1\n"
+                                                         "quit\n")
+                                              .arg(snapshot));
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    const QByteArray controls = ReadProgramFile(QStringLiteral("controls.txt"));
+    for (const int button : kToolButtons) {
+      EXPECT_FALSE(TipOf(controls, button).isEmpty())
+          << "tool button " << button << ": " << ControlLine(controls, button).toStdString();
+    }
+    EXPECT_TRUE(
+        TipOf(controls, C::SetSquareButton).contains(QStringLiteral("Holt das Geodreieck auf das Blatt")))
+        << TipOf(controls, C::SetSquareButton).toStdString();
+    EXPECT_FALSE(QImage(snapshot).isNull());
+  }
+}
+
+} // namespace
