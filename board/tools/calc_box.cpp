@@ -2,6 +2,8 @@
 
 #include "arithmetic/written_host.h"
 #include "arithmetic/written_state.h"
+#include "board/board_view.h"
+#include "board/drags/drag_geometry.h"
 #include "board/guide_rulers.h"
 #include "board/instruments/sprite_list.h"
 #include "board/instruments/sprite_replacement.h"
@@ -279,9 +281,11 @@ void PlaceBoxMarker(const CalcBoxStart &start) {
   }
   marker->X = marker->HomeX = g.ToolAnchorX;
   marker->Y = marker->HomeY = g.ToolAnchorY;
-  const CalcBoxMarkerPlace snapped = SnapCalcBoxMarker(marker->X, marker->Y, g.CellPixels);
+  const CalcBoxMarkerPlace snapped =
+      CalcBoxStartOnSheet(CurrentSheetFrame(), SnapCalcBoxMarker(marker->X, marker->Y, g.CellPixels));
   g.ToolAnchorX = marker->X = snapped.X;
   g.ToolAnchorY = marker->Y = snapped.Y;
+  ScrollBoardToShow(marker->X, marker->Y, marker->Width, marker->Height);
 }
 
 void StartBoxTool(const CalcBoxStart &start) {

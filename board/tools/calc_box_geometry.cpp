@@ -1,5 +1,7 @@
 #include "board/tools/calc_box_geometry.h"
 
+#include "shell/board_items.h"
+
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -7,6 +9,8 @@
 namespace board {
 
 namespace {
+
+namespace Names = shell::BoardItemNames;
 
 constexpr float kMarkerRiseCells = 1.0F / 5.0F;
 constexpr QChar kCellTextLineEnd = u'\r';
@@ -22,6 +26,22 @@ CalcBoxMarkerPlace SnapCalcBoxMarker(float x, float y, float cell) {
     return {x, y};
   }
   return {RoundToCell(x, cell), RoundToCell(y, cell) - cell * kMarkerRiseCells};
+}
+
+CalcBoxMarkerPlace CalcBoxStartOnSheet(const SheetFrame &sheet, CalcBoxMarkerPlace place) {
+  const float c = sheet.Cell;
+  const std::optional<DragBounds> bounds = BoxSpriteBounds(sheet, Names::ActionBox.toString());
+  if (c <= 0 || !bounds || sheet.Width <= 0 || sheet.Height <= 0) {
+    return place;
+  }
+  // The marker stands a fifth of a cell above its grid line: the line is what must lie inside.
+  const float line = place.Y + c * kMarkerRiseCells;
+  if (place.X >= bounds->MinX && place.X <= bounds->MaxX && line >= bounds->MinY && line <= bounds->MaxY) {
+    return place;
+  }
+  const float x = std::ceil(bounds->MinX / c) * c;
+  const float y = std::ceil(bounds->MinY / c) * c;
+  return SnapCalcBoxMarker(x, y + c * kMarkerRiseCells, c);
 }
 
 CalcBoxMarkerPlace CalcBoxAnchorFromHome(float homeX, float homeY, float zoom, float cell) {

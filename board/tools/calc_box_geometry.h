@@ -1,5 +1,7 @@
 #pragma once
 // The calculation box's marker on the grid and the box's size in cells.
+#include "board/drags/drag_geometry.h"
+
 #include <QString>
 #include <span>
 
@@ -13,6 +15,12 @@ struct CalcBoxMarkerPlace {
   float Y = 0;
 };
 CalcBoxMarkerPlace SnapCalcBoxMarker(float x, float y, float cell);
+
+// A box starts on the sheet, inside the frame where the step arrows can move it: a marker
+// place (snapped) outside those bounds, at the rulers' corner, under the rulers or over the
+// title strip, moves to the first grid place below the top margin and right of the left
+// one, snapped as SnapCalcBoxMarker snaps. A place inside the bounds is kept.
+CalcBoxMarkerPlace CalcBoxStartOnSheet(const SheetFrame &sheet, CalcBoxMarkerPlace place);
 
 // Where a parked marker comes back: its home at the zoom, raised by a fifth of a cell.
 CalcBoxMarkerPlace CalcBoxAnchorFromHome(float homeX, float homeY, float zoom, float cell);

@@ -14,8 +14,9 @@ namespace K = shell::ObjectKindCodes;
 namespace C = shell::ControlNumbers;
 
 // The text and calculation bar, the Actionbox tool, and its marker dragged onto the sheet.
-const QString kActionBoxStart = QStringLiteral("menu 102\nbutton 414\ncanvas down 8 8\ncanvas move 200 150\n"
-                                               "canvas move 300 200\ncanvas up 300 200\n");
+const QString kActionBoxStart =
+    QStringLiteral("menu 102\nbutton 414\ncanvas down 50 92\ncanvas move 200 150\n"
+                   "canvas move 300 200\ncanvas up 300 200\n");
 
 std::vector<DumpedObject> ActionBoxRecords(const std::vector<DumpedObject> &objects) {
   std::vector<DumpedObject> found;
