@@ -3,6 +3,9 @@
 #include "runtime/text_drawing.h"
 
 #include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
@@ -21,6 +24,51 @@ constexpr double kCellHalf = 0.5;
 
 int RoundCellPixel(double value) {
   return static_cast<int>(std::lround(value));
+}
+
+// The ink of a text as the font engine renders it at a whole-pixel origin (hinting moves it
+// off the outline's box by a pixel or more at the small sizes): its left and right edge
+// relative to the drawing origin, the outline's box for the height. Remembered per font
+// and text.
+QRectF RenderedInk(const QFont &font, const QString &text) {
+  static QHash<QString, QRectF> known;
+  constexpr qsizetype kRememberedInks = 4096;
+  const QString key = font.key() + u'\x1F' + text;
+  if (const auto found = known.constFind(key); found != known.constEnd()) {
+    return *found;
+  }
+  const QFontMetricsF metrics(font);
+  const QRectF outline = metrics.boundingRect(text);
+  const int margin = static_cast<int>(std::ceil(metrics.height()));
+  const int width =
+      static_cast<int>(std::ceil(std::max(outline.right(), metrics.horizontalAdvance(text)))) + 2 * margin;
+  const int height = static_cast<int>(std::ceil(metrics.height())) + 2 * margin;
+  QImage canvas(std::max(1, width), std::max(1, height), QImage::Format_ARGB32);
+  canvas.fill(Qt::transparent);
+  {
+    QPainter painter(&canvas);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(margin, margin + metrics.ascent()), text);
+  }
+  int left = canvas.width();
+  int right = -1;
+  for (int y = 0; y < canvas.height(); ++y) {
+    const auto *line = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
+    for (int x = 0; x < canvas.width(); ++x) {
+      if (qAlpha(line[x]) != 0) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+  }
+  const QRectF ink =
+      right < left ? outline : QRectF(left - margin, outline.top(), right - left + 1, outline.height());
+  if (known.size() >= kRememberedInks) {
+    known.clear();
+  }
+  known.insert(key, ink);
+  return ink;
 }
 
 // The x at which a glyph is drawn so that its ink starts at `inkLeft`.
@@ -61,7 +109,7 @@ void DrawCharacterInCell(const QFont &font, QChar character, int cellLeft, int y
     return;
   }
   const QString glyph(character);
-  const QRectF ink = QFontMetricsF(font).boundingRect(character);
+  const QRectF ink = RenderedInk(font, QString(character));
   if (character == kCellRule && ink.width() > 0 && ink.width() < cell) {
     // The rule is laid from the cell's left edge to its right edge, in overlapping strokes.
     const double right = cellLeft + cell + kRuleOverlap;
@@ -77,7 +125,7 @@ void DrawCharacterCentred(const QFont &font, QChar character, double centreX, in
   if (character == kCellBlank) {
     return;
   }
-  const QRectF ink = QFontMetricsF(font).boundingRect(character);
+  const QRectF ink = RenderedInk(font, QString(character));
   runtime::DrawTextAt(GlyphXForInk(ink, centreX - kCellHalf * ink.width()), y, QString(character), colour);
 }
 
@@ -100,7 +148,7 @@ void DrawTextCentredInCell(const QFont &font, double x, int y, const QString &te
     return;
   }
   runtime::SetDrawingFont(&font);
-  const QRectF ink = QFontMetricsF(font).boundingRect(figure);
+  const QRectF ink = RenderedInk(font, figure);
   const double centre = GridCellLeftOf(x, cell, gridLine) + kCellHalf * cell;
   runtime::DrawTextAt(GlyphXForInk(ink, centre - kCellHalf * ink.width()), y, figure, colour);
 }

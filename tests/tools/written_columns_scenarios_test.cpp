@@ -28,7 +28,7 @@ const QString kColumnsBoxStart =
     QStringLiteral("menu 102\nbutton 414\ncanvas down 50 92\ncanvas move 200 150\n"
                    "canvas move 300 200\ncanvas up 300 200\n");
 
-// A figure drawn on the board: one 4-connected patch of blue ink.
+// A figure drawn on the board: one 8-connected patch of blue ink.
 struct InkPatch {
   int Left = 0;
   int Right = 0; // inclusive
@@ -37,10 +37,12 @@ struct InkPatch {
   double Centre() const { return (Left + Right) / 2.0; }
 };
 
+// Blue ink, its anti-aliased edge included (a quarter covered and more), not the faint blue
+// of the column mark, not the black frame.
 bool IsColumnInk(QRgb pixel) {
   constexpr int kInkBlue = 0x80;
-  constexpr int kInkOther = 0x60;
-  return qBlue(pixel) >= kInkBlue && qRed(pixel) < kInkOther && qGreen(pixel) < kInkOther;
+  constexpr int kInkLead = 0x40;
+  return qBlue(pixel) >= kInkBlue && qBlue(pixel) - std::max(qRed(pixel), qGreen(pixel)) >= kInkLead;
 }
 
 // The patches of blue ink inside `area` of the picture.
@@ -66,7 +68,8 @@ std::vector<InkPatch> InkPatchesIn(const QImage &picture, const QRect &area) {
         patch.Right = std::max(patch.Right, p.x());
         patch.Top = std::min(patch.Top, p.y());
         patch.Bottom = std::max(patch.Bottom, p.y());
-        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1), QPoint(1, 1),
+                                  QPoint(-1, -1), QPoint(1, -1), QPoint(-1, 1)}) {
           const QPoint q = p + step;
           if (inside.contains(q) && seen[index(q.x(), q.y())] == 0 && IsColumnInk(picture.pixel(q))) {
             seen[index(q.x(), q.y())] = 1;
@@ -80,6 +83,30 @@ std::vector<InkPatch> InkPatchesIn(const QImage &picture, const QRect &area) {
   return patches;
 }
 
+// The patches of one figure joined: the digits of a small two-digit figure over one column
+// (an enlarged "12" of an exchange) stand closer than a tenth of a cell, and overlap in height.
+std::vector<InkPatch> MergedFigures(std::vector<InkPatch> patches, int cell) {
+  const int gap = std::max(2, cell / 10);
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < patches.size() && !merged; ++i) {
+      for (std::size_t j = i + 1; j < patches.size() && !merged; ++j) {
+        InkPatch &a = patches[i];
+        const InkPatch &b = patches[j];
+        const bool near = b.Left - a.Right <= gap && a.Left - b.Right <= gap;
+        const bool level = b.Top <= a.Bottom && a.Top <= b.Bottom;
+        if (near && level) {
+          a = {std::min(a.Left, b.Left), std::max(a.Right, b.Right), std::min(a.Top, b.Top),
+               std::max(a.Bottom, b.Bottom)};
+          patches.erase(patches.begin() + static_cast<std::ptrdiff_t>(j));
+          merged = true;
+        }
+      }
+    }
+  }
+  return patches;
+}
+
 // Every figure of the box (the patches narrower than a cell and at least a quarter of a cell
 // high: not the rules under the rows, not a comma or the dots of ":" and "·", not the
 // calculator icon in the box's first cell) lies inside one grid cell, centred in it
@@ -88,7 +115,7 @@ std::vector<InkPatch> InkPatchesIn(const QImage &picture, const QRect &area) {
 int ExpectFiguresCentredInCells(const QImage &picture, const QRect &box, double gridLine, int cell,
                                 const QRect &icon, const std::string &what) {
   int figures = 0;
-  for (const InkPatch &patch : InkPatchesIn(picture, box)) {
+  for (const InkPatch &patch : MergedFigures(InkPatchesIn(picture, box), cell)) {
     const int width = patch.Right - patch.Left + 1;
     const int height = patch.Bottom - patch.Top + 1;
     if (width >= cell * 9 / 10 || height < cell / 4 ||
@@ -212,7 +239,8 @@ TEST_F(ProgramScenario, EveryFigureOfTheActionboxStandsCentredInItsGridCell) {
     }
 
     // Taken over, at every zoom, and opened again from the saved worksheet.
-    const DumpedObject *head = ActionBoxHead(ReadObjectDump(QStringLiteral("stored.txt")));
+    const std::vector<DumpedObject> stored = ReadObjectDump(QStringLiteral("stored.txt"));
+    const DumpedObject *head = ActionBoxHead(stored);
     ASSERT_NE(head, nullptr);
     const auto expectStored = [&](const QString &picture, int factor) {
       const StoredBoxPlace place = StoredPlace(*head, factor);

@@ -30,6 +30,51 @@ TEST(CalcBoxGeometry, TheMarkerSnapsAFifthOfACellAboveAGridLine) {
   EXPECT_FLOAT_EQ(home.Y, 36);
 }
 
+// A box that would start at the rulers' corner, under the rulers or over the title strip
+// starts at the first grid place inside the frame below the top margin; a place inside stays.
+TEST(CalcBoxGeometry, ANewBoxStartsOnTheSheetInsideTheFrame) {
+  constexpr float kCell = 15;
+  struct Case {
+    const char *Name;
+    board::SheetFrame Sheet;
+    board::CalcBoxMarkerPlace Start;
+    board::CalcBoxMarkerPlace Placed;
+  };
+  // Landscape and portrait frames (border 60, margins of 2 and 3 cm): the first free grid
+  // line right of the left bound (margin less a cell) and below the top margin.
+  const board::SheetFrame landscape{.Cell = kCell,
+                                    .HalfBorder = 30,
+                                    .Border = 60,
+                                    .Width = 891,
+                                    .Height = 630,
+                                    .MarginLeft = 30,
+                                    .MarginRight = 15,
+                                    .MarginTop = 55,
+                                    .MarginBottom = 15};
+  const board::SheetFrame portrait{.Cell = kCell,
+                                   .HalfBorder = 30,
+                                   .Border = 60,
+                                   .Width = 630,
+                                   .Height = 891,
+                                   .MarginLeft = 60,
+                                   .MarginRight = 15,
+                                   .MarginTop = 30,
+                                   .MarginBottom = 15};
+  const Case cases[] = {
+      {"landscape, the rulers' corner", landscape, {0, -3}, {45, 87}},
+      {"landscape, below the frame", landscape, {300, 657}, {45, 87}},
+      {"landscape, a place on the sheet stays", landscape, {300, 297}, {300, 297}},
+      {"portrait, the rulers' corner", portrait, {0, -3}, {75, 57}},
+      {"portrait, right of the frame", portrait, {900, 297}, {75, 57}},
+      {"portrait, a place on the sheet stays", portrait, {150, 417}, {150, 417}},
+  };
+  for (const Case &c : cases) {
+    const board::CalcBoxMarkerPlace placed = board::CalcBoxStartOnSheet(c.Sheet, c.Start);
+    EXPECT_NEAR(placed.X, c.Placed.X, 1e-3) << c.Name;
+    EXPECT_NEAR(placed.Y, c.Placed.Y, 1e-3) << c.Name;
+  }
+}
+
 TEST(CalcBoxGeometry, TheBoxIsAsWideAsTheLongestLineOfAnyTextAndAsHighAsTheMostLines) {
   struct Case {
     const char *Name;
