@@ -1,7 +1,5 @@
 #include "board/tools/calc_box_geometry.h"
 
-#include "shell/board_items.h"
-
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -9,8 +7,6 @@
 namespace board {
 
 namespace {
-
-namespace Names = shell::BoardItemNames;
 
 constexpr float kMarkerRiseCells = 1.0F / 5.0F;
 constexpr QChar kCellTextLineEnd = u'\r';
@@ -28,20 +24,19 @@ CalcBoxMarkerPlace SnapCalcBoxMarker(float x, float y, float cell) {
   return {RoundToCell(x, cell), RoundToCell(y, cell) - cell * kMarkerRiseCells};
 }
 
-CalcBoxMarkerPlace CalcBoxStartOnSheet(const SheetFrame &sheet, CalcBoxMarkerPlace place) {
-  const float c = sheet.Cell;
-  const std::optional<DragBounds> bounds = BoxSpriteBounds(sheet, Names::ActionBox.toString());
-  if (c <= 0 || !bounds || sheet.Width <= 0 || sheet.Height <= 0) {
+CalcBoxMarkerPlace CalcBoxStartOnSheet(const QRectF &area, float cell, CalcBoxMarkerPlace place) {
+  if (cell <= 0 || area.width() < cell || area.height() < cell) {
     return place;
   }
   // The marker stands a fifth of a cell above its grid line: the line is what must lie inside.
-  const float line = place.Y + c * kMarkerRiseCells;
-  if (place.X >= bounds->MinX && place.X <= bounds->MaxX && line >= bounds->MinY && line <= bounds->MaxY) {
+  const double line = place.Y + cell * kMarkerRiseCells;
+  if (place.X >= area.left() && place.X <= area.right() - cell && line >= area.top() &&
+      line <= area.bottom() - cell) {
     return place;
   }
-  const float x = std::ceil(bounds->MinX / c) * c;
-  const float y = std::ceil(bounds->MinY / c) * c;
-  return SnapCalcBoxMarker(x, y + c * kMarkerRiseCells, c);
+  const auto x = static_cast<float>(std::ceil(area.left() / cell) * cell);
+  const auto y = static_cast<float>(std::ceil(area.top() / cell) * cell);
+  return SnapCalcBoxMarker(x, y + cell * kMarkerRiseCells, cell);
 }
 
 CalcBoxMarkerPlace CalcBoxAnchorFromHome(float homeX, float homeY, float zoom, float cell) {

@@ -1,7 +1,6 @@
 #pragma once
 // The calculation box's marker on the grid and the box's size in cells.
-#include "board/drags/drag_geometry.h"
-
+#include <QRectF>
 #include <QString>
 #include <span>
 
@@ -16,11 +15,11 @@ struct CalcBoxMarkerPlace {
 };
 CalcBoxMarkerPlace SnapCalcBoxMarker(float x, float y, float cell);
 
-// A box starts on the sheet, inside the frame where the step arrows can move it: a marker
-// place (snapped) outside those bounds, at the rulers' corner, under the rulers or over the
-// title strip, moves to the first grid place below the top margin and right of the left
-// one, snapped as SnapCalcBoxMarker snaps. A place inside the bounds is kept.
-CalcBoxMarkerPlace CalcBoxStartOnSheet(const SheetFrame &sheet, CalcBoxMarkerPlace place);
+// A box starts on the sheet, in the drawing area (inside the frame, clear of the rulers and
+// of the title strip or block): a marker place (snapped) outside the area moves to the first
+// grid place of the area, at its top left, snapped as SnapCalcBoxMarker snaps. A place
+// inside is kept. The area and the cell in canvas pixels; an empty area keeps every place.
+CalcBoxMarkerPlace CalcBoxStartOnSheet(const QRectF &area, float cell, CalcBoxMarkerPlace place);
 
 // Where a parked marker comes back: its home at the zoom, raised by a fifth of a cell.
 CalcBoxMarkerPlace CalcBoxAnchorFromHome(float homeX, float homeY, float zoom, float cell);

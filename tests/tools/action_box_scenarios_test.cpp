@@ -15,7 +15,7 @@ namespace C = shell::ControlNumbers;
 
 // The text and calculation bar, the Actionbox tool, and its marker dragged onto the sheet.
 const QString kActionBoxStart =
-    QStringLiteral("menu 102\nbutton 414\ncanvas down 50 92\ncanvas move 200 150\n"
+    QStringLiteral("menu 102\nbutton 414\ncanvas down 170 92\ncanvas move 200 150\n"
                    "canvas move 300 200\ncanvas up 300 200\n");
 
 std::vector<DumpedObject> ActionBoxRecords(const std::vector<DumpedObject> &objects) {

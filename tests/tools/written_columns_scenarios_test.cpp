@@ -25,7 +25,7 @@ constexpr int kCalculatorIconSide = 24;
 
 // The text and calculation bar, the Actionbox tool, and its marker dragged onto the sheet.
 const QString kColumnsBoxStart =
-    QStringLiteral("menu 102\nbutton 414\ncanvas down 50 92\ncanvas move 200 150\n"
+    QStringLiteral("menu 102\nbutton 414\ncanvas down 170 92\ncanvas move 200 150\n"
                    "canvas move 300 200\ncanvas up 300 200\n");
 
 // A figure drawn on the board: one 8-connected patch of blue ink.
@@ -272,7 +272,7 @@ TEST_F(ProgramScenario, EveryFigureOfTheActionboxStandsCentredInItsGridCell) {
 namespace {
 
 // The box dragged far into the sheet, where the zoom to "+ 100 %" puts it beyond the view.
-const QString kFarBoxStart = QStringLiteral("menu 102\nbutton 414\ncanvas down 50 92\ncanvas move 300 200\n"
+const QString kFarBoxStart = QStringLiteral("menu 102\nbutton 414\ncanvas down 170 92\ncanvas move 300 200\n"
                                             "canvas move 640 420\ncanvas up 640 420\n");
 
 // After "=" the board zooms to "+ 100 %" and scrolls so that the whole box lies in view.

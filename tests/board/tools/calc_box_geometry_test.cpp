@@ -31,45 +31,30 @@ TEST(CalcBoxGeometry, TheMarkerSnapsAFifthOfACellAboveAGridLine) {
 }
 
 // A box that would start at the rulers' corner, under the rulers or over the title strip
-// starts at the first grid place inside the frame below the top margin; a place inside stays.
-TEST(CalcBoxGeometry, ANewBoxStartsOnTheSheetInsideTheFrame) {
+// starts at the first grid place of the drawing area; a place inside the area stays.
+TEST(CalcBoxGeometry, ANewBoxStartsInTheDrawingArea) {
   constexpr float kCell = 15;
   struct Case {
     const char *Name;
-    board::SheetFrame Sheet;
+    QRectF Area;
     board::CalcBoxMarkerPlace Start;
     board::CalcBoxMarkerPlace Placed;
   };
-  // Landscape and portrait frames (border 60, margins of 2 and 3 cm): the first free grid
-  // line right of the left bound (margin less a cell) and below the top margin.
-  const board::SheetFrame landscape{.Cell = kCell,
-                                    .HalfBorder = 30,
-                                    .Border = 60,
-                                    .Width = 891,
-                                    .Height = 630,
-                                    .MarginLeft = 30,
-                                    .MarginRight = 15,
-                                    .MarginTop = 55,
-                                    .MarginBottom = 15};
-  const board::SheetFrame portrait{.Cell = kCell,
-                                   .HalfBorder = 30,
-                                   .Border = 60,
-                                   .Width = 630,
-                                   .Height = 891,
-                                   .MarginLeft = 60,
-                                   .MarginRight = 15,
-                                   .MarginTop = 30,
-                                   .MarginBottom = 15};
+  // A landscape drawing area right of the title strip, a portrait one above the title block.
+  const QRectF landscape(188.5, 60, 680, 540);
+  const QRectF portrait(90, 60, 510, 690);
   const Case cases[] = {
-      {"landscape, the rulers' corner", landscape, {0, -3}, {45, 87}},
-      {"landscape, below the frame", landscape, {300, 657}, {45, 87}},
-      {"landscape, a place on the sheet stays", landscape, {300, 297}, {300, 297}},
-      {"portrait, the rulers' corner", portrait, {0, -3}, {75, 57}},
-      {"portrait, right of the frame", portrait, {900, 297}, {75, 57}},
-      {"portrait, a place on the sheet stays", portrait, {150, 417}, {150, 417}},
+      {"landscape, the rulers' corner", landscape, {0, -3}, {195, 57}},
+      {"landscape, over the title strip", landscape, {45, 87}, {195, 57}},
+      {"landscape, below the frame", landscape, {300, 627}, {195, 57}},
+      {"landscape, a place in the area stays", landscape, {300, 297}, {300, 297}},
+      {"portrait, the rulers' corner", portrait, {0, -3}, {90, 57}},
+      {"portrait, over the title block", portrait, {150, 747}, {90, 57}},
+      {"portrait, a place in the area stays", portrait, {150, 417}, {150, 417}},
+      {"no sheet: the place stays", QRectF(), {0, -3}, {0, -3}},
   };
   for (const Case &c : cases) {
-    const board::CalcBoxMarkerPlace placed = board::CalcBoxStartOnSheet(c.Sheet, c.Start);
+    const board::CalcBoxMarkerPlace placed = board::CalcBoxStartOnSheet(c.Area, kCell, c.Start);
     EXPECT_NEAR(placed.X, c.Placed.X, 1e-3) << c.Name;
     EXPECT_NEAR(placed.Y, c.Placed.Y, 1e-3) << c.Name;
   }
