@@ -187,7 +187,13 @@ TEST_F(ProgramScenario, EveryOperatorRunsToUebernehmenAndIsDrawnTheSameWhenOpene
     ASSERT_FALSE(before.isNull());
     EXPECT_GT(ActionBoxBluePixels(after), 0) << ReadProgramFile(QStringLiteral("worked.txt")).toStdString()
                                              << ReadProgramFile(QStringLiteral("sprites.txt")).toStdString();
-    EXPECT_EQ(before, after) << "the stored box is drawn as it was drawn before saving";
+    // The box's area: the tape measures stand where the view was scrolled to, and the
+    // calculation scrolls the view to keep its box in sight.
+    const DumpedObject &head = records.front();
+    const QRect box = QRectF(head.Number(QStringLiteral("X1")), head.Number(QStringLiteral("Y1")),
+                             head.Number(QStringLiteral("X2")), head.Number(QStringLiteral("Y2")))
+                          .toAlignedRect();
+    EXPECT_EQ(before.copy(box), after.copy(box)) << "the stored box is drawn as it was drawn before saving";
   }
 }
 
