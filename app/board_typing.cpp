@@ -100,6 +100,13 @@ void ShowResultMessage(const QString &text) {
   runtime::ShowMessageBox(kResultTitle, text);
 }
 
+// A refused term gets one message: the check's own, or this one when the check names none.
+void ShowRefusalUnlessSaid(const arithmetic::TermCheckResult &checked) {
+  if (checked.Message.isEmpty()) {
+    ShowResultMessage(kInvalidTask);
+  }
+}
+
 // The box being typed is the current board item.
 BoardSprite *TypedBox() {
   return runtime::CurrentElement(BoardSprites);
@@ -145,7 +152,7 @@ void CheckActionBoxTask() {
   // term holds the result by now); a refused task as it was typed, without "=".
   Globals.TermText = checked.Rejected == 0 ? checked.Evaluation.WrittenCalcOperandBRaw : task;
   if (checked.Rejected != 0) {
-    ShowResultMessage(kInvalidTask);
+    ShowRefusalUnlessSaid(checked);
     return;
   }
   StoreBoxHome();
@@ -179,7 +186,7 @@ void CheckResultBoxTerm() {
         Globals.ToolAnchorY = box->Y;
       }
     } else {
-      ShowResultMessage(kInvalidTask);
+      ShowRefusalUnlessSaid(checked);
     }
   }
   board::PickObjectAtCursor();

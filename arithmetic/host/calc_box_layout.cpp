@@ -357,6 +357,14 @@ double LineShift(const TaskLayerRule &rule, const LayerFrame &frame, int j) {
 
 } // namespace
 
+std::optional<double> TaskLayerCellCentreShift(const TaskLayerRule &rule) {
+  constexpr double kHalfCell = 0.5;
+  if (rule.StepX != 1.0) {
+    return std::nullopt;
+  }
+  return kHalfCell - (rule.FirstX - std::floor(rule.FirstX));
+}
+
 std::vector<LayerGlyph> LayOutTaskLayer(const TaskLayerRule &rule, const QString &text,
                                         const LayerFrame &frame) {
   std::vector<LayerGlyph> glyphs;

@@ -131,6 +131,11 @@ struct TaskLayerRule {
 
 const TaskLayerRule &RuleOf(TaskLayer layer);
 
+// A layer of one character per cell draws each character centred in its cell: the shift, in
+// cells, from a character's laid-out x to its cell's middle. None for the layers of two or
+// three characters per cell.
+std::optional<double> TaskLayerCellCentreShift(const TaskLayerRule &rule);
+
 // Whether the layer draws a record of object kind (or working mode) `kind`.
 bool TaskLayerAcceptsKind(TaskLayer layer, int kind);
 

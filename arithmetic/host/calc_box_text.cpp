@@ -1,6 +1,7 @@
 #include "arithmetic/host/calc_box_text.h"
 
 #include "arithmetic/host/calc_box_layout.h"
+#include "arithmetic/host/cell_text_drawing.h"
 #include "arithmetic/host/solution_box.h"
 #include "arithmetic/host/task_layer_text.h"
 #include "arithmetic/term_state.h"
@@ -28,6 +29,8 @@ namespace Colours = BoxTextColours;
 constexpr int kSolutionInset = 10;
 constexpr double kTopOffsetCells = 1.0 / 5.0;
 constexpr double kLinePitchShare = 0.9;
+// From a character's place (a fifth of a cell into its cell) to the middle of the cell.
+constexpr double kGlyphToCellCentre = 0.5 - kCellTextInsetShare;
 constexpr int kMainCursorWidth = 2;
 constexpr int kCursorDrop = 2;
 constexpr int kMainTextCursorLayer = 4;
@@ -88,12 +91,20 @@ void DrawMainText(const QStringList &lines, CalcBoxLayout layout, std::uint32_t 
   const int space = runtime::MeasureTextHeight(kSpaceText);
   const int pitch = RoundPixel(kLinePitchShare * space);
   const int top = RoundPixel(kTopOffsetCells * cell);
+  const QFont *font = runtime::GetFontHandle(shell::FontNumbers::TaskLayerMedium);
   for (int i = 0; i < lines.size(); ++i) {
     const BoxLine line = LayOutBoxLine(lines[i], layout, g.ToolAnchorX, cell);
     const int y = RoundPixel(g.ToolAnchorY + top + i * pitch);
     runtime::SetDrawingMode(runtime::DrawingModeTransparent);
     for (const BoxGlyph &glyph : line.Glyphs) {
-      runtime::DrawTextAt(glyph.X, y, QString(glyph.Character), glyph.Explanation ? Colours::Black : colour);
+      if (glyph.Explanation || font == nullptr) {
+        runtime::DrawTextAt(glyph.X, y, QString(glyph.Character),
+                            glyph.Explanation ? Colours::Black : colour);
+      } else {
+        // The glyph's place is a fifth of a cell into its cell: centred in the cell (a comma
+        // of the comma layouts on the line between two cells).
+        DrawCharacterCentred(*font, glyph.Character, glyph.X + kGlyphToCellCentre * cell, y, colour);
+      }
     }
     if (IsHeaderLine(lines[i], i, solutionWindow)) {
       const QRect frame = HeaderFrame(line, g.ToolAnchorX, g.ToolAnchorY + i * pitch, cell, space);

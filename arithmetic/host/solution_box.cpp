@@ -10,6 +10,12 @@
 #include "shell/numbers.h"
 #include "shell/object_kinds.h"
 
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <QSize>
+#include <algorithm>
+
 namespace arithmetic::host {
 
 namespace {
@@ -26,12 +32,27 @@ constexpr int kWindowTop = 35;
 constexpr int kWindowSide = 400;
 constexpr int kPictureInset = 10;
 constexpr int kPictureSide = 10;
-constexpr int kWindowFlags = runtime::WindowTitleBar | runtime::WindowCloseBox | runtime::WindowSizeable;
+// It opens hidden: a window shown and hidden at once may still take the size of its showing
+// after it was fitted to its picture.
+constexpr int kWindowFlags =
+    runtime::WindowTitleBar | runtime::WindowCloseBox | runtime::WindowSizeable | runtime::WindowHidden;
 // The path of the evaluation recorded in the step groups up to the first.
 constexpr int kLastStepGroup = 0;
 // DrawCalcBoxText: the layout by the working mode, not picked.
 constexpr std::uint8_t kLayoutByMode = 0;
 constexpr std::uint8_t kNotPicked = 0;
+
+// The window as large as its picture, but no larger than the screen's work area right of and
+// below the window's place.
+QSize SolutionWindowSizeOnScreen(QSize picture) {
+  const QScreen *screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) {
+    return picture;
+  }
+  const QRect area = screen->availableGeometry();
+  return picture.boundedTo(
+      QSize(std::max(1, area.right() - kWindowLeft), std::max(1, area.bottom() - kWindowTop)));
+}
 
 void ShowIfBuilt(int control) {
   if (runtime::IsControlValid(control)) {
@@ -60,8 +81,9 @@ void FitSolutionWindow(int width, int height) {
     runtime::SetControlBounds(kSolutionPicture, 0, 0, width, height);
   }
   if (runtime::IsWindowValid(W::SolutionBox)) {
-    runtime::SetWindowBounds(W::SolutionBox, runtime::kKeepCoordinate, runtime::kKeepCoordinate, width,
-                             height);
+    const QSize fitted = SolutionWindowSizeOnScreen({width, height});
+    runtime::SetWindowBounds(W::SolutionBox, runtime::kKeepCoordinate, runtime::kKeepCoordinate,
+                             fitted.width(), fitted.height());
   }
 }
 

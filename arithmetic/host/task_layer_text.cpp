@@ -1,6 +1,7 @@
 #include "arithmetic/host/task_layer_text.h"
 
 #include "arithmetic/host/calc_box_layout.h"
+#include "arithmetic/host/cell_text_drawing.h"
 #include "runtime/draw_target.h"
 #include "runtime/fonts.h"
 #include "runtime/raster_drawing.h"
@@ -43,8 +44,14 @@ void DrawLayer(const LayerTexts &layer, std::uint8_t variant, std::uint8_t highl
   if (TaskLayerDrawsCharacters(layer.Layer, g.WorkMode, variant)) {
     const auto colour = static_cast<runtime::Colour>(TaskLayerColour(
         rule, {highlight == 1, quick, g.CursorLayer, g.DocumentType == shell::DocumentTypeCodes::Script}));
+    const QFont *font = runtime::GetFontHandle(rule.Font);
+    const std::optional<double> centre = TaskLayerCellCentreShift(rule);
     for (const LayerGlyph &glyph : LayOutTaskLayer(rule, text, frame)) {
-      runtime::DrawTextAt(glyph.X, glyph.Y, QString(glyph.Character), colour);
+      if (centre && font != nullptr) {
+        DrawCharacterCentred(*font, glyph.Character, glyph.X + *centre * frame.Cell, glyph.Y, colour);
+      } else {
+        runtime::DrawTextAt(glyph.X, glyph.Y, QString(glyph.Character), colour);
+      }
     }
   }
   if (!quick || !TaskLayerShowsCursor(rule, g.CursorLayer, g.WorkMode, g.CalcBoxField)) {

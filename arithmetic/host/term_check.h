@@ -14,4 +14,17 @@ namespace arithmetic::host {
 // the caller's to keep for the written arithmetic.
 TermCheckResult CheckTermSyntax(const QString &term);
 
+// Whether the text of a result box holds a solved term: the term, "=" and its result, as
+// the box shows it after an accepted "=". A text that ends with "=" (its check refused the
+// term) or holds no "=" at all is not solved.
+bool IsSolvedResultText(const QString &text);
+
+// Whether the result box's text may be taken over: a solved term, or a term typed without
+// "=" (taken over as typed). A text ending with "=" was refused by its check: says why
+// again, as "=" said it: "Es ist keine Aufgabe vorhanden!" when no term stands before the
+// "=", else the check's message (or "Unerlaubte Eingabe!" when the check names none), and
+// gives false; an empty box is not taken over either, with the first of these messages. The
+// box's text is left as it is.
+bool ConfirmResultTextSolved();
+
 } // namespace arithmetic::host

@@ -96,7 +96,11 @@ bool PickSpriteAt(shell::BoardSpriteList &list, int x, int y, int *cornerFlag) {
     }
     return true;
   }
-  list.cursor() = walk.back();
+  // A miss leaves the current record alone: the tool in use still finds its own sprite there
+  // (the box being typed), not the lowest item of the board, a parked instrument.
+  if (picked) {
+    list.cursor() = walk.back();
+  }
   return picked;
 }
 

@@ -17,7 +17,8 @@ shell::BoardSprite *AddBoardSprite(shell::BoardSpriteList &list, QStringView nam
 // With a corner flag the 6 x 6 square just beyond each sprite's bottom-right corner picks
 // too (the topmost such sprite; the flag becomes 1), and the walk goes on below. The
 // picked sprite moves to the end of the list; SpriteGrabOffsetX/Y and the flag always
-// describe the sprite picked last. Returns true when a sprite was picked.
+// describe the sprite picked last. A miss leaves the list's current record as it was.
+// Returns true when a sprite was picked.
 bool PickSpriteAt(shell::BoardSpriteList &list, int x, int y, int *cornerFlag = nullptr);
 
 } // namespace board

@@ -4,6 +4,7 @@
 // adds its line to a buffer, which the box's text drawer then draws whole. What a render
 // leaves to draw at its end is marked in PendingBoxTextMode and drawn before the sheet frame.
 #include "arithmetic/host/calc_box_text.h"
+#include "arithmetic/host/cell_text_drawing.h"
 #include "arithmetic/host/task_layer_text.h"
 #include "board/render/box_object_drawing.h"
 #include "board/render/box_text_kinds.h"
@@ -18,6 +19,8 @@
 #include "shell/global_state.h"
 #include "shell/numbers.h"
 #include "shell/object_kinds.h"
+
+#include <cmath>
 
 namespace board {
 
@@ -84,6 +87,10 @@ constexpr QString GlobalState::*kTaskLayers[] = {
 // for the cells of size class 11, else the small one.
 constexpr shell::Colour32 kActionBoxBlue = shell::MakeColour(0, 0, runtime::kColourChannelMax);
 constexpr std::int32_t kLargeCellClass = 11;
+// The Actionbox's picture, and so its head, stands one pixel left of a grid line.
+constexpr float kActionBoxGridLineInset = 1;
+// The grid line of the Actionbox whose head was drawn last, on the target.
+double ActionBoxGridLine = 0;
 
 bool IsHead(const DrawingObject &object) {
   return object.Id == object.GroupId;
@@ -162,6 +169,9 @@ void DrawTaskLayerRecord(const DrawingObject &object, const DrawStyle & /*style*
 void DrawActionBoxRecord(const DrawingObject &object, const DrawStyle &style) {
   if (IsHead(object)) {
     OpenBoxGroup(object, style);
+    // The head stands less than one stored pixel left of the grid line its picture was
+    // snapped to (one canvas pixel at the zoom it was taken over in).
+    ActionBoxGridLine = style.X(std::floor(object.X1 + kActionBoxGridLineInset));
     return;
   }
   if (!IsLineOfDrawnGroup(object)) {
@@ -169,12 +179,18 @@ void DrawActionBoxRecord(const DrawingObject &object, const DrawStyle &style) {
   }
   const shell::Colour32 colour =
       HighlightedGroupInUse() == HighlightGroup::SolidLines ? kHighlightColour : kActionBoxBlue;
+  const QFont *font =
+      runtime::GetFontHandle(object.IntParam == kLargeCellClass ? F::ArithmeticLarge : F::ArithmeticSmall);
+  if (font == nullptr) {
+    return;
+  }
   runtime::SetDrawingMode(runtime::DrawingModeTransparent);
-  runtime::SetDrawingFont(
-      runtime::GetFontHandle(object.IntParam == kLargeCellClass ? F::ArithmeticLarge : F::ArithmeticSmall));
-  runtime::DrawTextAt(runtime::RoundToInteger(Globals.ToolAnchorX + style.Scaled(object.X1)),
-                      runtime::RoundToInteger(Globals.ToolAnchorY + style.Scaled(object.Y1)), object.Text,
-                      static_cast<runtime::Colour>(colour));
+  // As in the box's picture: large figures one per grid cell, a small one over its column.
+  const auto draw = object.IntParam == kLargeCellClass ? arithmetic::host::DrawTextInCells
+                                                       : arithmetic::host::DrawTextCentredInCell;
+  draw(*font, Globals.ToolAnchorX + style.Scaled(object.X1),
+       runtime::RoundToInteger(Globals.ToolAnchorY + style.Scaled(object.Y1)), object.Text,
+       static_cast<runtime::Colour>(colour), style.Cell, ActionBoxGridLine);
 }
 
 } // namespace board

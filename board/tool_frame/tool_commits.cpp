@@ -1,5 +1,6 @@
 #include "board/tool_frame/tool_commits.h"
 
+#include "arithmetic/host/term_check.h"
 #include "board/tool_frame/tool_state.h"
 #include "board/tools/calc_box.h"
 #include "board/tools/eraser.h"
@@ -89,7 +90,7 @@ void CommitResultBoxEntry() {
   if (Globals.CalcBoxField == kResultField) {
     if (Globals.BoxMoveFlag != 0 && IsBoxTakenFromBoard()) {
       CommitMovedBox();
-    } else {
+    } else if (arithmetic::host::ConfirmResultTextSolved()) {
       CommitCalcBox();
     }
     return;

@@ -1,8 +1,10 @@
 // The Actionbox picture: rebuilt from the cells, the column being worked marked in it, typed
 // figures drawn into it, and the board redrawn over it.
+#include "arithmetic/host/cell_text_drawing.h"
 #include "arithmetic/written_decimal_text.h"
 #include "arithmetic/written_dispatch.h"
 #include "arithmetic/written_state.h"
+#include "board/board_view.h"
 #include "board/instruments/sprite_list.h"
 #include "board/instruments/sprite_replacement.h"
 #include "board/render/board_redraw.h"
@@ -40,6 +42,9 @@ constexpr runtime::Colour kActionBoxFigureBlue = 0xFFFF0000u;
 constexpr int kActionBoxAlphaHitTest = 1;
 constexpr double kActionBoxMarkInset = 5; // the mark starts a fifth of a cell up and left of its point
 constexpr int kActionBoxHighestMarkMode = 2;
+// The sprite stands one pixel left of the grid line it is snapped to: in the picture the
+// grid's lines lie at x = 1 + n x CellPixels.
+constexpr double kActionBoxPictureGridLine = 1;
 
 int RoundMarkPixel(double value) {
   return static_cast<int>(std::lround(value));
@@ -48,6 +53,18 @@ int RoundMarkPixel(double value) {
 const QFont *ActionBoxCellFont(int fontSize) {
   return runtime::GetFontHandle(fontSize == arithmetic::kDigitFontSize ? F::ArithmeticLarge
                                                                        : F::ArithmeticSmall);
+}
+
+// A cell's text, one character per grid cell of the picture; a small figure (a carry, an
+// exchange figure) centred over its column as a whole.
+void DrawActionBoxCellText(int x, int y, int fontSize, const std::string &text, runtime::Colour colour) {
+  const QFont *font = ActionBoxCellFont(fontSize);
+  if (font == nullptr) {
+    return;
+  }
+  const auto draw = fontSize == arithmetic::kDigitFontSize ? arithmetic::host::DrawTextInCells
+                                                           : arithmetic::host::DrawTextCentredInCell;
+  draw(*font, x, y, QString::fromStdString(text), colour, Globals.CellPixels, kActionBoxPictureGridLine);
 }
 
 ActionBoxOperator ActionBoxOperatorOf(const std::string &op) {
@@ -102,9 +119,8 @@ int DrawActionBoxPicture(ActionBoxSize size, int divisor) {
   // The glyphs are composed over the sheet with their coverage, so the figures are opaque.
   runtime::SetDrawingMode(runtime::DrawingModeAllChannels);
   for (const arithmetic::ActionBoxCell &cell : arithmetic::WrittenGlobals().ActionBoxCells) {
-    runtime::SetDrawingFont(ActionBoxCellFont(cell.FontSize));
-    runtime::DrawTextAt(cell.X / divisor, cell.Y / divisor, QString::fromStdString(cell.Text),
-                        static_cast<runtime::Colour>(cell.TextColour));
+    DrawActionBoxCellText(cell.X / divisor, cell.Y / divisor, cell.FontSize, cell.Text,
+                          static_cast<runtime::Colour>(cell.TextColour));
   }
   runtime::EndDrawing();
   return image;
@@ -189,6 +205,8 @@ void ActionBoxHost::RebuildActionBoxImage(int mode) {
     sprite->X = place.SpriteX;
     sprite->Y = place.SpriteY;
     g.ActiveSpriteName = Names::ActionBox.toString();
+    // The pupil works the whole box: it is scrolled into view as it grows or moves.
+    ScrollBoardToShow(sprite->X, sprite->Y, sprite->Width, sprite->Height);
   }
   RedrawBoard();
 }
@@ -210,8 +228,7 @@ void ActionBoxHost::DrawTextIntoActionBox(int x, int y, int fontSize, const std:
   if (!BeginDrawingOnActionBox(runtime::DrawingModeAllChannels)) {
     return;
   }
-  runtime::SetDrawingFont(ActionBoxCellFont(fontSize));
-  runtime::DrawTextAt(x, y, QString::fromStdString(text), kActionBoxFigureBlue);
+  DrawActionBoxCellText(x, y, fontSize, text, kActionBoxFigureBlue);
   runtime::EndDrawing();
 }
 

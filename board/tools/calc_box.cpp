@@ -2,6 +2,7 @@
 
 #include "arithmetic/written_host.h"
 #include "arithmetic/written_state.h"
+#include "board/board_view.h"
 #include "board/guide_rulers.h"
 #include "board/instruments/sprite_list.h"
 #include "board/instruments/sprite_replacement.h"
@@ -16,6 +17,7 @@
 #include "board/tools/object_deletion.h"
 #include "board/tools/tool_controls.h"
 #include "help/help_places.h"
+#include "paper/drawing_area.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
 #include "runtime/core/numbered.h"
@@ -251,6 +253,22 @@ void ShowBoxStatus(int icon) {
   }
 }
 
+// The sheet's drawing area on the board canvas: inside the frame, less the title's room.
+QRectF BoardDrawingArea() {
+  const auto &g = Globals;
+  DrawStyle style;
+  style.Cell = g.CellPixels;
+  style.Sheet = {.Width = g.SheetWidth,
+                 .Height = g.SheetHeight,
+                 .Border = g.SheetBorder,
+                 .MarginLeft = g.MarginLeft,
+                 .MarginRight = g.MarginRight,
+                 .MarginTop = g.MarginTop,
+                 .MarginBottom = g.MarginBottom};
+  const sheets::SheetDrawingArea area = sheets::ComputeDrawingArea(style, g.DocumentType, g.PaperStyle);
+  return {area.Left, area.Top, static_cast<double>(area.Width), static_cast<double>(area.Height)};
+}
+
 // A marker left on the board from the last box gives the new box its place; it goes, and a
 // new one is put there, snapped onto the grid.
 void PlaceBoxMarker(const CalcBoxStart &start) {
@@ -279,9 +297,11 @@ void PlaceBoxMarker(const CalcBoxStart &start) {
   }
   marker->X = marker->HomeX = g.ToolAnchorX;
   marker->Y = marker->HomeY = g.ToolAnchorY;
-  const CalcBoxMarkerPlace snapped = SnapCalcBoxMarker(marker->X, marker->Y, g.CellPixels);
+  const CalcBoxMarkerPlace snapped = CalcBoxStartOnSheet(
+      BoardDrawingArea(), g.CellPixels, SnapCalcBoxMarker(marker->X, marker->Y, g.CellPixels));
   g.ToolAnchorX = marker->X = snapped.X;
   g.ToolAnchorY = marker->Y = snapped.Y;
+  ScrollBoardToShow(marker->X, marker->Y, marker->Width, marker->Height);
 }
 
 void StartBoxTool(const CalcBoxStart &start) {

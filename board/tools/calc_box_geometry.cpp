@@ -24,6 +24,21 @@ CalcBoxMarkerPlace SnapCalcBoxMarker(float x, float y, float cell) {
   return {RoundToCell(x, cell), RoundToCell(y, cell) - cell * kMarkerRiseCells};
 }
 
+CalcBoxMarkerPlace CalcBoxStartOnSheet(const QRectF &area, float cell, CalcBoxMarkerPlace place) {
+  if (cell <= 0 || area.width() < cell || area.height() < cell) {
+    return place;
+  }
+  // The marker stands a fifth of a cell above its grid line: the line is what must lie inside.
+  const double line = place.Y + cell * kMarkerRiseCells;
+  if (place.X >= area.left() && place.X <= area.right() - cell && line >= area.top() &&
+      line <= area.bottom() - cell) {
+    return place;
+  }
+  const auto x = static_cast<float>(std::ceil(area.left() / cell) * cell);
+  const auto y = static_cast<float>(std::ceil(area.top() / cell) * cell);
+  return SnapCalcBoxMarker(x, y + cell * kMarkerRiseCells, cell);
+}
+
 CalcBoxMarkerPlace CalcBoxAnchorFromHome(float homeX, float homeY, float zoom, float cell) {
   return {homeX * zoom, homeY * zoom - cell * kMarkerRiseCells};
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The calculation box's marker on the grid and the box's size in cells.
+#include <QRectF>
 #include <QString>
 #include <span>
 
@@ -13,6 +14,12 @@ struct CalcBoxMarkerPlace {
   float Y = 0;
 };
 CalcBoxMarkerPlace SnapCalcBoxMarker(float x, float y, float cell);
+
+// A box starts on the sheet, in the drawing area (inside the frame, clear of the rulers and
+// of the title strip or block): a marker place (snapped) outside the area moves to the first
+// grid place of the area, at its top left, snapped as SnapCalcBoxMarker snaps. A place
+// inside is kept. The area and the cell in canvas pixels; an empty area keeps every place.
+CalcBoxMarkerPlace CalcBoxStartOnSheet(const QRectF &area, float cell, CalcBoxMarkerPlace place);
 
 // Where a parked marker comes back: its home at the zoom, raised by a fifth of a cell.
 CalcBoxMarkerPlace CalcBoxAnchorFromHome(float homeX, float homeY, float zoom, float cell);

@@ -218,7 +218,7 @@ const QString kTitle = QStringLiteral("Ergebnis: ");
 TEST_F(BoardTyping, TheEqualsSignChecksTheTaskAndStartsTheCalculationOrShowsTheResult) {
   const QString noTask = kTitle + "Es ist keine Aufgabe vorhanden!";
   const QString negative = kTitle + "Keine negativen Zahlen erlaubt!";
-  const QString invalid = kTitle + "Unerlaubte Eingabe!";
+  // A refused task gets one message: the check's own.
   const QString lastCharacter = QStringLiteral("Falsche Eingabe: unsinniges letztes Zeichen");
   const EqualsCase cases[] = {
       {"empty Actionbox", Modes::ActionBoxTaskEntry, "", -1, {noTask}, "=", {}},
@@ -227,7 +227,7 @@ TEST_F(BoardTyping, TheEqualsSignChecksTheTaskAndStartsTheCalculationOrShowsTheR
        Modes::ActionBoxTaskEntry,
        "3+",
        -1,
-       {lastCharacter, invalid},
+       {lastCharacter},
        "3+",
        {}},
       {"= anywhere in the Actionbox task",
@@ -256,14 +256,14 @@ TEST_F(BoardTyping, TheEqualsSignChecksTheTaskAndStartsTheCalculationOrShowsTheR
        Modes::ResultBoxEntry,
        "3+",
        -1,
-       {lastCharacter, invalid},
+       {lastCharacter},
        "3+=",
        {"PickObjectAtCursor"}},
       {"= not at the end drops the last character instead",
        Modes::ResultBoxEntry,
        "3+4",
        1,
-       {QStringLiteral("Falsche Eingabe: unerlaubtes Zeichen"), invalid},
+       {QStringLiteral("Falsche Eingabe: unerlaubtes Zeichen")},
        "3=+4",
        {"PickObjectAtCursor"}},
       {"valid term gives the result line",

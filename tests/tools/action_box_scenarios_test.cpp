@@ -14,8 +14,9 @@ namespace K = shell::ObjectKindCodes;
 namespace C = shell::ControlNumbers;
 
 // The text and calculation bar, the Actionbox tool, and its marker dragged onto the sheet.
-const QString kActionBoxStart = QStringLiteral("menu 102\nbutton 414\ncanvas down 8 8\ncanvas move 200 150\n"
-                                               "canvas move 300 200\ncanvas up 300 200\n");
+const QString kActionBoxStart =
+    QStringLiteral("menu 102\nbutton 414\ncanvas down 170 92\ncanvas move 200 150\n"
+                   "canvas move 300 200\ncanvas up 300 200\n");
 
 std::vector<DumpedObject> ActionBoxRecords(const std::vector<DumpedObject> &objects) {
   std::vector<DumpedObject> found;
@@ -186,7 +187,13 @@ TEST_F(ProgramScenario, EveryOperatorRunsToUebernehmenAndIsDrawnTheSameWhenOpene
     ASSERT_FALSE(before.isNull());
     EXPECT_GT(ActionBoxBluePixels(after), 0) << ReadProgramFile(QStringLiteral("worked.txt")).toStdString()
                                              << ReadProgramFile(QStringLiteral("sprites.txt")).toStdString();
-    EXPECT_EQ(before, after) << "the stored box is drawn as it was drawn before saving";
+    // The box's area: the tape measures stand where the view was scrolled to, and the
+    // calculation scrolls the view to keep its box in sight.
+    const DumpedObject &head = records.front();
+    const QRect box = QRectF(head.Number(QStringLiteral("X1")), head.Number(QStringLiteral("Y1")),
+                             head.Number(QStringLiteral("X2")), head.Number(QStringLiteral("Y2")))
+                          .toAlignedRect();
+    EXPECT_EQ(before.copy(box), after.copy(box)) << "the stored box is drawn as it was drawn before saving";
   }
 }
 

@@ -110,8 +110,11 @@ TEST_F(CalcBoxText, TheTypedTaskBoxSetsTheCommaOnTheLineAndTheResultBoxGivesItAC
     std::uint32_t Colour;
   };
   const Case cases[] = {
-      {"task box", M::TaskBoxEntry, M::TaskBoxEntry, {24, 44, 54, 64, 84, 104}, 0xFF0000},
-      {"result box", M::ResultBoxEntry, K::ResultBox, {24, 44, 64, 84, 104, 124}, 0x800080},
+      // Each character centred in its cell (20 pixels from the box's edge on): the digits and
+      // "+" of this face come out at 6 pixels into the cell, the task box's comma on the line
+      // between the second and third cell, the result box's in a cell of its own.
+      {"task box", M::TaskBoxEntry, M::TaskBoxEntry, {26, 46, 57, 66, 86, 106}, 0xFF0000},
+      {"result box", M::ResultBoxEntry, K::ResultBox, {26, 46, 67, 86, 106, 126}, 0x800080},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Name);
@@ -140,7 +143,8 @@ TEST_F(CalcBoxText, AnExplanationIsBlackAtHalfCellsAndAHeaderLineIsFramed) {
   EXPECT_EQ(drawn_[2].Colour, 0x800080U);
   EXPECT_EQ(drawn_[3].Colour, 0U);
   EXPECT_EQ(drawn_[4].X - drawn_[3].X, static_cast<int>(kTextCell / 2));
-  EXPECT_EQ(drawn_[3].X - drawn_[2].X, static_cast<int>(kTextCell));
+  // The explanation starts in the cell after the normal text, a fifth of a cell into it.
+  EXPECT_EQ(drawn_[3].X - static_cast<int>(kTextAnchorX), static_cast<int>(kTextCell / 5 + 4 * kTextCell));
   EXPECT_EQ(LeftmostOf(Picture(), kMagentaRgb), static_cast<int>(kTextAnchorX + kTextCell))
       << "the frame's left edge";
 }

@@ -4,6 +4,7 @@
 #include "board/instruments/instrument_globals.h"
 #include "board/instruments/sprite_list.h"
 #include "board/tool_sprites.h"
+#include "runtime/core/list.h"
 #include "runtime/core/numbered.h"
 #include "runtime/draw_target.h"
 #include "runtime/images.h"
@@ -121,6 +122,15 @@ TEST(BoardSpriteList, APickMovesTheSpriteToTheEndAndMakesItCurrent) {
   ASSERT_TRUE(board::PickSpriteAt(list, 3, 3));
   EXPECT_EQ(NamesOf(list), QStringList({"Mid", "High", "Low"}));
   EXPECT_EQ(runtime::CurrentElement(list)->Name, "Low");
+  // A miss keeps the record that was current: the box being typed stays the box.
+  runtime::StepToLastElement(list);
+  ASSERT_FALSE(board::PickSpriteAt(list, 500, 500));
+  EXPECT_EQ(runtime::CurrentElement(list)->Name, "Low");
+  runtime::RewindList(list);
+  runtime::StepToNextElement(list);
+  runtime::StepToNextElement(list);
+  ASSERT_FALSE(board::PickSpriteAt(list, 500, 500));
+  EXPECT_EQ(runtime::CurrentElement(list)->Name, "High");
   BoardSpriteList empty;
   int corner = 5;
   EXPECT_FALSE(board::PickSpriteAt(empty, 0, 0, &corner));

@@ -351,7 +351,12 @@ TEST_F(BoxDrawing, TextBoxesAreHiddenWithGradeAndALineOfAnotherGroupDrawsNothing
   EXPECT_EQ(texts_[0].Text, QStringLiteral("Eins"));
 }
 
-TEST_F(BoxDrawing, ActionboxCellsStandAtTheirPlaceInTheBoxInTheirSizeClassFont) {
+// The grid of the Actionbox below: its line right of the head and the columns of its three
+// cells.
+constexpr float kActionBoxGridLine = 301;
+constexpr float kActionBoxCellColumns[] = {0, 1, 2};
+
+TEST_F(BoxDrawing, ActionboxCellsStandInTheGridCellOfTheirPlaceInTheirSizeClassFont) {
   struct Case {
     const char *Name;
     int ZoomLevel;
@@ -387,8 +392,13 @@ TEST_F(BoxDrawing, ActionboxCellsStandAtTheirPlaceInTheBoxInTheirSizeClassFont) 
     const float zoom = Globals.ZoomFactor;
     for (std::size_t i = 0; i < std::size(cells); ++i) {
       const runtime::DrawnText &text = texts_[i];
-      EXPECT_EQ(text.X, runtime::RoundToInteger((300 + cells[i].X) * zoom - Globals.ViewOffsetX))
-          << c.Name << i;
+      // Drawn inside the grid cell its place falls into: the head stands a pixel left of the
+      // grid line at 301, the places a fifth of a cell into their cells (7 and "+" in the
+      // first two cells, 3 in the third).
+      const float cell = Globals.CellPixels;
+      const float cellLeft = kActionBoxGridLine * zoom + kActionBoxCellColumns[i] * cell;
+      EXPECT_GE(text.X, runtime::RoundToInteger(cellLeft - Globals.ViewOffsetX)) << c.Name << i;
+      EXPECT_LT(text.X, runtime::RoundToInteger(cellLeft + cell / 2 - Globals.ViewOffsetX)) << c.Name << i;
       EXPECT_EQ(text.Y, runtime::RoundToInteger((100 + cells[i].Y) * zoom - Globals.ViewOffsetY))
           << c.Name << i;
       EXPECT_EQ(text.Text, QString::fromUtf8(cells[i].Text)) << c.Name << i;

@@ -323,7 +323,8 @@ void SolutionField() {
 }
 void ResultFieldNewBox() {
   Globals.CalcBoxField = 2;
-  Globals.BoxMoveFlag = 1; // left over from an eraser start: no box was taken up
+  Globals.TermText = QStringLiteral("5+6=11"); // a solved term: only such a box is taken over
+  Globals.BoxMoveFlag = 1;                     // left over from an eraser start: no box was taken up
 }
 void ResultTerm() {
   Globals.TermText = QStringLiteral("12");

@@ -30,6 +30,36 @@ TEST(CalcBoxGeometry, TheMarkerSnapsAFifthOfACellAboveAGridLine) {
   EXPECT_FLOAT_EQ(home.Y, 36);
 }
 
+// A box that would start at the rulers' corner, under the rulers or over the title strip
+// starts at the first grid place of the drawing area; a place inside the area stays.
+TEST(CalcBoxGeometry, ANewBoxStartsInTheDrawingArea) {
+  constexpr float kCell = 15;
+  struct Case {
+    const char *Name;
+    QRectF Area;
+    board::CalcBoxMarkerPlace Start;
+    board::CalcBoxMarkerPlace Placed;
+  };
+  // A landscape drawing area right of the title strip, a portrait one above the title block.
+  const QRectF landscape(188.5, 60, 680, 540);
+  const QRectF portrait(90, 60, 510, 690);
+  const Case cases[] = {
+      {"landscape, the rulers' corner", landscape, {0, -3}, {195, 57}},
+      {"landscape, over the title strip", landscape, {45, 87}, {195, 57}},
+      {"landscape, below the frame", landscape, {300, 627}, {195, 57}},
+      {"landscape, a place in the area stays", landscape, {300, 297}, {300, 297}},
+      {"portrait, the rulers' corner", portrait, {0, -3}, {90, 57}},
+      {"portrait, over the title block", portrait, {150, 747}, {90, 57}},
+      {"portrait, a place in the area stays", portrait, {150, 417}, {150, 417}},
+      {"no sheet: the place stays", QRectF(), {0, -3}, {0, -3}},
+  };
+  for (const Case &c : cases) {
+    const board::CalcBoxMarkerPlace placed = board::CalcBoxStartOnSheet(c.Area, kCell, c.Start);
+    EXPECT_NEAR(placed.X, c.Placed.X, 1e-3) << c.Name;
+    EXPECT_NEAR(placed.Y, c.Placed.Y, 1e-3) << c.Name;
+  }
+}
+
 TEST(CalcBoxGeometry, TheBoxIsAsWideAsTheLongestLineOfAnyTextAndAsHighAsTheMostLines) {
   struct Case {
     const char *Name;

@@ -80,15 +80,19 @@ TEST_F(CalcBoxTool, TheMarkerIsOneCellSnappedAFifthAboveAGridLineAtEveryZoom) {
     StartAtZoom(zoom);
     runtime::EmptyList(shell::BoardSprites);
     Globals.ActiveSpriteName.clear();
-    Globals.ToolAnchorX = 103.7F;
-    Globals.ToolAnchorY = 61.2F;
+    // A place in the sheet's drawing area, right of the title strip, at the zoom.
+    const auto zoomFactor = static_cast<float>(Globals.ZoomFactor);
+    const float x = 203.7F * zoomFactor;
+    const float y = 161.2F * zoomFactor;
+    Globals.ToolAnchorX = x;
+    Globals.ToolAnchorY = y;
     board::ActivateCalcBoxTool(C::TaskBoxButton);
     const float cell = Globals.CellPixels;
     const shell::BoardSprite &marker = Marker();
     EXPECT_FLOAT_EQ(marker.Width, std::round(cell));
     EXPECT_FLOAT_EQ(marker.Height, std::round(cell));
-    EXPECT_FLOAT_EQ(marker.X, std::round(104 / cell) * cell);
-    EXPECT_NEAR(marker.Y, std::round(61 / cell) * cell - cell / 5, 1e-3);
+    EXPECT_FLOAT_EQ(marker.X, std::round(std::round(x) / cell) * cell);
+    EXPECT_NEAR(marker.Y, std::round(std::round(y) / cell) * cell - cell / 5, 1e-3);
     EXPECT_FLOAT_EQ(Globals.ToolAnchorX, marker.X);
     EXPECT_FLOAT_EQ(Globals.ToolAnchorY, marker.Y);
     EXPECT_EQ(Globals.WorkMode, M::TaskBoxEntry);
@@ -100,14 +104,14 @@ TEST_F(CalcBoxTool, RestartingTheTaskBoxKeepsTheOldMarkersPlaceAndRemovesALeftAc
   board::ActivateCalcBoxTool(C::ResultBoxButton);
   shell::BoardSprite &first = Marker();
   const float cell = Globals.CellPixels;
-  first.X = 6 * cell;
-  first.Y = 4 * cell - cell / 5;
+  first.X = 16 * cell;
+  first.Y = 8 * cell - cell / 5;
   AddItem(Names::ActionBox, 50, 50);
   const std::size_t actionBoxes = ItemsNamed(Names::ActionBox).size();
   board::ActivateCalcBoxTool(C::TaskBoxButton);
   EXPECT_EQ(ItemsNamed(Names::ActionBox).size(), actionBoxes - 1) << "the first one left goes";
-  EXPECT_FLOAT_EQ(Marker().X, 6 * cell);
-  EXPECT_NEAR(Marker().Y, 4 * cell - cell / 5, 1e-3);
+  EXPECT_FLOAT_EQ(Marker().X, 16 * cell);
+  EXPECT_NEAR(Marker().Y, 8 * cell - cell / 5, 1e-3);
   EXPECT_EQ(Globals.WorkMode, M::TaskBoxEntry);
   EXPECT_EQ(Globals.CalcBoxField, 1);
 }

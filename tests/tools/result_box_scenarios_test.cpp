@@ -1,0 +1,136 @@
+// The result box as a pupil meets it: a click on the sheet beside the marker before typing, a
+// refused term and its one message, and the solution window fitted to its path.
+#include "tests/tools/program_scenario_fixture.h"
+
+#include <QImage>
+
+namespace {
+
+using scenariotest::DumpedObject;
+using scenariotest::ProgramScenario;
+using scenariotest::RunResult;
+namespace K = shell::ObjectKindCodes;
+
+std::vector<DumpedObject> ResultBoxRecords(const std::vector<DumpedObject> &objects) {
+  std::vector<DumpedObject> found;
+  std::copy_if(objects.begin(), objects.end(), std::back_inserter(found),
+               [](const DumpedObject &o) { return o.Integer(QStringLiteral("Kind")) == K::ResultBox; });
+  return found;
+}
+
+// The message boxes of a `dump dialogs` file (the file dialog that opened the worksheet left
+// out).
+QStringList DumpedMessages(const QByteArray &dump) {
+  QStringList messages;
+  for (const QString &line : QString::fromUtf8(dump).split(u'\n', Qt::SkipEmptyParts)) {
+    if (!line.startsWith(QStringLiteral("open "))) {
+      messages << line;
+    }
+  }
+  return messages;
+}
+
+// The place of a sprite in a `dump sprites` file.
+QPointF DumpedSpritePlace(const QByteArray &dump, const QString &name) {
+  const QString line = scenariotest::LineStartingWith(dump, QStringLiteral("Name=") + name + u' ');
+  const auto field = [&](const char *key) {
+    return line.section(QString::fromLatin1(key) + u'=', 1).section(u' ', 0, 0).toDouble();
+  };
+  return {field(" X"), field(" Y")};
+}
+
+// The marker is where the box is typed, whatever the pupil clicked before typing: a press,
+// drag and release on the sheet away from the marker leaves it (and the stored box) there.
+TEST_F(ProgramScenario, AResultBoxIsStoredAtItsMarkerAfterAClickBesideIt) {
+  const RunResult run = RunOnQuer(QStringLiteral("menu 102\n"
+                                                 "button 421\n"
+                                                 "dump sprites before.txt\n"
+                                                 "canvas down 400 300\n"
+                                                 "canvas move 420 310\n"
+                                                 "canvas up 430 320\n"
+                                                 "type 5+6=\n"
+                                                 "dump sprites typed.txt\n"
+                                                 "button 68\n"
+                                                 "dump objects stored.txt\n"
+                                                 "quit\n"
+                                                 "answer no\n"));
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  const QPointF marker =
+      DumpedSpritePlace(ReadProgramFile(QStringLiteral("before.txt")), QStringLiteral("Rechenbox"));
+  EXPECT_EQ(DumpedSpritePlace(ReadProgramFile(QStringLiteral("typed.txt")), QStringLiteral("Rechenbox")),
+            marker);
+  const auto records = ResultBoxRecords(ReadObjectDump(QStringLiteral("stored.txt")));
+  ASSERT_EQ(records.size(), 2U);
+  for (const DumpedObject &record : records) {
+    // The board stands at "- 50 %": stored and canvas pixels are the same.
+    EXPECT_NEAR(record.Number(QStringLiteral("X1")), marker.x(), 0.01) << record.Text().toStdString();
+    EXPECT_NEAR(record.Number(QStringLiteral("Y1")), marker.y(), 0.01) << record.Text().toStdString();
+  }
+  EXPECT_EQ(records[1].Text(), QStringLiteral("5+6=11"));
+}
+
+// A refused term says why once; "Übernehmen" stores nothing and says it again.
+TEST_F(ProgramScenario, ARefusedResultBoxTermGetsOneMessageAndIsNotStored) {
+  const struct {
+    const char *Name;
+    const char *Typed;
+    const char *Message;
+  } cases[] = {
+      {"division by zero", "12:0=", "Falsche Eingabe"},
+      {"no term before the equals sign", "=", "Es ist keine Aufgabe vorhanden!"},
+  };
+  for (const auto &refused : cases) {
+    SCOPED_TRACE(refused.Name);
+    const RunResult run = RunOnQuer(QStringLiteral("menu 102\n"
+                                                   "button 421\n"
+                                                   "type %1\n"
+                                                   "answer ok\n"
+                                                   "dump dialogs typed.txt\n"
+                                                   "button 68\n"
+                                                   "answer ok\n"
+                                                   "dump dialogs taken.txt\n"
+                                                   "dump objects stored.txt\n"
+                                                   "quit\n"
+                                                   "answer no\n")
+                                        .arg(QString::fromUtf8(refused.Typed)));
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    const QStringList typed = DumpedMessages(ReadProgramFile(QStringLiteral("typed.txt")));
+    ASSERT_EQ(typed.size(), 1) << typed.join(u'\n').toStdString();
+    EXPECT_TRUE(typed[0].contains(QString::fromUtf8(refused.Message))) << typed[0].toStdString();
+    const QStringList taken = DumpedMessages(ReadProgramFile(QStringLiteral("taken.txt")));
+    ASSERT_EQ(taken.size(), 2) << "\"Übernehmen\" says it again: " << taken.join(u'\n').toStdString();
+    EXPECT_EQ(taken[1], taken[0]);
+    EXPECT_TRUE(ResultBoxRecords(ReadObjectDump(QStringLiteral("stored.txt"))).empty());
+  }
+}
+
+// The solution window is as large as the path's picture, on white: a longer term gives a
+// wider window.
+TEST_F(ProgramScenario, TheSolutionWindowTakesTheSizeOfItsPath) {
+  QSize sizes[2];
+  const char *terms[] = {"5+6=", "(12+34)x2+105:5="};
+  for (int i = 0; i < 2; ++i) {
+    const QString window = SnapshotPath(QStringLiteral("solution-%1").arg(i));
+    const RunResult run = RunOnQuer(QStringLiteral("menu 102\n"
+                                                   "button 421\n"
+                                                   "type %1\n"
+                                                   "button 434\n"
+                                                   "dump controls controls.txt\n"
+                                                   "snap window 11 %2\n"
+                                                   "quit\n"
+                                                   "answer no\n")
+                                        .arg(QString::fromUtf8(terms[i]), window));
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    const QString picture = scenariotest::ControlLine(ReadProgramFile(QStringLiteral("controls.txt")), 406);
+    const QStringList bounds = picture.section(QStringLiteral("bounds="), 1).split(u',');
+    ASSERT_EQ(bounds.size(), 4) << picture.toStdString();
+    const QImage shown(window);
+    sizes[i] = shown.size();
+    EXPECT_EQ(shown.size(), QSize(bounds[2].toInt(), bounds[3].toInt())) << terms[i];
+    EXPECT_EQ(shown.pixel(shown.width() - 1, shown.height() - 1) & 0xFFFFFFu, 0xFFFFFFu) << "white paper";
+  }
+  EXPECT_GT(sizes[1].width(), sizes[0].width());
+  EXPECT_GT(sizes[1].height(), sizes[0].height());
+}
+
+} // namespace
