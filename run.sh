@@ -64,7 +64,7 @@ require_display() {
   cat >&2 <<'MESSAGE'
 No graphical desktop: neither DISPLAY nor WAYLAND_DISPLAY is set, so Brettolo cannot show its
 window. Without a desktop (see "Without a desktop" in README.md):
-  - in a virtual display: install xvfb and start  xvfb-run -a ./run.sh
+  - in a virtual display: install xvfb and xauth and start  xvfb-run -a ./run.sh
   - fully headless, nothing shown:  QT_QPA_PLATFORM=offscreen ./run.sh
 MESSAGE
   exit 1
