@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Brettolo: set up, build and start the program, or build and run every test.
-#   ./run.sh        install what is missing, build, stage the program folder, start brettolo
-#   ./run.sh test   install what is missing, check, build once with sanitizers, run all tests headless
+#   ./run.sh        install what is missing, build the program, the icon tool and the program
+#                   folder (build/, no tests), start brettolo
+#   ./run.sh test   install what is missing, check, build once with sanitizers (build-test/),
+#                   run all tests headless
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
@@ -18,8 +20,9 @@ packages=(
   fonts-liberation2 fonts-dejavu-core fonts-comic-neue fonts-sil-andika fonts-unifont
   locales
 )
-# The test command also builds the fuzz targets, with Debian's clang.
-[ "$mode" = test ] && packages+=(clang)
+# The test command also runs the include checker, in Python, and builds the fuzz targets with
+# Debian's clang, whose sanitizer runtimes are a package of their own.
+[ "$mode" = test ] && packages+=(python3 clang libclang-rt-14-dev)
 
 install_missing() {
   local missing=()
@@ -42,21 +45,38 @@ install_missing() {
   fi
 }
 
-build() { # build DIR [cmake options...] [--target T]
-  local dir=$1 target=()
+# build DIR [cmake options...]: configures DIR when it is new or was configured with other
+# options (a changed CMakeLists.txt makes the build configure again by itself), then builds it.
+build() {
+  local dir=$1
   shift
-  local options=()
-  while (($#)); do
-    if [ "$1" = --target ]; then target=(--target "$2"); shift 2; else options+=("$1"); shift; fi
-  done
-  cmake -S "$root" -B "$dir" -G Ninja "${options[@]}" >/dev/null
-  cmake --build "$dir" -j "$jobs" "${target[@]}"
+  local configured="$dir/run.sh-options"
+  if [ ! -f "$dir/build.ninja" ] || [ "$(cat "$configured" 2>/dev/null)" != "$*" ]; then
+    cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
+    echo "$*" >"$configured"
+  fi
+  cmake --build "$dir" -j "$jobs"
+}
+
+# The program needs a desktop to show its window; without one Qt would abort at the start.
+require_display() {
+  [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ] && return
+  cat >&2 <<'MESSAGE'
+No graphical desktop: neither DISPLAY nor WAYLAND_DISPLAY is set, so Brettolo cannot show its
+window. Without a desktop (see "Without a desktop" in README.md):
+  - in a virtual display: install xvfb and xauth and start  xvfb-run -a ./run.sh
+  - fully headless, nothing shown:  QT_QPA_PLATFORM=offscreen ./run.sh
+MESSAGE
+  exit 1
 }
 
 # Hook of the fuzz build: the fuzz targets compiled (not run) with clang, so that they keep
 # building. cmake/build_fuzz.sh knows how; where it does not exist there is nothing to build.
+# The fuzz build first checks that clang links a fuzz target with its sanitizers; that
+# check's own cases run before it.
 build_fuzz_targets() {
   if [ -f "$root/cmake/build_fuzz.sh" ]; then
+    python3 "$root/tests/cmake/check_fuzz_toolchain_test.py" -q
     bash "$root/cmake/build_fuzz.sh"
   fi
 }
@@ -161,6 +181,7 @@ run_test_programs() {
   echo "Shuffled runs of every test program passed."
 }
 
+[ "$mode" = run ] && require_display
 install_missing
 case "$mode" in
   test)
@@ -171,6 +192,8 @@ case "$mode" in
     python3 "$root/cmake/check_includes.py" "$root"
     # The checker's own cases: what it refuses and where it looks.
     python3 "$root/tests/cmake/check_includes_test.py" -q
+    # The first command without a desktop says what to do.
+    python3 "$root/tests/cmake/run_without_display_test.py" -q
     report_phase "Include check"
     build_fuzz_targets
     report_phase "Fuzz build"
@@ -187,7 +210,11 @@ case "$mode" in
     report_phase "Test programs"
     ;;
   run)
-    build "$root/build"
+    # What the program needs and nothing more: the program, the icon tool and the program
+    # folder with its pictures, optimised, in the test command's unity batches with the
+    # headers precompiled. The tests and benchmarks are built by the test command.
+    build "$root/build" -DCMAKE_BUILD_TYPE=Release -DBRETTOLO_TESTS=OFF -DBRETTOLO_BENCH=OFF \
+      -DBRETTOLO_PCH=ON -DCMAKE_UNITY_BUILD=ON
     # The program works in its own folder, the staged program folder.
     cd "$root/build/Brettolo"
     exec ./brettolo

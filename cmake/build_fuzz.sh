@@ -9,6 +9,8 @@ dir="${1:-$root/build-fuzz}"
 jobs="${BRETTOLO_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 targets=(fuzz_brieflz fuzz_brieflz_roundtrip fuzz_archive)
 
+bash "$root/cmake/check_fuzz_toolchain.sh"
+
 options=(-DBRETTOLO_FUZZ=ON -DBRETTOLO_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo)
 if command -v ccache >/dev/null 2>&1; then
   options+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
