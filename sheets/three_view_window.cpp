@@ -151,7 +151,9 @@ void DrawHintPicture(int picture, const char *firstLimit, const char *secondLimi
   }
   runtime::SetDrawingMode(runtime::DrawingModeDefault);
   runtime::DrawBox(0, 0, kHintWidth, kHintHeight, Opaque(kWhite));
-  runtime::SetDrawingFont(runtime::GetFontHandle(shell::FontNumbers::ScriptElement));
+  // The small typewriter face of the board's start-up: the script element font, which has that
+  // form at start-up, is made anew by script captions and script printing.
+  runtime::SetDrawingFont(runtime::GetFontHandle(shell::FontNumbers::CourierNew8));
   runtime::SetDrawingMode(runtime::DrawingModeTransparent);
   std::ranges::for_each(kViewNames, DrawHintText);
   DrawHintLine(kHorizontalDivider);

@@ -5,6 +5,7 @@
 #include "runtime/controls.h"
 #include "runtime/core/numbered.h"
 #include "runtime/core/text.h"
+#include "runtime/editor_menus.h"
 #include "runtime/fonts.h"
 #include "runtime/image_files.h"
 #include "runtime/images.h"
@@ -136,6 +137,8 @@ void PlaceCaptionEditor(const QRect &place, const QString &text) {
   }
   runtime::BeginChildControls(C::BoardCanvas);
   runtime::CreateEditorControl(C::BoardTextEditor, place.x(), place.y(), place.width(), place.height());
+  // A right click in the caption opens the program's symbol menu alone, as in the text box.
+  runtime::LeaveEditorMenuToProgram(C::BoardTextEditor);
   runtime::EndChildControls();
   runtime::DisposeFont(shell::FontNumbers::ScriptElement);
   runtime::MakeFont(shell::FontNumbers::ScriptElement, QString::fromLatin1(shell::ScriptFontFamily),

@@ -195,6 +195,13 @@ TEST_F(SetupWindowsTest, EveryTextFitsItsControl) {
 }
 
 TEST_F(SetupWindowsTest, HintPicturesShowTheViewsInTheirColours) {
+  // A script caption or a printed script leaves the script element font large and italic; the
+  // hints keep their own small face whatever was drawn before.
+  ASSERT_NE(runtime::MakeFont(shell::FontNumbers::ScriptElement, QStringLiteral("Verdana"), 40,
+                              runtime::FontItalic),
+            0);
+  sheets::OpenThreeViewSetupWindow();
+  runtime::DisposeFont(shell::FontNumbers::ScriptElement);
   for (const int picture : {shell::ImageNumbers::ThreeViewHintA4, shell::ImageNumbers::ThreeViewHintA3}) {
     const QImage *image = runtime::GetImageHandle(picture);
     ASSERT_NE(image, nullptr);

@@ -26,7 +26,7 @@ inline constexpr ToleratedNumber kMainWindowNumbers[] = {
     {"control", 464, kBuiltByTopLayer}, {"control", 465, kBuiltByTopLayer},
     {"control", 541, kBuiltByTopLayer}, {"control", 551, kBuiltByTopLayer},
     {"control", 561, kBuiltByTopLayer}, {"control", 573, kBuiltByTopLayer},
-    {"font", 213, kBuiltByTopLayer},
+    {"font", 203, kBuiltByTopLayer},    {"font", 213, kBuiltByTopLayer},
 };
 
 } // namespace testsupport
