@@ -1,12 +1,12 @@
 // The templates and examples the build stages into the program folder's "Beispiele/": every
 // picture the gallery names is there and loads at a preview's size, and every worksheet
 // behind a picture opens as a new assignment with its sheet and drawing.
+#include "format/worksheet_format.h"
 #include "runtime/image_files.h"
 #include "runtime/images.h"
 #include "sheets/three_view_window.h"
 #include "shell/codes.h"
 #include "tests/worksheet/assignment_fixture.h"
-#include "format/worksheet_format.h"
 #include "worksheet/gallery_pictures.h"
 
 #include <QDir>
