@@ -206,8 +206,11 @@ TEST_F(ScriptElements, AFormulaTakesItsHeightFromItsLineBreaksAndSkipsEmptyLayer
        2,
        {K::TaskBox, K::TaskBox}},
   };
-  // The board shows the new formula at once, in the task box's font.
+  // The board shows the new formula at once, in the task box's fonts (its layers included), as
+  // the start-up makes them.
+  runtime::MakeFont(shell::FontNumbers::TaskLayerSmall, QStringLiteral("Courier New"), 7);
   runtime::MakeFont(shell::FontNumbers::TaskLayerMedium, QStringLiteral("Courier New"), 12);
+  runtime::MakeFont(shell::FontNumbers::TaskLayerLarge, QStringLiteral("Courier New"), 18);
   const float cell = Globals.CellPixels;
   for (const FormulaCase &c : cases) {
     SCOPED_TRACE(c.What);
