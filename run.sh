@@ -17,7 +17,7 @@ packages=(
   libpng-dev libjpeg-dev libtiff-dev zlib1g-dev
   libstb-dev
   libgtest-dev libbenchmark-dev
-  fonts-liberation2 fonts-dejavu-core fonts-comic-neue fonts-sil-andika fonts-unifont
+  fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra fonts-comic-neue fonts-sil-andika fonts-unifont
   locales
 )
 # The test command also runs the include checker, in Python, and builds the fuzz targets with

@@ -3,6 +3,7 @@
 #include "runtime/fonts.h"
 #include "tests/support/unknown_numbers.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGlyphRun>
@@ -14,6 +15,7 @@
 namespace {
 
 constexpr int kFont = 205;
+constexpr int kFacePoints = 12; // any size: a face is asked for its style, not drawn
 // The staged program folder's own font, Andika under the program's file name.
 constexpr const char *kAndikaFile = BRETTOLO_PROGRAM_FOLDER "/Brettolo.ttf";
 
@@ -68,10 +70,28 @@ TEST_F(FontsTest, WindowsFamiliesMapToTheInstalledFreeFonts) {
   struct Case {
     const char *Family, *Installed;
   };
-  for (const Case c : {Case{"Courier New", "Liberation Mono"}, Case{"Arial", "Liberation Sans"},
-                       Case{"Verdana", "DejaVu Sans"}, Case{"Comic Sans MS", "Comic Neue"}}) {
+  constexpr Case kStandIns[] = {{"Courier New", "Liberation Mono"},
+                                {"Arial", "Liberation Sans"},
+                                {"Verdana", "DejaVu Sans"},
+                                {"Comic Sans MS", "Comic Neue"}};
+  for (const Case c : kStandIns) {
     ASSERT_NE(runtime::MakeFont(kFont, c.Family, 12), 0);
     EXPECT_EQ(QFontInfo(*runtime::GetFontHandle(kFont)).family(), c.Installed) << c.Family;
+  }
+  // Each stand-in brings its own bold, italic and bold italic faces: the program's style flags
+  // must not fall back to a slanted or smeared copy of the upright face, which draws texts
+  // (and printed pages) differently from one machine to the next.
+  for (const Case c : kStandIns) {
+    const QString family = QString::fromLatin1(c.Installed);
+    bool faces[2][2] = {};
+    for (const QString &style : QFontDatabase::styles(family)) {
+      const bool bold = QFontDatabase::weight(family, style) >= QFont::Bold;
+      // DejaVu's slanted faces are oblique rather than italic; either is a face of its own.
+      const bool slanted = QFontDatabase::font(family, style, kFacePoints).style() != QFont::StyleNormal;
+      faces[bold ? 1 : 0][slanted ? 1 : 0] = true;
+    }
+    EXPECT_TRUE(faces[0][0] && faces[1][0] && faces[0][1] && faces[1][1])
+        << c.Installed << " lacks a face: " << QFontDatabase::styles(family).join(", ").toStdString();
   }
   // Courier New stays monospaced, as the board's scale numbers expect.
   ASSERT_NE(runtime::MakeFont(kFont, "Courier New", 12), 0);
