@@ -64,11 +64,13 @@ protected:
     testsupport::OpenMainWindowWithStartScreen();
     // the windows of the start-up that opening, saving and renaming read
     shell::BuildHiddenPersonalSettingsWindow();
-    // The start-up makes the script-element font before the three-view window draws its hints
-    // with it; a test run alone has no earlier test that made it.
-    madeScriptFont_ = !runtime::IsFontValid(kScriptFont);
-    if (madeScriptFont_) {
-      runtime::MakeFont(kScriptFont, QStringLiteral("Courier New"), kScriptFontPoints);
+    // The start-up makes the small typewriter fonts before the three-view window draws its hints
+    // and fields with them; a test run alone (or after a test that ended the program) has none.
+    for (const int font : kThreeViewFonts) {
+      if (!runtime::IsFontValid(font)) {
+        runtime::MakeFont(font, QStringLiteral("Courier New"), kThreeViewFontPoints);
+        madeFonts_.push_back(font);
+      }
     }
     sheets::OpenThreeViewSetupWindow();
     MakeTitleField();
@@ -87,8 +89,8 @@ protected:
       runtime::CloseAppWindow(window);
     }
     runtime::SetWorkingFolder(previousFolder_);
-    if (madeScriptFont_) {
-      runtime::DisposeFont(kScriptFont);
+    for (const int font : madeFonts_) {
+      runtime::DisposeFont(font);
     }
     shell::ResetDataModel();
   }
@@ -185,11 +187,12 @@ protected:
 
 private:
   // The script-element font as the start-up makes it.
-  static constexpr int kScriptFont = shell::FontNumbers::ScriptElement;
-  static constexpr int kScriptFontPoints = 8;
+  static constexpr int kThreeViewFonts[] = {shell::FontNumbers::CourierNew8,
+                                            shell::FontNumbers::ScriptElement};
+  static constexpr int kThreeViewFontPoints = 8;
 
   QString previousFolder_;
-  bool madeScriptFont_ = false;
+  std::vector<int> madeFonts_;
 };
 
 } // namespace worksheettest
