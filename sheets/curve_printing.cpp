@@ -1,5 +1,6 @@
 // Arcs, three- and four-point curves and the segments of line and curve series on the
 // printer page.
+#include "board/render/arc_strokes.h"
 #include "paper/view_switches.h"
 #include "primitives/raster_lines.h"
 #include "primitives/vector_strokes.h"
@@ -20,14 +21,11 @@ namespace sheets {
 
 namespace {
 
-using runtime::RoundToInteger;
 using shell::DrawingObject;
 using shell::Globals;
 namespace K = shell::ObjectKindCodes;
 
 constexpr float kThinArcWidth = 1;
-constexpr float kPrintedArcStep = 1; // degrees a dash of a dashed arc counts in
-constexpr float kPrintedArcScale = 1;
 constexpr int kThinCurveWidth = 1;
 constexpr int kBroadCurveWidth = 2;
 constexpr int kOpaqueSegmentAlpha = 255;
@@ -36,25 +34,15 @@ float Mapped(float stored) {
   return ToPrintedPosition(stored);
 }
 
+// The board's arc stroke in print cells, the mirror line at twice the printed centre.
 void PrintArc(const DrawingObject &object, runtime::Colour ink) {
   if (IsViewItemChecked(shell::ItemNumbers::HideObjectLines)) {
     return;
   }
-  const float cy = Mapped(object.Y1);
-  const int mirror = PrintedMirrorLine(cy);
-  const int start = RoundToInteger(object.X2 + object.AngleOffset);
-  const int end = RoundToInteger(object.Y2 + object.AngleOffset);
-  const auto broad = static_cast<float>(Globals.BroadLineWidth);
-  runtime::SetDrawingMode(runtime::DrawingModeDefault);
-  if (object.Kind == K::DashedArc) {
-    board::DrawDashedArc(Mapped(object.X1), cy, Mapped(object.X3), Mapped(object.Y3), Mapped(object.X4),
-                         Mapped(object.Y4), broad, kPrintedArcStep, kPrintedArcScale, mirror, ink, start, end,
-                         Globals.CellPixels);
-    return;
-  }
-  board::DrawArc(Mapped(object.X1), cy, Mapped(object.X3), Mapped(object.Y3), Mapped(object.X4),
-                 Mapped(object.Y4), object.Kind == K::WideArc ? broad : kThinArcWidth, kPrintedArcStep,
-                 kPrintedArcScale, mirror, ink, start, end);
+  const board::DrawStyle style = PrintDrawStyle();
+  const float width = object.Kind == K::ThinArc ? kThinArcWidth : static_cast<float>(style.BroadWidth);
+  board::DrawArcStroke(object, style, {width, object.Kind == K::DashedArc, board::ArcMirror::TargetCentre},
+                       ink);
 }
 
 // Curves print whatever the View items say.
