@@ -1,12 +1,11 @@
 // Arcs, three- and four-point curves and the segments of line and curve series on the
 // printer page.
 #include "board/render/arc_strokes.h"
+#include "board/render/curve_strokes.h"
 #include "paper/view_switches.h"
-#include "primitives/raster_lines.h"
 #include "primitives/vector_strokes.h"
 #include "runtime/colours.h"
 #include "runtime/core/text.h"
-#include "runtime/draw_target.h"
 #include "runtime/vector_drawing.h"
 #include "sheets/kind_printers.h"
 #include "sheets/line_print_rules.h"
@@ -45,12 +44,10 @@ void PrintArc(const DrawingObject &object, runtime::Colour ink) {
                        ink);
 }
 
-// Curves print whatever the View items say.
+// The board's curve stroke in print cells; curves print whatever the View items say, the
+// broad one 2 printer pixels wide.
 void PrintCurve(const DrawingObject &object, runtime::Colour ink) {
-  const auto point = [](float x, float y) { return board::FloatPoint{Mapped(x), Mapped(y)}; };
-  runtime::SetDrawingMode(runtime::DrawingModeTransparent);
-  board::DrawCubicBezier(point(object.X3, object.Y3), point(object.X1, object.Y1),
-                         point(object.X2, object.Y2), point(object.X4, object.Y4),
+  board::DrawCurveStroke(object, PrintDrawStyle(),
                          object.Kind == K::WideCurve ? kBroadCurveWidth : kThinCurveWidth, ink);
 }
 

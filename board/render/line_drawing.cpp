@@ -3,6 +3,7 @@
 #include "board/board_settings.h"
 #include "board/render/angle_labels.h"
 #include "board/render/arc_strokes.h"
+#include "board/render/curve_strokes.h"
 #include "board/render/object_drawing_kinds.h"
 #include "primitives/draw_style.h"
 #include "primitives/raster_lines.h"
@@ -305,12 +306,7 @@ void DrawCurveKind(const DrawingObject &object, const DrawStyle &style) {
   if (row == nullptr) {
     return;
   }
-  const auto point = [&style](float x, float y) {
-    return FloatPoint{static_cast<float>(style.X(x)), static_cast<float>(style.Y(y))};
-  };
-  runtime::SetDrawingMode(runtime::DrawingModeTransparent);
-  DrawCubicBezier(point(object.X3, object.Y3), point(object.X1, object.Y1), point(object.X2, object.Y2),
-                  point(object.X4, object.Y4), row->BroadWidth ? style.BroadWidth : kOnePixel,
+  DrawCurveStroke(object, style, row->BroadWidth ? style.BroadWidth : kOnePixel,
                   static_cast<runtime::Colour>(ObjectColour(object, row->Highlight)));
 }
 
