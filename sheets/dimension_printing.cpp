@@ -1,10 +1,10 @@
 // The records of a dimension on the printer page (extension strokes, dimension lines with
 // their end marks, measure numbers) and the arcs that carry a degree label.
 #include "board/render/angle_labels.h"
+#include "board/render/arc_strokes.h"
 #include "board/render/dimension_line_stroke.h"
 #include "board/render/dimension_marks.h"
 #include "paper/view_switches.h"
-#include "primitives/raster_lines.h"
 #include "runtime/core/text.h"
 #include "runtime/draw_target.h"
 #include "runtime/fonts.h"
@@ -16,7 +16,6 @@
 #include "shell/global_state.h"
 #include "shell/numbers.h"
 #include "shell/object_kinds.h"
-
 
 namespace sheets {
 
@@ -30,8 +29,6 @@ namespace Items = shell::ItemNumbers;
 
 constexpr double kMillimetresPerPrintedCell = 5;
 constexpr float kDegreeArcWidth = 1;
-constexpr float kDegreeArcStep = 1;
-constexpr float kDegreeArcScale = 1;
 constexpr runtime::Colour kNumberBacking = 0xFFFFFFu;
 
 double PrintedMillimetre() {
@@ -67,7 +64,7 @@ void PrintDimensionLine(const DrawingObject &object, runtime::Colour ink) {
   board::DrawDimensionLineStroke(object, PrintDrawStyle(), {RoundToInteger(PrintedMillimetre()), true}, ink);
 }
 
-// The arc and its degree label, placed beside it by the page's own last label.
+// The board's arc stroke and its degree label, placed beside it by the page's own last label.
 void PrintDegreeArc(const DrawingObject &object, runtime::Colour ink) {
   const float cx = ToPrintedPosition(object.X1);
   const float cy = ToPrintedPosition(object.Y1);
@@ -75,10 +72,9 @@ void PrintDegreeArc(const DrawingObject &object, runtime::Colour ink) {
   const float py = ToPrintedPosition(object.Y3);
   const float ex = ToPrintedPosition(object.X4);
   const float ey = ToPrintedPosition(object.Y4);
-  runtime::SetDrawingMode(runtime::DrawingModeTransparent);
-  board::DrawArc(cx, cy, px, py, ex, ey, kDegreeArcWidth, kDegreeArcStep, kDegreeArcScale,
-                 PrintedMirrorLine(cy), ink, RoundToInteger(object.X2 + object.AngleOffset),
-                 RoundToInteger(object.Y2 + object.AngleOffset));
+  board::DrawArcStroke(object, PrintDrawStyle(), {kDegreeArcWidth, false, board::ArcMirror::TargetCentre},
+                       ink);
+  runtime::SetDrawingMode(runtime::DrawingModeTransparent); // the label without background
   const float cell = Globals.CellPixels;
   PrintedAngleLabelPosition =
       board::PlaceAngleLabel(cx, cy, px, py, ex, ey, object.Text, static_cast<float>(PrintedMillimetre()),
