@@ -14,6 +14,7 @@
 #include "shell/global_state.h"
 #include "shell/numbers.h"
 
+#include <QPoint>
 #include <QPointF>
 #include <QString>
 #include <variant>
@@ -72,7 +73,8 @@ const QString kScaleLabel = QStringLiteral("Maßstab:");
 const QString kUnitLabel = QStringLiteral("EH:");
 
 // A4 landscape: a strip 34 mm wide left of the drawing area, its texts turned downwards.
-std::vector<TitleStep> LandscapeStrip(const TitleTexts &t, const board::DrawStyle &style) {
+std::vector<TitleStep> LandscapeStrip(const TitleTexts &t, const board::DrawStyle &style,
+                                      const TitleBlockForm &form) {
   const board::SheetExtent &sheet = style.Sheet;
   const float c = style.Cell;
   const float h = sheet.Border / 2;
@@ -102,7 +104,7 @@ std::vector<TitleStep> LandscapeStrip(const TitleTexts &t, const board::DrawStyl
       TitleCell{kDateLabel, {label1, row28 + kTextInset}, t.Date, {value0, row28 + kTextInset}},
       TitleCell{kScaleLabel, {label1, row22 + kTextInset}, t.Scale, {value0, row22 + kTextInset}},
       vertical(b + mm(34)),
-      TitleLine{{b, row28}, {b + mm(34), row28}},
+      TitleLine{{b, row28}, {b + mm(form.LandscapeDateLineMm), row28}},
       TitleLine{{b, row22}, {b + mm(22), row22}},
   };
 }
@@ -139,13 +141,14 @@ std::vector<TitleStep> PortraitBand(const TitleTexts &t, const board::DrawStyle 
   };
 }
 
-// A3: a block of 180 mm by 36 mm in the bottom right corner of the sheet.
-std::vector<TitleStep> A3Block(const TitleTexts &t, const board::DrawStyle &style) {
+// A3: a block of 180 mm (the form's width) by 36 mm in the bottom right corner of the sheet.
+std::vector<TitleStep> A3Block(const TitleTexts &t, const board::DrawStyle &style,
+                               const TitleBlockForm &form) {
   const float c = style.Cell;
   const float sw = style.Sheet.Width;
   const float sh = style.Sheet.Height;
   const auto mm = [c](float n) { return Millimetres(n, c); };
-  const float x0 = sw - 36 * c;
+  const float x0 = sw - form.A3BlockCells * c;
   const float y0 = sh - mm(36);
   const float x1 = x0 + c / 3;
   const float x2 = x0 + 18 * c + c / 3;
@@ -182,29 +185,46 @@ QString A3Unit() {
   return {};
 }
 
-void DrawText(const QString &text, QPointF at, double angle, const QFont *font, runtime::Colour colour) {
+void DrawText(const QString &text, QPoint at, double angle, const QFont *font, runtime::Colour colour) {
   if (text.isEmpty()) {
     return;
   }
   runtime::SetDrawingFont(font);
   if (angle == 0) {
-    runtime::DrawTextAt(Px(at.x()), Px(at.y()), text, colour);
+    runtime::DrawTextAt(at.x(), at.y(), text, colour);
   } else {
-    runtime::DrawRotatedTextAt(Px(at.x()), Px(at.y()), text, angle, colour);
+    runtime::DrawRotatedTextAt(at.x(), at.y(), text, angle, colour);
   }
 }
 
-void DrawSteps(const std::vector<TitleStep> &steps, double angle, const board::DrawStyle &style) {
+void DrawSteps(const std::vector<TitleStep> &steps, double angle, const board::DrawStyle &style,
+               const TitleBlockForm &form) {
+  const auto place = [shift = static_cast<double>(form.OriginShift)](QPointF at) {
+    return QPoint(Px(at.x() - shift), Px(at.y() - shift));
+  };
+  const auto drawLine = [&](const TitleLine &line) {
+    const QPoint from = place(line.From);
+    const QPoint to = place(line.To);
+    board::DrawThickLine(from.x(), from.y(), to.x(), to.y(), kLineWidth, kOpaqueBlack);
+  };
   board::KeepDrawingClip = 1; // the lines leave the render's clip in force
+  if (form.LinesBeforeTexts) {
+    for (const TitleStep &step : steps) {
+      if (const auto *line = std::get_if<TitleLine>(&step)) {
+        drawLine(*line);
+      }
+    }
+  }
   for (const TitleStep &step : steps) {
     if (const auto *line = std::get_if<TitleLine>(&step)) {
-      board::DrawThickLine(Px(line->From.x()), Px(line->From.y()), Px(line->To.x()), Px(line->To.y()),
-                           kLineWidth, kOpaqueBlack);
+      if (!form.LinesBeforeTexts) {
+        drawLine(*line);
+      }
       continue;
     }
     const auto &cell = std::get<TitleCell>(step);
-    DrawText(cell.Label, cell.LabelAt, angle, &style.Fonts.Labels, kLabelGrey);
-    DrawText(cell.Value, cell.ValueAt, angle, &style.Fonts.Values, kOpaqueBlack);
+    DrawText(cell.Label, place(cell.LabelAt), angle, &style.Fonts.Labels, kLabelGrey);
+    DrawText(cell.Value, place(cell.ValueAt), angle, &style.Fonts.Values, kOpaqueBlack);
   }
 }
 
@@ -272,9 +292,10 @@ void DrawViewMarks(const board::DrawStyle &style) {
 
 } // namespace
 
-board::SheetExtent DrawTitleBlock(const board::DrawStyle &style) {
+board::SheetExtent DrawTitleBlock(const board::DrawStyle &style, const TitleBlockForm &form) {
   board::SheetExtent sheet = style.Sheet;
-  if (Globals.AssignmentOpen == 0 || Globals.PaperStyle >= kFirstStyleWithoutTitleBlock) {
+  if ((form.OnlyWithOpenAssignment && Globals.AssignmentOpen == 0) ||
+      Globals.PaperStyle >= kFirstStyleWithoutTitleBlock) {
     return sheet;
   }
   const int type = Globals.DocumentType;
@@ -282,27 +303,27 @@ board::SheetExtent DrawTitleBlock(const board::DrawStyle &style) {
   switch (type) {
   case D::A4Landscape:
   case D::A4LandscapeThreeView:
-    DrawSteps(LandscapeStrip(ReadTitleTexts(runtime::GetControlText(C::UnitCombo)), style), kStripAngle,
-              style);
+    DrawSteps(LandscapeStrip(ReadTitleTexts(runtime::GetControlText(C::UnitCombo)), style, form), kStripAngle,
+              style, form);
     break;
   case D::A4Portrait:
   case D::A4PortraitThreeView:
     if (paper == P::Squared || shell::IsLinedPaperStyle(paper)) {
       return sheet;
     }
-    DrawSteps(PortraitBand(ReadTitleTexts(runtime::GetControlText(C::UnitCombo)), style), 0, style);
+    DrawSteps(PortraitBand(ReadTitleTexts(runtime::GetControlText(C::UnitCombo)), style), 0, style, form);
     break;
   case D::A3LandscapeBlank:
   case D::A3LandscapeThreeView:
     sheet.MarginTop = kA3TopMarginCells * style.Cell;
     sheet.MarginLeft = kA3LeftMarginCells * style.Cell;
     runtime::SetDrawingMode(runtime::DrawingModeTransparent);
-    DrawSteps(A3Block(ReadTitleTexts(A3Unit()), style), 0, style);
+    DrawSteps(A3Block(ReadTitleTexts(A3Unit()), style, form), 0, style, form);
     break;
   default:
     return sheet;
   }
-  if (type == D::A4LandscapeThreeView || type == D::A3LandscapeThreeView) {
+  if (form.ViewingDirectionMarks && (type == D::A4LandscapeThreeView || type == D::A3LandscapeThreeView)) {
     DrawViewMarks(style);
   }
   return sheet;

@@ -1,11 +1,11 @@
 // Arcs, three- and four-point curves and the segments of line and curve series on the
 // printer page.
+#include "board/render/arc_strokes.h"
+#include "board/render/curve_strokes.h"
 #include "paper/view_switches.h"
-#include "primitives/raster_lines.h"
 #include "primitives/vector_strokes.h"
 #include "runtime/colours.h"
 #include "runtime/core/text.h"
-#include "runtime/draw_target.h"
 #include "runtime/vector_drawing.h"
 #include "sheets/kind_printers.h"
 #include "sheets/line_print_rules.h"
@@ -20,14 +20,11 @@ namespace sheets {
 
 namespace {
 
-using runtime::RoundToInteger;
 using shell::DrawingObject;
 using shell::Globals;
 namespace K = shell::ObjectKindCodes;
 
 constexpr float kThinArcWidth = 1;
-constexpr float kPrintedArcStep = 1; // degrees a dash of a dashed arc counts in
-constexpr float kPrintedArcScale = 1;
 constexpr int kThinCurveWidth = 1;
 constexpr int kBroadCurveWidth = 2;
 constexpr int kOpaqueSegmentAlpha = 255;
@@ -36,33 +33,21 @@ float Mapped(float stored) {
   return ToPrintedPosition(stored);
 }
 
+// The board's arc stroke in print cells, the mirror line at twice the printed centre.
 void PrintArc(const DrawingObject &object, runtime::Colour ink) {
   if (IsViewItemChecked(shell::ItemNumbers::HideObjectLines)) {
     return;
   }
-  const float cy = Mapped(object.Y1);
-  const int mirror = PrintedMirrorLine(cy);
-  const int start = RoundToInteger(object.X2 + object.AngleOffset);
-  const int end = RoundToInteger(object.Y2 + object.AngleOffset);
-  const auto broad = static_cast<float>(Globals.BroadLineWidth);
-  runtime::SetDrawingMode(runtime::DrawingModeDefault);
-  if (object.Kind == K::DashedArc) {
-    board::DrawDashedArc(Mapped(object.X1), cy, Mapped(object.X3), Mapped(object.Y3), Mapped(object.X4),
-                         Mapped(object.Y4), broad, kPrintedArcStep, kPrintedArcScale, mirror, ink, start, end,
-                         Globals.CellPixels);
-    return;
-  }
-  board::DrawArc(Mapped(object.X1), cy, Mapped(object.X3), Mapped(object.Y3), Mapped(object.X4),
-                 Mapped(object.Y4), object.Kind == K::WideArc ? broad : kThinArcWidth, kPrintedArcStep,
-                 kPrintedArcScale, mirror, ink, start, end);
+  const board::DrawStyle style = PrintDrawStyle();
+  const float width = object.Kind == K::ThinArc ? kThinArcWidth : static_cast<float>(style.BroadWidth);
+  board::DrawArcStroke(object, style, {width, object.Kind == K::DashedArc, board::ArcMirror::TargetCentre},
+                       ink);
 }
 
-// Curves print whatever the View items say.
+// The board's curve stroke in print cells; curves print whatever the View items say, the
+// broad one 2 printer pixels wide.
 void PrintCurve(const DrawingObject &object, runtime::Colour ink) {
-  const auto point = [](float x, float y) { return board::FloatPoint{Mapped(x), Mapped(y)}; };
-  runtime::SetDrawingMode(runtime::DrawingModeTransparent);
-  board::DrawCubicBezier(point(object.X3, object.Y3), point(object.X1, object.Y1),
-                         point(object.X2, object.Y2), point(object.X4, object.Y4),
+  board::DrawCurveStroke(object, PrintDrawStyle(),
                          object.Kind == K::WideCurve ? kBroadCurveWidth : kThinCurveWidth, ink);
 }
 

@@ -1,6 +1,6 @@
 // Guide lines, guide arcs and pictures on the printer page.
+#include "board/render/arc_strokes.h"
 #include "paper/view_switches.h"
-#include "primitives/raster_lines.h"
 #include "runtime/core/paths.h"
 #include "runtime/core/text.h"
 #include "runtime/draw_target.h"
@@ -27,8 +27,6 @@ namespace K = shell::ObjectKindCodes;
 
 constexpr runtime::Colour kGuideGrey = 0xFF494949u; // every guide when printing grey
 constexpr float kGuideArcWidth = 1;
-constexpr float kGuideArcStep = 1;
-constexpr float kGuideArcScale = 1;
 // The placeholder of a picture that cannot be loaded: 6 cells less 2 mm by 4 cells less 2 mm.
 constexpr float kPlaceholderWidthCells = 6;
 constexpr float kPlaceholderHeightCells = 4;
@@ -96,14 +94,10 @@ void PrintGuideStyleLines(const DrawingObject &object, int colour) {
     runtime::DrawLineBetween(Printed(object.X1), Printed(object.Y1), Printed(object.X2), Printed(object.Y2),
                              GuideColour(object, colour));
   } else if (object.Kind == K::GuideArc) {
-    // The arc turns about twice its printed centre's height, so that its angles run
-    // counter-clockwise on paper.
-    const int mirrorY = RoundToInteger(2 * ToPrintedPosition(object.Y1));
-    board::DrawArc(ToPrintedPosition(object.X1), ToPrintedPosition(object.Y1), ToPrintedPosition(object.X3),
-                   ToPrintedPosition(object.Y3), ToPrintedPosition(object.X4), ToPrintedPosition(object.Y4),
-                   kGuideArcWidth, kGuideArcStep, kGuideArcScale, mirrorY, GuideColour(object, colour),
-                   RoundToInteger(object.X2 + object.AngleOffset),
-                   RoundToInteger(object.Y2 + object.AngleOffset));
+    // The board's arc stroke, turning about twice its printed centre's height, so that its
+    // angles run counter-clockwise on paper.
+    board::DrawArcStroke(object, PrintDrawStyle(), {kGuideArcWidth, false, board::ArcMirror::TargetCentre},
+                         GuideColour(object, colour));
   }
 }
 

@@ -1,6 +1,7 @@
 // The records of a dimension: extension strokes, the dimension line with its end marks
 // (arrow, slash or dot) and the measure number.
 #include "board/board_settings.h"
+#include "board/render/dimension_line_stroke.h"
 #include "board/render/dimension_marks.h"
 #include "board/render/object_drawing_kinds.h"
 #include "primitives/draw_style.h"
@@ -14,6 +15,7 @@
 #include "shell/numbers.h"
 #include "shell/object_kinds.h"
 
+#include <utility>
 #include <vector>
 
 namespace board {
@@ -55,33 +57,6 @@ void StraightArrows(const DrawingObject &object, QPoint a, QPoint b, runtime::Co
   }
 }
 
-void DrawDimensionLine(const DrawingObject &object, runtime::Colour colour, const DrawStyle &style) {
-  const QPoint a(style.XRounded(object.X1), style.YRounded(object.Y1));
-  const QPoint b(style.XRounded(object.X2), style.YRounded(object.Y2));
-  runtime::SetDrawingMode(runtime::DrawingModeDefault);
-  runtime::DrawLineBetween(a.x(), a.y(), b.x(), b.y(), colour);
-  switch (Globals.DimensionEndStyle) {
-  case kDotEnds:
-    runtime::SetDrawingMode(runtime::DrawingModeOutlined);
-    runtime::DrawCircle(a.x(), a.y(), kDotRadius, colour);
-    runtime::DrawCircle(b.x(), b.y(), kDotRadius, colour);
-    break;
-  case kSlashEnds:
-    runtime::SetDrawingMode(runtime::DrawingModeDefault);
-    DrawMarkStrokes(SlashMarks(a, b, object.Kind == K::ObliqueDimensionLine, style.Mm()), colour);
-    break;
-  case kArrowEnds:
-    if (object.Kind == K::ObliqueDimensionLine) {
-      DrawMarkStrokes(ObliqueArrowFans(a, b, style.Cell), colour);
-    } else {
-      StraightArrows(object, a, b, colour, style);
-    }
-    break;
-  default:
-    break;
-  }
-}
-
 void DrawDimensionNumber(const DrawingObject &object, runtime::Colour colour, const DrawStyle &style) {
   runtime::SetDrawingFont(runtime::GetFontHandle(shell::FontNumbers::ArcDegreeLabel));
   const bool onWhite = Globals.DimensionNumberOnWhite != 0;
@@ -111,6 +86,48 @@ void DrawDimensionNumber(const DrawingObject &object, runtime::Colour colour, co
 
 } // namespace
 
+DimensionLineForm BoardDimensionLineForm() {
+  return {kDotRadius, false};
+}
+
+void DrawDimensionLineStroke(const DrawingObject &object, const DrawStyle &style,
+                             const DimensionLineForm &form, runtime::Colour colour) {
+  const QPoint a(style.XRounded(object.X1), style.YRounded(object.Y1));
+  const QPoint b(style.XRounded(object.X2), style.YRounded(object.Y2));
+  const bool oblique = object.Kind == K::ObliqueDimensionLine;
+  const auto markEnds = [&]() -> std::pair<QPointF, QPointF> {
+    if (oblique && form.ObliqueMarksFromExactEnds) {
+      return {{style.X(object.X1), style.Y(object.Y1)}, {style.X(object.X2), style.Y(object.Y2)}};
+    }
+    return {a, b};
+  };
+  runtime::SetDrawingMode(runtime::DrawingModeDefault);
+  runtime::DrawLineBetween(a.x(), a.y(), b.x(), b.y(), colour);
+  switch (Globals.DimensionEndStyle) {
+  case kDotEnds:
+    runtime::SetDrawingMode(runtime::DrawingModeOutlined);
+    runtime::DrawCircle(a.x(), a.y(), form.DotRadius, colour);
+    runtime::DrawCircle(b.x(), b.y(), form.DotRadius, colour);
+    break;
+  case kSlashEnds: {
+    runtime::SetDrawingMode(runtime::DrawingModeDefault);
+    const auto [from, to] = markEnds();
+    DrawMarkStrokes(SlashMarks(from, to, oblique, style.Mm()), colour);
+    break;
+  }
+  case kArrowEnds:
+    if (oblique) {
+      const auto [from, to] = markEnds();
+      DrawMarkStrokes(ObliqueArrowFans(from, to, style.Cell), colour);
+    } else {
+      StraightArrows(object, a, b, colour, style);
+    }
+    break;
+  default:
+    break;
+  }
+}
+
 void DrawDimensionKind(const DrawingObject &object, const DrawStyle &style) {
   if (IsHiddenByItemWithGrade(shell::ItemNumbers::HideDimensionLines)) {
     return;
@@ -126,7 +143,7 @@ void DrawDimensionKind(const DrawingObject &object, const DrawStyle &style) {
     DrawDimensionNumber(object, colour, style);
     break;
   default:
-    DrawDimensionLine(object, colour, style);
+    DrawDimensionLineStroke(object, style, BoardDimensionLineForm(), colour);
     break;
   }
 }

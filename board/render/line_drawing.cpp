@@ -2,6 +2,8 @@
 // adjustable-thickness and timber lines, arcs, three- and four-point curves and fills.
 #include "board/board_settings.h"
 #include "board/render/angle_labels.h"
+#include "board/render/arc_strokes.h"
+#include "board/render/curve_strokes.h"
 #include "board/render/object_drawing_kinds.h"
 #include "primitives/draw_style.h"
 #include "primitives/raster_lines.h"
@@ -291,19 +293,10 @@ void DrawArcKind(const DrawingObject &object, const DrawStyle &style) {
     return;
   }
   const runtime::Colour colour = static_cast<runtime::Colour>(ObjectColour(object, row->Highlight));
-  const auto [cx, cy, px, py, ex, ey] = ArcPixels(object, style);
   const float width = row->BroadWidth ? static_cast<float>(style.BroadWidth) : kOnePixel;
-  const int start = RoundToInteger(object.X2 + object.AngleOffset);
-  const int end = RoundToInteger(object.Y2 + object.AngleOffset);
-  runtime::SetDrawingMode(runtime::DrawingModeDefault);
-  if (row->Dashed) {
-    DrawDashedArc(cx, cy, px, py, ex, ey, width, kArcStep, kArcScale, MirrorLine(object, style), colour,
-                  start, end, style.Cell);
-  } else {
-    DrawArc(cx, cy, px, py, ex, ey, width, kArcStep, kArcScale, MirrorLine(object, style), colour, start,
-            end);
-  }
+  DrawArcStroke(object, style, {width, row->Dashed, ArcMirror::BoardView}, colour);
   if (row->Label) {
+    const auto [cx, cy, px, py, ex, ey] = ArcPixels(object, style);
     DrawAngleLabel(cx, cy, px, py, ex, ey, object.Text, style.Cell);
   }
 }
@@ -313,12 +306,7 @@ void DrawCurveKind(const DrawingObject &object, const DrawStyle &style) {
   if (row == nullptr) {
     return;
   }
-  const auto point = [&style](float x, float y) {
-    return FloatPoint{static_cast<float>(style.X(x)), static_cast<float>(style.Y(y))};
-  };
-  runtime::SetDrawingMode(runtime::DrawingModeTransparent);
-  DrawCubicBezier(point(object.X3, object.Y3), point(object.X1, object.Y1), point(object.X2, object.Y2),
-                  point(object.X4, object.Y4), row->BroadWidth ? style.BroadWidth : kOnePixel,
+  DrawCurveStroke(object, style, row->BroadWidth ? style.BroadWidth : kOnePixel,
                   static_cast<runtime::Colour>(ObjectColour(object, row->Highlight)));
 }
 

@@ -77,16 +77,23 @@ void AddArcsAndCurves() {
   }
 }
 
-// The record that closes a series and says how it is stroked.
+// The stroke width of the series in a broad line kind, and the line kind of a fill.
+constexpr float kBroadSeriesWidth = 2;
+constexpr std::int32_t kNoLineKind = -1;
+
+// The record that closes a series and says how it is stroked; it has no points.
 void EndSeries(std::uint8_t kind, std::int32_t group, std::int32_t lineKind) {
   DrawingObject &end = Add(kind, 0, 0, 0, 0, kBlue);
   end.GroupId = group;
   end.Text = shell::SeriesEndText.toString();
   end.IntParam = lineKind;
-  end.Value = 2;
+  end.Value = kBroadSeriesWidth;
 }
 
-// A closed line series filled yellow with a thin line over the fill, and a curve series.
+// A closed line series filled yellow with a thin line over the fill, and a curve series,
+// each record as the series and fill tools commit it: every segment carries the series' line
+// kind and stroke width, a curve segment its bend in both control points and the text "0", a
+// fill no line kind (-1) and the broad width.
 void AddSeriesAndFill() {
   const float corners[][2] = {{380, 300}, {480, 300}, {480, 380}, {380, 380}, {380, 300}};
   std::int32_t group = 0;
@@ -95,16 +102,23 @@ void AddSeriesAndFill() {
         Add(K::LineSeriesSegment, corners[i][0], corners[i][1], corners[i + 1][0], corners[i + 1][1], kBlue);
     group = group == 0 ? segment.Id : group;
     segment.GroupId = group;
+    segment.IntParam = K::WideSolidLine;
+    segment.Value = kBroadSeriesWidth;
   }
   EndSeries(K::LineSeriesSegment, group, K::WideSolidLine);
-  Add(K::ColourFill, 430, 320, 0, 0, kYellow);
+  DrawingObject &fill = Add(K::ColourFill, 430, 320, 0, 0, kYellow);
+  fill.IntParam = kNoLineKind;
+  fill.Value = kBroadSeriesWidth;
   Add(K::ThinLine, 380, 340, 480, 340, kRed);
-  DrawingObject &curveHead = Add(K::CurveSeriesSegment, 560, 300, 0, 0, kBlue);
+  DrawingObject &curveHead = Add(K::CurveSeriesSegment, 560, 300, 560, 300, kBlue);
   curveHead.GroupId = curveHead.Id;
   curveHead.X3 = 520;
   curveHead.Y3 = 380;
   curveHead.X4 = 640;
   curveHead.Y4 = 380;
+  curveHead.Text = QStringLiteral("0");
+  curveHead.IntParam = K::WideDashedLine;
+  curveHead.Value = kBroadSeriesWidth;
   EndSeries(K::CurveSeriesSegment, curveHead.Id, K::WideDashedLine);
 }
 

@@ -15,7 +15,6 @@
 #include "tests/tools/program_scenario_fixture.h"
 
 #include <QFile>
-#include <set>
 #include <vector>
 
 namespace {
@@ -31,6 +30,8 @@ constexpr int kPrintShrink = 3;
 // The program's quit with its "save?" question answered.
 const QString kQuitWithoutSaving = QStringLiteral("quit\nanswer no\n");
 constexpr int kDarkGrey = 128;
+// The entry "M 1:100" of the scale list.
+constexpr int kScaleOneToHundred = 6;
 
 // Above the frame of a drawing sheet the footer names the worksheet's path, which holds the
 // test's temporary folder: the rows above the frame's top line (the first row dark over more
@@ -99,25 +100,17 @@ DrawingObject ScriptLine(int id, int group, std::uint8_t kind, int page, const c
 }
 
 TEST_F(PrintedGolden, ADenseWorksheetPagePrintsAsItsGoldenPicture) {
-  // The board tests' page with every kind of straight line, arc, curve and dimension, on the
-  // drawing sheet with its frame and title block.
+  // The board tests' page with every kind of line, thick line, timber wall, arc, curve,
+  // series, fill and dimension, on the drawing sheet with its frame and title block, at the
+  // board tests' scale of 1:100 (the timber walls' thickness is in millimetres of the building).
   shell::ResetDataModel();
   boardtest::AddEveryKind();
   scenariotest::ScenarioAssignment assignment = scenariotest::QuerAssignment();
   assignment.Title = QStringLiteral("Dicht");
-  // Their ids (and the groups named by them) after the ids of the page's set-up records. Only
-  // the kinds whose fixture records come through the worksheet file as the board draws them
-  // are taken: the thick lines, timber walls, set-square line, series and fill of the
-  // fixture stand for the board's drawers alone.
+  assignment.ScaleIndex = kScaleOneToHundred;
+  // Their ids (and the groups named by them) after the ids of the page's set-up records.
   constexpr std::int32_t kIdsAfterSetup = 100;
-  const std::set<std::uint8_t> leftOut = {
-      K::ThickLineHorizontal, K::ThickLineVertical, K::ThickLineOblique,   K::TimberWallHorizontal,
-      K::TimberWallVertical,  K::TimberWallOblique, K::SetSquareGuideLine, K::LineSeriesSegment,
-      K::CurveSeriesSegment,  K::ColourFill};
   for (DrawingObject record : shell::ObjectList) {
-    if (leftOut.contains(record.Kind)) {
-      continue;
-    }
     record.Id += kIdsAfterSetup;
     record.GroupId += record.GroupId != 0 ? kIdsAfterSetup : 0;
     assignment.Objects.push_back(record);
