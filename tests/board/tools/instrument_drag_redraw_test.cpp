@@ -41,33 +41,31 @@ struct InstrumentDrag {
   QStringView Dragged;
 };
 
+// A guide ruler taken up and shown on the sheet by the View menu at a home; it stays shown.
+std::function<void()> ShownGuideRuler(int button, QStringView name, void (*toggle)(), float homeX,
+                                      float homeY) {
+  return [=] {
+    board::ActivateGuideRulerTool(button);
+    InstrumentToolTest::Marker(name).HomeX = homeX;
+    InstrumentToolTest::Marker(name).HomeY = homeY;
+    toggle();
+  };
+}
+
 const InstrumentDrag kInstrumentDrags[] = {
     {"set square", board::ActivateSetSquareTool, Names::SetSquare},
     {"compass", board::ActivateCompassTool, Names::Compass},
-    // A guide ruler taken up and shown on the sheet by the View menu; it stays shown.
     {"horizontal guide ruler",
-     [] {
-       board::ActivateGuideRulerTool(C::GuideRulerHorizontalButton);
-       InstrumentToolTest::Marker(Names::HorizontalGuideRuler).HomeX = 200;
-       InstrumentToolTest::Marker(Names::HorizontalGuideRuler).HomeY = 300;
-       board::ToggleHorizontalGuideRuler();
-     },
+     ShownGuideRuler(C::GuideRulerHorizontalButton, Names::HorizontalGuideRuler,
+                     board::ToggleHorizontalGuideRuler, 200, 300),
      Names::HorizontalGuideRuler},
     {"vertical guide ruler",
-     [] {
-       board::ActivateGuideRulerTool(C::GuideRulerVerticalButton);
-       InstrumentToolTest::Marker(Names::VerticalGuideRuler).HomeX = 300;
-       InstrumentToolTest::Marker(Names::VerticalGuideRuler).HomeY = 100;
-       board::ToggleVerticalGuideRuler();
-     },
+     ShownGuideRuler(C::GuideRulerVerticalButton, Names::VerticalGuideRuler, board::ToggleVerticalGuideRuler,
+                     300, 100),
      Names::VerticalGuideRuler},
     {"turnable guide ruler",
-     [] {
-       board::ActivateGuideRulerTool(C::GuideRulerObliqueButton);
-       InstrumentToolTest::Marker(Names::RotatableGuideRuler).HomeX = 120;
-       InstrumentToolTest::Marker(Names::RotatableGuideRuler).HomeY = 100;
-       board::ToggleRotatableGuideRuler();
-     },
+     ShownGuideRuler(C::GuideRulerObliqueButton, Names::RotatableGuideRuler, board::ToggleRotatableGuideRuler,
+                     120, 100),
      Names::RotatableGuideRuler},
     {"line", board::ActivateMarkerLineTool, Names::SegmentStartMarker},
     {"dimension", board::ActivateDimensionLineTool, Names::SegmentStartMarker},
