@@ -43,7 +43,7 @@ DrawTarget CanvasTarget(int control) {
 }
 
 // The backing's picture, made white at its size the first time it is asked for.
-QImage *PictureOf(Backing &backing) {
+QImage *BackingPicture(Backing &backing) {
   if (!backing.Image && !backing.Size.isEmpty()) {
     auto made = std::make_unique<QImage>(backing.Size, QImage::Format_RGB32);
     if (made->isNull()) {
@@ -59,7 +59,7 @@ QImage *PictureOf(Backing &backing) {
 // The canvas's backing with its picture made, or nullptr when it has none.
 Backing *BackingWithPicture(int control) {
   const auto found = Backings().find(control);
-  return found != Backings().end() && PictureOf(found->second) != nullptr ? &found->second : nullptr;
+  return found != Backings().end() && BackingPicture(found->second) != nullptr ? &found->second : nullptr;
 }
 
 } // namespace
@@ -185,7 +185,7 @@ void RefreshStaleCanvas(int control, const QRect &area) {
     return;
   }
   Backing &backing = found->second;
-  if (PictureOf(backing) == nullptr || !backing.Refresh || backing.Refreshing ||
+  if (BackingPicture(backing) == nullptr || !backing.Refresh || backing.Refreshing ||
       !backing.Stale.intersects(area) || CurrentDrawTarget().isValid()) {
     return;
   }
