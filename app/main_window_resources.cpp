@@ -3,12 +3,9 @@
 #include "runtime/fonts.h"
 #include "runtime/image_files.h"
 #include "runtime/images.h"
-#include "shell/global_state.h"
 #include "shell/numbers.h"
 #include "shell/program_folder.h"
 #include "shell/program_pictures.h"
-
-#include <cmath>
 
 namespace shell::program {
 
@@ -36,20 +33,19 @@ const FontRow kFonts[] = {
     {fn::TaskLayerLarge, "Courier New", 18, kSmooth},
 };
 
-// A scratch image's size: fixed, or the sheet plus half its border.
+// A scratch image of a fixed size. The page cache, as large as the sheet, is made by the
+// board's first full refresh, when a worksheet is shown.
 struct ScratchImageRow {
   int Number;
-  int Width; // kSheetSized: from the sheet
+  int Width;
   int Height;
   int Depth;
 };
-constexpr int kSheetSized = 0;
 
 const ScratchImageRow kScratchImages[] = {
     {im::ColourSwatch, 16, 16, runtime::kImageDepth24},
     {im::FillColourSwatch, 16, 16, runtime::kImageDepth24},
     {im::TextColourSwatch, 100, 16, runtime::kImageDepth24},
-    {im::PageCache, kSheetSized, kSheetSized, runtime::kImageDepth32},
     {im::ThreeViewHintA4, 120, 82, runtime::kImageDepth24},
     {im::ThreeViewHintA3, 120, 82, runtime::kImageDepth24},
 };
@@ -73,13 +69,8 @@ void MakeMainWindowFonts() {
 }
 
 void MakeScratchImages() {
-  const float halfBorder = Globals.SheetBorder / 2;
-  const int sheetWidth = static_cast<int>(std::lround(Globals.SheetWidth + halfBorder));
-  const int sheetHeight = static_cast<int>(std::lround(Globals.SheetHeight + halfBorder));
   for (const ScratchImageRow &image : kScratchImages) {
-    const bool sheetSized = image.Width == kSheetSized;
-    runtime::MakeImage(image.Number, sheetSized ? sheetWidth : image.Width,
-                       sheetSized ? sheetHeight : image.Height, image.Depth);
+    runtime::MakeImage(image.Number, image.Width, image.Height, image.Depth);
   }
 }
 

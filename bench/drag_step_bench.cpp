@@ -18,6 +18,7 @@
 #include "board/tools/marker_line.h"
 #include "board/tools/set_square.h"
 #include "board/zoom.h"
+#include "runtime/canvas_backing.h"
 #include "runtime/controls.h"
 #include "runtime/events.h"
 #include "runtime/images.h"
@@ -33,8 +34,10 @@
 #include <QImage>
 #include <QPoint>
 #include <QPointF>
+#include <QRect>
 #include <benchmark/benchmark.h>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -85,14 +88,15 @@ void SetHome(QStringView name, float x, float y) {
   }
 }
 
-// A guide ruler taken up and shown on the sheet by the View menu.
+// A guide ruler shown on the sheet by the View menu, then taken up with its tool button, as
+// the pupil does it.
 void ShowGuideRuler(int button, QStringView name, int item, void (*toggle)(), float x, float y) {
-  board::ActivateGuideRulerTool(button);
-  SetHome(name, x, y);
   if (runtime::GetMenuItemChecked(kMenu, item)) {
-    toggle(); // parked, to be shown at the home just set
+    toggle(); // parked, to be shown at the home set next
   }
+  SetHome(name, x, y);
   toggle();
+  board::ActivateGuideRulerTool(button);
 }
 void StartHorizontalGuideRuler() {
   ShowGuideRuler(C::GuideRulerHorizontalButton, Names::HorizontalGuideRuler, Items::ShowHorizontalGuideRuler,
@@ -240,6 +244,46 @@ void ScrollToShow(QPoint at) {
                                at.y() + runtime::GetControlTop(kCanvas) - kAreaHeight / 2);
 }
 
+// The part of the canvas the board area shows.
+QRect ShownPart() {
+  const QPoint scrolled(static_cast<int>(runtime::GetControlAttribute(C::BoardArea, runtime::ScrollAreaX)),
+                        static_cast<int>(runtime::GetControlAttribute(C::BoardArea, runtime::ScrollAreaY)));
+  const QPoint canvasAt(runtime::GetControlLeft(kCanvas), runtime::GetControlTop(kCanvas));
+  return QRect(scrolled - canvasAt, QSize(kAreaWidth, kAreaHeight));
+}
+
+// The drawn pixels of the sprite in the shown part of the canvas, and how many of them show
+// something else than the page cache under them: an instrument on the canvas changes most
+// of its pixels (all are translucent or coloured), one left out of the drawing none.
+struct ShownPixels {
+  int Drawn = 0;
+  int Changed = 0;
+};
+ShownPixels InstrumentPixelsShown(const shell::BoardSprite &sprite) {
+  constexpr QRgb kColourBits = 0x00FFFFFFu;
+  ShownPixels pixels;
+  const QImage *picture = runtime::GetImageHandle(sprite.Image);
+  const QImage *canvas = runtime::CanvasBackingImage(kCanvas);
+  const QImage *cache = runtime::GetImageHandle(shell::ImageNumbers::PageCache);
+  if (picture == nullptr || canvas == nullptr || cache == nullptr) {
+    return pixels;
+  }
+  const QPoint corner(static_cast<int>(std::lround(sprite.X)), static_cast<int>(std::lround(sprite.Y)));
+  const QRect part = QRect(corner, picture->size()) & ShownPart() & canvas->rect() & cache->rect();
+  for (int y = part.top(); y <= part.bottom(); ++y) {
+    const auto *drawn = reinterpret_cast<const QRgb *>(picture->constScanLine(y - corner.y()));
+    const auto *shown = reinterpret_cast<const QRgb *>(canvas->constScanLine(y));
+    const auto *under = reinterpret_cast<const QRgb *>(cache->constScanLine(y));
+    for (int x = part.left(); x <= part.right(); ++x) {
+      if (qAlpha(drawn[x - corner.x()]) != 0) {
+        ++pixels.Drawn;
+        pixels.Changed += (shown[x] & kColourBits) != (under[x] & kColourBits) ? 1 : 0;
+      }
+    }
+  }
+  return pixels;
+}
+
 void BM_DragStep(benchmark::State &state, const Tool &tool, int zoom) {
   MakeWindow();
   UseSheet(zoom);
@@ -270,6 +314,12 @@ void BM_DragStep(benchmark::State &state, const Tool &tool, int zoom) {
   Send(runtime::CanvasMouseMove, mouse);
   if (QPointF(sprite->X, sprite->Y) == before) {
     state.SkipWithError("the instrument did not move");
+  }
+  // A step that did not draw the instrument would time a redraw without it.
+  const ShownPixels shown = InstrumentPixelsShown(*sprite);
+  state.counters["shown_pixels"] = shown.Changed;
+  if (shown.Drawn == 0 || shown.Changed <= shown.Drawn / 2) {
+    state.SkipWithError("the instrument is not on the canvas after the steps");
   }
   Send(runtime::CanvasLeftButtonUp, mouse);
   board::CancelToolAction();

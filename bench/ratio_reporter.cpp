@@ -28,9 +28,10 @@ void RatioReporter::ReportRuns(const std::vector<Run> &runs) {
       continue;
     }
     const std::string name = run.run_name.str();
-    // A benchmark that spreads its work over threads is measured in wall time.
-    const double seconds =
-        run.run_name.time_type == "real_time" ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
+    // A benchmark that spreads its work over threads is measured in wall time; one that
+    // measures another process gives its time by hand.
+    const bool ownTime = run.run_name.time_type == "real_time" || run.run_name.time_type == "manual_time";
+    const double seconds = ownTime ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
     if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
       seconds_[name] = seconds;
       medians_.insert(name);

@@ -35,8 +35,6 @@ bool GridsHidden() {
          runtime::GetControlState(shell::ControlNumbers::GradeCombo) != kLowestGrade;
 }
 
-constexpr runtime::Colour kNewSheetWhite = 0xFFFFFFFF;
-
 // The pixels DrawBox(x, y, width, height) fills: negative sizes extend left or up, a size
 // of 0 fills nothing.
 QRect BoxPixels(int x, int y, int width, int height) {
@@ -52,13 +50,10 @@ void CreateBoardCanvas() {
   namespace cn = shell::ControlNumbers;
   const float halfBorder = Globals.SheetBorder / 2;
   runtime::BeginChildControls(cn::BoardArea);
+  // A new canvas is all white, the white sheet included; its picture is made when it is
+  // first drawn on or shown (no worksheet is open yet).
   runtime::CreateCanvasControl(cn::BoardCanvas, 0, 0, Px(Globals.SheetWidth + halfBorder),
                                Px(Globals.SheetHeight + halfBorder), runtime::CanvasKeyboard);
-  if (runtime::BeginDrawing(runtime::GetCanvasDrawTarget(cn::BoardCanvas))) {
-    runtime::DrawBox(Px(halfBorder), Px(halfBorder), Px(Globals.SheetWidth), Px(Globals.SheetHeight),
-                     kNewSheetWhite);
-    runtime::EndDrawing();
-  }
   runtime::EndChildControls();
   runtime::SetControlDisabled(cn::BoardCanvas, true);
 }

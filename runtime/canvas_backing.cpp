@@ -15,8 +15,11 @@ namespace {
 constexpr QRgb kCanvasBackground = 0xFFFFFFFFu;
 
 struct Backing {
-  // Held by pointer: the drawing layer keeps the address while an output is open.
+  // Held by pointer: the drawing layer keeps the address while an output is open. Made
+  // white at `Size` when first asked for: a canvas that is never drawn on or shown (the
+  // board canvas until a worksheet is opened) costs no picture.
   std::unique_ptr<QImage> Image;
+  QSize Size;
   std::function<void()> Repaint;
   quint64 Changes = 0;
   // Where the picture was written since TakeCanvasDamage last asked, and the picture's
@@ -39,19 +42,42 @@ DrawTarget CanvasTarget(int control) {
   return DrawTarget{DrawTarget::Kind::Canvas, control};
 }
 
+// The backing's picture, made white at its size the first time it is asked for.
+QImage *BackingPicture(Backing &backing) {
+  if (!backing.Image && !backing.Size.isEmpty()) {
+    auto made = std::make_unique<QImage>(backing.Size, QImage::Format_RGB32);
+    if (made->isNull()) {
+      backing.Size = QSize();
+      return nullptr;
+    }
+    made->fill(kCanvasBackground);
+    backing.Image = std::move(made);
+  }
+  return backing.Image.get();
+}
+
+// The canvas's backing with its picture made, or nullptr when it has none.
+Backing *BackingWithPicture(int control) {
+  const auto found = Backings().find(control);
+  return found != Backings().end() && BackingPicture(found->second) != nullptr ? &found->second : nullptr;
+}
+
 } // namespace
 
 QImage *CanvasBackingImage(int control) {
-  const auto found = Backings().find(control);
-  return found == Backings().end() ? nullptr : found->second.Image.get();
+  Backing *backing = BackingWithPicture(control);
+  return backing != nullptr ? backing->Image.get() : nullptr;
 }
 
 void ResizeCanvasBacking(int control, QSize size) {
   if (size.isEmpty()) {
     const auto found = Backings().find(control);
-    if (found != Backings().end() && found->second.Image) {
-      detail::ForgetTarget(CanvasTarget(control));
-      found->second.Image.reset();
+    if (found != Backings().end()) {
+      found->second.Size = QSize();
+      if (found->second.Image) {
+        detail::ForgetTarget(CanvasTarget(control));
+        found->second.Image.reset();
+      }
     }
     return;
   }
@@ -59,27 +85,31 @@ void ResizeCanvasBacking(int control, QSize size) {
     return;
   }
   Backing &backing = Backings()[control];
-  if (backing.Image && backing.Image->size() == size) {
+  backing.Size = size;
+  if (!backing.Image) {
+    backing.Stale = QRegion();
+    return; // made white at this size when first asked for
+  }
+  if (backing.Image->size() == size) {
     return;
   }
   auto resized = std::make_unique<QImage>(size, QImage::Format_RGB32);
   if (resized->isNull()) {
+    backing.Size = backing.Image->size();
     return;
   }
   resized->fill(kCanvasBackground);
   backing.Stale = QRegion();
-  if (backing.Image) {
-    // The output open on the old picture ends before the picture goes; the canvas keeps
-    // its drawing mode, font and clip.
-    if (CurrentDrawTarget() == CanvasTarget(control)) {
-      detail::CloseOutput();
-    }
-    const int rows = std::min(size.height(), backing.Image->height());
-    const int columns = std::min(size.width(), backing.Image->width());
-    for (int y = 0; y < rows; ++y) {
-      std::copy_n(reinterpret_cast<const QRgb *>(backing.Image->constScanLine(y)), columns,
-                  reinterpret_cast<QRgb *>(resized->scanLine(y)));
-    }
+  // The output open on the old picture ends before the picture goes; the canvas keeps its
+  // drawing mode, font and clip.
+  if (CurrentDrawTarget() == CanvasTarget(control)) {
+    detail::CloseOutput();
+  }
+  const int rows = std::min(size.height(), backing.Image->height());
+  const int columns = std::min(size.width(), backing.Image->width());
+  for (int y = 0; y < rows; ++y) {
+    std::copy_n(reinterpret_cast<const QRgb *>(backing.Image->constScanLine(y)), columns,
+                reinterpret_cast<QRgb *>(resized->scanLine(y)));
   }
   backing.Image = std::move(resized);
 }
@@ -107,11 +137,11 @@ void RepaintCanvas(int control) {
 }
 
 std::vector<QRect> TakeCanvasDamage(int control) {
-  const auto found = Backings().find(control);
-  if (found == Backings().end() || !found->second.Image) {
+  Backing *made = BackingWithPicture(control);
+  if (made == nullptr) {
     return {};
   }
-  Backing &backing = found->second;
+  Backing &backing = *made;
   detail::Output *open = detail::RasterOutput();
   if (open == nullptr) {
     open = detail::VectorOutput();
@@ -135,9 +165,8 @@ quint64 GetCanvasChangeCount(int control) {
 }
 
 void SetCanvasStaleRegion(int control, const QRegion &stale) {
-  const auto found = Backings().find(control);
-  if (found != Backings().end() && found->second.Image) {
-    found->second.Stale = stale & found->second.Image->rect();
+  if (Backing *backing = BackingWithPicture(control)) {
+    backing->Stale = stale & backing->Image->rect();
   }
 }
 
@@ -156,8 +185,8 @@ void RefreshStaleCanvas(int control, const QRect &area) {
     return;
   }
   Backing &backing = found->second;
-  if (!backing.Image || !backing.Refresh || backing.Refreshing || !backing.Stale.intersects(area) ||
-      CurrentDrawTarget().isValid()) {
+  if (BackingPicture(backing) == nullptr || !backing.Refresh || backing.Refreshing ||
+      !backing.Stale.intersects(area) || CurrentDrawTarget().isValid()) {
     return;
   }
   backing.Refreshing = true;
@@ -183,18 +212,16 @@ QImage *CanvasPictureUpToDate(int control) {
 namespace runtime::detail {
 
 void NoteCanvasOutputOpened(int control) {
-  const auto found = Backings().find(control);
-  if (found != Backings().end() && found->second.Image &&
-      found->second.Image->cacheKey() != found->second.KnownKey) {
-    found->second.Damage.Add(found->second.Image->rect());
+  Backing *backing = BackingWithPicture(control);
+  if (backing != nullptr && backing->Image->cacheKey() != backing->KnownKey) {
+    backing->Damage.Add(backing->Image->rect());
   }
 }
 
 void NoteCanvasOutputClosed(int control, const DamageRects &damage) {
-  const auto found = Backings().find(control);
-  if (found != Backings().end() && found->second.Image) {
-    found->second.Damage.Add(damage);
-    found->second.KnownKey = found->second.Image->cacheKey();
+  if (Backing *backing = BackingWithPicture(control)) {
+    backing->Damage.Add(damage);
+    backing->KnownKey = backing->Image->cacheKey();
   }
 }
 

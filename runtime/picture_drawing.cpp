@@ -10,6 +10,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define BRETTOLO_EIGHT_PIXEL_MIX 1
+#endif
 
 namespace runtime {
 
@@ -306,6 +310,51 @@ private:
 };
 #endif
 
+#if defined(BRETTOLO_EIGHT_PIXEL_MIX)
+// FourPixelMix's channel arithmetic on sixteen 16-bit lanes.
+__attribute__((target("avx2"))) __m256i MixedChannels(__m256i d, __m256i times, __m256i plus) {
+  const __m256i x = _mm256_add_epi16(_mm256_mullo_epi16(d, times), plus);
+  const __m256i rounded =
+      _mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, kGreenShift));
+  return _mm256_srli_epi16(rounded, kGreenShift); // DivideBy255 in each lane
+}
+
+// FourPixelMix on eight pixels at once, for processors with AVX2 (the same lanes, the same
+// arithmetic, so the same pixels): a large translucent instrument is mostly long runs.
+// Mixes the first count / 8 x 8 pixels and tells how many that was.
+__attribute__((target("avx2"))) int MixEightPixelsAtATime(QRgb *to, int count, QRgb s, QRgb weight) {
+  constexpr int kEight = 8;
+  constexpr int kRedShift = 2 * kGreenShift;
+  constexpr short kWhole = kColourChannelMax;
+  const auto k = static_cast<short>(kColourChannelMax - weight);
+  const auto part = [&](int shift) {
+    return static_cast<short>(((s >> shift) & kGreenMask) * weight + kChannelRounding);
+  };
+  const short blue = part(0);
+  const short green = part(kGreenShift);
+  const short red = part(kRedShift);
+  const __m256i times = _mm256_setr_epi16(k, k, k, kWhole, k, k, k, kWhole, k, k, k, kWhole, k, k, k, kWhole);
+  const __m256i plus =
+      _mm256_setr_epi16(blue, green, red, 0, blue, green, red, 0, blue, green, red, 0, blue, green, red, 0);
+  const __m256i zero = _mm256_setzero_si256();
+  int i = 0;
+  for (; i + kEight <= count; i += kEight) {
+    auto *eight = reinterpret_cast<__m256i *>(to + i);
+    const __m256i pixels = _mm256_loadu_si256(eight);
+    // Unpacking and packing work within each 128-bit half alike, so the pixels keep their order.
+    const __m256i low = MixedChannels(_mm256_unpacklo_epi8(pixels, zero), times, plus);
+    const __m256i high = MixedChannels(_mm256_unpackhi_epi8(pixels, zero), times, plus);
+    _mm256_storeu_si256(eight, _mm256_packus_epi16(low, high));
+  }
+  return i;
+}
+
+bool HasEightPixelMix() {
+  static const bool has = __builtin_cpu_supports("avx2") != 0;
+  return has;
+}
+#endif
+
 // Blends `count` target pixels with one source pixel of alpha above 0: what BlendRow writes
 // for a row of that pixel.
 void BlendRun(QRgb *to, int count, QRgb s) {
@@ -318,6 +367,11 @@ void BlendRun(QRgb *to, int count, QRgb s) {
     return;
   }
   int i = 0;
+#if defined(BRETTOLO_EIGHT_PIXEL_MIX)
+  if (HasEightPixelMix()) {
+    i = MixEightPixelsAtATime(to, count, s, weight);
+  }
+#endif
 #if defined(__SSE2__)
   constexpr int kFour = 4;
   const FourPixelMix mix(s, weight);

@@ -114,12 +114,20 @@ void SetCursorTo(BoardSpriteList &sprites, BoardSpriteList::Storage::iterator it
   sprites.cursor() = it;
 }
 
-// The guide-rulers mode: the line of the guide ruler being moved.
-void DrawGuideRulerLine(BoardSpriteList &sprites) {
+// The guide-rulers mode: the guide ruler being moved, while its View item shows it (the page
+// cache is rendered without it), and its line.
+void DrawGuideRulerInUse(BoardSpriteList &sprites) {
   auto &items = sprites.items();
+  bool drawn = false;
   for (auto it = items.begin(); it != items.end(); ++it) {
     if (it->Name != Globals.ActiveSpriteName) {
       continue;
+    }
+    for (const ShownGuideRuler &ruler : kShownGuideRulers) {
+      if (!drawn && it->Name == ruler.Name && IsMainMenuItemChecked(ruler.Item)) {
+        DrawSprite(*it);
+        drawn = true;
+      }
     }
     if (it->Name == Names::HorizontalGuideRuler) {
       const int x = RoundToInteger(it->X + Globals.CellPixels);
@@ -559,7 +567,7 @@ void DrawTimberFeedback() {
 }
 
 void DrawGuideRulerFeedback(BoardSpriteList &sprites) {
-  DrawGuideRulerLine(sprites);
+  DrawGuideRulerInUse(sprites);
 }
 
 void DrawCalcBoxEntryFeedback(BoardSpriteList &sprites) {

@@ -218,8 +218,6 @@ TEST_F(MainWindowTest, RegionsAreSizedFromTheClientAreaAndTheSheet) {
   EXPECT_EQ(runtime::GetControlAttribute(525, runtime::SplitterSecondMinimum), 40);
   EXPECT_EQ(runtime::GetControlState(525), runtime::GetMonitorWidth(0) / 100 * 70);
   EXPECT_EQ(runtime::GetControlTop(158), runtime::GetControlTop(525) + runtime::GetControlHeight(525) + 5);
-  EXPECT_EQ(runtime::GetImageWidth(shell::ImageNumbers::PageCache), canvasWidth);
-  EXPECT_EQ(runtime::GetImageDepth(shell::ImageNumbers::PageCache), 32);
   EXPECT_EQ(runtime::GetImageWidth(shell::ImageNumbers::TextColourSwatch), 100);
   EXPECT_EQ(runtime::GetImageHeight(shell::ImageNumbers::ThreeViewHintA3), 82);
 }

@@ -116,9 +116,12 @@ TEST_F(DrawTargetTest, ClipWithNegativeSizesExtendsLeftAndUp) {
 }
 
 TEST_F(DrawTargetTest, CanvasBackingIsAWhiteOpaquePictureThatKeepsItsContentOnResize) {
+  // Sized twice before anything looks at it: one picture, of the last size.
+  runtime::ResizeCanvasBacking(kTargetCanvas, QSize(50, 40));
   runtime::ResizeCanvasBacking(kTargetCanvas, QSize(20, 10));
   const QImage *image = runtime::CanvasBackingImage(kTargetCanvas);
   ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->size(), QSize(20, 10));
   EXPECT_EQ(image->format(), QImage::Format_RGB32);
   EXPECT_EQ(image->pixel(19, 9), 0xFFFFFFFFu);
 

@@ -108,7 +108,7 @@ TEST_F(PictureDrawingTest, APictureDrawnOntoItselfIsCopiedFirst) {
 }
 
 // A picture for the drawn runs: transparent pixels of several colours, runs of equal pixels
-// longer and shorter than four, every kind of alpha, and rows that are all transparent or all
+// longer and shorter than four and eight, every kind of alpha, and rows that are all transparent or all
 // drawn.
 QImage RunsPicture() {
   constexpr int kWidth = 23;

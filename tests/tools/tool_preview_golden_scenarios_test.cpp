@@ -35,7 +35,25 @@ struct PreviewCase {
   const char *Name; // the golden picture is Name + "_zoom" + level + ".png"
   const char *Steps;
   bool HeldDrag = false; // kHeldDrag follows the steps
+  // When set, a drag held down from this point of the instrument, in canvas pixels at zoom
+  // 5 (scaled with the zoom), by kInstrumentDragSteps.
+  int GrabX = 0;
+  int GrabY = 0;
 };
+
+// The moves of an instrument dragged and held, from its grab point, in pixels at zoom 5.
+constexpr int kInstrumentDragSteps[][2] = {{20, 10}, {45, 25}};
+
+// The instrument's drag at the zoom level: the press and the moves scaled with the zoom.
+QString InstrumentDrag(int grabX, int grabY, int level) {
+  const int scale = level / kPreviewZooms[0].Level;
+  QString drag = QStringLiteral("canvas down %1 %2\n").arg(grabX * scale).arg(grabY * scale);
+  for (const auto &step : kInstrumentDragSteps) {
+    drag +=
+        QStringLiteral("canvas move %1 %2\n").arg((grabX + step[0]) * scale).arg((grabY + step[1]) * scale);
+  }
+  return drag;
+}
 
 // The line tools stand in the paint bar (menu 108).
 const PreviewCase kPreviewCases[] = {
@@ -52,6 +70,10 @@ const PreviewCase kPreviewCases[] = {
     {"compass", "button 450\nset 487 90\n"},
     {"dimension", "button 436\nbutton 54\nbutton 400\nbutton 400\nbutton 400\nbutton 400\nbutton 400\n"},
     {"guide_lines", "button 429\nspin 479 down 50\n"},
+    // The guide rulers shown by the View menu (which shows their buttons), taken up and dragged.
+    {"horizontal_guide_ruler", "menu 62\nbutton 430\n", false, 500, 225},
+    {"vertical_guide_ruler", "menu 63\nbutton 431\n", false, 195, 300},
+    {"turnable_guide_ruler", "menu 67\nbutton 432\n", false, 530, 583},
     {"selection_frame", "button 419\n", true},
     {"eraser", "button 442\n", true},
     {"text_box", "button 447\n", true},
@@ -81,6 +103,7 @@ TEST_P(PreviewGolden, TheToolsLivePreviewShowsAsItsGoldenPicture) {
   const RunResult run =
       RunOnQuer(QStringLiteral("menu %1\n").arg(zoom.MenuItem) + QString::fromUtf8(preview.Steps) +
                 (preview.HeldDrag ? kHeldDrag : QString()) +
+                (preview.GrabX > 0 ? InstrumentDrag(preview.GrabX, preview.GrabY, zoom.Level) : QString()) +
                 QStringLiteral("snap canvas preview.png\n"
                                "quit\n"
                                "answer no\n"));

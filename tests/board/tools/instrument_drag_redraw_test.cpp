@@ -41,25 +41,31 @@ struct InstrumentDrag {
   QStringView Dragged;
 };
 
+// A guide ruler taken up and shown on the sheet by the View menu at a home; it stays shown.
+std::function<void()> ShownGuideRuler(int button, QStringView name, void (*toggle)(), float homeX,
+                                      float homeY) {
+  return [=] {
+    board::ActivateGuideRulerTool(button);
+    InstrumentToolTest::Marker(name).HomeX = homeX;
+    InstrumentToolTest::Marker(name).HomeY = homeY;
+    toggle();
+  };
+}
+
 const InstrumentDrag kInstrumentDrags[] = {
     {"set square", board::ActivateSetSquareTool, Names::SetSquare},
     {"compass", board::ActivateCompassTool, Names::Compass},
-    // A guide ruler taken up and shown on the sheet by the View menu; it stays shown.
     {"horizontal guide ruler",
-     [] {
-       board::ActivateGuideRulerTool(C::GuideRulerHorizontalButton);
-       InstrumentToolTest::Marker(Names::HorizontalGuideRuler).HomeX = 200;
-       InstrumentToolTest::Marker(Names::HorizontalGuideRuler).HomeY = 300;
-       board::ToggleHorizontalGuideRuler();
-     },
+     ShownGuideRuler(C::GuideRulerHorizontalButton, Names::HorizontalGuideRuler,
+                     board::ToggleHorizontalGuideRuler, 200, 300),
      Names::HorizontalGuideRuler},
+    {"vertical guide ruler",
+     ShownGuideRuler(C::GuideRulerVerticalButton, Names::VerticalGuideRuler, board::ToggleVerticalGuideRuler,
+                     300, 100),
+     Names::VerticalGuideRuler},
     {"turnable guide ruler",
-     [] {
-       board::ActivateGuideRulerTool(C::GuideRulerObliqueButton);
-       InstrumentToolTest::Marker(Names::RotatableGuideRuler).HomeX = 120;
-       InstrumentToolTest::Marker(Names::RotatableGuideRuler).HomeY = 100;
-       board::ToggleRotatableGuideRuler();
-     },
+     ShownGuideRuler(C::GuideRulerObliqueButton, Names::RotatableGuideRuler, board::ToggleRotatableGuideRuler,
+                     120, 100),
      Names::RotatableGuideRuler},
     {"line", board::ActivateMarkerLineTool, Names::SegmentStartMarker},
     {"dimension", board::ActivateDimensionLineTool, Names::SegmentStartMarker},
@@ -67,6 +73,8 @@ const InstrumentDrag kInstrumentDrags[] = {
 
 // Steps of the mouse while the button is held: small and large, and back over the way
 // already gone, so that old and new places overlap and lie apart.
+constexpr QRgb kColourBits = 0x00FFFFFFu;
+
 const QPoint kDragSteps[] = {{3, 1}, {1, 4}, {-2, -2}, {40, 25}, {-7, 3}, {0, -30}, {-45, 10}, {6, 6}};
 
 class InstrumentDragRedraw : public InstrumentToolTest {
@@ -178,6 +186,45 @@ TEST_F(InstrumentDragRedraw, AfterDragStepsTheCanvasEqualsTheWholeCanvasDrawnAga
       }
     }
     EXPECT_EQ(differing, 0) << "first at " << first.x() << "," << first.y();
+    Send(runtime::CanvasLeftButtonUp, mouse);
+    board::CancelToolAction();
+  }
+}
+
+// The instrument being dragged is on the canvas after the steps: of the sprite's drawn
+// pixels (all translucent or coloured on a white or inked sheet) most show something else
+// than the page cache under them.
+TEST_F(InstrumentDragRedraw, TheDraggedInstrumentStaysInSight) {
+  for (const InstrumentDrag &c : kInstrumentDrags) {
+    SCOPED_TRACE(c.Tool);
+    Globals.WorkMode = shell::WorkModeCodes::Idle;
+    c.Start();
+    board::RefreshBoardFull();
+    QPoint mouse = GrabPoint(Marker(c.Dragged));
+    Send(runtime::CanvasLeftButtonDown, mouse);
+    for (const QPoint step : kDragSteps) {
+      mouse += step;
+      Send(runtime::CanvasMouseMove, mouse);
+    }
+    const shell::BoardSprite &sprite = Marker(c.Dragged);
+    const QImage &picture = *runtime::GetImageHandle(sprite.Image);
+    const QImage &cache = *runtime::GetImageHandle(shell::ImageNumbers::PageCache);
+    const QImage &canvas = Canvas();
+    const QPoint corner(runtime::RoundToInteger(sprite.X), runtime::RoundToInteger(sprite.Y));
+    int drawn = 0;
+    int shown = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        const QPoint at = corner + QPoint(x, y);
+        if (qAlpha(picture.pixel(x, y)) == 0 || !canvas.rect().contains(at) || !cache.rect().contains(at)) {
+          continue;
+        }
+        ++drawn;
+        shown += (canvas.pixel(at) & kColourBits) != (cache.pixel(at) & kColourBits) ? 1 : 0;
+      }
+    }
+    ASSERT_GT(drawn, 0) << "the instrument lies off the canvas";
+    EXPECT_GT(shown, drawn / 2) << shown << " of " << drawn << " drawn pixels show";
     Send(runtime::CanvasLeftButtonUp, mouse);
     board::CancelToolAction();
   }
