@@ -3,11 +3,22 @@
 // written-calculation engine reaches the answer bar, the status bar, the box's picture and
 // the board, and the host's close of a calculation.
 #include "arithmetic/written_host.h"
+#include "board/tool_frame/tool_descriptor.h"
 #include "shell/board_items.h"
 
 #include <string>
 
 namespace board {
+
+// The Actionbox as the board's tools are registered (action_box_tool.cpp): working mode 45,
+// its tool button and its sprite.
+extern const ToolDescriptor kActionBoxTool;
+// Its release: the box snaps onto the grid.
+void ReleaseActionBoxEntry(const BoardInput &input);
+// The quick redraw while a calculation is written: only the box.
+void DrawActionBoxEntryFeedback(shell::BoardSpriteList &sprites);
+// "Übernehmen": a box taken from the board goes back to its new place; else the new box.
+void CommitActionBoxEntry();
 
 // The zoom level in force when a finished calculation returned the board to zoom 5.
 inline int ZoomBeforeCalc = 0;

@@ -2,27 +2,35 @@
 
 #include "arithmetic/written_host.h"
 #include "board/compass_rays.h"
+#include "board/drags/canvas_drags.h"
 #include "board/instruments/instrument_rebuilds.h"
 #include "board/instruments/sprite_replacement.h"
 #include "board/line_type_combo.h"
 #include "board/orientation_thumbnail.h"
 #include "board/render/board_redraw.h"
+#include "board/render/quick_redraw.h"
+#include "board/tool_frame/tool_rows.h"
 #include "board/tool_frame/tool_state.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tool_sprites.h"
 #include "board/tools/compass_geometry.h"
 #include "board/tools/tool_controls.h"
 #include "help/help_places.h"
+#include "primitives/raster_lines.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
 #include "runtime/core/text.h"
+#include "runtime/draw_target.h"
 #include "runtime/events.h"
 #include "runtime/menus.h"
+#include "runtime/raster_drawing.h"
 #include "runtime/status_bar.h"
 #include "runtime/windows.h"
 #include "shell/board_items.h"
+#include "shell/board_scale.h"
 #include "shell/codes.h"
 #include "shell/global_state.h"
+#include "shell/global_tables.h"
 #include "shell/menu_enabling.h"
 #include "shell/menu_item_sets.h"
 #include "shell/numbers.h"
@@ -42,6 +50,8 @@ using shell::Globals;
 constexpr qint64 kCompassButtonPressed = 1;
 constexpr int kIconField = 0;
 constexpr float kCentreDivisor = 2;
+constexpr float kCompassArcStep = 1.0f;
+constexpr float kCompassArcScale = 1.0f;
 
 bool Valid(int control) {
   return runtime::IsControlValid(control);
@@ -118,6 +128,40 @@ void StartCompass() {
   Enable(C::CompassInsertLineButton, false);
   if (Valid(C::StatusBar)) {
     runtime::SetStatusFieldImage(C::StatusBar, kIconField, shell::ImageNumbers::Compass);
+  }
+}
+
+// The rays and the arc of the preview in the edit list, on the output open.
+void DrawCompassPreview() {
+  runtime::SetDrawingMode(runtime::DrawingModeTransparent);
+  for (const shell::DrawingObject &element : shell::EditList) {
+    if (element.Page != Globals.CurrentPage) {
+      continue;
+    }
+    const runtime::Colour colour = static_cast<runtime::Colour>(element.Colour);
+    if (element.Kind == K::DimensionExtensionLine || element.Kind == K::HorizontalDimensionLine) {
+      runtime::DrawLineBetween(runtime::RoundToInteger(element.X1), runtime::RoundToInteger(element.Y1),
+                               runtime::RoundToInteger(element.X2), runtime::RoundToInteger(element.Y2),
+                               colour);
+      continue;
+    }
+    const bool thin = element.Kind == K::GuideArc || element.Kind == K::ThinArc;
+    if (!thin && element.Kind != K::WideArc && element.Kind != K::DashedArc) {
+      continue;
+    }
+    const float zoom = shell::StoredToCanvas(1.0f);
+    const float width = thin ? 1.0f : static_cast<float>(Globals.BroadLineWidth);
+    const int mirror = runtime::RoundToInteger(2.0 * element.Y1 * zoom);
+    const int start = runtime::RoundToInteger(element.X2 + element.AngleOffset);
+    const int end = runtime::RoundToInteger(element.Y2 + element.AngleOffset);
+    if (element.Kind == K::DashedArc) {
+      DrawDashedArc(element.X1 * zoom, element.Y1 * zoom, element.X3 * zoom, element.Y3 * zoom,
+                    element.X4 * zoom, element.Y4 * zoom, width, kCompassArcStep, kCompassArcScale, mirror,
+                    colour, start, end, Globals.CellPixels);
+    } else {
+      DrawArc(element.X1 * zoom, element.Y1 * zoom, element.X3 * zoom, element.Y3 * zoom, element.X4 * zoom,
+              element.Y4 * zoom, width, kCompassArcStep, kCompassArcScale, mirror, colour, start, end);
+    }
   }
 }
 
@@ -246,5 +290,65 @@ void InsertCompassArc() {
   Enable(C::CompassInsertLineButton, false);
   RefreshBoardFull();
 }
+
+} // namespace board
+
+namespace board {
+
+void DrawCompassFeedback(shell::BoardSpriteList &sprites) {
+  DrawSpritesFeedback(sprites);
+  DrawCompassPreview();
+}
+
+void RedrawCompassRays() {
+  SetCompassRays();
+}
+
+void CompassTakesLineType(int state) {
+  if (state >= LineTypeStates::WideDashDot) {
+    RefuseLineType("Zirkel", "Nur Hilfslinie, dünne Linie, Volllinie und Strichlinie zur Auswahl!",
+                   LineTypeStates::ThinLine);
+  } else {
+    RedrawCompassRays();
+  }
+}
+
+namespace {
+
+// A step of the step buttons: the rays at the compass's new place, then the board.
+void RedrawCompassAfterStep() {
+  PlaceCompassRays();
+  RedrawBoard(C::BoardCanvas, shell::BoardSprites);
+}
+
+// The instruments redraw their own preview when a setting changes.
+constexpr ToolRow CompassRow() {
+  ToolRow row = SpriteToolRow(shell::WorkModeCodes::Compass, CommitCompassArc);
+  row.LiveFeedback = DrawCompassFeedback;
+  row.ColourChanged = RedrawCompassRays;
+  row.LineTypeChanged = CompassTakesLineType;
+  row.GuideLineChosen = RedrawCompassRays;
+  return row;
+}
+
+constexpr ToolRow kCompassModes[] = {CompassRow()};
+constexpr ToolButton kCompassButtons[] = {{.Button = C::CompassButton,
+                                           .SettingsRow = shell::ToolSettingsRow::Compass,
+                                           .Kept = SettingsKept::LineTypeAndColour,
+                                           .Starter = ActivateCompassTool}};
+constexpr int kCompassPanels[] = {C::CompassPanel};
+constexpr ToolSprite kCompassSprites[] = {{.Name = shell::BoardItemNames::Compass,
+                                           .Drag = DragCompass,
+                                           .Stowing = SpriteStowing::SaveHomeAndPark,
+                                           .Step = StepItem::Compass,
+                                           .Stepped = RedrawCompassAfterStep}};
+
+} // namespace
+
+constinit const ToolDescriptor kCompassTool{.Name = "compass",
+                                            .Modes = kCompassModes,
+                                            .Buttons = kCompassButtons,
+                                            .OptionPanels = kCompassPanels,
+                                            .Sprites = kCompassSprites};
 
 } // namespace board

@@ -1,8 +1,15 @@
 #pragma once
-// The compass: its start, the arc preview, the arc it adds and its panel's controls.
+// The compass: its descriptor, its start, the arc preview, the arc it adds and its panel's
+// controls.
+#include "board/tool_frame/tool_descriptor.h"
+#include "shell/board_items.h"
+
 #include <cstdint>
 
 namespace board {
+
+// The compass as the board's tools are registered.
+extern const ToolDescriptor kCompassTool;
 
 // Starts the compass on the board.
 void ActivateCompassTool();
@@ -26,5 +33,13 @@ void StepCompassRadius();
 void ChangeCompassZeroDirection();
 // "Linie einfügen": adds the arc, shows it and disables itself.
 void InsertCompassArc();
+
+// The quick redraw's feedback in the compass mode: the sprites, then the rays and the arc
+// of the edit list's preview.
+void DrawCompassFeedback(shell::BoardSpriteList &sprites);
+// A colour change or "Hilfslinie": the preview's two rays again.
+void RedrawCompassRays();
+// A line type other than "Hilfslinie" chosen: the dash-dot lines are refused.
+void CompassTakesLineType(int state);
 
 } // namespace board

@@ -1,6 +1,8 @@
 #include "board/tools/set_square.h"
 
 #include "arithmetic/written_host.h"
+#include "board/board_globals.h"
+#include "board/drags/canvas_drags.h"
 #include "board/instruments/instrument_globals.h"
 #include "board/instruments/instrument_rebuilds.h"
 #include "board/instruments/sprite_replacement.h"
@@ -8,6 +10,8 @@
 #include "board/object_control_window.h"
 #include "board/orientation_thumbnail.h"
 #include "board/render/board_redraw.h"
+#include "board/render/quick_redraw.h"
+#include "board/tool_frame/tool_rows.h"
 #include "board/tool_frame/tool_state.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tool_sprites.h"
@@ -16,6 +20,7 @@
 #include "help/help_places.h"
 #include "primitives/raster_lines.h"
 #include "runtime/controls.h"
+#include "runtime/core/list.h"
 #include "runtime/core/text.h"
 #include "runtime/draw_target.h"
 #include "runtime/events.h"
@@ -24,6 +29,7 @@
 #include "shell/board_items.h"
 #include "shell/codes.h"
 #include "shell/global_state.h"
+#include "shell/global_tables.h"
 #include "shell/menu_enabling.h"
 #include "shell/numbers.h"
 #include "shell/object_edits.h"
@@ -88,10 +94,18 @@ shell::BoardSpriteList::iterator FindSetSquare() {
 }
 
 // The centre of the set square: its top-left plus a quarter of the sheet width.
-void TakeCentreOf(const shell::BoardSprite &sprite) {
+FloatPoint CentreOf(const shell::BoardSprite &sprite) {
   const float quarter = Globals.SheetWidth / kQuarterSheet;
-  Globals.ToolAnchorX = sprite.X + quarter;
-  Globals.ToolAnchorY = sprite.Y + quarter;
+  return {sprite.X + quarter, sprite.Y + quarter};
+}
+
+// What the line is drawn and added from: the set square's centre, kept as the tool's
+// anchor, and the angle of the zero side.
+void KeepSetSquareState(const shell::BoardSprite &sprite, const SetSquareSettings &settings) {
+  const FloatPoint centre = CentreOf(sprite);
+  Globals.ToolAnchorX = centre.X;
+  Globals.ToolAnchorY = centre.Y;
+  InstrumentAngle = static_cast<float>(settings.ZeroOnLeft ? settings.LeftAngle : settings.RightAngle);
 }
 
 // The drawing area the preview stays in: below the title strip on portrait sheets, right
@@ -206,11 +220,12 @@ void AddSetSquareLine() {
   if (length <= 0) {
     return; // a line of no length would be stored unseen
   }
-  if (const auto sprite = FindSetSquare(); sprite != shell::BoardSprites.items().end()) {
-    TakeCentreOf(*sprite);
-  }
   const SetSquareSettings settings = ReadSettings();
-  InstrumentAngle = static_cast<float>(settings.ZeroOnLeft ? settings.LeftAngle : settings.RightAngle);
+  if (const auto sprite = FindSetSquare(); sprite != shell::BoardSprites.items().end()) {
+    KeepSetSquareState(*sprite, settings);
+  } else {
+    InstrumentAngle = static_cast<float>(settings.ZeroOnLeft ? settings.LeftAngle : settings.RightAngle);
+  }
   const int direction = SetSquareLineDirection(settings);
   const AngleMark mark = SetSquareAngleMark(settings);
   const SetSquareLinePoints p =
@@ -233,10 +248,13 @@ void AddSetSquareLine() {
 void PreviewSetSquareLine() {
   const auto sprite = FindSetSquare();
   if (Globals.ActiveSpriteName == shell::BoardItemNames::SetSquare &&
-      sprite != shell::BoardSprites.items().end() && Valid(C::BoardCanvas)) {
-    // The quick redraw draws the line with the set square (DrawSetSquarePreviewLine).
-    Globals.QuickRedraw = 1;
-    RedrawBoard(C::BoardCanvas, shell::BoardSprites);
+      sprite != shell::BoardSprites.items().end()) {
+    KeepSetSquareState(*sprite, ReadSettings());
+    if (Valid(C::BoardCanvas)) {
+      // The quick redraw draws the line with the set square (DrawSetSquarePreviewLine).
+      Globals.QuickRedraw = 1;
+      RedrawBoard(C::BoardCanvas, shell::BoardSprites);
+    }
   }
   Enable(C::SetSquareInsertLineButton);
 }
@@ -248,12 +266,10 @@ void DrawSetSquarePreviewLine() {
     return;
   }
   const int length = SetSquareLengthPixels(SpinNumber(C::LineLengthSpin), Globals.CellPixels);
-  TakeCentreOf(*sprite);
-  const SetSquareSettings settings = ReadSettings();
-  InstrumentAngle = static_cast<float>(settings.ZeroOnLeft ? settings.LeftAngle : settings.RightAngle);
-  const double t = SetSquareLineDirection(settings) * std::numbers::pi / kHalfTurn;
-  const double x = Globals.ToolAnchorX;
-  const double y = Globals.ToolAnchorY;
+  const FloatPoint centre = CentreOf(*sprite);
+  const double t = SetSquareLineDirection(ReadSettings()) * std::numbers::pi / kHalfTurn;
+  const double x = centre.X;
+  const double y = centre.Y;
   // Within the drawing area, and within the part of the canvas the caller draws.
   const std::optional<QRect> drawn = runtime::GetDrawingClip();
   ClipToDrawingArea();
@@ -316,5 +332,86 @@ void InsertSetSquareLine() {
   Enable(C::SetSquareInsertLineButton, false);
   RefreshBoardFull();
 }
+
+void DrawSetSquareFeedback(shell::BoardSpriteList &sprites) {
+  DrawSpritesFeedback(sprites);
+  if (Globals.ActiveSpriteName == shell::BoardItemNames::SegmentEndMarker) {
+    if (const shell::BoardSprite *marker = runtime::CurrentElement(sprites)) {
+      runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
+      DrawMarkerCrosshair(MarkerReferencePointOf(*marker), false);
+    }
+  }
+  DrawSetSquarePreviewLine();
+}
+
+void MoveSetSquareTool(const BoardInput &input) {
+  MoveSprite(input);
+  if (Globals.ActiveSpriteName != shell::BoardItemNames::SegmentEndMarker) {
+    return;
+  }
+  const auto marker = FindFirstSprite(shell::BoardSprites, shell::BoardItemNames::SegmentEndMarker);
+  if (marker != shell::BoardSprites.items().end()) {
+    MarkerTo = MarkerReferencePointOf(*marker);
+  }
+}
+
+void SetSquareTakesLineType(int state) {
+  if (state == S::Adjustable) {
+    RefuseLineType("Geodreieck", "Dicke Linie wird nicht unterstützt!", S::ThinLine);
+  } else {
+    PreviewSetSquareLine();
+  }
+}
+
+namespace {
+
+// A release turns the set square in use into its new picture, redrawn by its preview.
+bool RebuildSetSquareOnRelease() {
+  if (!RebuildSetSquareSprite()) {
+    return false;
+  }
+  PreviewSetSquareLine();
+  return true;
+}
+
+// A step of the step buttons: the board, then the preview over it.
+void RedrawSetSquareAfterStep() {
+  RedrawBoard(C::BoardCanvas, shell::BoardSprites);
+  PreviewSetSquareLine();
+}
+
+// The instruments redraw their own preview when a setting changes.
+constexpr ToolRow SetSquareRow() {
+  ToolRow row = SpriteToolRow(shell::WorkModeCodes::SetSquare, AddSetSquareLine);
+  row.Move = MoveSetSquareTool;
+  row.LiveFeedback = DrawSetSquareFeedback;
+  row.ColourChanged = PreviewSetSquareLine;
+  row.LineTypeChanged = SetSquareTakesLineType;
+  row.GuideLineChosen = PreviewSetSquareLine;
+  return row;
+}
+
+constexpr ToolRow kSetSquareModes[] = {SetSquareRow()};
+constexpr ToolButton kSetSquareButtons[] = {{.Button = C::SetSquareButton,
+                                             .SettingsRow = shell::ToolSettingsRow::SetSquare,
+                                             .Kept = SettingsKept::LineTypeAndColour,
+                                             .Starter = ActivateSetSquareTool}};
+constexpr int kSetSquarePanels[] = {C::SetSquarePanel};
+// Its preview redraws the board itself: one redraw per drag step.
+constexpr ToolSprite kSetSquareSprites[] = {{.Name = shell::BoardItemNames::SetSquare,
+                                             .Drag = DragSetSquare,
+                                             .Stowing = SpriteStowing::SaveHomeAndPark,
+                                             .Step = StepItem::SetSquare,
+                                             .Dragged = PreviewSetSquareLine,
+                                             .Released = RebuildSetSquareOnRelease,
+                                             .Stepped = RedrawSetSquareAfterStep}};
+
+} // namespace
+
+constinit const ToolDescriptor kSetSquareTool{.Name = "set square",
+                                              .Modes = kSetSquareModes,
+                                              .Buttons = kSetSquareButtons,
+                                              .OptionPanels = kSetSquarePanels,
+                                              .Sprites = kSetSquareSprites};
 
 } // namespace board

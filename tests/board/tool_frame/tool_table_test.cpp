@@ -9,6 +9,7 @@
 #include "board/tool_frame/tool_commits.h"
 #include "board/tool_frame/tool_state.h"
 #include "board/tool_frame/tool_table.h"
+#include "board/tools/action_box.h"
 #include "board/tools/compass.h"
 #include "board/tools/curve.h"
 #include "board/tools/curve_series_gesture.h"
@@ -16,6 +17,7 @@
 #include "board/tools/guide_lines.h"
 #include "board/tools/marker_line.h"
 #include "board/tools/picture_box.h"
+#include "board/tools/series.h"
 #include "board/tools/series_preview.h"
 #include "board/tools/set_square.h"
 #include "board/tools/step_moves.h"
@@ -124,7 +126,7 @@ struct ModeGestures {
 
 const ModeGestures kModeGestures[] = {
     {.Mode = M::ObjectSearch, .Press = board::PressObjectSearch, .Release = board::ReleaseObjectSearch},
-    {.Mode = M::SetSquare, .LiveFeedback = board::DrawSetSquareFeedback},
+    {.Mode = M::SetSquare, .Move = board::MoveSetSquareTool, .LiveFeedback = board::DrawSetSquareFeedback},
     {.Mode = M::Compass, .LiveFeedback = board::DrawCompassFeedback},
     {.Mode = M::MarkerLine, .LiveFeedback = board::DrawMarkerToolsFeedback},
     {.Mode = M::Dimension, .LiveFeedback = board::DrawMarkerToolsFeedback},
