@@ -2,9 +2,9 @@
 // A board tool in one record: its working modes (the rows of the tool table), its tool
 // buttons with how each starts the tool and which settings it keeps, the option panels it
 // shows and the sprites it owns with their drag, stowing and step rules. Each tool defines
-// its record in its own files; tool_registry.cpp holds one line per tool, and every table
-// the board shares (the tool table, the tool buttons, the option panels, the settings rules,
-// the drags, the stowing and step rules, the buttons' starts) is built from the records.
+// its record in its own files (with the controls of its option panel); tool_registry.cpp holds one line per
+// tool, and every table the board shares (the tool table, the tool buttons, the option panels, the settings
+// rules, the drags, the stowing and step rules, the buttons' starts) is built from the records.
 #include "board/tool_frame/tool_table.h"
 #include "board/tools/step_moves_geometry.h"
 
@@ -59,12 +59,19 @@ struct ToolSprite {
   ToolProcedure Stepped = nullptr;
 };
 
+// A control of the tool's option panel and what a change of it runs.
+struct ToolControl {
+  int Control;
+  ToolProcedure Changed;
+};
+
 struct ToolDescriptor {
   std::string_view Name;
   std::span<const ToolRow> Modes{};
   std::span<const ToolButton> Buttons{};
   std::span<const int> OptionPanels{};
   std::span<const ToolSprite> Sprites{};
+  std::span<const ToolControl> PanelControls{};
 };
 
 // Every registered tool, in the order of tool_registry.cpp.
@@ -74,6 +81,8 @@ std::span<const ToolDescriptor *const> RegisteredTools();
 // Every tool button, the option panels a tool shows.
 std::span<const ToolButton> ToolButtons();
 std::span<const int> OptionPanels();
+// Every tool's panel controls.
+std::span<const ToolControl> ToolPanelControls();
 // The button's entry, or nullptr for a number that is no tool button.
 const ToolButton *FindToolButton(int button);
 // The rule of a tool's sprite, or nullptr for a name no tool owns.

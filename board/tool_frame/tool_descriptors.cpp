@@ -35,6 +35,11 @@ std::span<const int> OptionPanels() {
   return panels;
 }
 
+std::span<const ToolControl> ToolPanelControls() {
+  static const std::vector<ToolControl> controls = Collect(&ToolDescriptor::PanelControls);
+  return controls;
+}
+
 const ToolButton *FindToolButton(int button) {
   const std::span<const ToolButton> buttons = ToolButtons();
   const auto found = std::ranges::find(buttons, button, &ToolButton::Button);

@@ -8,7 +8,7 @@
 #include "board/render/quick_redraw.h"
 #include "board/tool_frame/tool_descriptor.h"
 #include "board/tool_frame/tool_table.h"
-#include "board/tools/series_group_move.h"
+#include "board/tools/series/series_group_move.h"
 #include "board/tools/step_moves_geometry.h"
 #include "runtime/controls.h"
 #include "runtime/draw_target.h"

@@ -15,9 +15,9 @@
 #include "board/tools/marker_line.h"
 #include "board/tools/money_box.h"
 #include "board/tools/picture_box.h"
-#include "board/tools/series.h"
-#include "board/tools/series_figures.h"
-#include "board/tools/series_preview.h"
+#include "board/tools/series/series.h"
+#include "board/tools/series/series_figures.h"
+#include "board/tools/series/series_preview.h"
 #include "board/tools/timber.h"
 #include "shell/board_items.h"
 #include "shell/global_tables.h"
@@ -183,18 +183,18 @@ constexpr ToolRow CurveRow() {
   return row;
 }
 constexpr ToolRow kCurveModes[] = {CurveRow()};
-constexpr int kThreePoints = 3;
-constexpr int kFourPoints = 4;
+constexpr int kCurveToolThreePoints = 3;
+constexpr int kCurveToolFourPoints = 4;
 constexpr ToolButton kCurveButtons[] = {
     {.Button = C::FourPointCurveButton,
      .SettingsRow = SettingsRow::FourPointCurve,
      .Kept = SettingsKept::LineTypeAndColour,
-     .CurvePoints = kFourPoints,
+     .CurvePoints = kCurveToolFourPoints,
      .Starter = StartCurveTool},
     {.Button = C::ThreePointCurveButton,
      .SettingsRow = SettingsRow::ThreePointCurve,
      .Kept = SettingsKept::LineTypeAndColour,
-     .CurvePoints = kThreePoints,
+     .CurvePoints = kCurveToolThreePoints,
      .Starter = StartCurveTool},
 };
 constexpr int kCurvePanels[] = {C::CurveHandlePanel};

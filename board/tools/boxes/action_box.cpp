@@ -1,4 +1,4 @@
-#include "board/tools/action_box.h"
+#include "board/tools/boxes/action_box.h"
 
 #include "arithmetic/written_dispatch.h"
 #include "arithmetic/written_state.h"

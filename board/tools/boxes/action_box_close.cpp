@@ -1,7 +1,7 @@
 // The host's part of ending a calculation: a finished Actionbox says so and returns to zoom
 // 5; every close empties and hides the answer bar, closes the aid windows and frees Return.
-#include "board/tools/action_box.h"
-#include "board/tools/action_box_geometry.h"
+#include "board/tools/boxes/action_box.h"
+#include "board/tools/boxes/action_box_geometry.h"
 #include "board/zoom.h"
 #include "runtime/controls.h"
 #include "runtime/menus.h"

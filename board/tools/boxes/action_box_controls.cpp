@@ -1,5 +1,5 @@
 // The Actionbox host's answer bar, status bar, message boxes, aid windows and Return key.
-#include "board/tools/action_box.h"
+#include "board/tools/boxes/action_box.h"
 #include "runtime/controls.h"
 #include "runtime/dialogs.h"
 #include "runtime/numbers.h"

@@ -1,4 +1,4 @@
-#include "board/tools/action_box_geometry.h"
+#include "board/tools/boxes/action_box_geometry.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "board/instruments/sprite_drawing.h"
 #include "board/tool_frame/tool_commits.h"
 #include "board/tool_frame/tool_rows.h"
-#include "board/tools/action_box.h"
+#include "board/tools/boxes/action_box.h"
 #include "board/tools/calc_box.h"
 #include "runtime/core/list.h"
 #include "shell/board_items.h"
@@ -22,7 +22,7 @@ namespace Names = shell::BoardItemNames;
 // The box sits one pixel left of and below the snapped anchor.
 constexpr float kActionBoxSnapOffset = 1;
 
-void SnapActionBox(const BoardInput &) {
+void SnapReleasedActionBox(const BoardInput &) {
   if (shell::Globals.ActiveSpriteName != Names::ActionBox) {
     return;
   }
@@ -43,7 +43,7 @@ template <int Button> void StartActionBox() {
 } // namespace
 
 void ReleaseActionBoxEntry(const BoardInput &input) {
-  FinishToolRelease(input, SnapActionBox, ReleaseRedraw::Quick);
+  FinishToolRelease(input, SnapReleasedActionBox, ReleaseRedraw::Quick);
 }
 
 void DrawActionBoxEntryFeedback(shell::BoardSpriteList &sprites) {

@@ -1,7 +1,6 @@
-#include "board/tools/compass.h"
+#include "board/tools/instruments/compass.h"
 
 #include "arithmetic/written_host.h"
-#include "board/compass_rays.h"
 #include "board/drags/canvas_drags.h"
 #include "board/instruments/instrument_rebuilds.h"
 #include "board/instruments/sprite_replacement.h"
@@ -13,7 +12,8 @@
 #include "board/tool_frame/tool_state.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tool_sprites.h"
-#include "board/tools/compass_geometry.h"
+#include "board/tools/instruments/compass_geometry.h"
+#include "board/tools/instruments/compass_rays.h"
 #include "board/tools/tool_controls.h"
 #include "help/help_places.h"
 #include "primitives/raster_lines.h"
@@ -337,6 +337,11 @@ constexpr ToolButton kCompassButtons[] = {{.Button = C::CompassButton,
                                            .Kept = SettingsKept::LineTypeAndColour,
                                            .Starter = ActivateCompassTool}};
 constexpr int kCompassPanels[] = {C::CompassPanel};
+constexpr ToolControl kCompassPanelControls[] = {
+    {C::CompassInsertLineButton, InsertCompassArc}, {C::CompassRadiusSpin, StepCompassRadius},
+    {C::ArcStartSpin, ChangeCompassStartAngle},     {C::ArcEndSpin, ChangeCompassEndAngle},
+    {C::ArcOffsetSpin, ChangeCompassZeroDirection},
+};
 constexpr ToolSprite kCompassSprites[] = {{.Name = shell::BoardItemNames::Compass,
                                            .Drag = DragCompass,
                                            .Stowing = SpriteStowing::SaveHomeAndPark,
@@ -349,6 +354,7 @@ constinit const ToolDescriptor kCompassTool{.Name = "compass",
                                             .Modes = kCompassModes,
                                             .Buttons = kCompassButtons,
                                             .OptionPanels = kCompassPanels,
-                                            .Sprites = kCompassSprites};
+                                            .Sprites = kCompassSprites,
+                                            .PanelControls = kCompassPanelControls};
 
 } // namespace board

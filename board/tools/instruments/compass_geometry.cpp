@@ -1,4 +1,4 @@
-#include "board/tools/compass_geometry.h"
+#include "board/tools/instruments/compass_geometry.h"
 
 #include "runtime/core/text.h"
 #include "runtime/events.h"

@@ -1,9 +1,9 @@
-#include "board/compass_rays.h"
+#include "board/tools/instruments/compass_rays.h"
 
 #include "board/instruments/instrument_globals.h"
 #include "board/render/board_redraw.h"
-#include "board/tools/compass.h"
-#include "board/tools/compass_geometry.h"
+#include "board/tools/instruments/compass.h"
+#include "board/tools/instruments/compass_geometry.h"
 #include "runtime/controls.h"
 #include "runtime/core/text.h"
 #include "shell/board_items.h"

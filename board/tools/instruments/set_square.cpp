@@ -1,4 +1,4 @@
-#include "board/tools/set_square.h"
+#include "board/tools/instruments/set_square.h"
 
 #include "arithmetic/written_host.h"
 #include "board/board_globals.h"
@@ -15,7 +15,7 @@
 #include "board/tool_frame/tool_state.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tool_sprites.h"
-#include "board/tools/set_square_geometry.h"
+#include "board/tools/instruments/set_square_geometry.h"
 #include "board/tools/tool_controls.h"
 #include "help/help_places.h"
 #include "primitives/raster_lines.h"
@@ -397,6 +397,15 @@ constexpr ToolButton kSetSquareButtons[] = {{.Button = C::SetSquareButton,
                                              .Kept = SettingsKept::LineTypeAndColour,
                                              .Starter = ActivateSetSquareTool}};
 constexpr int kSetSquarePanels[] = {C::SetSquarePanel};
+constexpr ToolControl kSetSquarePanelControls[] = {
+    {C::SetSquareInsertLineButton, InsertSetSquareLine},
+    {C::SetSquareZeroRightOption, ChooseSetSquareZeroRight},
+    {C::SetSquareZeroLeftOption, ChooseSetSquareZeroLeft},
+    {C::SetSquareAngleLeft, ChangeSetSquareLeftAngle},
+    {C::SetSquareAngleRight, ChangeSetSquareRightAngle},
+    {C::LineLengthSpin, ChangeSetSquareLength},
+    {C::SetSquareTurnSpin, TurnSetSquare},
+};
 // Its preview redraws the board itself: one redraw per drag step.
 constexpr ToolSprite kSetSquareSprites[] = {{.Name = shell::BoardItemNames::SetSquare,
                                              .Drag = DragSetSquare,
@@ -412,6 +421,7 @@ constinit const ToolDescriptor kSetSquareTool{.Name = "set square",
                                               .Modes = kSetSquareModes,
                                               .Buttons = kSetSquareButtons,
                                               .OptionPanels = kSetSquarePanels,
-                                              .Sprites = kSetSquareSprites};
+                                              .Sprites = kSetSquareSprites,
+                                              .PanelControls = kSetSquarePanelControls};
 
 } // namespace board

@@ -1,4 +1,4 @@
-#include "board/tools/set_square_geometry.h"
+#include "board/tools/instruments/set_square_geometry.h"
 
 #include "runtime/core/text.h"
 #include "shell/object_kinds.h"

@@ -1,4 +1,4 @@
-#include "board/tools/series.h"
+#include "board/tools/series/series.h"
 
 #include "arithmetic/written_host.h"
 #include "board/board_globals.h"
@@ -7,7 +7,7 @@
 #include "board/tool_frame/canvas_state.h"
 #include "board/tool_frame/tool_state.h"
 #include "board/tool_frame/tool_table.h"
-#include "board/tools/series_settings.h"
+#include "board/tools/series/series_settings.h"
 #include "board/tools/tool_controls.h"
 #include "help/help_places.h"
 #include "runtime/controls.h"

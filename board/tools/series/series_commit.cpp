@@ -1,8 +1,8 @@
-#include "board/tools/series_commit.h"
+#include "board/tools/series/series_commit.h"
 
-#include "board/tools/series_figures.h"
-#include "board/tools/series_geometry.h"
-#include "board/tools/series_settings.h"
+#include "board/tools/series/series_figures.h"
+#include "board/tools/series/series_geometry.h"
+#include "board/tools/series/series_settings.h"
 #include "board/tools/tool_controls.h"
 #include "runtime/core/text.h"
 #include "shell/global_state.h"

@@ -1,9 +1,9 @@
-#include "board/tools/series_figures.h"
+#include "board/tools/series/series_figures.h"
 
 #include "board/tool_frame/tool_table.h"
-#include "board/tools/series_commit.h"
-#include "board/tools/series_segments.h"
-#include "board/tools/series_step_undo.h"
+#include "board/tools/series/series_commit.h"
+#include "board/tools/series/series_segments.h"
+#include "board/tools/series/series_step_undo.h"
 
 namespace board {
 

@@ -1,4 +1,4 @@
-#include "board/tools/series_geometry.h"
+#include "board/tools/series/series_geometry.h"
 
 #include "board/line_type_combo.h"
 #include "shell/object_kinds.h"

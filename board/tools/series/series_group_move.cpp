@@ -1,9 +1,9 @@
-#include "board/tools/series_group_move.h"
+#include "board/tools/series/series_group_move.h"
 
 #include "board/board_globals.h"
 #include "board/render/object_drawing.h"
-#include "board/tools/series_geometry.h"
-#include "board/tools/series_settings.h"
+#include "board/tools/series/series_geometry.h"
+#include "board/tools/series/series_settings.h"
 #include "runtime/core/list.h"
 #include "runtime/draw_target.h"
 #include "shell/codes.h"

@@ -1,9 +1,9 @@
-#include "board/tools/series_preview.h"
+#include "board/tools/series/series_preview.h"
 
 #include "board/line_type_combo.h"
 #include "board/tool_frame/tool_table.h"
-#include "board/tools/series_geometry.h"
-#include "board/tools/series_settings.h"
+#include "board/tools/series/series_geometry.h"
+#include "board/tools/series/series_settings.h"
 #include "primitives/raster_lines.h"
 #include "primitives/vector_strokes.h"
 #include "runtime/draw_target.h"

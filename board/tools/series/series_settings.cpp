@@ -1,7 +1,7 @@
-#include "board/tools/series_settings.h"
+#include "board/tools/series/series_settings.h"
 
 #include "board/line_type_combo.h"
-#include "board/tools/series_geometry.h"
+#include "board/tools/series/series_geometry.h"
 #include "runtime/controls.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"

@@ -1,9 +1,9 @@
-#include "board/tools/series_step_undo.h"
+#include "board/tools/series/series_step_undo.h"
 
 #include "board/board_globals.h"
 #include "board/render/board_redraw.h"
-#include "board/tools/series_figures.h"
-#include "board/tools/series_preview.h"
+#include "board/tools/series/series_figures.h"
+#include "board/tools/series/series_preview.h"
 #include "board/tools/tool_controls.h"
 #include "runtime/core/list.h"
 #include "shell/codes.h"

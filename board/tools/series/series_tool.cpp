@@ -8,13 +8,13 @@
 #include "board/tool_frame/canvas_pointer.h"
 #include "board/tool_frame/canvas_state.h"
 #include "board/tool_frame/tool_rows.h"
-#include "board/tools/curve_series_gesture.h"
-#include "board/tools/series.h"
-#include "board/tools/series_commit.h"
-#include "board/tools/series_figures.h"
-#include "board/tools/series_group_move.h"
-#include "board/tools/series_preview.h"
-#include "board/tools/series_segments.h"
+#include "board/tools/series/curve_series_gesture.h"
+#include "board/tools/series/series.h"
+#include "board/tools/series/series_commit.h"
+#include "board/tools/series/series_figures.h"
+#include "board/tools/series/series_group_move.h"
+#include "board/tools/series/series_preview.h"
+#include "board/tools/series/series_segments.h"
 #include "runtime/controls.h"
 #include "shell/codes.h"
 #include "shell/drawing_object.h"
@@ -173,17 +173,33 @@ void PressCurveSeries(const BoardInput &input) {
   }
 }
 
+// The segment held ends at the mouse; the adjustable line's preview width follows the
+// width chosen once the segment is drawn.
 void MoveLineSegment(const BoardInput &input) {
   if (LineDragActive == 1) {
-    DrawSegmentPreview(input);
-    shell::Globals.QuickRedraw = 0;
+    MarkerTo = MousePoint(input);
+    DrawSegmentPreview();
+    if (SeriesLineStyleState() == shell::LineTypeStates::Adjustable) {
+      Globals.BroadLineWidth = static_cast<std::int32_t>(std::lround(Globals.AdjustableLineWidth));
+    }
+    Globals.QuickRedraw = 0;
   }
 }
 
+// While a curve segment is placed its end follows the mouse; while it is bent, its bend
+// point does.
 void MoveCurveSegment(const BoardInput &input) {
   if (LineDragActive == 1) {
-    DrawCurveSegmentPreview(input);
-    shell::Globals.QuickRedraw = 0;
+    CurveSeriesGesture &curve = CurveSeriesStep;
+    if (curve.CurveSeriesPhase == 0) {
+      MarkerTo = MousePoint(input);
+    } else {
+      SetCursor(runtime::CursorMove);
+      curve.CurveBendPoint = MousePoint(input);
+      curve.CurveBendPointCopy = curve.CurveBendPoint;
+    }
+    DrawCurveSegmentPreview();
+    Globals.QuickRedraw = 0;
   }
 }
 

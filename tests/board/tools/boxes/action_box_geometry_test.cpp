@@ -1,5 +1,5 @@
 // The Actionbox picture's size by operator, its anchor and snap, and the cell divisor.
-#include "board/tools/action_box_geometry.h"
+#include "board/tools/boxes/action_box_geometry.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

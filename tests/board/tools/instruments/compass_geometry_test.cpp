@@ -1,5 +1,5 @@
 // The compass's arithmetic: ray ends, arc ends and the radius the spin's arrows step.
-#include "board/tools/compass_geometry.h"
+#include "board/tools/instruments/compass_geometry.h"
 #include "runtime/events.h"
 
 #include <gtest/gtest.h>

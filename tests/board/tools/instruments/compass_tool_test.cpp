@@ -1,9 +1,9 @@
 // The compass fed through its panel: the arcs it adds, its rays and preview in the edit
 // list, the zero direction, the radius arrows and "Linie einfügen".
-#include "board/compass_rays.h"
 #include "board/instruments/instrument_globals.h"
 #include "board/instruments/instrument_rebuilds.h"
-#include "board/tools/compass.h"
+#include "board/tools/instruments/compass.h"
+#include "board/tools/instruments/compass_rays.h"
 #include "tests/board/tools/instrument_tool_fixture.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 // The set square's arithmetic: line direction, angle mark and label for each zero side and
 // "+180°", the stored points, and the mark angles worked out again from a stored line.
-#include "board/tools/set_square_geometry.h"
+#include "board/tools/instruments/set_square_geometry.h"
 #include "shell/object_kinds.h"
 #include "tests/support/set_square_lines.h"
 

@@ -1,7 +1,7 @@
 // The set square fed through its panel: the lines it adds with their marks and kinds, the
 // panel's angle spins and "+180°", the preview's style and clip, and its rebuilt picture.
 #include "board/instruments/instrument_rebuilds.h"
-#include "board/tools/set_square.h"
+#include "board/tools/instruments/set_square.h"
 #include "runtime/images.h"
 #include "tests/board/tools/instrument_tool_fixture.h"
 

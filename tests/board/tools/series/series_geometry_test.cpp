@@ -1,6 +1,6 @@
 // The series tools' arithmetic: widths by line kind, the curve series style by the
 // line-type entry, the adjustable width at any zoom and the step offsets.
-#include "board/tools/series_geometry.h"
+#include "board/tools/series/series_geometry.h"
 
 #include <gtest/gtest.h>
 

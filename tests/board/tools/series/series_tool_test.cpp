@@ -3,12 +3,12 @@
 // the object list and the moves of a stored series. The EditList is filled as the canvas
 // releases fill it.
 #include "board/board_globals.h"
-#include "board/tools/series.h"
-#include "board/tools/series_commit.h"
-#include "board/tools/series_group_move.h"
-#include "board/tools/series_preview.h"
-#include "board/tools/series_segments.h"
-#include "board/tools/series_step_undo.h"
+#include "board/tools/series/series.h"
+#include "board/tools/series/series_commit.h"
+#include "board/tools/series/series_group_move.h"
+#include "board/tools/series/series_preview.h"
+#include "board/tools/series/series_segments.h"
+#include "board/tools/series/series_step_undo.h"
 #include "runtime/core/list.h"
 #include "runtime/draw_target.h"
 #include "runtime/raster_drawing.h"
