@@ -9,7 +9,7 @@
 #include "board/last_click_move.h"
 #include "board/render/board_redraw.h"
 #include "board/tool_frame/pick_object.h"
-#include "board/tools/action_box.h"
+#include "board/tools/boxes/action_box.h"
 #include "board/tools/eraser.h"
 #include "board/tools/marker_line.h"
 #include "board/zoom.h"

@@ -1,38 +1,20 @@
 #include "app/instrument_panel_rows.h"
 
-#include "board/tools/compass.h"
-#include "board/tools/set_square.h"
-#include "shell/numbers.h"
+#include "board/tool_frame/tool_descriptor.h"
 
-#include <array>
+#include <vector>
 
 namespace shell::program {
 
-namespace {
-
-namespace C = ControlNumbers;
-
-constexpr std::array kRows{
-    // Set square
-    NumberedHandler{C::SetSquareInsertLineButton, board::InsertSetSquareLine},
-    NumberedHandler{C::SetSquareZeroRightOption, board::ChooseSetSquareZeroRight},
-    NumberedHandler{C::SetSquareZeroLeftOption, board::ChooseSetSquareZeroLeft},
-    NumberedHandler{C::SetSquareAngleLeft, board::ChangeSetSquareLeftAngle},
-    NumberedHandler{C::SetSquareAngleRight, board::ChangeSetSquareRightAngle},
-    NumberedHandler{C::LineLengthSpin, board::ChangeSetSquareLength},
-    NumberedHandler{C::SetSquareTurnSpin, board::TurnSetSquare},
-    // Compass
-    NumberedHandler{C::CompassInsertLineButton, board::InsertCompassArc},
-    NumberedHandler{C::CompassRadiusSpin, board::StepCompassRadius},
-    NumberedHandler{C::ArcStartSpin, board::ChangeCompassStartAngle},
-    NumberedHandler{C::ArcEndSpin, board::ChangeCompassEndAngle},
-    NumberedHandler{C::ArcOffsetSpin, board::ChangeCompassZeroDirection},
-};
-
-} // namespace
-
 std::span<const NumberedHandler> InstrumentPanelRows() {
-  return kRows;
+  static const std::vector<NumberedHandler> rows = [] {
+    std::vector<NumberedHandler> all;
+    for (const board::ToolControl &control : board::ToolPanelControls()) {
+      all.push_back({control.Control, control.Changed});
+    }
+    return all;
+  }();
+  return rows;
 }
 
 } // namespace shell::program

@@ -1,5 +1,5 @@
 #pragma once
-// The dispatch rows of the set-square and compass panels.
+// The dispatch rows of the tools' option panels, as the tool descriptors name them.
 #include "app/dispatch_tables.h"
 
 #include <span>

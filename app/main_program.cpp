@@ -6,7 +6,7 @@
 #include "app/program_procedures_install.h"
 #include "app/progress_label.h"
 #include "board/object_control_window.h"
-#include "board/tools/action_box.h"
+#include "board/tools/boxes/action_box.h"
 #include "help/help_pages.h"
 #include "runtime/controls.h"
 #include "runtime/core/system.h"

@@ -1,7 +1,7 @@
 #include "app/series_rows.h"
 
-#include "board/tools/series_segments.h"
-#include "board/tools/series_step_undo.h"
+#include "board/tools/series/series_segments.h"
+#include "board/tools/series/series_step_undo.h"
 #include "shell/numbers.h"
 
 #include <array>

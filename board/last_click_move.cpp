@@ -1,10 +1,10 @@
 #include "board/last_click_move.h"
 
 #include "board/board_globals.h"
-#include "board/compass_rays.h"
 #include "board/instruments/instrument_globals.h"
 #include "board/page_ruler_geometry.h"
 #include "board/render/board_redraw.h"
+#include "board/tools/instruments/compass_rays.h"
 #include "runtime/controls.h"
 #include "shell/board_items.h"
 #include "shell/board_scale.h"

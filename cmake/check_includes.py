@@ -201,7 +201,8 @@ def main():
     print(f"Include check: {len(targets)} libraries and programs include only from what they link.")
     mode_branches_broken = check_work_mode_branches(root) != 0
     layers_broken = check_layer_order(root) != 0
-    return 1 if edit_path_broken or mode_branches_broken or layers_broken else 0
+    tool_keys_broken = check_tool_keys(root) != 0
+    return 1 if edit_path_broken or mode_branches_broken or layers_broken or tool_keys_broken else 0
 
 
 # The edit path: only these files append to or erase from ObjectList, UndoList and RedoList
@@ -449,6 +450,97 @@ def check_layer_order(root):
         return 1
     print(f"Layer check: {len(targets)} libraries link and include downwards only, in "
           f"{len(set(table.values()))} layers.")
+    return 0
+
+
+# A tool's keys, its sprite names and its tool buttons, are compared only in the tool's own
+# files (its room: a family sub-folder of board/tools/, e.g. board/tools/instruments/) and in
+# the frame that dispatches by them; everything else asks the tool descriptors
+# (FindToolSprite, FindToolButton). The working mode has its own check above. The files
+# below are tools and shared files not yet moved into the tools' rooms: the list only
+# shrinks, and a listed file that compares no key any more fails the check until it is struck.
+TOOL_ROOM_FOLDER = "board/tools/"
+TOOL_KEY_DISPATCH_FILES = {
+    "board/tool_frame/board_events.cpp": "the canvas dispatcher",
+    "board/tool_frame/tool_table.cpp": "the tool table",
+    "board/tool_frame/tool_descriptors.cpp": "the tables built from the descriptors",
+    "board/tool_frame/tool_registry.cpp": "the registration lines",
+}
+TOOL_KEY_NOT_YET_MOVED = {
+    "board/drags/canvas_drags.cpp": "the drags of the guide rulers, markers, handles and boxes",
+    "board/drags/drag_geometry.cpp": "the drag bounds of the markers, handles and boxes",
+    "board/instruments/sprite_stowing.cpp": "the markers, handles, tapes and the Actionbox's home",
+    "board/last_click_move.cpp": "the move to the last click of every instrument",
+    "board/render/board_refresh.cpp": "the guide rulers and boxes of the full refresh",
+    "board/render/quick_redraw.cpp": "the live feedback of the rulers, markers, curve and boxes",
+    "board/tool_frame/canvas_gestures.cpp": "the presses of the boxes, money and rulers",
+    "board/tool_frame/tool_state.cpp": "the box sprites dropped by \"Abbrechen\"",
+    "board/tools/box_frame.cpp": "the text and picture box frames",
+    "board/tools/dimension_line.cpp": "the dimension tool",
+    "board/tools/guide_ruler_tool.cpp": "the guide rulers",
+    "board/tools/marker_line.cpp": "the marker line",
+    "board/tools/step_moves.cpp": "the steps of the page rulers, markers and handles",
+    "board/zoom.cpp": "the sprites a zoom change carries along",
+}
+TOOL_KEY_SKIPPED_FOLDERS = SKIPPED_TOP_FOLDERS | {"build"}
+_SPRITE_NAME = r"(?:\w+::)*\w*Names::\w+"
+_TOOL_BUTTON = r"(?:\w+::)*(?:ControlNumbers|C|cn)::\w+Button\b"
+_TOOL_KEY = f"(?:{_SPRITE_NAME}|{_TOOL_BUTTON})"
+TOOL_KEY_COMPARISON = re.compile(
+    rf"(?:==|!=)\s*{_TOOL_KEY}"          # name == Names::SetSquare
+    rf"|{_TOOL_KEY}\s*(?:==|!=)"         # C::MoneyButton != button
+    rf"|\bcase\s+{_TOOL_KEY}\s*:")     # case C::SetSquareButton:
+
+
+def tool_key_comparisons(text):
+    """The lines of `text` (number, line) that compare a sprite name or a tool button."""
+    found = []
+    for number, line in enumerate(text.splitlines(), 1):
+        if TOOL_KEY_COMPARISON.search(line.split("//", 1)[0]):
+            found.append((number, line.strip()))
+    return found
+
+
+def is_tool_room(relative):
+    """Whether a file lies in a tool's room: a family sub-folder of board/tools/."""
+    return relative.startswith(TOOL_ROOM_FOLDER) and "/" in relative[len(TOOL_ROOM_FOLDER):]
+
+
+def check_tool_keys(root):
+    """Refuses a comparison of a sprite name or a tool button outside the tools' rooms, the
+    dispatching frame and the list of files not yet moved. Returns the exit status."""
+    problems = []
+    comparing = set()
+    for directory, folders, files in os.walk(root):
+        relative_directory = os.path.relpath(directory, root)
+        if relative_directory == ".":
+            folders[:] = [f for f in folders
+                          if f not in TOOL_KEY_SKIPPED_FOLDERS and not f.startswith(("build", "."))]
+        folders.sort()
+        for name in sorted(files):
+            if not name.endswith(SOURCE_SUFFIXES):
+                continue
+            relative = os.path.normpath(os.path.join(relative_directory, name)).replace(os.sep, "/")
+            with open(os.path.join(directory, name), encoding="utf-8") as f:
+                found = tool_key_comparisons(f.read())
+            if not found:
+                continue
+            comparing.add(relative)
+            if is_tool_room(relative) or relative in TOOL_KEY_DISPATCH_FILES or relative in TOOL_KEY_NOT_YET_MOVED:
+                continue
+            problems += [f"{relative}:{number}: {line}" for number, line in found]
+    for relative in sorted(set(TOOL_KEY_NOT_YET_MOVED) - comparing):
+        problems.append(f"{relative}: listed as not yet moved, but it compares no sprite name or tool "
+                        f"button: strike it from TOOL_KEY_NOT_YET_MOVED")
+    if problems:
+        print("Tool key check failed: a sprite name or a tool button is compared only in the tool's own "
+              "files (board/tools/<family>/) and the dispatching frame; ask the tool descriptors "
+              "(FindToolSprite, FindToolButton) instead.", file=sys.stderr)
+        for problem in problems:
+            print("  " + problem, file=sys.stderr)
+        return 1
+    print(f"Tool key check: sprite names and tool buttons are compared in the tools' rooms and the frame; "
+          f"{len(TOOL_KEY_NOT_YET_MOVED)} files not yet moved: {', '.join(sorted(TOOL_KEY_NOT_YET_MOVED))}.")
     return 0
 
 

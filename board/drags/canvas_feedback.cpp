@@ -5,8 +5,8 @@
 #include "board/render/board_redraw.h"
 #include "board/render/quick_redraw.h"
 #include "board/tool_frame/canvas_state.h"
-#include "board/tools/curve_series_gesture.h"
-#include "board/tools/series_preview.h"
+#include "board/tools/series/curve_series_gesture.h"
+#include "board/tools/series/series_preview.h"
 #include "primitives/raster_lines.h"
 #include "primitives/vector_strokes.h"
 #include "runtime/controls.h"
@@ -81,11 +81,10 @@ void DrawHeldFrameBand() {
                    Nearest(HeldFrame.BandToY - originY), kFrameColour);
 }
 
-void DrawSegmentPreview(const BoardInput &input) {
+void DrawSegmentPreview() {
   RedrawWholeCanvasQuickly();
   DrawSeriesPreview();
-  MarkerTo = MouseOfMove(input);
-  auto &g = shell::Globals;
+  const auto &g = shell::Globals;
   if (!runtime::BeginDrawing(runtime::GetCanvasDrawTarget(C::BoardCanvas))) {
     return;
   }
@@ -111,7 +110,6 @@ void DrawSegmentPreview(const BoardInput &input) {
   case shell::LineTypeStates::Adjustable:
     StrokeLineOnBoard(x1, y1, x2, y2, Nearest(g.CellPixels / 5.0F * static_cast<float>(g.BroadLineWidth)),
                       colour);
-    g.BroadLineWidth = Nearest(g.AdjustableLineWidth);
     break;
   default:
     runtime::DrawLineBetween(x1, y1, x2, y2, colour);
@@ -120,21 +118,17 @@ void DrawSegmentPreview(const BoardInput &input) {
   runtime::EndDrawing();
 }
 
-void DrawCurveSegmentPreview(const BoardInput &input) {
+void DrawCurveSegmentPreview() {
   RedrawWholeCanvasQuickly();
   DrawSeriesPreview();
-  CurveSeriesGesture &curve = CurveSeriesStep;
+  const CurveSeriesGesture &curve = CurveSeriesStep;
   if (curve.CurveSeriesPhase == 0) {
-    MarkerTo = MouseOfMove(input);
     StrokeCanvasPath([] {
       runtime::MovePathPen(MarkerFrom.X, MarkerFrom.Y);
       runtime::AppendPathLine(MarkerTo.X, MarkerTo.Y);
     });
     return;
   }
-  runtime::SetControlAttribute(C::BoardCanvas, runtime::CanvasCursor, runtime::CursorMove);
-  curve.CurveBendPoint = MouseOfMove(input);
-  curve.CurveBendPointCopy = curve.CurveBendPoint;
   StrokeCanvasPath([&curve] {
     runtime::MovePathPen(curve.CurveSegmentStart.X, curve.CurveSegmentStart.Y);
     runtime::AppendPathCurve(MarkerFrom.X, MarkerFrom.Y, curve.CurveBendPointCopy.X,

@@ -2,7 +2,7 @@
 // What a held button on the board canvas will produce, drawn over the quick redraw at
 // every move: the frame of the selection and screenshot modes, the straight segment of
 // the line series and single lines, and the straight or bent segment of the curve series.
-// Each takes the record of the move event.
+// The frame's takes the record of the move event.
 #include "board/tool_frame/board_input.h"
 
 namespace board {
@@ -12,9 +12,12 @@ namespace board {
 void DrawFrameFeedback(const BoardInput &input);
 // The rubber band of the frame held, on the output the quick redraw opened.
 void DrawHeldFrameBand();
-// The segment from MarkerFrom to the mouse in the line style of the line-style combo.
-void DrawSegmentPreview(const BoardInput &input);
-// The curve-series segment: straight while it is placed, bent while it is bent.
-void DrawCurveSegmentPreview(const BoardInput &input);
+// The segment from MarkerFrom to MarkerTo in the line style of the line-style combo, over
+// the quick redraw and the series drawn so far. It only reads: the series' move keeps the
+// segment's end.
+void DrawSegmentPreview();
+// The curve-series segment: straight to MarkerTo while it is placed, bent through the bend
+// point while it is bent; it only reads, as the segment above.
+void DrawCurveSegmentPreview();
 
 } // namespace board

@@ -1,6 +1,7 @@
 // Stowing the tool sprites: their homes are remembered and the sprites of tools not in
 // use go to the parking place off the sheet.
 #include "board/board_globals.h"
+#include "board/tool_frame/tool_descriptor.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tool_sprites.h"
 #include "shell/board_items.h"
@@ -22,25 +23,6 @@ constexpr float kNoActionBoxHome = -1;
 constexpr int kHandleCount = 4;
 constexpr int kThreePointCurve = 3;
 constexpr std::size_t kSecondHandle = 1;
-
-// What stowing does to the sprite in use while the tool has not just placed it
-// (Untouched: the name has no rule).
-enum class Leave { Untouched, Park, SaveHomeAndPark };
-
-struct StowRule {
-  QStringView Name;
-  Leave WhenLeft;
-};
-constexpr std::array<StowRule, 8> kStowRules{{
-    {Names::TextBox, Leave::Park},
-    {Names::PictureBox, Leave::Park},
-    {Names::CalcBox, Leave::SaveHomeAndPark},
-    {Names::HorizontalPageRuler, Leave::SaveHomeAndPark},
-    {Names::VerticalPageRuler, Leave::SaveHomeAndPark},
-    {Names::Compass, Leave::SaveHomeAndPark},
-    {Names::SetSquare, Leave::SaveHomeAndPark},
-    {Names::ActionBox, Leave::SaveHomeAndPark},
-}};
 
 constexpr std::array<QStringView, kHandleCount> kHandles{Names::CurveHandleA, Names::CurveHandleB,
                                                          Names::CurveHandleC, Names::CurveHandleD};
@@ -69,14 +51,11 @@ bool IsMarker(QStringView name) {
   return name == Names::SegmentStartMarker || name == Names::SegmentEndMarker;
 }
 
-// The rule of the active sprite; Untouched for names without one.
-Leave RuleFor(QStringView name) {
-  for (const StowRule &rule : kStowRules) {
-    if (rule.Name == name) {
-      return rule.WhenLeft;
-    }
-  }
-  return Leave::Untouched;
+// What stowing does to the active sprite while the tool has not just placed it, by the
+// sprite's tool; Untouched for names without a rule.
+SpriteStowing RuleFor(QStringView name) {
+  const ToolSprite *sprite = FindToolSprite(name);
+  return sprite != nullptr ? sprite->Stowing : SpriteStowing::Untouched;
 }
 
 void StowHandles(bool keep) {
@@ -110,7 +89,7 @@ void StowToolSprites() {
   const bool keep = KeepSpriteOnStow == 1;
   float actionHomeX = kNoActionBoxHome;
   float actionHomeY = kNoActionBoxHome;
-  if (const Leave rule = RuleFor(active); rule != Leave::Untouched) {
+  if (const SpriteStowing rule = RuleFor(active); rule != SpriteStowing::Untouched) {
     for (BoardSprite &sprite : shell::BoardSprites) {
       if (sprite.Name != active) {
         continue;
@@ -119,7 +98,7 @@ void StowToolSprites() {
         actionHomeX = shell::CanvasToStored(sprite.X);
         actionHomeY = shell::CanvasToStored(sprite.Y);
       }
-      if (keep || rule == Leave::SaveHomeAndPark) {
+      if (keep || rule == SpriteStowing::SaveHomeAndPark) {
         SaveHome(sprite);
       }
       if (!keep) {

@@ -1,7 +1,6 @@
 // The refreshes that renew the page-cache picture: the full refresh with its parking
 // of the sprites that must not be burnt into the cache, and the layered view.
 #include "board/board_settings.h"
-#include "board/compass_rays.h"
 #include "board/drags/frame_drag.h"
 #include "board/render/board_redraw.h"
 #include "board/render/box_object_drawing.h"
@@ -11,6 +10,7 @@
 #include "board/tool_frame/canvas_state.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tool_sprites.h"
+#include "board/tools/instruments/compass_rays.h"
 #include "paper/paper_colours.h"
 #include "paper/sheet_frame.h"
 #include "runtime/canvas_backing.h"

@@ -12,7 +12,6 @@
 #include "board/render/live_feedback_seams.h"
 #include "board/render/script_object_drawing.h"
 #include "board/tool_frame/tool_table.h"
-#include "board/tools/set_square.h"
 #include "primitives/vector_strokes.h"
 #include "runtime/canvas_backing.h"
 #include "runtime/controls.h"
@@ -44,7 +43,6 @@ using shell::BoardSpriteList;
 using shell::Globals;
 namespace Names = shell::BoardItemNames;
 namespace C = shell::ControlNumbers;
-namespace K = shell::ObjectKindCodes;
 
 constexpr runtime::Colour kGuideRulerLine = 0xFF008EFFu;   // opaque orange
 constexpr runtime::Colour kStartMarkerLines = 0xB300FF00u; // translucent green
@@ -60,8 +58,6 @@ constexpr double kPictureInsetMillimetres = 4;
 constexpr double kMarkerTipCells = 2;
 constexpr double kMarkerTipCellPart = 1.0 / 3.0;
 constexpr int kOnePixelWidth = 1;
-constexpr float kArcStep = 1.0f;
-constexpr float kArcScale = 1.0f;
 constexpr double kScriptRowCells = 2;
 constexpr QRgb kOpaqueAlpha = 0xFF000000u;
 
@@ -410,38 +406,6 @@ void DrawShownSprites(BoardSpriteList &sprites) {
   }
 }
 
-void DrawCompassPreview() {
-  runtime::SetDrawingMode(runtime::DrawingModeTransparent);
-  for (const shell::DrawingObject &element : shell::EditList) {
-    if (element.Page != Globals.CurrentPage) {
-      continue;
-    }
-    const runtime::Colour colour = static_cast<runtime::Colour>(element.Colour);
-    if (element.Kind == K::DimensionExtensionLine || element.Kind == K::HorizontalDimensionLine) {
-      runtime::DrawLineBetween(RoundToInteger(element.X1), RoundToInteger(element.Y1),
-                               RoundToInteger(element.X2), RoundToInteger(element.Y2), colour);
-      continue;
-    }
-    const bool thin = element.Kind == K::GuideArc || element.Kind == K::ThinArc;
-    if (!thin && element.Kind != K::WideArc && element.Kind != K::DashedArc) {
-      continue;
-    }
-    const float zoom = shell::StoredToCanvas(1.0f);
-    const float width = thin ? 1.0f : static_cast<float>(Globals.BroadLineWidth);
-    const int mirror = RoundToInteger(2.0 * element.Y1 * zoom);
-    const int start = RoundToInteger(element.X2 + element.AngleOffset);
-    const int end = RoundToInteger(element.Y2 + element.AngleOffset);
-    if (element.Kind == K::DashedArc) {
-      DrawDashedArc(element.X1 * zoom, element.Y1 * zoom, element.X3 * zoom, element.Y3 * zoom,
-                    element.X4 * zoom, element.Y4 * zoom, width, kArcStep, kArcScale, mirror, colour, start,
-                    end, Globals.CellPixels);
-    } else {
-      DrawArc(element.X1 * zoom, element.Y1 * zoom, element.X3 * zoom, element.Y3 * zoom, element.X4 * zoom,
-              element.Y4 * zoom, width, kArcStep, kArcScale, mirror, colour, start, end);
-    }
-  }
-}
-
 void DrawScriptRowHighlight() {
   const int cursor = Globals.ScriptMarkerRow;
   if (cursor < 0 || cursor >= static_cast<int>(shell::ScriptRowTops.size())) {
@@ -580,12 +544,6 @@ void DrawPictureBoxEntryFeedback(BoardSpriteList &sprites) {
   DrawShownSprites(sprites);
 }
 
-void DrawActionBoxEntryFeedback(BoardSpriteList &sprites) {
-  if (const BoardSprite *box = CurrentSprite(sprites); box != nullptr && box->Name == Names::ActionBox) {
-    DrawSprite(*box);
-  }
-}
-
 void DrawFullPageTextFeedback(BoardSpriteList &) {
   DrawFullPageText();
 }
@@ -602,21 +560,8 @@ void DrawSpritesFeedback(BoardSpriteList &sprites) {
   DrawShownSprites(sprites);
 }
 
-void DrawSetSquareFeedback(BoardSpriteList &sprites) {
-  DrawShownSprites(sprites);
-  if (Globals.ActiveSpriteName == Names::SegmentEndMarker) {
-    if (const BoardSprite *marker = CurrentSprite(sprites)) {
-      MarkerTo = MarkerReferencePointOf(*marker);
-      runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
-      Crosshair(MarkerTo.X, MarkerTo.Y, kEndMarkerLines);
-    }
-  }
-  DrawSetSquarePreviewLine();
-}
-
-void DrawCompassFeedback(BoardSpriteList &sprites) {
-  DrawShownSprites(sprites);
-  DrawCompassPreview();
+void DrawMarkerCrosshair(const FloatPoint &point, bool startMarker) {
+  Crosshair(point.X, point.Y, startMarker ? kStartMarkerLines : kEndMarkerLines);
 }
 
 void RedrawWholeCanvasQuickly() {

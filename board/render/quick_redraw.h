@@ -25,8 +25,6 @@ void DrawGuideRulerFeedback(shell::BoardSpriteList &sprites);
 // The calculation boxes and the picture box being placed, with their edges.
 void DrawCalcBoxEntryFeedback(shell::BoardSpriteList &sprites);
 void DrawPictureBoxEntryFeedback(shell::BoardSpriteList &sprites);
-// Written arithmetic: only the action box.
-void DrawActionBoxEntryFeedback(shell::BoardSpriteList &sprites);
 // Typing full-page text: the text.
 void DrawFullPageTextFeedback(shell::BoardSpriteList &sprites);
 // The marker tools: the markers with their crosshairs and the tool's marker preview.
@@ -35,10 +33,9 @@ void DrawMarkerToolsFeedback(shell::BoardSpriteList &sprites);
 void DrawCurveToolFeedback(shell::BoardSpriteList &sprites);
 // Every other mode: the shown sprites.
 void DrawSpritesFeedback(shell::BoardSpriteList &sprites);
-// The set square: the sprites and the crosshair of the end marker in use.
-void DrawSetSquareFeedback(shell::BoardSpriteList &sprites);
-// The compass: the sprites and its rays and arc.
-void DrawCompassFeedback(shell::BoardSpriteList &sprites);
+// The crosshair across the canvas through a segment marker's point, in the start or the
+// end marker's colour.
+void DrawMarkerCrosshair(const FloatPoint &point, bool startMarker);
 
 // The point a segment marker marks: (X + cell / 3, Y + 2 cells) of its sprite.
 FloatPoint MarkerReferencePointOf(const shell::BoardSprite &sprite);

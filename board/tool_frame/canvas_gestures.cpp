@@ -8,9 +8,8 @@
 #include "board/render/board_redraw.h"
 #include "board/tool_frame/canvas_pointer.h"
 #include "board/tool_frame/canvas_state.h"
-#include "board/tools/curve_series_gesture.h"
+#include "board/tool_frame/tool_descriptor.h"
 #include "board/tools/eraser.h"
-#include "board/tools/set_square.h"
 #include "runtime/controls.h"
 #include "shell/board_items.h"
 #include "shell/codes.h"
@@ -36,45 +35,10 @@ constexpr std::array kSearchPressHiddenButtons{C::DeleteKindButton, C::DeleteObj
 constexpr std::array kMoneyPressHiddenButtons{C::ExchangeMoneyButton, C::TurnOverMoneyButton,
                                               C::DeleteTextButton};
 
-// The drag step by the dragged sprite's name.
-struct DragRow {
-  QStringView Name;
-  void (*Drag)(const BoardInput &input);
-};
-constexpr std::array kDrags{
-    DragRow{Names::HorizontalGuideRuler, DragGuideRuler},
-    DragRow{Names::RotatableGuideRuler, DragGuideRuler},
-    DragRow{Names::VerticalGuideRuler, DragGuideRuler},
-    DragRow{Names::VerticalPageRuler, DragPageRuler},
-    DragRow{Names::HorizontalPageRuler, DragPageRuler},
-    DragRow{Names::SetSquare, DragSetSquare},
-    DragRow{Names::Compass, DragCompass},
-    DragRow{Names::SegmentStartMarker, DragMarker},
-    DragRow{Names::SegmentEndMarker, DragMarker},
-    DragRow{Names::CurveHandleA, DragCurveHandle},
-    DragRow{Names::CurveHandleB, DragCurveHandle},
-    DragRow{Names::CurveHandleC, DragCurveHandle},
-    DragRow{Names::CurveHandleD, DragCurveHandle},
-    DragRow{Names::CalcBox, DragBoxSprite},
-    DragRow{Names::ActionBox, DragBoxSprite},
-    DragRow{Names::MoneyBox, DragBoxSprite},
-    DragRow{Names::TextBox, DragBoxSprite},
-    DragRow{Names::PictureBox, DragBoxSprite},
-};
-
 void HideIfBuilt(int control) {
   if (runtime::IsControlValid(control)) {
     runtime::SetControlHidden(control, true);
   }
-}
-
-bool MarkerToUnset() {
-  return MarkerTo.X == 0 && MarkerTo.Y == 0;
-}
-
-// A segment starts at the mouse, or where the previous segment ended.
-void StartSegmentAtMarker(const BoardInput &input) {
-  MarkerFrom = MarkerToUnset() ? MousePoint(input) : MarkerTo;
 }
 
 // The text box and picture box resize when pressed strictly inside their bottom-right cell.
@@ -113,10 +77,6 @@ void EndQuickRedrawWhileHeld() {
 
 } // namespace
 
-void ResetLineSegment() {
-  LineDragActive = 0;
-}
-
 void PressFrame(const BoardInput &input) {
   LineDragActive = 1;
   HeldFrame = {.FrameDragActive = 1,
@@ -145,28 +105,6 @@ void PressAsObjectSearch(const BoardInput &input) {
 
 void PressFillPoint(const BoardInput &) {
   SetCursor(runtime::CursorCross);
-}
-
-void PressLineSeries(const BoardInput &input) {
-  LineDragActive = 1;
-  SetCursor(runtime::CursorCross);
-  StartSegmentAtMarker(input);
-}
-
-void PressSingleLine(const BoardInput &input) {
-  LineDragActive = 1;
-  MarkerFrom = MousePoint(input);
-  SetCursor(runtime::CursorCross);
-}
-
-void PressCurveSeries(const BoardInput &input) {
-  SetCursor(runtime::CursorCross);
-  if (CurveSeriesStep.CurveSeriesPhase == 0) {
-    LineDragActive = 1;
-    StartSegmentAtMarker(input);
-    CurveSeriesStep.CurveSegmentStart = MarkerFrom;
-    CurveSeriesStep.CurveStartPoint = MarkerFrom;
-  }
 }
 
 // The corner square beyond a sprite is not tried: nothing reads it, and a corner hit
@@ -210,20 +148,6 @@ void MoveScreenshotFrame(const BoardInput &input) {
   EndQuickRedrawWhileHeld();
 }
 
-void MoveLineSegment(const BoardInput &input) {
-  if (LineDragActive == 1) {
-    DrawSegmentPreview(input);
-    shell::Globals.QuickRedraw = 0;
-  }
-}
-
-void MoveCurveSegment(const BoardInput &input) {
-  if (LineDragActive == 1) {
-    DrawCurveSegmentPreview(input);
-    shell::Globals.QuickRedraw = 0;
-  }
-}
-
 void MoveSprite(const BoardInput &input) {
   auto &items = shell::BoardSprites.items();
   if (DragArmed != 1 || SpritePicked == 0 || items.empty() ||
@@ -235,20 +159,17 @@ void MoveSprite(const BoardInput &input) {
     return;
   }
   shell::Globals.QuickRedraw = 1;
-  const QString name = items.back().Name;
-  const auto drag = std::ranges::find(kDrags, QStringView(name), &DragRow::Name);
-  if (drag != kDrags.end()) {
-    drag->Drag(input);
+  // The drag step by the dragged sprite's tool; a tool that redraws the board itself after
+  // the step does so once.
+  const ToolSprite *rule = FindToolSprite(items.back().Name);
+  if (rule != nullptr && rule->Drag != nullptr) {
+    rule->Drag(input);
   }
-  // The set square's preview redraws the board itself: one redraw per step.
-  if (name == Names::SetSquare) {
-    PreviewSetSquareLine();
+  if (rule != nullptr && rule->Dragged != nullptr) {
+    rule->Dragged();
     return;
   }
   RedrawBoard(C::BoardCanvas, shell::BoardSprites);
-  if (name == Names::TextBox) {
-    shell::DrawTextboxPreview();
-  }
 }
 
 } // namespace board

@@ -14,11 +14,6 @@ void PressObjectSearch(const BoardInput &input);
 void PressAsObjectSearch(const BoardInput &input);
 // The fill tool: only the cross cursor; the release sets the fill point.
 void PressFillPoint(const BoardInput &input);
-// The series: a segment starts at the mouse, or where the previous one ended.
-void PressLineSeries(const BoardInput &input);
-void PressSingleLine(const BoardInput &input);
-// The curve series: a new segment starts only when the last one is bent and recorded.
-void PressCurveSeries(const BoardInput &input);
 // Every other tool: picks the sprite under the mouse and arms its drag.
 void PressSpritePick(const BoardInput &input);
 
@@ -28,13 +23,7 @@ void MoveIdleFrame(const BoardInput &input);
 // The frames' rubber band; the selection frame's only while it is being drawn.
 void MoveSelectionFrame(const BoardInput &input);
 void MoveScreenshotFrame(const BoardInput &input);
-// The series' segment under construction.
-void MoveLineSegment(const BoardInput &input);
-void MoveCurveSegment(const BoardInput &input);
 // Every other tool: one drag step of the picked sprite.
 void MoveSprite(const BoardInput &input);
-
-// The line series' and single lines' gesture back to its start: no segment is held.
-void ResetLineSegment();
 
 } // namespace board

@@ -4,19 +4,17 @@
 #include "board/drags/drag_geometry.h"
 #include "board/drags/frame_drag.h"
 #include "board/image_export.h"
-#include "board/instruments/instrument_rebuilds.h"
 #include "board/orientation_thumbnail.h"
 #include "board/render/board_redraw.h"
 #include "board/tool_frame/canvas_pointer.h"
 #include "board/tool_frame/canvas_state.h"
+#include "board/tool_frame/tool_descriptor.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tools/curve.h"
-#include "board/tools/curve_series_gesture.h"
 #include "board/tools/eraser.h"
 #include "board/tools/selection_frame.h"
-#include "board/tools/series_preview.h"
-#include "board/tools/series_segments.h"
-#include "board/tools/set_square.h"
+#include "board/tools/series/series_preview.h"
+#include "board/tools/series/series_segments.h"
 #include "primitives/vector_strokes.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
@@ -26,7 +24,6 @@
 #include "shell/board_items.h"
 #include "shell/codes.h"
 #include "shell/global_state.h"
-#include "shell/line_types.h"
 #include "shell/numbers.h"
 #include "shell/object_lists.h"
 #include "shell/program_procedures.h"
@@ -46,16 +43,7 @@ namespace Images = shell::ImageNumbers;
 
 // Object kinds of the records the release adds to EditList.
 constexpr std::uint8_t kFillPointKind = 58;
-constexpr std::uint8_t kGuideLineKind = 33;
 constexpr std::int32_t kFillPointParam = -1;
-constexpr std::int32_t kCurveSegmentParam = 1;
-// The series segment's kind by the state of the line-type list.
-constexpr auto kSegmentKindByStyle = [] {
-  std::array<std::uint8_t, shell::kLineTypes.size()> kinds{};
-  std::ranges::transform(shell::kLineTypes, kinds.begin(), &shell::LineType::Kind);
-  return kinds;
-}();
-
 // The picture box keeps 4 mm of frame around its picture.
 constexpr float kPictureInsetMm = 4.0F;
 
@@ -66,21 +54,6 @@ void SetMainMenuItemEnabled(int item) {
   if (runtime::MenuHasItem(shell::MenuNumbers::MainMenu, item)) {
     runtime::SetMenuItemDisabled(shell::MenuNumbers::MainMenu, item, false);
   }
-}
-
-int LineStyleState() {
-  return runtime::IsControlValid(C::LineStyleCombo)
-             ? static_cast<int>(runtime::GetControlState(C::LineStyleCombo))
-             : shell::LineTypeStates::ThinLine;
-}
-
-// The number of the two line-width spins: whole millimetres "." tenths.
-float LineWidthOfSpins() {
-  if (!runtime::IsControlValid(C::LineWidthWhole) || !runtime::IsControlValid(C::LineWidthTenths)) {
-    return shell::Globals.AdjustableLineWidth;
-  }
-  return (runtime::GetControlText(C::LineWidthWhole) + "." + runtime::GetControlText(C::LineWidthTenths))
-      .toFloat();
 }
 
 void FocusEditor() {
@@ -153,26 +126,6 @@ void ReleasePictureBox(const BoardInput &) {
   }
 }
 
-// A released box's tool anchor snapped onto the grid and kept; the box goes where its kind
-// wants it from there.
-SnappedAnchor SnapToolAnchor() {
-  auto &g = shell::Globals;
-  const SnappedAnchor snapped = SnapBoxAnchor(g.ToolAnchorX, g.ToolAnchorY, g.CellPixels);
-  g.ToolAnchorX = snapped.X;
-  g.ToolAnchorY = snapped.Y;
-  return snapped;
-}
-
-void ReleaseActionBox(const BoardInput &) {
-  shell::BoardSprite *box = ActiveBoxSprite(Names::ActionBox);
-  if (box == nullptr) {
-    return;
-  }
-  const SnappedAnchor snapped = SnapToolAnchor();
-  box->X = snapped.X - 1;
-  box->Y = snapped.Y + 1;
-}
-
 void ReleaseCalcBox(const BoardInput &) {
   shell::BoardSprite *box = ActiveBoxSprite(Names::CalcBox);
   if (box == nullptr) {
@@ -195,69 +148,6 @@ void ReleaseFill(const BoardInput &input) {
   DrawSeriesPreview();
 }
 
-void ReleaseLineSeries(const BoardInput &input) {
-  MarkerTo = MousePoint(input);
-  shell::DrawingObject record;
-  record.X1 = MarkerFrom.X;
-  record.Y1 = MarkerFrom.Y;
-  record.X2 = MarkerTo.X;
-  record.Y2 = MarkerTo.Y;
-  record.Colour = static_cast<shell::Colour32>(shell::Globals.DrawColour);
-  const int style = std::clamp(LineStyleState(), 0, static_cast<int>(kSegmentKindByStyle.size()) - 1);
-  record.Kind = kSegmentKindByStyle[static_cast<std::size_t>(style)];
-  if (style == shell::LineTypeStates::Adjustable) {
-    record.Value = shell::Globals.AdjustableLineWidth;
-  }
-  LineDragActive = 0;
-  AddSeriesSegment(record);
-}
-
-void ReleaseSingleLine(const BoardInput &input) {
-  MarkerTo = MousePoint(input);
-  if (LineStyleState() == shell::LineTypeStates::GuideLine) {
-    shell::Globals.NewLineKind = kGuideLineKind;
-  }
-  shell::DrawingObject record;
-  record.X1 = MarkerFrom.X;
-  record.Y1 = MarkerFrom.Y;
-  record.X2 = MarkerTo.X;
-  record.Y2 = MarkerTo.Y;
-  record.Colour = static_cast<shell::Colour32>(shell::Globals.DrawColour);
-  record.Kind = shell::Globals.NewLineKind;
-  record.Value = LineWidthOfSpins();
-  LineDragActive = 0;
-  AddSeriesSegment(record);
-}
-
-// First release: the segment's end is placed and the bend begins; second release: the
-// bent segment is recorded.
-void ReleaseCurveSeries(const BoardInput &input) {
-  CurveSeriesGesture &curve = CurveSeriesStep;
-  if (curve.CurveSeriesPhase == 0) {
-    MarkerTo = MousePoint(input);
-    curve.CurveSeriesPhase = 1;
-    SetCursor(runtime::CursorMove);
-    return;
-  }
-  curve.CurveBendPoint = MousePoint(input);
-  shell::DrawingObject record;
-  record.X1 = curve.CurveBendPoint.X;
-  record.Y1 = curve.CurveBendPoint.Y;
-  record.X2 = curve.CurveBendPoint.X;
-  record.Y2 = curve.CurveBendPoint.Y;
-  record.X3 = curve.CurveStartPoint.X;
-  record.Y3 = curve.CurveStartPoint.Y;
-  record.X4 = MarkerTo.X;
-  record.Y4 = MarkerTo.Y;
-  record.IntParam = kCurveSegmentParam;
-  curve.CurveSeriesPhase = 0;
-  LineDragActive = 0;
-  HeldFrame.FrameDragActive = 0;
-  AddSeriesSegment(record);
-  SetCursor(runtime::CursorArrow);
-  DrawSeriesPreview();
-}
-
 void ReleaseNoStep(const BoardInput &) {}
 
 void HideSearchButtons() {
@@ -268,23 +158,28 @@ void HideSearchButtons() {
   }
 }
 
-// Whether a tool's release redraws the board quickly after its step, or leaves the
-// redraw to its own preview.
-enum class ReleaseRedraw : std::uint8_t { Quick, ByPreview };
-
-// A tool's release: its step, then the drag disarmed, the board redrawn once (by the set
-// square's preview when it is in use), the arrow cursor and the orientation window.
 template <void (*Step)(const BoardInput &), ReleaseRedraw Redraw> void ReleaseTool(const BoardInput &input) {
+  FinishToolRelease(input, Step, Redraw);
+}
+
+void CurveHandleStep(const BoardInput &) {
+  ReleaseCurveHandle();
+}
+
+} // namespace
+
+void FinishToolRelease(const BoardInput &input, InputProcedure step, ReleaseRedraw redraw) {
   auto &g = shell::Globals;
   LastClickPoint = MousePoint(input);
   HideSearchButtons();
-  Step(input);
+  step(input);
   DragArmed = 0;
   BoxResizeMode = 0;
-  // The set square in use is turned into its new picture and redrawn by its preview.
-  if (g.ActiveSpriteName == Names::SetSquare && RebuildSetSquareSprite()) {
-    PreviewSetSquareLine();
-  } else if (Redraw == ReleaseRedraw::Quick) {
+  // A tool whose sprite in use redraws the board itself after a release (the set square
+  // turned into its new picture) says so.
+  const ToolSprite *released = FindToolSprite(g.ActiveSpriteName);
+  const bool redrawnByTool = released != nullptr && released->Released != nullptr && released->Released();
+  if (!redrawnByTool && redraw == ReleaseRedraw::Quick) {
     g.QuickRedraw = 1;
     RedrawBoard(C::BoardCanvas, shell::BoardSprites);
   }
@@ -296,11 +191,15 @@ template <void (*Step)(const BoardInput &), ReleaseRedraw Redraw> void ReleaseTo
   UpdateOrientationThumbnail();
 }
 
-void CurveHandleStep(const BoardInput &) {
-  ReleaseCurveHandle();
+// A released box's tool anchor snapped onto the grid and kept; the box goes where its kind
+// wants it from there.
+SnappedAnchor SnapToolAnchor() {
+  auto &g = shell::Globals;
+  const SnappedAnchor snapped = SnapBoxAnchor(g.ToolAnchorX, g.ToolAnchorY, g.CellPixels);
+  g.ToolAnchorX = snapped.X;
+  g.ToolAnchorY = snapped.Y;
+  return snapped;
 }
-
-} // namespace
 
 void PickObjectAtCursor() {
   if (const ToolRow *row = FindToolRow(shell::Globals.WorkMode); row != nullptr && row->Release != nullptr) {
@@ -355,10 +254,6 @@ void ReleasePictureBoxEntry(const BoardInput &input) {
   ReleaseTool<ReleasePictureBox, ReleaseRedraw::Quick>(input);
 }
 
-void ReleaseActionBoxEntry(const BoardInput &input) {
-  ReleaseTool<ReleaseActionBox, ReleaseRedraw::Quick>(input);
-}
-
 void ReleaseCalcBoxEntry(const BoardInput &input) {
   ReleaseTool<ReleaseCalcBox, ReleaseRedraw::Quick>(input);
 }
@@ -369,18 +264,6 @@ void ReleaseCurveTool(const BoardInput &input) {
 
 void ReleaseFillPoint(const BoardInput &input) {
   ReleaseTool<ReleaseFill, ReleaseRedraw::ByPreview>(input);
-}
-
-void ReleaseLineSeriesSegment(const BoardInput &input) {
-  ReleaseTool<ReleaseLineSeries, ReleaseRedraw::ByPreview>(input);
-}
-
-void ReleaseSingleLineSegment(const BoardInput &input) {
-  ReleaseTool<ReleaseSingleLine, ReleaseRedraw::ByPreview>(input);
-}
-
-void ReleaseCurveSeriesSegment(const BoardInput &input) {
-  ReleaseTool<ReleaseCurveSeries, ReleaseRedraw::ByPreview>(input);
 }
 
 } // namespace board

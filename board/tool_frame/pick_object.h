@@ -1,7 +1,10 @@
 #pragma once
 // The release of the left button on the board canvas: the tool table names each working
 // mode's release, and PickObjectAtCursor runs the one of the current mode.
+#include "board/drags/drag_geometry.h"
 #include "board/tool_frame/board_input.h"
+
+#include <cstdint>
 
 namespace board {
 
@@ -25,14 +28,20 @@ void ReleasePlacedSprite(const BoardInput &input);
 void ReleaseTextBoxEntry(const BoardInput &input);
 void ReleasePictureBoxEntry(const BoardInput &input);
 // The calculation boxes: the box snaps to the grid.
-void ReleaseActionBoxEntry(const BoardInput &input);
 void ReleaseCalcBoxEntry(const BoardInput &input);
+// A released box's tool anchor snapped onto the grid and kept; the box goes where its kind
+// wants it from there.
+SnappedAnchor SnapToolAnchor();
 // The curve: a moved handle is taken as the curve's point.
 void ReleaseCurveTool(const BoardInput &input);
 // The fill point and the segments of the series are recorded.
 void ReleaseFillPoint(const BoardInput &input);
-void ReleaseLineSeriesSegment(const BoardInput &input);
-void ReleaseSingleLineSegment(const BoardInput &input);
-void ReleaseCurveSeriesSegment(const BoardInput &input);
+
+// Whether a tool's release redraws the board quickly after its step, or leaves the
+// redraw to its own preview.
+enum class ReleaseRedraw : std::uint8_t { Quick, ByPreview };
+// A tool's release: its step, then the drag disarmed, the board redrawn once (by the
+// sprite's tool when it redraws itself), the arrow cursor and the orientation window.
+void FinishToolRelease(const BoardInput &input, void (*step)(const BoardInput &input), ReleaseRedraw redraw);
 
 } // namespace board

@@ -10,18 +10,16 @@ namespace board {
 void RedrawPreviewOnce();
 // The quick redraw of the curve, which stays on.
 void RedrawPreviewQuickly();
-// The compass preview's two rays.
-void RedrawCompassRays();
-// A series being built or moved: its group redrawn in place.
-void RedrawMovedSeries();
 
 // A line type other than "Hilfslinie" chosen, with the list's state. A tool that cannot
 // draw the type says so and sets the list back.
-void SetSquareTakesLineType(int state);
-void CompassTakesLineType(int state);
 void MarkerLineTakesLineType(int state);
 void CurveTakesLineType(int state);
-void SeriesTakesLineType(int state);
-void MovedSeriesTakesLineType(int state);
+
+// The two line-width spins of the adjustable line shown and enabled, or hidden.
+void ShowLineWidthSpins(bool shown);
+// A line type the tool cannot draw: says so under the tool's title and sets the list back to
+// the fall-back state.
+void RefuseLineType(const char *title, const char *text, int fallBack);
 
 } // namespace board

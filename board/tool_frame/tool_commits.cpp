@@ -6,7 +6,6 @@
 #include "board/tools/eraser.h"
 #include "board/tools/money_box.h"
 #include "board/tools/selection_frame.h"
-#include "board/tools/series_commit.h"
 #include "board/tools/text_box.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
@@ -100,19 +99,6 @@ void CommitResultBoxEntry() {
   } else {
     ShowNoTaskMessage();
   }
-}
-
-void CommitActionBoxEntry() {
-  if (Globals.BoxMoveFlag != 0 && IsBoxTakenFromBoard()) {
-    CommitMovedBox();
-  } else {
-    CommitActionBox();
-  }
-}
-
-void CommitSeriesEntry() {
-  Globals.SeriesStartFlag = 0;
-  CommitSeriesLines();
 }
 
 void CommitTextBoxEntry() {

@@ -14,10 +14,6 @@ void CommitSolutionBoxEntry();
 // Result box: a box taken from the board goes back to its new place; else the new box is
 // committed when it holds a term.
 void CommitResultBoxEntry();
-// Action box: a box taken from the board goes back to its new place; else the new box.
-void CommitActionBoxEntry();
-// Fill, line series, single lines, curve series.
-void CommitSeriesEntry();
 // Text box: commits, then offers "N E U".
 void CommitTextBoxEntry();
 // Group move or duplicate: ends in idle mode.

@@ -7,6 +7,7 @@
 #include "board/colour_swatches.h"
 #include "board/line_type_combo.h"
 #include "board/render/page_background.h"
+#include "board/tool_frame/tool_descriptor.h"
 #include "board/tool_frame/tool_settings.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tool_sprites.h"
@@ -42,39 +43,6 @@ using shell::Globals;
 
 constexpr qint64 kReleased = 0;
 constexpr qint64 kPressed = 1;
-
-// The tool buttons whose pressed state SelectToolButton clears.
-constexpr std::array kToolButtons{
-    C::FillButton,
-    C::TextBoxButton,
-    C::TaskBoxButton,
-    C::ResultBoxButton,
-    C::SolutionPathButton,
-    C::ActionBoxButton,
-    C::GuideLinesButton,
-    C::SetSquareButton,
-    C::CompassButton,
-    C::MarkerLineButton,
-    C::EraserButton,
-    C::DimensionButton,
-    C::FourPointCurveButton,
-    C::SelectionButton,
-    C::GuideRulerHorizontalButton,
-    C::GuideRulerVerticalButton,
-    C::GuideRulerObliqueButton,
-    C::LineSeriesButton,
-    C::SingleLineButton,
-    C::ThreePointCurveButton,
-    C::PictureBoxButton,
-    C::CurveSeriesButton,
-};
-
-// The option panels a tool shows; SelectToolButton hides them all.
-constexpr std::array kOptionPanels{
-    C::CurveHandlePanel, C::CompassPanel,        C::SetSquarePanel, C::DimensionPanel,
-    C::ObjectKindPanel,  C::EmptyPanel,          C::TextBoxPanel,   C::ConfirmPanel,
-    C::PageRulerPanel,   C::GuideRulerTurnPanel, C::AnswerBar,      C::PictureBoxPanel,
-};
 
 // Zoom and printing must wait until the tool has ended.
 constexpr std::array kItemsGreyedByTools{
@@ -195,14 +163,14 @@ void ResetToolState() {
 
 void SelectToolButton(int button) {
   SaveToolSettings(Globals.CurrentToolButton);
-  for (const int toolButton : kToolButtons) {
-    SetState(toolButton, kReleased);
+  for (const ToolButton &toolButton : ToolButtons()) {
+    SetState(toolButton.Button, kReleased);
   }
   Enable(C::MoneyButton, false);
   if (button != C::MoneyButton) {
     SetState(button, kPressed);
   }
-  for (const int panel : kOptionPanels) {
+  for (const int panel : OptionPanels()) {
     Show(panel, false);
   }
   for (const int item : kItemsGreyedByTools) {

@@ -1,7 +1,7 @@
 #include "board/tools/eraser_search_marks.h"
 
 #include "board/tools/eraser.h"
-#include "board/tools/series_group_move.h"
+#include "board/tools/series/series_group_move.h"
 #include "shell/object_lists.h"
 
 #include <algorithm>

@@ -11,7 +11,7 @@
 #include "board/tools/picture_box.h"
 #include "board/tools/reopen.h"
 #include "board/tools/reopen_geometry.h"
-#include "board/tools/series_group_move.h"
+#include "board/tools/series/series_group_move.h"
 #include "board/tools/text_box.h"
 #include "board/tools/tool_controls.h"
 #include "runtime/controls.h"

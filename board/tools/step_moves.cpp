@@ -1,15 +1,14 @@
 #include "board/tools/step_moves.h"
 
 #include "board/board_globals.h"
-#include "board/compass_rays.h"
 #include "board/instruments/instrument_globals.h"
 #include "board/orientation_thumbnail.h"
 #include "board/page_ruler_geometry.h"
 #include "board/render/board_redraw.h"
 #include "board/render/quick_redraw.h"
+#include "board/tool_frame/tool_descriptor.h"
 #include "board/tool_frame/tool_table.h"
-#include "board/tools/series_group_move.h"
-#include "board/tools/set_square.h"
+#include "board/tools/series/series_group_move.h"
 #include "board/tools/step_moves_geometry.h"
 #include "runtime/controls.h"
 #include "runtime/draw_target.h"
@@ -40,22 +39,6 @@ constexpr int kCanvas = C::BoardCanvas;
 constexpr int kSelectionOpacity = 120;
 constexpr std::array kCurveHandles{Names::CurveHandleA, Names::CurveHandleB, Names::CurveHandleC,
                                    Names::CurveHandleD};
-
-struct SpriteRule {
-  QStringView Name;
-  StepItem Item;
-};
-
-constexpr std::array kSpriteRules{
-    SpriteRule{Names::SetSquare, StepItem::SetSquare},
-    SpriteRule{Names::Compass, StepItem::Compass},
-    SpriteRule{Names::TextBox, StepItem::TextBox},
-    SpriteRule{Names::CalcBox, StepItem::CalcBox},
-    SpriteRule{Names::ActionBox, StepItem::ActionBox},
-    SpriteRule{Names::HorizontalGuideRuler, StepItem::HorizontalGuideRuler},
-    SpriteRule{Names::VerticalGuideRuler, StepItem::VerticalGuideRuler},
-    SpriteRule{Names::RotatableGuideRuler, StepItem::RotatableGuideRuler},
-};
 
 int CurrentStep() {
   return ClampStep(static_cast<int>(runtime::GetControlState(C::StepSpin)));
@@ -222,21 +205,15 @@ void StepRuledSprite(shell::BoardSprite &sprite, StepItem item, StepDirection d,
   if (moves) {
     Shift(sprite, d, StepDistance(item, d, step));
   }
+  // An instrument redraws its own preview after the step.
+  if (const ToolSprite *rule = FindToolSprite(sprite.Name); rule != nullptr && rule->Stepped != nullptr) {
+    if (moves) {
+      rule->Stepped();
+      EnableLineButton();
+    }
+    return;
+  }
   switch (item) {
-  case StepItem::SetSquare:
-    if (moves) {
-      RedrawBoard(kCanvas, shell::BoardSprites);
-      PreviewSetSquareLine();
-      EnableLineButton();
-    }
-    break;
-  case StepItem::Compass:
-    if (moves) {
-      PlaceCompassRays();
-      RedrawBoard(kCanvas, shell::BoardSprites);
-      EnableLineButton();
-    }
-    break;
   case StepItem::TextBox:
     if (moves) {
       g.QuickRedraw = 1;
@@ -284,11 +261,8 @@ void StepSpriteInUse(StepDirection d, int step) {
       return;
     }
   }
-  for (const SpriteRule &rule : kSpriteRules) {
-    if (name == rule.Name) {
-      StepRuledSprite(*sprite, rule.Item, d, step);
-      return;
-    }
+  if (const ToolSprite *rule = FindToolSprite(name); rule != nullptr && rule->Step.has_value()) {
+    StepRuledSprite(*sprite, *rule->Step, d, step);
   }
 }
 

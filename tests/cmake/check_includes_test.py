@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The include checker's edit-path check and layer rule: which texts and trees they refuse, and where
-they look."""
+"""The include checker's edit-path check, layer rule and tool key check: which texts and trees they
+refuse, and where they look."""
 import io
 import os
 import sys
@@ -174,6 +174,72 @@ class LayerOrderCheck(unittest.TestCase):
         root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
         with redirect_stdout(io.StringIO()), redirect_stderr(io.StringIO()) as errors:
             self.assertEqual(check_includes.check_layer_order(root), 0, errors.getvalue())
+
+
+# (case, source text, lines refused)
+TOOL_KEY_CASES = [
+    ("a sprite name compared", "if (sprite.Name == Names::SetSquare) {", [1]),
+    ("a sprite name compared first", "if (shell::BoardItemNames::Compass != active) {", [1]),
+    ("a sprite name through the full namespace", "return name == shell::BoardItemNames::ActionBox;", [1]),
+    ("a tool button compared", "if (button != C::MoneyButton) {", [1]),
+    ("a tool button of the number table", "return control == shell::ControlNumbers::SetSquareButton;", [1]),
+    ("a tool button as a case", "switch (button) {\n  case C::CompassButton:\n    break;\n}", [2]),
+    ("a sprite name handed on", "FindFirstSprite(shell::BoardSprites, Names::SetSquare);", []),
+    ("a sprite name kept", "Globals.ActiveSpriteName = Names::Compass.toString();", []),
+    ("a tool button pressed", "runtime::SetControlState(C::SetSquareButton, kPressed);", []),
+    ("a descriptor entry", "{.Button = C::SetSquareButton, .Starter = ActivateSetSquareTool},", []),
+    ("two names compared with each other", "if (sprite.Name == active) {", []),
+    ("a comment", "// never name == Names::SetSquare outside the tool", []),
+]
+
+
+class ToolKeyCheck(unittest.TestCase):
+    def test_refuses_every_comparison_of_a_sprite_name_or_tool_button_and_nothing_else(self):
+        for case, text, refused in TOOL_KEY_CASES:
+            with self.subTest(case):
+                self.assertEqual([n for n, _ in check_includes.tool_key_comparisons(text)], refused)
+
+    def test_a_comparison_passes_only_in_a_tools_room_the_frame_and_the_files_not_yet_moved(self):
+        stray = "void Stray() {\n  if (name == Names::SetSquare) {\n  }\n}\n"
+        places = {"board/render/stray_drawing.cpp": True, "board/tools/stray.cpp": True,
+                  "app/stray.cpp": True, "board/tools/instruments/set_square.cpp": False,
+                  "board/tools/boxes/action_box_tool.cpp": False, "board/tool_frame/tool_table.cpp": False,
+                  "board/tool_frame/pick_object.cpp": True, "tests/board/stray_test.cpp": False}
+        for place, refused in places.items():
+            with self.subTest(place):
+                status, errors = self.run_check({place: stray}, listed=False)
+                self.assertEqual(status, 1 if refused else 0, errors)
+                self.assertEqual(f"{place}:2:" in errors, refused)
+
+    def test_a_file_not_yet_moved_passes_and_is_struck_once_it_compares_nothing(self):
+        listed = next(iter(check_includes.TOOL_KEY_NOT_YET_MOVED))
+        status, errors = self.run_check({listed: "bool Is(const QString &n) { return n == Names::Compass; }\n"})
+        self.assertEqual(status, 0, errors)
+        status, errors = self.run_check({listed: "bool Is(const QString &n) { return IsCompass(n); }\n"})
+        self.assertEqual(status, 1)
+        self.assertIn(f"{listed}: listed as not yet moved", errors)
+
+    def test_the_project_tree_compares_tool_keys_only_where_allowed(self):
+        root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+        with redirect_stdout(io.StringIO()), redirect_stderr(io.StringIO()) as errors:
+            self.assertEqual(check_includes.check_tool_keys(root), 0, errors.getvalue())
+
+    @staticmethod
+    def run_check(files, listed=True):
+        """Runs the check on a tree of `files`; with `listed`, every file not yet moved exists and
+        compares a key, so that only the planted files decide."""
+        tree = {path: "bool Is(const QString &n) { return n == Names::TextBox; }\n"
+                for path in check_includes.TOOL_KEY_NOT_YET_MOVED}
+        tree.update(files)
+        with tempfile.TemporaryDirectory() as root:
+            for place, text in tree.items():
+                os.makedirs(os.path.join(root, os.path.dirname(place)), exist_ok=True)
+                with open(os.path.join(root, place), "w", encoding="utf-8") as f:
+                    f.write(text)
+            errors = io.StringIO()
+            with redirect_stdout(io.StringIO()), redirect_stderr(errors):
+                status = check_includes.check_tool_keys(root)
+        return status, errors.getvalue()
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 #pragma once
 // A set-square line's record as the tool stores it, for the tests of the set square's
 // geometry and of the marks the worksheet draws from it.
-#include "board/tools/set_square_geometry.h"
+#include "board/tools/instruments/set_square_geometry.h"
 #include "shell/drawing_object.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 // Set-square lines through the worksheet file: the file keeps no mark angles, so reading
 // works them out again, and the board draws the same marks as before the save.
 #include "board/render/object_drawing.h"
-#include "board/tools/set_square_geometry.h"
+#include "board/tools/instruments/set_square_geometry.h"
 #include "board/zoom.h"
 #include "runtime/canvas_backing.h"
 #include "runtime/draw_target.h"

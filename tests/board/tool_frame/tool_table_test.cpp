@@ -7,17 +7,20 @@
 #include "board/tool_frame/pick_object.h"
 #include "board/tool_frame/setting_redraws.h"
 #include "board/tool_frame/tool_commits.h"
+#include "board/tool_frame/tool_descriptor.h"
 #include "board/tool_frame/tool_state.h"
 #include "board/tool_frame/tool_table.h"
-#include "board/tools/compass.h"
+#include "board/tools/boxes/action_box.h"
 #include "board/tools/curve.h"
-#include "board/tools/curve_series_gesture.h"
 #include "board/tools/dimension_line.h"
 #include "board/tools/guide_lines.h"
+#include "board/tools/instruments/compass.h"
+#include "board/tools/instruments/set_square.h"
 #include "board/tools/marker_line.h"
 #include "board/tools/picture_box.h"
-#include "board/tools/series_preview.h"
-#include "board/tools/set_square.h"
+#include "board/tools/series/curve_series_gesture.h"
+#include "board/tools/series/series.h"
+#include "board/tools/series/series_preview.h"
 #include "board/tools/step_moves.h"
 #include "board/tools/timber.h"
 #include "runtime/dialogs.h"
@@ -28,6 +31,7 @@
 #include <algorithm>
 #include <iterator>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -105,6 +109,38 @@ TEST(ToolTable, EveryWorkingModeHasItsRow) {
   EXPECT_EQ(rows, modes);
 }
 
+// The shared tables are built from the registered tools: a button, a panel, a panel control
+// or a sprite that two tools claim would start, hide, run or drag by whichever comes first.
+TEST(ToolDescriptors, NoTwoToolsClaimTheSameButtonPanelControlOrSprite) {
+  std::set<int> buttons;
+  std::set<int> panels;
+  std::set<int> controls;
+  std::set<QString> sprites;
+  for (const board::ToolDescriptor *tool : board::RegisteredTools()) {
+    SCOPED_TRACE(std::string(tool->Name));
+    for (const board::ToolButton &button : tool->Buttons) {
+      EXPECT_TRUE(buttons.insert(button.Button).second) << button.Button;
+      EXPECT_EQ(board::FindToolButton(button.Button),
+                &*std::ranges::find(board::ToolButtons(), button.Button, &board::ToolButton::Button));
+    }
+    for (const int panel : tool->OptionPanels) {
+      EXPECT_TRUE(panels.insert(panel).second) << panel;
+    }
+    for (const board::ToolControl &control : tool->PanelControls) {
+      EXPECT_TRUE(controls.insert(control.Control).second) << control.Control;
+    }
+    for (const board::ToolSprite &sprite : tool->Sprites) {
+      EXPECT_TRUE(sprites.insert(sprite.Name.toString()).second) << sprite.Name.toString().toStdString();
+      EXPECT_EQ(board::FindToolSprite(sprite.Name)->Drag, sprite.Drag);
+    }
+  }
+  EXPECT_EQ(board::ToolButtons().size(), buttons.size());
+  EXPECT_EQ(board::OptionPanels().size(), panels.size());
+  EXPECT_EQ(board::ToolPanelControls().size(), controls.size());
+  EXPECT_EQ(board::FindToolButton(C::BoardCanvas), nullptr);
+  EXPECT_EQ(board::FindToolSprite(u"no sprite"), nullptr);
+}
+
 // What the canvas events, the quick redraw and the step buttons run by mode. Every other mode
 // picks and drags sprites: the sprite pick, the drag step, a release that redraws the board,
 // the shown sprites, the step of the sprite in use.
@@ -124,7 +160,7 @@ struct ModeGestures {
 
 const ModeGestures kModeGestures[] = {
     {.Mode = M::ObjectSearch, .Press = board::PressObjectSearch, .Release = board::ReleaseObjectSearch},
-    {.Mode = M::SetSquare, .LiveFeedback = board::DrawSetSquareFeedback},
+    {.Mode = M::SetSquare, .Move = board::MoveSetSquareTool, .LiveFeedback = board::DrawSetSquareFeedback},
     {.Mode = M::Compass, .LiveFeedback = board::DrawCompassFeedback},
     {.Mode = M::MarkerLine, .LiveFeedback = board::DrawMarkerToolsFeedback},
     {.Mode = M::Dimension, .LiveFeedback = board::DrawMarkerToolsFeedback},

@@ -1,0 +1,91 @@
+#pragma once
+// A board tool in one record: its working modes (the rows of the tool table), its tool
+// buttons with how each starts the tool and which settings it keeps, the option panels it
+// shows and the sprites it owns with their drag, stowing and step rules. Each tool defines
+// its record in its own files (with the controls of its option panel); tool_registry.cpp holds one line per
+// tool, and every table the board shares (the tool table, the tool buttons, the option panels, the settings
+// rules, the drags, the stowing and step rules, the buttons' starts) is built from the records.
+#include "board/tool_frame/tool_table.h"
+#include "board/tools/step_moves_geometry.h"
+
+#include <QStringView>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace board {
+
+// What the tool row's settings table keeps of a tool when another tool is chosen.
+enum class SettingsKept : std::uint8_t {
+  Nothing,
+  ColourOnly,            // the line type is always "Hilfslinie" again
+  LineTypeAndColour,     //
+  OrientationToo,        // the marker line
+  OrientationAndNumbers, // dimensioning: orientation and number placement, no colour
+};
+
+// A tool button: how it starts its tool, and what of the tool row it keeps.
+struct ToolButton {
+  int Button;
+  // The row of the tool settings table and what it keeps; Nothing: the button keeps none.
+  int SettingsRow = -1;
+  SettingsKept Kept = SettingsKept::Nothing;
+  // A press starts the tool (false: the button is only pressed and released with the others).
+  bool StartsTool = true;
+  bool GreysMenu = true;          // the common items greyed before the start
+  bool WritesRestorePoint = true; // the worksheet backed up before the start
+  int CurvePoints = 0;            // CurvePointCount set before the starter; 0 leaves it
+  // The tool's start; nullptr where the start lives above the board (the program's top
+  // layer supplies it by the button).
+  ToolProcedure Starter = nullptr;
+};
+
+// What stowing does to the tool's sprite in use while the tool has not just placed it.
+enum class SpriteStowing : std::uint8_t { Untouched, Park, SaveHomeAndPark };
+
+// A sprite of the tool: its drag step, stowing and step rule, and what the tool does after
+// the sprite was dragged or released.
+struct ToolSprite {
+  QStringView Name;
+  InputProcedure Drag = nullptr; // one drag step of the sprite; nullptr: it is not dragged
+  SpriteStowing Stowing = SpriteStowing::Untouched;
+  std::optional<StepItem> Step{}; // how the step buttons move it; empty: by its own rule or not
+  // After a drag step: the tool redraws the board itself; nullptr: one quick redraw.
+  ToolProcedure Dragged = nullptr;
+  // After a release: the tool redraws the board itself and says so; nullptr or false: the
+  // release's own redraw.
+  bool (*Released)() = nullptr;
+  // After the step buttons moved the sprite: the tool redraws; nullptr: the step's own rule.
+  ToolProcedure Stepped = nullptr;
+};
+
+// A control of the tool's option panel and what a change of it runs.
+struct ToolControl {
+  int Control;
+  ToolProcedure Changed;
+};
+
+struct ToolDescriptor {
+  std::string_view Name;
+  std::span<const ToolRow> Modes{};
+  std::span<const ToolButton> Buttons{};
+  std::span<const int> OptionPanels{};
+  std::span<const ToolSprite> Sprites{};
+  std::span<const ToolControl> PanelControls{};
+};
+
+// Every registered tool, in the order of tool_registry.cpp.
+std::span<const ToolDescriptor *const> RegisteredTools();
+
+// The shared tables, built once from the registered tools.
+// Every tool button, the option panels a tool shows.
+std::span<const ToolButton> ToolButtons();
+std::span<const int> OptionPanels();
+// Every tool's panel controls.
+std::span<const ToolControl> ToolPanelControls();
+// The button's entry, or nullptr for a number that is no tool button.
+const ToolButton *FindToolButton(int button);
+// The rule of a tool's sprite, or nullptr for a name no tool owns.
+const ToolSprite *FindToolSprite(QStringView name);
+
+} // namespace board

@@ -1,0 +1,29 @@
+// The board's tools: one line per tool. A new tool defines its descriptor in its own files
+// under board/tools/<family>/ and adds its line here; every shared table is built from these.
+#include "board/tool_frame/tool_descriptor.h"
+#include "board/tools/boxes/action_box.h"
+#include "board/tools/instruments/compass.h"
+#include "board/tools/instruments/set_square.h"
+#include "board/tools/series/series.h"
+#include "board/tools/unmoved_tools.h"
+
+#include <array>
+
+namespace board {
+
+namespace {
+
+constexpr std::array kRegisteredTools{
+    &kSelectionTool,  &kEraserTool,      &kGuideLinesTool,   &kSetSquareTool, &kCompassTool,
+    &kMarkerLineTool, &kDimensionTool,   &kFullPageTextTool, &kTimberTool,    &kTextBoxTool,
+    &kCurveTool,      &kGuideRulersTool, &kPageRulersTool,   &kSeriesTool,    &kCalcBoxesTool,
+    &kActionBoxTool,  &kFillTool,        &kPictureBoxTool,   &kMoneyTool,
+};
+
+} // namespace
+
+std::span<const ToolDescriptor *const> RegisteredTools() {
+  return kRegisteredTools;
+}
+
+} // namespace board

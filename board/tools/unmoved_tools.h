@@ -1,0 +1,25 @@
+#pragma once
+// The descriptors of the tools whose procedures still live in the board's shared files
+// (the quick redraw, the release, the gestures, the commits): each moves into its own files
+// under board/tools/<family>/, with its descriptor, as the set square did.
+#include "board/tool_frame/tool_descriptor.h"
+
+namespace board {
+
+extern const ToolDescriptor kSelectionTool;
+extern const ToolDescriptor kEraserTool;
+extern const ToolDescriptor kGuideLinesTool;
+extern const ToolDescriptor kGuideRulersTool;
+extern const ToolDescriptor kPageRulersTool;
+extern const ToolDescriptor kMarkerLineTool;
+extern const ToolDescriptor kDimensionTool;
+extern const ToolDescriptor kTimberTool;
+extern const ToolDescriptor kCurveTool;
+extern const ToolDescriptor kFillTool;
+extern const ToolDescriptor kFullPageTextTool;
+extern const ToolDescriptor kTextBoxTool;
+extern const ToolDescriptor kPictureBoxTool;
+extern const ToolDescriptor kCalcBoxesTool;
+extern const ToolDescriptor kMoneyTool;
+
+} // namespace board
