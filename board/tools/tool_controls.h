@@ -2,11 +2,21 @@
 // The tools' short hands for the controls of their panels: each does nothing when the control
 // does not exist (tests build only part of the main window), and a missing control reads as 0.
 #include "runtime/controls.h"
+#include "runtime/core/text.h"
 
 #include <QString>
 #include <QtGlobal>
 
 namespace board::toolcontrols {
+
+inline bool Valid(int control) {
+  return runtime::IsControlValid(control);
+}
+
+// A spin's whole number.
+inline int SpinNumber(int spin) {
+  return Valid(spin) ? static_cast<int>(runtime::ParseInteger(runtime::GetControlText(spin))) : 0;
+}
 
 inline void Show(int control, bool shown = true) {
   if (runtime::IsControlValid(control)) {

@@ -53,16 +53,8 @@ constexpr float kCentreDivisor = 2;
 constexpr float kCompassArcStep = 1.0f;
 constexpr float kCompassArcScale = 1.0f;
 
-bool Valid(int control) {
-  return runtime::IsControlValid(control);
-}
-
-int SpinNumber(int spin) {
-  return Valid(spin) ? static_cast<int>(runtime::ParseInteger(runtime::GetControlText(spin))) : 0;
-}
-
 float RadiusMillimetres() {
-  return Valid(C::CompassRadiusSpin)
+  return toolcontrols::Valid(C::CompassRadiusSpin)
              ? static_cast<float>(runtime::ParseFloat(runtime::GetControlText(C::CompassRadiusSpin)))
              : 0.0F;
 }
@@ -77,8 +69,9 @@ void OfferCommit() {
 }
 
 std::uint8_t ArcKind() {
-  const int state =
-      Valid(C::LineStyleCombo) ? static_cast<int>(runtime::GetControlState(C::LineStyleCombo)) : 0;
+  const int state = toolcontrols::Valid(C::LineStyleCombo)
+                        ? static_cast<int>(runtime::GetControlState(C::LineStyleCombo))
+                        : 0;
   return LineKindOf(LineFamily::CompassArc, state, 0).value_or(K::ThinArc);
 }
 
@@ -101,7 +94,7 @@ void StartCompass() {
   for (const int control : kStepMoveControls) {
     Show(control);
   }
-  if (Valid(C::StepSpin)) {
+  if (toolcontrols::Valid(C::StepSpin)) {
     runtime::SetControlText(C::StepSpin, QStringLiteral("0"));
   }
   if (runtime::IsWindowValid(W::ObjectControl)) {
@@ -120,13 +113,13 @@ void StartCompass() {
     Globals.ToolAnchorX = sprite->X + sprite->Width / kCentreDivisor - 1;
     Globals.ToolAnchorY = sprite->Y + sprite->Height / kCentreDivisor - 1;
   }
-  if (Valid(C::BoardCanvas)) {
+  if (toolcontrols::Valid(C::BoardCanvas)) {
     runtime::SetControlAttribute(C::BoardCanvas, runtime::CanvasCursor, runtime::CursorArrow);
     RefreshBoardFull();
   }
   RebuildCompassSprite();
   Enable(C::CompassInsertLineButton, false);
-  if (Valid(C::StatusBar)) {
+  if (toolcontrols::Valid(C::StatusBar)) {
     runtime::SetStatusFieldImage(C::StatusBar, kIconField, shell::ImageNumbers::Compass);
   }
 }
@@ -170,7 +163,7 @@ void DrawCompassPreview() {
 void ActivateCompassTool() {
   shell::RestrictMenusForTool();
   if (IsToolInUse(shell::WorkModeCodes::Compass)) {
-    if (Valid(C::CompassButton)) {
+    if (toolcontrols::Valid(C::CompassButton)) {
       runtime::SetControlState(C::CompassButton, kCompassButtonPressed);
     }
   } else {
@@ -183,8 +176,8 @@ void ActivateCompassTool() {
 void UpdateCompassPreview() {
   const float millimetres = RadiusMillimetres();
   const auto zoom = static_cast<float>(Globals.ZoomFactor > 0 ? Globals.ZoomFactor : 1);
-  const int start = SpinNumber(C::ArcStartSpin);
-  const int end = SpinNumber(C::ArcEndSpin);
+  const int start = toolcontrols::SpinNumber(C::ArcStartSpin);
+  const int end = toolcontrols::SpinNumber(C::ArcEndSpin);
   const float offset = Globals.ArcAngleOffset;
   const double cx = Globals.ToolAnchorX / zoom;
   const double cy = Globals.ToolAnchorY / zoom;
@@ -232,8 +225,8 @@ void CommitCompassArc() {
   // The radius in millimetres stays local: CompassRadius keeps the board pixels the drag's
   // bounds read.
   const float millimetres = RadiusMillimetres();
-  const int start = SpinNumber(C::ArcStartSpin);
-  const int end = SpinNumber(C::ArcEndSpin);
+  const int start = toolcontrols::SpinNumber(C::ArcStartSpin);
+  const int end = toolcontrols::SpinNumber(C::ArcEndSpin);
   const auto zoom = static_cast<float>(Globals.ZoomFactor > 0 ? Globals.ZoomFactor : 1);
   if (const auto sprite = FindFirstSprite(shell::BoardSprites, shell::BoardItemNames::Compass);
       sprite != shell::BoardSprites.items().end()) {
@@ -267,7 +260,7 @@ void StepCompassRadius() {
     return;
   }
   Globals.CompassRadiusMm = SteppedCompassRadius(Globals.CompassRadiusMm, type);
-  if (Valid(C::CompassRadiusSpin)) {
+  if (toolcontrols::Valid(C::CompassRadiusSpin)) {
     runtime::SetControlText(C::CompassRadiusSpin, CompassRadiusText(Globals.CompassRadiusMm));
   }
   RebuildCompassSprite();
@@ -280,7 +273,7 @@ void ChangeCompassZeroDirection() {
     UpdateOrientationThumbnail();
     return;
   }
-  Globals.ArcAngleOffset = static_cast<float>(SpinNumber(C::ArcOffsetSpin));
+  Globals.ArcAngleOffset = static_cast<float>(toolcontrols::SpinNumber(C::ArcOffsetSpin));
   RebuildCompassSprite();
   OfferCommit();
 }

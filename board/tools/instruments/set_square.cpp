@@ -50,28 +50,20 @@ using shell::Globals;
 
 constexpr qint64 kPressed = 1;
 constexpr qint64 kTicked = 1;
-constexpr int kIconField = 0;
-constexpr int kHalfTurn = 180;
+constexpr int kSetSquareIconField = 0;
+constexpr int kSetSquareHalfTurn = 180;
 constexpr float kQuarterSheet = 4;
-constexpr float kMillimetresPerCell = 5;
+constexpr float kSetSquareMillimetresPerCell = 5;
 constexpr float kTitleStripMillimetres = 34; // landscape sheets: the strip left of the drawing area
 constexpr float kTitleBlockCells = 6;        // portrait sheets: the title block above the bottom margin
 constexpr int kBroadPreview = 2;
 
-bool Valid(int control) {
-  return runtime::IsControlValid(control);
-}
-
-int SpinNumber(int spin) {
-  return Valid(spin) ? static_cast<int>(runtime::ParseInteger(runtime::GetControlText(spin))) : 0;
-}
-
 bool IsTicked(int control) {
-  return Valid(control) && runtime::GetControlState(control) != 0;
+  return toolcontrols::Valid(control) && runtime::GetControlState(control) != 0;
 }
 
 void SetText(int control, int value) {
-  if (Valid(control)) {
+  if (toolcontrols::Valid(control)) {
     runtime::SetControlText(control, runtime::FormatInteger(value));
   }
 }
@@ -81,9 +73,9 @@ using toolcontrols::Show;
 
 SetSquareSettings ReadSettings() {
   SetSquareSettings s;
-  s.Rotation = SpinNumber(C::SetSquareTurnSpin);
-  s.RightAngle = SpinNumber(C::SetSquareAngleRight);
-  s.LeftAngle = SpinNumber(C::SetSquareAngleLeft);
+  s.Rotation = toolcontrols::SpinNumber(C::SetSquareTurnSpin);
+  s.RightAngle = toolcontrols::SpinNumber(C::SetSquareAngleRight);
+  s.LeftAngle = toolcontrols::SpinNumber(C::SetSquareAngleLeft);
   s.ZeroOnLeft = IsTicked(C::SetSquareZeroLeftOption);
   s.PlusHalfTurn = IsTicked(C::Add180Check);
   return s;
@@ -112,7 +104,7 @@ void KeepSetSquareState(const shell::BoardSprite &sprite, const SetSquareSetting
 // of it on the others.
 void ClipToDrawingArea() {
   const auto &g = Globals;
-  const float millimetre = g.CellPixels / kMillimetresPerCell;
+  const float millimetre = g.CellPixels / kSetSquareMillimetresPerCell;
   const float left = g.SheetBorder / 2 + g.MarginLeft;
   const float top = g.SheetBorder / 2 + g.MarginTop;
   const bool portrait = g.DocumentType == shell::DocumentTypeCodes::A4Portrait ||
@@ -133,7 +125,9 @@ void ClipToDrawingArea() {
 void DrawPreviewLine(int x1, int y1, int x2, int y2) {
   const auto colour = static_cast<runtime::Colour>(Globals.DrawColour);
   runtime::SetDrawingMode(runtime::DrawingModeDefault);
-  switch (Valid(C::LineStyleCombo) ? static_cast<int>(runtime::GetControlState(C::LineStyleCombo)) : 0) {
+  switch (toolcontrols::Valid(C::LineStyleCombo)
+              ? static_cast<int>(runtime::GetControlState(C::LineStyleCombo))
+              : 0) {
   case S::GuideLine:
   case S::ThinLine:
     runtime::DrawLineBetween(x1, y1, x2, y2, colour);
@@ -173,10 +167,10 @@ void StartSetSquare() {
     sprite->X = sprite->HomeX * static_cast<float>(Globals.ZoomFactor);
     sprite->Y = sprite->HomeY * static_cast<float>(Globals.ZoomFactor);
   }
-  if (Valid(C::BoardCanvas)) {
+  if (toolcontrols::Valid(C::BoardCanvas)) {
     runtime::SetControlAttribute(C::BoardCanvas, runtime::CanvasCursor, runtime::CursorArrow);
   }
-  if (Valid(C::AngleAsDimensionCheck)) {
+  if (toolcontrols::Valid(C::AngleAsDimensionCheck)) {
     runtime::SetControlState(C::AngleAsDimensionCheck, 0);
   }
   SetText(C::StepSpin, 0);
@@ -185,11 +179,11 @@ void StartSetSquare() {
   // The board is drawn once: with the set square's preview, or bare when no picture was made.
   if (RebuildSetSquareSprite()) {
     PreviewSetSquareLine();
-  } else if (Valid(C::BoardCanvas)) {
+  } else if (toolcontrols::Valid(C::BoardCanvas)) {
     RedrawBoard(C::BoardCanvas, shell::BoardSprites);
   }
-  if (Valid(C::StatusBar)) {
-    runtime::SetStatusFieldImage(C::StatusBar, kIconField, shell::ImageNumbers::SetSquare);
+  if (toolcontrols::Valid(C::StatusBar)) {
+    runtime::SetStatusFieldImage(C::StatusBar, kSetSquareIconField, shell::ImageNumbers::SetSquare);
   }
 }
 
@@ -205,7 +199,7 @@ void PreviewAndOffer() {
 void ActivateSetSquareTool() {
   shell::RestrictMenusForTool();
   if (IsToolInUse(shell::WorkModeCodes::SetSquare)) {
-    if (Valid(C::SetSquareButton)) {
+    if (toolcontrols::Valid(C::SetSquareButton)) {
       runtime::SetControlState(C::SetSquareButton, kPressed);
     }
   } else {
@@ -216,7 +210,7 @@ void ActivateSetSquareTool() {
 }
 
 void AddSetSquareLine() {
-  const int length = SetSquareLengthPixels(SpinNumber(C::LineLengthSpin), Globals.CellPixels);
+  const int length = SetSquareLengthPixels(toolcontrols::SpinNumber(C::LineLengthSpin), Globals.CellPixels);
   if (length <= 0) {
     return; // a line of no length would be stored unseen
   }
@@ -231,8 +225,9 @@ void AddSetSquareLine() {
   const SetSquareLinePoints p =
       MakeSetSquareLinePoints(Globals.ToolAnchorX, Globals.ToolAnchorY, length, direction, mark,
                               Globals.CellPixels, Globals.ZoomFactor);
-  const int state =
-      Valid(C::LineStyleCombo) ? static_cast<int>(runtime::GetControlState(C::LineStyleCombo)) : 0;
+  const int state = toolcontrols::Valid(C::LineStyleCombo)
+                        ? static_cast<int>(runtime::GetControlState(C::LineStyleCombo))
+                        : 0;
   shell::DrawingObject record = shell::NewObjectRecord();
   StoreSetSquareLinePoints(p, record);
   record.LabelX = mark.Start;
@@ -250,7 +245,7 @@ void PreviewSetSquareLine() {
   if (Globals.ActiveSpriteName == shell::BoardItemNames::SetSquare &&
       sprite != shell::BoardSprites.items().end()) {
     KeepSetSquareState(*sprite, ReadSettings());
-    if (Valid(C::BoardCanvas)) {
+    if (toolcontrols::Valid(C::BoardCanvas)) {
       // The quick redraw draws the line with the set square (DrawSetSquarePreviewLine).
       Globals.QuickRedraw = 1;
       RedrawBoard(C::BoardCanvas, shell::BoardSprites);
@@ -265,9 +260,9 @@ void DrawSetSquarePreviewLine() {
       sprite == shell::BoardSprites.items().end()) {
     return;
   }
-  const int length = SetSquareLengthPixels(SpinNumber(C::LineLengthSpin), Globals.CellPixels);
+  const int length = SetSquareLengthPixels(toolcontrols::SpinNumber(C::LineLengthSpin), Globals.CellPixels);
   const FloatPoint centre = CentreOf(*sprite);
-  const double t = SetSquareLineDirection(ReadSettings()) * std::numbers::pi / kHalfTurn;
+  const double t = SetSquareLineDirection(ReadSettings()) * std::numbers::pi / kSetSquareHalfTurn;
   const double x = centre.X;
   const double y = centre.Y;
   // Within the drawing area, and within the part of the canvas the caller draws.
@@ -287,24 +282,24 @@ void DrawSetSquarePreviewLine() {
 }
 
 void ChooseSetSquareZeroLeft() {
-  SetText(C::SetSquareAngleRight, kHalfTurn);
+  SetText(C::SetSquareAngleRight, kSetSquareHalfTurn);
   SetText(C::SetSquareAngleLeft, 0);
   Enable(C::ObjectControlApplyButton);
 }
 
 void ChooseSetSquareZeroRight() {
   SetText(C::SetSquareAngleRight, 0);
-  SetText(C::SetSquareAngleLeft, kHalfTurn);
+  SetText(C::SetSquareAngleLeft, kSetSquareHalfTurn);
   Enable(C::ObjectControlApplyButton);
 }
 
 void ChangeSetSquareLeftAngle() {
-  SetText(C::SetSquareAngleRight, kHalfTurn - SpinNumber(C::SetSquareAngleLeft));
+  SetText(C::SetSquareAngleRight, kSetSquareHalfTurn - toolcontrols::SpinNumber(C::SetSquareAngleLeft));
   PreviewAndOffer();
 }
 
 void ChangeSetSquareRightAngle() {
-  SetText(C::SetSquareAngleLeft, kHalfTurn - SpinNumber(C::SetSquareAngleRight));
+  SetText(C::SetSquareAngleLeft, kSetSquareHalfTurn - toolcontrols::SpinNumber(C::SetSquareAngleRight));
   PreviewAndOffer();
 }
 
@@ -317,10 +312,10 @@ void TurnSetSquare() {
     PreviewSetSquareLine();
   }
   if (runtime::GetEventType() == runtime::ControlChanged) {
-    if (Valid(C::Add180Check)) {
+    if (toolcontrols::Valid(C::Add180Check)) {
       runtime::SetControlState(C::Add180Check, 0);
     }
-    Show(C::Add180Check, SpinNumber(C::SetSquareTurnSpin) >= kHalfTurn);
+    Show(C::Add180Check, toolcontrols::SpinNumber(C::SetSquareTurnSpin) >= kSetSquareHalfTurn);
   } else {
     UpdateOrientationThumbnail();
   }
