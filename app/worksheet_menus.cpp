@@ -2,6 +2,7 @@
 
 #include "app/tool_bar_switching.h"
 #include "app/worksheet_menu_tables.h"
+#include "board/render/board_redraw.h"
 #include "board/zoom.h"
 #include "help/help_pane.h"
 #include "help/help_places.h"
@@ -63,18 +64,23 @@ void ReturnToNormalZoom() {
 } // namespace
 
 void BuildFullWorksheetMenu() {
-  if (BeginRebuild()) {
-    AddMenuEntries(kMainMenu, FullWorksheetMenuEntries());
-    SetChecks(FullWorksheetMenuChecks());
-    ShowRebuiltMenu();
-    ReturnToNormalZoom();
-    worksheet::ShowLayerCountInfo();
+  {
+    // The zoom, the layer view and the tool bar each ask for a full refresh, and nothing is
+    // shown between them: the page is drawn once, as the last of them leaves the board.
+    const board::GatheredBoardRefresh oneRefresh;
+    if (BeginRebuild()) {
+      AddMenuEntries(kMainMenu, FullWorksheetMenuEntries());
+      SetChecks(FullWorksheetMenuChecks());
+      ShowRebuiltMenu();
+      ReturnToNormalZoom();
+      worksheet::ShowLayerCountInfo();
+    }
+    help::ShowHelpPage(QString::fromLatin1(kCursorHelpPage));
+    ShowBoardInSplitter();
+    // The switch ends any tool action, which enables every item; the fresh menu's greyed
+    // items (undo, redo, the edit items that need a selection) are greyed after it.
+    ShowTechnicalDrawingToolbar();
   }
-  help::ShowHelpPage(QString::fromLatin1(kCursorHelpPage));
-  ShowBoardInSplitter();
-  // The switch ends any tool action, which enables every item; the fresh menu's greyed
-  // items (undo, redo, the edit items that need a selection) are greyed after it.
-  ShowTechnicalDrawingToolbar();
   for (const int item : FullWorksheetMenuGreyedItems()) {
     if (runtime::MenuHasItem(kMainMenu, item)) {
       runtime::SetMenuItemDisabled(kMainMenu, item, true);

@@ -8,8 +8,12 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <initializer_list>
 #include <mutex>
+#include <span>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -343,20 +347,27 @@ ArcDirection DirectionAt(float angle) {
 class ArcDirections {
 public:
   static constexpr int kStarts = static_cast<int>(kFullCircleDegrees);
+  // The angles of the walk's points and their directions.
+  struct Table {
+    std::vector<float> Angles;
+    std::vector<ArcDirection> Directions;
+  };
   // Null when the walk from `startAngle` is not tabled.
-  static const std::vector<ArcDirection> *From(int startAngle) {
+  static const Table *From(int startAngle) {
     if (startAngle < 0 || startAngle >= kStarts) {
       return nullptr;
     }
     static ArcDirections directions;
     const auto index = static_cast<size_t>(startAngle);
     std::call_once(directions.built_[index], [&] {
-      std::vector<ArcDirection> &table = directions.tables_[index];
+      Table &table = directions.tables_[index];
       float angle = static_cast<float>(startAngle);
-      table.push_back(DirectionAt(angle));
+      table.Angles.push_back(angle);
+      table.Directions.push_back(DirectionAt(angle));
       while (kFullCircleDegrees > angle + kArcStepDegrees) {
         angle += kArcStepDegrees;
-        table.push_back(DirectionAt(angle));
+        table.Angles.push_back(angle);
+        table.Directions.push_back(DirectionAt(angle));
       }
     });
     return &directions.tables_[index];
@@ -364,8 +375,55 @@ public:
 
 private:
   std::array<std::once_flag, kStarts> built_;
-  std::array<std::vector<ArcDirection>, kStarts> tables_;
+  std::array<Table, kStarts> tables_;
 };
+
+#if defined(__SSE2__)
+// RoundAway(Bounded(value)) of four values at once, with the same float operations.
+__m128i RoundAwayFour(__m128 value) {
+  value = _mm_and_ps(value, _mm_cmpord_ps(value, value)); // not-a-number counts as 0
+  value = _mm_min_ps(_mm_max_ps(value, _mm_set1_ps(-kCoordinateLimit)), _mm_set1_ps(kCoordinateLimit));
+  const __m128i whole = _mm_cvttps_epi32(value);
+  const __m128 rest = _mm_sub_ps(value, _mm_cvtepi32_ps(whole));
+  const __m128i up = _mm_castps_si128(_mm_cmpge_ps(rest, _mm_set1_ps(0.5f)));    // -1 where rounded up
+  const __m128i down = _mm_castps_si128(_mm_cmple_ps(rest, _mm_set1_ps(-0.5f))); // -1 where rounded down
+  return _mm_add_epi32(_mm_sub_epi32(whole, up), down);
+}
+#endif
+
+// The scaled ends (as ScaledEnd gives them) of the arc points of `directions` around
+// (centreX, centreY), four at a time where the processor allows.
+void ScaledArcEnds(std::span<const ArcDirection> directions, float centreX, float centreY, float radius,
+                   float scale, int mirrorY, std::vector<SegmentEnd> &ends) {
+  const std::size_t count = directions.size();
+  ends.resize(count);
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  constexpr std::size_t kLanes = 4;
+  const __m128 cx = _mm_set1_ps(centreX), cy = _mm_set1_ps(centreY), r = _mm_set1_ps(radius),
+               s = _mm_set1_ps(scale);
+  const __m128i mirror = _mm_set1_epi32(mirrorY);
+  for (; i + kLanes <= count; i += kLanes) {
+    alignas(16) float cosines[kLanes], sines[kLanes];
+    alignas(16) int xs[kLanes], ys[kLanes];
+    for (std::size_t lane = 0; lane < kLanes; ++lane) {
+      cosines[lane] = directions[i + lane].Cos;
+      sines[lane] = directions[i + lane].Sin;
+    }
+    const __m128 x = _mm_mul_ps(_mm_add_ps(cx, _mm_mul_ps(r, _mm_load_ps(cosines))), s);
+    const __m128 y = _mm_mul_ps(_mm_add_ps(cy, _mm_mul_ps(r, _mm_load_ps(sines))), s);
+    _mm_store_si128(reinterpret_cast<__m128i *>(xs), RoundAwayFour(x));
+    _mm_store_si128(reinterpret_cast<__m128i *>(ys), _mm_sub_epi32(mirror, RoundAwayFour(y)));
+    for (std::size_t lane = 0; lane < kLanes; ++lane) {
+      ends[i + lane] = {xs[lane], ys[lane]};
+    }
+  }
+#endif
+  for (; i < count; ++i) {
+    ends[i] =
+        ScaledEnd(centreX + radius * directions[i].Cos, centreY + radius * directions[i].Sin, scale, mirrorY);
+  }
+}
 
 // The arc walk of DrawArc and DrawDashedArc: chords of `step` degrees; `drawChord()` is
 // asked for every chord.
@@ -383,15 +441,15 @@ void WalkArc(float centreX, float centreY, float pointX, float pointY, float wid
   // Each point ends one chord and starts the next; it is scaled and rounded once.
   // The walk's directions come from the table of its start angle where there is one;
   // `index` counts the points of the current pass.
-  const std::vector<ArcDirection> *directions = nullptr;
+  const ArcDirections::Table *table = nullptr;
   size_t index = 0;
   auto pointAt = [&](float angle) {
     const ArcDirection direction =
-        directions && index < directions->size() ? (*directions)[index] : DirectionAt(angle);
+        table && index < table->Directions.size() ? table->Directions[index] : DirectionAt(angle);
     return ScaledEnd(centreX + radius * direction.Cos, centreY + radius * direction.Sin, scale, mirrorY);
   };
   auto startPass = [&](int start) {
-    directions = step == kArcStepDegrees ? ArcDirections::From(start) : nullptr;
+    table = step == kArcStepDegrees ? ArcDirections::From(start) : nullptr;
     index = 0;
   };
   float angle = static_cast<float>(startAngle);
@@ -400,7 +458,37 @@ void WalkArc(float centreX, float centreY, float pointX, float pointY, float wid
   startPass(startAngle);
   SegmentEnd previous = pointAt(angle);
   bool previousDrawn = false;
+  auto chordTo = [&](SegmentEnd point) {
+    // Gathered stamps write each pixel once whatever their order, so a chord that
+    // stays on the point the previous drawn chord ended on adds nothing (about every
+    // other chord of a large circle).
+    const bool repeats = stamp.gathers() && previousDrawn && point.X == previous.X && point.Y == previous.Y;
+    previousDrawn = drawChord();
+    if (previousDrawn && !repeats) {
+      StampSegmentEnds(stamp, previous, point);
+    }
+    previous = point;
+  };
+  // Scratch of the tabled passes: the scaled ends of their points.
+  static thread_local std::vector<SegmentEnd> tabledEnds;
   auto pass = [&] {
+    if (table != nullptr && index == 0 && limit <= kFullCircleDegrees) {
+      // The walk goes on from point i - 1 to point i while limit > angle(i - 1) + step; the
+      // table holds every point up to the full circle, so the pass ends within it.
+      const std::vector<float> &angles = table->Angles;
+      std::size_t points = 1;
+      while (points < angles.size() && limit > angles[points - 1] + step) {
+        ++points;
+      }
+      ScaledArcEnds(std::span(table->Directions).subspan(1, points - 1), centreX, centreY, radius, scale,
+                    mirrorY, tabledEnds);
+      for (std::size_t i = 0; i + 1 < points; ++i) {
+        chordTo(tabledEnds[i]);
+      }
+      angle = angles[points - 1];
+      index = points - 1;
+      return;
+    }
     while (limit > angle + step) {
       const float next = angle + step;
       if (next == angle) {
@@ -408,16 +496,7 @@ void WalkArc(float centreX, float centreY, float pointX, float pointY, float wid
       }
       angle = next;
       ++index;
-      const SegmentEnd point = pointAt(angle);
-      // Gathered stamps write each pixel once whatever their order, so a chord that
-      // stays on the point the previous drawn chord ended on adds nothing (about every
-      // other chord of a large circle).
-      const bool repeats = stamp.gathers() && previousDrawn && point.X == previous.X && point.Y == previous.Y;
-      previousDrawn = drawChord();
-      if (previousDrawn && !repeats) {
-        StampSegmentEnds(stamp, previous, point);
-      }
-      previous = point;
+      chordTo(pointAt(angle));
     }
   };
   pass();

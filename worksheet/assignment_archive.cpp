@@ -8,7 +8,6 @@
 #include "worksheet/assignment_paths.h"
 #include "worksheet/progress_window.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QHash>
 #include <QSet>
@@ -22,7 +21,6 @@ namespace {
 constexpr int kPackageLevel = 6;
 const QString kTemporarySuffix = QStringLiteral(".XXXXXX");
 constexpr QChar kHiddenPrefix = u'.';
-constexpr QCryptographicHash::Algorithm kCheckHash = QCryptographicHash::Sha256;
 const QString kUnpackReportTitle = QStringLiteral("Information");
 const QString kDamagedText = QStringLiteral("Archiv beschädigt!");
 const QString kNoRoomText = QStringLiteral("Nicht genug freier Speicherplatz!");
@@ -53,28 +51,37 @@ bool ListPictureFiles(const QString &folder, QStringList &files) {
   return true;
 }
 
+// Makes the entry at `index` (in archive order) the current one.
+bool StepToArchiveEntry(qsizetype index) {
+  runtime::BeginArchiveListing(PackageArchiveNumber);
+  for (qsizetype at = 0; at <= index; ++at) {
+    if (!runtime::ReadNextArchiveEntry(PackageArchiveNumber)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // True when the archive reads back and the last entry of each file's name holds exactly
 // the file's content.
 bool ArchiveHoldsFiles(const QString &archive, const QStringList &files) {
   if (runtime::OpenArchive(PackageArchiveNumber, archive) == 0) {
     return false;
   }
-  QHash<QString, QByteArray> lastEntryHash; // by name; an unreadable entry maps to ""
+  QHash<QString, qsizetype> lastEntry; // by name
+  qsizetype index = 0;
   runtime::BeginArchiveListing(PackageArchiveNumber);
-  while (runtime::ReadNextArchiveEntry(PackageArchiveNumber)) {
-    const std::optional<QByteArray> data = runtime::ReadArchiveEntry(PackageArchiveNumber);
-    lastEntryHash.insert(runtime::GetArchiveEntryName(PackageArchiveNumber),
-                         data ? QCryptographicHash::hash(*data, kCheckHash) : QByteArray());
+  for (; runtime::ReadNextArchiveEntry(PackageArchiveNumber); ++index) {
+    lastEntry.insert(runtime::GetArchiveEntryName(PackageArchiveNumber), index);
+  }
+  bool holds = true;
+  for (const QString &file : files) {
+    const auto found = lastEntry.constFind(runtime::GetPathFileName(file));
+    holds = holds && found != lastEntry.constEnd() && StepToArchiveEntry(*found) &&
+            runtime::ArchiveEntryMatchesFile(PackageArchiveNumber, file);
   }
   runtime::CloseArchive(PackageArchiveNumber);
-  for (const QString &file : files) {
-    const std::optional<QByteArray> content = runtime::ReadWholeFile(file);
-    const QByteArray stored = lastEntryHash.value(runtime::GetPathFileName(file));
-    if (!content || stored.isEmpty() || stored != QCryptographicHash::hash(*content, kCheckHash)) {
-      return false;
-    }
-  }
-  return true;
+  return holds;
 }
 
 struct UnpackPlace {

@@ -26,8 +26,21 @@ void RedrawObjectsUpToId(int canvas, std::int32_t lastId);
 SheetExtent RenderCurrentPage(const DrawStyle &style);
 
 // Renders every object of the current page again, renews the page cache from it and
-// composes the board items over it.
+// composes the board items over it. While a GatheredBoardRefresh lives, it is only noted.
 void RefreshBoardFull();
+
+// Gathers the full refreshes asked for while it lives into one, made when the outermost
+// one ends, with the state of that moment. For steps that refresh the board one after the
+// other without anything being shown between them (building a worksheet's menu sets the
+// zoom, the layer view and the tool bar in turn): only the last picture is ever seen, and
+// the page need not be drawn for each of them.
+class GatheredBoardRefresh {
+public:
+  GatheredBoardRefresh();
+  ~GatheredBoardRefresh();
+  GatheredBoardRefresh(const GatheredBoardRefresh &) = delete;
+  GatheredBoardRefresh &operator=(const GatheredBoardRefresh &) = delete;
+};
 
 // The refresh after a View switch changed.
 void RefreshBoardAfterViewChange();

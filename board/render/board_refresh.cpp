@@ -195,9 +195,31 @@ void DrawObjectsWhere(const runtime::DrawTarget &target, const DrawStyle &style,
   }
 }
 
+// The open GatheredBoardRefresh scopes and whether a refresh was asked for within them.
+struct RefreshGathering {
+  int Depth = 0;
+  bool Asked = false;
+};
+RefreshGathering GatheredRefreshes;
+
 } // namespace
 
+GatheredBoardRefresh::GatheredBoardRefresh() {
+  ++GatheredRefreshes.Depth;
+}
+
+GatheredBoardRefresh::~GatheredBoardRefresh() {
+  if (--GatheredRefreshes.Depth == 0 && GatheredRefreshes.Asked) {
+    GatheredRefreshes.Asked = false;
+    RefreshBoardFull();
+  }
+}
+
 void RefreshBoardFull() {
+  if (GatheredRefreshes.Depth > 0) {
+    GatheredRefreshes.Asked = true;
+    return;
+  }
   runtime::SetControlHidden(C::BoardCanvas, true);
   const Parked parked = ParkSpritesForCache();
   RemakePageCache();

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <cstring>
 #include <memory>
 #include <unistd.h>
 #include <variant>
@@ -302,6 +303,23 @@ std::optional<QByteArray> ReadArchiveEntry(int number) {
     return std::nullopt;
   }
   return data;
+}
+
+bool ArchiveEntryMatchesFile(int number, const QString &file) {
+  ArchiveReader *reader = FindReader(number);
+  const PackEntry *entry = reader == nullptr ? nullptr : CurrentEntry(*reader);
+  QFile content(NormaliseSeparators(file));
+  if (entry == nullptr || !content.open(QIODevice::ReadOnly) || content.size() != entry->UnpackedSize) {
+    return false;
+  }
+  QByteArray expected;
+  const bool decoded = DecodeCurrentEntry(*reader, [&](std::span<const std::uint8_t> block) {
+    const auto size = static_cast<qint64>(block.size());
+    expected.resize(size);
+    return content.read(expected.data(), size) == size &&
+           (size == 0 || std::memcmp(expected.constData(), block.data(), block.size()) == 0);
+  });
+  return decoded && content.atEnd();
 }
 
 } // namespace runtime

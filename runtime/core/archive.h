@@ -85,5 +85,8 @@ bool ExtractArchiveEntry(int number, const QString &target);
 // The data of the current entry; nothing when it is damaged, cannot be read or declares a
 // size an archive may not hold (refused before anything is allocated).
 std::optional<QByteArray> ReadArchiveEntry(int number);
+// True when the current entry reads back and decodes completely to exactly the bytes of
+// `file`. Compared block by block as it is decoded: neither is held whole in memory.
+bool ArchiveEntryMatchesFile(int number, const QString &file);
 
 } // namespace runtime

@@ -2,11 +2,15 @@
 // gallery templates, their check marks and greyed items, and what every rebuild does to
 // the window around the menu bar.
 #include "app/program_procedures_install.h"
+#include "board/render/object_drawing.h"
+#include "runtime/core/list.h"
 #include "runtime/core/seams.h"
 #include "runtime/image_files.h"
 #include "runtime/images.h"
 #include "shell/global_state.h"
 #include "shell/global_tables.h"
+#include "shell/object_kinds.h"
+#include "shell/object_lists.h"
 #include "shell/program_procedures.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/support/program_folder.h"
@@ -221,6 +225,30 @@ TEST_F(WorksheetMenusTest, TheFullMenuSetsItsMarksAndGreysUndoWhateverWasMarkedB
     EXPECT_FALSE(runtime::IsMenuItemDisabled(kMainMenu, item)) << item;
   }
   EXPECT_EQ(shell::EditMenuDisableFlags, (std::array<std::int32_t, 6>{0, 1, 1, 0, 1, 1}));
+}
+
+// The zoom, the layer view and the tool bar of the rebuild each ask for a full refresh;
+// a page of thousands of objects made the opening draw it three times.
+TEST_F(WorksheetMenusTest, TheFullMenuDrawsThePageOnce) {
+  Globals.PageCount = 1;
+  Globals.CurrentPage = 1;
+  Globals.DocumentType = shell::DocumentTypeCodes::A4Landscape;
+  runtime::StepToLastElement(shell::ObjectList);
+  shell::DrawingObject &line = *runtime::AddElementAfterCurrent(shell::ObjectList);
+  line.Id = 7;
+  line.Page = 1;
+  line.Kind = shell::ObjectKindCodes::WideSolidLine;
+  line.X1 = 100;
+  line.Y1 = 100;
+  line.X2 = 300;
+  line.Y2 = 200;
+  std::vector<std::int32_t> drawn;
+  board::DrawnObjectTrace = &drawn;
+  shell::BuildFullWorksheetMenu();
+  board::DrawnObjectTrace = nullptr;
+  EXPECT_EQ(drawn, std::vector<std::int32_t>{7});
+  EXPECT_FALSE(runtime::IsControlHidden(C::BoardCanvas));
+  EXPECT_EQ(Globals.QuickRedraw, 1) << "the board items are composed over the page cache";
 }
 
 TEST_F(WorksheetMenusTest, EveryRebuildLeavesTheStartScreenForTheBoardAtNormalZoom) {

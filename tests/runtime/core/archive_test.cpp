@@ -218,6 +218,64 @@ TEST(Archive, RoundTripsEntriesAtEveryLevel) {
   EXPECT_EQ(temp.read(QStringLiteral("a6.smzp")).left(4), "2zlp");
 }
 
+// The read-back check of a written archive: an entry matches a file only when it decodes
+// to exactly the file's bytes, wherever they differ.
+TEST(Archive, AnEntryMatchesOnlyTheFileOfItsVeryBytes) {
+  QByteArray large; // three blocks, packed
+  while (large.size() < 2 * kDefaultBlockSize + 5000) {
+    large += "Linie;100;200;300;400;" + QByteArray::number(large.size()) + '\n';
+  }
+  QByteArray lateChange = large;
+  lateChange[lateChange.size() - 10] = 'X';       // in the last block
+  const QByteArray stored = RandomBytes(3000, 4); // kept unpacked
+  QByteArray storedChange = stored;
+  storedChange[0] = static_cast<char>(~storedChange[0]);
+  struct Case {
+    const char *Name;
+    QByteArray Entry;
+    QByteArray File;
+    bool Matches;
+  };
+  const Case cases[] = {
+      {"packed, equal", large, large, true},
+      {"packed, one byte of the last block differs", large, lateChange, false},
+      {"packed, the file is one byte longer", large, large + 'x', false},
+      {"packed, the file is one byte shorter", large, large.chopped(1), false},
+      {"stored, equal", stored, stored, true},
+      {"stored, the first byte differs", stored, storedChange, false},
+      {"empty, equal", {}, {}, true},
+      {"empty against a byte", {}, "x", false},
+  };
+  testsupport::TempFolder temp;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QString archive = temp.file(QStringLiteral("a.smzp"));
+    ASSERT_TRUE(WriteArchive(archive, {{QStringLiteral("e"), c.Entry}}));
+    temp.write(QStringLiteral("datei"), c.File);
+    ASSERT_NE(runtime::OpenArchive(kArchive, archive), 0);
+    runtime::BeginArchiveListing(kArchive);
+    EXPECT_FALSE(runtime::ArchiveEntryMatchesFile(kArchive, temp.file(QStringLiteral("datei"))))
+        << "no entry is current yet";
+    ASSERT_TRUE(runtime::ReadNextArchiveEntry(kArchive));
+    EXPECT_EQ(runtime::ArchiveEntryMatchesFile(kArchive, temp.file(QStringLiteral("datei"))), c.Matches);
+    EXPECT_FALSE(runtime::ArchiveEntryMatchesFile(kArchive, temp.file(QStringLiteral("fehlt"))));
+    runtime::CloseArchive(kArchive);
+  }
+  // A damaged packed stream matches nothing, not even the bytes it was made of.
+  const QString archive = temp.file(QStringLiteral("a.smzp"));
+  ASSERT_TRUE(WriteArchive(archive, {{QStringLiteral("e"), large}}));
+  QByteArray bytes = temp.read(QStringLiteral("a.smzp"));
+  const qint64 dataOffset = Headers(archive).front().DataOffset;
+  bytes[dataOffset + 200] = static_cast<char>(bytes[dataOffset + 200] ^ 0x5a);
+  temp.write(QStringLiteral("a.smzp"), bytes);
+  temp.write(QStringLiteral("datei"), large);
+  ASSERT_NE(runtime::OpenArchive(kArchive, archive), 0);
+  runtime::BeginArchiveListing(kArchive);
+  ASSERT_TRUE(runtime::ReadNextArchiveEntry(kArchive));
+  EXPECT_FALSE(runtime::ArchiveEntryMatchesFile(kArchive, temp.file(QStringLiteral("datei"))));
+  runtime::CloseArchive(kArchive);
+}
+
 TEST(Archive, BlockSizeFollowsTheLevel) {
   const std::pair<int, std::int64_t> cases[] = {{0, 8192},    {1, 32768},   {2, 65536},  {3, 98304},
                                                 {4, 131072},  {5, 262144},  {6, 524288}, {7, 786432},
