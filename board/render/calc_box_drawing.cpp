@@ -143,9 +143,6 @@ void DrawCalcBoxRecord(const DrawingObject &object, const DrawStyle &style) {
     }
     return;
   }
-  if (object.Kind == K::TaskBox) {
-    RegisterScriptTaskBoxRow(object, style);
-  }
   OpenBoxGroup(object, style);
   runtime::SetDrawingFont(runtime::GetFontHandle(F::TaskLayerMedium));
   runtime::SetDrawingMode(runtime::DrawingModeTransparent);
