@@ -14,6 +14,7 @@
 #include "board/tools/set_square_geometry.h"
 #include "board/tools/tool_controls.h"
 #include "help/help_places.h"
+#include "primitives/line_type_strokes.h"
 #include "primitives/raster_lines.h"
 #include "runtime/controls.h"
 #include "runtime/core/text.h"
@@ -38,7 +39,6 @@ namespace board {
 namespace {
 
 namespace C = shell::ControlNumbers;
-namespace S = LineTypeStates;
 using runtime::RoundToInteger;
 using shell::Globals;
 
@@ -119,26 +119,11 @@ void ClipToDrawingArea() {
 void DrawPreviewLine(int x1, int y1, int x2, int y2) {
   const auto colour = static_cast<runtime::Colour>(Globals.DrawColour);
   runtime::SetDrawingMode(runtime::DrawingModeDefault);
-  switch (Valid(C::LineStyleCombo) ? static_cast<int>(runtime::GetControlState(C::LineStyleCombo)) : 0) {
-  case S::GuideLine:
-  case S::ThinLine:
-    runtime::DrawLineBetween(x1, y1, x2, y2, colour);
-    break;
-  case S::WideSolid:
-    DrawThickLine(x1, y1, x2, y2, kBroadPreview, colour);
-    break;
-  case S::WideDashed:
-    DrawDashedThickLine(x1, y1, x2, y2, kBroadPreview, colour, Globals.CellPixels);
-    break;
-  case S::WideDashDot:
-    DrawDashDotThickLine(x1, y1, x2, y2, kBroadPreview, colour, Globals.CellPixels);
-    break;
-  case S::WideDashTwoDots:
-    DrawDashDotDotThickLine(x1, y1, x2, y2, kBroadPreview, colour, Globals.CellPixels);
-    break;
-  default:
-    break; // the adjustable line is refused by the line-type list
-  }
+  const int state =
+      Valid(C::LineStyleCombo) ? static_cast<int>(runtime::GetControlState(C::LineStyleCombo)) : 0;
+  DrawLineOfType(state, x1, y1, x2, y2,
+                 {.BroadWidth = kBroadPreview, .Cell = Globals.CellPixels, .Colour = colour},
+                 kSetSquareLineCalls);
 }
 
 void StartSetSquare() {
