@@ -1,14 +1,18 @@
 #include "tests/board/golden_pages.h"
 
 #include "runtime/controls.h"
+#include "runtime/fonts.h"
 #include "runtime/menus.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
 #include "shell/object_kinds.h"
 #include "tests/board/board_fixture.h"
 #include "tests/board/every_kind_page.h"
+#include "tests/board/sheet_resources.h"
 
+#include <gtest/gtest.h>
 #include <iterator>
+#include <utility>
 
 namespace boardtest {
 
@@ -18,6 +22,10 @@ namespace C = shell::ControlNumbers;
 namespace Doc = shell::DocumentTypeCodes;
 namespace Items = shell::ItemNumbers;
 namespace Paper = shell::PaperStyleCodes;
+
+// The font files of the program folder and the names the program gives them.
+constexpr std::pair<const char *, const char *> kProgramFonts[] = {
+    {"Brettolo.ttf", "Brettolo"}, {"Feldschrift VA normal.ttf", "Feldschrift VA"}};
 
 // --- The cases
 
@@ -98,6 +106,18 @@ void PrepareGoldenPage(const GoldenCase &golden, int zoom) {
     AddEveryKind();
   } else if (golden.Objects == Content::Dimensions) {
     AddDimensions();
+  }
+}
+
+void RegisterProgramFonts() {
+  for (const auto &[file, alias] : kProgramFonts) {
+    ASSERT_TRUE(runtime::RegisterFontFile(ProgramFile(file), QString::fromUtf8(alias))) << file;
+  }
+}
+
+void UnregisterProgramFonts() {
+  for (const auto &font : kProgramFonts) {
+    runtime::UnregisterFontFile(ProgramFile(font.first));
   }
 }
 

@@ -40,4 +40,10 @@ void PrintTo(const GoldenCase &golden, std::ostream *out);
 // settings the case names and its objects (the board fixture's set-up done before).
 void PrepareGoldenPage(const GoldenCase &golden, int zoom);
 
+// The program registers its own font files at start-up; the board's other font names stand
+// for free fonts (runtime::InstallFontSubstitutions). The other board tests draw without
+// them: a suite that draws the golden pages registers them first and takes them back after.
+void RegisterProgramFonts();
+void UnregisterProgramFonts();
+
 } // namespace boardtest

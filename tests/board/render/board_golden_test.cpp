@@ -46,25 +46,13 @@ QString GoldenFileName(const GoldenParam &param) {
 
 // --- The fixture
 
-// The font files of the program folder and the names the program gives them.
-constexpr std::pair<const char *, const char *> kProgramFonts[] = {
-    {"Brettolo.ttf", "Brettolo"}, {"Feldschrift VA normal.ttf", "Feldschrift VA"}};
-
 class BoardGolden : public BoardTest, public ::testing::WithParamInterface<GoldenParam> {
 public:
   // The program registers its own font files at start-up; the board's other font names
   // stand for free fonts (runtime::InstallFontSubstitutions). The other board tests draw
   // without them, so they go again after this suite.
-  static void SetUpTestSuite() {
-    for (const auto &[file, alias] : kProgramFonts) {
-      ASSERT_TRUE(runtime::RegisterFontFile(boardtest::ProgramFile(file), QString::fromUtf8(alias))) << file;
-    }
-  }
-  static void TearDownTestSuite() {
-    for (const auto &font : kProgramFonts) {
-      runtime::UnregisterFontFile(boardtest::ProgramFile(font.first));
-    }
-  }
+  static void SetUpTestSuite() { boardtest::RegisterProgramFonts(); }
+  static void TearDownTestSuite() { boardtest::UnregisterProgramFonts(); }
 
   void SetUp() override {
     BoardTest::SetUp();

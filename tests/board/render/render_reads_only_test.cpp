@@ -43,27 +43,29 @@ namespace K = shell::ObjectKindCodes;
   FIELD(Id)                                                                                                  \
   FIELD(GroupId)                                                                                             \
   FIELD(Page)                                                                                                \
-  FIELD(Layer) FIELD(X1) FIELD(Y1) FIELD(X2) FIELD(Y2) FIELD(X3) FIELD(Y3) FIELD(X4) FIELD(Y4)               \
-      FIELD(IntParam) FIELD(LabelX) FIELD(LabelY) FIELD(AngleOffset) FIELD(Colour) FIELD(FillColour)         \
-          FIELD(Kind) FIELD(Text) FIELD(Value) FIELD(Radius) FIELD(PageDocType) FIELD(PagePaperStyle)        \
-              FIELD(PageRulingClass) FIELD(Suppressed) FIELD(ViewHidden) FIELD(UndoAction) FIELD(UndoNextId)
+  FIELD(Layer)                                                                                               \
+  FIELD(X1) FIELD(Y1) FIELD(X2) FIELD(Y2) FIELD(X3) FIELD(Y3) FIELD(X4) FIELD(Y4) FIELD(IntParam)            \
+      FIELD(LabelX) FIELD(LabelY) FIELD(AngleOffset) FIELD(Colour) FIELD(FillColour) FIELD(Kind) FIELD(Text) \
+          FIELD(Value) FIELD(Radius) FIELD(PageDocType) FIELD(PagePaperStyle) FIELD(PageRulingClass)         \
+              FIELD(Suppressed) FIELD(ViewHidden) FIELD(UndoAction) FIELD(UndoNextId)
 
 // Every field of the global state record, by name (in the record's order).
 #define BRETTOLO_GLOBAL_FIELDS(FIELD)                                                                                                 \
   FIELD(WorkMode)                                                                                                                     \
   FIELD(ActiveSpriteName)                                                                                                             \
   FIELD(CurrentPage)                                                                                                                  \
-  FIELD(PageCount) FIELD(CurrentLayer) FIELD(LayerCount) FIELD(LayerView) FIELD(DocumentType) FIELD(                                  \
-      PaperStyle) FIELD(RulingClass) FIELD(ZoomLevel) FIELD(SavedZoomLevel) FIELD(ZoomFactor) FIELD(ScreenDpi)                        \
-      FIELD(DisplayScalePercent) FIELD(CellPixels) FIELD(BaseCellPixels) FIELD(SheetWidth) FIELD(                                     \
-          SheetHeight) FIELD(SheetBorder) FIELD(MarginLeft) FIELD(MarginRight) FIELD(MarginTop) FIELD(MarginBottom)                   \
-          FIELD(ViewOffsetX) FIELD(ViewOffsetY) FIELD(QuickRedraw) FIELD(StoredPageTitle) FIELD(                                      \
-              TaskNumber) FIELD(ViewDividerX) FIELD(ViewDividerY) FIELD(MitreLineExtent) FIELD(UnitText)                              \
-              FIELD(LastObjectId) FIELD(LoadedMaxObjectId) FIELD(SelectedObjectId) FIELD(MovedObjectId) FIELD(                        \
-                  EditedObjectId) FIELD(MovedObjectStartX) FIELD(MovedObjectStartY) FIELD(BoxMoveFlag)                                \
-                  FIELD(NewObjectPtr) FIELD(VersionText) FIELD(OsName) FIELD(Edition) FIELD(WorksheetPath) FIELD(                     \
-                      StorageFolder) FIELD(BackupFolder) FIELD(PictureFolder) FIELD(ViewedTaskFolder) FIELD(OwnerName)                \
-                      FIELD(AssignmentOpen) FIELD(DistributionFlag) FIELD(TemplateFlag) FIELD(DistributionImported) FIELD(            \
+  FIELD(PageCount)                                                                                                                    \
+  FIELD(CurrentLayer) FIELD(LayerCount) FIELD(LayerView) FIELD(DocumentType) FIELD(PaperStyle) FIELD(                                 \
+      RulingClass) FIELD(ZoomLevel) FIELD(SavedZoomLevel) FIELD(ZoomFactor) FIELD(ScreenDpi) FIELD(DisplayScalePercent)               \
+      FIELD(CellPixels) FIELD(BaseCellPixels) FIELD(SheetWidth) FIELD(SheetHeight) FIELD(SheetBorder) FIELD(                          \
+          MarginLeft) FIELD(MarginRight) FIELD(MarginTop) FIELD(MarginBottom) FIELD(ViewOffsetX)                                      \
+          FIELD(ViewOffsetY) FIELD(QuickRedraw) FIELD(StoredPageTitle) FIELD(TaskNumber) FIELD(ViewDividerX) FIELD(                   \
+              ViewDividerY) FIELD(MitreLineExtent) FIELD(UnitText) FIELD(LastObjectId) FIELD(LoadedMaxObjectId)                       \
+              FIELD(SelectedObjectId) FIELD(MovedObjectId) FIELD(EditedObjectId) FIELD(MovedObjectStartX) FIELD(                      \
+                  MovedObjectStartY) FIELD(BoxMoveFlag) FIELD(NewObjectPtr) FIELD(VersionText) FIELD(OsName)                          \
+                  FIELD(Edition) FIELD(WorksheetPath) FIELD(StorageFolder) FIELD(BackupFolder) FIELD(                                 \
+                      PictureFolder) FIELD(ViewedTaskFolder) FIELD(OwnerName) FIELD(AssignmentOpen)                                   \
+                      FIELD(DistributionFlag) FIELD(TemplateFlag) FIELD(DistributionImported) FIELD(                                  \
                           LoadedTitle) FIELD(PreviousAssignmentTitle) FIELD(AssignmentFileState) FIELD(SheetDocumentLoaded)           \
                           FIELD(WorksheetFolder) FIELD(TaskFolder) FIELD(LastAssignmentFolder) FIELD(                                 \
                               DrawColour) FIELD(CurrentFillColour) FIELD(BroadLineWidth) FIELD(NewLineKind)                           \
@@ -225,10 +227,6 @@ std::vector<std::string> Differences(const ProgramState &before, const ProgramSt
 
 // --- The fixture
 
-// The program's font files, as the golden pictures draw with them.
-constexpr std::pair<const char *, const char *> kReadsOnlyFonts[] = {
-    {"Brettolo.ttf", "Brettolo"}, {"Feldschrift VA normal.ttf", "Feldschrift VA"}};
-
 // The sheet set-up fields the page set-up records fill.
 constexpr int kSetupTextFields[] = {C::BodyLength,         C::BodyWidth,         C::BodyHeight,
                                     C::BodyLengthDecimals, C::BodyWidthDecimals, C::BodyHeightDecimals};
@@ -243,16 +241,9 @@ constexpr float kTextBoxSize = 12;
 
 class RenderReadsOnly : public BoardTest {
 public:
-  static void SetUpTestSuite() {
-    for (const auto &[file, alias] : kReadsOnlyFonts) {
-      ASSERT_TRUE(runtime::RegisterFontFile(boardtest::ProgramFile(file), QString::fromUtf8(alias))) << file;
-    }
-  }
-  static void TearDownTestSuite() {
-    for (const auto &font : kReadsOnlyFonts) {
-      runtime::UnregisterFontFile(boardtest::ProgramFile(font.first));
-    }
-  }
+  // The golden pages are drawn with the program's fonts.
+  static void SetUpTestSuite() { boardtest::RegisterProgramFonts(); }
+  static void TearDownTestSuite() { boardtest::UnregisterProgramFonts(); }
 
   void SetUp() override {
     BoardTest::SetUp();
