@@ -116,13 +116,15 @@ struct Render {
   PageRecords Page;
   DrawStyle Style;
   runtime::DrawTarget Target;
+  // A script page's number follows the first element the render draws, in either view.
+  mutable bool ScriptPageNumbered = false;
 };
 
 // Draws every record of the page the test accepts, in list order, each made the list's
 // current element as it is drawn, each on the render's target even if the record before
-// ended the drawing there; `after` (if given) follows each drawn record.
-void DrawObjectsWhere(const Render &render, const std::function<bool(const DrawingObject &)> &accept,
-                      const std::function<void(const DrawingObject &)> &after = {}) {
+// ended the drawing there.
+void DrawObjectsWhere(const Render &render, const std::function<bool(const DrawingObject &)> &accept) {
+  const bool script = Globals.DocumentType == shell::DocumentTypeCodes::Script;
   for (const auto it : render.Page) {
     if (accept(*it)) {
       if (!runtime::IsDrawing() || runtime::CurrentDrawTarget() != render.Target) {
@@ -130,8 +132,9 @@ void DrawObjectsWhere(const Render &render, const std::function<bool(const Drawi
       }
       shell::ObjectList.cursor() = it;
       DrawObject(*it, render.Style);
-      if (after) {
-        after(*it);
+      if (script && !render.ScriptPageNumbered && IsScriptElementKind(it->Kind) && it->Suppressed == 0) {
+        render.ScriptPageNumbered = true;
+        DrawScriptPageNumber(render.Style);
       }
     }
   }
@@ -148,20 +151,10 @@ void DrawMoneyPass(const Render &render) {
   }
 }
 
-// The script page's records in list order; the page number follows its first element.
 void DrawScriptPage(const Render &render) {
-  bool numbered = false;
-  DrawObjectsWhere(
-      render,
-      [](const DrawingObject &object) {
-        return object.Suppressed == 0 && shell::IsKindShownInScript(object.Kind);
-      },
-      [&render, &numbered](const DrawingObject &object) {
-        if (!numbered && IsScriptElementKind(object.Kind)) {
-          numbered = true;
-          DrawScriptPageNumber(render.Style);
-        }
-      });
+  DrawObjectsWhere(render, [](const DrawingObject &object) {
+    return object.Suppressed == 0 && shell::IsKindShownInScript(object.Kind);
+  });
   runtime::EndDrawing();
 }
 

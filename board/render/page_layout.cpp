@@ -146,7 +146,7 @@ void TakeFullPageText(const std::vector<const DrawingObject *> &records) {
 void LayOutCurrentPage(const DrawStyle &style) {
   KeepTapeMeasuresInView();
   const std::vector<const DrawingObject *> records = RecordsTheRenderDraws();
-  if (Globals.LayerView == kLayoutAllLayers && Globals.DocumentType == shell::DocumentTypeCodes::Script) {
+  if (Globals.DocumentType == shell::DocumentTypeCodes::Script) {
     LayOutScriptRows(records, style);
   }
   for (const DrawingObject *record : records) {

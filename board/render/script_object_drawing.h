@@ -15,13 +15,14 @@ namespace board {
 // A script element record (chapters, sections, texts, captions): a line is drawn in the
 // element's font, a head draws nothing. Hidden (deleted) records draw nothing.
 void DrawScriptElementObject(const shell::DrawingObject &object, const DrawStyle &style);
-// The page number of a script page, drawn by the full render after its first element.
+// The page number of a script page, drawn by every full render (in either view) after the
+// first element it draws.
 void DrawScriptPageNumber(const DrawStyle &style);
 // Whether the kind is one of the script elements DrawScriptElementObject draws.
 bool IsScriptElementKind(std::uint8_t kind);
 
-// Registers the rows of the records a full render of the script page draws, in their
-// order: an element's head starts its row, its lines widen it; task boxes and pictures
+// Registers the rows of the records a full render of the script page draws (in either
+// view), in their order: an element's head starts its row, its lines widen it; task boxes and pictures
 // (not those beside the text) take a row each. The registry starts empty; the marker ends
 // on the last row and SelectedObjectId on the last head.
 void LayOutScriptRows(const std::vector<const shell::DrawingObject *> &records, const DrawStyle &style);
