@@ -39,82 +39,55 @@ namespace K = shell::ObjectKindCodes;
 // --- What is compared
 
 // Every field of a record, by name.
-#define BRETTOLO_RECORD_FIELDS(FIELD)                                                                        \
-  FIELD(Id)                                                                                                  \
-  FIELD(GroupId)                                                                                             \
-  FIELD(Page)                                                                                                \
-  FIELD(Layer)                                                                                               \
-  FIELD(X1)                                                                                                  \
-  FIELD(Y1) FIELD(X2) FIELD(Y2) FIELD(X3) FIELD(Y3) FIELD(X4) FIELD(Y4) FIELD(IntParam) FIELD(LabelX)        \
-      FIELD(LabelY) FIELD(AngleOffset) FIELD(Colour) FIELD(FillColour) FIELD(Kind) FIELD(Text) FIELD(Value)  \
-          FIELD(Radius) FIELD(PageDocType) FIELD(PagePaperStyle) FIELD(PageRulingClass) FIELD(Suppressed)    \
-              FIELD(ViewHidden) FIELD(UndoAction) FIELD(UndoNextId)
+// clang-format off
+#define BRETTOLO_RECORD_FIELDS(FIELD) \
+  FIELD(Id) FIELD(GroupId) FIELD(Page) FIELD(Layer) FIELD(X1) FIELD(Y1) FIELD(X2) FIELD(Y2) FIELD(X3) \
+  FIELD(Y3) FIELD(X4) FIELD(Y4) FIELD(IntParam) FIELD(LabelX) FIELD(LabelY) FIELD(AngleOffset) \
+  FIELD(Colour) FIELD(FillColour) FIELD(Kind) FIELD(Text) FIELD(Value) FIELD(Radius) \
+  FIELD(PageDocType) FIELD(PagePaperStyle) FIELD(PageRulingClass) FIELD(Suppressed) FIELD(ViewHidden) \
+  FIELD(UndoAction) FIELD(UndoNextId)
+// clang-format on
 
 // Every field of the global state record, by name (in the record's order).
-#define BRETTOLO_GLOBAL_FIELDS(FIELD)                                                                                                 \
-  FIELD(WorkMode)                                                                                                                     \
-  FIELD(ActiveSpriteName)                                                                                                             \
-  FIELD(CurrentPage)                                                                                                                  \
-  FIELD(PageCount)                                                                                                                    \
-  FIELD(CurrentLayer)                                                                                                                 \
-  FIELD(LayerCount) FIELD(LayerView) FIELD(DocumentType) FIELD(PaperStyle) FIELD(RulingClass) FIELD(                                  \
-      ZoomLevel) FIELD(SavedZoomLevel) FIELD(ZoomFactor) FIELD(ScreenDpi) FIELD(DisplayScalePercent)                                  \
-      FIELD(CellPixels) FIELD(BaseCellPixels) FIELD(SheetWidth) FIELD(SheetHeight) FIELD(SheetBorder) FIELD(                          \
-          MarginLeft) FIELD(MarginRight) FIELD(MarginTop) FIELD(MarginBottom) FIELD(ViewOffsetX)                                      \
-          FIELD(ViewOffsetY) FIELD(QuickRedraw) FIELD(StoredPageTitle) FIELD(TaskNumber) FIELD(                                       \
-              ViewDividerX) FIELD(ViewDividerY) FIELD(MitreLineExtent) FIELD(UnitText) FIELD(LastObjectId)                            \
-              FIELD(LoadedMaxObjectId) FIELD(SelectedObjectId) FIELD(MovedObjectId) FIELD(EditedObjectId) FIELD(                      \
-                  MovedObjectStartX) FIELD(MovedObjectStartY) FIELD(BoxMoveFlag) FIELD(NewObjectPtr)                                  \
-                  FIELD(VersionText) FIELD(OsName) FIELD(Edition) FIELD(WorksheetPath) FIELD(                                         \
-                      StorageFolder) FIELD(BackupFolder) FIELD(PictureFolder) FIELD(ViewedTaskFolder)                                 \
-                      FIELD(OwnerName) FIELD(AssignmentOpen) FIELD(DistributionFlag) FIELD(TemplateFlag) FIELD(                       \
-                          DistributionImported) FIELD(LoadedTitle) FIELD(PreviousAssignmentTitle)                                     \
-                          FIELD(AssignmentFileState) FIELD(SheetDocumentLoaded) FIELD(WorksheetFolder) FIELD(                         \
-                              TaskFolder) FIELD(LastAssignmentFolder) FIELD(DrawColour) FIELD(CurrentFillColour)                      \
-                              FIELD(BroadLineWidth) FIELD(NewLineKind) FIELD(LineOrientation) FIELD(                                  \
-                                  ArcAngleOffset) FIELD(DimensionTextPlacement) FIELD(DimensionEndStyle)                              \
-                                  FIELD(DimensionNumberOnWhite) FIELD(HorizontalNumberPosition) FIELD(                                \
-                                      VerticalNumberPosition) FIELD(ObliqueNumberPosition) FIELD(TextBoxFontName)                     \
-                                      FIELD(TextBoxFontSize) FIELD(TextBoxFontStyle) FIELD(                                           \
-                                          TextPreviewColour) FIELD(FullPageTextFontName) FIELD(FullPageTextFontSize)                  \
-                                          FIELD(AnswerFieldHeight) FIELD(CompassRadiusMm) FIELD(                                      \
-                                              TypedText) FIELD(TermText) FIELD(TypedTextCursor) FIELD(BoxKind)                        \
-                                              FIELD(TextLineHeight) FIELD(CalcBoxField) FIELD(CursorLayer) FIELD(                     \
-                                                  TwoPerCellText) FIELD(TwoPerCellCursor) FIELD(LargeCharText)                        \
-                                                  FIELD(LargeLetterCursor) FIELD(LargeLoweredText) FIELD(                             \
-                                                      LoweredLetterCursor) FIELD(ThreePerCellText)                                    \
-                                                      FIELD(ThreePerCellCursor) FIELD(FractionBarText) FIELD(                         \
-                                                          FractionBarCursor) FIELD(EmbeddedPictureLayout) FIELD(PendingBoxTextMode)   \
-                                                          FIELD(CurrentToolButton) FIELD(ToolStepUndo) FIELD(                         \
-                                                              AdjustableLineWidth) FIELD(ScriptElementKind) FIELD(SeriesStartFlag)    \
-                                                              FIELD(RepositionPending) FIELD(TextBoxColour) FIELD(                    \
-                                                                  BoxSpriteImage) FIELD(ToolAnchorX) FIELD(ToolAnchorY)               \
-                                                                  FIELD(ReopeningObjectInTool) FIELD(                                 \
-                                                                      SavedDimensionFilterMark) FIELD(SelectionBoxLeft)               \
-                                                                      FIELD(SelectionBoxTop) FIELD(SelectionBoxRight) FIELD(          \
-                                                                          SelectionBoxBottom) FIELD(PictureBoxFileName)               \
-                                                                          FIELD(PictureBoxFilePath) FIELD(                            \
-                                                                              PictureBoxSourceWidth) FIELD(PictureBoxSourceHeight)    \
-                                                                              FIELD(PictureBoxScaledWidth) FIELD(                     \
-                                                                                  PictureBoxScaledHeight) FIELD(ScriptMarkerRow)      \
-                                                                                  FIELD(ScriptElementEditOpen) FIELD(                 \
-                                                                                      ScriptLineCounter) FIELD(PhotoIndex)            \
-                                                                                      FIELD(PageTitleText) FIELD(                     \
-                                                                                          MeasureText) FIELD(MeasureLabelHalfWidth)   \
-                                                                                          FIELD(MeasureMidX) FIELD(                   \
-                                                                                              MeasureMidY) FIELD(MeasureLabelX)       \
-                                                                                              FIELD(MeasureLabelY) FIELD(             \
-                                                                                                  NextDynamicControl)                 \
-                                                                                                  FIELD(                              \
-                                                                                                      DimensionsHiddenBeforeDelete)   \
-                                                                                                      FIELD(                          \
-                                                                                                          LastReleasePointX)          \
-                                                                                                          FIELD(                      \
-                                                                                                              LastReleasePointY)      \
-                                                                                                              FIELD(                  \
-                                                                                                                  PickedObjectPointX) \
-                                                                                                                  FIELD(              \
-                                                                                                                      PickedObjectPointY)
+// clang-format off
+#define BRETTOLO_GLOBAL_FIELDS(FIELD) \
+  FIELD(WorkMode) FIELD(ActiveSpriteName) FIELD(CurrentPage) FIELD(PageCount) FIELD(CurrentLayer) \
+  FIELD(LayerCount) FIELD(LayerView) FIELD(DocumentType) FIELD(PaperStyle) FIELD(RulingClass) \
+  FIELD(ZoomLevel) FIELD(SavedZoomLevel) FIELD(ZoomFactor) FIELD(ScreenDpi) \
+  FIELD(DisplayScalePercent) FIELD(CellPixels) FIELD(BaseCellPixels) FIELD(SheetWidth) \
+  FIELD(SheetHeight) FIELD(SheetBorder) FIELD(MarginLeft) FIELD(MarginRight) FIELD(MarginTop) \
+  FIELD(MarginBottom) FIELD(ViewOffsetX) FIELD(ViewOffsetY) FIELD(QuickRedraw) FIELD(StoredPageTitle) \
+  FIELD(TaskNumber) FIELD(ViewDividerX) FIELD(ViewDividerY) FIELD(MitreLineExtent) FIELD(UnitText) \
+  FIELD(LastObjectId) FIELD(LoadedMaxObjectId) FIELD(SelectedObjectId) FIELD(MovedObjectId) \
+  FIELD(EditedObjectId) FIELD(MovedObjectStartX) FIELD(MovedObjectStartY) FIELD(BoxMoveFlag) \
+  FIELD(NewObjectPtr) FIELD(VersionText) FIELD(OsName) FIELD(Edition) FIELD(WorksheetPath) \
+  FIELD(StorageFolder) FIELD(BackupFolder) FIELD(PictureFolder) FIELD(ViewedTaskFolder) \
+  FIELD(OwnerName) FIELD(AssignmentOpen) FIELD(DistributionFlag) FIELD(TemplateFlag) \
+  FIELD(DistributionImported) FIELD(LoadedTitle) FIELD(PreviousAssignmentTitle) \
+  FIELD(AssignmentFileState) FIELD(SheetDocumentLoaded) FIELD(WorksheetFolder) FIELD(TaskFolder) \
+  FIELD(LastAssignmentFolder) FIELD(DrawColour) FIELD(CurrentFillColour) FIELD(BroadLineWidth) \
+  FIELD(NewLineKind) FIELD(LineOrientation) FIELD(ArcAngleOffset) FIELD(DimensionTextPlacement) \
+  FIELD(DimensionEndStyle) FIELD(DimensionNumberOnWhite) FIELD(HorizontalNumberPosition) \
+  FIELD(VerticalNumberPosition) FIELD(ObliqueNumberPosition) FIELD(TextBoxFontName) \
+  FIELD(TextBoxFontSize) FIELD(TextBoxFontStyle) FIELD(TextPreviewColour) FIELD(FullPageTextFontName) \
+  FIELD(FullPageTextFontSize) FIELD(AnswerFieldHeight) FIELD(CompassRadiusMm) FIELD(TypedText) \
+  FIELD(TermText) FIELD(TypedTextCursor) FIELD(BoxKind) FIELD(TextLineHeight) FIELD(CalcBoxField) \
+  FIELD(CursorLayer) FIELD(TwoPerCellText) FIELD(TwoPerCellCursor) FIELD(LargeCharText) \
+  FIELD(LargeLetterCursor) FIELD(LargeLoweredText) FIELD(LoweredLetterCursor) FIELD(ThreePerCellText) \
+  FIELD(ThreePerCellCursor) FIELD(FractionBarText) FIELD(FractionBarCursor) \
+  FIELD(EmbeddedPictureLayout) FIELD(PendingBoxTextMode) FIELD(CurrentToolButton) FIELD(ToolStepUndo) \
+  FIELD(AdjustableLineWidth) FIELD(ScriptElementKind) FIELD(SeriesStartFlag) FIELD(RepositionPending) \
+  FIELD(TextBoxColour) FIELD(BoxSpriteImage) FIELD(ToolAnchorX) FIELD(ToolAnchorY) \
+  FIELD(ReopeningObjectInTool) FIELD(SavedDimensionFilterMark) FIELD(SelectionBoxLeft) \
+  FIELD(SelectionBoxTop) FIELD(SelectionBoxRight) FIELD(SelectionBoxBottom) FIELD(PictureBoxFileName) \
+  FIELD(PictureBoxFilePath) FIELD(PictureBoxSourceWidth) FIELD(PictureBoxSourceHeight) \
+  FIELD(PictureBoxScaledWidth) FIELD(PictureBoxScaledHeight) FIELD(ScriptMarkerRow) \
+  FIELD(ScriptElementEditOpen) FIELD(ScriptLineCounter) FIELD(PhotoIndex) FIELD(PageTitleText) \
+  FIELD(MeasureText) FIELD(MeasureLabelHalfWidth) FIELD(MeasureMidX) FIELD(MeasureMidY) \
+  FIELD(MeasureLabelX) FIELD(MeasureLabelY) FIELD(NextDynamicControl) \
+  FIELD(DimensionsHiddenBeforeDelete) FIELD(LastReleasePointX) FIELD(LastReleasePointY) \
+  FIELD(PickedObjectPointX) FIELD(PickedObjectPointY)
+// clang-format on
 
 // Control numbers looked at: every control the board's windows make has one below this.
 constexpr int kControlNumberLimit = 10000;
