@@ -232,9 +232,10 @@ private:
   };
 
   static Buffers Capture() {
-    return {Globals.TermText,         Globals.LargeCharText,    Globals.TwoPerCellText,
-            Globals.LargeLoweredText, Globals.ThreePerCellText, Globals.FractionBarText,
-            Globals.ToolAnchorX,      Globals.ToolAnchorY,      Globals.BoxKind};
+    return {Globals.TermText,          Globals.LargeCharText,    Globals.TwoPerCellText,
+            Globals.LargeLoweredText,  Globals.ThreePerCellText, Globals.FractionBarText,
+            Globals.ToolAnchorX,       Globals.ToolAnchorY,      Globals.BoxKind,
+            Globals.PendingBoxTextMode};
   }
   static void Restore(const Buffers &buffers) {
     Globals.TermText = buffers.Term;
