@@ -33,8 +33,4 @@ inline FloatPoint LastClickPoint;
 inline QString RulerDistanceText = QStringLiteral("0");
 inline float RulerZoomCorrection = 0.3F;
 
-// 1 once the number of the script page shown has been drawn; a page change clears it, so
-// the page's number is drawn again.
-inline std::uint8_t ScriptPageNumberDrawn = 0;
-
 } // namespace board

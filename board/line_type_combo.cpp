@@ -15,6 +15,7 @@ namespace board {
 namespace {
 
 namespace C = shell::ControlNumbers;
+namespace K = shell::ObjectKindCodes;
 namespace S = LineTypeStates;
 using shell::Globals;
 
@@ -23,10 +24,16 @@ constexpr char kTenthsStart[] = "0";
 
 // Kinds by state; 0 marks a refused entry.
 constexpr std::uint8_t kRefused = 0;
-constexpr std::array<std::uint8_t, S::Count> kSetSquareKinds{4, 7, 1, 21, 22, 23, kRefused};
-constexpr std::array<std::uint8_t, S::Count> kArcKinds{5, 14, 6, 24, kRefused, kRefused, kRefused};
-constexpr std::array<std::uint8_t, S::Count> kCurveKinds{28, 57, 29, kRefused, kRefused, kRefused, kRefused};
-constexpr std::array<std::uint8_t, 3> kAdjustableKinds{30, 31, 32}; // by LineOrientation
+constexpr std::array<std::uint8_t, S::Count> kSetSquareKinds{
+    K::SetSquareGuideLine,    K::ThinLine, K::WideSolidLine, K::WideDashedLine, K::WideDashDotLine,
+    K::WideDashDoubleDotLine, kRefused};
+constexpr std::array<std::uint8_t, S::Count> kArcKinds{K::GuideArc, K::ThinArc, K::WideArc, K::DashedArc,
+                                                       kRefused,    kRefused,   kRefused};
+constexpr std::array<std::uint8_t, S::Count> kCurveKinds{K::GuideCurve, K::ThinCurve, K::WideCurve, kRefused,
+                                                         kRefused,      kRefused,     kRefused};
+// By LineOrientation: horizontal, vertical, oblique.
+constexpr std::array<std::uint8_t, 3> kAdjustableKinds{K::ThickLineHorizontal, K::ThickLineVertical,
+                                                       K::ThickLineOblique};
 
 void ResetWidthSpins() {
   runtime::SetControlDisabled(C::LineWidthWhole, true);

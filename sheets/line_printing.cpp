@@ -2,6 +2,7 @@
 // thickness lines and the timber walls and eaves.
 #include "board/board_settings.h"
 #include "paper/view_switches.h"
+#include "primitives/line_type_strokes.h"
 #include "primitives/raster_lines.h"
 #include "runtime/core/text.h"
 #include "runtime/draw_target.h"
@@ -10,6 +11,7 @@
 #include "sheets/line_print_rules.h"
 #include "sheets/print_metrics.h"
 #include "shell/global_state.h"
+#include "shell/line_types.h"
 #include "shell/numbers.h"
 #include "shell/object_kinds.h"
 
@@ -28,14 +30,14 @@ namespace Items = shell::ItemNumbers;
 
 // How a straight line kind reaches paper.
 enum class PrintedStroke {
-  OnePixel,   // one printer pixel, both ends included
-  Broad,      // DrawThickLine, BroadLineWidth printer pixels
-  Dashed,     // DrawDashedThickLine, BroadLineWidth
-  DashDot,    // DrawDashDotThickLine, BroadLineWidth
-  DashDotDot, // DrawDashDotDotThickLine, BroadLineWidth
-  BoxAcross,  // filled box: length X2 along x, thickness Y2 mm across
-  BoxDown,    // filled box: thickness X2 mm across, length Y2 along y
-  Oblique,    // DrawThickLine, thickness X3 mm
+  OnePixel, // one printer pixel, both ends included
+  Broad,    // the broad line types, walked (board/line_type_strokes.h), BroadLineWidth
+  Dashed,   // printer pixels wide
+  DashDot,
+  DashDotDot,
+  BoxAcross, // filled box: length X2 along x, thickness Y2 mm across
+  BoxDown,   // filled box: thickness X2 mm across, length Y2 along y
+  Oblique,   // DrawThickLine, thickness X3 mm
 };
 
 constexpr int kNeverHidden = 0;
@@ -74,6 +76,21 @@ const PrintedLineRow *PrintedLineRowOf(std::uint8_t kind) {
   return row == kPrintedLines.end() ? nullptr : row;
 }
 
+// The line type a broad stroke prints as.
+int PrintedLineType(PrintedStroke stroke) {
+  namespace S = shell::LineTypeStates;
+  switch (stroke) {
+  case PrintedStroke::Dashed:
+    return S::WideDashed;
+  case PrintedStroke::DashDot:
+    return S::WideDashDot;
+  case PrintedStroke::DashDotDot:
+    return S::WideDashTwoDots;
+  default:
+    return S::WideSolid;
+  }
+}
+
 int PrintedLength(float stored) {
   return RoundToInteger(ScaleToOutput(stored));
 }
@@ -99,16 +116,11 @@ void PrintLineObject(const DrawingObject &object, int colour) {
     runtime::DrawLineBetween(x1, y1, x2, y2, ink);
     break;
   case PrintedStroke::Broad:
-    board::DrawThickLine(x1, y1, x2, y2, broad, ink);
-    break;
   case PrintedStroke::Dashed:
-    board::DrawDashedThickLine(x1, y1, x2, y2, broad, ink, cell);
-    break;
   case PrintedStroke::DashDot:
-    board::DrawDashDotThickLine(x1, y1, x2, y2, broad, ink, cell);
-    break;
   case PrintedStroke::DashDotDot:
-    board::DrawDashDotDotThickLine(x1, y1, x2, y2, broad, ink, cell);
+    board::DrawLineOfType(PrintedLineType(row->Stroke), x1, y1, x2, y2,
+                          {.BroadWidth = broad, .Cell = cell, .Colour = ink}, board::kWalkedLineCalls);
     break;
   case PrintedStroke::BoxAcross:
     runtime::DrawBox(x1, y1, PrintedLength(object.X2), PrintedThickness(object.Y2, cell, divisor), ink);

@@ -1,6 +1,5 @@
 #include "worksheet/pages.h"
 
-#include "board/board_globals.h"
 #include "board/zoom.h"
 #include "runtime/controls.h"
 #include "runtime/core/text.h"
@@ -181,7 +180,6 @@ void DuplicateCurrentPage() {
 
 void RefreshAfterPageChange() {
   auto &g = shell::Globals;
-  board::ScriptPageNumberDrawn = 0;
   shell::EditMenuDisableFlags[shell::EditMenuFlag::SelectAll] = 0;
   shell::ApplyEditMenuStates();
   g.LayerView = 0;

@@ -7,6 +7,7 @@
 #include "board/tool_frame/canvas_state.h"
 #include "board/tools/series/curve_series_gesture.h"
 #include "board/tools/series/series_preview.h"
+#include "primitives/line_type_strokes.h"
 #include "primitives/raster_lines.h"
 #include "primitives/vector_strokes.h"
 #include "runtime/controls.h"
@@ -93,27 +94,14 @@ void DrawSegmentPreview() {
   const int y1 = Nearest(MarkerFrom.Y);
   const int x2 = Nearest(MarkerTo.X);
   const int y2 = Nearest(MarkerTo.Y);
-  const auto colour = static_cast<Colour>(g.DrawColour);
-  switch (LineStyleState()) {
-  case shell::LineTypeStates::WideSolid:
-    DrawThickLine(x1, y1, x2, y2, g.BroadLineWidth, colour);
-    break;
-  case shell::LineTypeStates::WideDashed:
-    StrokeDashedLine(x1, y1, x2, y2, g.BroadLineWidth, colour);
-    break;
-  case shell::LineTypeStates::WideDashDot:
-    StrokeDashDotLine(x1, y1, x2, y2, g.BroadLineWidth, colour);
-    break;
-  case shell::LineTypeStates::WideDashTwoDots:
-    StrokeDashDotDotLine(x1, y1, x2, y2, g.BroadLineWidth, colour);
-    break;
-  case shell::LineTypeStates::Adjustable:
-    StrokeLineOnBoard(x1, y1, x2, y2, Nearest(g.CellPixels / 5.0F * static_cast<float>(g.BroadLineWidth)),
-                      colour);
-    break;
-  default:
-    runtime::DrawLineBetween(x1, y1, x2, y2, colour);
-    break;
+  const int state = LineStyleState();
+  const LineTypePen pen{.BroadWidth = g.BroadLineWidth,
+                        .AdjustableWidth =
+                            Nearest(g.CellPixels / 5.0F * static_cast<float>(g.BroadLineWidth)),
+                        .Cell = g.CellPixels,
+                        .Colour = static_cast<Colour>(g.DrawColour)};
+  if (!DrawLineOfType(state, x1, y1, x2, y2, pen, kStrokedLineCalls)) {
+    runtime::DrawLineBetween(x1, y1, x2, y2, pen.Colour);
   }
   runtime::EndDrawing();
 }

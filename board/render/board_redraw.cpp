@@ -8,6 +8,7 @@
 #include "board/render/object_drawing.h"
 #include "board/render/object_drawing_kinds.h"
 #include "board/render/page_background.h"
+#include "board/render/page_layout.h"
 #include "board/render/quick_redraw.h"
 #include "board/render/script_object_drawing.h"
 #include "board/tool_frame/tool_table.h"
@@ -115,12 +116,15 @@ struct Render {
   PageRecords Page;
   DrawStyle Style;
   runtime::DrawTarget Target;
+  // A script page's number follows the first element the render draws, in either view.
+  mutable bool ScriptPageNumbered = false;
 };
 
 // Draws every record of the page the test accepts, in list order, each made the list's
 // current element as it is drawn, each on the render's target even if the record before
 // ended the drawing there.
 void DrawObjectsWhere(const Render &render, const std::function<bool(const DrawingObject &)> &accept) {
+  const bool script = Globals.DocumentType == shell::DocumentTypeCodes::Script;
   for (const auto it : render.Page) {
     if (accept(*it)) {
       if (!runtime::IsDrawing() || runtime::CurrentDrawTarget() != render.Target) {
@@ -128,6 +132,10 @@ void DrawObjectsWhere(const Render &render, const std::function<bool(const Drawi
       }
       shell::ObjectList.cursor() = it;
       DrawObject(*it, render.Style);
+      if (script && !render.ScriptPageNumbered && IsScriptElementKind(it->Kind) && it->Suppressed == 0) {
+        render.ScriptPageNumbered = true;
+        DrawScriptPageNumber(render.Style);
+      }
     }
   }
 }
@@ -144,7 +152,6 @@ void DrawMoneyPass(const Render &render) {
 }
 
 void DrawScriptPage(const Render &render) {
-  StartScriptRowRegistry();
   DrawObjectsWhere(render, [](const DrawingObject &object) {
     return object.Suppressed == 0 && shell::IsKindShownInScript(object.Kind);
   });
@@ -198,54 +205,59 @@ SheetExtent DrawLayerView(const Render &render) {
   return sheet;
 }
 
-// The stored calculation boxes are drawn through the same texts and anchor that a box being
-// typed holds: a render during typing would empty the pupil's box and move it to the last
-// stored box's corner. While a box is typed, they are kept across the render.
-class TypedBoxKeeper {
+// The stored calculation boxes are drawn through the texts and anchor that a box being
+// typed holds, which the arithmetic drawers read: the render fills them box by box and
+// would leave the last box's behind (a box committed afterwards would take the last stored
+// box's corner). A render reads the program's state and leaves it as it was: they are kept
+// across it, and so is the list's current element, which each record drawn becomes, and the
+// mark of a box text left for the end of the render (a script page, which has no frame,
+// would leave a task box's for the next render).
+class BoxBufferKeeper {
 public:
-  TypedBoxKeeper() : kept_(IsBoxTyped()), saved_(kept_ ? Capture() : Typed{}) {}
-  ~TypedBoxKeeper() {
-    if (kept_) {
-      Restore(saved_);
-    }
+  BoxBufferKeeper() : saved_(Capture()), cursor_(shell::ObjectList.cursor()) {}
+  ~BoxBufferKeeper() {
+    Restore(saved_);
+    shell::ObjectList.cursor() = cursor_;
   }
-  TypedBoxKeeper(const TypedBoxKeeper &) = delete;
-  TypedBoxKeeper &operator=(const TypedBoxKeeper &) = delete;
+  BoxBufferKeeper(const BoxBufferKeeper &) = delete;
+  BoxBufferKeeper &operator=(const BoxBufferKeeper &) = delete;
 
 private:
-  struct Typed {
+  struct Buffers {
     QString Term, LargeChar, TwoPerCell, LargeLowered, ThreePerCell, FractionBar;
     float AnchorX = 0;
     float AnchorY = 0;
     std::uint8_t BoxKind = 0;
+    std::uint8_t PendingBoxTextMode = 0;
   };
 
-  static bool IsBoxTyped() { return shell::IsCalcBoxTyped(Globals.WorkMode); }
-  static Typed Capture() {
-    return {Globals.TermText,         Globals.LargeCharText,    Globals.TwoPerCellText,
-            Globals.LargeLoweredText, Globals.ThreePerCellText, Globals.FractionBarText,
-            Globals.ToolAnchorX,      Globals.ToolAnchorY,      Globals.BoxKind};
+  static Buffers Capture() {
+    return {Globals.TermText,          Globals.LargeCharText,    Globals.TwoPerCellText,
+            Globals.LargeLoweredText,  Globals.ThreePerCellText, Globals.FractionBarText,
+            Globals.ToolAnchorX,       Globals.ToolAnchorY,      Globals.BoxKind,
+            Globals.PendingBoxTextMode};
   }
-  static void Restore(const Typed &typed) {
-    Globals.TermText = typed.Term;
-    Globals.LargeCharText = typed.LargeChar;
-    Globals.TwoPerCellText = typed.TwoPerCell;
-    Globals.LargeLoweredText = typed.LargeLowered;
-    Globals.ThreePerCellText = typed.ThreePerCell;
-    Globals.FractionBarText = typed.FractionBar;
-    Globals.ToolAnchorX = typed.AnchorX;
-    Globals.ToolAnchorY = typed.AnchorY;
-    Globals.BoxKind = typed.BoxKind;
+  static void Restore(const Buffers &buffers) {
+    Globals.TermText = buffers.Term;
+    Globals.LargeCharText = buffers.LargeChar;
+    Globals.TwoPerCellText = buffers.TwoPerCell;
+    Globals.LargeLoweredText = buffers.LargeLowered;
+    Globals.ThreePerCellText = buffers.ThreePerCell;
+    Globals.FractionBarText = buffers.FractionBar;
+    Globals.ToolAnchorX = buffers.AnchorX;
+    Globals.ToolAnchorY = buffers.AnchorY;
+    Globals.BoxKind = buffers.BoxKind;
+    Globals.PendingBoxTextMode = buffers.PendingBoxTextMode;
   }
 
-  bool kept_;
-  Typed saved_;
+  Buffers saved_;
+  shell::ObjectRecordList::iterator cursor_;
 };
 
 } // namespace
 
 SheetExtent RenderCurrentPage(const DrawStyle &style) {
-  const TypedBoxKeeper typedBox;
+  const BoxBufferKeeper buffers;
   const Render render{CurrentPageRecords(), style, runtime::CurrentDrawTarget()};
   ResetSeriesPath();
   if (Globals.LayerView != kAllLayers) {
@@ -271,7 +283,9 @@ void RedrawBoard(int canvas, shell::BoardSpriteList &sprites) {
     DrawQuickRedraw(sprites);
     return;
   }
-  KeepBoardSheetMargins(RenderCurrentPage(BoardDrawStyle()));
+  const DrawStyle style = BoardDrawStyle();
+  LayOutCurrentPage(style);
+  KeepBoardSheetMargins(RenderCurrentPage(style));
   // The render drew the whole canvas: no part of it is behind any more.
   runtime::SetCanvasStaleRegion(canvas, QRegion());
 }
@@ -285,6 +299,7 @@ void RedrawObjectsUpToId(int canvas, std::int32_t lastId) {
   runtime::UnclipDrawing();
   const DrawStyle style = BoardDrawStyle();
   ResetSeriesPath();
+  KeepTapeMeasuresInView();
   DrawPageBackground(style);
   for (const DrawingObject &object : shell::ObjectList) {
     if (object.Page == Globals.CurrentPage) {

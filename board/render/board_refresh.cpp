@@ -251,6 +251,7 @@ void RedrawBoardWithLayers(int canvas, shell::BoardSpriteList &sprites) {
     const DrawStyle style = BoardDrawStyle();
     runtime::UnclipDrawing();
     ResetSeriesPath();
+    KeepTapeMeasuresInView();
     const SheetExtent sheet = DrawPageBackground(style);
     KeepBoardSheetMargins(sheet);
     const int current = Globals.CurrentLayer;

@@ -4,13 +4,10 @@
 #include "board/render/box_text_kinds.h"
 #include "board/render/money_picture_files.h"
 #include "board/render/picture_cache.h"
-#include "board/render/script_object_drawing.h"
-#include "board/render/sheet_setup_controls.h"
 #include "board/tools/money_box.h"
 #include "board/tools/money_box_geometry.h"
 #include "board/tools/picture_box.h"
 #include "runtime/colours.h"
-#include "runtime/controls.h"
 #include "runtime/core/text.h"
 #include "runtime/draw_target.h"
 #include "runtime/picture_drawing.h"
@@ -106,7 +103,6 @@ void DrawPictureObject(const shell::DrawingObject &object, const DrawStyle &styl
   if (size.width() < 1 || size.height() < 1) {
     return;
   }
-  RegisterScriptPictureRow(object, style);
   const int x = style.XRounded(object.X1);
   const int y = style.YRounded(object.Y1);
   runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
@@ -147,63 +143,6 @@ void DrawMoneyPieceObject(const shell::DrawingObject &object, const DrawStyle &s
   }
   runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
   runtime::DrawImageAt(&scaled, style.XRounded(object.X1), style.YRounded(object.Y1));
-}
-
-namespace {
-
-std::array<std::int64_t, 3> UnitOptionsOf(const DrawingObject &unit) {
-  return {runtime::RoundToInteger(unit.X1), runtime::RoundToInteger(unit.Y1),
-          runtime::RoundToInteger(unit.X2)};
-}
-
-QString RoundedSetupText(float value) {
-  return runtime::FormatInteger(runtime::RoundToInteger(value));
-}
-
-// Whether the page of a body record is measured in "m": its own unit record tells (the
-// render meets the unit after the body), else the option as it stands.
-bool IsPageInMetres(std::int32_t page) {
-  const DrawingObject *unit = nullptr;
-  for (const DrawingObject &record : shell::ObjectList) {
-    if (record.Page == page && record.Kind == K::SheetSetupUnit) {
-      unit = &record;
-    }
-  }
-  if (unit != nullptr) {
-    return IsMetreUnit(UnitOptionsOf(*unit));
-  }
-  return runtime::IsControlValid(shell::ControlNumbers::UnitMetre) &&
-         runtime::GetControlState(shell::ControlNumbers::UnitMetre) != 0;
-}
-
-} // namespace
-
-// The render restores the controls only: the task number and the stored page title, which
-// opening a worksheet takes from the title record, stay as they are.
-void TakeSheetSetupRecord(const shell::DrawingObject &object, const DrawStyle & /*style*/) {
-  auto &g = shell::Globals;
-  switch (object.Kind) {
-  case K::SheetSetupTitle:
-    ShowSheetTitle(object.Text);
-    break;
-  case K::SheetSetupScale:
-    ShowSheetBody(runtime::ParseInteger(object.Text),
-                  {RoundedSetupText(object.X1), RoundedSetupText(object.Y1), RoundedSetupText(object.X2)},
-                  {RoundedSetupText(object.Y3), RoundedSetupText(object.X4), RoundedSetupText(object.Y4)},
-                  IsPageInMetres(object.Page));
-    g.ViewDividerY = object.Y2;
-    g.ViewDividerX = static_cast<float>(object.IntParam);
-    g.MitreLineExtent = object.X3;
-    break;
-  case K::SheetSetupUnit:
-    ShowSheetUnit(runtime::ParseInteger(object.Text), UnitOptionsOf(object));
-    break;
-  case K::SheetSetupDate:
-    ShowSheetDate(object.Text);
-    break;
-  default:
-    break;
-  }
 }
 
 } // namespace board

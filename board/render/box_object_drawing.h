@@ -1,6 +1,6 @@
 #pragma once
-// Boxes and their text layers, text boxes, the full-page text, pictures, money pieces and
-// the page set-up records as DrawObject meets them.
+// Boxes and their text layers, text boxes, the full-page text, pictures and money pieces
+// as DrawObject meets them.
 #include "primitives/draw_style.h"
 #include "shell/drawing_object.h"
 
@@ -14,8 +14,6 @@ void DrawBoxOrTextObject(const shell::DrawingObject &object, const DrawStyle &st
 void DrawPictureObject(const shell::DrawingObject &object, const DrawStyle &style);
 // A money piece.
 void DrawMoneyPieceObject(const shell::DrawingObject &object, const DrawStyle &style);
-// A page set-up record: its value goes into the sheet set-up controls.
-void TakeSheetSetupRecord(const shell::DrawingObject &object, const DrawStyle &style);
 // The text of the solution or task box that a render left for its end (PendingBoxTextMode),
 // drawn once on the open output before the sheet frame; clears the mark and the box kind.
 void DrawPendingBoxText();

@@ -9,7 +9,6 @@
 #include "board/render/box_object_drawing.h"
 #include "board/render/box_text_kinds.h"
 #include "board/render/object_drawing.h"
-#include "board/render/script_object_drawing.h"
 #include "board/tool_frame/highlight_group.h"
 #include "board/tool_frame/tool_table.h"
 #include "runtime/core/text.h"
@@ -142,9 +141,6 @@ void DrawCalcBoxRecord(const DrawingObject &object, const DrawStyle &style) {
       AddBoxLine(object);
     }
     return;
-  }
-  if (object.Kind == K::TaskBox) {
-    RegisterScriptTaskBoxRow(object, style);
   }
   OpenBoxGroup(object, style);
   runtime::SetDrawingFont(runtime::GetFontHandle(F::TaskLayerMedium));

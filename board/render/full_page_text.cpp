@@ -9,6 +9,8 @@
 #include "shell/global_state.h"
 #include "shell/numbers.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <array>
 
 namespace board {
@@ -158,10 +160,12 @@ QStringList FullPageTextLines(const QString &text) {
   return lines;
 }
 
-void DrawFullPageText() {
-  auto &g = shell::Globals;
-  runtime::SetDrawingFont(runtime::GetFontHandle(shell::FontNumbers::FullPageText));
-  runtime::SetDrawingMode(runtime::DrawingModeTransparent);
+FullPageTextPlacement FullPageTextPlacementOnBoard() {
+  const auto &g = shell::Globals;
+  const QFont *font = runtime::GetFontHandle(shell::FontNumbers::FullPageText);
+  // As the drawing measures the font it was handed; without one, the font in force.
+  const int spaceHeight = font != nullptr ? QFontMetrics(*font).ascent() + QFontMetrics(*font).descent()
+                                          : runtime::MeasureTextHeight(QStringLiteral(" "));
   const FullPageTextPage page{RoundToInteger(g.ZoomLevel),
                               g.RulingClass,
                               g.PaperStyle,
@@ -171,14 +175,24 @@ void DrawFullPageText() {
                               g.SheetBorder,
                               g.MarginLeft,
                               g.MarginTop,
-                              runtime::MeasureTextHeight(QStringLiteral(" "))};
-  const FullPageTextPlacement placement = PlaceFullPageText(page);
-  g.TextLineHeight = placement.LineHeight;
-  const QStringList lines = FullPageTextLines(g.TypedText);
+                              spaceHeight};
+  return PlaceFullPageText(page);
+}
+
+void DrawFullPageText(const QString &text) {
+  runtime::SetDrawingFont(runtime::GetFontHandle(shell::FontNumbers::FullPageText));
+  runtime::SetDrawingMode(runtime::DrawingModeTransparent);
+  const FullPageTextPlacement placement = FullPageTextPlacementOnBoard();
+  const QStringList lines = FullPageTextLines(text);
   for (qsizetype i = 0; i < lines.size(); ++i) {
     runtime::DrawTextAt(placement.X, placement.FirstLineY + static_cast<int>(i) * placement.LineHeight,
                         lines[i], placement.Colour);
   }
+}
+
+void DrawFullPageText() {
+  DrawFullPageText(shell::Globals.TypedText);
+  shell::Globals.TextLineHeight = FullPageTextPlacementOnBoard().LineHeight;
 }
 
 } // namespace board

@@ -39,9 +39,15 @@ FullPageTextPlacement PlaceFullPageText(const FullPageTextPage &page);
 // of the next line).
 QStringList FullPageTextLines(const QString &text);
 
-// Draws TypedText as the page's full-page text on the output the caller opened, in the
-// full-page text font without background (both left set), and keeps the line height in
-// TextLineHeight.
+// The placement of the full-page text on the board as it stands: its page, zoom and the
+// full-page text font.
+FullPageTextPlacement FullPageTextPlacementOnBoard();
+
+// Draws the text as the page's full-page text on the output the caller opened, in the
+// full-page text font without background (both left set).
+void DrawFullPageText(const QString &text);
+// The text being written (TypedText) drawn so, its line height kept in TextLineHeight for
+// the commit: the typing feedback's.
 void DrawFullPageText();
 
 } // namespace board

@@ -6,6 +6,7 @@
 #include "board/render/curve_strokes.h"
 #include "board/render/object_drawing_kinds.h"
 #include "primitives/draw_style.h"
+#include "primitives/line_type_strokes.h"
 #include "primitives/raster_lines.h"
 #include "primitives/vector_strokes.h"
 #include "runtime/core/text.h"
@@ -14,6 +15,7 @@
 #include "runtime/vector_drawing.h"
 #include "shell/board_scale.h"
 #include "shell/global_state.h"
+#include "shell/line_types.h"
 #include "shell/numbers.h"
 #include "shell/object_kinds.h"
 
@@ -35,10 +37,10 @@ enum class Stroke {
   VerticalGuide,   // 1 px from P(X1, Y1) to P(X1, Y2)
   HorizontalGuide, // 1 px from P(X1, Y1) to P(X2, Y1)
   OnePixel,        // 1 px from P(X1, Y1) to P(X2, Y2)
-  Broad,           // DrawThickLine with BroadLineWidth
+  Broad,           // the broad solid line type, stroked, BroadLineWidth
   Dashed,          // vector path, {10, 5}, width 2
-  DashDot,         // StrokeDashDotLine with BroadLineWidth
-  DashDotDot,      // StrokeDashDotDotLine with BroadLineWidth
+  DashDot,         // the dash-dot line type, stroked, BroadLineWidth
+  DashDotDot,      // the dash-two-dots line type, stroked, BroadLineWidth
   BoxAcross,       // box: length X2 along x, thickness Y2 (mm / divisor) across
   BoxDown,         // box: thickness X2 (mm / divisor) across, length Y2 along y
   Oblique,         // StrokeLineOnBoard, thickness X3 (mm / divisor)
@@ -134,6 +136,9 @@ constexpr CurveKindRow kCurveKinds[] = {
 constexpr int kOnePixel = 1;
 constexpr float kArcStep = 1.0f;
 constexpr float kArcScale = 1.0f;
+// The stored broad dashed line is the one broad type drawn apart from the line-type table:
+// its stroke runs between the unrounded points, always 2.0 pixels wide (the dash-dot types
+// take the broad line width), as the stored pictures show it.
 constexpr double kDashedWidth = 2.0;
 const std::vector<double> kDashedPattern{10, 5};
 constexpr int kFloodBorderNone = -1;
@@ -202,16 +207,19 @@ void DrawLineShape(const DrawingObject &object, const LineKindRow &row, runtime:
     runtime::DrawLineBetween(x1, y1, x2, y2, colour);
     break;
   case Stroke::Broad:
-    DrawThickLine(x1, y1, x2, y2, style.BroadWidth, colour);
+    DrawLineOfType(shell::LineTypeStates::WideSolid, x1, y1, x2, y2,
+                   {.BroadWidth = style.BroadWidth, .Colour = colour}, kStrokedLineCalls);
     break;
   case Stroke::Dashed:
     StrokeDashedPath(style.X(object.X1), style.Y(object.Y1), style.X(object.X2), style.Y(object.Y2), colour);
     break;
   case Stroke::DashDot:
-    StrokeDashDotLine(x1, y1, x2, y2, style.BroadWidth, colour);
+    DrawLineOfType(shell::LineTypeStates::WideDashDot, x1, y1, x2, y2,
+                   {.BroadWidth = style.BroadWidth, .Colour = colour}, kStrokedLineCalls);
     break;
   case Stroke::DashDotDot:
-    StrokeDashDotDotLine(x1, y1, x2, y2, style.BroadWidth, colour);
+    DrawLineOfType(shell::LineTypeStates::WideDashTwoDots, x1, y1, x2, y2,
+                   {.BroadWidth = style.BroadWidth, .Colour = colour}, kStrokedLineCalls);
     break;
   case Stroke::BoxAcross:
     runtime::DrawBox(x1, y1, RoundToInteger(style.Scaled(object.X2)), RoundToInteger(m * object.Y2 / divisor),

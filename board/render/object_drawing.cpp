@@ -46,8 +46,6 @@ const std::array<Drawer, shell::kKindValueCount> &DispatchTable() {
         {{K::TextBox, K::TaskBox, K::FullPageText, K::ResultBox, K::SolutionBox, K::ActionBox,
           K::TaskBoxLayer1, K::TaskBoxLayer2, K::TaskBoxLayer3, K::TaskBoxLayer4, K::TaskBoxLayer5},
          DrawBoxOrTextObject},
-        {{K::SheetSetupTitle, K::SheetSetupScale, K::SheetSetupUnit, K::SheetSetupDate},
-         TakeSheetSetupRecord},
         {{K::Picture}, DrawPictureObject},
         {{K::MoneyPiece}, DrawMoneyPieceObject},
         {{K::ScriptChapter, K::ScriptSection, K::ScriptText, K::ScriptKeySentence, K::ScriptQuotation,

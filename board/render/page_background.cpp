@@ -108,7 +108,6 @@ SheetExtent DrawPageBackground(const DrawStyle &style) {
   if (!IsMainMenuItemChecked(shell::ItemNumbers::HideAxes) && shell::IsThreeViewSheet(Globals.DocumentType)) {
     DrawViewDividerAxes(page);
   }
-  KeepTapeMeasuresInView();
   DrawSprites();
   runtime::SetDrawingMode(runtime::DrawingModeDefault);
   runtime::SetDrawingFont(&page.Fonts.Labels);

@@ -12,6 +12,7 @@
 #include "board/render/live_feedback_seams.h"
 #include "board/render/script_object_drawing.h"
 #include "board/tool_frame/tool_table.h"
+#include "primitives/line_type_strokes.h"
 #include "primitives/vector_strokes.h"
 #include "runtime/canvas_backing.h"
 #include "runtime/controls.h"
@@ -224,23 +225,8 @@ void DrawMarkerLinePreview() {
   const int y2 = RoundToInteger(MarkerTo.Y);
   const int broad = Globals.BroadLineWidth;
   runtime::SetDrawingMode(runtime::DrawingModeTransparent);
-  switch (runtime::GetControlState(C::LineStyleCombo)) {
-  case shell::LineTypeStates::GuideLine:
-  case shell::LineTypeStates::ThinLine:
-    runtime::DrawLineBetween(x1, y1, x2, y2, colour);
-    break;
-  case shell::LineTypeStates::WideSolid:
-    DrawThickLine(x1, y1, x2, y2, broad, colour);
-    break;
-  case shell::LineTypeStates::WideDashed:
-    StrokeDashedLine(x1, y1, x2, y2, broad, colour);
-    break;
-  case shell::LineTypeStates::WideDashDot:
-    StrokeDashDotLine(x1, y1, x2, y2, broad, colour);
-    break;
-  case shell::LineTypeStates::WideDashTwoDots:
-    StrokeDashDotDotLine(x1, y1, x2, y2, broad, colour);
-    break;
+  const int state = static_cast<int>(runtime::GetControlState(C::LineStyleCombo));
+  switch (state) {
   case shell::LineTypeStates::Adjustable: {
     const int thickness = RoundToInteger(AdjustableThicknessPixels());
     if (Globals.LineOrientation == 0 || Globals.LineOrientation == 1) {
@@ -253,11 +239,13 @@ void DrawMarkerLinePreview() {
                          RoundToInteger(box.Along), colour);
       }
     } else {
-      StrokeLineOnBoard(x1, y1, x2, y2, thickness, colour);
+      DrawLineOfType(state, x1, y1, x2, y2, {.AdjustableWidth = thickness, .Colour = colour},
+                     kStrokedLineCalls);
     }
     break;
   }
   default:
+    DrawLineOfType(state, x1, y1, x2, y2, {.BroadWidth = broad, .Colour = colour}, kStrokedLineCalls);
     break;
   }
 }

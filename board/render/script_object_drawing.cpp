@@ -1,6 +1,5 @@
 #include "board/render/script_object_drawing.h"
 
-#include "board/board_globals.h"
 #include "board/board_settings.h"
 #include "runtime/core/list.h"
 #include "runtime/core/text.h"
@@ -17,7 +16,9 @@
 
 #include <QRect>
 #include <algorithm>
+#include <iterator>
 #include <optional>
+#include <vector>
 
 namespace board {
 
@@ -40,6 +41,17 @@ constexpr float kBesideTextValue = 2.0F;
 
 // Set by a head, cleared by its first line: the row's top is still to be taken.
 bool FirstLineAhead = false;
+
+// The kinds the render hands to the script element drawer.
+constexpr std::uint8_t kScriptElementKinds[] = {
+    K::ScriptChapter,   K::ScriptSection,  K::ScriptText,       K::ScriptKeySentence,
+    K::ScriptQuotation, K::ScriptFootnote, K::ScriptElement106, K::ScriptPictureCaption};
+
+// A picture the render draws: one of at least a pixel each way at the target's zoom.
+bool IsPictureShown(const DrawingObject &object, const DrawStyle &style) {
+  return runtime::RoundToInteger(style.Scaled(object.X2)) >= 1 &&
+         runtime::RoundToInteger(style.Scaled(object.Y2)) >= 1;
+}
 
 bool IsHead(const DrawingObject &object) {
   return object.Id == object.GroupId;
@@ -155,7 +167,6 @@ void DrawPageNumber(const DrawStyle &style) {
   const double y = kWritingAreaTop * style.Sheet.Border + style.Scaled(kPageNumberTop) - style.OffsetY;
   runtime::DrawTextAt(runtime::RoundToInteger(x), runtime::RoundToInteger(y),
                       QString::number(Globals.CurrentPage), kBlack);
-  ScriptPageNumberDrawn = 1;
 }
 
 } // namespace
@@ -164,16 +175,37 @@ void DrawScriptElementObject(const DrawingObject &object, const DrawStyle &style
   if (object.Suppressed != 0) {
     return;
   }
-  if (IsHead(object)) {
-    RegisterHead(object);
-  } else if (object.GroupId == Globals.SelectedObjectId) {
-    WidenRow(object, style);
-  }
   if (SelectElementFont(object.Kind, style) && !IsHead(object)) {
     DrawLine(object, style);
   }
-  if (ScriptPageNumberDrawn == 0) {
-    DrawPageNumber(style);
+}
+
+bool IsScriptElementKind(std::uint8_t kind) {
+  return std::ranges::find(kScriptElementKinds, kind) != std::end(kScriptElementKinds);
+}
+
+void DrawScriptPageNumber(const DrawStyle &style) {
+  DrawPageNumber(style);
+}
+
+void LayOutScriptRows(const std::vector<const DrawingObject *> &records, const DrawStyle &style) {
+  StartScriptRowRegistry();
+  for (const DrawingObject *record : records) {
+    const DrawingObject &object = *record;
+    if (object.Suppressed != 0) {
+      continue;
+    }
+    if (IsScriptElementKind(object.Kind)) {
+      if (IsHead(object)) {
+        RegisterHead(object);
+      } else if (object.GroupId == Globals.SelectedObjectId) {
+        WidenRow(object, style);
+      }
+    } else if (object.Kind == K::TaskBox) {
+      RegisterScriptTaskBoxRow(object, style);
+    } else if (object.Kind == K::Picture && IsPictureShown(object, style)) {
+      RegisterScriptPictureRow(object, style);
+    }
   }
 }
 
@@ -205,7 +237,6 @@ void StartScriptRowRegistry() {
   shell::ClearScriptRows();
   ScriptRowCount = 0;
   Globals.ScriptMarkerRow = 0;
-  ScriptPageNumberDrawn = 0;
 }
 
 } // namespace board

@@ -1,7 +1,7 @@
 // Text boxes and the full-page text as DrawObject meets their records. A text box's head
 // makes the box's font and its line pitch; each line of the group then stands one pitch
-// further from the box position, turned with the box. The full-page text is rebuilt into
-// TypedText record by record and drawn after each.
+// further from the box position, turned with the box. The full-page text is gathered record
+// by record and drawn after each.
 #include "board/board_settings.h"
 #include "board/render/box_object_drawing.h"
 #include "board/render/box_text_geometry.h"
@@ -21,7 +21,6 @@ namespace board {
 namespace {
 
 using shell::DrawingObject;
-using shell::Globals;
 namespace F = shell::FontNumbers;
 namespace Items = shell::ItemNumbers;
 namespace Style = shell::TextStyleFlags;
@@ -31,11 +30,11 @@ constexpr QChar kFullPageLineEnd = u'\r';
 
 // The rotation of the text box being drawn: its head's; the lines advance across it.
 int TextBoxRotation = 0;
+// The lines of the full-page text drawn so far in this render, each ended by a CR.
+QString FullPageTextSoFar;
 
 void OpenTextBox(const DrawingObject &head, const DrawStyle &style) {
   DrawnGroupId = head.Id;
-  Globals.ToolAnchorX = static_cast<float>(style.X(head.X1));
-  Globals.ToolAnchorY = static_cast<float>(style.Y(head.Y1));
   runtime::DisposeFont(F::ScriptElement);
   runtime::MakeFont(F::ScriptElement, head.Text, TextBoxFontPoints(head.X3, style.Zoom),
                     runtime::RoundToInteger(head.Value) & kTextStyleFlags);
@@ -52,8 +51,6 @@ void DrawTextBoxLine(const DrawingObject &line, const DrawStyle &style) {
   const TextBoxLinePlace place = TextBoxLinePosition(style.XRounded(line.X1), style.YRounded(line.Y1),
                                                      TextBoxLinePitch, TextBoxRotation, number, style.Mm());
   BoxLineIndex = number;
-  Globals.ToolAnchorX = static_cast<float>(place.CornerX);
-  Globals.ToolAnchorY = static_cast<float>(place.CornerY);
   runtime::SetDrawingFont(runtime::GetFontHandle(F::ScriptElement));
   runtime::SetDrawingMode(runtime::DrawingModeTransparent);
   runtime::DrawRotatedTextAt(place.TextX, place.TextY, line.Text, line.IntParam,
@@ -79,12 +76,11 @@ void DrawFullPageTextRecord(const DrawingObject &object, const DrawStyle & /*sty
   }
   if (object.Id == object.GroupId) {
     DrawnGroupId = object.Id;
-    Globals.TypedText.clear();
-    Globals.SelectedObjectId = object.Id;
+    FullPageTextSoFar.clear();
   } else if (IsLineOfDrawnGroup(object)) {
-    Globals.TypedText += object.Text + kFullPageLineEnd;
+    FullPageTextSoFar += object.Text + kFullPageLineEnd;
   }
-  DrawFullPageText();
+  DrawFullPageText(FullPageTextSoFar);
 }
 
 } // namespace board

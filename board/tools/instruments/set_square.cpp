@@ -18,6 +18,7 @@
 #include "board/tools/instruments/set_square_geometry.h"
 #include "board/tools/tool_controls.h"
 #include "help/help_places.h"
+#include "primitives/line_type_strokes.h"
 #include "primitives/raster_lines.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
@@ -48,8 +49,8 @@ namespace S = LineTypeStates;
 using runtime::RoundToInteger;
 using shell::Globals;
 
-constexpr qint64 kPressed = 1;
-constexpr qint64 kTicked = 1;
+constexpr qint64 kSetSquarePressed = 1;
+constexpr qint64 kSetSquareTicked = 1;
 constexpr int kSetSquareIconField = 0;
 constexpr int kSetSquareHalfTurn = 180;
 constexpr float kQuarterSheet = 4;
@@ -125,28 +126,12 @@ void ClipToDrawingArea() {
 void DrawPreviewLine(int x1, int y1, int x2, int y2) {
   const auto colour = static_cast<runtime::Colour>(Globals.DrawColour);
   runtime::SetDrawingMode(runtime::DrawingModeDefault);
-  switch (toolcontrols::Valid(C::LineStyleCombo)
-              ? static_cast<int>(runtime::GetControlState(C::LineStyleCombo))
-              : 0) {
-  case S::GuideLine:
-  case S::ThinLine:
-    runtime::DrawLineBetween(x1, y1, x2, y2, colour);
-    break;
-  case S::WideSolid:
-    DrawThickLine(x1, y1, x2, y2, kBroadPreview, colour);
-    break;
-  case S::WideDashed:
-    DrawDashedThickLine(x1, y1, x2, y2, kBroadPreview, colour, Globals.CellPixels);
-    break;
-  case S::WideDashDot:
-    DrawDashDotThickLine(x1, y1, x2, y2, kBroadPreview, colour, Globals.CellPixels);
-    break;
-  case S::WideDashTwoDots:
-    DrawDashDotDotThickLine(x1, y1, x2, y2, kBroadPreview, colour, Globals.CellPixels);
-    break;
-  default:
-    break; // the adjustable line is refused by the line-type list
-  }
+  const int state = toolcontrols::Valid(C::LineStyleCombo)
+                        ? static_cast<int>(runtime::GetControlState(C::LineStyleCombo))
+                        : 0;
+  DrawLineOfType(state, x1, y1, x2, y2,
+                 {.BroadWidth = kBroadPreview, .Cell = Globals.CellPixels, .Colour = colour},
+                 kSetSquareLineCalls);
 }
 
 void StartSetSquare() {
@@ -200,7 +185,7 @@ void ActivateSetSquareTool() {
   shell::RestrictMenusForTool();
   if (IsToolInUse(shell::WorkModeCodes::SetSquare)) {
     if (toolcontrols::Valid(C::SetSquareButton)) {
-      runtime::SetControlState(C::SetSquareButton, kPressed);
+      runtime::SetControlState(C::SetSquareButton, kSetSquarePressed);
     }
   } else {
     StartSetSquare();

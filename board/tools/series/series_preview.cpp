@@ -4,6 +4,7 @@
 #include "board/tool_frame/tool_table.h"
 #include "board/tools/series/series_geometry.h"
 #include "board/tools/series/series_settings.h"
+#include "primitives/line_type_strokes.h"
 #include "primitives/raster_lines.h"
 #include "primitives/vector_strokes.h"
 #include "runtime/draw_target.h"
@@ -44,26 +45,12 @@ void DrawSegmentInState(const DrawingObject &e, int state, int adjustableWidth) 
   const int y1 = static_cast<int>(std::lround(e.Y1));
   const int x2 = static_cast<int>(std::lround(e.X2));
   const int y2 = static_cast<int>(std::lround(e.Y2));
-  const auto colour = static_cast<runtime::Colour>(e.Colour);
-  switch (state) {
-  case S::WideSolid:
-    DrawThickLine(x1, y1, x2, y2, Globals.BroadLineWidth, colour);
-    break;
-  case S::WideDashed:
-    StrokeDashedLine(x1, y1, x2, y2, Globals.BroadLineWidth, colour);
-    break;
-  case S::WideDashDot:
-    StrokeDashDotLine(x1, y1, x2, y2, Globals.BroadLineWidth, colour);
-    break;
-  case S::WideDashTwoDots:
-    StrokeDashDotDotLine(x1, y1, x2, y2, Globals.BroadLineWidth, colour);
-    break;
-  case S::Adjustable:
-    DrawThickLine(x1, y1, x2, y2, adjustableWidth, colour);
-    break;
-  default:
-    runtime::DrawLineBetween(x1, y1, x2, y2, colour);
-    break;
+  const LineTypePen pen{.BroadWidth = Globals.BroadLineWidth,
+                        .AdjustableWidth = adjustableWidth,
+                        .Cell = Globals.CellPixels,
+                        .Colour = static_cast<runtime::Colour>(e.Colour)};
+  if (!DrawLineOfType(state, x1, y1, x2, y2, pen, kSeriesSegmentLineCalls)) {
+    runtime::DrawLineBetween(x1, y1, x2, y2, pen.Colour);
   }
 }
 
@@ -73,26 +60,12 @@ void DrawSingleLine(const DrawingObject &e) {
   const int y1 = static_cast<int>(std::lround(e.Y1));
   const int x2 = static_cast<int>(std::lround(e.X2));
   const int y2 = static_cast<int>(std::lround(e.Y2));
-  const auto colour = static_cast<runtime::Colour>(e.Colour);
-  switch (e.Kind) {
-  case K::WideSolidLine:
-    DrawThickLine(x1, y1, x2, y2, kBroadPreviewWidth, colour);
-    break;
-  case K::WideDashedLine:
-    StrokeDashedLine(x1, y1, x2, y2, kBroadPreviewWidth, colour);
-    break;
-  case K::WideDashDotLine:
-    DrawDashDotThickLine(x1, y1, x2, y2, kBroadPreviewWidth, colour, Globals.CellPixels);
-    break;
-  case K::WideDashDoubleDotLine:
-    DrawDashDotDotThickLine(x1, y1, x2, y2, kBroadPreviewWidth, colour, Globals.CellPixels);
-    break;
-  case K::ThickLineOblique:
-    DrawThickLine(x1, y1, x2, y2, AdjustablePreviewWidth(e.Value, Globals.CellPixels), colour);
-    break;
-  default:
-    runtime::DrawLineBetween(x1, y1, x2, y2, colour);
-    break;
+  const LineTypePen pen{.BroadWidth = kBroadPreviewWidth,
+                        .AdjustableWidth = AdjustablePreviewWidth(e.Value, Globals.CellPixels),
+                        .Cell = Globals.CellPixels,
+                        .Colour = static_cast<runtime::Colour>(e.Colour)};
+  if (!DrawLineOfType(LineTypeOfKind(e.Kind), x1, y1, x2, y2, pen, kSingleLineLineCalls)) {
+    runtime::DrawLineBetween(x1, y1, x2, y2, pen.Colour);
   }
 }
 

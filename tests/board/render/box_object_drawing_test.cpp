@@ -117,6 +117,7 @@ TEST_F(BoxDrawing, ATaskBoxDrawsItsTextOncePerLineAndLeavesItForTheEndOfTheRende
   EXPECT_EQ(Globals.BoxKind, K::TaskBox);
 
   // The full render draws the same three times, and its sheet frame takes the text left.
+  Globals.PendingBoxTextMode = 0; // a render begins with none left by the one before
   DrawerCalls.clear();
   Render();
   EXPECT_EQ(DrawerCalls, expected);
@@ -411,7 +412,7 @@ TEST_F(BoxDrawing, ActionboxCellsStandInTheGridCellOfTheirPlaceInTheirSizeClassF
 
 // --- The full-page text
 
-TEST_F(BoxDrawing, AFullPageTextIsRebuiltIntoTypedTextAndDrawnAfterEveryRecord) {
+TEST_F(BoxDrawing, AFullPageTextIsDrawnAfterEveryRecordAndTakenForWritingByTheRedraw) {
   const DrawingObject &head = AddGroup(K::FullPageText, 60, 60,
                                        {{K::FullPageText, "Es war einmal"}, {K::FullPageText, "ein Brett."}});
   DrawingObject &stray = Add(K::FullPageText, 60, 60);
@@ -419,19 +420,34 @@ TEST_F(BoxDrawing, AFullPageTextIsRebuiltIntoTypedTextAndDrawnAfterEveryRecord) 
   stray.Text = QStringLiteral("fremd");
   Globals.TypedText = QStringLiteral("alt");
   Globals.SelectedObjectId = 0;
+  const auto drawnLines = [this] {
+    QStringList lines;
+    for (const runtime::DrawnText &text : texts_) {
+      if (!text.Text.isEmpty()) {
+        lines << text.Text;
+      }
+    }
+    return lines.join(u'|');
+  };
 
-  // Each record, drawn on its own, reaches the full-page text's drawing.
+  // Each record, drawn on its own, draws the lines of its group so far; the drawing leaves
+  // the text being written and the selection as they are.
   runtime::BeginDrawing(runtime::GetCanvasDrawTarget(boardtest::kCanvas));
-  QStringList typedAfter;
+  QStringList drawnAfter;
   for (DrawingObject &object : shell::ObjectList) {
     texts_.clear();
     board::DrawObject(object, board::BoardDrawStyle());
-    EXPECT_EQ(texts_.empty(), Globals.TypedText.isEmpty()) << object.Text.toStdString();
-    typedAfter << Globals.TypedText;
+    drawnAfter << drawnLines();
   }
   runtime::EndDrawing();
-  EXPECT_EQ(typedAfter, QStringList({"", "Es war einmal\r", "Es war einmal\rein Brett.\r",
-                                     "Es war einmal\rein Brett.\r"}));
+  EXPECT_EQ(drawnAfter,
+            QStringList({"", "Es war einmal", "Es war einmal|ein Brett.", "Es war einmal|ein Brett."}));
+  EXPECT_EQ(Globals.TypedText, QStringLiteral("alt"));
+  EXPECT_EQ(Globals.SelectedObjectId, 0);
+
+  // The board's redraw takes the page's text to be written on and selects its head.
+  Render();
+  EXPECT_EQ(Globals.TypedText, QStringLiteral("Es war einmal\rein Brett.\r"));
   EXPECT_EQ(Globals.SelectedObjectId, head.Id);
 
   // While "Fließtext ausblenden" is checked nothing happens.
@@ -441,6 +457,7 @@ TEST_F(BoxDrawing, AFullPageTextIsRebuiltIntoTypedTextAndDrawnAfterEveryRecord) 
   texts_.clear();
   DrawPass();
   EXPECT_TRUE(texts_.empty());
+  Render();
   EXPECT_EQ(Globals.TypedText, QStringLiteral("alt"));
   EXPECT_EQ(Globals.SelectedObjectId, 0);
 }
