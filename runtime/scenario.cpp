@@ -448,7 +448,8 @@ void RunKey(Line &line) {
       {QStringLiteral("alt+y"), KeyAlt | 'Y'}, {QStringLiteral("left"), KeyLeft},
       {QStringLiteral("right"), KeyRight},     {QStringLiteral("up"), KeyUp},
       {QStringLiteral("down"), KeyDown},       {QStringLiteral("delete"), KeyDelete},
-      {QStringLiteral("return"), KeyReturn},
+      {QStringLiteral("return"), KeyReturn},   {QStringLiteral("ctrl+z"), KeyControl | 'Z'},
+      {QStringLiteral("ctrl+y"), KeyControl | 'Y'},
   };
   line.expectWords(2);
   const QString name = line.word(1).toLower();
