@@ -290,7 +290,6 @@ TEST_F(MoneyBox, ACentIsPutBackWhereItWasPickedUpShowingTheSameSide) {
 TEST_F(MoneyBox, OneUndoTakesTheChangeAwayAndBringsThePieceBack) {
   const DrawingObject &piece = PickedPiece(6, 40, 60);
   const DrawingObject original = piece;
-  shell::ObjectList.items().back().X1 = 900;
   board::ExchangeMoneyPiece();
   ASSERT_EQ(shell::ObjectList.items().size(), 3U);
   EXPECT_EQ(FindObject(original.Id), nullptr);
@@ -301,6 +300,25 @@ TEST_F(MoneyBox, OneUndoTakesTheChangeAwayAndBringsThePieceBack) {
   EXPECT_FLOAT_EQ(back.Value, 6);
   EXPECT_FLOAT_EQ(back.X1, 40) << "where it was picked up";
   EXPECT_FLOAT_EQ(back.Y1, 60);
+  EXPECT_TRUE(shell::UndoList.items().empty()) << "one undo step";
+}
+
+// A piece the list holds elsewhere than where it was picked is put back there as part of the
+// exchange: one undo gives back the worksheet as it stood before, the piece where it lay.
+TEST_F(MoneyBox, AnExchangeOfAPieceLyingAwayFromItsPickIsUndoneInOneStep) {
+  const DrawingObject &piece = PickedPiece(6, 40, 60);
+  const std::int32_t id = piece.Id;
+  shell::ObjectList.items().back().X1 = 900;
+  board::ExchangeMoneyPiece();
+  ASSERT_EQ(shell::ObjectList.items().size(), 3U);
+  shell::UndoLastObjectGroup();
+  ASSERT_EQ(shell::ObjectList.items().size(), 1U);
+  EXPECT_EQ(shell::ObjectList.items().front().Id, id);
+  EXPECT_FLOAT_EQ(shell::ObjectList.items().front().X1, 900);
+  EXPECT_TRUE(shell::UndoList.items().empty()) << "the put-back and the exchange are one step";
+  shell::RedoLastObjectGroup();
+  EXPECT_EQ(shell::ObjectList.items().size(), 3U);
+  EXPECT_EQ(FindObject(id), nullptr);
 }
 
 TEST_F(MoneyBox, AMissingPictureOfTheChangeLeavesEverythingAsItWas) {
