@@ -90,7 +90,6 @@ void ExpectSound(const std::vector<DumpedObject> &objects, const std::string &du
 enum class Start : std::uint8_t {
   Empty,    // one page, nothing drawn
   TwoPages, // two pages, nothing drawn
-  Series,   // one line series of two segments
 };
 
 struct UndoStep {
@@ -186,33 +185,20 @@ const UndoCase kUndoCases[] = {
       {kDrawLine, "pages=2 35#9@60,89.99999/p2 35#10@60,89.99999/p2 7#11@365.0001,105/p2 undo=1 redo=0"},
       {kUndo, "pages=2 35#9@60,89.99999/p2 35#10@60,89.99999/p2 undo=1 redo=1"}}},
     {"SeriesGroupMovedUndoneAndRedone",
-     Start::Series,
-     {{"button 442\ncanvas down 150 100\ncanvas up 150 100\nbutton 109\nset 492 10\nbutton 396\n",
-       "pages=1 49#5@110,100 49#6@210,100 undo=1 redo=0"},
-      {kUndo, "pages=1 49#5@100,100 49#6@200,100 undo=1 redo=1"},
-      {kRedo, "pages=1 49#5@110,100 49#6@210,100 undo=1 redo=0"}}},
+     Start::Empty,
+     {{"menu 108\nbutton 438\ncanvas down 100 100\ncanvas move 200 100\ncanvas up 200 100\ncanvas down 10 "
+       "10\ncanvas move 200 200\ncanvas up 200 200\nbutton 68\nmenu 101\n",
+       "pages=1 49#5@100,100 49#6@200,100 49#7@0,0 undo=1 redo=1"},
+      {"button 442\ncanvas down 150 100\ncanvas up 150 100\nbutton 109\nset 492 10\nbutton 396\n",
+       "pages=1 49#5@110,100 49#6@210,100 49#7@10,0 undo=1 redo=0"},
+      {kUndo, "pages=1 49#5@100,100 49#6@200,100 49#7@0,0 undo=1 redo=1"},
+      {kRedo, "pages=1 49#5@110,100 49#6@210,100 49#7@10,0 undo=1 redo=0"}}},
 };
 
 scenariotest::ScenarioAssignment StartingWorksheet(Start start) {
   scenariotest::ScenarioAssignment assignment = scenariotest::QuerAssignment();
   if (start == Start::TwoPages) {
     assignment.PageCount = 2;
-  }
-  if (start == Start::Series) {
-    constexpr float kSeriesPoints[][2] = {{100, 100}, {200, 100}, {200, 200}};
-    constexpr int kHead = 5;
-    for (std::size_t i = 0; i + 1 < std::size(kSeriesPoints); ++i) {
-      shell::DrawingObject segment;
-      segment.Id = kHead + static_cast<int>(i);
-      segment.GroupId = kHead;
-      segment.Kind = K::LineSeriesSegment;
-      segment.X1 = kSeriesPoints[i][0];
-      segment.Y1 = kSeriesPoints[i][1];
-      segment.X2 = kSeriesPoints[i + 1][0];
-      segment.Y2 = kSeriesPoints[i + 1][1];
-      segment.Colour = shell::kOpaqueBlack;
-      assignment.Objects.push_back(segment);
-    }
   }
   return assignment;
 }
