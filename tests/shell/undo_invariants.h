@@ -3,13 +3,18 @@
 // compare before and after undo and redo) and a sound object list (no id twice, every record
 // on a page of the worksheet).
 #include "shell/drawing_object.h"
+#include "shell/global_state.h"
 #include "shell/object_lists.h"
+#include "shell/undo_groups.h"
 
 #include <QString>
 #include <QTextStream>
 #include <cstdint>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <random>
 #include <set>
+#include <string>
 
 namespace undoinvariants {
 
@@ -50,6 +55,43 @@ inline void ExpectSound(int pages) {
     ASSERT_GE(r.Page, 1) << "id " << r.Id;
     ASSERT_LE(r.Page, pages) << "id " << r.Id;
   }
+}
+
+// Undoes every action, newest first whatever its page, checks the starting worksheet (`start`,
+// page by page), then redoes as many and checks the worksheet before the undos. The page
+// shown stays.
+inline void ExpectUndoingAndRedoingEverythingExact(const QString &start, int pages) {
+  const QString before = SavedForm();
+  const int page = shell::Globals.CurrentPage;
+  int undone = 0;
+  while (!shell::UndoList.items().empty()) {
+    shell::Globals.CurrentPage = shell::UndoList.items().back().Page;
+    shell::UndoLastObjectGroup();
+    ++undone;
+    ExpectSound(pages);
+  }
+  EXPECT_EQ(SavedFormPageByPage(pages).toStdString(), start.toStdString())
+      << "undoing every action leaves the starting worksheet";
+  for (int i = 0; i < undone && !shell::RedoList.items().empty(); ++i) {
+    shell::Globals.CurrentPage = shell::RedoList.items().back().Page;
+    shell::RedoLastObjectGroup();
+    ExpectSound(pages);
+  }
+  EXPECT_EQ(SavedForm().toStdString(), before.toStdString())
+      << "redoing them all gives the worksheet before the undos";
+  shell::Globals.CurrentPage = page;
+}
+
+// The seed of a random run: BRETTOLO_UNDO_SEED when set, else a new one.
+inline std::uint32_t Seed() {
+  if (const char *given = std::getenv("BRETTOLO_UNDO_SEED")) {
+    return static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10));
+  }
+  return std::random_device{}();
+}
+
+inline std::string SeedTrace(std::uint32_t seed) {
+  return "seed " + std::to_string(seed) + " (set BRETTOLO_UNDO_SEED to run it again)";
 }
 
 } // namespace undoinvariants

@@ -12,7 +12,6 @@
 #include <QString>
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
@@ -99,24 +98,8 @@ public:
 
   // Undoes every action, newest first whatever its page, checks the starting worksheet, then
   // redoes as many and checks the worksheet before the undos.
-  void CheckUndoingAndRedoingEverything() {
-    const QString before = SavedForm();
-    const int page = Globals.CurrentPage;
-    int undone = 0;
-    while (!shell::UndoList.items().empty()) {
-      Globals.CurrentPage = shell::UndoList.items().back().Page;
-      shell::UndoLastObjectGroup();
-      ++undone;
-      ExpectSound();
-    }
-    EXPECT_EQ(SavedFormPageByPage(), base_) << "undoing every action leaves the starting worksheet";
-    for (int i = 0; i < undone && !shell::RedoList.items().empty(); ++i) {
-      Globals.CurrentPage = shell::RedoList.items().back().Page;
-      shell::RedoLastObjectGroup();
-      ExpectSound();
-    }
-    EXPECT_EQ(SavedForm(), before) << "redoing them all gives the worksheet before the undos";
-    Globals.CurrentPage = page;
+  void CheckUndoingAndRedoingEverything() const {
+    undoinvariants::ExpectUndoingAndRedoingEverythingExact(base_, pages_);
   }
 
   // No id twice, and every record on a page of the worksheet.
@@ -290,16 +273,9 @@ private:
   QString base_;
 };
 
-std::uint32_t Seed() {
-  if (const char *given = std::getenv("BRETTOLO_UNDO_SEED")) {
-    return static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10));
-  }
-  return std::random_device{}();
-}
-
 TEST(UndoRandomActions, NoObjectIsLostOrDoubledAndUndoAndRedoReverseExactly) {
-  const std::uint32_t seed = Seed();
-  SCOPED_TRACE("seed " + std::to_string(seed) + " (set BRETTOLO_UNDO_SEED to run it again)");
+  const std::uint32_t seed = undoinvariants::Seed();
+  SCOPED_TRACE(undoinvariants::SeedTrace(seed));
   RandomActions run(seed);
   run.Start();
   QString last;

@@ -13,6 +13,7 @@
 #include "shell/object_edits.h"
 #include "shell/object_kinds.h"
 #include "tests/board/tool_frame_fixture.h"
+#include "tests/board/tools/money_pictures.h"
 #include "tests/support/program_folder.h"
 
 #include <QDir>
@@ -31,16 +32,9 @@ namespace M = shell::WorkModeCodes;
 namespace Names = shell::BoardItemNames;
 
 constexpr int kMoneyStatusBar = C::StatusBar;
-constexpr int kMoneyBackSide = 100;
-
-// Each code's picture has a size of its own, so that a piece shows which picture it took.
-QSize MoneyPictureSize(int code) {
-  return {40 + 8 * code, 20 + 4 * code};
-}
-
-QString MoneyFolderPath(int code) {
-  return board::MoneyPictureFile(code).value_or(QString());
-}
+using boardtest::kMoneyBackSide;
+using boardtest::MoneyFolderPath;
+using boardtest::MoneyPictureSize;
 
 class MoneyBox : public ToolFrameTest, public testsupport::ProgramFolder {
 protected:
@@ -49,10 +43,7 @@ protected:
     runtime::CreateStatusBar(kMoneyStatusBar, boardtest::kWindow);
     runtime::AddStatusBarField(kMoneyStatusBar, runtime::kStatusFieldRest);
     runtime::MakeImage(shell::ImageNumbers::Money, 16, 16);
-    for (int code = 1; code <= 15; ++code) {
-      WritePicture(code);
-      WritePicture(code + kMoneyBackSide);
-    }
+    boardtest::WriteMoneyPictures(program());
     board::EndMoneyPiecePick();
     runtime::ClearDialogLog();
     runtime::ClearSeamsHit();
@@ -60,25 +51,12 @@ protected:
   void TearDown() override {
     board::EndMoneyPiecePick();
     // The sprites' pictures go with the test.
-    for (const shell::BoardSprite &sprite : shell::BoardSprites) {
-      if (sprite.Image > 0 && runtime::IsImageValid(sprite.Image)) {
-        runtime::DisposeImage(sprite.Image);
-      }
-    }
-    runtime::EmptyList(shell::BoardSprites);
+    DisposeBoardSprites();
     runtime::DisposeImage(shell::ImageNumbers::Money);
     ToolFrameTest::TearDown();
   }
 
   void UseZoom(int level) { UseSheet({.ZoomLevel = level}); }
-
-  void WritePicture(int code) const {
-    const QString path = QDir(program()).filePath(MoneyFolderPath(code));
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QImage picture(MoneyPictureSize(code % kMoneyBackSide), QImage::Format_ARGB32);
-    picture.fill(QColor(200, 150, code));
-    ASSERT_TRUE(picture.save(path, "PNG")) << path.toStdString();
-  }
 
   void RemovePicture(int code) const { QFile::remove(QDir(program()).filePath(MoneyFolderPath(code))); }
 

@@ -12,7 +12,6 @@
 #include "board/tools/eraser.h"
 #include "board/tools/marker_line.h"
 #include "board/tools/money_box.h"
-#include "board/tools/money_box_geometry.h"
 #include "board/tools/object_deletion.h"
 #include "board/tools/selection_frame.h"
 #include "runtime/dialogs.h"
@@ -22,15 +21,12 @@
 #include "shell/object_kinds.h"
 #include "shell/undo_groups.h"
 #include "tests/board/tool_frame_fixture.h"
+#include "tests/board/tools/money_pictures.h"
 #include "tests/shell/undo_invariants.h"
 #include "tests/support/program_folder.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QImage>
 #include <QStringList>
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <random>
 #include <vector>
@@ -48,8 +44,6 @@ using shell::Globals;
 constexpr int kToolSteps = 1000; // each step redraws the page: about half a minute with the sanitizers
 constexpr int kStartPages = 2;
 constexpr int kMostPages = 4;
-constexpr int kMoneyCodes = 15;
-constexpr int kMoneyBackSide = 100;
 constexpr int kAllMoneyPiecesEntry = 20;
 constexpr int kObjectKindEntries = 25;
 constexpr int kZoomLevelTen = 2; // the zoom factor a box is taken up at
@@ -72,25 +66,7 @@ class UndoRandomTools : public boardtest::ToolFrameTest, public testsupport::Pro
 protected:
   void SetUp() override {
     ToolFrameTest::SetUp();
-    runtime::UseWindowForControls(boardtest::kWindow);
-    // The marker-line tool's row.
-    runtime::CreateContainerControl(C::DimensionPanel, 0, 0, 580, 40);
-    runtime::CreateCheckBoxControl(C::HideMarkersCheck, 0, 0, 50, 20, QStringLiteral("Marker ausblenden"));
-    runtime::CreateImageButtonControl(C::MarkerSwitchButton, 0, 0, 20, 20, 0, runtime::ImageButtonToggle);
-    for (const int arrow : {C::FromMarkerLeft, C::FromMarkerUp, C::FromMarkerDown, C::FromMarkerRight,
-                            C::ToMarkerLeft, C::ToMarkerUp, C::ToMarkerDown, C::ToMarkerRight}) {
-      runtime::CreateImageButtonControl(arrow, 0, 0, 20, 20, 0);
-    }
-    for (const int button : {C::LineHorizontalButton, C::LineVerticalButton, C::LineObliqueButton}) {
-      runtime::CreateImageButtonControl(button, 0, 0, 20, 20, 0, runtime::ImageButtonToggle);
-    }
-    if (!runtime::IsControlValid(C::StepSpin)) {
-      runtime::CreateSpinControl(C::StepSpin, 0, 0, 40, 20, 1, 999);
-    }
-    for (const int item : {shell::ItemNumbers::Zoom10, shell::ItemNumbers::Zoom20,
-                           shell::ItemNumbers::PrintSheet, shell::ItemNumbers::ReadingMethod2}) {
-      runtime::AddMenuItem(item, QString::number(item));
-    }
+    CreateMarkerLineControls();
     // The eraser's row.
     runtime::CreateComboBoxControl(C::ObjectKindCombo, 0, 0, 300, 20);
     for (int entry = 0; entry < kObjectKindEntries; ++entry) {
@@ -106,31 +82,15 @@ protected:
     runtime::CreateStatusBar(C::StatusBar, boardtest::kWindow);
     runtime::AddStatusBarField(C::StatusBar, runtime::kStatusFieldRest);
     runtime::MakeImage(shell::ImageNumbers::Money, 16, 16);
-    for (int code = 1; code <= kMoneyCodes; ++code) {
-      WriteMoneyPicture(code);
-      WriteMoneyPicture(code + kMoneyBackSide);
-    }
+    boardtest::WriteMoneyPictures(program());
     board::EndMoneyPiecePick();
     runtime::ClearDialogLog();
   }
   void TearDown() override {
     board::EndMoneyPiecePick();
-    for (const shell::BoardSprite &sprite : shell::BoardSprites) {
-      if (sprite.Image > 0 && runtime::IsImageValid(sprite.Image)) {
-        runtime::DisposeImage(sprite.Image);
-      }
-    }
-    runtime::EmptyList(shell::BoardSprites);
+    DisposeBoardSprites();
     runtime::DisposeImage(shell::ImageNumbers::Money);
     ToolFrameTest::TearDown();
-  }
-
-  void WriteMoneyPicture(int code) const {
-    const QString path = QDir(program()).filePath(board::MoneyPictureFile(code).value_or(QString()));
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QImage picture(40 + 4 * (code % kMoneyBackSide), 20 + 2 * (code % kMoneyBackSide), QImage::Format_ARGB32);
-    picture.fill(QColor(200, 150, code));
-    ASSERT_TRUE(picture.save(path, "PNG")) << path.toStdString();
   }
 };
 
@@ -212,24 +172,8 @@ public:
 
   // Undoes every action, newest first whatever its page, checks the starting worksheet, then
   // redoes as many and checks the worksheet before the undos.
-  void CheckUndoingAndRedoingEverything() {
-    const QString before = undoinvariants::SavedForm();
-    int undone = 0;
-    while (!shell::UndoList.items().empty()) {
-      Globals.CurrentPage = shell::UndoList.items().back().Page;
-      shell::UndoLastObjectGroup();
-      ++undone;
-      ExpectSound();
-    }
-    EXPECT_EQ(undoinvariants::SavedFormPageByPage(pages_).toStdString(), base_.toStdString())
-        << "undoing every action leaves the start";
-    for (int i = 0; i < undone && !shell::RedoList.items().empty(); ++i) {
-      Globals.CurrentPage = shell::RedoList.items().back().Page;
-      shell::RedoLastObjectGroup();
-      ExpectSound();
-    }
-    EXPECT_EQ(undoinvariants::SavedForm().toStdString(), before.toStdString())
-        << "redoing them all gives the worksheet before the undos";
+  void CheckUndoingAndRedoingEverything() const {
+    undoinvariants::ExpectUndoingAndRedoingEverythingExact(base_, pages_);
   }
 
 private:
@@ -331,7 +275,7 @@ private:
   static float Zoom() { return static_cast<float>(std::max(Globals.ZoomFactor, 1)); }
 
   bool PlaceMoney() {
-    board::ActivateMoneyTool(static_cast<int>(Pick(kMoneyCodes)) + 1);
+    board::ActivateMoneyTool(static_cast<int>(Pick(boardtest::kMoneyCodes)) + 1);
     shell::BoardSprite *sprite = shell::SelectBoardSprite(shell::BoardSprites, Names::MoneyBox);
     if (sprite == nullptr) {
       ADD_FAILURE() << "the money tool shows no piece";
@@ -436,16 +380,9 @@ private:
   QString base_;
 };
 
-std::uint32_t Seed() {
-  if (const char *given = std::getenv("BRETTOLO_UNDO_SEED")) {
-    return static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10));
-  }
-  return std::random_device{}();
-}
-
 TEST_F(UndoRandomTools, NoObjectIsLostOrDoubledAndUndoAndRedoReverseExactly) {
-  const std::uint32_t seed = Seed();
-  SCOPED_TRACE("seed " + std::to_string(seed) + " (set BRETTOLO_UNDO_SEED to run it again)");
+  const std::uint32_t seed = undoinvariants::Seed();
+  SCOPED_TRACE(undoinvariants::SeedTrace(seed));
   ToolActions run(seed);
   run.Start();
   for (int step = 1; step <= kToolSteps && !HasFailure(); ++step) {
