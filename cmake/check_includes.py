@@ -238,14 +238,13 @@ OBJECT_RECORD_WRITES = [
                + OBJECT_LIST),
 ]
 # Files that change records of the object list in place for a reason of their own; none of
-# these is an edit of the worksheet a user would take back.
+# these is an edit of the worksheet a user would take back. Every other display-only mark (an
+# object taken up into a tool, a reopened box hidden while it is open) is set through
+# shell::SetDisplayMark.
 OBJECT_RECORD_WRITES_ALLOWED = {
-    "board/tools/calc_box.cpp": "hides a reopened box while it is open (display mark)",
     "board/tools/eraser_search.cpp": "marks what the eraser's search found (display mark)",
     "board/tools/eraser_search_marks.cpp": "sets and clears the search marks (display mark)",
     "board/tools/eraser_view_filters.cpp": "the View menu's filters (display mark)",
-    "board/tools/found_object_take_up.cpp": "hides an object taken up into a tool (display mark)",
-    "board/tools/text_box.cpp": "hides a reopened text box while it is open (display mark)",
     "shell/script_steps.cpp": "a script document's own step history",
     "worksheet/script_layout.cpp": "lays a script document's elements out on its pages",
     "worksheet/opening.cpp": "empties the lists for the worksheet being opened",
@@ -253,11 +252,31 @@ OBJECT_RECORD_WRITES_ALLOWED = {
 }
 
 
+# A name bound to a record found in a list by a search ("const auto found =
+# std::ranges::find(shell::ObjectList, id, &DrawingObject::Id);"): the iterator reaches the
+# record as changeable however the name itself is declared, so writes through it, and taking
+# its address, are searched under that name. A search in a const view (std::as_const) is not.
+OBJECT_RECORD_FOUND = re.compile(r"\b(?:const\s+)?auto\s+(\w+)\s*=\s*std::(?:ranges::)?(?:find|find_if|find_if_not)"
+                                 r"\s*\(\s*" + OBJECT_LIST)
+ASSIGNMENT = r"(?:[-+*/|&^]?=(?!=)|\+\+|--)"
+
+
+def found_record_writes(alias):
+    """The patterns of a write through an iterator named `alias`, or of taking its address."""
+    return [re.compile(r"\b" + alias + r"\s*->\s*\w+(?:\s*\.\s*\w+)*\s*" + ASSIGNMENT),
+            re.compile(r"\(\s*\*\s*" + alias + r"\s*\)\s*\.\s*\w+\s*" + ASSIGNMENT),
+            re.compile(r"(?<![\w)\]])(?<!\w\s)\*\s*" + alias + r"\s*" + ASSIGNMENT),
+            re.compile(r"(?<!&)&\s*\*\s*" + alias + r"\b")]
+
+
 def stray_object_record_writes(text):
     """(line number, line) of every other hand-made change of the object lists or their records."""
     code = "\n".join(line.split("//", 1)[0] for line in text.splitlines())
     lines = text.splitlines()
-    found = {code.count("\n", 0, m.start()) + 1 for p in OBJECT_RECORD_WRITES for m in p.finditer(code)}
+    patterns = list(OBJECT_RECORD_WRITES)
+    for alias in sorted(set(OBJECT_RECORD_FOUND.findall(code))):
+        patterns += found_record_writes(alias)
+    found = {code.count("\n", 0, m.start()) + 1 for p in patterns for m in p.finditer(code)}
     return [(number, lines[number - 1].strip()) for number in sorted(found)]
 
 

@@ -444,11 +444,17 @@ void RunScroll(Line &line) {
 // "key NAME": a key pressed in the default window, as its shortcut binds it.
 void RunKey(Line &line) {
   static const std::map<QString, int> kKeys = {
-      {QStringLiteral("alt+r"), KeyAlt | 'R'}, {QStringLiteral("alt+w"), KeyAlt | 'W'},
-      {QStringLiteral("alt+y"), KeyAlt | 'Y'}, {QStringLiteral("left"), KeyLeft},
-      {QStringLiteral("right"), KeyRight},     {QStringLiteral("up"), KeyUp},
-      {QStringLiteral("down"), KeyDown},       {QStringLiteral("delete"), KeyDelete},
+      {QStringLiteral("alt+r"), KeyAlt | 'R'},
+      {QStringLiteral("alt+w"), KeyAlt | 'W'},
+      {QStringLiteral("alt+y"), KeyAlt | 'Y'},
+      {QStringLiteral("left"), KeyLeft},
+      {QStringLiteral("right"), KeyRight},
+      {QStringLiteral("up"), KeyUp},
+      {QStringLiteral("down"), KeyDown},
+      {QStringLiteral("delete"), KeyDelete},
       {QStringLiteral("return"), KeyReturn},
+      {QStringLiteral("ctrl+z"), KeyControl | 'Z'},
+      {QStringLiteral("ctrl+y"), KeyControl | 'Y'},
   };
   line.expectWords(2);
   const QString name = line.word(1).toLower();

@@ -36,6 +36,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace worksheet {
@@ -372,8 +373,9 @@ constexpr int kFirstKindEntry = 1;
 constexpr int kTextKindBlack = 0;
 
 const DrawingObject *FindHead(std::int32_t id) {
-  const auto found = std::ranges::find(shell::ObjectList, id, &DrawingObject::Id);
-  return found != shell::ObjectList.end() ? &*found : nullptr;
+  const auto &records = std::as_const(shell::ObjectList);
+  const auto found = std::ranges::find(records, id, &DrawingObject::Id);
+  return found != records.end() ? &*found : nullptr;
 }
 
 // The element's records after its head, in list order.

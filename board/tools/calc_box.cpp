@@ -44,6 +44,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace board {
 
@@ -402,9 +403,10 @@ constexpr std::array<ReopenedField, kTaskBoxFieldCount> kReopenedFields{{
 }};
 
 const shell::DrawingObject *FindReopenedHead(std::int32_t id) {
+  const auto &records = std::as_const(shell::ObjectList);
   const auto found = std::ranges::find_if(
-      shell::ObjectList, [id](const shell::DrawingObject &o) { return o.Id == id && o.GroupId == id; });
-  return found != shell::ObjectList.end() ? &*found : nullptr;
+      records, [id](const shell::DrawingObject &o) { return o.Id == id && o.GroupId == id; });
+  return found != records.end() ? &*found : nullptr;
 }
 
 // The box's field texts from its line records, one line per record, in list order: a task
@@ -457,11 +459,9 @@ void MoveMarkerToReopenedBox(const shell::DrawingObject &head) {
 // The stored box stays in the worksheet, hidden, until the commit replaces it; leaving the
 // tool without a commit releases it (ReleaseEditedObject) and it shows again.
 void HideReopenedBox(std::int32_t id) {
-  for (shell::DrawingObject &record : shell::ObjectList) {
-    if (record.Id == id || record.GroupId == id) {
-      record.Suppressed = 1;
-    }
-  }
+  shell::SetDisplayMark(
+      [id](const shell::DrawingObject &record) { return record.Id == id || record.GroupId == id; },
+      shell::DisplayMark::Suppressed, 1);
   Globals.EditedObjectId = id;
   ReopenedBoxId = id;
 }

@@ -2,6 +2,7 @@
 
 #include "board/tools/eraser.h"
 #include "board/tools/series/series_group_move.h"
+#include "shell/object_edits.h"
 #include "shell/object_lists.h"
 
 #include <algorithm>
@@ -26,6 +27,12 @@ namespace eraser {
 void MarkFound(shell::DrawingObject &record) {
   record.Suppressed = 1;
   SearchMarkedIds.push_back(record.Id);
+}
+
+void MarkFoundById(std::int32_t id) {
+  shell::SetDisplayMark([id](const shell::DrawingObject &record) { return record.Id == id; },
+                        shell::DisplayMark::Suppressed, 1);
+  SearchMarkedIds.push_back(id);
 }
 
 void LoadSeriesAndRecordItsMarks(std::int32_t group, std::uint8_t kind) {

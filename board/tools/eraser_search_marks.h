@@ -9,6 +9,8 @@ namespace board::eraser {
 
 // Hides a found record and keeps its mark.
 void MarkFound(shell::DrawingObject &record);
+// The same for the record with that id, found elsewhere (an object taken up into a tool).
+void MarkFoundById(std::int32_t id);
 // Loads a found series for editing and keeps the marks of the records that hid.
 void LoadSeriesAndRecordItsMarks(std::int32_t group, std::uint8_t kind);
 

@@ -48,6 +48,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace board {
 
@@ -113,8 +114,8 @@ void AnchorAt(const DrawingObject &o) {
 
 // Marks a record of the taken-up object as a find of the search: it hides while the search
 // runs and ClearSearchMarks shows it again.
-void MarkTakenUp(DrawingObject &record) {
-  eraser::MarkFound(record);
+void MarkTakenUp(const DrawingObject &record) {
+  eraser::MarkFoundById(record.Id);
 }
 
 void KeepInEditList(const DrawingObject &record) {
@@ -184,7 +185,7 @@ void ShowBoxEntryControls() {
 
 // Every member of the box becomes a cell of the box in the pick colour and is marked.
 void MembersToCells(std::int32_t head) {
-  for (DrawingObject &record : shell::ObjectList) {
+  for (const DrawingObject &record : std::as_const(shell::ObjectList)) {
     if (IsMember(record, head)) {
       arithmetic::AddActionBoxCell(static_cast<int>(std::lround(record.X1)),
                                    static_cast<int>(std::lround(record.Y1)), record.IntParam,
@@ -210,7 +211,7 @@ void HighlightTextBoxLines(const DrawingObject &head) {
     runtime::SetDrawingFont(runtime::GetFontHandle(F::ScriptElement));
     runtime::SetDrawingMode(runtime::DrawingModeTransparent);
     int line = 0;
-    for (DrawingObject &record : shell::ObjectList) {
+    for (const DrawingObject &record : std::as_const(shell::ObjectList)) {
       if (!IsMember(record, head.Id)) {
         continue;
       }
@@ -222,7 +223,7 @@ void HighlightTextBoxLines(const DrawingObject &head) {
       }
     }
   });
-  for (DrawingObject &record : shell::ObjectList) {
+  for (const DrawingObject &record : std::as_const(shell::ObjectList)) {
     if (IsMember(record, head.Id)) {
       MarkTakenUp(record);
       KeepInEditList(record);
@@ -230,7 +231,7 @@ void HighlightTextBoxLines(const DrawingObject &head) {
   }
 }
 
-TakeUp TakeUpTextBox(DrawingObject &head) {
+TakeUp TakeUpTextBox(const DrawingObject &head) {
   auto &g = Globals;
   g.SelectedObjectId = head.Id;
   toolcontrols::SetText(C::TextAngleSpin, QString::number(head.IntParam));
@@ -290,7 +291,7 @@ bool LoadFoundPicture(const DrawingObject &o, QSize size) {
   return true;
 }
 
-TakeUp TakeUpPicture(DrawingObject &o) {
+TakeUp TakeUpPicture(const DrawingObject &o) {
   RemoveFirstItem(Names::PictureBox);
   MarkTakenUp(o);
   const QSize size(static_cast<int>(std::lround(o.X2 * Zoom())),
@@ -346,7 +347,7 @@ int MakeLiftedMoneyPicture(const DrawingObject &o) {
                              runtime::kImageDepth32);
 }
 
-TakeUp TakeUpMoneyPiece(DrawingObject &o) {
+TakeUp TakeUpMoneyPiece(const DrawingObject &o) {
   auto &g = Globals;
   RemoveFirstItem(Names::MoneyBox);
   g.BoxSpriteImage = 0;
@@ -379,7 +380,7 @@ constexpr std::array<QString shell::GlobalState::*, kTaskBoxFieldCount> kTaskBox
     &shell::GlobalState::TwoPerCellText,   &shell::GlobalState::LargeLoweredText,
     &shell::GlobalState::ThreePerCellText, &shell::GlobalState::FractionBarText};
 
-TakeUp TakeUpTaskBox(DrawingObject &head) {
+TakeUp TakeUpTaskBox(const DrawingObject &head) {
   if (!IsHead(head)) {
     return TakeUp::NextCandidate;
   }
@@ -426,7 +427,7 @@ int MakeResultBoxPicture(const QString &boxText) {
   return image;
 }
 
-TakeUp TakeUpResultBox(DrawingObject &head) {
+TakeUp TakeUpResultBox(const DrawingObject &head) {
   auto &g = Globals;
   if (!IsHead(head)) {
     return TakeUp::NextCandidate;
@@ -475,7 +476,7 @@ TakeUp TakeUpResultBox(DrawingObject &head) {
 
 // --- Actionbox --------------------------------------------------------------------------
 
-TakeUp TakeUpActionBox(DrawingObject &head) {
+TakeUp TakeUpActionBox(const DrawingObject &head) {
   auto &g = Globals;
   if (!IsHead(head)) {
     return TakeUp::NextCandidate;
@@ -495,7 +496,7 @@ TakeUp TakeUpActionBox(DrawingObject &head) {
 // The take-up of each box entry of the object-kind combo.
 struct TakeUpRow {
   int Entry;
-  TakeUp (*Take)(DrawingObject &found);
+  TakeUp (*Take)(const DrawingObject &found);
 };
 constexpr std::array kTakeUpRows{
     TakeUpRow{E::SingleTextBox, TakeUpTextBox},       TakeUpRow{E::SinglePicture, TakeUpPicture},
@@ -505,7 +506,7 @@ constexpr std::array kTakeUpRows{
 
 } // namespace
 
-TakeUp TakeUpFoundObject(int entry, shell::DrawingObject &found) {
+TakeUp TakeUpFoundObject(int entry, const shell::DrawingObject &found) {
   const auto *row = std::ranges::find(kTakeUpRows, entry, &TakeUpRow::Entry);
   return row != kTakeUpRows.end() ? row->Take(found) : TakeUp::NextCandidate;
 }

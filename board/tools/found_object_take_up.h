@@ -15,6 +15,6 @@ enum class TakeUp : std::uint8_t {
 };
 
 // Takes up the object found by the search in the given entry of the object-kind combo.
-TakeUp TakeUpFoundObject(int entry, shell::DrawingObject &found);
+TakeUp TakeUpFoundObject(int entry, const shell::DrawingObject &found);
 
 } // namespace board

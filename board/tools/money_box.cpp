@@ -30,6 +30,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace board {
@@ -72,9 +73,21 @@ float MoneyZoomFactor() {
   return static_cast<float>(std::max(Globals.ZoomFactor, 1));
 }
 
-DrawingObject *FindMoneyPiece(std::int32_t id) {
-  const auto found = std::ranges::find(shell::ObjectList, id, &DrawingObject::Id);
-  return found != shell::ObjectList.end() ? &*found : nullptr;
+const DrawingObject *FindMoneyPiece(std::int32_t id) {
+  const auto &records = std::as_const(shell::ObjectList);
+  const auto found = std::ranges::find(records, id, &DrawingObject::Id);
+  return found != records.end() ? &*found : nullptr;
+}
+
+// The piece back at the place it was picked up from, as a change of the worksheet when it
+// lies elsewhere.
+void PutMoneyPieceAtItsPick(const DrawingObject &piece) {
+  DrawingObject atPick = piece;
+  atPick.X1 = Globals.MovedObjectStartX / MoneyZoomFactor();
+  atPick.Y1 = Globals.MovedObjectStartY / MoneyZoomFactor();
+  if (atPick.X1 != piece.X1 || atPick.Y1 != piece.Y1) {
+    shell::ChangeObject(piece, atPick);
+  }
 }
 
 // A money picture for a new or changed piece: its path and its decoded picture. A picture
@@ -212,7 +225,7 @@ void ExchangeMoneyPiece() {
   }
   const std::int32_t id = PickedMoneyPiece.PieceId;
   const shell::UserAction exchange; // the piece and its change are one undo step
-  if (DrawingObject *piece = FindMoneyPiece(id)) {
+  if (const DrawingObject *piece = FindMoneyPiece(id)) {
     const std::span<const int> change = MoneyChange(MoneyFrontCode(piece->Value));
     std::vector<LoadedMoneyPicture> pictures;
     for (const int code : change) {
@@ -223,8 +236,7 @@ void ExchangeMoneyPiece() {
       pictures.push_back(std::move(*picture));
     }
     const FloatPoint origin{Globals.MovedObjectStartX, Globals.MovedObjectStartY};
-    piece->X1 = origin.X / MoneyZoomFactor();
-    piece->Y1 = origin.Y / MoneyZoomFactor();
+    PutMoneyPieceAtItsPick(*piece);
     if (!change.empty()) {
       shell::RemoveObjects([id](const DrawingObject &record) { return record.Id == id; },
                            shell::RemovalScope::CurrentPage, shell::UndoRecording::Recorded);
@@ -243,7 +255,7 @@ void ExchangeMoneyPiece() {
 // cannot be loaded is reported and stays picked.
 void TurnOverMoneyPiece() {
   if (IsMoneyPiecePicked()) {
-    if (DrawingObject *piece = FindMoneyPiece(PickedMoneyPiece.PieceId)) {
+    if (const DrawingObject *piece = FindMoneyPiece(PickedMoneyPiece.PieceId)) {
       const float turned = TurnedMoneyValue(piece->Value);
       const std::optional<QString> path = MoneyPictureFile(static_cast<int>(std::lround(turned)));
       if (path && MoneyPicture(*path).isNull()) {
@@ -284,9 +296,8 @@ std::int32_t PutBackPickedMoneyPiece() {
   if (id == 0) {
     return 0;
   }
-  if (DrawingObject *piece = FindMoneyPiece(id)) {
-    piece->X1 = Globals.MovedObjectStartX / MoneyZoomFactor();
-    piece->Y1 = Globals.MovedObjectStartY / MoneyZoomFactor();
+  if (const DrawingObject *piece = FindMoneyPiece(id)) {
+    PutMoneyPieceAtItsPick(*piece);
   }
   EndMoneyPiecePick();
   Show(C::ExchangeMoneyButton, false);

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 
 namespace board {
 
@@ -93,10 +94,10 @@ void EndSelectionCommit() {
   RedrawBoardQuicklyAfterCommit();
 }
 
-DrawingObject *FindObjectWithId(std::int32_t id) {
-  const auto found =
-      std::ranges::find_if(shell::ObjectList, [id](const DrawingObject &r) { return r.Id == id; });
-  return found != shell::ObjectList.end() ? &*found : nullptr;
+const DrawingObject *FindObjectWithId(std::int32_t id) {
+  const auto &records = std::as_const(shell::ObjectList);
+  const auto found = std::ranges::find_if(records, [id](const DrawingObject &r) { return r.Id == id; });
+  return found != records.end() ? &*found : nullptr;
 }
 
 // The copy's geometry and content written into the object, which moves onto the current

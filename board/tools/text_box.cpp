@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace board {
 
@@ -130,10 +131,11 @@ void CommitTextBoxText() {
 }
 
 void OpenTextboxForEditing(std::int32_t id) {
-  const auto head = std::ranges::find_if(shell::ObjectList, [id](const shell::DrawingObject &object) {
+  const auto &records = std::as_const(shell::ObjectList);
+  const auto head = std::ranges::find_if(records, [id](const shell::DrawingObject &object) {
     return object.Id == id && object.Kind == shell::ObjectKindCodes::TextBox;
   });
-  if (head == shell::ObjectList.end()) {
+  if (head == records.end()) {
     return;
   }
   Globals.EditedObjectId = id;
@@ -143,15 +145,17 @@ void OpenTextboxForEditing(std::int32_t id) {
   Globals.TextBoxFontSize = box.FontSize;
   Globals.TextBoxFontName = stored.Text;
   Globals.TextBoxFontStyle = box.FontStyle;
-  head->Suppressed = 1;
   runtime::EmptyList(shell::EditList);
-  for (shell::DrawingObject &object : shell::ObjectList) {
+  for (const shell::DrawingObject &object : records) {
     if (object.GroupId == id && object.Id != id) {
       runtime::StepToLastElement(shell::EditList);
       runtime::AddElementAfterCurrent(shell::EditList)->Text = object.Text;
-      object.Suppressed = 1;
     }
   }
+  // The box stays in the worksheet, hidden while it is open.
+  shell::SetDisplayMark(
+      [id](const shell::DrawingObject &object) { return object.GroupId == id || object.Id == id; },
+      shell::DisplayMark::Suppressed, 1);
   Globals.SelectedObjectId = 0;
   for (const int button : kHiddenFindButtons) {
     Show(button, false);
@@ -187,9 +191,7 @@ void OpenTextboxForEditing(std::int32_t id) {
     runtime::SetControlText(kEditor, lines.join(QLatin1Char('\n')));
   }
   shell::DrawTextboxPreview();
-  for (shell::DrawingObject &object : shell::ObjectList) {
-    object.Suppressed = 0;
-  }
+  shell::SetDisplayMark([](const shell::DrawingObject &) { return true; }, shell::DisplayMark::Suppressed, 0);
 }
 
 } // namespace board

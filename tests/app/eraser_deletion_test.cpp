@@ -110,8 +110,8 @@ TEST_F(EraserDeletion, ADimensionDeletedWithTheObjectButtonCannotBeUndone) {
 TEST_F(EraserDeletion, AMoneyPieceDeletedWhileLiftedComesBackWithUndoWhereItWasFound) {
   const float zoom = static_cast<float>(std::max(Globals.ZoomFactor, 1));
   DrawingObject piece = Record(1, 1, Kinds::MoneyPiece);
-  piece.X1 = 300; // lifted and carried away from (40, 50)
-  piece.Y1 = 200;
+  piece.X1 = 40; // found here; lifting and carrying it moves its board item, not the record
+  piece.Y1 = 50;
   Load({piece, Record(2, 0, Kinds::ThinLine)});
   Globals.SelectedObjectId = 1;
   board::PickUpMoneyPiece(1, 40 * zoom, 50 * zoom);

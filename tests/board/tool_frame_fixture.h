@@ -151,6 +151,40 @@ public:
     return none;
   }
 
+  // The marker-line tool's row: its panel, the arrows of both markers, the switch and the
+  // three line directions, the step spin and the menu items the tool greys.
+  static void CreateMarkerLineControls() {
+    runtime::UseWindowForControls(kWindow);
+    runtime::CreateContainerControl(C::DimensionPanel, 0, 0, 580, 40);
+    runtime::CreateCheckBoxControl(C::HideMarkersCheck, 0, 0, 50, 20, QStringLiteral("Marker ausblenden"));
+    runtime::CreateImageButtonControl(C::MarkerSwitchButton, 0, 0, 20, 20, 0, runtime::ImageButtonToggle);
+    for (const int arrow : {C::FromMarkerLeft, C::FromMarkerUp, C::FromMarkerDown, C::FromMarkerRight,
+                            C::ToMarkerLeft, C::ToMarkerUp, C::ToMarkerDown, C::ToMarkerRight}) {
+      runtime::CreateImageButtonControl(arrow, 0, 0, 20, 20, 0);
+    }
+    for (const int button : {C::LineHorizontalButton, C::LineVerticalButton, C::LineObliqueButton}) {
+      runtime::CreateImageButtonControl(button, 0, 0, 20, 20, 0, runtime::ImageButtonToggle);
+    }
+    if (!runtime::IsControlValid(C::StepSpin)) {
+      runtime::CreateSpinControl(C::StepSpin, 0, 0, 40, 20, 1, 999);
+    }
+    for (const int item :
+         {shell::ItemNumbers::Zoom10, shell::ItemNumbers::Zoom20, shell::ItemNumbers::PrintSheet}) {
+      runtime::AddMenuItem(item, QString::number(item));
+    }
+    runtime::AddMenuItem(shell::ItemNumbers::ReadingMethod2, QStringLiteral("Methode 2"));
+  }
+
+  // Every board item goes, with its picture.
+  static void DisposeBoardSprites() {
+    for (const shell::BoardSprite &sprite : shell::BoardSprites) {
+      if (sprite.Image > 0 && runtime::IsImageValid(sprite.Image)) {
+        runtime::DisposeImage(sprite.Image);
+      }
+    }
+    runtime::EmptyList(shell::BoardSprites);
+  }
+
   static shell::BoardSprite &AddSprite(QStringView name, float x, float y, int image = 0) {
     runtime::StepToLastElement(shell::BoardSprites);
     shell::BoardSprite *sprite = runtime::AddElementAfterCurrent(shell::BoardSprites);

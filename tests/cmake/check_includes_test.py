@@ -59,6 +59,22 @@ RECORD_WRITE_CASES = [
      []),
     ("another list emptied", "runtime::EmptyList(shell::EditList);", []),
     ("a changeable loop over another list", "for (shell::DrawingObject &segment : shell::EditList) {", []),
+    ("a write through a record found by std::ranges::find",
+     "const auto found = std::ranges::find(shell::ObjectList, id, &DrawingObject::Id);\nfound->X1 = 0;", [2]),
+    ("a field of a field written through a record found by std::find_if",
+     "auto head = std::find_if(ObjectList.begin(), ObjectList.end(), isHead);\nhead->Text.X = 1;", [2]),
+    ("a record found by std::ranges::find_if counted up", "auto at = std::ranges::find_if(shell::RedoList, p);\n"
+     "at->Page++;", [2]),
+    ("a record found by std::ranges::find overwritten", "auto at = std::ranges::find(shell::UndoList, 4, &R::Id);\n"
+     "if (ok) {\n  *at = moved;\n}\n(*at).Y1 += 2;", [3, 5]),
+    ("a changeable pointer made of a found record", "auto found = std::ranges::find(shell::ObjectList, id, &R::Id);\n"
+     "return found != shell::ObjectList.end() ? &*found : nullptr;", [2]),
+    ("a found record only read", "const auto found = std::ranges::find(shell::ObjectList, id, &R::Id);\n"
+     "const float x = found->X1;\nif (found->Y1 == 0 && *found == other) {\n}", []),
+    ("a record found in a const view", "const auto found = std::ranges::find(std::as_const(shell::ObjectList), id);\n"
+     "return &*found;", []),
+    ("a pointer to a found record of another table", "const auto *found = std::ranges::find(kRows, 3, &Row::Id);\n"
+     "found->Take();", []),
 ]
 
 

@@ -7,16 +7,14 @@
 #include "shell/object_edits.h"
 #include "shell/object_lists.h"
 #include "shell/undo_groups.h"
+#include "tests/shell/undo_invariants.h"
 
 #include <QString>
-#include <QTextStream>
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
-#include <set>
 #include <vector>
 
 namespace undorandomtest {
@@ -41,23 +39,7 @@ constexpr float kLargestMove = 60;
 constexpr int kBoxMoveZoom = 2; // zoom level 10
 constexpr std::uint8_t kErasableKinds[] = {kLineKind, kArcKind, kMoneyKind};
 
-// The worksheet as the file stores it: every stored field of every record, in list order;
-// or, with a page given, of that page's records only.
-QString SavedForm(int page = 0) {
-  QString text;
-  QTextStream out(&text);
-  for (const DrawingObject &r : ObjectList) {
-    if (page != 0 && r.Page != page) {
-      continue;
-    }
-    out << r.Id << ' ' << r.GroupId << ' ' << r.Page << ' ' << r.Layer << ' ' << r.X1 << ' ' << r.Y1 << ' '
-        << r.X2 << ' ' << r.Y2 << ' ' << r.X3 << ' ' << r.Y3 << ' ' << r.X4 << ' ' << r.Y4 << ' '
-        << r.IntParam << ' ' << r.AngleOffset << ' ' << r.Colour << ' ' << r.Kind << ' ' << r.Text << ' '
-        << r.Value << ' ' << r.Radius << ' ' << r.PageDocType << ' ' << r.PagePaperStyle << ' '
-        << r.PageRulingClass << ' ' << r.Suppressed << '\n';
-  }
-  return text;
-}
+using undoinvariants::SavedForm;
 
 class RandomActions {
 public:
@@ -116,35 +98,12 @@ public:
 
   // Undoes every action, newest first whatever its page, checks the starting worksheet, then
   // redoes as many and checks the worksheet before the undos.
-  void CheckUndoingAndRedoingEverything() {
-    const QString before = SavedForm();
-    const int page = Globals.CurrentPage;
-    int undone = 0;
-    while (!shell::UndoList.items().empty()) {
-      Globals.CurrentPage = shell::UndoList.items().back().Page;
-      shell::UndoLastObjectGroup();
-      ++undone;
-      ExpectSound();
-    }
-    EXPECT_EQ(SavedFormPageByPage(), base_) << "undoing every action leaves the starting worksheet";
-    for (int i = 0; i < undone && !shell::RedoList.items().empty(); ++i) {
-      Globals.CurrentPage = shell::RedoList.items().back().Page;
-      shell::RedoLastObjectGroup();
-      ExpectSound();
-    }
-    EXPECT_EQ(SavedForm(), before) << "redoing them all gives the worksheet before the undos";
-    Globals.CurrentPage = page;
+  void CheckUndoingAndRedoingEverything() const {
+    undoinvariants::ExpectUndoingAndRedoingEverythingExact(base_, pages_);
   }
 
   // No id twice, and every record on a page of the worksheet.
-  void ExpectSound() const {
-    std::set<std::int32_t> ids;
-    for (const DrawingObject &r : ObjectList) {
-      ASSERT_TRUE(ids.insert(r.Id).second) << "id " << r.Id << " twice";
-      ASSERT_GE(r.Page, 1) << "id " << r.Id;
-      ASSERT_LE(r.Page, pages_) << "id " << r.Id;
-    }
-  }
+  void ExpectSound() const { undoinvariants::ExpectSound(pages_); }
 
 private:
   std::size_t Pick(std::size_t count) {
@@ -165,16 +124,7 @@ private:
 
   void AddPage() { AddSetupRecords(++pages_); }
 
-  // Each page's records in list order, page after page. A page added is no undo step: its
-  // set-up records stay, after what was last in the list when it came, so the order of the
-  // pages' records among each other is not the starting one.
-  QString SavedFormPageByPage() const {
-    QString text;
-    for (int page = 1; page <= pages_; ++page) {
-      text += SavedForm(page);
-    }
-    return text;
-  }
+  QString SavedFormPageByPage() const { return undoinvariants::SavedFormPageByPage(pages_); }
 
   // The records of the current page that a user can take (not the set-up), optionally of one kind.
   static std::vector<DrawingObject> Takeable(int kind = -1) {
@@ -323,16 +273,9 @@ private:
   QString base_;
 };
 
-std::uint32_t Seed() {
-  if (const char *given = std::getenv("BRETTOLO_UNDO_SEED")) {
-    return static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10));
-  }
-  return std::random_device{}();
-}
-
 TEST(UndoRandomActions, NoObjectIsLostOrDoubledAndUndoAndRedoReverseExactly) {
-  const std::uint32_t seed = Seed();
-  SCOPED_TRACE("seed " + std::to_string(seed) + " (set BRETTOLO_UNDO_SEED to run it again)");
+  const std::uint32_t seed = undoinvariants::Seed();
+  SCOPED_TRACE(undoinvariants::SeedTrace(seed));
   RandomActions run(seed);
   run.Start();
   QString last;

@@ -81,12 +81,7 @@ protected:
   }
   void TearDown() override {
     board::EndMoneyPiecePick();
-    for (const shell::BoardSprite &sprite : shell::BoardSprites) {
-      if (sprite.Image > 0 && runtime::IsImageValid(sprite.Image)) {
-        runtime::DisposeImage(sprite.Image);
-      }
-    }
-    runtime::EmptyList(shell::BoardSprites);
+    DisposeBoardSprites();
     ToolFrameTest::TearDown();
   }
 

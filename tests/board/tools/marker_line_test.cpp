@@ -26,32 +26,12 @@ using shell::Globals;
 
 constexpr std::array kGreenArrows{C::FromMarkerLeft, C::FromMarkerUp, C::FromMarkerDown, C::FromMarkerRight};
 constexpr std::array kMagentaArrows{C::ToMarkerLeft, C::ToMarkerUp, C::ToMarkerDown, C::ToMarkerRight};
-constexpr std::array kDirectionButtons{C::LineHorizontalButton, C::LineVerticalButton, C::LineObliqueButton};
 
 class MarkerTool : public ToolFrameTest {
 public:
   void SetUp() override {
     ToolFrameTest::SetUp();
-    runtime::UseWindowForControls(boardtest::kWindow);
-    runtime::CreateContainerControl(C::DimensionPanel, 0, 0, 580, 40);
-    runtime::CreateCheckBoxControl(C::HideMarkersCheck, 0, 0, 50, 20, QStringLiteral("Marker ausblenden"));
-    runtime::CreateImageButtonControl(C::MarkerSwitchButton, 0, 0, 20, 20, 0, runtime::ImageButtonToggle);
-    for (const auto &group : {kGreenArrows, kMagentaArrows}) {
-      for (const int arrow : group) {
-        runtime::CreateImageButtonControl(arrow, 0, 0, 20, 20, 0);
-      }
-    }
-    for (const int button : kDirectionButtons) {
-      runtime::CreateImageButtonControl(button, 0, 0, 20, 20, 0, runtime::ImageButtonToggle);
-    }
-    if (!runtime::IsControlValid(C::StepSpin)) {
-      runtime::CreateSpinControl(C::StepSpin, 0, 0, 40, 20, 1, 999);
-    }
-    for (const int item :
-         {shell::ItemNumbers::Zoom10, shell::ItemNumbers::Zoom20, shell::ItemNumbers::PrintSheet}) {
-      runtime::AddMenuItem(item, QString::number(item));
-    }
-    runtime::AddMenuItem(shell::ItemNumbers::ReadingMethod2, QStringLiteral("Methode 2"));
+    CreateMarkerLineControls();
     Check(shell::ItemNumbers::ReadingMethod2, false);
   }
 

@@ -13,6 +13,7 @@
 #include "shell/object_edits.h"
 #include "shell/object_kinds.h"
 #include "tests/board/tool_frame_fixture.h"
+#include "tests/board/tools/money_pictures.h"
 #include "tests/support/program_folder.h"
 
 #include <QDir>
@@ -31,16 +32,9 @@ namespace M = shell::WorkModeCodes;
 namespace Names = shell::BoardItemNames;
 
 constexpr int kMoneyStatusBar = C::StatusBar;
-constexpr int kMoneyBackSide = 100;
-
-// Each code's picture has a size of its own, so that a piece shows which picture it took.
-QSize MoneyPictureSize(int code) {
-  return {40 + 8 * code, 20 + 4 * code};
-}
-
-QString MoneyFolderPath(int code) {
-  return board::MoneyPictureFile(code).value_or(QString());
-}
+using boardtest::kMoneyBackSide;
+using boardtest::MoneyFolderPath;
+using boardtest::MoneyPictureSize;
 
 class MoneyBox : public ToolFrameTest, public testsupport::ProgramFolder {
 protected:
@@ -49,10 +43,7 @@ protected:
     runtime::CreateStatusBar(kMoneyStatusBar, boardtest::kWindow);
     runtime::AddStatusBarField(kMoneyStatusBar, runtime::kStatusFieldRest);
     runtime::MakeImage(shell::ImageNumbers::Money, 16, 16);
-    for (int code = 1; code <= 15; ++code) {
-      WritePicture(code);
-      WritePicture(code + kMoneyBackSide);
-    }
+    boardtest::WriteMoneyPictures(program());
     board::EndMoneyPiecePick();
     runtime::ClearDialogLog();
     runtime::ClearSeamsHit();
@@ -60,25 +51,12 @@ protected:
   void TearDown() override {
     board::EndMoneyPiecePick();
     // The sprites' pictures go with the test.
-    for (const shell::BoardSprite &sprite : shell::BoardSprites) {
-      if (sprite.Image > 0 && runtime::IsImageValid(sprite.Image)) {
-        runtime::DisposeImage(sprite.Image);
-      }
-    }
-    runtime::EmptyList(shell::BoardSprites);
+    DisposeBoardSprites();
     runtime::DisposeImage(shell::ImageNumbers::Money);
     ToolFrameTest::TearDown();
   }
 
   void UseZoom(int level) { UseSheet({.ZoomLevel = level}); }
-
-  void WritePicture(int code) const {
-    const QString path = QDir(program()).filePath(MoneyFolderPath(code));
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QImage picture(MoneyPictureSize(code % kMoneyBackSide), QImage::Format_ARGB32);
-    picture.fill(QColor(200, 150, code));
-    ASSERT_TRUE(picture.save(path, "PNG")) << path.toStdString();
-  }
 
   void RemovePicture(int code) const { QFile::remove(QDir(program()).filePath(MoneyFolderPath(code))); }
 
@@ -290,7 +268,6 @@ TEST_F(MoneyBox, ACentIsPutBackWhereItWasPickedUpShowingTheSameSide) {
 TEST_F(MoneyBox, OneUndoTakesTheChangeAwayAndBringsThePieceBack) {
   const DrawingObject &piece = PickedPiece(6, 40, 60);
   const DrawingObject original = piece;
-  shell::ObjectList.items().back().X1 = 900;
   board::ExchangeMoneyPiece();
   ASSERT_EQ(shell::ObjectList.items().size(), 3U);
   EXPECT_EQ(FindObject(original.Id), nullptr);
@@ -301,6 +278,25 @@ TEST_F(MoneyBox, OneUndoTakesTheChangeAwayAndBringsThePieceBack) {
   EXPECT_FLOAT_EQ(back.Value, 6);
   EXPECT_FLOAT_EQ(back.X1, 40) << "where it was picked up";
   EXPECT_FLOAT_EQ(back.Y1, 60);
+  EXPECT_TRUE(shell::UndoList.items().empty()) << "one undo step";
+}
+
+// A piece the list holds elsewhere than where it was picked is put back there as part of the
+// exchange: one undo gives back the worksheet as it stood before, the piece where it lay.
+TEST_F(MoneyBox, AnExchangeOfAPieceLyingAwayFromItsPickIsUndoneInOneStep) {
+  const DrawingObject &piece = PickedPiece(6, 40, 60);
+  const std::int32_t id = piece.Id;
+  shell::ObjectList.items().back().X1 = 900;
+  board::ExchangeMoneyPiece();
+  ASSERT_EQ(shell::ObjectList.items().size(), 3U);
+  shell::UndoLastObjectGroup();
+  ASSERT_EQ(shell::ObjectList.items().size(), 1U);
+  EXPECT_EQ(shell::ObjectList.items().front().Id, id);
+  EXPECT_FLOAT_EQ(shell::ObjectList.items().front().X1, 900);
+  EXPECT_TRUE(shell::UndoList.items().empty()) << "the put-back and the exchange are one step";
+  shell::RedoLastObjectGroup();
+  EXPECT_EQ(shell::ObjectList.items().size(), 3U);
+  EXPECT_EQ(FindObject(id), nullptr);
 }
 
 TEST_F(MoneyBox, AMissingPictureOfTheChangeLeavesEverythingAsItWas) {

@@ -1,0 +1,398 @@
+// Undo and redo under a long run of random user actions done with the board's own tools on a
+// worksheet of two pages: lines drawn between the markers, the page's content repositioned and
+// pasted from a frame, objects erased one by one and all money pieces at once, money placed,
+// moved and exchanged, a calculation box taken up at zoom level 10 and put down elsewhere,
+// pages added and switched. No step may lose or double an object, and undo and redo must
+// reverse exactly. The seed comes from BRETTOLO_UNDO_SEED when set, else a new one; it is
+// printed on failure.
+#include "board/tool_frame/canvas_state.h"
+#include "board/tool_frame/tool_commits.h"
+#include "board/tool_frame/tool_state.h"
+#include "board/tool_frame/tool_table.h"
+#include "board/tools/eraser.h"
+#include "board/tools/marker_line.h"
+#include "board/tools/money_box.h"
+#include "board/tools/object_deletion.h"
+#include "board/tools/selection_frame.h"
+#include "runtime/dialogs.h"
+#include "runtime/status_bar.h"
+#include "shell/board_items.h"
+#include "shell/object_edits.h"
+#include "shell/object_kinds.h"
+#include "shell/undo_groups.h"
+#include "tests/board/tool_frame_fixture.h"
+#include "tests/board/tools/money_pictures.h"
+#include "tests/shell/undo_invariants.h"
+#include "tests/support/program_folder.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <functional>
+#include <random>
+#include <vector>
+
+namespace undorandomtoolstest {
+namespace {
+
+namespace C = shell::ControlNumbers;
+namespace K = shell::ObjectKindCodes;
+namespace M = shell::WorkModeCodes;
+namespace Names = shell::BoardItemNames;
+using shell::DrawingObject;
+using shell::Globals;
+
+constexpr int kToolSteps = 1000; // each step redraws the page: about half a minute with the sanitizers
+constexpr int kStartPages = 2;
+constexpr int kMostPages = 4;
+constexpr int kAllMoneyPiecesEntry = 20;
+constexpr int kObjectKindEntries = 25;
+constexpr int kZoomLevelTen = 2; // the zoom factor a box is taken up at
+constexpr float kBoardWidth = 600;
+constexpr float kBoardHeight = 400;
+constexpr float kLargestShift = 40;
+constexpr int kMostNudges = 3;
+
+// The saved form's records sorted: starting the eraser sorts the list by id, which is no
+// change of any record and no undo step.
+std::string RecordsInIdOrder(const QString &saved) {
+  QStringList lines = saved.split(u'\n', Qt::SkipEmptyParts);
+  std::ranges::sort(lines, [](const QString &a, const QString &b) {
+    return a.section(u' ', 0, 0).toInt() < b.section(u' ', 0, 0).toInt();
+  });
+  return lines.join(u'\n').toStdString();
+}
+
+class UndoRandomTools : public boardtest::ToolFrameTest, public testsupport::ProgramFolder {
+protected:
+  void SetUp() override {
+    ToolFrameTest::SetUp();
+    CreateMarkerLineControls();
+    // The eraser's row.
+    runtime::CreateComboBoxControl(C::ObjectKindCombo, 0, 0, 300, 20);
+    for (int entry = 0; entry < kObjectKindEntries; ++entry) {
+      runtime::AddControlItem(C::ObjectKindCombo, -1, QString::number(entry));
+    }
+    for (const int button : {C::DeleteObjectButton, C::DeleteTextButton, C::EditFoundObjectButton,
+                             C::NextHitButton, C::DeleteKindButton}) {
+      runtime::CreateButtonControl(button, 0, 0, 50, 20, QString());
+    }
+    runtime::CreateLabelControl(C::InstructionLabel, 0, 0, 200, 100, QString());
+    runtime::CreateHelpViewControl(C::HelpView, 0, 0, 100, 100, QString());
+    // The money box: its status field and a picture of each side of every piece.
+    runtime::CreateStatusBar(C::StatusBar, boardtest::kWindow);
+    runtime::AddStatusBarField(C::StatusBar, runtime::kStatusFieldRest);
+    runtime::MakeImage(shell::ImageNumbers::Money, 16, 16);
+    boardtest::WriteMoneyPictures(program());
+    board::EndMoneyPiecePick();
+    runtime::ClearDialogLog();
+  }
+  void TearDown() override {
+    board::EndMoneyPiecePick();
+    DisposeBoardSprites();
+    runtime::DisposeImage(shell::ImageNumbers::Money);
+    ToolFrameTest::TearDown();
+  }
+};
+
+// The worksheet and the actions on it.
+class ToolActions {
+public:
+  explicit ToolActions(std::uint32_t seed) : random_(seed) {}
+
+  // Two pages, each with its set-up records, a line and a calculation box of two cells.
+  void Start() {
+    for (int page = 1; page <= kStartPages; ++page) {
+      AddPage(page);
+      DrawingObject line = shell::NewObjectRecord();
+      line.Kind = K::ThinLine;
+      line.Page = page;
+      line.X1 = 50;
+      line.Y1 = 50;
+      line.X2 = 150;
+      line.Y2 = 80;
+      shell::AppendObjectWithoutUndo(line);
+      DrawingObject head = shell::NewObjectRecord();
+      head.Kind = K::ActionBox;
+      head.GroupId = head.Id;
+      head.Page = page;
+      head.X1 = 200;
+      head.Y1 = 120;
+      head.X2 = 60;
+      head.Y2 = 30;
+      shell::AppendObjectWithoutUndo(head);
+      for (const char *cell : {"12", "+"}) {
+        DrawingObject member = head;
+        member.Id = shell::NewObjectRecord().Id;
+        member.X1 = 5;
+        member.X2 = member.Y2 = 0;
+        member.Text = QString::fromLatin1(cell);
+        shell::AppendObjectWithoutUndo(member);
+      }
+    }
+    pages_ = kStartPages;
+    Globals.PageCount = kStartPages;
+    Globals.CurrentPage = 1;
+    base_ = undoinvariants::SavedFormPageByPage(pages_);
+  }
+
+  // One random step, as one event of the program is one user action.
+  void Step() {
+    const std::vector<std::pair<const char *, std::function<bool()>>> actions{
+        {"draw a line between the markers", [this] { return DrawLine(); }},
+        {"reposition a framed part of the page", [this] { return Reposition(); }},
+        {"paste a framed part of the page", [this] { return Paste(); }},
+        {"erase an object", [this] { return Erase(); }},
+        {"erase all money pieces", [] { return EraseAllMoney(); }},
+        {"place money", [this] { return PlaceMoney(); }},
+        {"move money", [this] { return MoveMoney(); }},
+        {"exchange money", [this] { return ExchangeMoney(); }},
+        {"move a box taken up at zoom level 10", [this] { return MoveBoxAtZoomTen(); }},
+        {"add a page", [this] { return AddPageByUser(); }},
+        {"switch the page", [this] { return SwitchPage(); }},
+        {"undo", [] { return Reverse(shell::UndoLastObjectGroup); }},
+        {"redo", [] { return Reverse(shell::RedoLastObjectGroup); }},
+    };
+    const auto &[name, act] = actions[Pick(actions.size())];
+    const QString said = QString::fromLatin1(name);
+    const QString before = undoinvariants::SavedForm();
+    const std::size_t undoRecords = shell::UndoList.items().size();
+    const bool recordable = [&act] {
+      const shell::UserAction action;
+      return act();
+    }();
+    // Every change of a record is an undo step of its own.
+    if (recordable && RecordsInIdOrder(undoinvariants::SavedForm()) != RecordsInIdOrder(before)) {
+      EXPECT_GT(shell::UndoList.items().size(), undoRecords)
+          << "\"" << said.toStdString() << "\" was not recorded";
+      CheckUndoThenRedoChangesNothing(said, before);
+    }
+  }
+
+  void ExpectSound() const { undoinvariants::ExpectSound(pages_); }
+
+  // Undoes every action, newest first whatever its page, checks the starting worksheet, then
+  // redoes as many and checks the worksheet before the undos.
+  void CheckUndoingAndRedoingEverything() const {
+    undoinvariants::ExpectUndoingAndRedoingEverythingExact(base_, pages_);
+  }
+
+private:
+  std::size_t Pick(std::size_t count) {
+    return std::uniform_int_distribution<std::size_t>(0, count - 1)(random_);
+  }
+  float Within(float extent) { return std::uniform_real_distribution<float>(0, extent)(random_); }
+  float Shift() { return std::uniform_real_distribution<float>(-kLargestShift, kLargestShift)(random_); }
+
+  static void AddPage(int page) {
+    for (const std::uint8_t kind :
+         {K::SheetSetupTitle, K::SheetSetupDate, K::SheetSetupScale, K::SheetSetupUnit}) {
+      DrawingObject setup = shell::NewObjectRecord();
+      setup.Kind = kind;
+      setup.Page = page;
+      shell::AppendObjectWithoutUndo(setup);
+    }
+  }
+
+  // The records of the current page a user can take (not the set-up), optionally of one kind.
+  static std::vector<DrawingObject> Takeable(int kind = -1) {
+    std::vector<DrawingObject> found;
+    for (const DrawingObject &r : shell::ObjectList) {
+      if (r.Page == Globals.CurrentPage && r.Kind != K::SheetSetupTitle && r.Kind != K::SheetSetupDate &&
+          r.Kind != K::SheetSetupScale && r.Kind != K::SheetSetupUnit && (kind < 0 || r.Kind == kind)) {
+        found.push_back(r);
+      }
+    }
+    return found;
+  }
+
+  static std::vector<DrawingObject> Heads(std::uint8_t kind) {
+    std::vector<DrawingObject> heads = Takeable(kind);
+    std::erase_if(heads, [](const DrawingObject &r) { return r.GroupId != r.Id; });
+    return heads;
+  }
+
+  bool DrawLine() {
+    board::ActivateMarkerLineTool();
+    const int nudges = static_cast<int>(Pick(kMostNudges + 1));
+    for (int i = 0; i < nudges; ++i) {
+      board::NudgeMarker(Pick(2) == 0 ? Names::SegmentStartMarker : Names::SegmentEndMarker,
+                         static_cast<board::NudgeDirection>(Pick(4)));
+    }
+    board::AddSegmentBetweenMarkers();
+    return true;
+  }
+
+  // A frame drawn over a random part of the page selects what starts in it.
+  bool Frame() {
+    const float x = Within(kBoardWidth);
+    const float y = Within(kBoardHeight);
+    board::FreeSelectionRect = {x, y, Within(kBoardWidth - x), Within(kBoardHeight - y)};
+    board::SelectObjectsInRectangle();
+    return runtime::CountListElements(shell::SelectionList) > 0;
+  }
+
+  bool Reposition() {
+    if (!Frame()) {
+      return false;
+    }
+    const float dx = Shift();
+    const float dy = Shift();
+    for (DrawingObject &copy : shell::SelectionList) {
+      copy.X1 += dx;
+      copy.Y1 += dy;
+      copy.X2 += dx;
+      copy.Y2 += dy;
+    }
+    board::CommitRepositionedSelection();
+    return true;
+  }
+
+  bool Paste() {
+    if (!Frame()) {
+      return false;
+    }
+    board::CommitPastedSelection();
+    return true;
+  }
+
+  bool Erase() {
+    const std::vector<DrawingObject> records = Takeable();
+    if (records.empty()) {
+      return false;
+    }
+    board::DeleteGroupOnPage(shell::UndoGroupKey(records[Pick(records.size())]));
+    return true;
+  }
+
+  static bool EraseAllMoney() {
+    runtime::SetControlState(C::ObjectKindCombo, kAllMoneyPiecesEntry);
+    runtime::QueueButtonAnswer(runtime::ResultYes);
+    board::EraseAllObjectsOfKind(kAllMoneyPiecesEntry);
+    runtime::ClearDialogLog();
+    return true;
+  }
+
+  static float Zoom() { return static_cast<float>(std::max(Globals.ZoomFactor, 1)); }
+
+  bool PlaceMoney() {
+    board::ActivateMoneyTool(static_cast<int>(Pick(boardtest::kMoneyCodes)) + 1);
+    shell::BoardSprite *sprite = shell::SelectBoardSprite(shell::BoardSprites, Names::MoneyBox);
+    if (sprite == nullptr) {
+      ADD_FAILURE() << "the money tool shows no piece";
+      return false;
+    }
+    sprite->X = Within(kBoardWidth);
+    sprite->Y = Within(kBoardHeight);
+    board::CommitToolAction();
+    return true;
+  }
+
+  // The user clicks a piece on the page: it is picked where it lies and shown as the item.
+  bool PickMoney() {
+    const std::vector<DrawingObject> pieces = Takeable(K::MoneyPiece);
+    if (pieces.empty()) {
+      return false;
+    }
+    const DrawingObject &piece = pieces[Pick(pieces.size())];
+    board::PickUpMoneyPiece(piece.Id, piece.X1 * Zoom(), piece.Y1 * Zoom());
+    boardtest::ToolFrameTest::AddSprite(
+        Names::MoneyBox, Within(kBoardWidth), Within(kBoardHeight),
+        runtime::MakeImage(runtime::kAnyNumber, 4, 4, runtime::kImageDepth32));
+    Globals.WorkMode = M::MoneyBox;
+    return true;
+  }
+
+  bool MoveMoney() {
+    if (!PickMoney()) {
+      return false;
+    }
+    board::CommitMoneyEntry();
+    return true;
+  }
+
+  bool ExchangeMoney() {
+    if (!PickMoney()) {
+      return false;
+    }
+    board::ExchangeMoneyPiece();
+    board::EndMoneyPiecePick();
+    for (shell::BoardSprite *sprite = shell::SelectBoardSprite(shell::BoardSprites, Names::MoneyBox);
+         sprite != nullptr; sprite = shell::SelectBoardSprite(shell::BoardSprites, Names::MoneyBox)) {
+      runtime::DisposeImage(sprite->Image);
+      runtime::DeleteCurrentElement(shell::BoardSprites);
+    }
+    return true;
+  }
+
+  // At zoom level 10 the box is taken up (hidden while it moves), its item is dragged to
+  // another canvas place, and "Übernehmen" puts it down there.
+  bool MoveBoxAtZoomTen() {
+    const std::vector<DrawingObject> boxes = Heads(K::ActionBox);
+    if (boxes.empty()) {
+      return false;
+    }
+    const std::int32_t box = boxes[Pick(boxes.size())].Id;
+    const int zoom = Globals.ZoomFactor;
+    Globals.ZoomFactor = kZoomLevelTen;
+    shell::SetDisplayMark([box](const DrawingObject &r) { return r.GroupId == box; },
+                          shell::DisplayMark::Suppressed, 1);
+    Globals.EditedObjectId = box;
+    Globals.ToolAnchorX = Within(kBoardWidth * kZoomLevelTen);
+    Globals.ToolAnchorY = Within(kBoardHeight * kZoomLevelTen);
+    board::CommitMovedBox();
+    Globals.ZoomFactor = zoom;
+    return true;
+  }
+
+  bool AddPageByUser() {
+    if (pages_ < kMostPages) {
+      AddPage(++pages_);
+      Globals.PageCount = pages_;
+      Globals.CurrentPage = pages_;
+      base_ += undoinvariants::SavedForm(pages_);
+    }
+    return false;
+  }
+
+  bool SwitchPage() {
+    Globals.CurrentPage = static_cast<int>(Pick(static_cast<std::size_t>(pages_))) + 1;
+    return false;
+  }
+
+  static bool Reverse(void (*step)()) {
+    step();
+    return false;
+  }
+
+  void CheckUndoThenRedoChangesNothing(const QString &action, const QString &before) const {
+    const QString saved = undoinvariants::SavedForm();
+    shell::UndoLastObjectGroup();
+    ExpectSound();
+    EXPECT_EQ(RecordsInIdOrder(undoinvariants::SavedForm()), RecordsInIdOrder(before))
+        << "undo of \"" << action.toStdString() << "\" did not give back the worksheet before it";
+    shell::RedoLastObjectGroup();
+    EXPECT_EQ(undoinvariants::SavedForm().toStdString(), saved.toStdString())
+        << "undo and redo of \"" << action.toStdString() << "\" changed the worksheet";
+  }
+
+  std::mt19937 random_;
+  int pages_ = 0;
+  QString base_;
+};
+
+TEST_F(UndoRandomTools, NoObjectIsLostOrDoubledAndUndoAndRedoReverseExactly) {
+  const std::uint32_t seed = undoinvariants::Seed();
+  SCOPED_TRACE(undoinvariants::SeedTrace(seed));
+  ToolActions run(seed);
+  run.Start();
+  for (int step = 1; step <= kToolSteps && !HasFailure(); ++step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    run.ExpectSound();
+    run.Step();
+  }
+  run.ExpectSound();
+  run.CheckUndoingAndRedoingEverything();
+}
+
+} // namespace
+} // namespace undorandomtoolstest

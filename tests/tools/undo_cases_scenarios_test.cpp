@@ -1,0 +1,246 @@
+// Undo and redo as a pupil meets them, one row per case: the steps a user does in the running
+// program, each followed by the object list it must leave. No step may double or lose an
+// object: after every step each id is there once and every page holds one set of set-up
+// records. A step that clicks a disabled button or chooses a disabled menu item, or presses a
+// key the window does not bind, fails the run: so "button 122" after a page change checks its
+// enabling, and "key ctrl+z" after a written calculation checks that the key is bound.
+#include "tests/tools/program_scenario_fixture.h"
+
+#include <QStringList>
+#include <map>
+#include <set>
+
+namespace undocasesscenariotest {
+namespace {
+
+using scenariotest::DumpedObject;
+using scenariotest::ProgramScenario;
+using scenariotest::RunResult;
+namespace K = shell::ObjectKindCodes;
+
+constexpr int kFirstSetupKind = K::SheetSetupTitle;
+constexpr int kLastSetupKind = K::SheetSetupDate;
+
+bool IsSetup(const DumpedObject &object) {
+  const int kind = object.Integer(QStringLiteral("Kind"));
+  return kind >= kFirstSetupKind && kind <= kLastSetupKind;
+}
+
+// A number of the dump as short as it reads back.
+QString Short(const DumpedObject &object, const char *field) {
+  return QString::number(object.Number(QString::fromLatin1(field)), 'g', 7);
+}
+
+// Whether a control of a `dump controls` file can be clicked.
+bool IsEnabled(const QByteArray &controls, int control) {
+  const QString line = scenariotest::ControlLine(controls, control);
+  return !line.isEmpty() && !line.contains(QStringLiteral(" hidden=1")) &&
+         !line.contains(QStringLiteral(" disabled=1"));
+}
+
+// The object list in brief: the pages that hold set-up records, then every other record in
+// list order as "Kind#Id@X1,Y1", with "/pN" when it lies on page N other than 1; last whether
+// the undo and redo buttons can be clicked.
+QString Brief(const std::vector<DumpedObject> &objects, const QByteArray &controls) {
+  std::set<int> pages;
+  QStringList words;
+  for (const DumpedObject &object : objects) {
+    const int page = object.Integer(QStringLiteral("Page"));
+    if (IsSetup(object)) {
+      pages.insert(page);
+      continue;
+    }
+    words << QStringLiteral("%1#%2@%3,%4%5")
+                 .arg(object.Field(QStringLiteral("Kind")), object.Field(QStringLiteral("Id")),
+                      Short(object, "X1"), Short(object, "Y1"),
+                      page == 1 ? QString() : QStringLiteral("/p%1").arg(page));
+  }
+  words.prepend(QStringLiteral("pages=%1").arg(pages.size()));
+  words << QStringLiteral("undo=%1").arg(IsEnabled(controls, shell::ControlNumbers::UndoButton) ? 1 : 0)
+        << QStringLiteral("redo=%1").arg(IsEnabled(controls, shell::ControlNumbers::RedoButton) ? 1 : 0);
+  return words.join(u' ');
+}
+
+// Each id once; each page with set-up records holds exactly one of each set-up kind.
+void ExpectSound(const std::vector<DumpedObject> &objects, const std::string &dump) {
+  std::set<int> ids;
+  std::map<std::pair<int, int>, int> setups; // (page, kind) -> count
+  for (const DumpedObject &object : objects) {
+    EXPECT_TRUE(ids.insert(object.Integer(QStringLiteral("Id"))).second)
+        << "id " << object.Integer(QStringLiteral("Id")) << " twice in\n"
+        << dump;
+    if (IsSetup(object)) {
+      ++setups[{object.Integer(QStringLiteral("Page")), object.Integer(QStringLiteral("Kind"))}];
+    }
+  }
+  std::set<int> pages;
+  for (const auto &[pageAndKind, count] : setups) {
+    pages.insert(pageAndKind.first);
+    EXPECT_EQ(count, 1) << "set-up kind " << pageAndKind.second << " on page " << pageAndKind.first << " in\n"
+                        << dump;
+  }
+  for (const int page : pages) {
+    for (int kind = kFirstSetupKind; kind <= kLastSetupKind; ++kind) {
+      EXPECT_EQ(setups.count({page, kind}), 1U) << "set-up kind " << kind << " missing on page " << page;
+    }
+  }
+}
+
+// What the worksheet holds before the first step.
+enum class Start : std::uint8_t {
+  Empty,    // one page, nothing drawn
+  TwoPages, // two pages, nothing drawn
+};
+
+struct UndoStep {
+  std::string Script;   // the user's steps, one script line each
+  const char *Expected; // the object list after them, in brief
+};
+
+struct UndoCase {
+  const char *Name;
+  Start Worksheet;
+  std::vector<UndoStep> Steps;
+};
+
+// The user's actions that several cases share, as script lines.
+const std::string kDrawLine = "button 437\nbutton 68\nbutton 419\n";
+const std::string kRepositionRight = "menu 109\ncanvas down 20 20\ncanvas move 900 600\ncanvas up 900 "
+                                     "600\nmenu 99\nset 492 10\nbutton 396\nbutton 68\n";
+// "5+6=" typed into a result box at its marker and kept.
+const std::string kResultBox = "menu 102\nbutton 421\ntype 5+6=\nbutton 68\n";
+const std::string kUndo = "button 122\n";
+const std::string kRedo = "button 123\n";
+
+const UndoCase kUndoCases[] = {
+    {"LineRepositionedUndoneAndRedone",
+     Start::Empty,
+     {{kDrawLine, "pages=1 7#5@365.0001,105 undo=1 redo=0"},
+      {kRepositionRight, "pages=1 7#5@375.0001,105 undo=1 redo=0"},
+      {kUndo, "pages=1 7#5@365.0001,105 undo=1 redo=1"},
+      {kRedo, "pages=1 7#5@375.0001,105 undo=1 redo=0"}}},
+    {"MoneyNotePlacedMovedUndoneAndRedone",
+     Start::Empty,
+     {{"menu 102\nbutton 65\nmenu 412\ncanvas down 110 110\ncanvas move 300 250\ncanvas up 300 250\nbutton "
+       "68\n",
+       "pages=1 70#5@290,240 undo=1 redo=1"},
+      {"button 442\nselect 144 21\ncanvas down 310 260\ncanvas up 310 260\ncanvas down 320 270\ncanvas move "
+       "380 320\ncanvas up 400 330\nbutton 68\n",
+       "pages=1 70#5@350,290 undo=1 redo=0"},
+      {kUndo, "pages=1 70#5@290,240 undo=1 redo=1"},
+      {kRedo, "pages=1 70#5@350,290 undo=1 redo=0"}}},
+    {"LineErasedUndoneAndRedone",
+     Start::Empty,
+     {{kDrawLine, "pages=1 7#5@365.0001,105 undo=1 redo=0"},
+      {"button 442\ncanvas down 275 105\ncanvas up 275 105\nbutton 44\n", "pages=1 undo=1 redo=0"},
+      {kUndo, "pages=1 7#5@365.0001,105 undo=1 redo=1"},
+      {kRedo, "pages=1 undo=1 redo=0"}}},
+    {"MoveUndoneThenTheCreationUndone",
+     Start::Empty,
+     {{kDrawLine, "pages=1 7#5@365.0001,105 undo=1 redo=0"},
+      {kRepositionRight, "pages=1 7#5@375.0001,105 undo=1 redo=0"},
+      {kUndo, "pages=1 7#5@365.0001,105 undo=1 redo=1"},
+      {kUndo, "pages=1 undo=0 redo=1"},
+      {kRedo, "pages=1 7#5@365.0001,105 undo=1 redo=1"},
+      {kRedo, "pages=1 7#5@375.0001,105 undo=1 redo=0"}}},
+    {"UndoEnabledAfterAPageChange",
+     Start::TwoPages,
+     {{kDrawLine, "pages=2 7#9@365.0001,105 undo=1 redo=0"},
+      {"menu 204\n", "pages=2 7#9@365.0001,105 undo=0 redo=0"},
+      {"menu 205\n", "pages=2 7#9@365.0001,105 undo=1 redo=0"},
+      {"menu 256\n", "pages=2 undo=0 redo=1"},
+      {kRedo, "pages=2 7#9@365.0001,105 undo=1 redo=0"}}},
+    {"CtrlZAfterAnActionboxTask",
+     Start::Empty,
+     {{kDrawLine, "pages=1 7#5@365.0001,105 undo=1 redo=0"},
+      {"menu 102\nbutton 414\ncanvas down 170 92\ncanvas move 200 150\ncanvas move 300 200\ncanvas up 300 "
+       "200\ntype 75-32=\nset 504 3\nkey return\nset 504 4\nkey return\nbutton 68\n",
+       "pages=1 7#5@365.0001,105 38#6@299,193 38#7@34,20 38#8@19,36 38#9@19,35 38#10@34,35 38#11@19,55 "
+       "38#12@19,52 38#13@49,50 38#14@34,50 undo=1 redo=0"},
+      {"key ctrl+z\n", "pages=1 38#6@299,193 38#7@34,20 38#8@19,36 38#9@19,35 38#10@34,35 38#11@19,55 "
+                       "38#12@19,52 38#13@49,50 38#14@34,50 undo=0 redo=1"},
+      {"key ctrl+y\n", "pages=1 7#5@365.0001,105 38#6@299,193 38#7@34,20 38#8@19,36 38#9@19,35 38#10@34,35 "
+                       "38#11@19,55 38#12@19,52 38#13@49,50 38#14@34,50 undo=1 redo=0"}}},
+    {"ResultBoxMovedAtPlus100Percent",
+     Start::Empty,
+     {{kResultBox, "pages=1 36#5@165,86.99999 36#6@165,86.99999 undo=0 redo=0"},
+      {"menu 37\nbutton 442\nselect 144 4\ncanvas down 345 190\ncanvas up 345 190\ncanvas down 345 "
+       "190\ncanvas "
+       "move 445 290\ncanvas up 445 290\nbutton 68\n",
+       "pages=1 36#5@210,132 36#6@165,86.99999 undo=1 redo=0"},
+      {kUndo, "pages=1 36#5@165,86.99999 36#6@165,86.99999 undo=0 redo=1"},
+      {kRedo, "pages=1 36#5@210,132 36#6@165,86.99999 undo=1 redo=0"}}},
+    {"ResultBoxMovedAtPlus200Percent",
+     Start::Empty,
+     {{kResultBox, "pages=1 36#5@165,86.99999 36#6@165,86.99999 undo=0 redo=0"},
+      {"menu 38\nbutton 442\nselect 144 4\ncanvas down 670 358\ncanvas up 670 358\ncanvas down 670 "
+       "358\ncanvas "
+       "move 770 458\ncanvas up 770 458\nbutton 68\n",
+       "pages=1 36#5@195,102 36#6@165,86.99999 undo=1 redo=0"},
+      {kUndo, "pages=1 36#5@165,86.99999 36#6@165,86.99999 undo=0 redo=1"},
+      {kRedo, "pages=1 36#5@195,102 36#6@165,86.99999 undo=1 redo=0"}}},
+    {"PageAddedAndConfirmed",
+     Start::Empty,
+     {{"menu 178\nclose 8\n", "pages=2 35#9@60,89.99999/p2 35#10@60,89.99999/p2 undo=1 redo=0"},
+      {kDrawLine, "pages=2 35#9@60,89.99999/p2 35#10@60,89.99999/p2 7#11@365.0001,105/p2 undo=1 redo=0"},
+      {kUndo, "pages=2 35#9@60,89.99999/p2 35#10@60,89.99999/p2 undo=1 redo=1"}}},
+    {"SeriesGroupMovedUndoneAndRedone",
+     Start::Empty,
+     {{"menu 108\nbutton 438\ncanvas down 100 100\ncanvas move 200 100\ncanvas up 200 100\ncanvas down 10 "
+       "10\ncanvas move 200 200\ncanvas up 200 200\nbutton 68\nmenu 101\n",
+       "pages=1 49#5@100,100 49#6@200,100 49#7@0,0 undo=1 redo=1"},
+      {"button 442\ncanvas down 150 100\ncanvas up 150 100\nbutton 109\nset 492 10\nbutton 396\n",
+       "pages=1 49#5@110,100 49#6@210,100 49#7@10,0 undo=1 redo=0"},
+      {kUndo, "pages=1 49#5@100,100 49#6@200,100 49#7@0,0 undo=1 redo=1"},
+      {kRedo, "pages=1 49#5@110,100 49#6@210,100 49#7@10,0 undo=1 redo=0"}}},
+};
+
+scenariotest::ScenarioAssignment StartingWorksheet(Start start) {
+  scenariotest::ScenarioAssignment assignment = scenariotest::QuerAssignment();
+  if (start == Start::TwoPages) {
+    assignment.PageCount = 2;
+  }
+  return assignment;
+}
+
+void PrintTo(const UndoCase &c, std::ostream *out) {
+  *out << c.Name;
+}
+
+class UndoCaseScenario : public ProgramScenario, public ::testing::WithParamInterface<UndoCase> {};
+
+TEST_P(UndoCaseScenario, EveryStepLeavesTheObjectsItShould) {
+  const UndoCase &c = GetParam();
+  RecordStorageFolder();
+  WritePersonalData();
+  WriteAssignment(QStringLiteral("Undo"), StartingWorksheet(c.Worksheet));
+  QString script = QStringLiteral("menu 33\nanswer file work/Undo.smzp\ndump objects step-0.txt\n");
+  for (std::size_t i = 0; i < c.Steps.size(); ++i) {
+    const QString name = QStringLiteral("%1-%2").arg(QString::fromLatin1(c.Name)).arg(i + 1);
+    script += QString::fromStdString(c.Steps[i].Script) +
+              QStringLiteral("dump objects step-%1.txt\ndump controls controls-%1.txt\n").arg(i + 1);
+    if (!qEnvironmentVariableIsEmpty(scenariotest::kSnapshotVariable)) {
+      script += QStringLiteral("snap window 0 %1\n").arg(SnapshotPath(name));
+    }
+  }
+  const RunResult run = Run(script + QStringLiteral("quit\nanswer no\n"));
+  EXPECT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  for (std::size_t i = 0; i <= c.Steps.size(); ++i) {
+    const QString file = QStringLiteral("step-%1.txt").arg(i);
+    ASSERT_TRUE(QFile::exists(ProgramFile(file))) << "the run stopped before step " << i + 1 << " ended";
+    const std::string dump = ReadProgramFile(file).toStdString();
+    const std::vector<DumpedObject> objects = ReadObjectDump(file);
+    SCOPED_TRACE(i == 0 ? std::string("before the first step") : "after step " + std::to_string(i));
+    ExpectSound(objects, dump);
+    if (i > 0) {
+      const QByteArray controls = ReadProgramFile(QStringLiteral("controls-%1.txt").arg(i));
+      EXPECT_EQ(Brief(objects, controls).toStdString(), c.Steps[i - 1].Expected) << dump;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(UndoCases, UndoCaseScenario, ::testing::ValuesIn(kUndoCases),
+                         [](const ::testing::TestParamInfo<UndoCase> &info) { return info.param.Name; });
+
+} // namespace
+} // namespace undocasesscenariotest
