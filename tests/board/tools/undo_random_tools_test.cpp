@@ -41,7 +41,7 @@ namespace Names = shell::BoardItemNames;
 using shell::DrawingObject;
 using shell::Globals;
 
-constexpr int kToolSteps = 1000; // each step redraws the page: about half a minute with the sanitizers
+constexpr int kToolSteps = 2000; // each step redraws the page: under a minute with the sanitizers
 constexpr int kStartPages = 2;
 constexpr int kMostPages = 4;
 constexpr int kAllMoneyPiecesEntry = 20;
