@@ -11,7 +11,7 @@
 #include "board/tool_frame/pick_object.h"
 #include "board/tools/boxes/action_box.h"
 #include "board/tools/eraser.h"
-#include "board/tools/marker_line.h"
+#include "board/tools/lines/marker_line.h"
 #include "board/zoom.h"
 #include "runtime/controls.h"
 #include "runtime/dialogs.h"

@@ -1,6 +1,6 @@
 #include "app/dimension_rows.h"
 
-#include "board/tools/dimension_settings.h"
+#include "board/tools/lines/dimension_settings.h"
 #include "runtime/events.h"
 #include "shell/numbers.h"
 

@@ -1,8 +1,8 @@
 #include "app/marker_panel_rows.h"
 
-#include "board/tools/marker_line.h"
-#include "board/tools/marker_panel.h"
-#include "board/tools/number_positions.h"
+#include "board/tools/lines/marker_line.h"
+#include "board/tools/lines/marker_panel.h"
+#include "board/tools/lines/number_positions.h"
 #include "runtime/events.h"
 #include "shell/board_items.h"
 #include "shell/numbers.h"

@@ -1,6 +1,6 @@
 #include "board/render/dimension_marks.h"
 
-#include "board/tools/dimension_geometry.h"
+#include "board/tools/lines/dimension_geometry.h"
 #include "runtime/core/text.h"
 
 #include <algorithm>

@@ -12,6 +12,7 @@
 #include "board/render/live_feedback_seams.h"
 #include "board/render/script_object_drawing.h"
 #include "board/tool_frame/tool_table.h"
+#include "board/tools/lines/marker_line_geometry.h"
 #include "primitives/line_type_strokes.h"
 #include "primitives/vector_strokes.h"
 #include "runtime/canvas_backing.h"
@@ -49,7 +50,6 @@ constexpr runtime::Colour kGuideRulerLine = 0xFF008EFFu;   // opaque orange
 constexpr runtime::Colour kStartMarkerLines = 0xB300FF00u; // translucent green
 constexpr runtime::Colour kEndMarkerLines = 0xB3FF00FFu;   // translucent magenta
 constexpr runtime::Colour kBoxEdgeLines = 0xFFFF0000u;     // opaque blue
-constexpr runtime::Colour kDimensionPreview = 0xFFFF0000u;
 constexpr runtime::Colour kScriptRowHighlight = 0xB300FF00u;
 constexpr std::int32_t kTimberWallColour = 0x00003366;
 constexpr std::int32_t kTimberLineColour = 0x00000099;
@@ -197,67 +197,6 @@ void DrawPictureBoxFeedback(BoardSpriteList &sprites) {
   }
 }
 
-// The box left of the other marker, as wide as the distance in x (horizontal) or from
-// that marker down or up to the other one (vertical); MarkerFrom when both x are equal.
-struct MarkerBox {
-  FloatPoint Corner;
-  double Along;
-};
-MarkerBox BoxFromLeftMarker(bool horizontal) {
-  const FloatPoint &left = MarkerTo.X < MarkerFrom.X ? MarkerTo : MarkerFrom;
-  const FloatPoint &other = &left == &MarkerTo ? MarkerFrom : MarkerTo;
-  return {left, horizontal ? other.X - left.X : other.Y - left.Y};
-}
-
-double AdjustableThicknessPixels() {
-  const QString text =
-      runtime::GetControlText(C::LineWidthWhole) + "." + runtime::GetControlText(C::LineWidthTenths);
-  bool ok = false;
-  const double millimetres = text.toDouble(&ok);
-  return (ok ? millimetres : 0) * MillimetrePixels();
-}
-
-void DrawMarkerLinePreview() {
-  const runtime::Colour colour = static_cast<runtime::Colour>(Globals.DrawColour);
-  const int x1 = RoundToInteger(MarkerFrom.X);
-  const int y1 = RoundToInteger(MarkerFrom.Y);
-  const int x2 = RoundToInteger(MarkerTo.X);
-  const int y2 = RoundToInteger(MarkerTo.Y);
-  const int broad = Globals.BroadLineWidth;
-  runtime::SetDrawingMode(runtime::DrawingModeTransparent);
-  const int state = static_cast<int>(runtime::GetControlState(C::LineStyleCombo));
-  switch (state) {
-  case shell::LineTypeStates::Adjustable: {
-    const int thickness = RoundToInteger(AdjustableThicknessPixels());
-    if (Globals.LineOrientation == 0 || Globals.LineOrientation == 1) {
-      const MarkerBox box = BoxFromLeftMarker(Globals.LineOrientation == 0);
-      if (Globals.LineOrientation == 0) {
-        runtime::DrawBox(RoundToInteger(box.Corner.X), RoundToInteger(box.Corner.Y),
-                         RoundToInteger(box.Along), thickness, colour);
-      } else {
-        runtime::DrawBox(RoundToInteger(box.Corner.X), RoundToInteger(box.Corner.Y), thickness,
-                         RoundToInteger(box.Along), colour);
-      }
-    } else {
-      DrawLineOfType(state, x1, y1, x2, y2, {.AdjustableWidth = thickness, .Colour = colour},
-                     kStrokedLineCalls);
-    }
-    break;
-  }
-  default:
-    DrawLineOfType(state, x1, y1, x2, y2, {.BroadWidth = broad, .Colour = colour}, kStrokedLineCalls);
-    break;
-  }
-}
-
-void DrawMeasureTextWhenShown() {
-  if (IsMainMenuItemChecked(shell::ItemNumbers::DimensionAsBoard) ||
-      IsMainMenuItemChecked(shell::ItemNumbers::DimensionScaled)) {
-    runtime::SetDrawingFont(runtime::GetFontHandle(shell::FontNumbers::ArcDegreeLabel));
-    DrawLiveMeasureText();
-  }
-}
-
 void DrawTimberPreview() {
   const double scale = DrawingScaleFactor();
   runtime::SetDrawingMode(runtime::DrawingModeTransparent);
@@ -275,7 +214,7 @@ void DrawTimberPreview() {
       StrokeLineOnBoard(x1, y1, x2, y2, thickness, colour);
     } else {
       const bool horizontal = Globals.LineOrientation == 0;
-      const MarkerBox box = BoxFromLeftMarker(horizontal);
+      const MarkerBox box = BoxFromLeftMarker(MarkerFrom, MarkerTo, horizontal);
       const int along = RoundToInteger(box.Along);
       StrokeBoxOutline(RoundToInteger(box.Corner.X), RoundToInteger(box.Corner.Y),
                        horizontal ? along : thickness, horizontal ? thickness : along, colour);
@@ -500,18 +439,6 @@ void CatchUpBoardCanvas(const QRect &area) {
 FloatPoint MarkerReferencePointOf(const BoardSprite &sprite) {
   return {static_cast<float>(sprite.X + Globals.CellPixels * kMarkerTipCellPart),
           static_cast<float>(sprite.Y + kMarkerTipCells * Globals.CellPixels)};
-}
-
-void DrawDimensionMarkerPreview() {
-  runtime::SetDrawingFont(runtime::GetFontHandle(shell::FontNumbers::ArcDegreeLabel));
-  runtime::DrawLineBetween(RoundToInteger(MarkerFrom.X), RoundToInteger(MarkerFrom.Y),
-                           RoundToInteger(MarkerTo.X), RoundToInteger(MarkerTo.Y), kDimensionPreview);
-  DrawLiveMeasureText();
-}
-
-void DrawMarkerLineFeedback() {
-  DrawMarkerLinePreview();
-  DrawMeasureTextWhenShown();
 }
 
 void DrawTimberFeedback() {

@@ -13,10 +13,7 @@ void DrawQuickRedraw(shell::BoardSpriteList &sprites);
 // the previews drawn over it afterwards, which a part brought up to date later would lack.
 void RedrawWholeCanvasQuickly();
 
-// The previews of the marker tools between their two markers, which the tool table names:
-// the dimension line with its live measure, the marker line, the timber element.
-void DrawDimensionMarkerPreview();
-void DrawMarkerLineFeedback();
+// The timber element's preview between the two markers, which the tool table names.
 void DrawTimberFeedback();
 
 // What the quick redraw draws over the page cache, by tool; the tool table names them.

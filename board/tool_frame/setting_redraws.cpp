@@ -40,11 +40,6 @@ void RedrawPreviewOnce() {
   Globals.QuickRedraw = 0;
 }
 
-void MarkerLineTakesLineType(int state) {
-  ShowLineWidthSpins(state == S::Adjustable);
-  RedrawPreviewOnce();
-}
-
 void CurveTakesLineType(int state) {
   if (state >= S::WideDashed) {
     RefuseLineType("Zirkel", "Nur Hilfslinie, dünne Linie und Volllinie zur Auswahl!", S::GuideLine);

@@ -13,7 +13,6 @@ void RedrawPreviewQuickly();
 
 // A line type other than "Hilfslinie" chosen, with the list's state. A tool that cannot
 // draw the type says so and sets the list back.
-void MarkerLineTakesLineType(int state);
 void CurveTakesLineType(int state);
 
 // The two line-width spins of the adjustable line shown and enabled, or hidden.

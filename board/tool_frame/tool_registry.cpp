@@ -4,6 +4,8 @@
 #include "board/tools/boxes/action_box.h"
 #include "board/tools/instruments/compass.h"
 #include "board/tools/instruments/set_square.h"
+#include "board/tools/lines/dimension_line.h"
+#include "board/tools/lines/marker_line.h"
 #include "board/tools/series/series.h"
 #include "board/tools/unmoved_tools.h"
 

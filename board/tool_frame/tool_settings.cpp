@@ -1,7 +1,7 @@
 #include "board/tool_frame/tool_settings.h"
 
 #include "board/tool_frame/tool_descriptor.h"
-#include "board/tools/dimension_line.h"
+#include "board/tools/lines/dimension_line.h"
 #include "runtime/controls.h"
 #include "shell/global_state.h"
 #include "shell/global_tables.h"

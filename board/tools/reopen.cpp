@@ -7,7 +7,7 @@
 #include "board/tool_frame/tool_table.h"
 #include "board/tools/eraser_geometry.h"
 #include "board/tools/instruments/compass.h"
-#include "board/tools/marker_line.h"
+#include "board/tools/lines/marker_line.h"
 #include "board/tools/object_deletion.h"
 #include "board/tools/reopen_geometry.h"
 #include "board/tools/timber.h"

@@ -1,6 +1,6 @@
 #include "board/tools/reopen_geometry.h"
 
-#include "board/tools/marker_line_geometry.h"
+#include "board/tools/lines/marker_line_geometry.h"
 #include "runtime/core/text.h"
 #include "shell/object_kinds.h"
 

@@ -7,12 +7,11 @@
 #include "board/tool_frame/tool_rows.h"
 #include "board/tools/calc_box.h"
 #include "board/tools/curve.h"
-#include "board/tools/dimension_line.h"
 #include "board/tools/eraser.h"
 #include "board/tools/fill.h"
 #include "board/tools/guide_lines.h"
 #include "board/tools/guide_ruler_tool.h"
-#include "board/tools/marker_line.h"
+#include "board/tools/lines/marker_tool_row.h"
 #include "board/tools/money_box.h"
 #include "board/tools/picture_box.h"
 #include "board/tools/series/series.h"
@@ -133,38 +132,6 @@ constexpr ToolSprite kPageRulersSprites[] = {
     {.Name = Names::VerticalPageRuler, .Drag = DragPageRuler, .Stowing = SpriteStowing::SaveHomeAndPark},
     {.Name = Names::HorizontalPageRuler, .Drag = DragPageRuler, .Stowing = SpriteStowing::SaveHomeAndPark},
 };
-
-// The marker tools draw between their two markers.
-constexpr ToolRow MarkerToolRow(std::uint8_t mode, ToolProcedure commit, ToolProcedure preview) {
-  ToolRow row = SpriteToolRow(mode, commit);
-  row.LiveFeedback = DrawMarkerToolsFeedback;
-  row.MarkerPreview = preview;
-  return row;
-}
-constexpr ToolRow MarkerLineRow() {
-  ToolRow row = MarkerToolRow(M::MarkerLine, AddSegmentBetweenMarkers, DrawMarkerLineFeedback);
-  row.LineTypeChanged = MarkerLineTakesLineType;
-  row.GuideLineChosen = RedrawPreviewOnce;
-  return row;
-}
-constexpr ToolRow kMarkerLineModes[] = {MarkerLineRow()};
-constexpr ToolButton kMarkerLineButtons[] = {{.Button = C::MarkerLineButton,
-                                              .SettingsRow = SettingsRow::MarkerLine,
-                                              .Kept = SettingsKept::OrientationToo,
-                                              .Starter = ActivateMarkerLineTool}};
-// The two segment markers, which the dimension line and the timber element use too.
-constexpr ToolSprite kMarkerSprites[] = {
-    {.Name = Names::SegmentStartMarker, .Drag = DragMarker},
-    {.Name = Names::SegmentEndMarker, .Drag = DragMarker},
-};
-
-constexpr ToolRow kDimensionModes[] = {
-    MarkerToolRow(M::Dimension, AddDimensionObject, DrawDimensionMarkerPreview)};
-constexpr ToolButton kDimensionButtons[] = {{.Button = C::DimensionButton,
-                                             .SettingsRow = SettingsRow::Dimension,
-                                             .Kept = SettingsKept::OrientationAndNumbers,
-                                             .Starter = ActivateDimensionLineTool}};
-constexpr int kDimensionPanels[] = {C::DimensionPanel};
 
 constexpr ToolRow TimberRow() {
   ToolRow row = MarkerToolRow(M::Timber, AddTimberFrameElement, DrawTimberFeedback);
@@ -305,14 +272,6 @@ constinit const ToolDescriptor kGuideRulersTool{.Name = "guide rulers",
                                                 .Sprites = kGuideRulersSprites};
 constinit const ToolDescriptor kPageRulersTool{
     .Name = "page rulers", .OptionPanels = kPageRulersPanels, .Sprites = kPageRulersSprites};
-constinit const ToolDescriptor kMarkerLineTool{.Name = "marker line",
-                                               .Modes = kMarkerLineModes,
-                                               .Buttons = kMarkerLineButtons,
-                                               .Sprites = kMarkerSprites};
-constinit const ToolDescriptor kDimensionTool{.Name = "dimension",
-                                              .Modes = kDimensionModes,
-                                              .Buttons = kDimensionButtons,
-                                              .OptionPanels = kDimensionPanels};
 constinit const ToolDescriptor kTimberTool{.Name = "timber", .Modes = kTimberModes};
 constinit const ToolDescriptor kCurveTool{.Name = "curve",
                                           .Modes = kCurveModes,

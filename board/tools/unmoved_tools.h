@@ -11,8 +11,6 @@ extern const ToolDescriptor kEraserTool;
 extern const ToolDescriptor kGuideLinesTool;
 extern const ToolDescriptor kGuideRulersTool;
 extern const ToolDescriptor kPageRulersTool;
-extern const ToolDescriptor kMarkerLineTool;
-extern const ToolDescriptor kDimensionTool;
 extern const ToolDescriptor kTimberTool;
 extern const ToolDescriptor kCurveTool;
 extern const ToolDescriptor kFillTool;

@@ -1,4 +1,4 @@
-#include "board/tools/dimension_geometry.h"
+#include "board/tools/lines/dimension_geometry.h"
 
 #include "runtime/core/text.h"
 

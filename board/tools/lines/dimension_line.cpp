@@ -1,4 +1,4 @@
-#include "board/tools/dimension_line.h"
+#include "board/tools/lines/dimension_line.h"
 
 #include "arithmetic/written_host.h"
 #include "board/board_globals.h"
@@ -8,8 +8,8 @@
 #include "board/tool_frame/tool_state.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tool_sprites.h"
-#include "board/tools/dimension_number.h"
-#include "board/tools/marker_line.h"
+#include "board/tools/lines/dimension_number.h"
+#include "board/tools/lines/marker_line.h"
 #include "board/tools/tool_controls.h"
 #include "help/help_places.h"
 #include "runtime/controls.h"

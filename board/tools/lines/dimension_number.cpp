@@ -1,6 +1,6 @@
-#include "board/tools/dimension_number.h"
+#include "board/tools/lines/dimension_number.h"
 
-#include "board/tools/measure_text.h"
+#include "board/tools/lines/measure_text.h"
 #include "runtime/controls.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The measure number of the dimension between the two segment markers, as the commit stores
 // it and the live measure text shows it.
-#include "board/tools/dimension_geometry.h"
+#include "board/tools/lines/dimension_geometry.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "board/tools/dimension_settings.h"
+#include "board/tools/lines/dimension_settings.h"
 
 #include "board/render/board_redraw.h"
-#include "board/tools/dimension_line.h"
+#include "board/tools/lines/dimension_line.h"
 #include "runtime/controls.h"
 #include "runtime/menus.h"
 #include "shell/board_items.h"

@@ -3,10 +3,11 @@
 #include "board/board_globals.h"
 #include "board/board_settings.h"
 #include "board/render/live_feedback_seams.h"
-#include "board/tools/dimension_number.h"
+#include "board/tools/lines/dimension_number.h"
 #include "runtime/controls.h"
 #include "runtime/core/text.h"
 #include "runtime/draw_target.h"
+#include "runtime/fonts.h"
 #include "runtime/text_drawing.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
@@ -50,6 +51,14 @@ void DrawLiveMeasureText() {
                                  ? ObliqueUprightNumberPoint(number.Layout)
                                  : FloatPoint{number.Place.X2, number.Place.Y2};
   runtime::DrawTextAt(RoundToInteger(upright.X), RoundToInteger(upright.Y), number.Text, kLiveNumberColour);
+}
+
+void DrawMeasureTextWhenShown() {
+  if (IsMainMenuItemChecked(shell::ItemNumbers::DimensionAsBoard) ||
+      IsMainMenuItemChecked(shell::ItemNumbers::DimensionScaled)) {
+    runtime::SetDrawingFont(runtime::GetFontHandle(shell::FontNumbers::ArcDegreeLabel));
+    DrawLiveMeasureText();
+  }
 }
 
 } // namespace board

@@ -1,4 +1,4 @@
-#include "board/tools/marker_line.h"
+#include "board/tools/lines/marker_line.h"
 
 #include "arithmetic/written_host.h"
 #include "board/board_globals.h"

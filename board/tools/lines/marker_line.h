@@ -1,11 +1,15 @@
 #pragma once
 // The two segment markers "StreckeVon" and "StreckeBis" and the marker-line tool that
 // draws a line of the chosen type from tip to tip.
-#include "board/tools/marker_line_geometry.h"
+#include "board/tool_frame/tool_descriptor.h"
+#include "board/tools/lines/marker_line_geometry.h"
 
 #include <QStringView>
 
 namespace board {
+
+// The marker-line tool with the two segment markers, registered in the tool registry.
+extern const ToolDescriptor kMarkerLineTool;
 
 // Starts the marker-line tool: the markers at their homes, the marker panel with the
 // arrows of the marker in use. Started again while it runs, it only refreshes the
@@ -53,5 +57,10 @@ void AlignMarkersOnReferencePoint();
 // An arrow button of the marker panel: `marker` becomes the sprite in use and moves one
 // pixel when the limits allow; the board is redrawn and "Übernehmen" enabled either way.
 void NudgeMarker(QStringView marker, NudgeDirection direction);
+
+// The marker line's preview between the markers (with the live measure while the menu shows
+// it), and what a changed line type redraws; the tool table names them.
+void DrawMarkerLineFeedback();
+void MarkerLineTakesLineType(int state);
 
 } // namespace board

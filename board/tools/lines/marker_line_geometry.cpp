@@ -1,4 +1,4 @@
-#include "board/tools/marker_line_geometry.h"
+#include "board/tools/lines/marker_line_geometry.h"
 
 #include "board/line_type_combo.h"
 #include "shell/codes.h"
@@ -79,6 +79,12 @@ bool NudgeAllowed(NudgeDirection direction, const NudgeRoom &r) {
     return r.Y < r.SheetHeight - r.Height;
   }
   return false;
+}
+
+MarkerBox BoxFromLeftMarker(FloatPoint from, FloatPoint to, bool horizontal) {
+  const FloatPoint left = to.X < from.X ? to : from;
+  const FloatPoint other = to.X < from.X ? from : to;
+  return {left, horizontal ? other.X - left.X : other.Y - left.Y};
 }
 
 } // namespace board

@@ -23,6 +23,14 @@ struct SegmentFields {
 SegmentFields SegmentBetweenTips(int lineTypeState, int orientation, FloatPoint from, FloatPoint to,
                                  float zoom, float width);
 
+// The box from the left of the two markers, as wide as the distance in x (horizontal) or
+// from that marker down or up to the other one (vertical); `from` when both x are equal.
+struct MarkerBox {
+  FloatPoint Corner;
+  double Along = 0;
+};
+MarkerBox BoxFromLeftMarker(FloatPoint from, FloatPoint to, bool horizontal);
+
 enum class NudgeDirection { Left, Up, Down, Right };
 
 // The sheet and the marker picture the arrow limits are measured on (canvas pixels).

@@ -1,10 +1,10 @@
-#include "board/tools/marker_panel.h"
+#include "board/tools/lines/marker_panel.h"
 
 #include "board/board_settings.h"
 #include "board/line_type_combo.h"
 #include "board/render/board_redraw.h"
 #include "board/tool_frame/tool_table.h"
-#include "board/tools/marker_line.h"
+#include "board/tools/lines/marker_line.h"
 #include "runtime/controls.h"
 #include "runtime/core/text.h"
 #include "shell/board_items.h"

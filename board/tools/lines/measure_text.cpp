@@ -1,4 +1,4 @@
-#include "board/tools/measure_text.h"
+#include "board/tools/lines/measure_text.h"
 
 #include "board/board_globals.h"
 #include "board/board_settings.h"

@@ -1,7 +1,7 @@
-#include "board/tools/number_positions.h"
+#include "board/tools/lines/number_positions.h"
 
 #include "board/board_settings.h"
-#include "board/tools/marker_line.h"
+#include "board/tools/lines/marker_line.h"
 #include "runtime/controls.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"

@@ -10,7 +10,7 @@
 #include "board/tools/eraser_geometry.h"
 #include "board/tools/hammer.h"
 #include "board/tools/instruments/compass.h"
-#include "board/tools/marker_line_geometry.h"
+#include "board/tools/lines/marker_line_geometry.h"
 #include "board/tools/reopen.h"
 #include "board/tools/series/series_group_move.h"
 #include "board/tools/step_moves.h"

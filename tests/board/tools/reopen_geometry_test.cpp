@@ -1,7 +1,7 @@
 // The arithmetic of reopening an object: which tool, direction and line type each kind
 // gets, where the markers' homes lie so that their tips sit on the ends, at any display
 // scaling and zoom, and the panel texts of widths, radii and angles.
-#include "board/tools/marker_line_geometry.h"
+#include "board/tools/lines/marker_line_geometry.h"
 #include "board/tools/reopen_geometry.h"
 #include "shell/board_scale.h"
 #include "shell/object_kinds.h"

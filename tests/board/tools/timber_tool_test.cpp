@@ -5,7 +5,7 @@
 #include "board/line_type_combo.h"
 #include "board/tool_frame/tool_state.h"
 #include "board/tool_sprites.h"
-#include "board/tools/marker_line.h"
+#include "board/tools/lines/marker_line.h"
 #include "board/tools/timber.h"
 #include "board/tools/timber_window.h"
 #include "runtime/windows.h"

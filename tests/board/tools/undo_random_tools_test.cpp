@@ -10,7 +10,7 @@
 #include "board/tool_frame/tool_state.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tools/eraser.h"
-#include "board/tools/marker_line.h"
+#include "board/tools/lines/marker_line.h"
 #include "board/tools/money_box.h"
 #include "board/tools/object_deletion.h"
 #include "board/tools/selection_frame.h"

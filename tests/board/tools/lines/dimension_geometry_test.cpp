@@ -1,7 +1,7 @@
 // The dimensioning arithmetic: the measured millimetres and their text, the extension
 // strokes, and the two places of the measure number for every direction and placement,
 // with numbers that fit between the tips and numbers that do not.
-#include "board/tools/dimension_geometry.h"
+#include "board/tools/lines/dimension_geometry.h"
 
 #include <gtest/gtest.h>
 #include <string>

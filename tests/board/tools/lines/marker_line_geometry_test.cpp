@@ -1,6 +1,6 @@
 // The geometry of the segment markers: the tip, the line stored between two tips for every
 // line type and direction, and the limits of the one-pixel arrows on each kind of sheet.
-#include "board/tools/marker_line_geometry.h"
+#include "board/tools/lines/marker_line_geometry.h"
 
 #include <gtest/gtest.h>
 #include <string>

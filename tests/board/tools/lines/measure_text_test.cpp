@@ -1,7 +1,7 @@
 // The measure text of the marker segment: the length in the sheet's unit and scale, the
 // typed replacement, and the anchor along the segment.
 #include "board/board_globals.h"
-#include "board/tools/measure_text.h"
+#include "board/tools/lines/measure_text.h"
 #include "tests/board/board_fixture.h"
 
 #include <string>
