@@ -10,22 +10,22 @@ namespace board {
 
 namespace {
 
-constexpr double kHalfTurn = 180;
-constexpr double kMillimetresPerCell = 5;
+constexpr double kCompassHalfTurn = 180;
+constexpr double kCompassMillimetresPerCell = 5;
 constexpr float kRadiusStep = 0.1F;
 constexpr int kRadiusDecimals = 1;
 
 } // namespace
 
 QPointF PointAtAngle(double cx, double cy, double r, double degrees) {
-  const double a = degrees * std::numbers::pi / kHalfTurn;
+  const double a = degrees * std::numbers::pi / kCompassHalfTurn;
   return {cx + r * std::cos(a), cy - r * std::sin(a)};
 }
 
 ArcEnds CompassArcEnds(double cx, double cy, double millimetres, int start, int end, double offset,
                        float cell, int zoomFactor) {
   const double z = zoomFactor > 0 ? zoomFactor : 1;
-  const double rho = millimetres * cell / kMillimetresPerCell / z;
+  const double rho = millimetres * cell / kCompassMillimetresPerCell / z;
   return {PointAtAngle(cx, cy, rho, start + offset), PointAtAngle(cx, cy, rho, end + offset)};
 }
 

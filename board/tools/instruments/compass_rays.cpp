@@ -22,7 +22,7 @@ using shell::Globals;
 
 constexpr shell::Colour32 kStartRayColour = static_cast<shell::Colour32>(0xFF00FF00u); // opaque green
 constexpr shell::Colour32 kEndRayColour = static_cast<shell::Colour32>(0xFF0000FFu);   // opaque red
-constexpr float kHalf = 2;
+constexpr float kCompassRaysHalf = 2;
 
 // The radius of the last compass found; kept when there is none.
 float RayLength = 0;
@@ -37,9 +37,9 @@ struct Ray {
 void TakeCompassCentre() {
   for (const shell::BoardSprite &sprite : shell::BoardSprites) {
     if (sprite.Name == shell::BoardItemNames::Compass) {
-      Globals.ToolAnchorX = sprite.X + sprite.Width / kHalf;
-      Globals.ToolAnchorY = sprite.Y + sprite.Height / kHalf;
-      RayLength = sprite.Width / kHalf;
+      Globals.ToolAnchorX = sprite.X + sprite.Width / kCompassRaysHalf;
+      Globals.ToolAnchorY = sprite.Y + sprite.Height / kCompassRaysHalf;
+      RayLength = sprite.Width / kCompassRaysHalf;
     }
   }
 }

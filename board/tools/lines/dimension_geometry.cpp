@@ -26,7 +26,7 @@ constexpr double kStrokeMillimetres = 2;      // each side of a straight dimensi
 constexpr double kShortStrokeMillimetres = 2; // an oblique tip's stroke to the one side
 constexpr double kLongStrokeMillimetres = 3;  // and to the other
 constexpr double kRightAngle = 90;
-constexpr double kHalf = 2;
+constexpr double kDimensionHalf = 2;
 
 // Horizontal numbers: how far they stand off the line, in millimetres, inside / outside.
 constexpr double kRaisedOutside = 6;
@@ -46,7 +46,7 @@ constexpr double kObliqueCharacterWidth = 7;
 constexpr double kObliqueRaise = 8;
 constexpr int kHalfTurnDegrees = 180, kFullTurnDegrees = 360;
 
-double Radians(double degrees) {
+double DimensionRadians(double degrees) {
   return degrees * std::numbers::pi / kHalfTurnDegrees;
 }
 
@@ -71,10 +71,10 @@ NumberPlace HorizontalNumber(const NumberLayout &l) {
   const double left = std::min(l.From.X, l.To.X);
   const double d = std::abs(static_cast<double>(l.To.X) - l.From.X);
   const bool inside = w < d;
-  const double tx = inside ? left + (d - w) / kHalf : left - (w - d - s) / kHalf;
+  const double tx = inside ? left + (d - w) / kDimensionHalf : left - (w - d - s) / kDimensionHalf;
   const double ty = inside ? RoundToInteger(fy - c) : RoundToInteger(fy - kRaisedOutside * m);
-  const double above = inside ? ty + s : ty + s / kHalf;
-  const double turnedX = tx + w - s / kHalf;
+  const double above = inside ? ty + s : ty + s / kDimensionHalf;
+  const double turnedX = tx + w - s / kDimensionHalf;
   switch (l.Placement) {
   case 1: {
     const double below = fy + (inside ? kBelowInside : kBelowOutside) * m;
@@ -99,8 +99,9 @@ NumberPlace VerticalNumber(const NumberLayout &l) {
   const double bottom = std::max(l.From.Y, l.To.Y);
   const double d = bottom - top;
   const bool fits = w < d;
-  const double ty = fits ? bottom - (d - w / kHalf - s / kHalf) / kHalf : bottom - (w - d) / kHalf;
-  const double uprightY = top + d / kHalf - s / kUprightRaise;
+  const double ty = fits ? bottom - (d - w / kDimensionHalf - s / kDimensionHalf) / kDimensionHalf
+                         : bottom - (w - d) / kDimensionHalf;
+  const double uprightY = top + d / kDimensionHalf - s / kUprightRaise;
   const double fifteenth = c / kFifteenths;
   NumberPlace place;
   switch (l.Placement) {
@@ -108,10 +109,10 @@ NumberPlace VerticalNumber(const NumberLayout &l) {
     place = Place(fx + fifteenth + s, ty + s, fx + s / kUprightRaise, uprightY, kReadsUp);
     break;
   case 2:
-    place =
-        fits ? Place(fx + s - fifteenth, ty - w + kTurnedFitRaise * s, fx - w / kHalf, uprightY, kReadsDown)
-             : Place(fx - kLeftOffset * fifteenth + s / kHalf, ty - s,
-                     fx - w - kTurnedUprightLeftOffset * fifteenth, uprightY, kReadsDown);
+    place = fits ? Place(fx + s - fifteenth, ty - w + kTurnedFitRaise * s, fx - w / kDimensionHalf, uprightY,
+                         kReadsDown)
+                 : Place(fx - kLeftOffset * fifteenth + s / kDimensionHalf, ty - s,
+                         fx - w - kTurnedUprightLeftOffset * fifteenth, uprightY, kReadsDown);
     place.BackingHeight = fits ? static_cast<float>(w) : 0;
     break;
   case 3:
@@ -119,7 +120,8 @@ NumberPlace VerticalNumber(const NumberLayout &l) {
     place = Place(fx + c, ty, fx + s / kUprightRaise, uprightY, kReadsDown);
     break;
   default:
-    place = Place(fx - kLeftOffset * fifteenth - s / kHalf, ty + s, fx - w + fifteenth, uprightY, kReadsUp);
+    place = Place(fx - kLeftOffset * fifteenth - s / kDimensionHalf, ty + s, fx - w + fifteenth, uprightY,
+                  kReadsUp);
     break;
   }
   place.Fits = fits ? 1 : 0;
@@ -128,16 +130,16 @@ NumberPlace VerticalNumber(const NumberLayout &l) {
 
 NumberPlace ObliqueNumber(const NumberLayout &l) {
   const double a = DimensionLineAngle(l.From, l.To);
-  const double cx = (static_cast<double>(l.From.X) + l.To.X) / kHalf;
-  const double cy = (static_cast<double>(l.From.Y) + l.To.Y) / kHalf;
-  const double h = static_cast<double>(l.TextLength) * kObliqueCharacterWidth * l.Zoom / kHalf;
+  const double cx = (static_cast<double>(l.From.X) + l.To.X) / kDimensionHalf;
+  const double cy = (static_cast<double>(l.From.Y) + l.To.Y) / kDimensionHalf;
+  const double h = static_cast<double>(l.TextLength) * kObliqueCharacterWidth * l.Zoom / kDimensionHalf;
   const double w = static_cast<double>(l.TextLength) * l.CharSize;
   const bool first = l.Placement == 0;
   const double sign = first ? 1 : -1;
-  const double ax = cx + sign * h * std::cos(Radians(a));
-  const double ay = cy + sign * h * std::sin(Radians(a));
+  const double ax = cx + sign * h * std::cos(DimensionRadians(a));
+  const double ay = cy + sign * h * std::sin(DimensionRadians(a));
   const auto rotation = static_cast<int>((first ? kHalfTurnDegrees : kFullTurnDegrees) - a);
-  return Place(ax, ay, first ? cx - w / kHalf : cx - h, cy - kObliqueRaise, rotation);
+  return Place(ax, ay, first ? cx - w / kDimensionHalf : cx - h, cy - kObliqueRaise, rotation);
 }
 
 } // namespace
@@ -182,7 +184,7 @@ std::vector<DimensionStroke> DimensionStrokes(int direction, FloatPoint from, Fl
     };
     return {stroke(from), stroke(to)};
   }
-  const double turn = Radians(kRightAngle - DimensionLineAngle(from, to));
+  const double turn = DimensionRadians(kRightAngle - DimensionLineAngle(from, to));
   const double ux = std::cos(turn);
   const double uy = -std::sin(turn);
   const auto along = [&](FloatPoint tip, double length) {
@@ -204,10 +206,10 @@ NumberPlace PlaceDimensionNumber(const NumberLayout &layout) {
 }
 
 FloatPoint ObliqueUprightNumberPoint(const NumberLayout &layout) {
-  const double cx = (static_cast<double>(layout.From.X) + layout.To.X) / kHalf;
-  const double cy = (static_cast<double>(layout.From.Y) + layout.To.Y) / kHalf;
+  const double cx = (static_cast<double>(layout.From.X) + layout.To.X) / kDimensionHalf;
+  const double cy = (static_cast<double>(layout.From.Y) + layout.To.Y) / kDimensionHalf;
   const double w = static_cast<double>(layout.TextLength) * layout.CharSize;
-  return Point(cx - w / kHalf, cy - kObliqueRaise);
+  return Point(cx - w / kDimensionHalf, cy - kObliqueRaise);
 }
 
 } // namespace board

@@ -35,7 +35,7 @@ using shell::Globals;
 
 constexpr int kMetres = 0, kCentimetres = 1, kMillimetres = 2;
 constexpr int kOneToOne = 0, kOneToFifty = 5;
-constexpr shell::Colour32 kBlue = static_cast<shell::Colour32>(0xFFFF0000u);
+constexpr shell::Colour32 kDimensionBlue = static_cast<shell::Colour32>(0xFFFF0000u);
 // The live number's red, also where the glyph edges blend it with the paper.
 bool IsLiveRed(QRgb pixel) {
   constexpr int kStrong = 150, kWeak = 120;
@@ -169,7 +169,7 @@ TEST_F(DimensionTool, CommitsOneBlueGroupWithAnUndoRecordPerRecord) {
     for (std::size_t i = 0; i < records.size(); ++i) {
       const DrawingObject &r = records[i];
       EXPECT_EQ(r.Kind, c.Kinds[i]) << i;
-      EXPECT_EQ(r.Colour, kBlue) << i;
+      EXPECT_EQ(r.Colour, kDimensionBlue) << i;
       EXPECT_EQ(r.GroupId, records.front().Id) << i;
       EXPECT_EQ(r.Id, records.front().Id + static_cast<int>(i));
       EXPECT_EQ(r.Page, 1);

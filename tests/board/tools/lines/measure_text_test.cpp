@@ -14,8 +14,9 @@ using board::FloatPoint;
 using boardtest::BoardTest;
 using shell::Globals;
 
-constexpr int kMetres = 0, kCentimetres = 1, kMillimetres = 2;
-constexpr int kOneToOne = 0, kOneToTen = 3, kOneToFifty = 5, kOneToHundred = 6, kTwoToOne = 8;
+constexpr int kMeasureTextMetres = 0, kMeasureTextCentimetres = 1, kMeasureTextMillimetres = 2;
+constexpr int kMeasureTextOneToOne = 0, kOneToTen = 3, kMeasureTextOneToFifty = 5, kOneToHundred = 6,
+              kTwoToOne = 8;
 
 class MeasureText : public BoardTest {
 public:
@@ -44,16 +45,51 @@ struct MeasureCase {
 
 // Zoom level 5: one millimetre is 3 canvas pixels.
 const MeasureCase kMeasures[] = {
-    {"30 px in cm at 1:50", {100, 100}, {130, 100}, kCentimetres, kOneToFifty, false, nullptr, "50.00"},
-    {"30 px in m at 1:1", {100, 100}, {130, 100}, kMetres, kOneToOne, false, nullptr, "0.010"},
-    {"30 px in mm at 2:1", {100, 100}, {130, 100}, kMillimetres, kTwoToOne, false, nullptr, "5"},
-    {"12.5 mm, start above, 1:1", {100, 100}, {100, 137.5F}, kMillimetres, kOneToOne, false, nullptr, "12"},
-    {"12.5 mm, start above, 1:10", {100, 100}, {100, 137.5F}, kMillimetres, kOneToTen, false, nullptr, "125"},
-    {"12.5 mm, start below, 1:10", {100, 137.5F}, {100, 100}, kMillimetres, kOneToTen, false, nullptr, "125"},
+    {"30 px in cm at 1:50",
+     {100, 100},
+     {130, 100},
+     kMeasureTextCentimetres,
+     kMeasureTextOneToFifty,
+     false,
+     nullptr,
+     "50.00"},
+    {"30 px in m at 1:1",
+     {100, 100},
+     {130, 100},
+     kMeasureTextMetres,
+     kMeasureTextOneToOne,
+     false,
+     nullptr,
+     "0.010"},
+    {"30 px in mm at 2:1", {100, 100}, {130, 100}, kMeasureTextMillimetres, kTwoToOne, false, nullptr, "5"},
+    {"12.5 mm, start above, 1:1",
+     {100, 100},
+     {100, 137.5F},
+     kMeasureTextMillimetres,
+     kMeasureTextOneToOne,
+     false,
+     nullptr,
+     "12"},
+    {"12.5 mm, start above, 1:10",
+     {100, 100},
+     {100, 137.5F},
+     kMeasureTextMillimetres,
+     kOneToTen,
+     false,
+     nullptr,
+     "125"},
+    {"12.5 mm, start below, 1:10",
+     {100, 137.5F},
+     {100, 100},
+     kMeasureTextMillimetres,
+     kOneToTen,
+     false,
+     nullptr,
+     "125"},
     {"the board's measure ignores 1:100",
      {100, 100},
      {130, 100},
-     kCentimetres,
+     kMeasureTextCentimetres,
      kOneToHundred,
      true,
      nullptr,
@@ -61,7 +97,7 @@ const MeasureCase kMeasures[] = {
     {"a typed number is taken unchanged",
      {100, 100},
      {130, 100},
-     kCentimetres,
+     kMeasureTextCentimetres,
      kOneToTen,
      false,
      "7,5 cm",
@@ -86,8 +122,8 @@ TEST_F(MeasureText, ConvertsTheLengthByUnitAndScaleOrTakesTheTypedNumber) {
 }
 
 TEST_F(MeasureText, OutsideTheMarkerToolsTheValueComesBackUnchanged) {
-  runtime::SetControlState(C::UnitCombo, kCentimetres);
-  runtime::SetControlState(C::ScaleCombo, kOneToFifty);
+  runtime::SetControlState(C::UnitCombo, kMeasureTextCentimetres);
+  runtime::SetControlState(C::ScaleCombo, kMeasureTextOneToFifty);
   Globals.WorkMode = M::Compass;
   EXPECT_EQ(board::FormatDimensionValue(QStringLiteral("12.5")), QStringLiteral("12.5"));
   Globals.WorkMode = M::Timber;
@@ -96,8 +132,8 @@ TEST_F(MeasureText, OutsideTheMarkerToolsTheValueComesBackUnchanged) {
 }
 
 TEST_F(MeasureText, AnchorsHalfTheTextWidthFromTheMidpointTowardsTheStartOrAway) {
-  runtime::SetControlState(C::UnitCombo, kMillimetres);
-  runtime::SetControlState(C::ScaleCombo, kOneToOne);
+  runtime::SetControlState(C::UnitCombo, kMeasureTextMillimetres);
+  runtime::SetControlState(C::ScaleCombo, kMeasureTextOneToOne);
   board::MarkerFrom = {100, 100};
   board::MarkerTo = {130, 100};
   for (const auto &[placement, anchorX] : {std::pair{0, 108.0F}, std::pair{1, 122.0F}}) {
