@@ -1,8 +1,8 @@
 #include "app/ruler_rows.h"
 
-#include "board/tools/guide_line_zero.h"
-#include "board/tools/guide_lines.h"
-#include "board/tools/guide_ruler_tool.h"
+#include "board/tools/guides/guide_line_zero.h"
+#include "board/tools/guides/guide_lines.h"
+#include "board/tools/guides/guide_ruler_tool.h"
 #include "shell/numbers.h"
 
 #include <array>

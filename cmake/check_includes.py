@@ -495,7 +495,6 @@ TOOL_KEY_NOT_YET_MOVED = {
     "board/tool_frame/canvas_gestures.cpp": "the presses of the boxes, money and rulers",
     "board/tool_frame/tool_state.cpp": "the box sprites dropped by \"Abbrechen\"",
     "board/tools/box_frame.cpp": "the text and picture box frames",
-    "board/tools/guide_ruler_tool.cpp": "the guide rulers",
     "board/tools/step_moves.cpp": "the steps of the page rulers, markers and handles",
     "board/zoom.cpp": "the sprites a zoom change carries along",
 }

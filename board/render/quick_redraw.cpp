@@ -46,7 +46,6 @@ using shell::Globals;
 namespace Names = shell::BoardItemNames;
 namespace C = shell::ControlNumbers;
 
-constexpr runtime::Colour kGuideRulerLine = 0xFF008EFFu;   // opaque orange
 constexpr runtime::Colour kStartMarkerLines = 0xB300FF00u; // translucent green
 constexpr runtime::Colour kEndMarkerLines = 0xB3FF00FFu;   // translucent magenta
 constexpr runtime::Colour kBoxEdgeLines = 0xFFFF0000u;     // opaque blue
@@ -109,34 +108,6 @@ BoardSprite *CurrentSprite(BoardSpriteList &sprites) {
 
 void SetCursorTo(BoardSpriteList &sprites, BoardSpriteList::Storage::iterator it) {
   sprites.cursor() = it;
-}
-
-// The guide-rulers mode: the guide ruler being moved, while its View item shows it (the page
-// cache is rendered without it), and its line.
-void DrawGuideRulerInUse(BoardSpriteList &sprites) {
-  auto &items = sprites.items();
-  bool drawn = false;
-  for (auto it = items.begin(); it != items.end(); ++it) {
-    if (it->Name != Globals.ActiveSpriteName) {
-      continue;
-    }
-    for (const ShownGuideRuler &ruler : kShownGuideRulers) {
-      if (!drawn && it->Name == ruler.Name && IsMainMenuItemChecked(ruler.Item)) {
-        DrawSprite(*it);
-        drawn = true;
-      }
-    }
-    if (it->Name == Names::HorizontalGuideRuler) {
-      const int x = RoundToInteger(it->X + Globals.CellPixels);
-      runtime::DrawLineBetween(x, 0, x, CanvasBottom(), kGuideRulerLine);
-      return;
-    }
-    if (it->Name == Names::VerticalGuideRuler) {
-      const int y = RoundToInteger(it->Y + Globals.CellPixels);
-      runtime::DrawLineBetween(0, y, CanvasRight(), y, kGuideRulerLine);
-      return;
-    }
-  }
 }
 
 void DrawCalcBoxFeedback(BoardSpriteList &sprites) {
@@ -443,10 +414,6 @@ FloatPoint MarkerReferencePointOf(const BoardSprite &sprite) {
 
 void DrawTimberFeedback() {
   DrawTimberPreview();
-}
-
-void DrawGuideRulerFeedback(BoardSpriteList &sprites) {
-  DrawGuideRulerInUse(sprites);
 }
 
 void DrawCalcBoxEntryFeedback(BoardSpriteList &sprites) {

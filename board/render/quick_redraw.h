@@ -17,8 +17,6 @@ void RedrawWholeCanvasQuickly();
 void DrawTimberFeedback();
 
 // What the quick redraw draws over the page cache, by tool; the tool table names them.
-// The guide rulers: the line along the ruler in use.
-void DrawGuideRulerFeedback(shell::BoardSpriteList &sprites);
 // The calculation boxes and the picture box being placed, with their edges.
 void DrawCalcBoxEntryFeedback(shell::BoardSpriteList &sprites);
 void DrawPictureBoxEntryFeedback(shell::BoardSpriteList &sprites);

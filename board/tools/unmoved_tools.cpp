@@ -9,8 +9,6 @@
 #include "board/tools/curve.h"
 #include "board/tools/eraser.h"
 #include "board/tools/fill.h"
-#include "board/tools/guide_lines.h"
-#include "board/tools/guide_ruler_tool.h"
 #include "board/tools/lines/marker_tool_row.h"
 #include "board/tools/money_box.h"
 #include "board/tools/picture_box.h"
@@ -94,38 +92,6 @@ constexpr ToolRow kEraserModes[] = {
 };
 constexpr ToolButton kEraserButtons[] = {{.Button = C::EraserButton, .Starter = ActivateEraserTool}};
 constexpr int kEraserPanels[] = {C::ObjectKindPanel};
-
-// The guide lines commit at the ruler mark; the mode has no tool of its own.
-constexpr ToolRow kGuideLinesModes[] = {SpriteToolRow(M::NoTool, AddGuideLineAtRulerMark)};
-constexpr ToolButton kGuideLinesButtons[] = {{.Button = C::GuideLinesButton,
-                                              .SettingsRow = SettingsRow::GuideLines,
-                                              .Kept = SettingsKept::ColourOnly,
-                                              .Starter = StartGuideLineTool}};
-
-constexpr ToolRow GuideRulersRow() {
-  ToolRow row = SpriteToolRow(M::GuideRulers, nullptr);
-  row.LiveFeedback = DrawGuideRulerFeedback;
-  row.KeepsGuideRulers = true;
-  return row;
-}
-constexpr ToolRow kGuideRulersModes[] = {GuideRulersRow()};
-template <int Button> void StartGuideRuler() {
-  ActivateGuideRulerTool(Button);
-}
-constexpr ToolButton GuideRulerButton(int button, ToolProcedure starter) {
-  return {.Button = button, .WritesRestorePoint = false, .Starter = starter};
-}
-constexpr ToolButton kGuideRulersButtons[] = {
-    GuideRulerButton(C::GuideRulerHorizontalButton, StartGuideRuler<C::GuideRulerHorizontalButton>),
-    GuideRulerButton(C::GuideRulerVerticalButton, StartGuideRuler<C::GuideRulerVerticalButton>),
-    GuideRulerButton(C::GuideRulerObliqueButton, StartGuideRuler<C::GuideRulerObliqueButton>),
-};
-constexpr int kGuideRulersPanels[] = {C::GuideRulerTurnPanel};
-constexpr ToolSprite kGuideRulersSprites[] = {
-    {.Name = Names::HorizontalGuideRuler, .Drag = DragGuideRuler, .Step = StepItem::HorizontalGuideRuler},
-    {.Name = Names::RotatableGuideRuler, .Drag = DragGuideRuler, .Step = StepItem::RotatableGuideRuler},
-    {.Name = Names::VerticalGuideRuler, .Drag = DragGuideRuler, .Step = StepItem::VerticalGuideRuler},
-};
 
 constexpr int kPageRulersPanels[] = {C::PageRulerPanel};
 constexpr ToolSprite kPageRulersSprites[] = {
@@ -263,13 +229,6 @@ constinit const ToolDescriptor kSelectionTool{.Name = "selection",
                                               .OptionPanels = kSelectionPanels};
 constinit const ToolDescriptor kEraserTool{
     .Name = "eraser", .Modes = kEraserModes, .Buttons = kEraserButtons, .OptionPanels = kEraserPanels};
-constinit const ToolDescriptor kGuideLinesTool{
-    .Name = "guide lines", .Modes = kGuideLinesModes, .Buttons = kGuideLinesButtons};
-constinit const ToolDescriptor kGuideRulersTool{.Name = "guide rulers",
-                                                .Modes = kGuideRulersModes,
-                                                .Buttons = kGuideRulersButtons,
-                                                .OptionPanels = kGuideRulersPanels,
-                                                .Sprites = kGuideRulersSprites};
 constinit const ToolDescriptor kPageRulersTool{
     .Name = "page rulers", .OptionPanels = kPageRulersPanels, .Sprites = kPageRulersSprites};
 constinit const ToolDescriptor kTimberTool{.Name = "timber", .Modes = kTimberModes};

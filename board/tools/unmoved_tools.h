@@ -8,8 +8,6 @@ namespace board {
 
 extern const ToolDescriptor kSelectionTool;
 extern const ToolDescriptor kEraserTool;
-extern const ToolDescriptor kGuideLinesTool;
-extern const ToolDescriptor kGuideRulersTool;
 extern const ToolDescriptor kPageRulersTool;
 extern const ToolDescriptor kTimberTool;
 extern const ToolDescriptor kCurveTool;

@@ -4,7 +4,7 @@
 #include "board/tool_frame/board_events.h"
 #include "board/tool_frame/canvas_state.h"
 #include "board/tool_frame/tool_table.h"
-#include "board/tools/guide_ruler_tool.h"
+#include "board/tools/guides/guide_ruler_tool.h"
 #include "board/tools/instruments/compass.h"
 #include "board/tools/instruments/set_square.h"
 #include "board/tools/lines/dimension_line.h"

@@ -1,8 +1,12 @@
 #pragma once
 // Full-page guide lines at the page rulers "LinealW" (horizontal) and "LinealS" (vertical):
 // the tool's start, the ruler panel's controls and the line at the ruler's mark.
+#include "board/tool_frame/tool_descriptor.h"
 
 namespace board {
+
+// The guide lines' descriptor: their tool button with its settings, the commit at the mark.
+extern const ToolDescriptor kGuideLinesTool;
 
 // Starts the page rulers for full-page guide lines (refused on a transparent layer).
 void StartGuideLineTool();

@@ -1,4 +1,4 @@
-#include "board/tools/guide_lines.h"
+#include "board/tools/guides/guide_lines.h"
 
 #include "arithmetic/written_host.h"
 #include "board/board_globals.h"
@@ -7,11 +7,12 @@
 #include "board/instruments/sprite_replacement.h"
 #include "board/orientation_thumbnail.h"
 #include "board/render/board_redraw.h"
+#include "board/tool_frame/tool_rows.h"
 #include "board/tool_frame/tool_state.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tool_sprites.h"
-#include "board/tools/guide_line_zero.h"
-#include "board/tools/guide_lines_geometry.h"
+#include "board/tools/guides/guide_line_zero.h"
+#include "board/tools/guides/guide_lines_geometry.h"
 #include "board/tools/tool_controls.h"
 #include "help/help_places.h"
 #include "runtime/controls.h"
@@ -23,6 +24,7 @@
 #include "shell/board_scale.h"
 #include "shell/codes.h"
 #include "shell/global_state.h"
+#include "shell/global_tables.h"
 #include "shell/menu_enabling.h"
 #include "shell/numbers.h"
 #include "shell/object_edits.h"
@@ -40,11 +42,13 @@ namespace C = shell::ControlNumbers;
 namespace W = shell::WindowNumbers;
 namespace Names = shell::BoardItemNames;
 namespace Kinds = shell::ObjectKindCodes;
+namespace M = shell::WorkModeCodes;
+namespace SettingsRow = shell::ToolSettingsRow;
 using shell::Globals;
 
-constexpr qint64 kPressed = 1;
-constexpr qint64 kReleased = 0;
-constexpr int kIconField = 0;
+constexpr qint64 kGuideLineControlPressed = 1;
+constexpr qint64 kGuideLineControlReleased = 0;
+constexpr int kGuideLineStatusIconField = 0;
 constexpr float kParkingSheets = 1; // a parked ruler lies one sheet border beyond the sheet
 
 const QString kZeroText = QStringLiteral("0");
@@ -52,21 +56,19 @@ const QString kRefusalText =
     QStringLiteral("Ganzseitige Hilfslinien können im Transparentebene nicht verwendet werden!\n\n\n"
                    "Klick auf Menütitel [ObjektTransparentebene] und dann auf [Alles anzeigen]\n");
 
-constexpr int kObjectControlShown[] = {C::ObjectControlApplyButton,
-                                       C::MoveToLastClickButton,
-                                       C::StepLabel,
-                                       C::StepThirtyButton,
-                                       C::StepOneButton,
-                                       C::StepWidthLabel,
-                                       C::StepSpin};
+constexpr int kGuideLineObjectControls[] = {C::ObjectControlApplyButton,
+                                            C::MoveToLastClickButton,
+                                            C::StepLabel,
+                                            C::StepThirtyButton,
+                                            C::StepOneButton,
+                                            C::StepWidthLabel,
+                                            C::StepSpin};
 
-bool Valid(int control) {
-  return runtime::IsControlValid(control);
-}
 using toolcontrols::Enable;
 using toolcontrols::SetState;
 using toolcontrols::SetText;
 using toolcontrols::Show;
+using toolcontrols::Valid;
 
 QString Text(int control) {
   return Valid(control) ? runtime::GetControlText(control) : QString();
@@ -109,12 +111,12 @@ void QuickRedrawKept() {
 // The transparent layers have no full-page guide lines: the tool says so and ends.
 void RefuseOnTransparentLayer() {
   runtime::ShowMessageBox(QStringLiteral("Info"), kRefusalText);
-  SetState(C::GuideLinesButton, kReleased);
+  SetState(C::GuideLinesButton, kGuideLineControlReleased);
   shell::EnterIdleMode();
 }
 
-void ShowObjectControls() {
-  for (const int control : kObjectControlShown) {
+void ShowGuideLineObjectControls() {
+  for (const int control : kGuideLineObjectControls) {
     Show(control);
   }
   ShowRulerArrows(PageRuler::Horizontal);
@@ -141,8 +143,8 @@ void StartGuideLines() {
   arithmetic::WrittenHost().CloseArithmeticInput();
   ResetToolState();
   shell::HideStepMoveControls();
-  ShowObjectControls();
-  SetState(C::RulerSwitchButton, kReleased);
+  ShowGuideLineObjectControls();
+  SetState(C::RulerSwitchButton, kGuideLineControlReleased);
   Show(C::RulerSwitchButton);
   KeepSpriteOnStow = 1;
   const PageRulerSheet sheet = CurrentPageRulerSheet();
@@ -199,7 +201,17 @@ void StepPageRuler(PageRuler which) {
   Enable(C::ObjectControlApplyButton);
 }
 
+// The guide lines commit at the ruler mark; the mode has no tool of its own.
+constexpr ToolRow kGuideLinesModes[] = {SpriteToolRow(M::NoTool, AddGuideLineAtRulerMark)};
+constexpr ToolButton kGuideLinesButtons[] = {{.Button = C::GuideLinesButton,
+                                              .SettingsRow = SettingsRow::GuideLines,
+                                              .Kept = SettingsKept::ColourOnly,
+                                              .Starter = StartGuideLineTool}};
+
 } // namespace
+
+constinit const ToolDescriptor kGuideLinesTool{
+    .Name = "guide lines", .Modes = kGuideLinesModes, .Buttons = kGuideLinesButtons};
 
 void StartGuideLineTool() {
   if (Globals.CurrentLayer > 0) {
@@ -208,14 +220,15 @@ void StartGuideLineTool() {
   }
   shell::RestrictMenusForTool();
   if (IsToolInUse(shell::WorkModeCodes::NoTool)) {
-    SetState(C::GuideLinesButton, kPressed);
+    SetState(C::GuideLinesButton, kGuideLineControlPressed);
   } else {
     StartGuideLines();
   }
   UpdateOrientationThumbnail();
   QuickRedrawKept();
   if (Valid(C::StatusBar)) {
-    runtime::SetStatusFieldImage(C::StatusBar, kIconField, shell::ImageNumbers::RulerHorizontal);
+    runtime::SetStatusFieldImage(C::StatusBar, kGuideLineStatusIconField,
+                                 shell::ImageNumbers::RulerHorizontal);
   }
   help::ShowHelpPageOf(help::HelpPlace::GuideLineTool);
 }

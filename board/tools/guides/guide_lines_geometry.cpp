@@ -1,4 +1,4 @@
-#include "board/tools/guide_lines_geometry.h"
+#include "board/tools/guides/guide_lines_geometry.h"
 
 #include "shell/codes.h"
 

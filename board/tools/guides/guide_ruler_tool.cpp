@@ -1,14 +1,18 @@
-#include "board/tools/guide_ruler_tool.h"
+#include "board/tools/guides/guide_ruler_tool.h"
 
+#include "board/drags/canvas_drags.h"
 #include "board/instruments/instrument_rebuilds.h"
+#include "board/instruments/sprite_drawing.h"
 #include "board/instruments/sprite_replacement.h"
 #include "board/orientation_thumbnail.h"
 #include "board/render/board_redraw.h"
+#include "board/tool_frame/tool_rows.h"
 #include "board/tool_frame/tool_state.h"
 #include "board/tool_sprites.h"
 #include "board/tools/tool_controls.h"
 #include "runtime/controls.h"
 #include "runtime/menus.h"
+#include "runtime/raster_drawing.h"
 #include "runtime/windows.h"
 #include "shell/board_items.h"
 #include "shell/board_scale.h"
@@ -26,9 +30,11 @@ namespace C = shell::ControlNumbers;
 namespace W = shell::WindowNumbers;
 namespace Items = shell::ItemNumbers;
 namespace Names = shell::BoardItemNames;
+namespace M = shell::WorkModeCodes;
 using shell::Globals;
 
-constexpr qint64 kPressed = 1;
+constexpr qint64 kGuideRulerButtonPressed = 1;
+constexpr runtime::Colour kGuideRulerLine = 0xFF008EFFu; // opaque orange
 
 enum class Parking { BelowSheet, RightOfSheet };
 
@@ -49,13 +55,12 @@ constexpr std::array kGuideRulers{
                   Parking::RightOfSheet},
 };
 
-constexpr int kObjectControlShown[] = {C::StepMoveLeft,   C::StepMoveUp, C::StepMoveDown, C::StepMoveRight,
-                                       C::StepWidthLabel, C::StepSpin,   C::StepMovePad};
+constexpr int kGuideRulerObjectControls[] = {C::StepMoveLeft,  C::StepMoveUp,     C::StepMoveDown,
+                                             C::StepMoveRight, C::StepWidthLabel, C::StepSpin,
+                                             C::StepMovePad};
 
-bool Valid(int control) {
-  return runtime::IsControlValid(control);
-}
 using toolcontrols::Show;
+using toolcontrols::Valid;
 
 const GuideRulerRow *RowOfButton(int button) {
   for (const GuideRulerRow &row : kGuideRulers) {
@@ -99,8 +104,8 @@ void ToggleGuideRuler(const GuideRulerRow &row) {
   RefreshBoardFull();
 }
 
-void ShowObjectControls() {
-  for (const int control : kObjectControlShown) {
+void ShowGuideRulerObjectControls() {
+  for (const int control : kGuideRulerObjectControls) {
     Show(control);
   }
   Show(C::ObjectControlApplyButton, false);
@@ -112,7 +117,46 @@ void ShowObjectControls() {
   }
 }
 
+int GuideRulerCanvasRight() {
+  return runtime::RoundToInteger(Globals.SheetWidth + Globals.SheetBorder);
+}
+
+int GuideRulerCanvasBottom() {
+  return runtime::RoundToInteger(Globals.SheetBorder + Globals.SheetHeight);
+}
+
+constexpr ToolRow GuideRulersRow() {
+  ToolRow row = SpriteToolRow(M::GuideRulers, nullptr);
+  row.LiveFeedback = DrawGuideRulerFeedback;
+  row.KeepsGuideRulers = true;
+  return row;
+}
+constexpr ToolRow kGuideRulersModes[] = {GuideRulersRow()};
+template <int Button> void StartGuideRuler() {
+  ActivateGuideRulerTool(Button);
+}
+constexpr ToolButton GuideRulerButton(int button, ToolProcedure starter) {
+  return {.Button = button, .WritesRestorePoint = false, .Starter = starter};
+}
+constexpr ToolButton kGuideRulersButtons[] = {
+    GuideRulerButton(C::GuideRulerHorizontalButton, StartGuideRuler<C::GuideRulerHorizontalButton>),
+    GuideRulerButton(C::GuideRulerVerticalButton, StartGuideRuler<C::GuideRulerVerticalButton>),
+    GuideRulerButton(C::GuideRulerObliqueButton, StartGuideRuler<C::GuideRulerObliqueButton>),
+};
+constexpr int kGuideRulersPanels[] = {C::GuideRulerTurnPanel};
+constexpr ToolSprite kGuideRulersSprites[] = {
+    {.Name = Names::HorizontalGuideRuler, .Drag = DragGuideRuler, .Step = StepItem::HorizontalGuideRuler},
+    {.Name = Names::RotatableGuideRuler, .Drag = DragGuideRuler, .Step = StepItem::RotatableGuideRuler},
+    {.Name = Names::VerticalGuideRuler, .Drag = DragGuideRuler, .Step = StepItem::VerticalGuideRuler},
+};
+
 } // namespace
+
+constinit const ToolDescriptor kGuideRulersTool{.Name = "guide rulers",
+                                                .Modes = kGuideRulersModes,
+                                                .Buttons = kGuideRulersButtons,
+                                                .OptionPanels = kGuideRulersPanels,
+                                                .Sprites = kGuideRulersSprites};
 
 void ActivateGuideRulerTool(int button) {
   const GuideRulerRow *row = RowOfButton(button);
@@ -142,9 +186,9 @@ void ActivateGuideRulerTool(int button) {
     RedrawBoard(C::BoardCanvas, shell::BoardSprites);
   }
   if (Valid(button)) {
-    runtime::SetControlState(button, kPressed);
+    runtime::SetControlState(button, kGuideRulerButtonPressed);
   }
-  ShowObjectControls();
+  ShowGuideRulerObjectControls();
   UpdateOrientationThumbnail();
 }
 
@@ -163,6 +207,32 @@ void ToggleRotatableGuideRuler() {
 void TurnGuideRuler() {
   RebuildGuideRulerSprite();
   UpdateOrientationThumbnail();
+}
+
+void DrawGuideRulerFeedback(shell::BoardSpriteList &sprites) {
+  auto &items = sprites.items();
+  bool drawn = false;
+  for (auto it = items.begin(); it != items.end(); ++it) {
+    if (it->Name != Globals.ActiveSpriteName) {
+      continue;
+    }
+    for (const GuideRulerRow &ruler : kGuideRulers) {
+      if (!drawn && it->Name == ruler.Name && ItemChecked(ruler.Item)) {
+        DrawSpritePicture(*it);
+        drawn = true;
+      }
+    }
+    if (it->Name == Names::HorizontalGuideRuler) {
+      const int x = runtime::RoundToInteger(it->X + Globals.CellPixels);
+      runtime::DrawLineBetween(x, 0, x, GuideRulerCanvasBottom(), kGuideRulerLine);
+      return;
+    }
+    if (it->Name == Names::VerticalGuideRuler) {
+      const int y = runtime::RoundToInteger(it->Y + Globals.CellPixels);
+      runtime::DrawLineBetween(0, y, GuideRulerCanvasRight(), y, kGuideRulerLine);
+      return;
+    }
+  }
 }
 
 } // namespace board

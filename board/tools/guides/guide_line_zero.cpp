@@ -1,4 +1,4 @@
-#include "board/tools/guide_line_zero.h"
+#include "board/tools/guides/guide_line_zero.h"
 
 #include "board/drags/drag_geometry.h"
 #include "board/tool_frame/canvas_state.h"

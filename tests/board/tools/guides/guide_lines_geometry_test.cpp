@@ -1,6 +1,6 @@
 // The page rulers' arithmetic: where the switch and the spin steps put "LinealW" and
 // "LinealS" on every kind of sheet, and the full-page guide line at their mark.
-#include "board/tools/guide_lines_geometry.h"
+#include "board/tools/guides/guide_lines_geometry.h"
 #include "shell/codes.h"
 
 #include <gtest/gtest.h>

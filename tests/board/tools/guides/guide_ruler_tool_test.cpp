@@ -1,7 +1,7 @@
 // The guide rulers "HilfslinealW", "HilfslinealS" and "HilfslinealD": shown and parked by
 // their View items, taken up by their tool buttons, and back on the same spot of the sheet
 // at every zoom level.
-#include "board/tools/guide_ruler_tool.h"
+#include "board/tools/guides/guide_ruler_tool.h"
 #include "board/zoom.h"
 #include "runtime/menus.h"
 #include "shell/board_scale.h"
