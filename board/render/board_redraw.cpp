@@ -10,6 +10,7 @@
 #include "board/render/page_background.h"
 #include "board/render/page_layout.h"
 #include "board/render/quick_redraw.h"
+#include "board/render/render_keeper.h"
 #include "board/render/script_object_drawing.h"
 #include "board/tool_frame/tool_table.h"
 #include "paper/sheet_frame.h"
@@ -205,59 +206,25 @@ SheetExtent DrawLayerView(const Render &render) {
   return sheet;
 }
 
-// The stored calculation boxes are drawn through the texts and anchor that a box being
-// typed holds, which the arithmetic drawers read: the render fills them box by box and
-// would leave the last box's behind (a box committed afterwards would take the last stored
-// box's corner). A render reads the program's state and leaves it as it was: they are kept
-// across it, and so is the list's current element, which each record drawn becomes, and the
-// mark of a box text left for the end of the render (a script page, which has no frame,
-// would leave a task box's for the next render).
-class BoxBufferKeeper {
-public:
-  BoxBufferKeeper() : saved_(Capture()), cursor_(shell::ObjectList.cursor()) {}
-  ~BoxBufferKeeper() {
-    Restore(saved_);
-    shell::ObjectList.cursor() = cursor_;
+// The records of the current page the step replay draws: in list order up to and including
+// the one with `lastId` (all when none has it), suppressed and view-hidden ones too.
+std::vector<const DrawingObject *> RecordsUpToId(std::int32_t lastId) {
+  std::vector<const DrawingObject *> records;
+  for (const DrawingObject &object : shell::ObjectList) {
+    if (object.Page == Globals.CurrentPage) {
+      records.push_back(&object);
+    }
+    if (object.Id == lastId) {
+      break;
+    }
   }
-  BoxBufferKeeper(const BoxBufferKeeper &) = delete;
-  BoxBufferKeeper &operator=(const BoxBufferKeeper &) = delete;
-
-private:
-  struct Buffers {
-    QString Term, LargeChar, TwoPerCell, LargeLowered, ThreePerCell, FractionBar;
-    float AnchorX = 0;
-    float AnchorY = 0;
-    std::uint8_t BoxKind = 0;
-    std::uint8_t PendingBoxTextMode = 0;
-  };
-
-  static Buffers Capture() {
-    return {Globals.TermText,          Globals.LargeCharText,    Globals.TwoPerCellText,
-            Globals.LargeLoweredText,  Globals.ThreePerCellText, Globals.FractionBarText,
-            Globals.ToolAnchorX,       Globals.ToolAnchorY,      Globals.BoxKind,
-            Globals.PendingBoxTextMode};
-  }
-  static void Restore(const Buffers &buffers) {
-    Globals.TermText = buffers.Term;
-    Globals.LargeCharText = buffers.LargeChar;
-    Globals.TwoPerCellText = buffers.TwoPerCell;
-    Globals.LargeLoweredText = buffers.LargeLowered;
-    Globals.ThreePerCellText = buffers.ThreePerCell;
-    Globals.FractionBarText = buffers.FractionBar;
-    Globals.ToolAnchorX = buffers.AnchorX;
-    Globals.ToolAnchorY = buffers.AnchorY;
-    Globals.BoxKind = buffers.BoxKind;
-    Globals.PendingBoxTextMode = buffers.PendingBoxTextMode;
-  }
-
-  Buffers saved_;
-  shell::ObjectRecordList::iterator cursor_;
-};
+  return records;
+}
 
 } // namespace
 
 SheetExtent RenderCurrentPage(const DrawStyle &style) {
-  const BoxBufferKeeper buffers;
+  const RenderStateKeeper kept;
   const Render render{CurrentPageRecords(), style, runtime::CurrentDrawTarget()};
   ResetSeriesPath();
   if (Globals.LayerView != kAllLayers) {
@@ -298,8 +265,9 @@ void RedrawObjectsUpToId(int canvas, std::int32_t lastId) {
   }
   runtime::UnclipDrawing();
   const DrawStyle style = BoardDrawStyle();
+  LayOutPageRecords(RecordsUpToId(lastId), style);
+  const RenderStateKeeper kept;
   ResetSeriesPath();
-  KeepTapeMeasuresInView();
   DrawPageBackground(style);
   for (const DrawingObject &object : shell::ObjectList) {
     if (object.Page == Globals.CurrentPage) {

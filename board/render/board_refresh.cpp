@@ -7,6 +7,8 @@
 #include "board/render/object_drawing.h"
 #include "board/render/object_drawing_kinds.h"
 #include "board/render/page_background.h"
+#include "board/render/page_layout.h"
+#include "board/render/render_keeper.h"
 #include "board/tool_frame/canvas_state.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tool_sprites.h"
@@ -195,6 +197,26 @@ void DrawObjectsWhere(const runtime::DrawTarget &target, const DrawStyle &style,
   }
 }
 
+// The records the layered view's cache draws, in the order it draws them: the other layers
+// (unless the layer view is opaque), then the current layer.
+std::vector<const shell::DrawingObject *> RecordsOfTheLayeredCache() {
+  const int current = Globals.CurrentLayer;
+  const bool opaque = IsMainMenuItemChecked(shell::ItemNumbers::OpaqueLayerView);
+  std::vector<const shell::DrawingObject *> others;
+  std::vector<const shell::DrawingObject *> onCurrent;
+  for (const auto &it : shell::PageRecords(Globals.CurrentPage)) {
+    if (IsVisible(*it)) {
+      if (it->Layer == current) {
+        onCurrent.push_back(&*it);
+      } else if (!opaque) {
+        others.push_back(&*it);
+      }
+    }
+  }
+  others.insert(others.end(), onCurrent.begin(), onCurrent.end());
+  return others;
+}
+
 // The open GatheredBoardRefresh scopes and whether a refresh was asked for within them.
 struct RefreshGathering {
   int Depth = 0;
@@ -250,8 +272,9 @@ void RedrawBoardWithLayers(int canvas, shell::BoardSpriteList &sprites) {
   if (runtime::BeginDrawing(target)) {
     const DrawStyle style = BoardDrawStyle();
     runtime::UnclipDrawing();
+    LayOutPageRecords(RecordsOfTheLayeredCache(), style);
+    const RenderStateKeeper kept;
     ResetSeriesPath();
-    KeepTapeMeasuresInView();
     const SheetExtent sheet = DrawPageBackground(style);
     KeepBoardSheetMargins(sheet);
     const int current = Globals.CurrentLayer;

@@ -144,8 +144,11 @@ void TakeFullPageText(const std::vector<const DrawingObject *> &records) {
 } // namespace
 
 void LayOutCurrentPage(const DrawStyle &style) {
+  LayOutPageRecords(RecordsTheRenderDraws(), style);
+}
+
+void LayOutPageRecords(const std::vector<const DrawingObject *> &records, const DrawStyle &style) {
   KeepTapeMeasuresInView();
-  const std::vector<const DrawingObject *> records = RecordsTheRenderDraws();
   if (Globals.DocumentType == shell::DocumentTypeCodes::Script) {
     LayOutScriptRows(records, style);
   }

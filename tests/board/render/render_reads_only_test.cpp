@@ -6,6 +6,7 @@
 // records hold, as a tool or the user leaves it between two renders.
 #include "board/render/board_redraw.h"
 #include "board/render/object_drawing.h"
+#include "board/render/page_layout.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
 #include "runtime/draw_target.h"
@@ -326,18 +327,33 @@ void AddSetupRecords() {
   BoardTest::Add(K::SheetSetupUnit, 0, 1, 0).Text = QStringLiteral("1");
 }
 
+// A page of the set-up records, the boxes, text boxes, the full-page text and a picture.
+void MakeSetupAndBoxPage(int documentType) {
+  shell::ObjectList = shell::ObjectRecordList();
+  boardtest::UseSheet({documentType, shell::PaperStyleCodes::Plain, 5});
+  AddSetupRecords();
+  AddGroup(K::TaskBox, 100, 100, {100});
+  AddGroup(K::SolutionBox, 300, 100, {100});
+  AddGroup(K::TextBox, 100, 300, {300, 320}, kTextBoxSize);
+  AddGroup(K::ActionBox, 500, 300, {310});
+  AddGroup(K::FullPageText, 60, 60, {60, 80});
+  BoardTest::Add(K::Picture, 600, 100, 40, 30).Text = QStringLiteral("fehlt.png");
+}
+
+// A script page: chapter, text, picture, caption and a task box.
+void MakeScriptPage() {
+  boardtest::UseSheet({Doc::Script, shell::PaperStyleCodes::Plain, 5});
+  AddGroup(K::ScriptChapter, 0, 0, {0});
+  AddGroup(K::ScriptText, 0, 0, {45, 75});
+  BoardTest::Add(K::Picture, 60, 120, 40, 30).Text = QStringLiteral("fehlt.png");
+  AddGroup(K::ScriptPictureCaption, 0, 0, {160});
+  AddGroup(K::TaskBox, 60, 200, {200});
+}
+
 TEST_F(RenderReadsOnly, APageOfSetupRecordsBoxesTextsAndAPictureChangesNothing) {
   for (const int type : {Doc::A4Landscape, Doc::A4LandscapeThreeView}) {
     SCOPED_TRACE(type);
-    shell::ObjectList = shell::ObjectRecordList();
-    UseSheet({type, shell::PaperStyleCodes::Plain, 5});
-    AddSetupRecords();
-    AddGroup(K::TaskBox, 100, 100, {100});
-    AddGroup(K::SolutionBox, 300, 100, {100});
-    AddGroup(K::TextBox, 100, 300, {300, 320}, kTextBoxSize);
-    AddGroup(K::ActionBox, 500, 300, {310});
-    AddGroup(K::FullPageText, 60, 60, {60, 80});
-    Add(K::Picture, 600, 100, 40, 30).Text = QStringLiteral("fehlt.png");
+    MakeSetupAndBoxPage(type);
     const std::vector<std::string> changed = RenderAndCompare();
     EXPECT_TRUE(changed.empty()) << "the render changed:" << Joined(changed);
   }
@@ -345,17 +361,60 @@ TEST_F(RenderReadsOnly, APageOfSetupRecordsBoxesTextsAndAPictureChangesNothing) 
 
 // In the view of all layers as one sheet and in the layered view a page change leaves.
 TEST_F(RenderReadsOnly, AScriptPageChangesNothing) {
-  UseSheet({Doc::Script, shell::PaperStyleCodes::Plain, 5});
-  AddGroup(K::ScriptChapter, 0, 0, {0});
-  AddGroup(K::ScriptText, 0, 0, {45, 75});
-  Add(K::Picture, 60, 120, 40, 30).Text = QStringLiteral("fehlt.png");
-  AddGroup(K::ScriptPictureCaption, 0, 0, {160});
-  AddGroup(K::TaskBox, 60, 200, {200});
+  MakeScriptPage();
   for (const int view : {kAllLayersAsOne, kLayeredView}) {
     SCOPED_TRACE(view);
     shell::Globals.LayerView = view;
     const std::vector<std::string> changed = RenderAndCompare();
     EXPECT_TRUE(changed.empty()) << "the render changed:" << Joined(changed);
+  }
+}
+
+// --- Every way the board draws a whole page
+
+// Each redraw of the board that draws the page takes what a later step reads in the one
+// layout step, and its render reads only: redrawn after the page was laid out and a tool
+// left its state, the program is as it was (the layered view's cache build leaves the quick
+// mode on, as the board is between two renders).
+struct WholePageRedraw {
+  const char *Name;
+  std::int16_t QuickRedrawAround;
+  void (*Redraw)();
+};
+
+const WholePageRedraw kWholePageRedraws[] = {
+    {"the full redraw", 0, [] { board::RedrawBoard(boardtest::kCanvas, shell::BoardSprites); }},
+    {"the layered view's cache", 1,
+     [] { board::RedrawBoardWithLayers(boardtest::kCanvas, shell::BoardSprites); }},
+    {"the step replay of every record", 0, [] { board::RedrawObjectsUpToId(boardtest::kCanvas, 0); }},
+};
+
+std::vector<std::string> RedrawAfterLayoutAndCompare(const WholePageRedraw &redraw) {
+  shell::Globals.QuickRedraw = redraw.QuickRedrawAround;
+  board::LayOutCurrentPage(board::BoardDrawStyle());
+  shell::Globals.ToolAnchorX = kParkedAnchorX;
+  shell::Globals.ToolAnchorY = kParkedAnchorY;
+  runtime::StepToFirstElement(shell::ObjectList);
+  const ProgramState before = TakeState();
+  redraw.Redraw();
+  runtime::EndDrawing();
+  return Differences(before, TakeState());
+}
+
+TEST_F(RenderReadsOnly, EveryRedrawOfAWholePageLaysItOutAndOtherwiseChangesNothing) {
+  const std::pair<const char *, void (*)()> pages[] = {
+      {"set-up records and boxes", [] { MakeSetupAndBoxPage(Doc::A4LandscapeThreeView); }},
+      {"script page", MakeScriptPage},
+  };
+  for (const auto &[pageName, makePage] : pages) {
+    for (const WholePageRedraw &redraw : kWholePageRedraws) {
+      SCOPED_TRACE(std::string(pageName) + ", " + redraw.Name);
+      shell::ObjectList = shell::ObjectRecordList();
+      makePage();
+      SetStateApart();
+      const std::vector<std::string> changed = RedrawAfterLayoutAndCompare(redraw);
+      EXPECT_TRUE(changed.empty()) << "the redraw changed:" << Joined(changed);
+    }
   }
 }
 
