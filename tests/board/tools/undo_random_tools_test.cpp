@@ -68,6 +68,7 @@ constexpr float kBoardHeight = 400;
 constexpr float kLargestShift = 40;
 constexpr int kMostNudges = 3;
 constexpr int kFullTurn = 360;
+constexpr std::size_t kMostRecordsToPasteOn = 150;
 constexpr int kMostSeriesSegments = 4;
 constexpr int kMillimetreUnitEntry = 2;
 // The series tools with the kind of element each puts into the edit list.
@@ -401,8 +402,10 @@ private:
     return true;
   }
 
+  // Pasting doubles what a frame holds: beyond a few hundred records a page would make every
+  // later step's redraw and comparison slow without finding more.
   bool Paste() {
-    if (!Frame()) {
+    if (Takeable().size() > kMostRecordsToPasteOn || !Frame()) {
       return false;
     }
     board::CommitPastedSelection();
