@@ -155,15 +155,18 @@ public:
   // three line directions, the step spin and the menu items the tool greys.
   static void CreateMarkerLineControls() {
     runtime::UseWindowForControls(kWindow);
-    runtime::CreateContainerControl(C::DimensionPanel, 0, 0, 580, 40);
-    runtime::CreateCheckBoxControl(C::HideMarkersCheck, 0, 0, 50, 20, QStringLiteral("Marker ausblenden"));
-    runtime::CreateImageButtonControl(C::MarkerSwitchButton, 0, 0, 20, 20, 0, runtime::ImageButtonToggle);
-    for (const int arrow : {C::FromMarkerLeft, C::FromMarkerUp, C::FromMarkerDown, C::FromMarkerRight,
-                            C::ToMarkerLeft, C::ToMarkerUp, C::ToMarkerDown, C::ToMarkerRight}) {
-      runtime::CreateImageButtonControl(arrow, 0, 0, 20, 20, 0);
-    }
-    for (const int button : {C::LineHorizontalButton, C::LineVerticalButton, C::LineObliqueButton}) {
-      runtime::CreateImageButtonControl(button, 0, 0, 20, 20, 0, runtime::ImageButtonToggle);
+    // A test that built the dimension tool's panel has these in it already.
+    if (!runtime::IsControlValid(C::DimensionPanel)) {
+      runtime::CreateContainerControl(C::DimensionPanel, 0, 0, 580, 40);
+      runtime::CreateCheckBoxControl(C::HideMarkersCheck, 0, 0, 50, 20, QStringLiteral("Marker ausblenden"));
+      runtime::CreateImageButtonControl(C::MarkerSwitchButton, 0, 0, 20, 20, 0, runtime::ImageButtonToggle);
+      for (const int arrow : {C::FromMarkerLeft, C::FromMarkerUp, C::FromMarkerDown, C::FromMarkerRight,
+                              C::ToMarkerLeft, C::ToMarkerUp, C::ToMarkerDown, C::ToMarkerRight}) {
+        runtime::CreateImageButtonControl(arrow, 0, 0, 20, 20, 0);
+      }
+      for (const int button : {C::LineHorizontalButton, C::LineVerticalButton, C::LineObliqueButton}) {
+        runtime::CreateImageButtonControl(button, 0, 0, 20, 20, 0, runtime::ImageButtonToggle);
+      }
     }
     if (!runtime::IsControlValid(C::StepSpin)) {
       runtime::CreateSpinControl(C::StepSpin, 0, 0, 40, 20, 1, 999);

@@ -1,32 +1,46 @@
 // Undo and redo under a long run of random user actions done with the board's own tools on a
-// worksheet of two pages: lines drawn between the markers, the page's content repositioned and
+// worksheet of two pages: lines drawn between the markers, with the set square, the compass,
+// the series tools (line series, single lines, curve series, fills), the page rulers and the
+// dimension tool, the page's content repositioned and
 // pasted from a frame, objects erased one by one and all money pieces at once, money placed,
 // moved and exchanged, a calculation box taken up at zoom level 10 and put down elsewhere,
 // pages added and switched. No step may lose or double an object, and undo and redo must
 // reverse exactly. The seed comes from BRETTOLO_UNDO_SEED when set, else a new one; it is
 // printed on failure.
+#include "board/board_globals.h"
+#include "board/instruments/instrument_rebuilds.h"
 #include "board/tool_frame/canvas_state.h"
 #include "board/tool_frame/tool_commits.h"
 #include "board/tool_frame/tool_state.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tools/eraser.h"
+#include "board/tools/guides/guide_lines.h"
+#include "board/tools/instruments/compass.h"
+#include "board/tools/instruments/compass_rays.h"
+#include "board/tools/instruments/set_square.h"
+#include "board/tools/lines/dimension_geometry.h"
+#include "board/tools/lines/dimension_line.h"
 #include "board/tools/lines/marker_line.h"
 #include "board/tools/money_box.h"
 #include "board/tools/object_deletion.h"
 #include "board/tools/selection_frame.h"
+#include "board/tools/series/series_commit.h"
 #include "runtime/dialogs.h"
 #include "runtime/status_bar.h"
 #include "shell/board_items.h"
 #include "shell/object_edits.h"
 #include "shell/object_kinds.h"
+#include "shell/option_panel_builders.h"
 #include "shell/undo_groups.h"
 #include "tests/board/tool_frame_fixture.h"
+#include "tests/board/tools/instrument_tool_fixture.h"
 #include "tests/board/tools/money_pictures.h"
 #include "tests/shell/undo_invariants.h"
 #include "tests/support/program_folder.h"
 
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <random>
 #include <vector>
@@ -38,10 +52,12 @@ namespace C = shell::ControlNumbers;
 namespace K = shell::ObjectKindCodes;
 namespace M = shell::WorkModeCodes;
 namespace Names = shell::BoardItemNames;
+namespace Items = shell::ItemNumbers;
+namespace D = board::DimensionDirections;
 using shell::DrawingObject;
 using shell::Globals;
 
-constexpr int kToolSteps = 2000; // each step redraws the page: under a minute with the sanitizers
+constexpr int kToolSteps = 1000; // each step redraws the page: about a minute with the sanitizers
 constexpr int kStartPages = 2;
 constexpr int kMostPages = 4;
 constexpr int kAllMoneyPiecesEntry = 20;
@@ -51,6 +67,13 @@ constexpr float kBoardWidth = 600;
 constexpr float kBoardHeight = 400;
 constexpr float kLargestShift = 40;
 constexpr int kMostNudges = 3;
+constexpr int kFullTurn = 360;
+constexpr std::size_t kMostRecordsToPasteOn = 150;
+constexpr int kMostSeriesSegments = 4;
+constexpr int kMillimetreUnitEntry = 2;
+// The series tools with the kind of element each puts into the edit list.
+constexpr std::array kUndoRandomSeriesModes{M::LineSeries, M::SingleLines, M::CurveSeries, M::ColourFill};
+constexpr std::array kUndoRandomDimensionDirections{D::Horizontal, D::Vertical, D::Oblique};
 
 // The saved form's records sorted: starting the eraser sorts the list by id, which is no
 // change of any record and no undo step.
@@ -62,11 +85,27 @@ std::string RecordsInIdOrder(const QString &saved) {
   return lines.join(u'\n').toStdString();
 }
 
-class UndoRandomTools : public boardtest::ToolFrameTest, public testsupport::ProgramFolder {
+class UndoRandomTools : public boardtest::InstrumentToolTest, public testsupport::ProgramFolder {
 protected:
   void SetUp() override {
-    ToolFrameTest::SetUp();
+    InstrumentToolTest::SetUp(); // with the set square's and the compass's panels
+    shell::panels::BuildDimensionPanel();
+    shell::panels::BuildPageRulerPanel();
     CreateMarkerLineControls();
+    // The dimension tool's unit, scale and menu.
+    runtime::CreateComboBoxControl(C::UnitCombo, 0, 0, 50, 20);
+    for (const char *unit : {"m", "cm", "mm", "k.A."}) {
+      runtime::AddControlItem(C::UnitCombo, -1, QString::fromUtf8(unit));
+    }
+    runtime::SetControlState(C::UnitCombo, kMillimetreUnitEntry);
+    runtime::SetControlState(C::ScaleCombo, 0);
+    for (const int item : {Items::DimensionArrowEnds, Items::DimensionSlashEnds, Items::DimensionDotEnds,
+                           Items::ReadingMethod1, Items::DimensionNumberOnWhite, Items::DimensionAsBoard,
+                           Items::DimensionScaled, Items::NoDimensionShown}) {
+      runtime::AddMenuItem(item, QString::number(item));
+    }
+    Check(Items::ReadingMethod2);
+    Check(Items::NoDimensionShown);
     // The eraser's row.
     runtime::CreateComboBoxControl(C::ObjectKindCombo, 0, 0, 300, 20);
     for (int entry = 0; entry < kObjectKindEntries; ++entry) {
@@ -90,7 +129,7 @@ protected:
     board::EndMoneyPiecePick();
     DisposeBoardSprites();
     runtime::DisposeImage(shell::ImageNumbers::Money);
-    ToolFrameTest::TearDown();
+    InstrumentToolTest::TearDown();
   }
 };
 
@@ -138,7 +177,7 @@ public:
   // One random step, as one event of the program is one user action.
   void Step() {
     const std::vector<std::pair<const char *, std::function<bool()>>> actions{
-        {"draw a line between the markers", [this] { return DrawLine(); }},
+        {"draw", [this] { return DrawWithATool(); }},
         {"reposition a framed part of the page", [this] { return Reposition(); }},
         {"paste a framed part of the page", [this] { return Paste(); }},
         {"erase an object", [this] { return Erase(); }},
@@ -222,6 +261,122 @@ private:
     return true;
   }
 
+  // Drawing is one action of the table, done with one of the adding tools: drawing as often as
+  // any other action keeps the pages small enough to check them after every step.
+  bool DrawWithATool() {
+    const std::array<std::pair<const char *, bool (ToolActions::*)()>, 6> tools{{
+        {"a line between the markers", &ToolActions::DrawLine},
+        {"a line with the set square", &ToolActions::DrawSetSquareLine},
+        {"an arc with the compass", &ToolActions::DrawCompassArc},
+        {"with a series tool", &ToolActions::DrawSeries},
+        {"a guide line at a page ruler", &ToolActions::AddGuideLine},
+        {"a dimension between the markers", &ToolActions::AddDimension},
+    }};
+    const auto &[name, draw] = tools[Pick(tools.size())];
+    SCOPED_TRACE(std::string("draw ") + name);
+    return (this->*draw)();
+  }
+
+  // Puts a board item's corner on a random place of the page; false when it is not there.
+  bool PlaceSprite(QStringView name) {
+    shell::BoardSprite *sprite = shell::SelectBoardSprite(shell::BoardSprites, name);
+    if (sprite == nullptr) {
+      ADD_FAILURE() << "the tool shows no " << name.toString().toStdString();
+      return false;
+    }
+    sprite->X = Within(kBoardWidth);
+    sprite->Y = Within(kBoardHeight);
+    return true;
+  }
+
+  QString Angle() { return QString::number(Pick(kFullTurn + 1)); }
+
+  bool DrawSetSquareLine() {
+    board::ActivateSetSquareTool();
+    runtime::SetControlText(C::SetSquareTurnSpin, Angle());
+    if (!PlaceSprite(Names::SetSquare)) {
+      return false;
+    }
+    board::AddSetSquareLine();
+    return true;
+  }
+
+  bool DrawCompassArc() {
+    board::ActivateCompassTool();
+    runtime::SetControlText(C::ArcStartSpin, Angle());
+    runtime::SetControlText(C::ArcEndSpin, Angle());
+    board::RebuildCompassSprite();
+    if (!PlaceSprite(Names::Compass)) {
+      return false;
+    }
+    board::SetCompassStartRay();
+    board::SetCompassEndRay();
+    board::CommitCompassArc();
+    return true;
+  }
+
+  // A few segments as the canvas releases put them into the edit list, then "Übernehmen".
+  bool DrawSeries() {
+    const std::uint8_t mode = kUndoRandomSeriesModes[Pick(kUndoRandomSeriesModes.size())];
+    Globals.WorkMode = mode;
+    runtime::EmptyList(shell::EditList); // what the tool used before put there
+    const std::size_t segments = mode == M::ColourFill ? 1 : Pick(kMostSeriesSegments) + 1;
+    board::FloatPoint at{Within(kBoardWidth), Within(kBoardHeight)};
+    for (std::size_t i = 0; i < segments; ++i) {
+      const board::FloatPoint next{Within(kBoardWidth), Within(kBoardHeight)};
+      runtime::StepToLastElement(shell::EditList);
+      DrawingObject *element = runtime::AddElementAfterCurrent(shell::EditList);
+      element->Colour = Globals.DrawColour;
+      if (mode == M::ColourFill) {
+        element->Kind = K::ColourFill;
+        element->IntParam = -1;
+        element->X1 = at.X;
+        element->Y1 = at.Y;
+      } else if (mode == M::CurveSeries) {
+        element->X1 = element->X2 = (at.X + next.X) / 2 + Shift();
+        element->Y1 = element->Y2 = (at.Y + next.Y) / 2 + Shift();
+        element->X3 = at.X;
+        element->Y3 = at.Y;
+        element->X4 = next.X;
+        element->Y4 = next.Y;
+        element->IntParam = 1;
+      } else {
+        element->Kind = K::ThinLine;
+        element->X1 = at.X;
+        element->Y1 = at.Y;
+        element->X2 = next.X;
+        element->Y2 = next.Y;
+      }
+      board::MarkerTo = next;
+      at = next;
+    }
+    board::CommitSeriesLines();
+    return true;
+  }
+
+  bool AddGuideLine() {
+    board::StartGuideLineTool();
+    const bool vertical = Pick(2) == 0;
+    runtime::SetControlState(C::RulerSwitchButton, vertical ? 1 : 0);
+    runtime::SetControlText(vertical ? C::VerticalRulerSpin : C::HorizontalRulerSpin, QStringLiteral("1"));
+    if (!PlaceSprite(vertical ? Names::VerticalPageRuler : Names::HorizontalPageRuler)) {
+      return false;
+    }
+    board::AddGuideLineAtRulerMark();
+    return true;
+  }
+
+  bool AddDimension() {
+    board::ActivateDimensionLineTool();
+    board::FillNumberPositionsForDirection(
+        kUndoRandomDimensionDirections[Pick(kUndoRandomDimensionDirections.size())], 0);
+    if (!PlaceSprite(Names::SegmentStartMarker) || !PlaceSprite(Names::SegmentEndMarker)) {
+      return false;
+    }
+    board::AddDimensionObject();
+    return true;
+  }
+
   // A frame drawn over a random part of the page selects what starts in it.
   bool Frame() {
     const float x = Within(kBoardWidth);
@@ -247,8 +402,10 @@ private:
     return true;
   }
 
+  // Pasting doubles what a frame holds: beyond a few hundred records a page would make every
+  // later step's redraw and comparison slow without finding more.
   bool Paste() {
-    if (!Frame()) {
+    if (Takeable().size() > kMostRecordsToPasteOn || !Frame()) {
       return false;
     }
     board::CommitPastedSelection();
