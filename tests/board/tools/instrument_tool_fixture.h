@@ -2,12 +2,18 @@
 // The set square and the compass on a test board: the tool frame with both panels, the
 // panel controls' events and the tools' records.
 #include "runtime/events.h"
+#include "shell/drawing_object.h"
 #include "shell/board_items.h"
 #include "shell/object_lists.h"
 #include "shell/option_panel_builders.h"
 #include "tests/board/tool_frame_fixture.h"
 
 namespace boardtest {
+
+// The colour the instrument tests draw with: as the drawing colour stores it, and as the
+// board's picture shows it.
+inline constexpr shell::Colour32 kInstrumentBlue = static_cast<shell::Colour32>(0xFFFF0000u);
+inline constexpr QRgb kInstrumentBlueRgb = 0xFF0000FFu;
 
 class InstrumentToolTest : public ToolFrameTest {
 public:

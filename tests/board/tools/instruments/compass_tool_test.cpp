@@ -16,16 +16,13 @@ namespace C = shell::ControlNumbers;
 namespace K = shell::ObjectKindCodes;
 namespace Names = shell::BoardItemNames;
 
-constexpr shell::Colour32 kCompassBlue = static_cast<shell::Colour32>(0xFFFF0000u);
-constexpr QRgb kCompassBlueRgb = 0xFF0000FFu;
-
 class CompassTool : public InstrumentToolTest {
 protected:
   void SetUp() override {
     InstrumentToolTest::SetUp();
     Globals.WorkMode = shell::WorkModeCodes::Compass;
     Globals.ActiveSpriteName = Names::Compass.toString();
-    Globals.DrawColour = kCompassBlue;
+    Globals.DrawColour = boardtest::kInstrumentBlue;
     Globals.ArcAngleOffset = 0;
     runtime::SetControlState(C::LineStyleCombo, 1);
   }
@@ -59,7 +56,7 @@ TEST_F(CompassTool, FullCircleStoresItsAnglesAndOneEndPoint) {
   EXPECT_NEAR(arc.X3, 360, 1e-3); // 20 mm at zoom 5: 60 pixels
   EXPECT_NEAR(arc.X3, arc.X4, 1e-3);
   EXPECT_NEAR(arc.Y3, arc.Y4, 1e-3);
-  EXPECT_EQ(arc.Colour, kCompassBlue);
+  EXPECT_EQ(arc.Colour, boardtest::kInstrumentBlue);
   EXPECT_EQ(arc.Id, Globals.LastObjectId);
 }
 
@@ -77,7 +74,7 @@ TEST_F(CompassTool, ArcFrom300To60RunsThroughZero) {
     int n = 0;
     for (int dy = -2; dy <= 2; ++dy) {
       for (int dx = -2; dx <= 2; ++dx) {
-        n += Pixel(x + dx, y + dy) == kCompassBlueRgb ? 1 : 0;
+        n += Pixel(x + dx, y + dy) == boardtest::kInstrumentBlueRgb ? 1 : 0;
       }
     }
     return n;

@@ -15,16 +15,13 @@ using shell::Globals;
 namespace C = shell::ControlNumbers;
 namespace Names = shell::BoardItemNames;
 
-constexpr shell::Colour32 kSetSquareBlue = static_cast<shell::Colour32>(0xFFFF0000u);
-constexpr QRgb kSetSquareBlueRgb = 0xFF0000FFu;
-
 class SetSquareTool : public InstrumentToolTest {
 protected:
   void SetUp() override {
     InstrumentToolTest::SetUp();
     Globals.WorkMode = shell::WorkModeCodes::SetSquare;
     Globals.ActiveSpriteName = Names::SetSquare.toString();
-    Globals.DrawColour = kSetSquareBlue;
+    Globals.DrawColour = boardtest::kInstrumentBlue;
   }
   // Puts the set square's centre on (x, y) of the canvas.
   static void CentreAt(float x, float y) {
@@ -96,7 +93,7 @@ TEST_F(SetSquareTool, LinesCarryTheirDirectionMarkLabelAndKind) {
     EXPECT_EQ(line.LabelY, c.MarkEnd);
     EXPECT_EQ(line.Text, QString::fromLatin1(c.Label));
     EXPECT_EQ(line.Value, c.AsDimension ? 1.0F : 0.0F);
-    EXPECT_EQ(line.Colour, kSetSquareBlue);
+    EXPECT_EQ(line.Colour, boardtest::kInstrumentBlue);
     EXPECT_EQ(line.Page, 1);
     EXPECT_EQ(Globals.WorkMode, shell::WorkModeCodes::SetSquare);
   }
@@ -154,7 +151,7 @@ TEST_F(SetSquareTool, PlusHalfTurnShowsFrom180AndEveryTypedTurnClearsIt) {
 int BlueRun(int y, int x0, int x1) {
   int n = 0;
   for (int x = x0; x <= x1; ++x) {
-    n += boardtest::BoardTest::Pixel(x, y) == kSetSquareBlueRgb ? 1 : 0;
+    n += boardtest::BoardTest::Pixel(x, y) == boardtest::kInstrumentBlueRgb ? 1 : 0;
   }
   return n;
 }
@@ -176,7 +173,7 @@ TEST_F(SetSquareTool, DashedPreviewIsTwoPixelsWideAndBroken) {
   for (int column = x + 2; column <= x + 290; ++column) {
     bool inked = false;
     for (int row = y - 3; row <= y + 3; ++row) {
-      inked = inked || Pixel(column, row) == kSetSquareBlueRgb;
+      inked = inked || Pixel(column, row) == boardtest::kInstrumentBlueRgb;
     }
     columns += inked ? 1 : 0;
   }
@@ -203,7 +200,7 @@ TEST_F(SetSquareTool, PreviewStaysOutOfTheTitleStrip) {
   UseSheet({.DocumentType = shell::DocumentTypeCodes::A4Portrait});
   Globals.WorkMode = shell::WorkModeCodes::SetSquare;
   Globals.ActiveSpriteName = Names::SetSquare.toString();
-  Globals.DrawColour = kSetSquareBlue;
+  Globals.DrawColour = boardtest::kInstrumentBlue;
   runtime::SetControlState(C::LineStyleCombo, 1);
   runtime::SetControlText(C::SetSquareTurnSpin, QStringLiteral("270"));
   const auto g = Globals;
@@ -215,10 +212,10 @@ TEST_F(SetSquareTool, PreviewStaysOutOfTheTitleStrip) {
   int above = 0;
   int below = 0;
   for (int y = bottom - 99; y < bottom; ++y) {
-    above += Pixel(x, y) == kSetSquareBlueRgb ? 1 : 0;
+    above += Pixel(x, y) == boardtest::kInstrumentBlueRgb ? 1 : 0;
   }
   for (int y = bottom; y < bottom + 150; ++y) {
-    below += Pixel(x, y) == kSetSquareBlueRgb ? 1 : 0;
+    below += Pixel(x, y) == boardtest::kInstrumentBlueRgb ? 1 : 0;
   }
   EXPECT_EQ(above, 99);
   EXPECT_EQ(below, 0);
