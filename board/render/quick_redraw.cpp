@@ -319,9 +319,6 @@ void DrawScriptRowHighlight() {
   runtime::DrawBox(RoundToInteger(Globals.SheetWidth - Globals.MarginRight), top, width, height,
                    kScriptRowHighlight);
   runtime::DrawLineByExtent(left, top, RoundToInteger(Globals.SheetWidth), 1, kScriptRowHighlight);
-  if (const std::int32_t id = shell::ScriptRowIds[cursor]; id != 0) {
-    Globals.SelectedObjectId = id;
-  }
 }
 
 // The page cache the canvas was last made equal to (except where the canvas is stale), by
