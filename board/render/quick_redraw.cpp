@@ -5,7 +5,6 @@
 #include "arithmetic/host/calc_box_text.h"
 #include "board/board_globals.h"
 #include "board/board_settings.h"
-#include "board/drags/canvas_feedback.h"
 #include "board/instruments/sprite_drawing.h"
 #include "board/render/board_redraw.h"
 #include "board/render/full_page_text.h"
@@ -468,7 +467,9 @@ void DrawQuickRedraw(BoardSpriteList &sprites) {
   if (Globals.DocumentType == shell::DocumentTypeCodes::Script && (row == nullptr || row->MarksScriptRow)) {
     DrawScriptRowHighlight();
   }
-  DrawHeldFrameBand();
+  if (row != nullptr && row->FeedbackOverRowMark != nullptr) {
+    row->FeedbackOverRowMark();
+  }
   if (partly) {
     runtime::UnclipDrawing();
     runtime::SetCanvasRefreshHandler(C::BoardCanvas, CatchUpBoardCanvas);

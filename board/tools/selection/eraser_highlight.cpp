@@ -1,6 +1,6 @@
-#include "board/tools/eraser_highlight.h"
+#include "board/tools/selection/eraser_highlight.h"
 
-#include "board/tools/eraser_controls.h"
+#include "board/tools/selection/eraser_controls.h"
 #include "primitives/line_type_strokes.h"
 #include "primitives/raster_lines.h"
 #include "runtime/controls.h"
