@@ -1,6 +1,6 @@
 #include "app/hammer_rows.h"
 
-#include "board/tools/hammer.h"
+#include "board/tools/selection/hammer.h"
 #include "shell/numbers.h"
 
 #include <array>

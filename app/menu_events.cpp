@@ -6,7 +6,7 @@
 #include "board/render/board_redraw.h"
 #include "board/render/quick_redraw.h"
 #include "board/selection_image.h"
-#include "board/tools/selection_frame.h"
+#include "board/tools/selection/selection_frame.h"
 #include "help/help_places.h"
 #include "runtime/clipboard.h"
 #include "runtime/controls.h"

@@ -170,15 +170,13 @@ void PlaceFormula() {
 }
 
 void MoveMarkerUp() {
-  if (Globals.ScriptMarkerRow > 1) {
-    --Globals.ScriptMarkerRow;
-  }
+  board::MarkScriptRow(Globals.ScriptMarkerRow > 1 ? Globals.ScriptMarkerRow - 1 : Globals.ScriptMarkerRow);
   QuickRedrawBoard();
 }
 
 void MoveMarkerDown() {
   if (Globals.ScriptMarkerRow < board::ScriptRowCount) {
-    ++Globals.ScriptMarkerRow;
+    board::MarkScriptRow(Globals.ScriptMarkerRow + 1);
     QuickRedrawBoard();
   }
 }

@@ -1,7 +1,7 @@
 #include "board/selection_image.h"
 
 #include "board/board_copy.h"
-#include "board/tools/eraser_geometry.h"
+#include "board/tools/selection/eraser_geometry.h"
 #include "runtime/colours.h"
 #include "runtime/controls.h"
 #include "runtime/draw_target.h"

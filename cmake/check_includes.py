@@ -242,9 +242,9 @@ OBJECT_RECORD_WRITES = [
 # object taken up into a tool, a reopened box hidden while it is open) is set through
 # shell::SetDisplayMark.
 OBJECT_RECORD_WRITES_ALLOWED = {
-    "board/tools/eraser_search.cpp": "marks what the eraser's search found (display mark)",
-    "board/tools/eraser_search_marks.cpp": "sets and clears the search marks (display mark)",
-    "board/tools/eraser_view_filters.cpp": "the View menu's filters (display mark)",
+    "board/tools/selection/eraser_search.cpp": "marks what the eraser's search found (display mark)",
+    "board/tools/selection/eraser_search_marks.cpp": "sets and clears the search marks (display mark)",
+    "board/tools/selection/eraser_view_filters.cpp": "the View menu's filters (display mark)",
     "shell/script_steps.cpp": "a script document's own step history",
     "worksheet/script_layout.cpp": "lays a script document's elements out on its pages",
     "worksheet/opening.cpp": "empties the lists for the worksheet being opened",

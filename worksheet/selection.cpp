@@ -1,7 +1,7 @@
 #include "worksheet/selection.h"
 
 #include "board/render/board_redraw.h"
-#include "board/tools/selection_frame.h"
+#include "board/tools/selection/selection_frame.h"
 #include "shell/board_items.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"

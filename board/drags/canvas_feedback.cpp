@@ -1,7 +1,6 @@
 #include "board/drags/canvas_feedback.h"
 
 #include "board/board_globals.h"
-#include "board/drags/frame_drag.h"
 #include "board/render/board_redraw.h"
 #include "board/render/quick_redraw.h"
 #include "board/tool_frame/canvas_state.h"
@@ -27,25 +26,14 @@ namespace {
 
 namespace C = shell::ControlNumbers;
 
-constexpr runtime::Colour kFrameColour = 0xFF00FF;
-
 int Nearest(float v) {
   return static_cast<int>(std::lround(v));
-}
-
-void RedrawQuickly() {
-  shell::Globals.QuickRedraw = 1;
-  RedrawBoard(C::BoardCanvas, shell::BoardSprites);
 }
 
 int LineStyleState() {
   return runtime::IsControlValid(C::LineStyleCombo)
              ? static_cast<int>(runtime::GetControlState(C::LineStyleCombo))
              : shell::LineTypeStates::ThinLine;
-}
-
-FloatPoint MouseOfMove(const BoardInput &input) {
-  return {static_cast<float>(input.CanvasX), static_cast<float>(input.CanvasY)};
 }
 
 // Strokes the path begun by `append` on the board canvas in the guide-line style.
@@ -60,27 +48,6 @@ template <typename Append> void StrokeCanvasPath(Append append) {
 }
 
 } // namespace
-
-void DrawFrameFeedback(const BoardInput &input) {
-  if (HeldFrame.FrameDragActive != 0) {
-    const FloatPoint mouse = MouseOfMove(input);
-    HeldFrame.BandMoved = true;
-    HeldFrame.BandToX = mouse.X;
-    HeldFrame.BandToY = mouse.Y;
-  }
-  RedrawQuickly();
-}
-
-void DrawHeldFrameBand() {
-  if (HeldFrame.FrameDragActive == 0 || !HeldFrame.BandMoved) {
-    return;
-  }
-  runtime::SetDrawingMode(runtime::DrawingModeOutlined);
-  const float originX = HeldFrame.FrameOriginX;
-  const float originY = HeldFrame.FrameOriginY;
-  runtime::DrawBox(Nearest(originX), Nearest(originY), Nearest(HeldFrame.BandToX - originX),
-                   Nearest(HeldFrame.BandToY - originY), kFrameColour);
-}
 
 void DrawSegmentPreview() {
   RedrawWholeCanvasQuickly();

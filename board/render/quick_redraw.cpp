@@ -5,7 +5,6 @@
 #include "arithmetic/host/calc_box_text.h"
 #include "board/board_globals.h"
 #include "board/board_settings.h"
-#include "board/drags/canvas_feedback.h"
 #include "board/instruments/sprite_drawing.h"
 #include "board/render/board_redraw.h"
 #include "board/render/full_page_text.h"
@@ -319,9 +318,6 @@ void DrawScriptRowHighlight() {
   runtime::DrawBox(RoundToInteger(Globals.SheetWidth - Globals.MarginRight), top, width, height,
                    kScriptRowHighlight);
   runtime::DrawLineByExtent(left, top, RoundToInteger(Globals.SheetWidth), 1, kScriptRowHighlight);
-  if (const std::int32_t id = shell::ScriptRowIds[cursor]; id != 0) {
-    Globals.SelectedObjectId = id;
-  }
 }
 
 // The page cache the canvas was last made equal to (except where the canvas is stale), by
@@ -471,7 +467,9 @@ void DrawQuickRedraw(BoardSpriteList &sprites) {
   if (Globals.DocumentType == shell::DocumentTypeCodes::Script && (row == nullptr || row->MarksScriptRow)) {
     DrawScriptRowHighlight();
   }
-  DrawHeldFrameBand();
+  if (row != nullptr && row->FeedbackOverRowMark != nullptr) {
+    row->FeedbackOverRowMark();
+  }
   if (partly) {
     runtime::UnclipDrawing();
     runtime::SetCanvasRefreshHandler(C::BoardCanvas, CatchUpBoardCanvas);

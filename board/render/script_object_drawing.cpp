@@ -239,4 +239,13 @@ void StartScriptRowRegistry() {
   Globals.ScriptMarkerRow = 0;
 }
 
+void MarkScriptRow(int row) {
+  Globals.ScriptMarkerRow = row;
+  if (row >= 0 && row < static_cast<int>(shell::ScriptRowIds.size())) {
+    if (const std::int32_t id = shell::ScriptRowIds[static_cast<std::size_t>(row)]; id != 0) {
+      Globals.SelectedObjectId = id;
+    }
+  }
+}
+
 } // namespace board

@@ -36,6 +36,10 @@ void RegisterScriptPictureRow(const shell::DrawingObject &object, const DrawStyl
 // The registry back to no rows and no marked row: done by LayOutScriptRows first.
 void StartScriptRowRegistry();
 
+// The marker bar on the row (1-based): the row's element becomes the selected one, unless
+// the row names none. The quick redraw then highlights the row; it only reads.
+void MarkScriptRow(int row);
+
 // The number of rows registered by the last full render.
 inline int ScriptRowCount = 0;
 

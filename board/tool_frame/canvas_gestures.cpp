@@ -2,14 +2,11 @@
 
 #include "board/board_globals.h"
 #include "board/drags/canvas_drags.h"
-#include "board/drags/canvas_feedback.h"
-#include "board/drags/frame_drag.h"
 #include "board/instruments/sprite_list.h"
 #include "board/render/board_redraw.h"
 #include "board/tool_frame/canvas_pointer.h"
 #include "board/tool_frame/canvas_state.h"
 #include "board/tool_frame/tool_descriptor.h"
-#include "board/tools/eraser.h"
 #include "runtime/controls.h"
 #include "shell/board_items.h"
 #include "shell/codes.h"
@@ -27,10 +24,6 @@ namespace {
 namespace C = shell::ControlNumbers;
 namespace Names = shell::BoardItemNames;
 
-// The buttons a press of the object search hides.
-constexpr std::array kSearchPressHiddenButtons{C::DeleteKindButton, C::DeleteObjectButton,
-                                               C::DeleteTextButton, C::EditFoundObjectButton,
-                                               C::NextHitButton};
 // The money piece's buttons hidden while it is grabbed.
 constexpr std::array kMoneyPressHiddenButtons{C::ExchangeMoneyButton, C::TurnOverMoneyButton,
                                               C::DeleteTextButton};
@@ -68,40 +61,7 @@ void SetCursorForActiveSprite() {
   }
 }
 
-// While a frame or a segment is held, the moves draw over the last full picture.
-void EndQuickRedrawWhileHeld() {
-  if (LineDragActive == 1) {
-    shell::Globals.QuickRedraw = 0;
-  }
-}
-
 } // namespace
-
-void PressFrame(const BoardInput &input) {
-  LineDragActive = 1;
-  HeldFrame = {.FrameDragActive = 1,
-               .FrameOriginX = MousePoint(input).X,
-               .FrameOriginY = MousePoint(input).Y,
-               .RubberBandPending = true};
-}
-
-void PressObjectSearch(const BoardInput &) {
-  SetCursor(runtime::CursorCross);
-  for (const int button : kSearchPressHiddenButtons) {
-    HideIfBuilt(button);
-  }
-  // Only the search's own marks: the Suppressed flag also hides soft-deleted script
-  // elements and objects taken into an editor, which a click must not bring back.
-  ClearSearchMarks();
-  if (shell::Globals.ActiveSpriteName == Names::PictureBox) {
-    shell::Globals.ActiveSpriteName.clear();
-  }
-}
-
-void PressAsObjectSearch(const BoardInput &input) {
-  shell::Globals.WorkMode = shell::WorkModeCodes::ObjectSearch;
-  PressObjectSearch(input);
-}
 
 void PressFillPoint(const BoardInput &) {
   SetCursor(runtime::CursorCross);
@@ -130,22 +90,6 @@ void PressSpritePick(const BoardInput &input) {
     }
   }
   SetCursorForActiveSprite();
-}
-
-void MoveIdleFrame(const BoardInput &) {
-  EndQuickRedrawWhileHeld();
-}
-
-void MoveSelectionFrame(const BoardInput &input) {
-  if (HeldFrame.FrameDragActive == 1) {
-    DrawFrameFeedback(input);
-  }
-  EndQuickRedrawWhileHeld();
-}
-
-void MoveScreenshotFrame(const BoardInput &input) {
-  DrawFrameFeedback(input);
-  EndQuickRedrawWhileHeld();
 }
 
 void MoveSprite(const BoardInput &input) {

@@ -2,8 +2,6 @@
 
 #include "board/board_globals.h"
 #include "board/drags/drag_geometry.h"
-#include "board/drags/frame_drag.h"
-#include "board/image_export.h"
 #include "board/orientation_thumbnail.h"
 #include "board/render/board_redraw.h"
 #include "board/tool_frame/canvas_pointer.h"
@@ -11,8 +9,6 @@
 #include "board/tool_frame/tool_descriptor.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tools/curve.h"
-#include "board/tools/eraser.h"
-#include "board/tools/selection_frame.h"
 #include "board/tools/series/series_preview.h"
 #include "board/tools/series/series_segments.h"
 #include "primitives/vector_strokes.h"
@@ -50,31 +46,10 @@ constexpr float kPictureInsetMm = 4.0F;
 // A release here hides the object search's buttons.
 constexpr std::array kReleaseHiddenButtons{C::EditFoundObjectButton, C::DeleteObjectButton, C::NextHitButton};
 
-void SetMainMenuItemEnabled(int item) {
-  if (runtime::MenuHasItem(shell::MenuNumbers::MainMenu, item)) {
-    runtime::SetMenuItemDisabled(shell::MenuNumbers::MainMenu, item, false);
-  }
-}
-
 void FocusEditor() {
   if (runtime::IsControlValid(C::BoardTextEditor)) {
     runtime::FocusControl(C::BoardTextEditor);
   }
-}
-
-// The frame of the idle, selection-frame and screenshot-frame modes, normalised, its top-left
-// corner also in FrameOrigin.
-void EndFrame(const BoardInput &input) {
-  FrameDrag &frame = HeldFrame;
-  frame.FrameDragActive = 0;
-  LineDragActive = 0;
-  const FloatPoint mouse = MousePoint(input);
-  const float left = std::min(frame.FrameOriginX, mouse.X);
-  const float top = std::min(frame.FrameOriginY, mouse.Y);
-  FreeSelectionRect = {left, top, std::max(frame.FrameOriginX, mouse.X) - left,
-                       std::max(frame.FrameOriginY, mouse.Y) - top};
-  frame.FrameOriginX = left;
-  frame.FrameOriginY = top;
 }
 
 shell::BoardSprite *ActiveBoxSprite(QStringView name) {
@@ -205,41 +180,6 @@ void PickObjectAtCursor() {
   if (const ToolRow *row = FindToolRow(shell::Globals.WorkMode); row != nullptr && row->Release != nullptr) {
     row->Release(CurrentBoardInput);
   }
-}
-
-void ReleaseIdleFrame(const BoardInput &input) {
-  LastClickPoint = MousePoint(input);
-  if (HeldFrame.FrameDragActive != 0) {
-    EndFrame(input);
-    SetMainMenuItemEnabled(shell::ItemNumbers::ScreenshotFrame);
-  }
-}
-
-void ReleaseSelectionFrame(const BoardInput &input) {
-  LastClickPoint = MousePoint(input);
-  if (HeldFrame.FrameDragActive != 0) {
-    EndFrame(input);
-    SelectObjectsInRectangle();
-  }
-  LineDragActive = 0;
-  HeldFrame.FrameDragActive = 0;
-}
-
-void ReleaseScreenshotFrame(const BoardInput &input) {
-  LastClickPoint = MousePoint(input);
-  if (HeldFrame.FrameDragActive != 0) {
-    EndFrame(input);
-    SetMainMenuItemEnabled(shell::ItemNumbers::ScreenshotFrame);
-    ExportSelectionAsImage();
-  }
-  LineDragActive = 0;
-  HeldFrame.FrameDragActive = 0;
-}
-
-void ReleaseObjectSearch(const BoardInput &input) {
-  LastClickPoint = MousePoint(input);
-  SearchObjectAtCursor();
-  UpdateOrientationThumbnail();
 }
 
 void ReleasePlacedSprite(const BoardInput &input) {

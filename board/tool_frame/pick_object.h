@@ -12,15 +12,6 @@ namespace board {
 // the record of the canvas event being handled.
 void PickObjectAtCursor();
 
-// The frames: the frame normalised into FreeSelectionRect, then what the frame is for.
-// Idle mode offers the screenshot of the frame; the selection frame selects the objects in
-// it; the screenshot frame exports it as a picture.
-void ReleaseIdleFrame(const BoardInput &input);
-void ReleaseSelectionFrame(const BoardInput &input);
-void ReleaseScreenshotFrame(const BoardInput &input);
-// The eraser: the object under the mouse is searched.
-void ReleaseObjectSearch(const BoardInput &input);
-
 // The tools: each its own step (nothing for a tool whose sprite was only dragged), then
 // the board redrawn and the orientation window refreshed.
 void ReleasePlacedSprite(const BoardInput &input);

@@ -3,9 +3,8 @@
 #include "arithmetic/host/term_check.h"
 #include "board/tool_frame/tool_state.h"
 #include "board/tools/calc_box.h"
-#include "board/tools/eraser.h"
 #include "board/tools/money_box.h"
-#include "board/tools/selection_frame.h"
+#include "board/tools/selection/eraser.h"
 #include "board/tools/text_box.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
@@ -104,19 +103,6 @@ void CommitResultBoxEntry() {
 void CommitTextBoxEntry() {
   CommitTextBoxText();
   SetHiddenIfBuilt(C::NewTextBoxButton, false);
-}
-
-void CommitGroupMoveEntry() {
-  shell::EnterIdleMode();
-}
-
-void CommitSelectionEntry() {
-  if (Globals.RepositionPending == 1) {
-    CommitRepositionedSelection();
-    Globals.RepositionPending = 0;
-  } else {
-    CommitPastedSelection();
-  }
 }
 
 std::optional<ObjectChange> MoveMoneyPieceToSprite(float spriteX, float spriteY) {

@@ -16,10 +16,6 @@ void CommitSolutionBoxEntry();
 void CommitResultBoxEntry();
 // Text box: commits, then offers "N E U".
 void CommitTextBoxEntry();
-// Group move or duplicate: ends in idle mode.
-void CommitGroupMoveEntry();
-// Pasted or repositioned selection.
-void CommitSelectionEntry();
 // Money box: a piece moved on the board is written at its new place, else the new piece.
 void CommitMoneyEntry();
 

@@ -8,6 +8,8 @@
 #include "board/tools/instruments/set_square.h"
 #include "board/tools/lines/dimension_line.h"
 #include "board/tools/lines/marker_line.h"
+#include "board/tools/selection/eraser_tool.h"
+#include "board/tools/selection/selection_tool.h"
 #include "board/tools/series/series.h"
 #include "board/tools/unmoved_tools.h"
 

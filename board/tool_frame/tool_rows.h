@@ -7,6 +7,7 @@
 #include "board/tool_frame/setting_redraws.h"
 #include "board/tool_frame/tool_state.h"
 #include "board/tool_frame/tool_table.h"
+#include "board/tools/selection/eraser_tool.h"
 #include "board/tools/step_moves.h"
 #include "shell/codes.h"
 

@@ -83,6 +83,9 @@ struct ToolRow {
   // The figure a series tool builds (its commit, its own undo, its closing segment);
   // nullptr: no series tool.
   const SeriesFigure *Figure = nullptr;
+  // Drawn last by the quick redraw, over the script row's mark (the frames' rubber band);
+  // nullptr: nothing.
+  ToolProcedure FeedbackOverRowMark = nullptr;
 };
 
 // Every working mode's row.

@@ -11,15 +11,11 @@
 #include "board/tools/series/series_group_move.h"
 #include "board/tools/step_moves_geometry.h"
 #include "runtime/controls.h"
-#include "runtime/draw_target.h"
-#include "runtime/images.h"
-#include "runtime/picture_drawing.h"
 #include "shell/board_items.h"
 #include "shell/board_scale.h"
 #include "shell/codes.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
-#include "shell/object_kinds.h"
 #include "shell/object_lists.h"
 #include "shell/program_procedures.h"
 
@@ -33,10 +29,8 @@ namespace {
 
 namespace C = shell::ControlNumbers;
 namespace Names = shell::BoardItemNames;
-namespace Kinds = shell::ObjectKindCodes;
 
 constexpr int kCanvas = C::BoardCanvas;
-constexpr int kSelectionOpacity = 120;
 constexpr std::array kCurveHandles{Names::CurveHandleA, Names::CurveHandleB, Names::CurveHandleC,
                                    Names::CurveHandleD};
 
@@ -67,57 +61,7 @@ void EnableLineButton() {
   runtime::SetControlDisabled(C::SetSquareInsertLineButton, false);
 }
 
-// A selection's records move as a layer move moves them: the first point always, the
-// arcs also their third and fourth, the curves every point (their first two are the control
-// points, the last two the ends), the thick lines and timber walls nothing else, every other
-// kind also its second point.
-void ShiftRecord(shell::DrawingObject &record, StepDirection d, float distance) {
-  const float delta = StepSign(d) * distance;
-  const bool horizontal = IsHorizontal(d);
-  (horizontal ? record.X1 : record.Y1) += delta;
-  switch (record.Kind) {
-  case Kinds::GuideCurve:
-  case Kinds::WideCurve:
-  case Kinds::ThinCurve:
-  case Kinds::CurveSeriesSegment:
-    (horizontal ? record.X2 : record.Y2) += delta;
-    [[fallthrough]]; // and their ends, as the arcs
-  case Kinds::GuideArc:
-  case Kinds::WideArc:
-  case Kinds::ThinArc:
-  case Kinds::DashedArc:
-    (horizontal ? record.X3 : record.Y3) += delta;
-    (horizontal ? record.X4 : record.Y4) += delta;
-    break;
-  case Kinds::ThickLineHorizontal:
-  case Kinds::ThickLineVertical:
-  case Kinds::TimberWallHorizontal:
-  case Kinds::TimberWallVertical:
-    break;
-  default:
-    (horizontal ? record.X2 : record.Y2) += delta;
-    break;
-  }
-}
-
 } // namespace
-
-// The objects move by the step, as their picture does: they land where the picture showed them.
-void StepSelectionFrame(StepDirection d, int step) {
-  for (shell::DrawingObject &record : shell::SelectionList) {
-    ShiftRecord(record, d, static_cast<float>(step));
-  }
-  // The whole canvas: no part caught up later paints over the picture drawn below.
-  RedrawWholeCanvasQuickly();
-  shell::GlobalState &g = shell::Globals;
-  (IsHorizontal(d) ? g.SelectionBoxLeft : g.SelectionBoxTop) += StepSign(d) * static_cast<float>(step);
-  if (runtime::BeginDrawing(runtime::GetCanvasDrawTarget(kCanvas))) {
-    runtime::DrawImageBlended(runtime::GetImageHandle(shell::ImageNumbers::SelectionCopy),
-                              static_cast<int>(std::lround(g.SelectionBoxLeft)),
-                              static_cast<int>(std::lround(g.SelectionBoxTop)), kSelectionOpacity);
-    runtime::EndDrawing();
-  }
-}
 
 void StepMovedSeries(StepDirection d, int step) {
   MarkerFrom.X = static_cast<float>(step);

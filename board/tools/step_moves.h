@@ -5,10 +5,9 @@
 
 namespace board {
 
-// One step of what the working mode moves, as the tool table names it: the objects of the
-// selection frame, the series reopened for moving, or the sprite in use (markers, handles,
-// instruments, rulers and boxes).
-void StepSelectionFrame(StepDirection d, int step);
+// One step of what the working mode moves, as the tool table names it: the series reopened
+// for moving, or the sprite in use (markers, handles, instruments, rulers and boxes). The
+// selection frame's step is the selection tool's (board/tools/selection/selection_tool.h).
 void StepMovedSeries(StepDirection d, int step);
 void StepSpriteInUse(StepDirection d, int step);
 

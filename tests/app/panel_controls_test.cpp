@@ -495,7 +495,8 @@ TEST_F(ScriptControls, TheRowMarkerStaysWithinTheRows) {
     DeliverControl(Windows::Main, c.Button);
     EXPECT_EQ(Globals.ScriptMarkerRow, c.To);
     if (c.From != c.To) {
-      EXPECT_EQ(Globals.SelectedObjectId, kFirstRowId + c.To) << "the quick redraw marks the row's element";
+      EXPECT_EQ(Globals.SelectedObjectId, kFirstRowId + c.To)
+          << "the marker's move selects the row's element";
     }
   }
   board::ScriptRowCount = 0;

@@ -7,6 +7,7 @@
 #include "board/render/board_redraw.h"
 #include "board/render/object_drawing.h"
 #include "board/render/page_layout.h"
+#include "board/render/script_object_drawing.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
 #include "runtime/draw_target.h"
@@ -368,6 +369,24 @@ TEST_F(RenderReadsOnly, AScriptPageChangesNothing) {
     const std::vector<std::string> changed = RenderAndCompare();
     EXPECT_TRUE(changed.empty()) << "the render changed:" << Joined(changed);
   }
+}
+
+// The quick redraw of a script page highlights the marked row and only reads: the marked
+// row's element is selected by the marker's own move, not by the drawing.
+TEST_F(RenderReadsOnly, TheQuickRedrawOfAScriptPageWithARowMarkedChangesNothing) {
+  MakeScriptPage();
+  shell::Globals.LayerView = kAllLayersAsOne;
+  shell::Globals.QuickRedraw = 0;
+  board::RedrawBoard(boardtest::kCanvas, shell::BoardSprites);
+  ASSERT_GE(board::ScriptRowCount, 2);
+  SetStateApart();
+  shell::Globals.ScriptMarkerRow = 2;
+  shell::Globals.QuickRedraw = 1;
+  const ProgramState before = TakeState();
+  board::RedrawBoard(boardtest::kCanvas, shell::BoardSprites);
+  runtime::EndDrawing();
+  const std::vector<std::string> changed = Differences(before, TakeState());
+  EXPECT_TRUE(changed.empty()) << "the quick redraw changed:" << Joined(changed);
 }
 
 // --- Every way the board draws a whole page

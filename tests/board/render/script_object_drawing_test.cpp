@@ -222,15 +222,19 @@ TEST_F(ScriptPage, ThePageNumberIsDrawnOncePerFullRender) {
   EXPECT_EQ(PageNumbersDrawn(), 1);
 }
 
-TEST_F(ScriptPage, TheMarkerButtonsMoveTheRowTheQuickRedrawHighlights) {
+// The marker's step selects the marked row's element; the quick redraw then highlights the
+// row and leaves the selection as the step set it.
+TEST_F(ScriptPage, TheMarkerButtonsMoveTheRowAndSelectItsElement) {
   const std::int32_t first = AddElement(K::ScriptChapter, {0});
   AddElement(K::ScriptText, {45});
   Render();
   EXPECT_EQ(Globals.ScriptMarkerRow, 2);
-  Globals.ScriptMarkerRow = 1; // a step up of the marker bar
+  board::MarkScriptRow(1); // a step up of the marker bar
+  EXPECT_EQ(Globals.ScriptMarkerRow, 1);
+  EXPECT_EQ(Globals.SelectedObjectId, first) << "the marked row's element is the selected one";
   Globals.QuickRedraw = 1;
   board::RedrawBoard(boardtest::kCanvas, shell::BoardSprites);
-  EXPECT_EQ(Globals.SelectedObjectId, first) << "the highlighted row's element is the marked one";
+  EXPECT_EQ(Globals.SelectedObjectId, first);
 }
 
 // A page with a chapter, a text, a key sentence and a footnote, as the layout places them;

@@ -1,7 +1,6 @@
 // The tool table: every working mode has its row with the procedures its press, move,
 // release, quick redraw, step buttons, "Übernehmen", "Abbrechen" and changed settings run,
 // each column filled or empty on purpose; "Übernehmen" and "Abbrechen" go through it.
-#include "board/drags/frame_drag.h"
 #include "board/render/quick_redraw.h"
 #include "board/tool_frame/canvas_gestures.h"
 #include "board/tool_frame/pick_object.h"
@@ -19,6 +18,9 @@
 #include "board/tools/lines/dimension_line.h"
 #include "board/tools/lines/marker_line.h"
 #include "board/tools/picture_box.h"
+#include "board/tools/selection/eraser_tool.h"
+#include "board/tools/selection/frame_drag.h"
+#include "board/tools/selection/selection_tool.h"
 #include "board/tools/series/curve_series_gesture.h"
 #include "board/tools/series/series.h"
 #include "board/tools/series/series_preview.h"
@@ -157,6 +159,8 @@ struct ModeGestures {
   // The gesture record the tool's start and cancel reset; the sprite tools keep none of their
   // own (the sprite pick is shared by them all).
   board::ToolProcedure ResetGesture = nullptr;
+  // Drawn over the script row's mark: the frames' rubber band.
+  board::ToolProcedure FeedbackOverRowMark = nullptr;
 };
 
 const ModeGestures kModeGestures[] = {
@@ -176,7 +180,8 @@ const ModeGestures kModeGestures[] = {
      .Press = board::PressFrame,
      .Move = board::MoveIdleFrame,
      .Release = board::ReleaseIdleFrame,
-     .ResetGesture = board::ResetFrameDrag},
+     .ResetGesture = board::ResetFrameDrag,
+     .FeedbackOverRowMark = board::DrawHeldFrameBand},
     {.Mode = M::TextBoxEntry, .Release = board::ReleaseTextBoxEntry},
     {.Mode = M::Curve, .Release = board::ReleaseCurveTool, .LiveFeedback = board::DrawCurveToolFeedback},
     {.Mode = M::GuideRulers, .LiveFeedback = board::DrawGuideRulerFeedback},
@@ -230,14 +235,16 @@ const ModeGestures kModeGestures[] = {
      .Release = board::ReleaseSelectionFrame,
      .StepMove = board::StepSelectionFrame,
      .ReleaseOffersCommit = false,
-     .ResetGesture = board::ResetFrameDrag},
+     .ResetGesture = board::ResetFrameDrag,
+     .FeedbackOverRowMark = board::DrawHeldFrameBand},
     {.Mode = M::ScreenshotFrame,
      .Press = board::PressFrame,
      .Move = board::MoveScreenshotFrame,
      .Release = board::ReleaseScreenshotFrame,
      .StepMove = board::StepSelectionFrame,
      .ReleaseOffersCommit = false,
-     .ResetGesture = board::ResetFrameDrag},
+     .ResetGesture = board::ResetFrameDrag,
+     .FeedbackOverRowMark = board::DrawHeldFrameBand},
 };
 
 TEST(ToolTable, EveryModeNamesWhatItsPressMoveReleaseQuickRedrawAndStepsRun) {
@@ -254,6 +261,7 @@ TEST(ToolTable, EveryModeNamesWhatItsPressMoveReleaseQuickRedrawAndStepsRun) {
     EXPECT_EQ(row.MarksScriptRow, expected.MarksScriptRow);
     EXPECT_EQ(row.ReleaseOffersCommit, expected.ReleaseOffersCommit);
     EXPECT_EQ(row.ResetGesture, expected.ResetGesture);
+    EXPECT_EQ(row.FeedbackOverRowMark, expected.FeedbackOverRowMark);
     // Only the release may be empty, and only where listed; the press, the move, the quick
     // redraw, the step buttons and "Abbrechen" always have their procedure.
     EXPECT_NE(row.Press, nullptr);

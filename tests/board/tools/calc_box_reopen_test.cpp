@@ -2,8 +2,8 @@
 // at the box's place with its texts back in the fields, the stored box stays hidden until
 // the commit replaces it, and a head that no tool takes is left as it is.
 #include "board/tools/calc_box.h"
-#include "board/tools/eraser_geometry.h"
-#include "board/tools/hammer.h"
+#include "board/tools/selection/eraser_geometry.h"
+#include "board/tools/selection/hammer.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
 #include "runtime/images.h"

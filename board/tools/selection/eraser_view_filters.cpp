@@ -1,6 +1,6 @@
 // The View filters of the objects: the View menu's marks copied into the records.
-#include "board/tools/eraser.h"
-#include "board/tools/eraser_controls.h"
+#include "board/tools/selection/eraser.h"
+#include "board/tools/selection/eraser_controls.h"
 #include "shell/object_kinds.h"
 #include "shell/object_lists.h"
 

@@ -2,7 +2,7 @@
 // gets, where the markers' homes lie so that their tips sit on the ends, at any display
 // scaling and zoom, and the panel texts of widths, radii and angles.
 #include "board/tools/lines/marker_line_geometry.h"
-#include "board/tools/reopen_geometry.h"
+#include "board/tools/selection/reopen_geometry.h"
 #include "shell/board_scale.h"
 #include "shell/object_kinds.h"
 

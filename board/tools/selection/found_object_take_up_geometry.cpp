@@ -1,4 +1,4 @@
-#include "board/tools/found_object_take_up_geometry.h"
+#include "board/tools/selection/found_object_take_up_geometry.h"
 
 #include "shell/object_kinds.h"
 

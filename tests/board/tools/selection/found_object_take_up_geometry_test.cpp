@@ -1,6 +1,6 @@
 // The arithmetic of taking up a found object: the result box's item size and its snap onto
 // the grid, and the texts of a task box collected from its members in list order.
-#include "board/tools/found_object_take_up_geometry.h"
+#include "board/tools/selection/found_object_take_up_geometry.h"
 #include "shell/object_kinds.h"
 
 #include <gtest/gtest.h>

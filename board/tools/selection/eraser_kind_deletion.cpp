@@ -2,9 +2,9 @@
 // deletion mode, and "Löschen ausführen" removes every object of its kinds on the current
 // page and layer.
 #include "board/render/board_redraw.h"
-#include "board/tools/eraser.h"
-#include "board/tools/eraser_controls.h"
-#include "board/tools/eraser_geometry.h"
+#include "board/tools/selection/eraser.h"
+#include "board/tools/selection/eraser_controls.h"
+#include "board/tools/selection/eraser_geometry.h"
 #include "board/tools/tool_controls.h"
 #include "help/help_places.h"
 #include "runtime/controls.h"

@@ -1,4 +1,4 @@
-#include "board/tools/selection_frame_geometry.h"
+#include "board/tools/selection/selection_frame_geometry.h"
 
 #include "shell/object_kinds.h"
 

@@ -23,7 +23,8 @@ public:
   Highlighter &operator=(const Highlighter &) = delete;
 
   void Line(const shell::DrawingObject &o, int width) const;
-  // A dashed, dash-dot or dash-dot-dot line in its pattern.
+  // A dashed, dash-dot or dash-dot-dot line in its pattern, walked as the line-type table
+  // walks it (dashes counted in grid cells).
   void Styled(const shell::DrawingObject &o, int width) const;
   void Box(int x, int y, int width, int height) const;
   void Arc(const shell::DrawingObject &o, int width, bool dashed) const;

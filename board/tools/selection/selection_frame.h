@@ -2,7 +2,7 @@
 // The selection of objects on the board: choosing the copies (all of the page, or those a
 // dragged rectangle holds), the magenta frame around them, and the two commits of
 // "Übernehmen", the pasted copies and the repositioned objects.
-#include "board/tools/selection_frame_geometry.h"
+#include "board/tools/selection/selection_frame_geometry.h"
 #include "shell/drawing_object.h"
 #include "shell/object_lists.h"
 

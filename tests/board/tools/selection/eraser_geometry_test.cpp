@@ -1,6 +1,6 @@
 // Which click hits which object, which kinds an entry of the object-kind combo deletes, and
 // the region of the selection picture.
-#include "board/tools/eraser_geometry.h"
+#include "board/tools/selection/eraser_geometry.h"
 #include "shell/object_kinds.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // repositioning moves the objects in place, each undone with the real recorder.
 #include "board/render/board_redraw.h"
 #include "board/tool_frame/board_events.h"
-#include "board/tools/selection_frame.h"
+#include "board/tools/selection/selection_frame.h"
 #include "runtime/core/list.h"
 #include "runtime/events.h"
 #include "shell/global_tables.h"

@@ -1,4 +1,4 @@
-#include "board/tools/selection_frame.h"
+#include "board/tools/selection/selection_frame.h"
 
 #include "board/render/board_redraw.h"
 #include "board/render/quick_redraw.h"

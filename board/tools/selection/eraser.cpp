@@ -1,14 +1,14 @@
 // The eraser's start; its search, highlight, deletion by kind and View filters are the
 // eraser_*.cpp files beside this one.
-#include "board/tools/eraser.h"
+#include "board/tools/selection/eraser.h"
 
 #include "arithmetic/written_host.h"
 #include "board/orientation_thumbnail.h"
 #include "board/tool_frame/tool_state.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tool_sprites.h"
-#include "board/tools/eraser_controls.h"
-#include "board/tools/eraser_geometry.h"
+#include "board/tools/selection/eraser_controls.h"
+#include "board/tools/selection/eraser_geometry.h"
 #include "board/tools/tool_controls.h"
 #include "help/help_places.h"
 #include "runtime/controls.h"

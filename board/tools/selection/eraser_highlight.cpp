@@ -1,6 +1,7 @@
-#include "board/tools/eraser_highlight.h"
+#include "board/tools/selection/eraser_highlight.h"
 
-#include "board/tools/eraser_controls.h"
+#include "board/tools/selection/eraser_controls.h"
+#include "primitives/line_type_strokes.h"
 #include "primitives/raster_lines.h"
 #include "runtime/controls.h"
 #include "runtime/draw_target.h"
@@ -60,16 +61,9 @@ void Highlighter::Styled(const DrawingObject &o, int width) const {
   if (!drawing_) {
     return;
   }
-  const int x1 = ScaledToBoard(o.X1), y1 = ScaledToBoard(o.Y1);
-  const int x2 = ScaledToBoard(o.X2), y2 = ScaledToBoard(o.Y2);
-  const float cell = Globals.CellPixels;
-  if (o.Kind == K::WideDashedLine) {
-    DrawDashedThickLine(x1, y1, x2, y2, width, kHighlightMagenta, cell);
-  } else if (o.Kind == K::WideDashDotLine) {
-    DrawDashDotThickLine(x1, y1, x2, y2, width, kHighlightMagenta, cell);
-  } else {
-    DrawDashDotDotThickLine(x1, y1, x2, y2, width, kHighlightMagenta, cell);
-  }
+  const LineTypePen pen{.BroadWidth = width, .Cell = Globals.CellPixels, .Colour = kHighlightMagenta};
+  DrawLineOfType(LineTypeOfKind(o.Kind), ScaledToBoard(o.X1), ScaledToBoard(o.Y1), ScaledToBoard(o.X2),
+                 ScaledToBoard(o.Y2), pen, kWalkedLineCalls);
 }
 
 void Highlighter::Box(int x, int y, int width, int height) const {

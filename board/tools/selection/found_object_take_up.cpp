@@ -2,7 +2,7 @@
 // highlighted line by line and its font loaded for the editor, a picture or money piece is
 // lifted as a board item, a task box's texts go into the box fields, a result box or an
 // Actionbox goes back into its entry mode as cells.
-#include "board/tools/found_object_take_up.h"
+#include "board/tools/selection/found_object_take_up.h"
 
 #include "arithmetic/host/calc_box_text.h"
 #include "arithmetic/written_dispatch.h"
@@ -14,13 +14,13 @@
 #include "board/render/money_picture_files.h"
 #include "board/tool_frame/tool_state.h"
 #include "board/tool_sprites.h"
-#include "board/tools/eraser_controls.h"
-#include "board/tools/eraser_geometry.h"
-#include "board/tools/eraser_search_marks.h"
-#include "board/tools/found_object_take_up_geometry.h"
 #include "board/tools/money_box.h"
 #include "board/tools/money_box_geometry.h"
 #include "board/tools/picture_box.h"
+#include "board/tools/selection/eraser_controls.h"
+#include "board/tools/selection/eraser_geometry.h"
+#include "board/tools/selection/eraser_search_marks.h"
+#include "board/tools/selection/found_object_take_up_geometry.h"
 #include "board/tools/tool_controls.h"
 #include "primitives/draw_style.h"
 #include "runtime/colours.h"

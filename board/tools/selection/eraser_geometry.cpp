@@ -1,4 +1,4 @@
-#include "board/tools/eraser_geometry.h"
+#include "board/tools/selection/eraser_geometry.h"
 
 #include "shell/object_kinds.h"
 

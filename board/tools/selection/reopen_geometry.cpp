@@ -1,4 +1,4 @@
-#include "board/tools/reopen_geometry.h"
+#include "board/tools/selection/reopen_geometry.h"
 
 #include "board/tools/lines/marker_line_geometry.h"
 #include "runtime/core/text.h"

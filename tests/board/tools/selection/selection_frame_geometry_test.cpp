@@ -1,5 +1,5 @@
 // The arithmetic of the selection: the filter, the rectangle rule and the frame per kind.
-#include "board/tools/selection_frame_geometry.h"
+#include "board/tools/selection/selection_frame_geometry.h"
 #include "shell/object_kinds.h"
 
 #include <gtest/gtest.h>

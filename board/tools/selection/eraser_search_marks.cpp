@@ -1,6 +1,6 @@
-#include "board/tools/eraser_search_marks.h"
+#include "board/tools/selection/eraser_search_marks.h"
 
-#include "board/tools/eraser.h"
+#include "board/tools/selection/eraser.h"
 #include "board/tools/series/series_group_move.h"
 #include "shell/object_edits.h"
 #include "shell/object_lists.h"

@@ -1,8 +1,8 @@
-#include "board/tools/eraser_controls.h"
+#include "board/tools/selection/eraser_controls.h"
 
 #include "board/board_settings.h"
 #include "board/render/board_redraw.h"
-#include "board/tools/eraser_geometry.h"
+#include "board/tools/selection/eraser_geometry.h"
 #include "runtime/controls.h"
 #include "shell/board_items.h"
 #include "shell/global_state.h"
