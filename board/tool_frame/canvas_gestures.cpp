@@ -103,10 +103,6 @@ void PressAsObjectSearch(const BoardInput &input) {
   PressObjectSearch(input);
 }
 
-void PressFillPoint(const BoardInput &) {
-  SetCursor(runtime::CursorCross);
-}
-
 // The corner square beyond a sprite is not tried: nothing reads it, and a corner hit
 // would carry the box's top-left corner to the mouse on the first drag step.
 void PressSpritePick(const BoardInput &input) {

@@ -12,8 +12,6 @@ void PressFrame(const BoardInput &input);
 void PressObjectSearch(const BoardInput &input);
 // The deletion modes and the moves of a group or a series: the press searches as the eraser.
 void PressAsObjectSearch(const BoardInput &input);
-// The fill tool: only the cross cursor; the release sets the fill point.
-void PressFillPoint(const BoardInput &input);
 // Every other tool: picks the sprite under the mouse and arms its drag.
 void PressSpritePick(const BoardInput &input);
 

@@ -9,10 +9,6 @@ namespace board {
 extern const ToolDescriptor kSelectionTool;
 extern const ToolDescriptor kEraserTool;
 extern const ToolDescriptor kPageRulersTool;
-extern const ToolDescriptor kTimberTool;
-extern const ToolDescriptor kCurveTool;
-extern const ToolDescriptor kFillTool;
-extern const ToolDescriptor kFullPageTextTool;
 extern const ToolDescriptor kTextBoxTool;
 extern const ToolDescriptor kPictureBoxTool;
 extern const ToolDescriptor kCalcBoxesTool;

@@ -1,5 +1,5 @@
 // The quick mode over the page cache and the full refresh that renews the cache: the
-// marker tools' points and previews, the timber preview's colour, the three-point curve,
+// marker tools' points and previews, the timber preview's colours, the three-point curve,
 // and which sprites a refresh parks.
 #include "board/board_globals.h"
 #include "board/render/quick_redraw.h"
@@ -72,14 +72,18 @@ TEST_F(QuickRedraw, TheMarkerLinePreviewFollowsTheMarkersOfTheSameRedraw) {
   EXPECT_GT(qRed(Pixel(50, 230)), qGreen(Pixel(50, 230))) << "the magenta line through the end marker";
 }
 
-TEST_F(QuickRedraw, TheTimberPreviewSetsTheColourOfItsLineType) {
+// The eaves and gable lines run between the marker points (105, 130) and (305, 130), in the
+// colour of their line type; the draw colour stays the user's.
+TEST_F(QuickRedraw, TheTimberPreviewDrawsInTheColourOfItsLineType) {
   shell::Globals.WorkMode = Modes::Timber;
+  shell::Globals.DrawColour = boardtest::kRed;
   AddSprite(Names::SegmentStartMarker, 100, 100);
   AddSprite(Names::SegmentEndMarker, 300, 100);
-  for (const auto &[state, colour] : {std::pair{1, 0x00000099}, std::pair{2, 0x00009900}}) {
+  for (const auto &[state, colour] : {std::pair{1, qRgb(0x99, 0, 0)}, std::pair{2, qRgb(0, 0x99, 0)}}) {
     runtime::SetControlState(shell::ControlNumbers::LineStyleCombo, state);
     Quick();
-    EXPECT_EQ(shell::Globals.DrawColour, colour) << state;
+    EXPECT_EQ(Pixel(205, 130), colour) << state;
+    EXPECT_EQ(shell::Globals.DrawColour, boardtest::kRed) << state;
   }
 }
 
