@@ -63,6 +63,16 @@ bool IsThreePointCurve() {
   return CurvePointCount == kCurveThreePoints;
 }
 
+// The points the curve runs through: a three-point curve's B stands on C, wherever its
+// hidden handle was left.
+CurveHandleArray CurvePointsDrawn() {
+  CurveHandleArray points = CurveHandlePoints;
+  if (IsThreePointCurve()) {
+    points[kCurveHandleBSlot] = points[kCurveHandleCSlot];
+  }
+  return points;
+}
+
 // A horizontal and a vertical line across the canvas through (x, y).
 void DrawCurveHandleCrosshair(double x, double y, runtime::Colour colour) {
   const int px = RoundToInteger(x);
@@ -90,7 +100,8 @@ void KeepCurveHandleHome(BoardSprite &sprite, FloatPoint place) {
 }
 
 // Stowing while a handle is in use: every handle keeps its place as its home (the hidden
-// handle B of a three-point curve the point it shares with C), or goes to the parking place.
+// handle B of a three-point curve the point of C, which it shares), or goes to the parking
+// place.
 void StowCurveHandles(bool keep) {
   for (const CurveHandle &handle : CurveHandles()) {
     for (BoardSprite &sprite : shell::BoardSprites) {
@@ -100,7 +111,7 @@ void StowCurveHandles(bool keep) {
       if (!keep) {
         ParkSprite(sprite);
       } else if (handle.Slot == kCurveHandleBSlot && IsThreePointCurve()) {
-        KeepCurveHandleHome(sprite, CurveHandlePoints[kCurveHandleBSlot]);
+        KeepCurveHandleHome(sprite, CurvePointsDrawn()[kCurveHandleBSlot]);
       } else {
         KeepCurveHandleHome(sprite, {sprite.X, sprite.Y});
       }
@@ -199,12 +210,10 @@ void DrawCurveToolFeedback(shell::BoardSpriteList &sprites) {
                                handle->Colour);
     }
     runtime::SetDrawingMode(runtime::DrawingModeTransparent);
-    if (IsThreePointCurve()) {
-      CurveHandlePoints[kCurveHandleBSlot] = CurveHandlePoints[kCurveHandleCSlot];
-    }
+    const CurveHandleArray points = CurvePointsDrawn();
     const auto state = runtime::GetControlState(C::LineStyleCombo);
     if (state == S::GuideLine || state == S::ThinLine || state == S::WideSolid) {
-      DrawCubicBezier(CurveHandlePoints[0], CurveHandlePoints[1], CurveHandlePoints[2], CurveHandlePoints[3],
+      DrawCubicBezier(points[0], points[1], points[2], points[3],
                       state == S::WideSolid ? Globals.BroadLineWidth : kCurveOnePixelWidth,
                       static_cast<runtime::Colour>(Globals.DrawColour));
     }

@@ -7,6 +7,7 @@
 #include "runtime/draw_target.h"
 #include "runtime/images.h"
 #include "runtime/raster_drawing.h"
+#include "shell/line_types.h"
 #include "tests/board/board_fixture.h"
 
 namespace {
@@ -87,16 +88,19 @@ TEST_F(QuickRedraw, TheTimberPreviewDrawsInTheColourOfItsLineType) {
   }
 }
 
+// The curve runs through C twice; drawing it leaves the hidden handle's point as it was.
 TEST_F(QuickRedraw, AThreePointCurveIgnoresWhereItsSecondHandleStands) {
   shell::Globals.WorkMode = Modes::Curve;
   shell::Globals.ActiveSpriteName = Names::CurveHandleA.toString();
   AddSprite(Names::CurveHandleA, 100, 100);
   board::CurvePointCount = 3;
   board::CurveHandlePoints = {{{100, 300}, {400, 100}, {200, 200}, {300, 300}}};
+  runtime::SetControlState(shell::ControlNumbers::LineStyleCombo, shell::LineTypeStates::ThinLine);
   Quick();
-  EXPECT_FLOAT_EQ(board::CurveHandlePoints[1].X, 200);
-  EXPECT_FLOAT_EQ(board::CurveHandlePoints[1].Y, 200);
+  EXPECT_FLOAT_EQ(board::CurveHandlePoints[1].X, 400);
+  EXPECT_FLOAT_EQ(board::CurveHandlePoints[1].Y, 100);
   EXPECT_TRUE(Inked(100, 300));
+  EXPECT_TRUE(Inked(200, 225)) << "the curve's middle, with B on C";
   board::CurvePointCount = 4;
 }
 
