@@ -1,6 +1,6 @@
 #include "app/curve_panel_rows.h"
 
-#include "board/tools/curve.h"
+#include "board/tools/curves/curve.h"
 #include "shell/numbers.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "app/idle_mode.h"
 #include "board/render/board_redraw.h"
-#include "board/tools/timber_window.h"
+#include "board/tools/lines/timber_window.h"
 #include "runtime/controls.h"
 #include "runtime/menus.h"
 #include "shell/codes.h"

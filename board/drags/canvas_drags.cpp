@@ -67,19 +67,6 @@ void ShowRulerDistance(float reading) {
   SetTextIfBuilt(C::RulerDistanceLabel, RulerReadingText(shown));
 }
 
-struct HandleRow {
-  QStringView Name;
-  int Index;
-  int SpinX, SpinY;
-};
-constexpr std::array kHandles{
-    HandleRow{Names::CurveHandleA, 0, C::CurveHandleAX, C::CurveHandleAY},
-    HandleRow{Names::CurveHandleB, 1, C::CurveHandleBX, C::CurveHandleBY},
-    HandleRow{Names::CurveHandleC, 2, C::CurveHandleCX, C::CurveHandleCY},
-    HandleRow{Names::CurveHandleD, 3, C::CurveHandleDX, C::CurveHandleDY},
-};
-constexpr int kThreePointCurve = 3;
-
 // Where the drag's own bounds give a reading, its value is the one every other path that
 // moves the ruler shows for that place (the shared page-ruler geometry).
 std::optional<float> SharedRulerReading(bool vertical, float place) {
@@ -197,39 +184,6 @@ void DragMarker(const BoardInput &input) {
       QStringLiteral("x=%1   y=%2").arg(NearestInteger(sprite->X), NearestInteger(sprite->Y));
   SetTextIfBuilt(sprite->Name == Names::SegmentStartMarker ? C::FromMarkerPosition : C::ToMarkerPosition,
                  text);
-}
-
-void DragCurveHandle(const BoardInput &input) {
-  shell::BoardSprite *sprite = DraggedSprite();
-  if (sprite == nullptr) {
-    return;
-  }
-  const int step =
-      runtime::IsControlValid(C::StepSpin) ? static_cast<int>(runtime::GetControlState(C::StepSpin)) : 1;
-  const auto bounds = CurveHandleBounds(CurrentSheetFrame(), sprite->Name, step);
-  const float x = CandidateX(input);
-  const float y = CandidateY(input);
-  if (!bounds || !bounds->Holds(x, y)) {
-    return;
-  }
-  HandlePreviousX = sprite->X;
-  HandlePreviousY = sprite->Y;
-  sprite->X = x;
-  sprite->Y = y;
-  const auto place = [sprite](const HandleRow &row) {
-    CurveHandlePoints[static_cast<std::size_t>(row.Index)] = {sprite->X, sprite->Y};
-    SetTextIfBuilt(row.SpinX, NearestInteger(sprite->X));
-    SetTextIfBuilt(row.SpinY, NearestInteger(sprite->Y));
-  };
-  for (const HandleRow &row : kHandles) {
-    if (sprite->Name == row.Name) {
-      place(row);
-    }
-  }
-  KeepDrawingClip = 0;
-  if (sprite->Name == Names::CurveHandleC && CurvePointCount == kThreePointCurve) {
-    place(kHandles[1]);
-  }
 }
 
 void DragBoxSprite(const BoardInput &input) {

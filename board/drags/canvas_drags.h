@@ -15,8 +15,6 @@ void DragSetSquare(const BoardInput &input);
 void DragCompass(const BoardInput &input);
 // "StreckeVon", "StreckeBis", along the orientation of the line being drawn.
 void DragMarker(const BoardInput &input);
-// "AKL", "BKL", "CKL", "DKL".
-void DragCurveHandle(const BoardInput &input);
 // "Rechenbox", "Actionbox", "Moneybox", "Textbox", "Bildbox".
 void DragBoxSprite(const BoardInput &input);
 // The text box or picture box grabbed at its bottom-right cell.

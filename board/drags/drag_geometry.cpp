@@ -26,11 +26,6 @@ constexpr float kCompassBottomMm = 3.0F;
 constexpr float kCompassRightMm = 2.0F;
 // The turnable guide ruler may reach two pixels lower than the other ones at the top.
 constexpr float kTurnableRulerTopPixels = 2.0F;
-// Curve handles: the picture's own offsets of the handle's limits, in pixels.
-constexpr float kHandleTopPixels = 30.0F;
-constexpr float kHandleSidePixels = 5.0F;
-constexpr float kHandleLeftInsetPixels = 7.0F;
-constexpr float kHandleRightInsetPixels = 9.0F;
 // A box keeps at least this many cells when it is resized.
 constexpr float kMinimumBoxCells = 2.0F;
 
@@ -115,29 +110,6 @@ DragBounds MarkerBounds(const SheetFrame &s) {
     bounds.MaxY = s.Height - b2 - kPortraitThreeViewStripMm * mm;
   }
   return bounds;
-}
-
-std::optional<DragBounds> CurveHandleBounds(const SheetFrame &s, const QString &name, int step) {
-  const float c = s.Cell;
-  const float b2 = s.HalfBorder;
-  const float stepPlusOne = static_cast<float>(step + 1);
-  const float top = b2 + s.MarginTop + stepPlusOne - kHandleTopPixels;
-  const float bottom = b2 + s.Height - s.MarginBottom;
-  const int t = s.DocumentType;
-  const bool insetLeft = t == D::A4Landscape || t == D::A4Portrait || t == D::A3LandscapeBlank ||
-                         t == D::A3LandscapeThreeView || t == D::A4PortraitThreeView;
-  const float left = b2 + s.MarginLeft - (insetLeft ? kHandleSidePixels : 0.0F);
-  const float right = b2 + s.Width - s.MarginRight - stepPlusOne - kHandleSidePixels;
-  float rise = 0;
-  if (name == Names::CurveHandleA || name == Names::CurveHandleD) {
-    rise = 2 * c;
-  } else if (name == Names::CurveHandleB || name == Names::CurveHandleC) {
-    rise = c;
-  } else {
-    return std::nullopt;
-  }
-  return DragBounds{left + kHandleLeftInsetPixels, right + c - kHandleRightInsetPixels, top + rise,
-                    bottom + rise};
 }
 
 std::optional<DragBounds> BoxSpriteBounds(const SheetFrame &s, const QString &name) {

@@ -35,8 +35,6 @@ std::optional<DragBounds> GuideRulerBounds(const SheetFrame &sheet, const QStrin
 DragBounds SetSquareBounds(const SheetFrame &sheet, float width, float height);
 DragBounds CompassBounds(const SheetFrame &sheet, float radius);
 DragBounds MarkerBounds(const SheetFrame &sheet);
-// The curve handles with the arrow step s of the object-control window (1 to 999).
-std::optional<DragBounds> CurveHandleBounds(const SheetFrame &sheet, const QString &name, int step);
 // The box sprites; nullopt for a box that goes anywhere ("Rechenbox", "Bildbox").
 std::optional<DragBounds> BoxSpriteBounds(const SheetFrame &sheet, const QString &name);
 

@@ -20,12 +20,6 @@ namespace Names = shell::BoardItemNames;
 
 constexpr float kParkingSheets = 4; // the parking place lies at (width + height) x 4
 constexpr float kNoActionBoxHome = -1;
-constexpr int kHandleCount = 4;
-constexpr int kThreePointCurve = 3;
-constexpr std::size_t kSecondHandle = 1;
-
-constexpr std::array<QStringView, kHandleCount> kHandles{Names::CurveHandleA, Names::CurveHandleB,
-                                                         Names::CurveHandleC, Names::CurveHandleD};
 
 void SaveHome(BoardSprite &sprite) {
   sprite.HomeX = shell::CanvasToStored(sprite.X);
@@ -36,15 +30,6 @@ void Park(BoardSprite &sprite) {
   const float place = (Globals.SheetWidth + Globals.SheetHeight) * kParkingSheets;
   sprite.X = place;
   sprite.Y = place;
-}
-
-bool IsHandle(QStringView name) {
-  for (const QStringView handle : kHandles) {
-    if (name == handle) {
-      return true;
-    }
-  }
-  return false;
 }
 
 bool IsMarker(QStringView name) {
@@ -58,28 +43,11 @@ SpriteStowing RuleFor(QStringView name) {
   return sprite != nullptr ? sprite->Stowing : SpriteStowing::Untouched;
 }
 
-void StowHandles(bool keep) {
-  int handled = 0;
-  for (BoardSprite &sprite : shell::BoardSprites) {
-    if (handled == kHandleCount) {
-      return;
-    }
-    if (!IsHandle(sprite.Name)) {
-      continue;
-    }
-    ++handled;
-    if (!keep) {
-      Park(sprite);
-    } else if (sprite.Name == Names::CurveHandleB && CurvePointCount == kThreePointCurve) {
-      sprite.HomeX = shell::CanvasToStored(CurveHandlePoints[kSecondHandle].X);
-      sprite.HomeY = shell::CanvasToStored(CurveHandlePoints[kSecondHandle].Y);
-    } else {
-      SaveHome(sprite);
-    }
-  }
-}
-
 } // namespace
+
+void ParkSprite(BoardSprite &sprite) {
+  Park(sprite);
+}
 
 void StowToolSprites() {
   if (const ToolRow *tool = ToolRowInUse(); tool != nullptr && tool->KeepsGuideRulers) {
@@ -106,8 +74,8 @@ void StowToolSprites() {
       }
     }
   }
-  if (IsHandle(active)) {
-    StowHandles(keep);
+  if (const ToolSprite *sprite = FindToolSprite(active); sprite != nullptr && sprite->StowsAll != nullptr) {
+    sprite->StowsAll(keep);
   }
   if (actionHomeX > kNoActionBoxHome || actionHomeY > kNoActionBoxHome) {
     for (BoardSprite &sprite : shell::BoardSprites) {

@@ -9,6 +9,7 @@
 #include "board/render/page_layout.h"
 #include "board/render/render_keeper.h"
 #include "board/tool_frame/canvas_state.h"
+#include "board/tool_frame/tool_descriptor.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tool_sprites.h"
 #include "board/tools/instruments/compass_rays.h"
@@ -47,9 +48,10 @@ bool IsMarker(QStringView name) {
   return name == Names::SegmentStartMarker || name == Names::SegmentEndMarker;
 }
 
-bool IsCurveHandle(QStringView name) {
-  return name == Names::CurveHandleA || name == Names::CurveHandleB || name == Names::CurveHandleC ||
-         name == Names::CurveHandleD;
+// The sprites a tool has parked beside the sheet together (the curve's handles).
+bool IsParkedBesideSheet(QStringView name) {
+  const ToolSprite *sprite = FindToolSprite(name);
+  return sprite != nullptr && sprite->ParkedBesideSheet;
 }
 
 bool IsGuideRuler(QStringView name) {
@@ -82,7 +84,7 @@ Parked ParkSpritesForCache() {
   if (!active.isEmpty()) {
     if (IsMarker(active)) {
       parked = Parked::Markers;
-    } else if (IsCurveHandle(active) || (tool != nullptr && tool->ParksCurveHandles)) {
+    } else if (IsParkedBesideSheet(active) || (tool != nullptr && tool->ParksCurveHandles)) {
       parked = Parked::Handles;
     } else {
       parked = Parked::SpriteInUse;
@@ -90,7 +92,7 @@ Parked ParkSpritesForCache() {
     for (BoardSprite &sprite : shell::BoardSprites) {
       if (parked == Parked::Markers && IsMarker(sprite.Name)) {
         sprite.X = std::round(sprite.X) + rightOfSheet;
-      } else if (parked == Parked::Handles && IsCurveHandle(sprite.Name)) {
+      } else if (parked == Parked::Handles && IsParkedBesideSheet(sprite.Name)) {
         sprite.X = std::round(sprite.X) + rightOfSheet;
         sprite.Y = std::round(sprite.Y);
       } else if (parked == Parked::SpriteInUse && sprite.Name == active) {
@@ -116,7 +118,7 @@ void PutBackParkedSprites(Parked parked) {
   const float rightOfSheet = Globals.SheetWidth + Globals.SheetBorder;
   for (BoardSprite &sprite : shell::BoardSprites) {
     if ((parked == Parked::Markers && IsMarker(sprite.Name)) ||
-        (parked == Parked::Handles && IsCurveHandle(sprite.Name))) {
+        (parked == Parked::Handles && IsParkedBesideSheet(sprite.Name))) {
       sprite.X -= rightOfSheet;
     } else if (parked == Parked::SpriteInUse && sprite.Name == Globals.ActiveSpriteName) {
       sprite.X = SpriteReferenceX;

@@ -190,9 +190,4 @@ void DrawFullPageText(const QString &text) {
   }
 }
 
-void DrawFullPageText() {
-  DrawFullPageText(shell::Globals.TypedText);
-  shell::Globals.TextLineHeight = FullPageTextPlacementOnBoard().LineHeight;
-}
-
 } // namespace board

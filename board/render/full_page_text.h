@@ -46,8 +46,5 @@ FullPageTextPlacement FullPageTextPlacementOnBoard();
 // Draws the text as the page's full-page text on the output the caller opened, in the
 // full-page text font without background (both left set).
 void DrawFullPageText(const QString &text);
-// The text being written (TypedText) drawn so, its line height kept in TextLineHeight for
-// the commit: the typing feedback's.
-void DrawFullPageText();
 
 } // namespace board

@@ -49,28 +49,12 @@ constexpr runtime::Colour kStartMarkerLines = 0xB300FF00u; // translucent green
 constexpr runtime::Colour kEndMarkerLines = 0xB3FF00FFu;   // translucent magenta
 constexpr runtime::Colour kBoxEdgeLines = 0xFFFF0000u;     // opaque blue
 constexpr runtime::Colour kScriptRowHighlight = 0xB300FF00u;
-constexpr std::int32_t kTimberWallColour = 0x00003366;
-constexpr std::int32_t kTimberLineColour = 0x00000099;
-constexpr std::int32_t kTimberSecondLineColour = 0x00009900;
 constexpr double kBoxInsetMillimetres = 2;
 constexpr double kPictureInsetMillimetres = 4;
 constexpr double kMarkerTipCells = 2;
 constexpr double kMarkerTipCellPart = 1.0 / 3.0;
-constexpr int kOnePixelWidth = 1;
 constexpr double kScriptRowCells = 2;
 constexpr QRgb kOpaqueAlpha = 0xFF000000u;
-
-struct HandleColour {
-  QStringView Name;
-  runtime::Colour Colour;
-  bool Lowered; // crosshair through (X, Y + cell)
-};
-constexpr HandleColour kHandles[] = {
-    {Names::CurveHandleA, 0xFFFF00FFu, false},
-    {Names::CurveHandleB, 0xFF0000FFu, true},
-    {Names::CurveHandleC, 0xFFFF0000u, true},
-    {Names::CurveHandleD, 0xFF00FF00u, false},
-};
 
 struct ShownGuideRuler {
   QStringView Name;
@@ -167,44 +151,6 @@ void DrawPictureBoxFeedback(BoardSpriteList &sprites) {
   }
 }
 
-void DrawTimberPreview() {
-  const double scale = DrawingScaleFactor();
-  runtime::SetDrawingMode(runtime::DrawingModeTransparent);
-  const int x1 = RoundToInteger(MarkerFrom.X);
-  const int y1 = RoundToInteger(MarkerFrom.Y);
-  const int x2 = RoundToInteger(MarkerTo.X);
-  const int y2 = RoundToInteger(MarkerTo.Y);
-  switch (runtime::GetControlState(C::LineStyleCombo)) {
-  case 0: {
-    Globals.DrawColour = kTimberWallColour;
-    const double wall = runtime::GetControlText(C::TimberWidthCombo).toDouble();
-    const int thickness = RoundToInteger(scale == 0 ? 0 : wall * MillimetrePixels() / scale);
-    const runtime::Colour colour = static_cast<runtime::Colour>(Globals.DrawColour);
-    if (Globals.LineOrientation == 2) {
-      StrokeLineOnBoard(x1, y1, x2, y2, thickness, colour);
-    } else {
-      const bool horizontal = Globals.LineOrientation == 0;
-      const MarkerBox box = BoxFromLeftMarker(MarkerFrom, MarkerTo, horizontal);
-      const int along = RoundToInteger(box.Along);
-      StrokeBoxOutline(RoundToInteger(box.Corner.X), RoundToInteger(box.Corner.Y),
-                       horizontal ? along : thickness, horizontal ? thickness : along, colour);
-    }
-    break;
-  }
-  case 1:
-    Globals.DrawColour = kTimberLineColour;
-    runtime::DrawLineBetween(x1, y1, x2, y2, static_cast<runtime::Colour>(Globals.DrawColour));
-    break;
-  case 2:
-    Globals.DrawColour = kTimberSecondLineColour;
-    runtime::DrawLineBetween(x1, y1, x2, y2, static_cast<runtime::Colour>(Globals.DrawColour));
-    break;
-  default:
-    return;
-  }
-  DrawMeasureTextWhenShown();
-}
-
 // The marker tools: the markers with their guide lines and the tool's preview.
 void DrawMarkerToolFeedback(BoardSpriteList &sprites) {
   const QString active = Globals.ActiveSpriteName;
@@ -231,40 +177,6 @@ void DrawMarkerToolFeedback(BoardSpriteList &sprites) {
 
   if (const ToolRow *row = FindToolRow(Globals.WorkMode); row != nullptr && row->MarkerPreview != nullptr) {
     row->MarkerPreview();
-  }
-}
-
-// The curve mode: every handle with the crosshair of the one in use, and the curve
-// drawn again after each handle so that it lies over all of them.
-void DrawCurveFeedback(BoardSpriteList &sprites) {
-  const bool moveLine = runtime::GetControlState(C::MoveLineCheck) != 0;
-  for (BoardSprite &sprite : sprites) {
-    const HandleColour *handle = nullptr;
-    for (const HandleColour &candidate : kHandles) {
-      if (sprite.Name == candidate.Name) {
-        handle = &candidate;
-      }
-    }
-    if (handle == nullptr) {
-      continue;
-    }
-    runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
-    DrawSprite(sprite);
-    if (!moveLine && sprite.Name == Globals.ActiveSpriteName) {
-      Crosshair(sprite.X, sprite.Y + (handle->Lowered ? Globals.CellPixels : 0), handle->Colour);
-    }
-    runtime::SetDrawingMode(runtime::DrawingModeTransparent);
-    if (CurvePointCount == 3) {
-      CurveHandlePoints[1] = CurveHandlePoints[2];
-    }
-    const auto state = runtime::GetControlState(C::LineStyleCombo);
-    if (state == shell::LineTypeStates::GuideLine || state == shell::LineTypeStates::ThinLine ||
-        state == shell::LineTypeStates::WideSolid) {
-      DrawCubicBezier(CurveHandlePoints[0], CurveHandlePoints[1], CurveHandlePoints[2], CurveHandlePoints[3],
-                      state == shell::LineTypeStates::WideSolid ? Globals.BroadLineWidth : kOnePixelWidth,
-                      static_cast<runtime::Colour>(Globals.DrawColour));
-    }
-    runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
   }
 }
 
@@ -408,10 +320,6 @@ FloatPoint MarkerReferencePointOf(const BoardSprite &sprite) {
           static_cast<float>(sprite.Y + kMarkerTipCells * Globals.CellPixels)};
 }
 
-void DrawTimberFeedback() {
-  DrawTimberPreview();
-}
-
 void DrawCalcBoxEntryFeedback(BoardSpriteList &sprites) {
   DrawCalcBoxFeedback(sprites);
 }
@@ -422,16 +330,8 @@ void DrawPictureBoxEntryFeedback(BoardSpriteList &sprites) {
   DrawShownSprites(sprites);
 }
 
-void DrawFullPageTextFeedback(BoardSpriteList &) {
-  DrawFullPageText();
-}
-
 void DrawMarkerToolsFeedback(BoardSpriteList &sprites) {
   DrawMarkerToolFeedback(sprites);
-}
-
-void DrawCurveToolFeedback(BoardSpriteList &sprites) {
-  DrawCurveFeedback(sprites);
 }
 
 void DrawSpritesFeedback(BoardSpriteList &sprites) {

@@ -13,19 +13,12 @@ void DrawQuickRedraw(shell::BoardSpriteList &sprites);
 // the previews drawn over it afterwards, which a part brought up to date later would lack.
 void RedrawWholeCanvasQuickly();
 
-// The timber element's preview between the two markers, which the tool table names.
-void DrawTimberFeedback();
-
 // What the quick redraw draws over the page cache, by tool; the tool table names them.
 // The calculation boxes and the picture box being placed, with their edges.
 void DrawCalcBoxEntryFeedback(shell::BoardSpriteList &sprites);
 void DrawPictureBoxEntryFeedback(shell::BoardSpriteList &sprites);
-// Typing full-page text: the text.
-void DrawFullPageTextFeedback(shell::BoardSpriteList &sprites);
 // The marker tools: the markers with their crosshairs and the tool's marker preview.
 void DrawMarkerToolsFeedback(shell::BoardSpriteList &sprites);
-// The curve: every handle with its crosshair, the curve over them.
-void DrawCurveToolFeedback(shell::BoardSpriteList &sprites);
 // Every other mode: the shown sprites.
 void DrawSpritesFeedback(shell::BoardSpriteList &sprites);
 // The crosshair across the canvas through a segment marker's point, in the start or the

@@ -63,8 +63,6 @@ void SetCursorForActiveSprite() {
 
 } // namespace
 
-void PressFillPoint(const BoardInput &) {
-  SetCursor(runtime::CursorCross);
 }
 
 // The corner square beyond a sprite is not tried: nothing reads it, and a corner hit

@@ -6,8 +6,6 @@
 namespace board {
 
 // Presses.
-// The fill tool: only the cross cursor; the release sets the fill point.
-void PressFillPoint(const BoardInput &input);
 // Every other tool: picks the sprite under the mouse and arms its drag.
 void PressSpritePick(const BoardInput &input);
 

@@ -8,9 +8,6 @@
 #include "board/tool_frame/canvas_state.h"
 #include "board/tool_frame/tool_descriptor.h"
 #include "board/tool_frame/tool_table.h"
-#include "board/tools/curve.h"
-#include "board/tools/series/series_preview.h"
-#include "board/tools/series/series_segments.h"
 #include "primitives/vector_strokes.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
@@ -37,9 +34,6 @@ namespace M = shell::WorkModeCodes;
 namespace Names = shell::BoardItemNames;
 namespace Images = shell::ImageNumbers;
 
-// Object kinds of the records the release adds to EditList.
-constexpr std::uint8_t kFillPointKind = 58;
-constexpr std::int32_t kFillPointParam = -1;
 // The picture box keeps 4 mm of frame around its picture.
 constexpr float kPictureInsetMm = 4.0F;
 
@@ -111,18 +105,6 @@ void ReleaseCalcBox(const BoardInput &) {
   box->Y = box->HomeY = snapped.Y;
 }
 
-void ReleaseFill(const BoardInput &input) {
-  MarkerFrom = MousePoint(input);
-  shell::DrawingObject record;
-  record.Colour = static_cast<shell::Colour32>(shell::Globals.DrawColour);
-  record.X1 = MarkerFrom.X;
-  record.Y1 = MarkerFrom.Y;
-  record.IntParam = kFillPointParam;
-  record.Kind = kFillPointKind;
-  AddSeriesSegment(record);
-  DrawSeriesPreview();
-}
-
 void ReleaseNoStep(const BoardInput &) {}
 
 void HideSearchButtons() {
@@ -135,10 +117,6 @@ void HideSearchButtons() {
 
 template <void (*Step)(const BoardInput &), ReleaseRedraw Redraw> void ReleaseTool(const BoardInput &input) {
   FinishToolRelease(input, Step, Redraw);
-}
-
-void CurveHandleStep(const BoardInput &) {
-  ReleaseCurveHandle();
 }
 
 } // namespace
@@ -196,14 +174,6 @@ void ReleasePictureBoxEntry(const BoardInput &input) {
 
 void ReleaseCalcBoxEntry(const BoardInput &input) {
   ReleaseTool<ReleaseCalcBox, ReleaseRedraw::Quick>(input);
-}
-
-void ReleaseCurveTool(const BoardInput &input) {
-  ReleaseTool<CurveHandleStep, ReleaseRedraw::Quick>(input);
-}
-
-void ReleaseFillPoint(const BoardInput &input) {
-  ReleaseTool<ReleaseFill, ReleaseRedraw::ByPreview>(input);
 }
 
 } // namespace board

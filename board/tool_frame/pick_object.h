@@ -23,10 +23,6 @@ void ReleaseCalcBoxEntry(const BoardInput &input);
 // A released box's tool anchor snapped onto the grid and kept; the box goes where its kind
 // wants it from there.
 SnappedAnchor SnapToolAnchor();
-// The curve: a moved handle is taken as the curve's point.
-void ReleaseCurveTool(const BoardInput &input);
-// The fill point and the segments of the series are recorded.
-void ReleaseFillPoint(const BoardInput &input);
 
 // Whether a tool's release redraws the board quickly after its step, or leaves the
 // redraw to its own preview.

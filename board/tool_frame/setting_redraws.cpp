@@ -12,7 +12,6 @@ namespace board {
 namespace {
 
 namespace C = shell::ControlNumbers;
-namespace S = LineTypeStates;
 using shell::Globals;
 
 } // namespace
@@ -38,14 +37,6 @@ void RedrawPreviewQuickly() {
 void RedrawPreviewOnce() {
   RedrawPreviewQuickly();
   Globals.QuickRedraw = 0;
-}
-
-void CurveTakesLineType(int state) {
-  if (state >= S::WideDashed) {
-    RefuseLineType("Zirkel", "Nur Hilfslinie, dünne Linie und Volllinie zur Auswahl!", S::GuideLine);
-  } else {
-    RedrawPreviewQuickly();
-  }
 }
 
 } // namespace board

@@ -11,10 +11,6 @@ void RedrawPreviewOnce();
 // The quick redraw of the curve, which stays on.
 void RedrawPreviewQuickly();
 
-// A line type other than "Hilfslinie" chosen, with the list's state. A tool that cannot
-// draw the type says so and sets the list back.
-void CurveTakesLineType(int state);
-
 // The two line-width spins of the adjustable line shown and enabled, or hidden.
 void ShowLineWidthSpins(bool shown);
 // A line type the tool cannot draw: says so under the tool's title and sets the list back to

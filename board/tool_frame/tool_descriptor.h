@@ -57,6 +57,12 @@ struct ToolSprite {
   bool (*Released)() = nullptr;
   // After the step buttons moved the sprite: the tool redraws; nullptr: the step's own rule.
   ToolProcedure Stepped = nullptr;
+  // Stowing while this sprite is in use: the tool stows all its sprites its own way, handed
+  // whether they keep their places (the curve's handles); nullptr: the rule above alone.
+  void (*StowsAll)(bool keep) = nullptr;
+  // The full refresh parks the sprite beside the sheet, with the others so marked, while one
+  // of them or a mode with ParksCurveHandles is in use (the curve's handles).
+  bool ParkedBesideSheet = false;
 };
 
 // A control of the tool's option panel and what a change of it runs.

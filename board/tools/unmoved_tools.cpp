@@ -5,15 +5,9 @@
 #include "board/tool_frame/tool_commits.h"
 #include "board/tool_frame/tool_rows.h"
 #include "board/tools/calc_box.h"
-#include "board/tools/curve.h"
-#include "board/tools/fill.h"
-#include "board/tools/lines/marker_tool_row.h"
 #include "board/tools/money_box.h"
 #include "board/tools/picture_box.h"
 #include "board/tools/series/series.h"
-#include "board/tools/series/series_figures.h"
-#include "board/tools/series/series_preview.h"
-#include "board/tools/timber.h"
 #include "shell/board_items.h"
 #include "shell/global_tables.h"
 #include "shell/numbers.h"
@@ -26,80 +20,12 @@ namespace {
 namespace M = shell::WorkModeCodes;
 namespace C = shell::ControlNumbers;
 namespace Names = shell::BoardItemNames;
-namespace SettingsRow = shell::ToolSettingsRow;
 
 constexpr int kPageRulersPanels[] = {C::PageRulerPanel};
 constexpr ToolSprite kPageRulersSprites[] = {
     {.Name = Names::VerticalPageRuler, .Drag = DragPageRuler, .Stowing = SpriteStowing::SaveHomeAndPark},
     {.Name = Names::HorizontalPageRuler, .Drag = DragPageRuler, .Stowing = SpriteStowing::SaveHomeAndPark},
 };
-
-constexpr ToolRow TimberRow() {
-  ToolRow row = MarkerToolRow(M::Timber, AddTimberFrameElement, DrawTimberFeedback);
-  row.Leave = GiveBackLineTypes;
-  return row;
-}
-constexpr ToolRow kTimberModes[] = {TimberRow()};
-
-constexpr ToolRow CurveRow() {
-  ToolRow row = SpriteToolRow(M::Curve, AddCurveObject);
-  row.Release = ReleaseCurveTool;
-  row.LiveFeedback = DrawCurveToolFeedback;
-  row.ColourChanged = RedrawPreviewQuickly;
-  row.LineTypeChanged = CurveTakesLineType;
-  row.ParksCurveHandles = true;
-  return row;
-}
-constexpr ToolRow kCurveModes[] = {CurveRow()};
-constexpr int kCurveToolThreePoints = 3;
-constexpr int kCurveToolFourPoints = 4;
-constexpr ToolButton kCurveButtons[] = {
-    {.Button = C::FourPointCurveButton,
-     .SettingsRow = SettingsRow::FourPointCurve,
-     .Kept = SettingsKept::LineTypeAndColour,
-     .CurvePoints = kCurveToolFourPoints,
-     .Starter = StartCurveTool},
-    {.Button = C::ThreePointCurveButton,
-     .SettingsRow = SettingsRow::ThreePointCurve,
-     .Kept = SettingsKept::LineTypeAndColour,
-     .CurvePoints = kCurveToolThreePoints,
-     .Starter = StartCurveTool},
-};
-constexpr int kCurvePanels[] = {C::CurveHandlePanel};
-constexpr ToolSprite kCurveSprites[] = {
-    {.Name = Names::CurveHandleA, .Drag = DragCurveHandle},
-    {.Name = Names::CurveHandleB, .Drag = DragCurveHandle},
-    {.Name = Names::CurveHandleC, .Drag = DragCurveHandle},
-    {.Name = Names::CurveHandleD, .Drag = DragCurveHandle},
-};
-
-// The fill points draw their figure over the quick redraw and keep their colours when the
-// colour changes.
-constexpr ToolRow FillRow() {
-  ToolRow row = SpriteToolRow(M::ColourFill, CommitSeriesEntry);
-  row.Press = PressFillPoint;
-  row.Release = ReleaseFillPoint;
-  row.FigurePreview = DrawFillPointsPreview;
-  row.ColourChanged = nullptr;
-  row.Highlighted = HighlightGroup::Fills;
-  row.QuickRedrawAfterRefresh = false;
-  row.Figure = &kFillPointsFigure;
-  return row;
-}
-constexpr ToolRow kFillModes[] = {FillRow()};
-constexpr ToolButton kFillButtons[] = {{.Button = C::FillButton,
-                                        .SettingsRow = SettingsRow::Fill,
-                                        .Kept = SettingsKept::ColourOnly,
-                                        .Starter = ActivateFillColourTool}};
-
-// Typing full-page text: the sheet set-up writes the text; a release does nothing.
-constexpr ToolRow FullPageTextRow() {
-  ToolRow row = SpriteToolRow(M::FullPageText, nullptr);
-  row.Release = nullptr;
-  row.LiveFeedback = DrawFullPageTextFeedback;
-  return row;
-}
-constexpr ToolRow kFullPageTextModes[] = {FullPageTextRow()};
 
 // The text box's and the picture box's starts live with the worksheet, above the board.
 constexpr ToolRow kTextBoxModes[] = {
@@ -160,14 +86,6 @@ constexpr ToolSprite kMoneySprites[] = {{.Name = Names::MoneyBox, .Drag = DragBo
 
 constinit const ToolDescriptor kPageRulersTool{
     .Name = "page rulers", .OptionPanels = kPageRulersPanels, .Sprites = kPageRulersSprites};
-constinit const ToolDescriptor kTimberTool{.Name = "timber", .Modes = kTimberModes};
-constinit const ToolDescriptor kCurveTool{.Name = "curve",
-                                          .Modes = kCurveModes,
-                                          .Buttons = kCurveButtons,
-                                          .OptionPanels = kCurvePanels,
-                                          .Sprites = kCurveSprites};
-constinit const ToolDescriptor kFillTool{.Name = "fill", .Modes = kFillModes, .Buttons = kFillButtons};
-constinit const ToolDescriptor kFullPageTextTool{.Name = "full-page text", .Modes = kFullPageTextModes};
 constinit const ToolDescriptor kTextBoxTool{.Name = "text box",
                                             .Modes = kTextBoxModes,
                                             .Buttons = kTextBoxButtons,

@@ -7,10 +7,6 @@
 namespace board {
 
 extern const ToolDescriptor kPageRulersTool;
-extern const ToolDescriptor kTimberTool;
-extern const ToolDescriptor kCurveTool;
-extern const ToolDescriptor kFillTool;
-extern const ToolDescriptor kFullPageTextTool;
 extern const ToolDescriptor kTextBoxTool;
 extern const ToolDescriptor kPictureBoxTool;
 extern const ToolDescriptor kCalcBoxesTool;

@@ -247,7 +247,9 @@ TEST_F(StowToolSprites, EitherMarkerInUseStowsBothMarkers) {
   }
 }
 
-TEST_F(StowToolSprites, CurveHandlesAreParkedOrKeepTheirHomeAndBTakesTheStoredPointOfAThreePointCurve) {
+// The hidden B of a three-point curve takes the point it shares with C, wherever its own
+// point was left.
+TEST_F(StowToolSprites, CurveHandlesAreParkedOrKeepTheirHomeAndBTakesThePointOfCOfAThreePointCurve) {
   shell::Globals.ActiveSpriteName = Names::CurveHandleC.toString();
   board::StowToolSprites();
   for (const QStringView handle :
@@ -259,7 +261,8 @@ TEST_F(StowToolSprites, CurveHandlesAreParkedOrKeepTheirHomeAndBTakesTheStoredPo
   shell::Globals.ActiveSpriteName = Names::CurveHandleA.toString();
   board::KeepSpriteOnStow = 1;
   board::CurvePointCount = 3;
-  board::CurveHandlePoints[1] = {80, 90};
+  board::CurveHandlePoints[1] = {60, 70};
+  board::CurveHandlePoints[2] = {80, 90};
   board::StowToolSprites();
   board::CurvePointCount = kFourPointCurve;
   EXPECT_TRUE(HomeSaved(Names::CurveHandleA));

@@ -1,6 +1,7 @@
 // The full-page text on the board: its layout by zoom level, ruling class and font case,
-// the lines a text is cut into, and what DrawFullPageText draws from TypedText.
+// the lines a text is cut into, and what the typing feedback draws from TypedText.
 #include "board/render/full_page_text.h"
+#include "board/tools/texts/full_page_text_tool.h"
 #include "runtime/draw_target.h"
 #include "runtime/text_drawing.h"
 #include "shell/codes.h"
@@ -115,16 +116,19 @@ TEST(FullPageTextLayout, ATextIsCutAtCarriageReturnsAndLineFeedsCountAsLines) {
 
 class FullPageTextDrawing : public boardtest::BoardTest {};
 
-TEST_F(FullPageTextDrawing, TheTypedTextIsDrawnLineByLineAndItsLineHeightKept) {
+// The typing feedback draws; the tool's own procedure keeps the pitch the commit reads.
+TEST_F(FullPageTextDrawing, TheTypedTextIsDrawnLineByLineAtThePitchTheToolKeeps) {
   std::vector<runtime::DrawnText> texts;
   runtime::SetDrawnTextRecorder([&](const runtime::DrawnText &text) { texts.push_back(text); });
   auto &g = shell::Globals;
   g.TypedText = QStringLiteral("eins\r\r\ndrei");
   g.TextLineHeight = 0;
   runtime::BeginDrawing(runtime::GetCanvasDrawTarget(boardtest::kCanvas));
-  board::DrawFullPageText();
+  board::DrawFullPageTextFeedback(shell::BoardSprites);
   runtime::EndDrawing();
   runtime::SetDrawnTextRecorder({});
+  EXPECT_EQ(g.TextLineHeight, 0) << "drawing keeps nothing";
+  board::KeepFullPageTextLineHeight();
   // Lines "eins", "", "\ndrei", "": the empty ones leave their place free.
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_GT(g.TextLineHeight, 0);

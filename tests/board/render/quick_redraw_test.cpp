@@ -1,5 +1,5 @@
 // The quick mode over the page cache and the full refresh that renews the cache: the
-// marker tools' points and previews, the timber preview's colour, the three-point curve,
+// marker tools' points and previews, the timber preview's colours, the three-point curve,
 // and which sprites a refresh parks.
 #include "board/board_globals.h"
 #include "board/render/quick_redraw.h"
@@ -7,6 +7,7 @@
 #include "runtime/draw_target.h"
 #include "runtime/images.h"
 #include "runtime/raster_drawing.h"
+#include "shell/line_types.h"
 #include "tests/board/board_fixture.h"
 
 namespace {
@@ -72,27 +73,34 @@ TEST_F(QuickRedraw, TheMarkerLinePreviewFollowsTheMarkersOfTheSameRedraw) {
   EXPECT_GT(qRed(Pixel(50, 230)), qGreen(Pixel(50, 230))) << "the magenta line through the end marker";
 }
 
-TEST_F(QuickRedraw, TheTimberPreviewSetsTheColourOfItsLineType) {
+// The eaves and gable lines run between the marker points (105, 130) and (305, 130), in the
+// colour of their line type; the draw colour stays the user's.
+TEST_F(QuickRedraw, TheTimberPreviewDrawsInTheColourOfItsLineType) {
   shell::Globals.WorkMode = Modes::Timber;
+  shell::Globals.DrawColour = boardtest::kRed;
   AddSprite(Names::SegmentStartMarker, 100, 100);
   AddSprite(Names::SegmentEndMarker, 300, 100);
-  for (const auto &[state, colour] : {std::pair{1, 0x00000099}, std::pair{2, 0x00009900}}) {
+  for (const auto &[state, colour] : {std::pair{1, qRgb(0x99, 0, 0)}, std::pair{2, qRgb(0, 0x99, 0)}}) {
     runtime::SetControlState(shell::ControlNumbers::LineStyleCombo, state);
     Quick();
-    EXPECT_EQ(shell::Globals.DrawColour, colour) << state;
+    EXPECT_EQ(Pixel(205, 130), colour) << state;
+    EXPECT_EQ(shell::Globals.DrawColour, boardtest::kRed) << state;
   }
 }
 
+// The curve runs through C twice; drawing it leaves the hidden handle's point as it was.
 TEST_F(QuickRedraw, AThreePointCurveIgnoresWhereItsSecondHandleStands) {
   shell::Globals.WorkMode = Modes::Curve;
   shell::Globals.ActiveSpriteName = Names::CurveHandleA.toString();
   AddSprite(Names::CurveHandleA, 100, 100);
   board::CurvePointCount = 3;
   board::CurveHandlePoints = {{{100, 300}, {400, 100}, {200, 200}, {300, 300}}};
+  runtime::SetControlState(shell::ControlNumbers::LineStyleCombo, shell::LineTypeStates::ThinLine);
   Quick();
-  EXPECT_FLOAT_EQ(board::CurveHandlePoints[1].X, 200);
-  EXPECT_FLOAT_EQ(board::CurveHandlePoints[1].Y, 200);
+  EXPECT_FLOAT_EQ(board::CurveHandlePoints[1].X, 400);
+  EXPECT_FLOAT_EQ(board::CurveHandlePoints[1].Y, 100);
   EXPECT_TRUE(Inked(100, 300));
+  EXPECT_TRUE(Inked(200, 225)) << "the curve's middle, with B on C";
   board::CurvePointCount = 4;
 }
 

@@ -3,11 +3,14 @@
 // states of the controls as they were. Each board golden page is rendered, and pages with
 // the kinds those leave out (the page set-up records, boxes, text boxes, the full-page text,
 // a picture, a script page), each after the state was set apart from what the page's
-// records hold, as a tool or the user leaves it between two renders.
+// records hold, as a tool or the user leaves it between two renders. The live previews of
+// the tools that draw over the quick redraw read only as well.
+#include "board/board_globals.h"
 #include "board/render/board_redraw.h"
 #include "board/render/object_drawing.h"
 #include "board/render/page_layout.h"
 #include "board/render/script_object_drawing.h"
+#include "board/tool_frame/tool_table.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
 #include "runtime/draw_target.h"
@@ -22,6 +25,8 @@
 #include "tests/board/sheet_resources.h"
 
 #include <QString>
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <sstream>
 #include <string>
@@ -436,5 +441,74 @@ TEST_F(RenderReadsOnly, EveryRedrawOfAWholePageLaysItOutAndOtherwiseChangesNothi
     }
   }
 }
+
+// --- The live previews of the tools
+
+// A tool's live preview only reads: drawn on the board canvas as the quick redraw draws it
+// for the tool's mode, with the program's state apart from what the preview shows (another
+// draw colour, no line pitch kept), the program is as it was.
+constexpr std::int32_t kDrawColourOfAnotherTool = 0x00123456;
+constexpr int kTimberElementTypeCount = 3;
+constexpr int kHorizontalLines = 0;
+constexpr int kObliqueLines = 2;
+
+struct LivePreviewCase {
+  const char *Name;
+  std::uint8_t Mode;
+  int LineTypeState; // the line-type list's state (the timber tool's element type)
+  int Orientation;
+};
+
+const LivePreviewCase kLivePreviewCases[] = {
+    {"timber wall, horizontal", shell::WorkModeCodes::Timber, 0, kHorizontalLines},
+    {"timber wall, oblique", shell::WorkModeCodes::Timber, 0, kObliqueLines},
+    {"timber eaves, main side", shell::WorkModeCodes::Timber, 1, kHorizontalLines},
+    {"timber eaves or gable, other side", shell::WorkModeCodes::Timber, 2, kHorizontalLines},
+    {"typed full-page text", shell::WorkModeCodes::FullPageText, 0, kHorizontalLines},
+};
+
+void PrintTo(const LivePreviewCase &preview, std::ostream *out) {
+  *out << preview.Name;
+}
+
+class LivePreviewReadsOnly : public RenderReadsOnly, public ::testing::WithParamInterface<LivePreviewCase> {};
+
+TEST_P(LivePreviewReadsOnly, ChangesNothing) {
+  const LivePreviewCase &preview = GetParam();
+  boardtest::UseSheet({Doc::A4Landscape, shell::PaperStyleCodes::Plain, 5});
+  runtime::CreateComboBoxControl(C::LineStyleCombo, 0, 0, 50, 20);
+  for (int entry = 0; entry < kTimberElementTypeCount; ++entry) {
+    runtime::AddControlItem(C::LineStyleCombo, -1, QString::number(entry));
+  }
+  runtime::SetControlState(C::LineStyleCombo, preview.LineTypeState);
+  runtime::CreateTextFieldControl(C::TimberWidthCombo, 0, 0, 50, 20, QStringLiteral("160"));
+  board::MarkerFrom = {100, 120};
+  board::MarkerTo = {300, 180};
+  auto &g = shell::Globals;
+  g.WorkMode = preview.Mode;
+  g.LineOrientation = preview.Orientation;
+  g.DrawColour = kDrawColourOfAnotherTool;
+  g.TypedText = QStringLiteral("eins\rzwei");
+  g.TextLineHeight = 0;
+  const board::ToolRow *row = board::FindToolRow(preview.Mode);
+  ASSERT_TRUE(row != nullptr && row->LiveFeedback != nullptr);
+
+  const ProgramState before = TakeState();
+  runtime::EndDrawing();
+  ASSERT_TRUE(runtime::BeginDrawing(runtime::GetCanvasDrawTarget(boardtest::kCanvas)));
+  row->LiveFeedback(shell::BoardSprites);
+  runtime::EndDrawing();
+  const std::vector<std::string> changed = Differences(before, TakeState());
+  EXPECT_TRUE(changed.empty()) << "the preview changed:" << Joined(changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, LivePreviewReadsOnly, ::testing::ValuesIn(kLivePreviewCases),
+                         [](const ::testing::TestParamInfo<LivePreviewCase> &info) {
+                           std::string name = info.param.Name;
+                           std::ranges::replace_if(
+                               name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; },
+                               '_');
+                           return name;
+                         });
 
 } // namespace

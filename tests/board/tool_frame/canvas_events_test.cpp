@@ -10,6 +10,8 @@
 #include "board/tool_frame/board_events.h"
 #include "board/tool_frame/canvas_state.h"
 #include "board/tool_frame/pick_object.h"
+#include "board/tools/curves/curve.h"
+#include "board/tools/curves/curve_geometry.h"
 #include "board/tools/selection/eraser.h"
 #include "board/tools/selection/frame_drag.h"
 #include "board/tools/series/curve_series_gesture.h"

@@ -10,22 +10,24 @@
 #include "board/tool_frame/tool_state.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tools/boxes/action_box.h"
-#include "board/tools/curve.h"
+#include "board/tools/curves/curve.h"
 #include "board/tools/guides/guide_lines.h"
 #include "board/tools/guides/guide_ruler_tool.h"
 #include "board/tools/instruments/compass.h"
 #include "board/tools/instruments/set_square.h"
 #include "board/tools/lines/dimension_line.h"
 #include "board/tools/lines/marker_line.h"
+#include "board/tools/lines/timber.h"
 #include "board/tools/picture_box.h"
 #include "board/tools/selection/eraser_tool.h"
 #include "board/tools/selection/frame_drag.h"
 #include "board/tools/selection/selection_tool.h"
 #include "board/tools/series/curve_series_gesture.h"
+#include "board/tools/series/fill.h"
 #include "board/tools/series/series.h"
 #include "board/tools/series/series_preview.h"
 #include "board/tools/step_moves.h"
-#include "board/tools/timber.h"
+#include "board/tools/texts/full_page_text_tool.h"
 #include "runtime/dialogs.h"
 #include "shell/object_kinds.h"
 #include "shell/object_lists.h"
@@ -171,7 +173,10 @@ const ModeGestures kModeGestures[] = {
     {.Mode = M::Dimension, .LiveFeedback = board::DrawMarkerToolsFeedback},
     {.Mode = M::Timber, .LiveFeedback = board::DrawMarkerToolsFeedback},
     // Nothing to end at a release: the sheet set-up writes the full-page text.
-    {.Mode = M::FullPageText, .Release = nullptr, .LiveFeedback = board::DrawFullPageTextFeedback},
+    {.Mode = M::FullPageText,
+     .Move = board::MoveFullPageText,
+     .Release = nullptr,
+     .LiveFeedback = board::DrawFullPageTextFeedback},
     {.Mode = M::TaskBoxEntry,
      .Release = board::ReleaseCalcBoxEntry,
      .LiveFeedback = board::DrawCalcBoxEntryFeedback,

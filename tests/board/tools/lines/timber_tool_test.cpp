@@ -6,14 +6,15 @@
 #include "board/tool_frame/tool_state.h"
 #include "board/tool_sprites.h"
 #include "board/tools/lines/marker_line.h"
-#include "board/tools/timber.h"
-#include "board/tools/timber_window.h"
+#include "board/tools/lines/timber.h"
+#include "board/tools/lines/timber_window.h"
 #include "runtime/windows.h"
 #include "shell/object_lists.h"
 #include "tests/board/tool_frame_fixture.h"
 
 #include <QStringList>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -148,6 +149,20 @@ TEST_F(TimberTool, CommitsAWallWithTheFrameOfTheWindowAndLeavesTheMarkersForTheN
   EXPECT_FLOAT_EQ(eaves.X1, 365);
   EXPECT_FLOAT_EQ(eaves.X2, 185);
   EXPECT_FLOAT_EQ(eaves.Y3 + eaves.X4 + eaves.Y4 + eaves.Value + eaves.Radius, 0);
+}
+
+// The colour is the element type's, whether or not a preview was drawn since the type was
+// chosen, and whatever draw colour another tool left.
+TEST_F(TimberTool, EachElementIsStoredInItsTypesColour) {
+  board::ActivateTimberFrameTool();
+  const std::pair<int, std::int32_t> cases[] = {{0, 0x00003366}, {1, 0x00000099}, {2, 0x00009900}};
+  for (const auto &[type, colour] : cases) {
+    SCOPED_TRACE(type);
+    Globals.DrawColour = 0x00123456;
+    runtime::SetControlState(C::LineStyleCombo, type);
+    EXPECT_EQ(Commit().Colour, colour);
+    EXPECT_EQ(Globals.DrawColour, 0x00123456) << "the commit leaves the draw colour";
+  }
 }
 
 TEST_F(TimberTool, TheOtherTabsAndTheGroundAreaChangeNothingThatIsStored) {

@@ -1,7 +1,7 @@
 // The construction window "Holzbau": every control with its place, text and start value,
 // the tab pages shown one at a time, no close box, and the inputs kept when the window is
 // opened again. Only the "Holzrahmen" tab is read.
-#include "board/tools/timber_window.h"
+#include "board/tools/lines/timber_window.h"
 #include "runtime/controls.h"
 #include "runtime/fonts.h"
 #include "runtime/windows.h"

@@ -1,6 +1,8 @@
 #pragma once
 // The arithmetic of the three- and four-point curve: which handle an option button or a
-// coordinate spin belongs to, and the stored points of the curve through the handles.
+// coordinate spin belongs to, where a dragged handle may go, and the stored points of the
+// curve through the handles.
+#include "board/drags/drag_geometry.h"
 #include "primitives/raster_lines.h"
 
 #include <QStringView>
@@ -21,6 +23,7 @@ struct CurveHandle {
   int OptionButton;
   int XSpin;
   int YSpin;
+  float RiseCells; // the handle's picture lies this many cells above the point it marks
 };
 
 // The four handles, A to D.
@@ -42,6 +45,10 @@ struct StoredCurvePoints {
   FloatPoint Start;  // X3, Y3: A
   FloatPoint End;    // X4, Y4: D
 };
+// Where the top-left corner of a dragged handle may go, with the arrow step s of the
+// object-control window (1 to 999); nothing for a name that is no handle.
+std::optional<DragBounds> CurveHandleBounds(const SheetFrame &sheet, const QString &name, int step);
+
 StoredCurvePoints StoreCurvePoints(const CurveHandleArray &handles, int pointCount, float zoomFactor);
 
 } // namespace board

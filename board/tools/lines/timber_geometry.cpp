@@ -1,4 +1,4 @@
-#include "board/tools/timber_geometry.h"
+#include "board/tools/lines/timber_geometry.h"
 
 #include "shell/object_kinds.h"
 
@@ -14,6 +14,9 @@ namespace T = TimberElementTypes;
 constexpr int kHorizontal = 0;
 constexpr int kVertical = 1;
 
+// The colours of the element types, in the order of TimberElementTypes.
+constexpr std::array<std::int32_t, T::Count> kTimberElementColours{0x00003366, 0x00000099, 0x00009900};
+
 void PutFrame(TimberElementFields &fields, const TimberFrame &frame) {
   fields.Y3 = frame.FrameHeight;
   fields.X4 = frame.SillHeight;
@@ -23,6 +26,13 @@ void PutFrame(TimberElementFields &fields, const TimberFrame &frame) {
 }
 
 } // namespace
+
+std::optional<std::int32_t> TimberElementColour(int elementType) {
+  if (elementType < 0 || elementType >= T::Count) {
+    return std::nullopt;
+  }
+  return kTimberElementColours[static_cast<std::size_t>(elementType)];
+}
 
 const std::array<const char *, TimberElementTypes::Count> kTimberElementEntries{
     "Holzwand",

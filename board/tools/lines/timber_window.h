@@ -1,7 +1,7 @@
 #pragma once
 // The construction window "Holzbau" of the timber tool: the ground area of the house and
 // four tabs of sizes, of which only "Holzrahmen" is read (into every timber wall).
-#include "board/tools/timber_geometry.h"
+#include "board/tools/lines/timber_geometry.h"
 
 namespace board {
 

@@ -5,7 +5,7 @@
 #include "board/line_type_combo.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tool_sprites.h"
-#include "board/tools/curve.h"
+#include "board/tools/curves/curve.h"
 #include "runtime/canvas_backing.h"
 #include "runtime/images.h"
 #include "shell/board_items.h"

@@ -1,8 +1,14 @@
 #pragma once
 // Three- and four-point curves: the handles "AKL", "BKL", "CKL", "DKL" on the board, their
 // option buttons and coordinate spins, and the curve through them.
+#include "board/tool_frame/board_input.h"
+#include "board/tool_frame/tool_descriptor.h"
+#include "shell/board_items.h"
 
 namespace board {
+
+// The curve tool: its mode, its two buttons, its panel and its four handles.
+extern const ToolDescriptor kCurveTool;
 
 // Starts the curve tool with CurvePointCount handles.
 void StartCurveTool();
@@ -20,5 +26,14 @@ void TrackCurveHandleMoves();
 void ReleaseCurveHandle();
 // "Kurve einfügen": adds the curve.
 void InsertCurveFromButton();
+
+// One drag step of a handle ("AKL", "BKL", "CKL", "DKL"), within the sheet.
+void DragCurveHandle(const BoardInput &input);
+// The live feedback: every handle with its crosshair, the curve over them.
+void DrawCurveToolFeedback(shell::BoardSpriteList &sprites);
+// The release: a moved handle is taken as the curve's point.
+void ReleaseCurveTool(const BoardInput &input);
+// A line type other than "Hilfslinie" chosen: one the curve cannot draw is refused.
+void CurveTakesLineType(int state);
 
 } // namespace board

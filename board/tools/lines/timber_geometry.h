@@ -19,6 +19,10 @@ inline constexpr int Count = 3;
 
 extern const std::array<const char *, TimberElementTypes::Count> kTimberElementEntries;
 
+// The colour an element type is drawn and stored in (wall, main eaves, eaves or gable);
+// nothing for an unknown type.
+std::optional<std::int32_t> TimberElementColour(int elementType);
+
 // The settings of the construction window's "Holzrahmen" tab that a wall carries.
 struct TimberFrame {
   float Thickness = 0;      // "Breite:", millimetres, stored as it stands

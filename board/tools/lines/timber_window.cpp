@@ -1,4 +1,4 @@
-#include "board/tools/timber_window.h"
+#include "board/tools/lines/timber_window.h"
 
 #include "runtime/controls.h"
 #include "runtime/core/numbered.h"

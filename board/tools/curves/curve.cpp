@@ -1,4 +1,4 @@
-#include "board/tools/curve.h"
+#include "board/tools/curves/curve.h"
 
 #include "arithmetic/written_host.h"
 #include "board/board_globals.h"
@@ -8,7 +8,7 @@
 #include "board/render/board_redraw.h"
 #include "board/tool_frame/tool_state.h"
 #include "board/tool_sprites.h"
-#include "board/tools/curve_geometry.h"
+#include "board/tools/curves/curve_geometry.h"
 #include "board/tools/tool_controls.h"
 #include "help/help_places.h"
 #include "runtime/controls.h"

@@ -1,9 +1,11 @@
 // The timber-house elements between the marker tips: the record kind by element type and
 // direction, which tip a wall is stored from, the zoom, the thickness and the frame fields.
-#include "board/tools/timber_geometry.h"
+#include "board/tools/lines/timber_geometry.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -108,6 +110,17 @@ TEST(TimberElementBetweenTips, WallsCarryTheFrameFieldsAndEavesLinesNone) {
 TEST(TimberElementBetweenTips, AnUnknownElementTypeGivesNothing) {
   for (const int type : {-1, T::Count}) {
     EXPECT_FALSE(board::TimberElementBetweenTips(type, kHorizontal, {0, 0}, {50, 0}, 1, kFrame).has_value());
+  }
+}
+
+// Each element type has its colour, the one its preview is drawn in and its record stored in.
+TEST(TimberElementColour, IsTheElementTypesOwnAndNothingForAnUnknownType) {
+  const std::pair<int, std::optional<std::int32_t>> cases[] = {
+      {T::Wall, 0x00003366}, {T::EavesMainSide, 0x00000099}, {T::EavesOrGableSide, 0x00009900},
+      {-1, std::nullopt},    {T::Count, std::nullopt},
+  };
+  for (const auto &[type, colour] : cases) {
+    EXPECT_EQ(board::TimberElementColour(type), colour) << type;
   }
 }
 

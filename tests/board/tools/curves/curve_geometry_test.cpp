@@ -1,5 +1,5 @@
 // The stored points of a curve through its handles.
-#include "board/tools/curve_geometry.h"
+#include "board/tools/curves/curve_geometry.h"
 
 #include <gtest/gtest.h>
 

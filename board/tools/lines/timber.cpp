@@ -1,4 +1,4 @@
-#include "board/tools/timber.h"
+#include "board/tools/lines/timber.h"
 
 #include "arithmetic/written_host.h"
 #include "board/board_globals.h"
@@ -10,8 +10,8 @@
 #include "board/tool_sprites.h"
 #include "board/tools/lines/marker_line.h"
 #include "board/tools/lines/marker_line_geometry.h"
-#include "board/tools/timber_geometry.h"
-#include "board/tools/timber_window.h"
+#include "board/tools/lines/timber_geometry.h"
+#include "board/tools/lines/timber_window.h"
 #include "board/tools/tool_controls.h"
 #include "runtime/controls.h"
 #include "runtime/core/text.h"
@@ -25,6 +25,7 @@
 #include "shell/program_procedures.h"
 
 #include <array>
+#include <optional>
 
 namespace board {
 
@@ -100,16 +101,17 @@ void AddTimberFrameElement() {
   StowToolSprites();
   TakeSegmentMarkerPlaces();
   const float cell = Globals.CellPixels;
+  const int elementType = static_cast<int>(StateOf(C::LineStyleCombo));
   const auto fields = TimberElementBetweenTips(
-      static_cast<int>(StateOf(C::LineStyleCombo)), Globals.LineOrientation,
-      MarkerTip(MarkerFrom.X, MarkerFrom.Y, cell), MarkerTip(MarkerTo.X, MarkerTo.Y, cell),
-      static_cast<float>(Globals.ZoomFactor), ReadTimberFrame());
-  if (!fields) {
+      elementType, Globals.LineOrientation, MarkerTip(MarkerFrom.X, MarkerFrom.Y, cell),
+      MarkerTip(MarkerTo.X, MarkerTo.Y, cell), static_cast<float>(Globals.ZoomFactor), ReadTimberFrame());
+  const std::optional<std::int32_t> colour = TimberElementColour(elementType);
+  if (!fields || !colour) {
     return;
   }
   shell::DrawingObject element = shell::NewObjectRecord();
   element.GroupId = element.Id;
-  element.Colour = Globals.DrawColour;
+  element.Colour = *colour;
   element.Kind = fields->Kind;
   element.X1 = fields->X1;
   element.Y1 = fields->Y1;
