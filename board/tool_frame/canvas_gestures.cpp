@@ -63,8 +63,6 @@ void SetCursorForActiveSprite() {
 
 } // namespace
 
-}
-
 // The corner square beyond a sprite is not tried: nothing reads it, and a corner hit
 // would carry the box's top-left corner to the mouse on the first drag step.
 void PressSpritePick(const BoardInput &input) {

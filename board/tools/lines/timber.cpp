@@ -67,7 +67,7 @@ void FillElementTypes() {
   Enable(C::LineStyleCombo);
 }
 
-void ShowToolControls() {
+void ShowTimberControls() {
   shell::HideStepMoveControls();
   ShowObjectControls(kShownControls);
 }
@@ -81,7 +81,7 @@ void StartTimberTool() {
   Show(C::DimensionPanel);
   Globals.WorkMode = M::Timber;
   FillElementTypes();
-  ShowToolControls();
+  ShowTimberControls();
   StartSegmentMarkers(shell::ImageNumbers::Web);
 }
 

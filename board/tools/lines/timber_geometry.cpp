@@ -11,8 +11,8 @@ namespace {
 namespace K = shell::ObjectKindCodes;
 namespace T = TimberElementTypes;
 
-constexpr int kHorizontal = 0;
-constexpr int kVertical = 1;
+constexpr int kTimberHorizontal = 0;
+constexpr int kTimberVertical = 1;
 
 // The colours of the element types, in the order of TimberElementTypes.
 constexpr std::array<std::int32_t, T::Count> kTimberElementColours{0x00003366, 0x00000099, 0x00009900};
@@ -47,14 +47,14 @@ std::optional<TimberElementFields> TimberElementBetweenTips(int elementType, int
   switch (elementType) {
   case T::Wall:
     PutFrame(f, frame);
-    if (orientation == kHorizontal) {
+    if (orientation == kTimberHorizontal) {
       const FloatPoint &left = to.X < from.X ? to : from;
       f.Kind = K::TimberWallHorizontal;
       f.X1 = left.X / zoom;
       f.Y1 = left.Y / zoom;
       f.X2 = std::fabs(to.X - from.X) / zoom;
       f.Y2 = frame.Thickness;
-    } else if (orientation == kVertical) {
+    } else if (orientation == kTimberVertical) {
       f.Kind = K::TimberWallVertical;
       f.X1 = (to.X < from.X ? to.X : from.X) / zoom;
       f.Y1 = (to.Y < from.Y ? to.Y : from.Y) / zoom;

@@ -95,7 +95,7 @@ constexpr std::array kBoxEntryControls{C::ObjectControlApplyButton,
                                        C::StepMoveRight,
                                        C::StepMovePad};
 
-float Zoom() {
+float TakeUpZoom() {
   return static_cast<float>(std::max(Globals.ZoomFactor, 1));
 }
 
@@ -108,8 +108,8 @@ bool IsMember(const DrawingObject &record, std::int32_t head) {
 }
 
 void AnchorAt(const DrawingObject &o) {
-  Globals.ToolAnchorX = o.X1 * Zoom();
-  Globals.ToolAnchorY = o.Y1 * Zoom();
+  Globals.ToolAnchorX = o.X1 * TakeUpZoom();
+  Globals.ToolAnchorY = o.Y1 * TakeUpZoom();
 }
 
 // Marks a record of the taken-up object as a find of the search: it hides while the search
@@ -139,11 +139,11 @@ void RemoveFirstItem(QStringView name) {
 shell::BoardSprite *AddItemAt(QStringView name, int image, const DrawingObject &o) {
   runtime::StepToLastElement(shell::BoardSprites);
   shell::BoardSprite *item =
-      AddBoardSprite(shell::BoardSprites, name, static_cast<int>(std::lround(o.X1 * Zoom())),
-                     static_cast<int>(std::lround(o.Y1 * Zoom())), image, kItemAlphaHitTest);
+      AddBoardSprite(shell::BoardSprites, name, static_cast<int>(std::lround(o.X1 * TakeUpZoom())),
+                     static_cast<int>(std::lround(o.Y1 * TakeUpZoom())), image, kItemAlphaHitTest);
   if (item != nullptr) {
-    item->X = o.X1 * Zoom();
-    item->Y = o.Y1 * Zoom();
+    item->X = o.X1 * TakeUpZoom();
+    item->Y = o.Y1 * TakeUpZoom();
     item->HomeX = o.X1;
     item->HomeY = o.Y1;
   }
@@ -243,7 +243,7 @@ TakeUp TakeUpTextBox(const DrawingObject &head) {
     Show(button);
   }
   runtime::DisposeFont(F::ScriptElement);
-  runtime::MakeFont(F::ScriptElement, head.Text, TextBoxFontPoints(head.X3, Zoom()),
+  runtime::MakeFont(F::ScriptElement, head.Text, TextBoxFontPoints(head.X3, TakeUpZoom()),
                     g.TextBoxFontStyle & kTextStyleFlags);
   AnchorAt(head);
   MarkTakenUp(head);
@@ -294,8 +294,8 @@ bool LoadFoundPicture(const DrawingObject &o, QSize size) {
 TakeUp TakeUpPicture(const DrawingObject &o) {
   RemoveFirstItem(Names::PictureBox);
   MarkTakenUp(o);
-  const QSize size(static_cast<int>(std::lround(o.X2 * Zoom())),
-                   static_cast<int>(std::lround(o.Y2 * Zoom())));
+  const QSize size(static_cast<int>(std::lround(o.X2 * TakeUpZoom())),
+                   static_cast<int>(std::lround(o.Y2 * TakeUpZoom())));
   const int tile = MakeTintTile(size.width(), size.height());
   if (tile > 0) {
     AddItemAt(Names::PictureBox, tile, o);
@@ -333,7 +333,7 @@ int MakeLiftedMoneyPicture(const DrawingObject &o) {
   if (picture.isNull()) {
     return 0;
   }
-  const QSize shown = MoneyShownSize(picture.size(), Zoom()).expandedTo(QSize(1, 1));
+  const QSize shown = MoneyShownSize(picture.size(), TakeUpZoom()).expandedTo(QSize(1, 1));
   QImage lifted = ScaledMoneyPicture(*path, shown).convertToFormat(QImage::Format_ARGB32_Premultiplied);
   if (lifted.isNull()) {
     return 0;

@@ -49,7 +49,7 @@ using toolcontrols::Enable;
 using toolcontrols::SetText;
 using toolcontrols::Show;
 
-float Zoom() {
+float ReopenZoom() {
   return Globals.ZoomFactor > 0 ? static_cast<float>(Globals.ZoomFactor) : 1.0F;
 }
 
@@ -114,11 +114,11 @@ void SetCompassToArc(const DrawingObject &arc) {
   SetText(C::ArcStartSpin, texts.Start);
   SetText(C::ArcEndSpin, texts.End);
   if (shell::BoardSprite *compass = FindSprite(Names::Compass)) {
-    const CompassPlacement place = CompassPlacementOf(arc, Globals.CellPixels, Zoom());
+    const CompassPlacement place = CompassPlacementOf(arc, Globals.CellPixels, ReopenZoom());
     compass->HomeX = place.HomeX;
     compass->HomeY = place.HomeY;
-    compass->X = place.HomeX * Zoom();
-    compass->Y = place.HomeY * Zoom();
+    compass->X = place.HomeX * ReopenZoom();
+    compass->Y = place.HomeY * ReopenZoom();
     compass->Width = place.Side;
     compass->Height = place.Side;
   }
@@ -176,8 +176,8 @@ std::uint8_t WorkModeOf(ReopenTool tool) {
 void PlaceMarkersOnTheirHomes() {
   for (const QStringView name : {Names::SegmentStartMarker, Names::SegmentEndMarker}) {
     if (shell::BoardSprite *marker = FindSprite(name)) {
-      marker->X = marker->HomeX * Zoom();
-      marker->Y = marker->HomeY * Zoom();
+      marker->X = marker->HomeX * ReopenZoom();
+      marker->Y = marker->HomeY * ReopenZoom();
     }
   }
 }
@@ -252,7 +252,7 @@ void ReopenObjectInTool(std::int32_t id) {
   const std::optional<DrawingObject> record = RecordOnCurrentPage(id);
   std::optional<ReopenPlan> plan;
   if (record) {
-    plan = PlanReopening(*record, MarkerTipOffset(Globals.CellPixels, Zoom()));
+    plan = PlanReopening(*record, MarkerTipOffset(Globals.CellPixels, ReopenZoom()));
   }
   const bool startsTool = plan && PrepareTool(*plan, *record);
 

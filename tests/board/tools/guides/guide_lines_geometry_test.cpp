@@ -13,8 +13,8 @@ using board::PageRuler;
 namespace Types = shell::DocumentTypeCodes;
 namespace Paper = shell::PaperStyleCodes;
 
-constexpr auto S = PageRuler::Vertical;
-constexpr auto W = PageRuler::Horizontal;
+constexpr auto kRulerVertical = PageRuler::Vertical;
+constexpr auto kRulerHorizontal = PageRuler::Horizontal;
 constexpr float kZoom5 = 0.3F;  // RulerZoomCorrection at zoom level 5
 constexpr float kZoom10 = 0.2F; // ... and at 10
 
@@ -58,34 +58,41 @@ INSTANTIATE_TEST_SUITE_P(
     EverySheetType, RulerSteps,
     ::testing::Values(
         // y = 60 + 30 + (20.0 - 0.3) x 3
-        StepCase{"landscape example", Types::A4Landscape, W, 150, 20.0F, 149.1F},
+        StepCase{"landscape example", Types::A4Landscape, kRulerHorizontal, 150, 20.0F, 149.1F},
         // Right after the switch the first step lands 0.2 mm before the zero line and still moves.
-        StepCase{"first step after the switch", Types::A4Landscape, W, 90, 0.1F, 89.4F},
-        StepCase{"second step", Types::A4Landscape, W, 89.4F, 0.2F, 89.7F},
-        StepCase{"landscape far bound", Types::A4Landscape, W, 600, 190.4F, std::nullopt},
-        StepCase{"landscape short of the far bound", Types::A4Landscape, W, 600, 190.0F, 659.1F},
+        StepCase{"first step after the switch", Types::A4Landscape, kRulerHorizontal, 90, 0.1F, 89.4F},
+        StepCase{"second step", Types::A4Landscape, kRulerHorizontal, 89.4F, 0.2F, 89.7F},
+        StepCase{"landscape far bound", Types::A4Landscape, kRulerHorizontal, 600, 190.4F, std::nullopt},
+        StepCase{"landscape short of the far bound", Types::A4Landscape, kRulerHorizontal, 600, 190.0F,
+                 659.1F},
         // Portrait: "LinealW" stops 34 mm above the bottom margin (789).
-        StepCase{"portrait inside", Types::A4Portrait, W, 700, 243.0F, 788.1F},
-        StepCase{"portrait beyond the title strip", Types::A4Portrait, W, 700, 243.4F, std::nullopt},
-        StepCase{"A3 blank", Types::A3LandscapeBlank, W, 90, 10.0F, 119.1F},
+        StepCase{"portrait inside", Types::A4Portrait, kRulerHorizontal, 700, 243.0F, 788.1F},
+        StepCase{"portrait beyond the title strip", Types::A4Portrait, kRulerHorizontal, 700, 243.4F,
+                 std::nullopt},
+        StepCase{"A3 blank", Types::A3LandscapeBlank, kRulerHorizontal, 90, 10.0F, 119.1F},
         // "LinealS" counts with the correction added; A4 landscape runs to the sheet's edge,
         // portrait and A3 to the right margin.
-        StepCase{"landscape vertical", Types::A4Landscape, S, 60, 10.0F, 90.9F},
-        StepCase{"landscape vertical to the edge", Types::A4Landscape, S, 800, 286.6F, 920.7F},
-        StepCase{"landscape vertical beyond", Types::A4Landscape, S, 800, 286.8F, std::nullopt},
-        StepCase{"portrait vertical right margin", Types::A4Portrait, S, 500, 179.6F, 629.7F},
-        StepCase{"portrait vertical beyond", Types::A4Portrait, S, 500, 180.0F, std::nullopt},
+        StepCase{"landscape vertical", Types::A4Landscape, kRulerVertical, 60, 10.0F, 90.9F},
+        StepCase{"landscape vertical to the edge", Types::A4Landscape, kRulerVertical, 800, 286.6F, 920.7F},
+        StepCase{"landscape vertical beyond", Types::A4Landscape, kRulerVertical, 800, 286.8F, std::nullopt},
+        StepCase{"portrait vertical right margin", Types::A4Portrait, kRulerVertical, 500, 179.6F, 629.7F},
+        StepCase{"portrait vertical beyond", Types::A4Portrait, kRulerVertical, 500, 180.0F, std::nullopt},
         // The A3 ruler switched in 34 mm beyond its zero line counts on from there.
-        StepCase{"A3 vertical from 34", Types::A3LandscapeBlank, S, 162, 34.1F, 163.2F},
+        StepCase{"A3 vertical from 34", Types::A3LandscapeBlank, kRulerVertical, 162, 34.1F, 163.2F},
         // Three-view sheets: before the axis the reading runs towards the edge, after it away.
-        StepCase{"three-view above the axis", Types::A4LandscapeThreeView, W, 270, 10.0F, 240.9F},
-        StepCase{"three-view above, at the edge", Types::A4LandscapeThreeView, W, 270, 80.4F, std::nullopt},
-        StepCase{"three-view below the axis", Types::A3LandscapeThreeView, W, 330, 10.0F, 359.1F},
-        StepCase{"three-view left of the axis", Types::A4PortraitThreeView, S, 420, 10.0F, 391.1F},
-        StepCase{"three-view right of the axis", Types::A4PortraitThreeView, S, 480, 10.0F, 509.1F},
+        StepCase{"three-view above the axis", Types::A4LandscapeThreeView, kRulerHorizontal, 270, 10.0F,
+                 240.9F},
+        StepCase{"three-view above, at the edge", Types::A4LandscapeThreeView, kRulerHorizontal, 270, 80.4F,
+                 std::nullopt},
+        StepCase{"three-view below the axis", Types::A3LandscapeThreeView, kRulerHorizontal, 330, 10.0F,
+                 359.1F},
+        StepCase{"three-view left of the axis", Types::A4PortraitThreeView, kRulerVertical, 420, 10.0F,
+                 391.1F},
+        StepCase{"three-view right of the axis", Types::A4PortraitThreeView, kRulerVertical, 480, 10.0F,
+                 509.1F},
         // Sheets without page rulers never move one.
-        StepCase{"script page", Types::Script, W, 90, 1.0F, std::nullopt},
-        StepCase{"start screen", Types::NoSheet, S, 90, 1.0F, std::nullopt}),
+        StepCase{"script page", Types::Script, kRulerHorizontal, 90, 1.0F, std::nullopt},
+        StepCase{"start screen", Types::NoSheet, kRulerVertical, 90, 1.0F, std::nullopt}),
     [](const auto &info) { return "Case" + std::to_string(info.index); });
 
 TEST(RulerSteps, FromTheZeroLineEveryReadingUpToTheFarBoundIsTaken) {
@@ -94,7 +101,8 @@ TEST(RulerSteps, FromTheZeroLineEveryReadingUpToTheFarBoundIsTaken) {
   float reading = 0;
   for (int step = 1; step <= 1900; ++step) {
     reading = board::SteppedRulerReading(reading, true);
-    const auto place = board::SteppedRulerPlace(W, Sheet(Types::A4Landscape), current, reading, kZoom5);
+    const auto place =
+        board::SteppedRulerPlace(kRulerHorizontal, Sheet(Types::A4Landscape), current, reading, kZoom5);
     ASSERT_TRUE(place.has_value()) << "step " << step;
     ASSERT_NEAR(*place, 89.1F + reading * 3, 1e-2) << "step " << step;
     current = *place;
@@ -108,7 +116,7 @@ TEST(RulerSteps, AtZoomTenTheCorrectionIsTwoTenths) {
   s.MarginTop = 120;
   s.SheetHeight = 1260;
   // 120 + 60 + (20.0 - 0.2) x 6
-  EXPECT_NEAR(*board::SteppedRulerPlace(W, s, 300, 20.0F, kZoom10), 298.8F, 1e-3);
+  EXPECT_NEAR(*board::SteppedRulerPlace(kRulerHorizontal, s, 300, 20.0F, kZoom10), 298.8F, 1e-3);
 }
 
 struct ReadingCase {
@@ -154,12 +162,12 @@ TEST(RulerSwitch, EachSheetTypePutsItsRulersOnTheirZeroLines) {
   };
   for (const SwitchCase &c : kCases) {
     const board::PageRulerSheet s = Sheet(c.Type);
-    EXPECT_EQ(board::SwitchedRulerPlace(W, s), c.Horizontal) << c.Type;
-    EXPECT_EQ(board::SwitchedRulerPlace(S, s), c.Vertical) << c.Type;
-    EXPECT_STREQ(board::SwitchedSpinText(W, c.Type), c.HorizontalText) << c.Type;
-    EXPECT_STREQ(board::SwitchedSpinText(S, c.Type), "0.0") << c.Type;
-    EXPECT_FLOAT_EQ(board::SwitchedRulerReading(S, s), c.VerticalReading) << c.Type;
-    EXPECT_FLOAT_EQ(board::SwitchedRulerReading(W, s), 0) << c.Type;
+    EXPECT_EQ(board::SwitchedRulerPlace(kRulerHorizontal, s), c.Horizontal) << c.Type;
+    EXPECT_EQ(board::SwitchedRulerPlace(kRulerVertical, s), c.Vertical) << c.Type;
+    EXPECT_STREQ(board::SwitchedSpinText(kRulerHorizontal, c.Type), c.HorizontalText) << c.Type;
+    EXPECT_STREQ(board::SwitchedSpinText(kRulerVertical, c.Type), "0.0") << c.Type;
+    EXPECT_FLOAT_EQ(board::SwitchedRulerReading(kRulerVertical, s), c.VerticalReading) << c.Type;
+    EXPECT_FLOAT_EQ(board::SwitchedRulerReading(kRulerHorizontal, s), 0) << c.Type;
   }
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 namespace C = shell::ControlNumbers;
 namespace M = shell::WorkModeCodes;
-namespace W = shell::WindowNumbers;
+namespace TimberWindows = shell::WindowNumbers;
 namespace Names = shell::BoardItemNames;
 namespace K = shell::ObjectKindCodes;
 using boardtest::ToolFrameTest;
@@ -46,7 +46,7 @@ public:
   }
 
   void TearDown() override {
-    runtime::CloseAppWindow(W::Timber);
+    runtime::CloseAppWindow(TimberWindows::Timber);
     ToolFrameTest::TearDown();
   }
 
@@ -67,7 +67,7 @@ public:
   }
 
   static bool WindowShown() {
-    return runtime::IsWindowValid(W::Timber) && !runtime::IsWindowHidden(W::Timber);
+    return runtime::IsWindowValid(TimberWindows::Timber) && !runtime::IsWindowHidden(TimberWindows::Timber);
   }
 
   static std::vector<shell::DrawingObject> Records() {

@@ -20,7 +20,7 @@
 namespace {
 
 namespace C = shell::ControlNumbers;
-namespace W = shell::WindowNumbers;
+namespace TimberWindows = shell::WindowNumbers;
 namespace Tabs = board::TimberTabs;
 
 constexpr int kOnWindow = -1;
@@ -30,7 +30,7 @@ constexpr QRect kPageBounds{10, 225, 180, 425};
 class TimberWindow : public boardtest::BoardTest {
 public:
   void TearDown() override {
-    runtime::CloseAppWindow(W::Timber);
+    runtime::CloseAppWindow(TimberWindows::Timber);
     BoardTest::TearDown();
   }
 
@@ -83,11 +83,11 @@ const NumberedCase kNumbered[] = {
 
 TEST_F(TimberWindow, EveryNumberedControlHasItsPlaceAndStartValue) {
   board::OpenTimberConstructionWindow();
-  ASSERT_TRUE(runtime::IsWindowValid(W::Timber));
+  ASSERT_TRUE(runtime::IsWindowValid(TimberWindows::Timber));
   for (const NumberedCase &c : kNumbered) {
     SCOPED_TRACE(c.Number);
     ASSERT_TRUE(runtime::IsControlValid(c.Number));
-    EXPECT_EQ(runtime::GetControlWindow(c.Number), W::Timber);
+    EXPECT_EQ(runtime::GetControlWindow(c.Number), TimberWindows::Timber);
     EXPECT_EQ(Widget(c.Number)->geometry(), c.Bounds);
     EXPECT_EQ(Widget(c.Number)->parentWidget(), ParentOf(c.Tab));
     EXPECT_EQ(runtime::GetControlText(c.Number), QString::fromUtf8(c.Text));
@@ -105,21 +105,21 @@ TEST_F(TimberWindow, EveryNumberedControlHasItsPlaceAndStartValue) {
   }
 }
 
-struct ListCase {
+struct TimberListCase {
   int Number;
   QStringList Entries;
 };
 
 TEST_F(TimberWindow, TheListsAndTabsHoldTheirEntriesInOrder) {
   board::OpenTimberConstructionWindow();
-  const ListCase cases[] = {
+  const TimberListCase cases[] = {
       {C::TimberWidthCombo, {"100", "120", "140", "160", "180", "200", "220"}},
       {C::TimberFrameHeightCombo, {"60", "80"}},
       {C::TimberSillHeightCombo, {"60", "80"}},
       {C::TimberTabs, {"Holzrahmen", "Fenster und Türen", "Deckenbalken", "Dachstuhl"}},
       {C::TimberTabsInner, {"Pult", "Sattel", "Walm"}},
   };
-  for (const ListCase &c : cases) {
+  for (const TimberListCase &c : cases) {
     SCOPED_TRACE(c.Number);
     QStringList entries;
     for (int i = 0; i < runtime::CountControlItems(c.Number); ++i) {
@@ -180,10 +180,10 @@ TEST_F(TimberWindow, EveryLabelStandsInItsPlace) {
 
 TEST_F(TimberWindow, HasNoCloseBoxStaysOnTopAndOpensOnTheSecondTab) {
   board::OpenTimberConstructionWindow();
-  EXPECT_EQ(runtime::GetWindowCaption(W::Timber), QStringLiteral("Holzbau"));
-  EXPECT_EQ(runtime::GetWindowClientWidth(W::Timber), 200);
-  EXPECT_EQ(runtime::GetWindowClientHeight(W::Timber), 490);
-  const Qt::WindowFlags flags = runtime::GetWindowHandle(W::Timber)->windowFlags();
+  EXPECT_EQ(runtime::GetWindowCaption(TimberWindows::Timber), QStringLiteral("Holzbau"));
+  EXPECT_EQ(runtime::GetWindowClientWidth(TimberWindows::Timber), 200);
+  EXPECT_EQ(runtime::GetWindowClientHeight(TimberWindows::Timber), 490);
+  const Qt::WindowFlags flags = runtime::GetWindowHandle(TimberWindows::Timber)->windowFlags();
   EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
   EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_EQ(runtime::GetControlState(C::TimberTabs), Tabs::WindowsAndDoors);
@@ -210,8 +210,9 @@ TEST_F(TimberWindow, ATabShowsItsPageAlone) {
 // and keeps the tab shown whole (checked on its own).
 std::string CutTextsBesideTheTabRow() {
   const QString kTabRow = QStringLiteral("\"Holzrahmen|Fenster und Türen|Deckenbalken|Dachstuhl\"");
-  QStringList cut = QString::fromStdString(testsupport::CutTexts(runtime::GetWindowHandle(W::Timber)))
-                        .split(u'\n', Qt::SkipEmptyParts);
+  QStringList cut =
+      QString::fromStdString(testsupport::CutTexts(runtime::GetWindowHandle(TimberWindows::Timber)))
+          .split(u'\n', Qt::SkipEmptyParts);
   cut.removeIf([&](const QString &line) { return line.startsWith(kTabRow); });
   return cut.join(u'\n').toStdString();
 }
@@ -239,11 +240,11 @@ TEST_F(TimberWindow, OpenedAgainItIsShownWithTheInputsItHad) {
   board::OpenTimberConstructionWindow();
   runtime::SetControlState(C::TimberWidthCombo, 5);
   runtime::SetControlText(C::TimberWallHeightField, QStringLiteral("240"));
-  runtime::SetWindowHidden(W::Timber, true);
+  runtime::SetWindowHidden(TimberWindows::Timber, true);
 
   board::OpenTimberConstructionWindow();
 
-  EXPECT_FALSE(runtime::IsWindowHidden(W::Timber));
+  EXPECT_FALSE(runtime::IsWindowHidden(TimberWindows::Timber));
   EXPECT_EQ(runtime::GetControlText(C::TimberWidthCombo), QStringLiteral("200"));
   EXPECT_EQ(runtime::GetControlText(C::TimberWallHeightField), QStringLiteral("240"));
 }
