@@ -16,7 +16,6 @@
 #include "shell/numbers.h"
 #include "shell/object_kinds.h"
 
-
 namespace board {
 
 namespace {
