@@ -2,11 +2,10 @@
 // printer page.
 #include "board/render/arc_strokes.h"
 #include "board/render/curve_strokes.h"
+#include "board/render/series_strokes.h"
 #include "paper/view_switches.h"
-#include "primitives/vector_strokes.h"
 #include "runtime/colours.h"
 #include "runtime/core/text.h"
-#include "runtime/vector_drawing.h"
 #include "sheets/kind_printers.h"
 #include "sheets/line_print_rules.h"
 #include "sheets/print_metrics.h"
@@ -27,11 +26,6 @@ namespace K = shell::ObjectKindCodes;
 constexpr float kThinArcWidth = 1;
 constexpr int kThinCurveWidth = 1;
 constexpr int kBroadCurveWidth = 2;
-constexpr int kOpaqueSegmentAlpha = 255;
-
-float Mapped(float stored) {
-  return ToPrintedPosition(stored);
-}
 
 // The board's arc stroke in print cells, the mirror line at twice the printed centre.
 void PrintArc(const DrawingObject &object, runtime::Colour ink) {
@@ -71,7 +65,8 @@ void PrintArcOrCurveObject(const DrawingObject &object, int colour) {
   }
 }
 
-// Each segment is a path of its own, stroked in its segment line kind.
+// Each segment is a path of its own (the board's series path in print cells), stroked in its
+// segment line kind.
 void PrintSeriesSegment(const DrawingObject &object, int colour) {
   if (object.Kind != K::LineSeriesSegment && object.Kind != K::CurveSeriesSegment) {
     return;
@@ -84,24 +79,11 @@ void PrintSeriesSegment(const DrawingObject &object, int colour) {
   if (!stroke || IsViewItemChecked(stroke->HideItem)) {
     return;
   }
-  const runtime::Colour ink = PrintedLineColour(object.Colour, colour);
-  board::StrokeOnCurrentTarget([&] {
-    if (object.Kind == K::LineSeriesSegment) {
-      runtime::MovePathPen(Mapped(object.X1), Mapped(object.Y1));
-      runtime::AppendPathLine(Mapped(object.X2), Mapped(object.Y2));
-    } else {
-      runtime::MovePathPen(Mapped(object.X3), Mapped(object.Y3));
-      runtime::AppendPathCurve(Mapped(object.X3), Mapped(object.Y3), Mapped(object.X1), Mapped(object.Y1),
-                               Mapped(object.X4), Mapped(object.Y4));
-    }
-    runtime::SetVectorColour(runtime::GetRedPart(ink), runtime::GetGreenPart(ink), runtime::GetBluePart(ink),
-                             kOpaqueSegmentAlpha);
-    if (stroke->Pattern.empty()) {
-      runtime::StrokeCurrentPath(stroke->Width, runtime::PathRoundCorner);
-    } else {
-      runtime::StrokePathDashed(stroke->Width, stroke->Pattern);
-    }
-  });
+  const board::DrawStyle style = PrintDrawStyle();
+  board::SeriesPath path;
+  board::StartSeriesPath(object, style, board::kPrintedSeriesPaths, path);
+  board::AppendSeriesSegment(object, style, board::kPrintedSeriesPaths, path);
+  board::StrokeSeriesPath(path, {stroke->Width, stroke->Pattern}, PrintedLineColour(object.Colour, colour));
 }
 
 } // namespace sheets

@@ -3,13 +3,11 @@
 #include "board/render/angle_labels.h"
 #include "board/render/arc_strokes.h"
 #include "board/render/dimension_line_stroke.h"
-#include "board/render/dimension_marks.h"
+#include "board/render/dimension_number.h"
 #include "paper/view_switches.h"
 #include "runtime/core/text.h"
 #include "runtime/draw_target.h"
-#include "runtime/fonts.h"
 #include "runtime/raster_drawing.h"
-#include "runtime/text_drawing.h"
 #include "sheets/kind_printers.h"
 #include "sheets/line_print_rules.h"
 #include "sheets/print_metrics.h"
@@ -29,33 +27,17 @@ namespace Items = shell::ItemNumbers;
 
 constexpr double kMillimetresPerPrintedCell = 5;
 constexpr float kDegreeArcWidth = 1;
-constexpr runtime::Colour kNumberBacking = 0xFFFFFFu;
 
 double PrintedMillimetre() {
   return Globals.CellPixels / kMillimetresPerPrintedCell;
 }
 
+// The board's number in print cells; it is also turned when it has no upright place, and its
+// white box stands at the rounded corner.
 void PrintDimensionNumber(const DrawingObject &object, runtime::Colour ink) {
-  runtime::SetDrawingFont(runtime::GetFontHandle(shell::FontNumbers::ArcDegreeLabel));
-  const bool onWhite = Globals.DimensionNumberOnWhite != 0;
-  runtime::SetDrawingMode(onWhite ? runtime::DrawingModeDefault : runtime::DrawingModeTransparent);
-  if (PrintsDimensionNumberRotated(IsViewItemChecked(Items::ReadingMethod1), object.X2, object.Y2)) {
-    const int x = PrintedPixel(object.X1);
-    const int y = PrintedPixel(object.Y1);
-    if (onWhite) {
-      const QRect box = board::NumberBackingBox(x, y, Globals.CellPixels, ScaleToOutput(object.Y4));
-      runtime::DrawBox(box.x(), box.y(), box.width(), box.height(), kNumberBacking);
-    }
-    runtime::DrawRotatedTextAt(x, y, object.Text, object.IntParam, ink);
-    return;
-  }
-  const int x = PrintedPixel(object.X2);
-  const int y = PrintedPixel(object.Y2);
-  if (onWhite) {
-    runtime::DrawTextAt(x, y, object.Text, ink, kNumberBacking);
-  } else {
-    runtime::DrawTextAt(x, y, object.Text, ink);
-  }
+  board::DrawDimensionNumber(
+      object, PrintDrawStyle(), board::kPrintedDimensionNumber,
+      PrintsDimensionNumberRotated(IsViewItemChecked(Items::ReadingMethod1), object.X2, object.Y2), ink);
 }
 
 // The board's dimension line in print cells: dots of 1 mm of the page, the marks of an oblique

@@ -46,12 +46,11 @@ void AxisLine(float x1, float y1, float x2, float y2, runtime::Colour colour) {
                            colour);
 }
 
-// The axes of a three-view sheet, from the board's view-divider position of the page.
+// The axes of a three-view sheet, from the board's view-divider position of the page mapped
+// onto the printer page; the board's values stay in the globals.
 void PrintAxes(int colour, float c) {
   const float x = ScaleLength(PrintedBoardValues.ViewDividerX, c, SavedCellPixels) - PrintOriginShift;
   const float y = ScaleLength(PrintedBoardValues.ViewDividerY, c, SavedCellPixels) - PrintOriginShift;
-  Globals.ViewDividerX = x;
-  Globals.ViewDividerY = y;
   const runtime::Colour side = colour == 1 ? kColourSide : kGreySide;
   const runtime::Colour middle = colour == 1 ? kColourMiddle : kGreyMiddle;
   const float top = Globals.MarginTop;

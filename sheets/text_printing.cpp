@@ -2,7 +2,7 @@
 // full-page text on the writing lines of the paper, and the lines of text boxes as the board
 // lays them out. Every text is a group: its head sets up the font and what its lines need,
 // and a line prints only while its own head is the last head met.
-#include "board/render/box_text_geometry.h"
+#include "board/render/text_box_lines.h"
 #include "paper/view_switches.h"
 #include "runtime/core/text.h"
 #include "runtime/draw_target.h"
@@ -50,9 +50,8 @@ struct PrintedGroup {
   bool FullPageReady = false;
   FullPageLineSpacing Spacing;
   int LineIndex = 0;
-  // text boxes
-  int TextBoxPitch = 0;
-  int TextBoxRotation = 0;
+  // text boxes: the board's lines (board/render/text_box_lines.h) in print cells
+  board::TextBoxLines TextBox;
 };
 PrintedGroup Group;
 
@@ -140,37 +139,20 @@ void PrintFullPageRecord(const DrawingObject &object, int colour) {
 
 // --- Text boxes
 
-void OpenTextBox(const DrawingObject &head) {
-  Group = {};
-  Group.HeadId = head.Id;
-  const float zoom = ScaleToOutput(1);
-  runtime::DisposeFont(F::ScriptElement);
-  runtime::MakeFont(F::ScriptElement, head.Text, board::TextBoxFontPoints(head.X3, zoom),
-                    RoundToInteger(head.Value) & kTextStyleFlags);
-  UseFont(F::ScriptElement);
-  Group.TextBoxPitch = board::TextBoxPitch(head.X3, zoom);
-  Group.TextBoxRotation = head.IntParam;
-}
-
 void PrintTextBoxRecord(const DrawingObject &object, int colour) {
   if (IsViewItemChecked(Items::HideTextBoxFields)) {
     return;
   }
   if (IsTextHead(object)) {
-    OpenTextBox(object);
+    Group = {};
+    Group.HeadId = object.Id;
+    Group.TextBox = board::OpenTextBoxLines(object, PrintDrawStyle());
     return;
   }
-  if (!IsLineOfGroup(object) || !runtime::IsFontValid(F::ScriptElement)) {
-    return;
+  if (IsLineOfGroup(object) && board::DrawTextBoxLine(object, PrintDrawStyle(), Group.TextBox,
+                                                      Group.LineIndex + 1, TextColour(object, colour))) {
+    ++Group.LineIndex;
   }
-  ++Group.LineIndex;
-  const board::TextBoxLinePlace place = board::TextBoxLinePosition(
-      RoundToInteger(ToPrintedPosition(object.X1)), RoundToInteger(ToPrintedPosition(object.Y1)),
-      Group.TextBoxPitch, Group.TextBoxRotation, Group.LineIndex,
-      static_cast<double>(Globals.CellPixels) / board::DrawStyle::kMillimetresPerCell);
-  UseFont(F::ScriptElement);
-  runtime::DrawRotatedTextAt(place.TextX, place.TextY, object.Text, object.IntParam,
-                             TextColour(object, colour));
 }
 
 } // namespace

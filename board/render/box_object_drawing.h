@@ -18,8 +18,6 @@ void DrawMoneyPieceObject(const shell::DrawingObject &object, const DrawStyle &s
 // drawn once on the open output before the sheet frame; clears the mark and the box kind.
 void DrawPendingBoxText();
 
-// The line pitch of the text box being drawn, in pixels of the target.
-inline int TextBoxLinePitch = 0;
 // The lines of the text box being drawn so far.
 inline int BoxLineIndex = 0;
 

@@ -3,6 +3,7 @@
 #include "board/board_settings.h"
 #include "board/render/dimension_line_stroke.h"
 #include "board/render/dimension_marks.h"
+#include "board/render/dimension_number.h"
 #include "board/render/object_drawing_kinds.h"
 #include "primitives/draw_style.h"
 #include "runtime/core/text.h"
@@ -57,18 +58,20 @@ void StraightArrows(const DrawingObject &object, QPoint a, QPoint b, runtime::Co
   }
 }
 
-void DrawDimensionNumber(const DrawingObject &object, runtime::Colour colour, const DrawStyle &style) {
+} // namespace
+
+void DrawDimensionNumber(const DrawingObject &object, const DrawStyle &style, const DimensionNumberForm &form,
+                         bool turned, runtime::Colour colour) {
   runtime::SetDrawingFont(runtime::GetFontHandle(shell::FontNumbers::ArcDegreeLabel));
   const bool onWhite = Globals.DimensionNumberOnWhite != 0;
-  if (IsMainMenuItemChecked(shell::ItemNumbers::ReadingMethod1)) {
+  runtime::SetDrawingMode(onWhite ? runtime::DrawingModeDefault : runtime::DrawingModeTransparent);
+  if (turned) {
     const int x = style.XRounded(object.X1);
     const int y = style.YRounded(object.Y1);
     if (onWhite) {
-      runtime::SetDrawingMode(runtime::DrawingModeDefault);
-      const QRect box = NumberBackingBox(style.X(object.X1), y, style.Cell, style.Scaled(object.Y4));
+      const QRect box = NumberBackingBox(form.BackingBoxFromRoundedX ? x : style.X(object.X1), y, style.Cell,
+                                         style.Scaled(object.Y4));
       runtime::DrawBox(box.x(), box.y(), box.width(), box.height(), kWhite);
-    } else {
-      runtime::SetDrawingMode(runtime::DrawingModeTransparent);
     }
     runtime::DrawRotatedTextAt(x, y, object.Text, object.IntParam, colour);
     return;
@@ -76,15 +79,11 @@ void DrawDimensionNumber(const DrawingObject &object, runtime::Colour colour, co
   const int x = style.XRounded(object.X2);
   const int y = style.YRounded(object.Y2);
   if (onWhite) {
-    runtime::SetDrawingMode(runtime::DrawingModeDefault);
     runtime::DrawTextAt(x, y, object.Text, colour, kWhite);
   } else {
-    runtime::SetDrawingMode(runtime::DrawingModeTransparent);
     runtime::DrawTextAt(x, y, object.Text, colour);
   }
 }
-
-} // namespace
 
 DimensionLineForm BoardDimensionLineForm() {
   return {kDotRadius, false};
@@ -140,7 +139,8 @@ void DrawDimensionKind(const DrawingObject &object, const DrawStyle &style) {
                              style.YRounded(object.Y2), colour);
     break;
   case K::DimensionNumber:
-    DrawDimensionNumber(object, colour, style);
+    DrawDimensionNumber(object, style, kBoardDimensionNumber,
+                        IsMainMenuItemChecked(shell::ItemNumbers::ReadingMethod1), colour);
     break;
   default:
     DrawDimensionLineStroke(object, style, BoardDimensionLineForm(), colour);

@@ -5,21 +5,16 @@
 #include "board/render/arc_strokes.h"
 #include "board/render/curve_strokes.h"
 #include "board/render/object_drawing_kinds.h"
+#include "board/render/straight_line_strokes.h"
 #include "primitives/draw_style.h"
-#include "primitives/line_type_strokes.h"
 #include "primitives/raster_lines.h"
-#include "primitives/vector_strokes.h"
 #include "runtime/core/text.h"
 #include "runtime/draw_target.h"
 #include "runtime/raster_drawing.h"
-#include "runtime/vector_drawing.h"
 #include "shell/board_scale.h"
 #include "shell/global_state.h"
-#include "shell/line_types.h"
 #include "shell/numbers.h"
 #include "shell/object_kinds.h"
-
-#include <vector>
 
 namespace board {
 
@@ -32,20 +27,6 @@ namespace Items = shell::ItemNumbers;
 using G = HighlightGroup;
 using runtime::RoundToInteger;
 
-// How a line kind is drawn.
-enum class Stroke {
-  VerticalGuide,   // 1 px from P(X1, Y1) to P(X1, Y2)
-  HorizontalGuide, // 1 px from P(X1, Y1) to P(X2, Y1)
-  OnePixel,        // 1 px from P(X1, Y1) to P(X2, Y2)
-  Broad,           // the broad solid line type, stroked, BroadLineWidth
-  Dashed,          // vector path, {10, 5}, width 2
-  DashDot,         // the dash-dot line type, stroked, BroadLineWidth
-  DashDotDot,      // the dash-two-dots line type, stroked, BroadLineWidth
-  BoxAcross,       // box: length X2 along x, thickness Y2 (mm / divisor) across
-  BoxDown,         // box: thickness X2 (mm / divisor) across, length Y2 along y
-  Oblique,         // StrokeLineOnBoard, thickness X3 (mm / divisor)
-};
-
 // When a View switch hides a kind.
 enum class Hide { Never, Item, ItemWithGrade };
 
@@ -54,8 +35,6 @@ enum class Mark { None, OnRequest, SetSquare };
 
 struct LineKindRow {
   std::uint8_t Kind;
-  Stroke Draw;
-  bool TimberScale; // thickness divided by the drawing scale
   HighlightGroup Highlight;
   Hide HideRule;
   int HideItem;
@@ -63,42 +42,26 @@ struct LineKindRow {
 };
 
 constexpr LineKindRow kLineKinds[] = {
-    {K::VerticalGuideLine, Stroke::VerticalGuide, false, G::GuideLines, Hide::Item, Items::HideGuideLines,
-     Mark::None},
-    {K::HorizontalGuideLine, Stroke::HorizontalGuide, false, G::GuideLines, Hide::Item, Items::HideGuideLines,
-     Mark::None},
-    {K::WideSolidLine, Stroke::Broad, false, G::SolidLines, Hide::ItemWithGrade, Items::HideObjectLines,
+    {K::VerticalGuideLine, G::GuideLines, Hide::Item, Items::HideGuideLines, Mark::None},
+    {K::HorizontalGuideLine, G::GuideLines, Hide::Item, Items::HideGuideLines, Mark::None},
+    {K::WideSolidLine, G::SolidLines, Hide::ItemWithGrade, Items::HideObjectLines, Mark::OnRequest},
+    {K::WideLine, G::SolidLines, Hide::ItemWithGrade, Items::HideObjectLines, Mark::OnRequest},
+    {K::OnePixelThinLine, G::None, Hide::Never, 0, Mark::None},
+    {K::SetSquareGuideLine, G::GuideLines, Hide::ItemWithGrade, Items::HideGuideLines, Mark::SetSquare},
+    {K::ThinLine, G::ThinLines, Hide::Item, Items::HideObjectLines, Mark::OnRequest},
+    {K::TimberEavesMainSide, G::ThinLines, Hide::Item, Items::HideObjectLines, Mark::OnRequest},
+    {K::TimberEavesOrGableSideFace, G::ThinLines, Hide::Item, Items::HideObjectLines, Mark::OnRequest},
+    {K::MarkerGuideLine, G::GuideLines, Hide::ItemWithGrade, Items::HideGuideLines, Mark::None},
+    {K::WideDashedLine, G::DashedLines, Hide::ItemWithGrade, Items::HideObjectLines, Mark::OnRequest},
+    {K::WideDashDotLine, G::DashDotLines, Hide::ItemWithGrade, Items::HideObjectLines, Mark::OnRequest},
+    {K::WideDashDoubleDotLine, G::DashDoubleDotLines, Hide::ItemWithGrade, Items::HideObjectLines,
      Mark::OnRequest},
-    {K::WideLine, Stroke::Broad, false, G::SolidLines, Hide::ItemWithGrade, Items::HideObjectLines,
-     Mark::OnRequest},
-    {K::OnePixelThinLine, Stroke::OnePixel, false, G::None, Hide::Never, 0, Mark::None},
-    {K::SetSquareGuideLine, Stroke::OnePixel, false, G::GuideLines, Hide::ItemWithGrade,
-     Items::HideGuideLines, Mark::SetSquare},
-    {K::ThinLine, Stroke::OnePixel, false, G::ThinLines, Hide::Item, Items::HideObjectLines, Mark::OnRequest},
-    {K::TimberEavesMainSide, Stroke::OnePixel, false, G::ThinLines, Hide::Item, Items::HideObjectLines,
-     Mark::OnRequest},
-    {K::TimberEavesOrGableSideFace, Stroke::OnePixel, false, G::ThinLines, Hide::Item, Items::HideObjectLines,
-     Mark::OnRequest},
-    {K::MarkerGuideLine, Stroke::OnePixel, false, G::GuideLines, Hide::ItemWithGrade, Items::HideGuideLines,
-     Mark::None},
-    {K::WideDashedLine, Stroke::Dashed, false, G::DashedLines, Hide::ItemWithGrade, Items::HideObjectLines,
-     Mark::OnRequest},
-    {K::WideDashDotLine, Stroke::DashDot, false, G::DashDotLines, Hide::ItemWithGrade, Items::HideObjectLines,
-     Mark::OnRequest},
-    {K::WideDashDoubleDotLine, Stroke::DashDotDot, false, G::DashDoubleDotLines, Hide::ItemWithGrade,
-     Items::HideObjectLines, Mark::OnRequest},
-    {K::ThickLineHorizontal, Stroke::BoxAcross, false, G::ThickLines, Hide::ItemWithGrade,
-     Items::HideThickLines, Mark::None},
-    {K::ThickLineVertical, Stroke::BoxDown, false, G::ThickLines, Hide::ItemWithGrade, Items::HideThickLines,
-     Mark::None},
-    {K::ThickLineOblique, Stroke::Oblique, false, G::ThickLines, Hide::ItemWithGrade, Items::HideThickLines,
-     Mark::None},
-    {K::TimberWallHorizontal, Stroke::BoxAcross, true, G::ThickLines, Hide::ItemWithGrade,
-     Items::HideThickLines, Mark::None},
-    {K::TimberWallVertical, Stroke::BoxDown, true, G::ThickLines, Hide::ItemWithGrade, Items::HideThickLines,
-     Mark::None},
-    {K::TimberWallOblique, Stroke::Oblique, true, G::ThickLines, Hide::ItemWithGrade, Items::HideThickLines,
-     Mark::None},
+    {K::ThickLineHorizontal, G::ThickLines, Hide::ItemWithGrade, Items::HideThickLines, Mark::None},
+    {K::ThickLineVertical, G::ThickLines, Hide::ItemWithGrade, Items::HideThickLines, Mark::None},
+    {K::ThickLineOblique, G::ThickLines, Hide::ItemWithGrade, Items::HideThickLines, Mark::None},
+    {K::TimberWallHorizontal, G::ThickLines, Hide::ItemWithGrade, Items::HideThickLines, Mark::None},
+    {K::TimberWallVertical, G::ThickLines, Hide::ItemWithGrade, Items::HideThickLines, Mark::None},
+    {K::TimberWallOblique, G::ThickLines, Hide::ItemWithGrade, Items::HideThickLines, Mark::None},
 };
 
 // How an arc kind is drawn.
@@ -136,13 +99,7 @@ constexpr CurveKindRow kCurveKinds[] = {
 constexpr int kOnePixel = 1;
 constexpr float kArcStep = 1.0f;
 constexpr float kArcScale = 1.0f;
-// The stored broad dashed line is the one broad type drawn apart from the line-type table:
-// its stroke runs between the unrounded points, always 2.0 pixels wide (the dash-dot types
-// take the broad line width), as the stored pictures show it.
-constexpr double kDashedWidth = 2.0;
-const std::vector<double> kDashedPattern{10, 5};
 constexpr int kFloodBorderNone = -1;
-constexpr int kOpaqueLineAlpha = 255;
 
 template <typename Row, std::size_t N> const Row *FindRow(const Row (&rows)[N], std::uint8_t kind) {
   for (const Row &row : rows) {
@@ -169,70 +126,6 @@ bool IsHidden(Hide rule, int item) {
 // screen about the centre's y.
 int MirrorLine(const DrawingObject &object, const DrawStyle &style) {
   return RoundToInteger(2.0 * style.Scaled(object.Y1) - style.OffsetY);
-}
-
-// Timber walls are stored in millimetres of the real building; a scale of 0 counts as 1.
-double TimberDivisor() {
-  const double scale = DrawingScaleFactor();
-  return scale == 0 ? 1.0 : scale;
-}
-
-void StrokeDashedPath(double x1, double y1, double x2, double y2, runtime::Colour colour) {
-  StrokeOnCurrentTarget([&] {
-    runtime::MovePathPen(x1, y1);
-    runtime::AppendPathLine(x2, y2);
-    runtime::SetVectorColour(runtime::GetRedPart(colour), runtime::GetGreenPart(colour),
-                             runtime::GetBluePart(colour), kOpaqueLineAlpha);
-    runtime::StrokePathDashed(kDashedWidth, kDashedPattern);
-  });
-}
-
-void DrawLineShape(const DrawingObject &object, const LineKindRow &row, runtime::Colour colour,
-                   const DrawStyle &style) {
-  const int x1 = style.XRounded(object.X1);
-  const int y1 = style.YRounded(object.Y1);
-  const int x2 = style.XRounded(object.X2);
-  const int y2 = style.YRounded(object.Y2);
-  const double m = style.Mm();
-  const double divisor = row.TimberScale ? TimberDivisor() : 1.0;
-  runtime::SetDrawingMode(runtime::DrawingModeDefault);
-  switch (row.Draw) {
-  case Stroke::VerticalGuide:
-    runtime::DrawLineBetween(x1, y1, x1, y2, colour);
-    break;
-  case Stroke::HorizontalGuide:
-    runtime::DrawLineBetween(x1, y1, x2, y1, colour);
-    break;
-  case Stroke::OnePixel:
-    runtime::DrawLineBetween(x1, y1, x2, y2, colour);
-    break;
-  case Stroke::Broad:
-    DrawLineOfType(shell::LineTypeStates::WideSolid, x1, y1, x2, y2,
-                   {.BroadWidth = style.BroadWidth, .Colour = colour}, kStrokedLineCalls);
-    break;
-  case Stroke::Dashed:
-    StrokeDashedPath(style.X(object.X1), style.Y(object.Y1), style.X(object.X2), style.Y(object.Y2), colour);
-    break;
-  case Stroke::DashDot:
-    DrawLineOfType(shell::LineTypeStates::WideDashDot, x1, y1, x2, y2,
-                   {.BroadWidth = style.BroadWidth, .Colour = colour}, kStrokedLineCalls);
-    break;
-  case Stroke::DashDotDot:
-    DrawLineOfType(shell::LineTypeStates::WideDashTwoDots, x1, y1, x2, y2,
-                   {.BroadWidth = style.BroadWidth, .Colour = colour}, kStrokedLineCalls);
-    break;
-  case Stroke::BoxAcross:
-    runtime::DrawBox(x1, y1, RoundToInteger(style.Scaled(object.X2)), RoundToInteger(m * object.Y2 / divisor),
-                     colour);
-    break;
-  case Stroke::BoxDown:
-    runtime::DrawBox(x1, y1, RoundToInteger(m * object.X2 / divisor), RoundToInteger(style.Scaled(object.Y2)),
-                     colour);
-    break;
-  case Stroke::Oblique:
-    StrokeLineOnBoard(x1, y1, x2, y2, RoundToInteger(m * object.X3 / divisor), colour);
-    break;
-  }
 }
 
 // An arc's centre (X1, Y1), start (X3, Y3) and end (X4, Y4) in pixels of the target.
@@ -270,7 +163,7 @@ void DrawLineKind(const DrawingObject &object, const DrawStyle &style) {
   const runtime::Colour colour = static_cast<runtime::Colour>(ObjectColour(object, row->Highlight));
   const bool hidden = IsHidden(row->HideRule, row->HideItem);
   if (!hidden) {
-    DrawLineShape(object, *row, colour, style);
+    DrawStraightLineStroke(object, style, kBoardStraightLines, colour);
   }
   switch (row->AngleMark) {
   case Mark::None:

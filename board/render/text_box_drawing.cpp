@@ -4,15 +4,11 @@
 // by record and drawn after each.
 #include "board/board_settings.h"
 #include "board/render/box_object_drawing.h"
-#include "board/render/box_text_geometry.h"
 #include "board/render/box_text_kinds.h"
 #include "board/render/full_page_text.h"
 #include "board/render/object_drawing.h"
 #include "board/render/object_drawing_kinds.h"
-#include "runtime/core/text.h"
-#include "runtime/draw_target.h"
-#include "runtime/fonts.h"
-#include "runtime/text_drawing.h"
+#include "board/render/text_box_lines.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
 
@@ -21,40 +17,27 @@ namespace board {
 namespace {
 
 using shell::DrawingObject;
-namespace F = shell::FontNumbers;
 namespace Items = shell::ItemNumbers;
-namespace Style = shell::TextStyleFlags;
 
-constexpr int kTextStyleFlags = Style::Underline | Style::StrikeOut | Style::Bold | Style::Italic;
 constexpr QChar kFullPageLineEnd = u'\r';
 
-// The rotation of the text box being drawn: its head's; the lines advance across it.
-int TextBoxRotation = 0;
+// What the head of the text box being drawn set up for its lines.
+TextBoxLines DrawnTextBox;
 // The lines of the full-page text drawn so far in this render, each ended by a CR.
 QString FullPageTextSoFar;
 
 void OpenTextBox(const DrawingObject &head, const DrawStyle &style) {
   DrawnGroupId = head.Id;
-  runtime::DisposeFont(F::ScriptElement);
-  runtime::MakeFont(F::ScriptElement, head.Text, TextBoxFontPoints(head.X3, style.Zoom),
-                    runtime::RoundToInteger(head.Value) & kTextStyleFlags);
-  TextBoxLinePitch = TextBoxPitch(head.X3, style.Zoom);
-  TextBoxRotation = head.IntParam;
+  DrawnTextBox = OpenTextBoxLines(head, style);
   BoxLineIndex = 0;
 }
 
-void DrawTextBoxLine(const DrawingObject &line, const DrawStyle &style) {
-  if (!runtime::IsFontValid(F::ScriptElement)) {
-    return; // the head's size made no font
-  }
+void DrawLineOfTextBox(const DrawingObject &line, const DrawStyle &style) {
   const int number = BoxLineIndex + 1;
-  const TextBoxLinePlace place = TextBoxLinePosition(style.XRounded(line.X1), style.YRounded(line.Y1),
-                                                     TextBoxLinePitch, TextBoxRotation, number, style.Mm());
-  BoxLineIndex = number;
-  runtime::SetDrawingFont(runtime::GetFontHandle(F::ScriptElement));
-  runtime::SetDrawingMode(runtime::DrawingModeTransparent);
-  runtime::DrawRotatedTextAt(place.TextX, place.TextY, line.Text, line.IntParam,
-                             static_cast<runtime::Colour>(ObjectColour(line, HighlightGroup::TextBoxes)));
+  if (DrawTextBoxLine(line, style, DrawnTextBox, number,
+                      static_cast<runtime::Colour>(ObjectColour(line, HighlightGroup::TextBoxes)))) {
+    BoxLineIndex = number;
+  }
 }
 
 } // namespace
@@ -66,7 +49,7 @@ void DrawTextBoxRecord(const DrawingObject &object, const DrawStyle &style) {
   if (object.Id == object.GroupId) {
     OpenTextBox(object, style);
   } else if (IsLineOfDrawnGroup(object)) {
-    DrawTextBoxLine(object, style);
+    DrawLineOfTextBox(object, style);
   }
 }
 

@@ -4,7 +4,8 @@
 // the kinds those leave out (the page set-up records, boxes, text boxes, the full-page text,
 // a picture, a script page), each after the state was set apart from what the page's
 // records hold, as a tool or the user leaves it between two renders. The live previews of
-// the tools that draw over the quick redraw read only as well.
+// the tools that draw over the quick redraw read only as well, and so does printing, which
+// draws the pages once more on the printer's page.
 #include "board/board_globals.h"
 #include "board/render/board_redraw.h"
 #include "board/render/object_drawing.h"
@@ -13,21 +14,28 @@
 #include "board/tool_frame/tool_table.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
+#include "runtime/dialogs.h"
 #include "runtime/draw_target.h"
 #include "runtime/fonts.h"
+#include "sheets/document_printing.h"
 #include "shell/board_items.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
 #include "shell/object_kinds.h"
 #include "shell/object_lists.h"
+#include "shell/program_procedures.h"
 #include "tests/board/board_fixture.h"
 #include "tests/board/golden_pages.h"
 #include "tests/board/sheet_resources.h"
+#include "tests/support/temp_folder.h"
 
+#include <QFile>
 #include <QString>
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -181,7 +189,12 @@ std::vector<std::string> Differences(const ProgramState &before, const ProgramSt
   BRETTOLO_GLOBAL_FIELDS(BRETTOLO_COMPARE_GLOBAL)
 #undef BRETTOLO_COMPARE_GLOBAL
   if (before.Sprites.size() != after.Sprites.size()) {
-    lines.push_back("sprite count changed");
+    std::string names;
+    for (const SpriteState &sprite : after.Sprites) {
+      names += " " + sprite.Name.toStdString();
+    }
+    lines.push_back("sprite count: " + std::to_string(before.Sprites.size()) + " -> " +
+                    std::to_string(after.Sprites.size()) + ", now" + names);
   } else {
     for (std::size_t i = 0; i < before.Sprites.size(); ++i) {
       const SpriteState &was = before.Sprites[i];
@@ -245,18 +258,23 @@ public:
   // The state between two renders as a tool or the user leaves it: an instrument parked,
   // something selected, a text typed, a tape measure on the board.
   static void SetStateApart() {
-    auto &g = shell::Globals;
-    g.ToolAnchorX = kParkedAnchorX;
-    g.ToolAnchorY = kParkedAnchorY;
-    g.SelectedObjectId = kSelectedBeforeRender;
-    g.TypedText = QStringLiteral("getippt");
-    g.ScriptMarkerRow = 1;
+    SetValuesApart();
     runtime::StepToLastElement(shell::BoardSprites);
     shell::BoardSprite *tape = runtime::AddElementAfterCurrent(shell::BoardSprites);
     tape->Name = shell::BoardItemNames::TopTapeMeasure.toString();
     tape->X = kTapeX;
     tape->Y = kTapeY;
     runtime::StepToFirstElement(shell::ObjectList);
+  }
+
+  // The values of the global state record a tool or the user leaves set.
+  static void SetValuesApart() {
+    auto &g = shell::Globals;
+    g.ToolAnchorX = kParkedAnchorX;
+    g.ToolAnchorY = kParkedAnchorY;
+    g.SelectedObjectId = kSelectedBeforeRender;
+    g.TypedText = QStringLiteral("getippt");
+    g.ScriptMarkerRow = 1;
   }
 
   // The page drawn on the board canvas as a full render draws it, and what it changed.
@@ -510,5 +528,108 @@ INSTANTIATE_TEST_SUITE_P(Tools, LivePreviewReadsOnly, ::testing::ValuesIn(kLiveP
                                '_');
                            return name;
                          });
+
+// --- The printed pages
+
+// The dense page is printed from a zoom above normal, which the print leaves for its time.
+constexpr int kPrintedFromZoom = 10;
+
+// A page printed as the print menus print it: the dense worksheet page on the drawing sheet
+// with its title block, a three-view sheet with its set-up records, boxes and texts, and a
+// script page; each into a PDF file of the test's folder.
+struct PrintedPage {
+  const char *Name;
+  void (*Make)();
+  const char *PrinterAnswer; // the file, and the paper's orientation the sheet needs
+  void (*Print)();
+};
+
+// Each printer of a kind draws and writes nothing: the state after each call is the state
+// before the first, with the print metrics in force (the passes move the list's cursor,
+// which is theirs).
+struct PrinterWatch {
+  std::optional<ProgramState> AtFirstCall;
+  std::vector<std::string> Changed;
+};
+PrinterWatch Watch;
+
+template <typename... Args>
+std::function<void(Args...)> Watched(const char *name, std::function<void(Args...)> printer) {
+  return [name, printer](Args... args) {
+    if (!Watch.AtFirstCall) {
+      Watch.AtFirstCall = TakeState();
+    }
+    printer(args...);
+    ProgramState after = TakeState();
+    after.CurrentRecordId = Watch.AtFirstCall->CurrentRecordId;
+    for (const std::string &line : Differences(*Watch.AtFirstCall, after)) {
+      Watch.Changed.push_back(std::string(name) + ": " + line);
+    }
+  };
+}
+
+void PrintWorksheetWatched() {
+  Watch = {};
+  const sheets::KindPrinterSet printers = sheets::PrintersOfKinds();
+  sheets::PrintWorksheetWith(
+      1, {Watched("title block", printers.TitleBlock), Watched("picture", printers.Picture),
+          Watched("page guide line", printers.PageGuideLine),
+          Watched("guide-style lines", printers.GuideStyleLines), Watched("line", printers.Line),
+          Watched("series segment", printers.SeriesSegment), Watched("arc or curve", printers.ArcOrCurve),
+          Watched("dimension", printers.Dimension), Watched("text", printers.Text)});
+  EXPECT_TRUE(Watch.AtFirstCall.has_value()) << "no printer called";
+  EXPECT_TRUE(Watch.Changed.empty()) << "a printer of a kind changed:" << Joined(Watch.Changed);
+}
+
+const PrintedPage kPrintedPages[] = {
+    {"the dense worksheet page",
+     [] {
+       boardtest::PrepareGoldenPage({"printed_every_kind", Doc::A4Landscape,
+                                     shell::PaperStyleCodes::BlankDrawingSheet, boardtest::Content::EveryKind,
+                                     true},
+                                    kPrintedFromZoom);
+     },
+     "|landscape", PrintWorksheetWatched},
+    {"the three-view sheet", [] { MakeSetupAndBoxPage(Doc::A4LandscapeThreeView); }, "|landscape",
+     PrintWorksheetWatched},
+    {"the script page", MakeScriptPage, "|portrait", [] { sheets::PrintScript(0); }},
+};
+
+// A print ends, as every print does, in the idle mode with the board at the zoom it showed
+// (kept in SavedZoomLevel): the zoom is put in force anew, which builds the instruments'
+// sprites afresh at their places and redraws the board, laying the page out. The state
+// before is that of the page laid out with a tool's values left apart, in the idle mode,
+// and nothing may change.
+TEST_F(RenderReadsOnly, PrintingAPageChangesNothing) {
+  shell::ProgramProcedures procedures;
+  procedures.EnterIdleMode = [] {};
+  procedures.LayoutScriptPages = [] {};
+  shell::InstallProgramProcedures(procedures);
+  runtime::CreateTextFieldControl(C::AssignmentTitle, 0, 0, 50, 20, QStringLiteral("Dicht"));
+  const testsupport::TempFolder folder;
+  for (const PrintedPage &page : kPrintedPages) {
+    SCOPED_TRACE(page.Name);
+    shell::ObjectList = shell::ObjectRecordList();
+    page.Make();
+    SetValuesApart();
+    board::LayOutCurrentPage(board::BoardDrawStyle());
+    shell::Globals.ToolAnchorX = kParkedAnchorX;
+    shell::Globals.ToolAnchorY = kParkedAnchorY;
+    shell::Globals.WorkMode = shell::WorkModeCodes::NoTool;
+    shell::Globals.SavedZoomLevel = shell::Globals.ZoomLevel;
+    const ProgramState before = TakeState();
+    runtime::EndDrawing();
+    runtime::QueueDialogAnswer(
+        {runtime::DialogAnswer::Kind::Text, runtime::ResultOk,
+         folder.file(QStringLiteral("out.pdf")) + QString::fromLatin1(page.PrinterAnswer),
+         QStringLiteral("printer")});
+    page.Print();
+    EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("out.pdf")))) << "nothing printed";
+    QFile::remove(folder.file(QStringLiteral("out.pdf")));
+    const std::vector<std::string> changed = Differences(before, TakeState());
+    EXPECT_TRUE(changed.empty()) << "the print changed:" << Joined(changed);
+  }
+  shell::ResetProgramProcedures();
+}
 
 } // namespace
