@@ -10,9 +10,9 @@
 #include "board/render/page_layout.h"
 #include "board/render/render_keeper.h"
 #include "board/tool_frame/canvas_state.h"
+#include "board/tool_frame/tool_descriptor.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tool_sprites.h"
-#include "board/tools/instruments/compass_rays.h"
 #include "paper/paper_colours.h"
 #include "paper/sheet_frame.h"
 #include "runtime/canvas_backing.h"
@@ -43,8 +43,10 @@ namespace C = shell::ControlNumbers;
 constexpr int kPageCache = shell::ImageNumbers::PageCache;
 constexpr int kFarBelowSheets = 2;
 
-bool IsMarker(QStringView name) {
-  return name == Names::SegmentStartMarker || name == Names::SegmentEndMarker;
+// One of a pair parked together (the segment markers).
+bool IsParkedWithPartner(QStringView name) {
+  const ToolSprite *rule = FindToolSprite(name);
+  return rule != nullptr && rule->ParkedWithPartner;
 }
 
 bool IsCurveHandle(QStringView name) {
@@ -52,9 +54,10 @@ bool IsCurveHandle(QStringView name) {
          name == Names::CurveHandleD;
 }
 
-bool IsGuideRuler(QStringView name) {
-  return name == Names::HorizontalGuideRuler || name == Names::VerticalGuideRuler ||
-         name == Names::RotatableGuideRuler;
+// A sprite the View menu shows in every mode (the guide rulers).
+bool IsShownByMenu(QStringView name) {
+  const ToolSprite *rule = FindToolSprite(name);
+  return rule != nullptr && rule->ShownByMenuItem != 0;
 }
 
 // What the refresh moved out of the visible area and puts back afterwards.
@@ -63,24 +66,17 @@ enum class Parked { Nothing, Markers, Handles, SpriteInUse };
 Parked ParkSpritesForCache() {
   const float rightOfSheet = Globals.SheetWidth + Globals.SheetBorder;
   const float belowSheet = Globals.SheetHeight + Globals.SheetBorder;
-  if (!shell::IsLinedPaperStyle(Globals.PaperStyle)) {
-    const bool barShown = IsMainMenuItemChecked(shell::ItemNumbers::TechDrawingBarShown);
-    for (BoardSprite &sprite : shell::BoardSprites) {
-      if (sprite.Name == Names::TopTapeMeasure || sprite.Name == Names::LeftTapeMeasure) {
-        if (barShown) {
-          sprite.X = 0;
-          sprite.Y = 0;
-        } else {
-          sprite.Y = belowSheet;
-        }
-      }
+  for (BoardSprite &sprite : shell::BoardSprites) {
+    if (const ToolSprite *rule = FindToolSprite(sprite.Name);
+        rule != nullptr && rule->ParkedForCache != nullptr) {
+      rule->ParkedForCache(sprite);
     }
   }
   Parked parked = Parked::Nothing;
   const ToolRow *tool = ToolRowInUse();
   const QString &active = Globals.ActiveSpriteName;
   if (!active.isEmpty()) {
-    if (IsMarker(active)) {
+    if (IsParkedWithPartner(active)) {
       parked = Parked::Markers;
     } else if (IsCurveHandle(active) || (tool != nullptr && tool->ParksCurveHandles)) {
       parked = Parked::Handles;
@@ -88,7 +84,7 @@ Parked ParkSpritesForCache() {
       parked = Parked::SpriteInUse;
     }
     for (BoardSprite &sprite : shell::BoardSprites) {
-      if (parked == Parked::Markers && IsMarker(sprite.Name)) {
+      if (parked == Parked::Markers && IsParkedWithPartner(sprite.Name)) {
         sprite.X = std::round(sprite.X) + rightOfSheet;
       } else if (parked == Parked::Handles && IsCurveHandle(sprite.Name)) {
         sprite.X = std::round(sprite.X) + rightOfSheet;
@@ -97,7 +93,7 @@ Parked ParkSpritesForCache() {
         SpriteReferenceX = sprite.X;
         SpriteReferenceY = sprite.Y;
         sprite.Y = belowSheet;
-      } else if (parked == Parked::SpriteInUse && IsGuideRuler(sprite.Name) &&
+      } else if (parked == Parked::SpriteInUse && IsShownByMenu(sprite.Name) &&
                  (tool == nullptr || !tool->KeepsGuideRulers)) {
         sprite.X = 0;
         sprite.Y = belowSheet;
@@ -115,7 +111,7 @@ Parked ParkSpritesForCache() {
 void PutBackParkedSprites(Parked parked) {
   const float rightOfSheet = Globals.SheetWidth + Globals.SheetBorder;
   for (BoardSprite &sprite : shell::BoardSprites) {
-    if ((parked == Parked::Markers && IsMarker(sprite.Name)) ||
+    if ((parked == Parked::Markers && IsParkedWithPartner(sprite.Name)) ||
         (parked == Parked::Handles && IsCurveHandle(sprite.Name))) {
       sprite.X -= rightOfSheet;
     } else if (parked == Parked::SpriteInUse && sprite.Name == Globals.ActiveSpriteName) {
@@ -253,8 +249,9 @@ void RefreshBoardFull() {
     CopyCanvasIntoPageCache();
   }
   PutBackParkedSprites(parked);
-  if (Globals.ActiveSpriteName == Names::Compass) {
-    SetCompassRays();
+  if (const ToolSprite *inUse = FindToolSprite(Globals.ActiveSpriteName);
+      inUse != nullptr && inUse->Refreshed != nullptr) {
+    inUse->Refreshed();
   } else if (const ToolRow *tool = ToolRowInUse(); tool == nullptr || tool->QuickRedrawAfterRefresh) {
     Globals.QuickRedraw = 1;
     RedrawBoard(C::BoardCanvas, shell::BoardSprites);

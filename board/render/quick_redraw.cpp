@@ -13,6 +13,7 @@
 #include "board/render/script_object_drawing.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tools/lines/marker_line_geometry.h"
+#include "board/tools/lines/segment_markers.h"
 #include "primitives/line_type_strokes.h"
 #include "primitives/vector_strokes.h"
 #include "runtime/canvas_backing.h"
@@ -171,10 +172,11 @@ void DrawPictureBoxFeedback(BoardSpriteList &sprites) {
 void DrawTimberPreview() {
   const double scale = DrawingScaleFactor();
   runtime::SetDrawingMode(runtime::DrawingModeTransparent);
-  const int x1 = RoundToInteger(MarkerFrom.X);
-  const int y1 = RoundToInteger(MarkerFrom.Y);
-  const int x2 = RoundToInteger(MarkerTo.X);
-  const int y2 = RoundToInteger(MarkerTo.Y);
+  const SegmentMarkerEnds ends = SegmentMarkerPointsOnBoard();
+  const int x1 = RoundToInteger(ends.From.X);
+  const int y1 = RoundToInteger(ends.From.Y);
+  const int x2 = RoundToInteger(ends.To.X);
+  const int y2 = RoundToInteger(ends.To.Y);
   switch (runtime::GetControlState(C::LineStyleCombo)) {
   case 0: {
     Globals.DrawColour = kTimberWallColour;
@@ -185,7 +187,7 @@ void DrawTimberPreview() {
       StrokeLineOnBoard(x1, y1, x2, y2, thickness, colour);
     } else {
       const bool horizontal = Globals.LineOrientation == 0;
-      const MarkerBox box = BoxFromLeftMarker(MarkerFrom, MarkerTo, horizontal);
+      const MarkerBox box = BoxFromLeftMarker(ends.From, ends.To, horizontal);
       const int along = RoundToInteger(box.Along);
       StrokeBoxOutline(RoundToInteger(box.Corner.X), RoundToInteger(box.Corner.Y),
                        horizontal ? along : thickness, horizontal ? thickness : along, colour);
@@ -204,35 +206,6 @@ void DrawTimberPreview() {
     return;
   }
   DrawMeasureTextWhenShown();
-}
-
-// The marker tools: the markers with their guide lines and the tool's preview.
-void DrawMarkerToolFeedback(BoardSpriteList &sprites) {
-  const QString active = Globals.ActiveSpriteName;
-  runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
-  auto &items = sprites.items();
-  for (auto it = items.begin(); it != items.end(); ++it) {
-    const bool start = it->Name == Names::SegmentStartMarker;
-    if (!start && it->Name != Names::SegmentEndMarker) {
-      continue;
-    }
-    DrawSprite(*it);
-    const FloatPoint point = MarkerReferencePointOf(*it);
-    (start ? MarkerFrom : MarkerTo) = point;
-    Crosshair(point.X, point.Y, start ? kStartMarkerLines : kEndMarkerLines);
-  }
-  auto remembered = items.end();
-  for (auto it = items.begin(); it != items.end(); ++it) {
-    if (it->Name == active) {
-      remembered = it;
-      break;
-    }
-  }
-  SetCursorTo(sprites, remembered == items.end() && !items.empty() ? std::prev(items.end()) : remembered);
-
-  if (const ToolRow *row = FindToolRow(Globals.WorkMode); row != nullptr && row->MarkerPreview != nullptr) {
-    row->MarkerPreview();
-  }
 }
 
 // The curve mode: every handle with the crosshair of the one in use, and the curve
@@ -272,13 +245,10 @@ void DrawCurveFeedback(BoardSpriteList &sprites) {
 // Every other working mode: the guide rulers the View menu shows and the sprite in use.
 void DrawShownSprites(BoardSpriteList &sprites) {
   runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
-  const float zoom = shell::StoredToCanvas(1.0f);
-  for (BoardSprite &sprite : sprites) {
+  for (const BoardSprite &sprite : sprites) {
     for (const ShownGuideRuler &ruler : kShownGuideRulers) {
       if (sprite.Name == ruler.Name && IsMainMenuItemChecked(ruler.Item)) {
         DrawSprite(sprite);
-        sprite.HomeX = sprite.X / zoom;
-        sprite.HomeY = sprite.Y / zoom;
       }
     }
   }
@@ -428,10 +398,6 @@ void DrawPictureBoxEntryFeedback(BoardSpriteList &sprites) {
 
 void DrawFullPageTextFeedback(BoardSpriteList &) {
   DrawFullPageText();
-}
-
-void DrawMarkerToolsFeedback(BoardSpriteList &sprites) {
-  DrawMarkerToolFeedback(sprites);
 }
 
 void DrawCurveToolFeedback(BoardSpriteList &sprites) {

@@ -22,8 +22,6 @@ void DrawCalcBoxEntryFeedback(shell::BoardSpriteList &sprites);
 void DrawPictureBoxEntryFeedback(shell::BoardSpriteList &sprites);
 // Typing full-page text: the text.
 void DrawFullPageTextFeedback(shell::BoardSpriteList &sprites);
-// The marker tools: the markers with their crosshairs and the tool's marker preview.
-void DrawMarkerToolsFeedback(shell::BoardSpriteList &sprites);
 // The curve: every handle with its crosshair, the curve over them.
 void DrawCurveToolFeedback(shell::BoardSpriteList &sprites);
 // Every other mode: the shown sprites.

@@ -93,12 +93,6 @@ constexpr ToolRow kEraserModes[] = {
 constexpr ToolButton kEraserButtons[] = {{.Button = C::EraserButton, .Starter = ActivateEraserTool}};
 constexpr int kEraserPanels[] = {C::ObjectKindPanel};
 
-constexpr int kPageRulersPanels[] = {C::PageRulerPanel};
-constexpr ToolSprite kPageRulersSprites[] = {
-    {.Name = Names::VerticalPageRuler, .Drag = DragPageRuler, .Stowing = SpriteStowing::SaveHomeAndPark},
-    {.Name = Names::HorizontalPageRuler, .Drag = DragPageRuler, .Stowing = SpriteStowing::SaveHomeAndPark},
-};
-
 constexpr ToolRow TimberRow() {
   ToolRow row = MarkerToolRow(M::Timber, AddTimberFrameElement, DrawTimberFeedback);
   row.Leave = GiveBackLineTypes;
@@ -229,8 +223,6 @@ constinit const ToolDescriptor kSelectionTool{.Name = "selection",
                                               .OptionPanels = kSelectionPanels};
 constinit const ToolDescriptor kEraserTool{
     .Name = "eraser", .Modes = kEraserModes, .Buttons = kEraserButtons, .OptionPanels = kEraserPanels};
-constinit const ToolDescriptor kPageRulersTool{
-    .Name = "page rulers", .OptionPanels = kPageRulersPanels, .Sprites = kPageRulersSprites};
 constinit const ToolDescriptor kTimberTool{.Name = "timber", .Modes = kTimberModes};
 constinit const ToolDescriptor kCurveTool{.Name = "curve",
                                           .Modes = kCurveModes,

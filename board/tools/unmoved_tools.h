@@ -8,7 +8,6 @@ namespace board {
 
 extern const ToolDescriptor kSelectionTool;
 extern const ToolDescriptor kEraserTool;
-extern const ToolDescriptor kPageRulersTool;
 extern const ToolDescriptor kTimberTool;
 extern const ToolDescriptor kCurveTool;
 extern const ToolDescriptor kFillTool;

@@ -18,6 +18,7 @@
 #include "board/tools/instruments/set_square.h"
 #include "board/tools/lines/dimension_line.h"
 #include "board/tools/lines/marker_line.h"
+#include "board/tools/lines/segment_markers.h"
 #include "board/tools/picture_box.h"
 #include "board/tools/series/curve_series_gesture.h"
 #include "board/tools/series/series.h"
