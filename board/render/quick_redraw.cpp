@@ -11,6 +11,7 @@
 #include "board/render/full_page_text.h"
 #include "board/render/live_feedback_seams.h"
 #include "board/render/script_object_drawing.h"
+#include "board/tool_frame/tool_descriptor.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tools/lines/marker_line_geometry.h"
 #include "board/tools/lines/segment_markers.h"
@@ -72,16 +73,6 @@ constexpr HandleColour kHandles[] = {
     {Names::CurveHandleB, 0xFF0000FFu, true},
     {Names::CurveHandleC, 0xFFFF0000u, true},
     {Names::CurveHandleD, 0xFF00FF00u, false},
-};
-
-struct ShownGuideRuler {
-  QStringView Name;
-  int Item;
-};
-constexpr ShownGuideRuler kShownGuideRulers[] = {
-    {Names::HorizontalGuideRuler, shell::ItemNumbers::ShowHorizontalGuideRuler},
-    {Names::VerticalGuideRuler, shell::ItemNumbers::ShowVerticalGuideRuler},
-    {Names::RotatableGuideRuler, shell::ItemNumbers::ShowRotatableGuideRuler},
 };
 
 int CanvasRight() {
@@ -246,10 +237,9 @@ void DrawCurveFeedback(BoardSpriteList &sprites) {
 void DrawShownSprites(BoardSpriteList &sprites) {
   runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
   for (const BoardSprite &sprite : sprites) {
-    for (const ShownGuideRuler &ruler : kShownGuideRulers) {
-      if (sprite.Name == ruler.Name && IsMainMenuItemChecked(ruler.Item)) {
-        DrawSprite(sprite);
-      }
+    if (const ToolSprite *rule = FindToolSprite(sprite.Name);
+        rule != nullptr && rule->ShownByMenuItem != 0 && IsMainMenuItemChecked(rule->ShownByMenuItem)) {
+      DrawSprite(sprite);
     }
   }
   auto &items = sprites.items();
