@@ -1,11 +1,8 @@
 #include "board/last_click_move.h"
 
 #include "board/board_globals.h"
-#include "board/instruments/instrument_globals.h"
-#include "board/page_ruler_geometry.h"
 #include "board/render/board_redraw.h"
-#include "board/tools/instruments/compass_rays.h"
-#include "runtime/controls.h"
+#include "board/tool_frame/tool_descriptor.h"
 #include "shell/board_items.h"
 #include "shell/board_scale.h"
 #include "shell/global_state.h"
@@ -18,25 +15,6 @@ namespace board {
 namespace {
 
 namespace C = shell::ControlNumbers;
-namespace Names = shell::BoardItemNames;
-
-// The page ruler stands at the click on its own axis; its field and the position its spin
-// counts from show the reading of that place. Outside every stretch of the sheet the field
-// keeps its last reading.
-void PlacePageRuler(shell::BoardSprite &ruler, PageRuler which, float x, float y) {
-  const bool vertical = which == PageRuler::Vertical;
-  ruler.X = vertical ? x : 0;
-  ruler.Y = vertical ? 0 : y;
-  const PageRulerSheet sheet = CurrentPageRulerSheet();
-  const float place = vertical ? x : y;
-  if (const auto span = PageRulerSpanAt(which, sheet, place)) {
-    const int reading = PageRulerReading(*span, place, sheet.Cell);
-    RulerDistanceText = QString::number(reading);
-    (vertical ? VerticalRulerReading : HorizontalRulerReading) = static_cast<float>(std::abs(reading));
-  }
-  runtime::SetControlText(vertical ? C::VerticalRulerSpin : C::HorizontalRulerSpin,
-                          PageRulerFieldText(RulerDistanceText));
-}
 
 } // namespace
 
@@ -51,17 +29,9 @@ void MoveInstrumentToLastClick() {
   }
   const auto x = static_cast<float>(std::lround(LastClickPoint.X));
   const auto y = static_cast<float>(std::lround(LastClickPoint.Y));
-  const QString &name = g.ActiveSpriteName;
-  if (name == Names::VerticalPageRuler || name == Names::HorizontalPageRuler) {
-    PlacePageRuler(*sprite, name == Names::VerticalPageRuler ? PageRuler::Vertical : PageRuler::Horizontal, x,
-                   y);
-  } else if (name == Names::SetSquare) {
-    sprite->X = x - g.SheetWidth / 4;
-    sprite->Y = y - g.SheetWidth / 4;
-  } else if (name == Names::Compass) {
-    sprite->X = x - sprite->Width / 2;
-    sprite->Y = y - sprite->Height / 2;
-    PlaceCompassRays();
+  if (const ToolSprite *rule = FindToolSprite(g.ActiveSpriteName);
+      rule != nullptr && rule->MovedToClick != nullptr) {
+    rule->MovedToClick(*sprite, x, y);
   } else {
     // The boxes and every other item by their top-left corner.
     sprite->X = x;

@@ -2,6 +2,7 @@
 
 #include "board/render/board_redraw.h"
 #include "board/render/page_background.h"
+#include "board/tool_frame/tool_descriptor.h"
 #include "board/tool_sprites.h"
 #include "runtime/canvas_backing.h"
 #include "runtime/controls.h"
@@ -29,7 +30,6 @@ using shell::Globals;
 namespace F = shell::FontNumbers;
 namespace Doc = shell::DocumentTypeCodes;
 namespace Items = shell::ItemNumbers;
-namespace Names = shell::BoardItemNames;
 
 constexpr int kBold = runtime::FontBold;
 constexpr int kItalic = runtime::FontItalic;
@@ -250,15 +250,10 @@ void PutZoomLevelInForce(int zoomLevel) {
       if (sprite.Name != before.Name) {
         continue;
       }
-      const bool horizontal = sprite.Name == Names::HorizontalGuideRuler;
-      const bool vertical = sprite.Name == Names::VerticalGuideRuler;
-      const bool rotatable = sprite.Name == Names::RotatableGuideRuler;
-      if (horizontal || vertical || rotatable) {
-        const int item = horizontal ? Items::ShowHorizontalGuideRuler
-                         : vertical ? Items::ShowVerticalGuideRuler
-                                    : Items::ShowRotatableGuideRuler;
-        // Their homes are kept at zoom factor 1 and stand on the same spot of the sheet at
-        // every level.
+      const ToolSprite *rule = FindToolSprite(sprite.Name);
+      if (const int item = rule != nullptr ? rule->ShownByMenuItem : 0; item != 0) {
+        // The guide rulers, which the View menu shows: their homes are kept at zoom factor 1 and stand on the
+        // same spot of the sheet at every level.
         sprite.HomeX = before.HomeX;
         sprite.HomeY = before.HomeY;
         if (runtime::GetMenuItemChecked(shell::MenuNumbers::MainMenu, item)) {

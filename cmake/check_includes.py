@@ -489,14 +489,11 @@ TOOL_KEY_NOT_YET_MOVED = {
     "board/drags/canvas_drags.cpp": "the drags of the guide rulers, markers, handles and boxes",
     "board/drags/drag_geometry.cpp": "the drag bounds of the markers, handles and boxes",
     "board/instruments/sprite_stowing.cpp": "the markers, handles, tapes and the Actionbox's home",
-    "board/last_click_move.cpp": "the move to the last click of every instrument",
     "board/render/board_refresh.cpp": "the guide rulers and boxes of the full refresh",
     "board/render/quick_redraw.cpp": "the live feedback of the rulers, markers, curve and boxes",
     "board/tool_frame/canvas_gestures.cpp": "the presses of the boxes, money and rulers",
     "board/tool_frame/tool_state.cpp": "the box sprites dropped by \"Abbrechen\"",
     "board/tools/box_frame.cpp": "the text and picture box frames",
-    "board/tools/step_moves.cpp": "the steps of the page rulers, markers and handles",
-    "board/zoom.cpp": "the sprites a zoom change carries along",
 }
 TOOL_KEY_SKIPPED_FOLDERS = SKIPPED_TOP_FOLDERS | {"build"}
 _SPRITE_NAME = r"(?:\w+::)*\w*Names::\w+"

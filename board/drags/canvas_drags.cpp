@@ -3,9 +3,9 @@
 #include "board/board_globals.h"
 #include "board/drags/drag_geometry.h"
 #include "board/instruments/instrument_globals.h"
-#include "board/page_ruler_geometry.h"
 #include "board/render/board_redraw.h"
 #include "board/tool_frame/canvas_state.h"
+#include "board/tool_frame/tool_descriptor.h"
 #include "board/tools/box_frame.h"
 #include "board/tools/instruments/compass_rays.h"
 #include "primitives/primitive_globals.h"
@@ -57,26 +57,6 @@ QString NearestInteger(float v) {
   return QString::number(std::lround(v));
 }
 
-// The ruler-distance label: the reading itself, or its distance to the "Ab hier NULL" reading.
-void ShowRulerDistance(float reading) {
-  float shown = reading;
-  if (runtime::IsControlValid(C::RulerZeroCheck) && runtime::GetControlState(C::RulerZeroCheck) != 0) {
-    RulerZeroDistance = std::fabs(reading - RulerZeroReading.toFloat());
-    shown = RulerZeroDistance;
-  }
-  SetTextIfBuilt(C::RulerDistanceLabel, RulerReadingText(shown));
-}
-
-// Where the drag's own bounds give a reading, its value is the one every other path that
-// moves the ruler shows for that place (the shared page-ruler geometry).
-std::optional<float> SharedRulerReading(bool vertical, float place) {
-  const PageRulerSheet sheet = CurrentPageRulerSheet();
-  const auto span = PageRulerSpanAt(vertical ? PageRuler::Vertical : PageRuler::Horizontal, sheet, place);
-  if (!span) {
-    return std::nullopt;
-  }
-  return static_cast<float>(PageRulerReading(*span, place, sheet.Cell));
-}
 constexpr int kTextBoxEditorInsetMm = 2;
 
 } // namespace
@@ -86,7 +66,12 @@ void DragGuideRuler(const BoardInput &input) {
   if (sprite == nullptr) {
     return;
   }
-  const auto bounds = GuideRulerBounds(CurrentSheetFrame(), sprite->Name, sprite->Width);
+  // The ruler's step rule names which guide ruler it is.
+  const ToolSprite *rule = FindToolSprite(sprite->Name);
+  if (rule == nullptr || !rule->Step.has_value()) {
+    return;
+  }
+  const auto bounds = GuideRulerBounds(CurrentSheetFrame(), *rule->Step, sprite->Width);
   const float x = CandidateX(input);
   const float y = CandidateY(input);
   if (bounds && bounds->Holds(x, y)) {
@@ -95,42 +80,6 @@ void DragGuideRuler(const BoardInput &input) {
     sprite->HomeX = shell::CanvasToStored(x);
     sprite->HomeY = shell::CanvasToStored(y);
   }
-}
-
-void DragPageRuler(const BoardInput &input) {
-  shell::BoardSprite *sprite = DraggedSprite();
-  if (sprite == nullptr) {
-    return;
-  }
-  const SheetFrame sheet = CurrentSheetFrame();
-  const bool vertical = sprite->Name == Names::VerticalPageRuler;
-  RulerStep step = vertical ? VerticalPageRulerStep(sheet, CandidateX(input))
-                            : HorizontalPageRulerStep(sheet, CandidateY(input));
-  if (step.Reading) {
-    step.Reading = SharedRulerReading(vertical, vertical ? CandidateX(input) : CandidateY(input));
-  }
-  if (step.Moves) {
-    if (vertical) {
-      sprite->X = CandidateX(input);
-      sprite->Y = 0;
-    } else {
-      sprite->Y = CandidateY(input);
-      sprite->X = 0;
-    }
-  }
-  const int spin = vertical ? C::VerticalRulerSpin : C::HorizontalRulerSpin;
-  if (step.Reading) {
-    RulerDistanceText = QString::number(static_cast<double>(*step.Reading), 'f', 1);
-    SetTextIfBuilt(spin, RulerReadingText(*step.Reading));
-  } else if (step.ShowsZero) {
-    SetTextIfBuilt(spin, QStringLiteral("0"));
-  }
-  EnableIfBuilt(C::RulerInsertLineButton);
-  float &reading = vertical ? VerticalRulerReading : HorizontalRulerReading;
-  if (step.Reading) {
-    reading = *step.Reading;
-  }
-  ShowRulerDistance(reading);
 }
 
 void DragSetSquare(const BoardInput &input) {
@@ -163,7 +112,7 @@ void DragCompass(const BoardInput &input) {
   }
 }
 
-void DragMarker(const BoardInput &input) {
+void DragSegmentMarker(const BoardInput &input, int positionField) {
   shell::BoardSprite *sprite = DraggedSprite();
   if (sprite == nullptr) {
     return;
@@ -182,8 +131,7 @@ void DragMarker(const BoardInput &input) {
   }
   const QString text =
       QStringLiteral("x=%1   y=%2").arg(NearestInteger(sprite->X), NearestInteger(sprite->Y));
-  SetTextIfBuilt(sprite->Name == Names::SegmentStartMarker ? C::FromMarkerPosition : C::ToMarkerPosition,
-                 text);
+  SetTextIfBuilt(positionField, text);
 }
 
 void DragBoxSprite(const BoardInput &input) {
@@ -237,6 +185,14 @@ void ResizeBoxSprite(const BoardInput &input) {
                               static_cast<int>(std::lround(sprite->Y + sprite->Height)),
                               static_cast<int>(std::lround(sprite->Width)), runtime::kKeepCoordinate);
   }
+}
+
+shell::BoardSprite *SpriteUnderDrag() {
+  return DraggedSprite();
+}
+
+FloatPoint DragCandidateCorner(const BoardInput &input) {
+  return {CandidateX(input), CandidateY(input)};
 }
 
 } // namespace board

@@ -1,23 +1,29 @@
 #pragma once
 // The drag steps of the board canvas: each moves the dragged sprite (the last element of
 // BoardSprites) towards the mouse of the move event's record, within the bounds of the sheet.
+#include "board/board_globals.h"
 #include "board/tool_frame/board_input.h"
+#include "shell/board_items.h"
 
 namespace board {
 
 // "HilfslinealW", "HilfslinealS", "HilfslinealD".
 void DragGuideRuler(const BoardInput &input);
-// "LinealS" sideways and "LinealW" up and down, with the millimetre readings.
-void DragPageRuler(const BoardInput &input);
 // "Geo".
 void DragSetSquare(const BoardInput &input);
 // "Zirkel", with the rays around its new centre.
 void DragCompass(const BoardInput &input);
-// "StreckeVon", "StreckeBis", along the orientation of the line being drawn.
-void DragMarker(const BoardInput &input);
 // "Rechenbox", "Actionbox", "Moneybox", "Textbox", "Bildbox".
 void DragBoxSprite(const BoardInput &input);
 // The text box or picture box grabbed at its bottom-right cell.
 void ResizeBoxSprite(const BoardInput &input);
+
+// For the drags that live in their tools' rooms: the sprite being dragged (the last of
+// BoardSprites; nullptr for none) and its candidate top-left corner, the grab point under
+// the mouse of the move event.
+shell::BoardSprite *SpriteUnderDrag();
+FloatPoint DragCandidateCorner(const BoardInput &input);
+// A segment marker's drag step along the line's orientation, its place shown in the field.
+void DragSegmentMarker(const BoardInput &input, int positionField);
 
 } // namespace board

@@ -53,12 +53,12 @@ SheetFrame CurrentSheetFrame() {
           .AxisY = g.ViewDividerY * zoom};
 }
 
-std::optional<DragBounds> GuideRulerBounds(const SheetFrame &s, const QString &name, float width) {
+std::optional<DragBounds> GuideRulerBounds(const SheetFrame &s, StepItem ruler, float width) {
   const float c = s.Cell;
   const float b2 = s.HalfBorder;
   const float label = kGuideRulerLabelMm * s.Mm();
   const bool portrait = IsPortraitGroup(s.DocumentType);
-  if (name == Names::HorizontalGuideRuler) {
+  if (ruler == StepItem::HorizontalGuideRuler) {
     if (portrait) {
       return DragBounds{b2 + s.MarginLeft - c, b2 + s.Width - s.MarginRight - c, b2 + s.MarginTop,
                         s.Height - s.MarginBottom + 2 * c - label};
@@ -66,7 +66,7 @@ std::optional<DragBounds> GuideRulerBounds(const SheetFrame &s, const QString &n
     return DragBounds{c + s.MarginRight + label, s.Width - s.MarginRight - c, s.MarginTop + 2 * c,
                       s.Height - s.MarginBottom};
   }
-  if (name == Names::RotatableGuideRuler) {
+  if (ruler == StepItem::RotatableGuideRuler) {
     const float half = width / 2.0F;
     if (portrait) {
       return DragBounds{b2 + s.MarginLeft - half, b2 + s.Width - s.MarginRight - half,
@@ -76,7 +76,7 @@ std::optional<DragBounds> GuideRulerBounds(const SheetFrame &s, const QString &n
     return DragBounds{c + s.MarginRight + label - half, s.Width - s.MarginRight - c - half,
                       s.MarginTop + 2 * c - half, s.Height - s.MarginBottom - half};
   }
-  if (name == Names::VerticalGuideRuler) {
+  if (ruler == StepItem::VerticalGuideRuler) {
     if (portrait) {
       return DragBounds{b2 + s.MarginLeft, b2 + s.Width - s.MarginRight - 2 * c, b2 + s.MarginTop - c,
                         b2 + s.Height - s.MarginBottom - label};

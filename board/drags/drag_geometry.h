@@ -2,6 +2,8 @@
 // The arithmetic of the canvas drags: where a dragged sprite may go on the sheet, the
 // page rulers' readings and the smallest box a resize leaves. Plain values in, plain
 // values out; the drag steps in this folder apply them to the sprite list.
+#include "board/tools/step_moves_geometry.h"
+
 #include <QString>
 #include <optional>
 
@@ -30,8 +32,8 @@ struct DragBounds {
   bool Holds(float x, float y) const { return x >= MinX && x <= MaxX && y >= MinY && y <= MaxY; }
 };
 
-// "HilfslinealW", "HilfslinealS", "HilfslinealD"; nullopt for another name.
-std::optional<DragBounds> GuideRulerBounds(const SheetFrame &sheet, const QString &name, float width);
+// "HilfslinealW", "HilfslinealS", "HilfslinealD" by their step rule; nullopt for another item.
+std::optional<DragBounds> GuideRulerBounds(const SheetFrame &sheet, StepItem ruler, float width);
 DragBounds SetSquareBounds(const SheetFrame &sheet, float width, float height);
 DragBounds CompassBounds(const SheetFrame &sheet, float radius);
 DragBounds MarkerBounds(const SheetFrame &sheet);

@@ -32,8 +32,10 @@ void Park(BoardSprite &sprite) {
   sprite.Y = place;
 }
 
-bool IsMarker(QStringView name) {
-  return name == Names::SegmentStartMarker || name == Names::SegmentEndMarker;
+// One of a pair that stows together (the segment markers).
+bool StowsWithPartner(QStringView name) {
+  const ToolSprite *sprite = FindToolSprite(name);
+  return sprite != nullptr && sprite->ParkedWithPartner;
 }
 
 // What stowing does to the active sprite while the tool has not just placed it, by the
@@ -86,17 +88,16 @@ void StowToolSprites() {
       }
     }
   }
-  const bool markerLeft = IsMarker(active) && !keep;
+  const bool pairLeft = StowsWithPartner(active) && !keep;
   for (BoardSprite &sprite : shell::BoardSprites) {
-    if (IsMarker(sprite.Name)) {
-      if (markerLeft) {
+    const ToolSprite *rule = FindToolSprite(sprite.Name);
+    if (rule != nullptr && rule->ParkedWithPartner) {
+      if (pairLeft) {
         SaveHome(sprite);
         Park(sprite);
       }
-    } else if (sprite.Name == Names::TopTapeMeasure || sprite.Name == Names::LeftTapeMeasure) {
-      SaveHome(sprite);
-      sprite.X = shell::CanvasToStored(sprite.X);
-      sprite.Y = shell::CanvasToStored(sprite.Y);
+    } else if (rule != nullptr && rule->Stowed != nullptr) {
+      rule->Stowed(sprite);
     }
   }
 }

@@ -44,8 +44,10 @@ namespace C = shell::ControlNumbers;
 constexpr int kPageCache = shell::ImageNumbers::PageCache;
 constexpr int kFarBelowSheets = 2;
 
-bool IsMarker(QStringView name) {
-  return name == Names::SegmentStartMarker || name == Names::SegmentEndMarker;
+// One of a pair parked together (the segment markers).
+bool IsParkedWithPartner(QStringView name) {
+  const ToolSprite *rule = FindToolSprite(name);
+  return rule != nullptr && rule->ParkedWithPartner;
 }
 
 // The sprites a tool has parked beside the sheet together (the curve's handles).
@@ -54,9 +56,10 @@ bool IsParkedBesideSheet(QStringView name) {
   return sprite != nullptr && sprite->ParkedBesideSheet;
 }
 
-bool IsGuideRuler(QStringView name) {
-  return name == Names::HorizontalGuideRuler || name == Names::VerticalGuideRuler ||
-         name == Names::RotatableGuideRuler;
+// A sprite the View menu shows in every mode (the guide rulers).
+bool IsShownByMenu(QStringView name) {
+  const ToolSprite *rule = FindToolSprite(name);
+  return rule != nullptr && rule->ShownByMenuItem != 0;
 }
 
 // What the refresh moved out of the visible area and puts back afterwards.
@@ -65,24 +68,17 @@ enum class Parked { Nothing, Markers, Handles, SpriteInUse };
 Parked ParkSpritesForCache() {
   const float rightOfSheet = Globals.SheetWidth + Globals.SheetBorder;
   const float belowSheet = Globals.SheetHeight + Globals.SheetBorder;
-  if (!shell::IsLinedPaperStyle(Globals.PaperStyle)) {
-    const bool barShown = IsMainMenuItemChecked(shell::ItemNumbers::TechDrawingBarShown);
-    for (BoardSprite &sprite : shell::BoardSprites) {
-      if (sprite.Name == Names::TopTapeMeasure || sprite.Name == Names::LeftTapeMeasure) {
-        if (barShown) {
-          sprite.X = 0;
-          sprite.Y = 0;
-        } else {
-          sprite.Y = belowSheet;
-        }
-      }
+  for (BoardSprite &sprite : shell::BoardSprites) {
+    if (const ToolSprite *rule = FindToolSprite(sprite.Name);
+        rule != nullptr && rule->ParkedForCache != nullptr) {
+      rule->ParkedForCache(sprite);
     }
   }
   Parked parked = Parked::Nothing;
   const ToolRow *tool = ToolRowInUse();
   const QString &active = Globals.ActiveSpriteName;
   if (!active.isEmpty()) {
-    if (IsMarker(active)) {
+    if (IsParkedWithPartner(active)) {
       parked = Parked::Markers;
     } else if (IsParkedBesideSheet(active) || (tool != nullptr && tool->ParksCurveHandles)) {
       parked = Parked::Handles;
@@ -90,7 +86,7 @@ Parked ParkSpritesForCache() {
       parked = Parked::SpriteInUse;
     }
     for (BoardSprite &sprite : shell::BoardSprites) {
-      if (parked == Parked::Markers && IsMarker(sprite.Name)) {
+      if (parked == Parked::Markers && IsParkedWithPartner(sprite.Name)) {
         sprite.X = std::round(sprite.X) + rightOfSheet;
       } else if (parked == Parked::Handles && IsParkedBesideSheet(sprite.Name)) {
         sprite.X = std::round(sprite.X) + rightOfSheet;
@@ -99,7 +95,7 @@ Parked ParkSpritesForCache() {
         SpriteReferenceX = sprite.X;
         SpriteReferenceY = sprite.Y;
         sprite.Y = belowSheet;
-      } else if (parked == Parked::SpriteInUse && IsGuideRuler(sprite.Name) &&
+      } else if (parked == Parked::SpriteInUse && IsShownByMenu(sprite.Name) &&
                  (tool == nullptr || !tool->KeepsGuideRulers)) {
         sprite.X = 0;
         sprite.Y = belowSheet;
@@ -117,7 +113,7 @@ Parked ParkSpritesForCache() {
 void PutBackParkedSprites(Parked parked) {
   const float rightOfSheet = Globals.SheetWidth + Globals.SheetBorder;
   for (BoardSprite &sprite : shell::BoardSprites) {
-    if ((parked == Parked::Markers && IsMarker(sprite.Name)) ||
+    if ((parked == Parked::Markers && IsParkedWithPartner(sprite.Name)) ||
         (parked == Parked::Handles && IsParkedBesideSheet(sprite.Name))) {
       sprite.X -= rightOfSheet;
     } else if (parked == Parked::SpriteInUse && sprite.Name == Globals.ActiveSpriteName) {
@@ -255,8 +251,9 @@ void RefreshBoardFull() {
     CopyCanvasIntoPageCache();
   }
   PutBackParkedSprites(parked);
-  if (Globals.ActiveSpriteName == Names::Compass) {
-    SetCompassRays();
+  if (const ToolSprite *inUse = FindToolSprite(Globals.ActiveSpriteName);
+      inUse != nullptr && inUse->Refreshed != nullptr) {
+    inUse->Refreshed();
   } else if (const ToolRow *tool = ToolRowInUse(); tool == nullptr || tool->QuickRedrawAfterRefresh) {
     Globals.QuickRedraw = 1;
     RedrawBoard(C::BoardCanvas, shell::BoardSprites);

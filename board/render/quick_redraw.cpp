@@ -10,8 +10,10 @@
 #include "board/render/full_page_text.h"
 #include "board/render/live_feedback_seams.h"
 #include "board/render/script_object_drawing.h"
+#include "board/tool_frame/tool_descriptor.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tools/lines/marker_line_geometry.h"
+#include "board/tools/lines/segment_markers.h"
 #include "primitives/line_type_strokes.h"
 #include "primitives/vector_strokes.h"
 #include "runtime/canvas_backing.h"
@@ -56,14 +58,6 @@ constexpr double kMarkerTipCellPart = 1.0 / 3.0;
 constexpr double kScriptRowCells = 2;
 constexpr QRgb kOpaqueAlpha = 0xFF000000u;
 
-struct ShownGuideRuler {
-  QStringView Name;
-  int Item;
-};
-constexpr ShownGuideRuler kShownGuideRulers[] = {
-    {Names::HorizontalGuideRuler, shell::ItemNumbers::ShowHorizontalGuideRuler},
-    {Names::VerticalGuideRuler, shell::ItemNumbers::ShowVerticalGuideRuler},
-    {Names::RotatableGuideRuler, shell::ItemNumbers::ShowRotatableGuideRuler},
 };
 
 int CanvasRight() {
@@ -151,46 +145,16 @@ void DrawPictureBoxFeedback(BoardSpriteList &sprites) {
   }
 }
 
-// The marker tools: the markers with their guide lines and the tool's preview.
-void DrawMarkerToolFeedback(BoardSpriteList &sprites) {
-  const QString active = Globals.ActiveSpriteName;
-  runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
-  auto &items = sprites.items();
-  for (auto it = items.begin(); it != items.end(); ++it) {
-    const bool start = it->Name == Names::SegmentStartMarker;
-    if (!start && it->Name != Names::SegmentEndMarker) {
-      continue;
-    }
-    DrawSprite(*it);
-    const FloatPoint point = MarkerReferencePointOf(*it);
-    (start ? MarkerFrom : MarkerTo) = point;
-    Crosshair(point.X, point.Y, start ? kStartMarkerLines : kEndMarkerLines);
-  }
-  auto remembered = items.end();
-  for (auto it = items.begin(); it != items.end(); ++it) {
-    if (it->Name == active) {
-      remembered = it;
-      break;
-    }
-  }
-  SetCursorTo(sprites, remembered == items.end() && !items.empty() ? std::prev(items.end()) : remembered);
-
-  if (const ToolRow *row = FindToolRow(Globals.WorkMode); row != nullptr && row->MarkerPreview != nullptr) {
-    row->MarkerPreview();
-  }
+}
 }
 
 // Every other working mode: the guide rulers the View menu shows and the sprite in use.
 void DrawShownSprites(BoardSpriteList &sprites) {
   runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
-  const float zoom = shell::StoredToCanvas(1.0f);
-  for (BoardSprite &sprite : sprites) {
-    for (const ShownGuideRuler &ruler : kShownGuideRulers) {
-      if (sprite.Name == ruler.Name && IsMainMenuItemChecked(ruler.Item)) {
-        DrawSprite(sprite);
-        sprite.HomeX = sprite.X / zoom;
-        sprite.HomeY = sprite.Y / zoom;
-      }
+  for (const BoardSprite &sprite : sprites) {
+    if (const ToolSprite *rule = FindToolSprite(sprite.Name);
+        rule != nullptr && rule->ShownByMenuItem != 0 && IsMainMenuItemChecked(rule->ShownByMenuItem)) {
+      DrawSprite(sprite);
     }
   }
   auto &items = sprites.items();
@@ -329,9 +293,6 @@ void DrawPictureBoxEntryFeedback(BoardSpriteList &sprites) {
   DrawPictureBoxFeedback(sprites);
   DrawShownSprites(sprites);
 }
-
-void DrawMarkerToolsFeedback(BoardSpriteList &sprites) {
-  DrawMarkerToolFeedback(sprites);
 }
 
 void DrawSpritesFeedback(BoardSpriteList &sprites) {

@@ -17,8 +17,6 @@ void RedrawWholeCanvasQuickly();
 // The calculation boxes and the picture box being placed, with their edges.
 void DrawCalcBoxEntryFeedback(shell::BoardSpriteList &sprites);
 void DrawPictureBoxEntryFeedback(shell::BoardSpriteList &sprites);
-// The marker tools: the markers with their crosshairs and the tool's marker preview.
-void DrawMarkerToolsFeedback(shell::BoardSpriteList &sprites);
 // Every other mode: the shown sprites.
 void DrawSpritesFeedback(shell::BoardSpriteList &sprites);
 // The crosshair across the canvas through a segment marker's point, in the start or the

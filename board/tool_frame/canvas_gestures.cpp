@@ -47,17 +47,11 @@ void PressBox(const shell::BoardSprite &sprite, const BoardInput &input) {
   }
 }
 
+// The cursor of a press while a sprite is in use, as its tool sets it.
 void SetCursorForActiveSprite() {
-  const QString &active = shell::Globals.ActiveSpriteName;
-  if (active == Names::HorizontalPageRuler) {
-    SetCursor(runtime::CursorSizeUpDown);
-  } else if (active == Names::VerticalPageRuler) {
-    SetCursor(runtime::CursorSizeLeftRight);
-  } else if (active == Names::SegmentStartMarker || active == Names::SegmentEndMarker) {
-    static constexpr std::array kByOrientation{runtime::CursorSizeLeftRight, runtime::CursorSizeUpDown,
-                                               runtime::CursorMove};
-    const std::size_t orientation = std::min<std::size_t>(shell::Globals.LineOrientation, 2);
-    SetCursor(kByOrientation[orientation]);
+  if (const ToolSprite *rule = FindToolSprite(shell::Globals.ActiveSpriteName);
+      rule != nullptr && rule->PressCursor != nullptr) {
+    rule->PressCursor();
   }
 }
 

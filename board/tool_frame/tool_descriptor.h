@@ -7,6 +7,7 @@
 // rules, the drags, the stowing and step rules, the buttons' starts) is built from the records.
 #include "board/tool_frame/tool_table.h"
 #include "board/tools/step_moves_geometry.h"
+#include "shell/board_items.h"
 
 #include <QStringView>
 #include <optional>
@@ -63,6 +64,27 @@ struct ToolSprite {
   // The full refresh parks the sprite beside the sheet, with the others so marked, while one
   // of them or a mode with ParksCurveHandles is in use (the curve's handles).
   bool ParkedBesideSheet = false;
+  // The rules of the page rulers, segment markers, guide rulers, tape measures, set square
+  // and compass that the shared drags, steps, stowing, refresh and zoom asked by name:
+  // The step buttons move the sprite by the tool's own rule, which redraws; nullptr: by Step.
+  void (*StepsItself)(shell::BoardSprite &sprite, StepDirection d, int step) = nullptr;
+  // The move to the last click (x, y) by the tool's own rule; nullptr: its top-left corner there.
+  void (*MovedToClick)(shell::BoardSprite &sprite, float x, float y) = nullptr;
+  // A press on the board while the sprite is in use sets the tool's cursor; nullptr: unchanged.
+  ToolProcedure PressCursor = nullptr;
+  // One of a pair (the segment markers): while one is in use, stowing saves the homes of both
+  // and parks both, and the full refresh moves both right of the sheet and back.
+  bool ParkedWithPartner = false;
+  // Run by every stowing and every full refresh (before its parking) on the sprite wherever it
+  // stands, whichever sprite is in use (the tape measures); nullptr: nothing.
+  void (*Stowed)(shell::BoardSprite &sprite) = nullptr;
+  void (*ParkedForCache)(shell::BoardSprite &sprite) = nullptr;
+  // The View menu item that shows the sprite in every mode (the guide rulers): the full
+  // refresh parks it while another sprite is in use, and a zoom keeps its home; 0: none.
+  int ShownByMenuItem = 0;
+  // After a full refresh while the sprite is in use, the tool redraws itself (the compass's
+  // rays); nullptr: the quick redraw its row asks for.
+  ToolProcedure Refreshed = nullptr;
 };
 
 // A control of the tool's option panel and what a change of it runs.

@@ -5,6 +5,7 @@
 #include "board/tools/curves/curve.h"
 #include "board/tools/guides/guide_lines.h"
 #include "board/tools/guides/guide_ruler_tool.h"
+#include "board/tools/guides/page_rulers.h"
 #include "board/tools/instruments/compass.h"
 #include "board/tools/instruments/set_square.h"
 #include "board/tools/lines/dimension_line.h"

@@ -3,7 +3,6 @@
 #include "board/board_globals.h"
 #include "board/instruments/instrument_globals.h"
 #include "board/orientation_thumbnail.h"
-#include "board/page_ruler_geometry.h"
 #include "board/render/board_redraw.h"
 #include "board/render/quick_redraw.h"
 #include "board/tool_frame/tool_descriptor.h"
@@ -72,46 +71,6 @@ void StepMovedSeries(StepDirection d, int step) {
 
 namespace {
 
-// The page rulers move only along their own axis, inside the stretch of the sheet that
-// holds them; their field shows the reading of the new place, or the last reading when
-// the ruler stays.
-void StepPageRuler(shell::BoardSprite &ruler, PageRuler which, StepDirection d, int step) {
-  const PageRulerSheet sheet = CurrentPageRulerSheet();
-  float &place = which == PageRuler::Vertical ? ruler.X : ruler.Y;
-  if (const auto span = PageRulerSpanAt(which, sheet, place)) {
-    place += StepSign(d) * static_cast<float>(step + 1);
-    const int reading = PageRulerReading(*span, place, sheet.Cell);
-    RulerDistanceText = QString::number(reading);
-    (which == PageRuler::Vertical ? VerticalRulerReading : HorizontalRulerReading) =
-        static_cast<float>(std::abs(reading));
-  }
-  const int field = which == PageRuler::Vertical ? C::VerticalRulerSpin : C::HorizontalRulerSpin;
-  runtime::SetControlText(field, PageRulerFieldText(RulerDistanceText));
-  QuickRedrawOnce();
-}
-
-// The two segment markers move together or not at all; each takes its new place as home.
-void StepMarkers(shell::BoardSprite &active, StepDirection d, int step) {
-  const StepSheet sheet = CurrentStepSheet();
-  const auto coordinate = [d](const shell::BoardSprite &s) { return IsHorizontal(d) ? s.X : s.Y; };
-  if (!MarkerMayStep(d, sheet, coordinate(active), step)) {
-    return;
-  }
-  const QStringView otherName =
-      active.Name == Names::SegmentStartMarker ? Names::SegmentEndMarker : Names::SegmentStartMarker;
-  shell::BoardSprite *other = FindSprite(otherName);
-  if (other == nullptr || !MarkerMayStep(d, sheet, coordinate(*other), step)) {
-    return;
-  }
-  for (shell::BoardSprite *marker : {other, &active}) {
-    Shift(*marker, d, static_cast<float>(step + 1));
-    marker->HomeX = shell::CanvasToStored(marker->X);
-    marker->HomeY = shell::CanvasToStored(marker->Y);
-  }
-  QuickRedrawOnce();
-  EnableLineButton();
-}
-
 // The curve handles move together, and only when every handle of the curve is inside.
 void StepCurveHandles(StepDirection d, int step) {
   const StepSheet sheet = CurrentStepSheet();
@@ -149,8 +108,14 @@ void StepRuledSprite(shell::BoardSprite &sprite, StepItem item, StepDirection d,
   if (moves) {
     Shift(sprite, d, StepDistance(item, d, step));
   }
+  const ToolSprite *rule = FindToolSprite(sprite.Name);
+  // A sprite the View menu shows in every mode (a guide ruler) keeps its new place as home.
+  if (moves && rule != nullptr && rule->ShownByMenuItem != 0) {
+    sprite.HomeX = shell::CanvasToStored(sprite.X);
+    sprite.HomeY = shell::CanvasToStored(sprite.Y);
+  }
   // An instrument redraws its own preview after the step.
-  if (const ToolSprite *rule = FindToolSprite(sprite.Name); rule != nullptr && rule->Stepped != nullptr) {
+  if (rule != nullptr && rule->Stepped != nullptr) {
     if (moves) {
       rule->Stepped();
       EnableLineButton();
@@ -182,21 +147,22 @@ void StepRuledSprite(shell::BoardSprite &sprite, StepItem item, StepDirection d,
 
 } // namespace
 
+void RedrawBoardAfterStep() {
+  QuickRedrawOnce();
+}
+
+void EnableInsertLineAfterStep() {
+  EnableLineButton();
+}
+
 void StepSpriteInUse(StepDirection d, int step) {
   const QString &name = shell::Globals.ActiveSpriteName;
   shell::BoardSprite *sprite = FindSprite(name);
   if (sprite == nullptr) {
     return;
   }
-  if (name == Names::VerticalPageRuler || name == Names::HorizontalPageRuler) {
-    const PageRuler which = name == Names::VerticalPageRuler ? PageRuler::Vertical : PageRuler::Horizontal;
-    if (IsHorizontal(d) == (which == PageRuler::Vertical)) {
-      StepPageRuler(*sprite, which, d, step);
-    }
-    return;
-  }
-  if (name == Names::SegmentStartMarker || name == Names::SegmentEndMarker) {
-    StepMarkers(*sprite, d, step);
+  if (const ToolSprite *own = FindToolSprite(name); own != nullptr && own->StepsItself != nullptr) {
+    own->StepsItself(*sprite, d, step);
     return;
   }
   for (const QStringView handle : kCurveHandles) {

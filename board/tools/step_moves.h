@@ -24,4 +24,9 @@ void SetStepToChosen();
 // The "Pica übertragen" button: the chosen-step button takes the step, unless the step is 1.
 void TransferStep();
 
+// For the steps that live in their tools' rooms: one quick redraw of the board, and the
+// "Linie einfügen" button enabled after a sprite moved.
+void RedrawBoardAfterStep();
+void EnableInsertLineAfterStep();
+
 } // namespace board

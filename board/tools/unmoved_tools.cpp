@@ -21,12 +21,6 @@ namespace M = shell::WorkModeCodes;
 namespace C = shell::ControlNumbers;
 namespace Names = shell::BoardItemNames;
 
-constexpr int kPageRulersPanels[] = {C::PageRulerPanel};
-constexpr ToolSprite kPageRulersSprites[] = {
-    {.Name = Names::VerticalPageRuler, .Drag = DragPageRuler, .Stowing = SpriteStowing::SaveHomeAndPark},
-    {.Name = Names::HorizontalPageRuler, .Drag = DragPageRuler, .Stowing = SpriteStowing::SaveHomeAndPark},
-};
-
 // The text box's and the picture box's starts live with the worksheet, above the board.
 constexpr ToolRow kTextBoxModes[] = {
     BoxRow(M::TextBoxEntry, CommitTextBoxEntry, ReleaseTextBoxEntry, DrawSpritesFeedback)};
@@ -84,8 +78,6 @@ constexpr ToolSprite kMoneySprites[] = {{.Name = Names::MoneyBox, .Drag = DragBo
 
 } // namespace
 
-constinit const ToolDescriptor kPageRulersTool{
-    .Name = "page rulers", .OptionPanels = kPageRulersPanels, .Sprites = kPageRulersSprites};
 constinit const ToolDescriptor kTextBoxTool{.Name = "text box",
                                             .Modes = kTextBoxModes,
                                             .Buttons = kTextBoxButtons,

@@ -6,7 +6,6 @@
 
 namespace board {
 
-extern const ToolDescriptor kPageRulersTool;
 extern const ToolDescriptor kTextBoxTool;
 extern const ToolDescriptor kPictureBoxTool;
 extern const ToolDescriptor kCalcBoxesTool;

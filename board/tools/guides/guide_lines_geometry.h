@@ -2,8 +2,8 @@
 // The arithmetic of the page rulers "LinealW" and "LinealS" in the guide-line tool: where
 // the switch puts a ruler, where a tenth-millimetre step of its spin puts it, and the
 // full-page guide line drawn at its mark. Pure functions on plain values; the sheet comes
-// in canvas pixels of the current zoom (board/page_ruler_geometry.h).
-#include "board/page_ruler_geometry.h"
+// in canvas pixels of the current zoom (board/tools/guides/page_ruler_geometry.h).
+#include "board/tools/guides/page_ruler_geometry.h"
 
 #include <optional>
 

@@ -145,9 +145,18 @@ constexpr ToolButton kGuideRulersButtons[] = {
 };
 constexpr int kGuideRulersPanels[] = {C::GuideRulerTurnPanel};
 constexpr ToolSprite kGuideRulersSprites[] = {
-    {.Name = Names::HorizontalGuideRuler, .Drag = DragGuideRuler, .Step = StepItem::HorizontalGuideRuler},
-    {.Name = Names::RotatableGuideRuler, .Drag = DragGuideRuler, .Step = StepItem::RotatableGuideRuler},
-    {.Name = Names::VerticalGuideRuler, .Drag = DragGuideRuler, .Step = StepItem::VerticalGuideRuler},
+    {.Name = Names::HorizontalGuideRuler,
+     .Drag = DragGuideRuler,
+     .Step = StepItem::HorizontalGuideRuler,
+     .ShownByMenuItem = Items::ShowHorizontalGuideRuler},
+    {.Name = Names::RotatableGuideRuler,
+     .Drag = DragGuideRuler,
+     .Step = StepItem::RotatableGuideRuler,
+     .ShownByMenuItem = Items::ShowRotatableGuideRuler},
+    {.Name = Names::VerticalGuideRuler,
+     .Drag = DragGuideRuler,
+     .Step = StepItem::VerticalGuideRuler,
+     .ShownByMenuItem = Items::ShowVerticalGuideRuler},
 };
 
 } // namespace

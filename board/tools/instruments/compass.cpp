@@ -335,11 +335,20 @@ constexpr ToolControl kCompassPanelControls[] = {
     {C::ArcStartSpin, ChangeCompassStartAngle},     {C::ArcEndSpin, ChangeCompassEndAngle},
     {C::ArcOffsetSpin, ChangeCompassZeroDirection},
 };
+// The move to the last click centres the compass on the point, with its rays.
+void MoveCompassToClick(shell::BoardSprite &compass, float x, float y) {
+  compass.X = x - compass.Width / 2;
+  compass.Y = y - compass.Height / 2;
+  PlaceCompassRays();
+}
+
 constexpr ToolSprite kCompassSprites[] = {{.Name = shell::BoardItemNames::Compass,
                                            .Drag = DragCompass,
                                            .Stowing = SpriteStowing::SaveHomeAndPark,
                                            .Step = StepItem::Compass,
-                                           .Stepped = RedrawCompassAfterStep}};
+                                           .Stepped = RedrawCompassAfterStep,
+                                           .MovedToClick = MoveCompassToClick,
+                                           .Refreshed = SetCompassRays}};
 
 } // namespace
 

@@ -386,6 +386,13 @@ constexpr ToolControl kSetSquarePanelControls[] = {
     {C::LineLengthSpin, ChangeSetSquareLength},
     {C::SetSquareTurnSpin, TurnSetSquare},
 };
+// The move to the last click puts the set square's corner a quarter sheet width up and left
+// of the point.
+void MoveSetSquareToClick(shell::BoardSprite &setSquare, float x, float y) {
+  setSquare.X = x - Globals.SheetWidth / 4;
+  setSquare.Y = y - Globals.SheetWidth / 4;
+}
+
 // Its preview redraws the board itself: one redraw per drag step.
 constexpr ToolSprite kSetSquareSprites[] = {{.Name = shell::BoardItemNames::SetSquare,
                                              .Drag = DragSetSquare,
@@ -393,7 +400,8 @@ constexpr ToolSprite kSetSquareSprites[] = {{.Name = shell::BoardItemNames::SetS
                                              .Step = StepItem::SetSquare,
                                              .Dragged = PreviewSetSquareLine,
                                              .Released = RebuildSetSquareOnRelease,
-                                             .Stepped = RedrawSetSquareAfterStep}};
+                                             .Stepped = RedrawSetSquareAfterStep,
+                                             .MovedToClick = MoveSetSquareToClick}};
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "board/render/live_feedback_seams.h"
 #include "board/tools/lines/dimension_line.h"
 #include "board/tools/lines/marker_tool_row.h"
+#include "board/tools/lines/segment_markers.h"
 #include "runtime/core/text.h"
 #include "runtime/draw_target.h"
 #include "runtime/fonts.h"
@@ -35,8 +36,9 @@ constexpr int kDimensionPanels[] = {DimensionControls::DimensionPanel};
 
 void DrawDimensionMarkerPreview() {
   runtime::SetDrawingFont(runtime::GetFontHandle(shell::FontNumbers::ArcDegreeLabel));
-  runtime::DrawLineBetween(RoundToInteger(MarkerFrom.X), RoundToInteger(MarkerFrom.Y),
-                           RoundToInteger(MarkerTo.X), RoundToInteger(MarkerTo.Y), kDimensionPreviewRed);
+  const SegmentMarkerEnds ends = SegmentMarkerPointsOnBoard();
+  runtime::DrawLineBetween(RoundToInteger(ends.From.X), RoundToInteger(ends.From.Y),
+                           RoundToInteger(ends.To.X), RoundToInteger(ends.To.Y), kDimensionPreviewRed);
   DrawLiveMeasureText();
 }
 

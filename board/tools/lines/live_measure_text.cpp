@@ -4,6 +4,7 @@
 #include "board/board_settings.h"
 #include "board/render/live_feedback_seams.h"
 #include "board/tools/lines/dimension_number.h"
+#include "board/tools/lines/segment_markers.h"
 #include "runtime/controls.h"
 #include "runtime/core/text.h"
 #include "runtime/draw_target.h"
@@ -37,7 +38,8 @@ bool DrawnUpright(const NumberLayout &layout) {
 
 void DrawLiveMeasureText() {
   runtime::SetDrawingMode(runtime::DrawingModeTransparent);
-  const DimensionNumber number = CurrentDimensionNumber(MarkerFrom, MarkerTo);
+  const SegmentMarkerEnds ends = SegmentMarkerPointsOnBoard();
+  const DimensionNumber number = CurrentDimensionNumber(ends.From, ends.To);
   Globals.MeasureText = number.Text;
   if (!TypedNumberChosen() && runtime::IsControlValid(C::DimensionNumberField)) {
     runtime::SetControlText(C::DimensionNumberField, number.Text);

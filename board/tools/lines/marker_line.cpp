@@ -11,6 +11,7 @@
 #include "board/tool_frame/tool_state.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tool_sprites.h"
+#include "board/tools/lines/segment_markers.h"
 #include "board/tools/tool_controls.h"
 #include "help/help_places.h"
 #include "runtime/controls.h"
@@ -157,6 +158,7 @@ template <typename Draw> void RemakeMarkers(Draw draw) {
     sprite->HomeX = static_cast<float>(marker.X) / zoom;
     sprite->HomeY = static_cast<float>(marker.Y) / zoom;
   }
+  KeepSegmentMarkerPoints();
 }
 
 } // namespace
@@ -172,6 +174,7 @@ void PlaceSegmentMarkersAtHome() {
       }
     }
   }
+  KeepSegmentMarkerPoints();
 }
 
 void TakeSegmentMarkerPlaces() {
@@ -310,6 +313,7 @@ void AlignMarkersOnReferencePoint() {
       sprite.Y = MarkerReferencePoint.Y;
     }
   }
+  KeepSegmentMarkerPoints();
   shell::SelectBoardSprite(BoardSprites, Globals.ActiveSpriteName);
   QuickRedrawBoard();
 }
@@ -345,6 +349,7 @@ void NudgeMarker(QStringView marker, NudgeDirection direction) {
       }
     }
   }
+  KeepSegmentMarkerPoints();
   QuickRedrawBoard();
   Globals.QuickRedraw = 0;
   Enable(C::ObjectControlApplyButton);

@@ -57,6 +57,10 @@ void AlignMarkersOnReferencePoint();
 // An arrow button of the marker panel: `marker` becomes the sprite in use and moves one
 // pixel when the limits allow; the board is redrawn and "Übernehmen" enabled either way.
 void NudgeMarker(QStringView marker, NudgeDirection direction);
+// One drag step of "StreckeVon" / "StreckeBis" along the line's orientation, with its place
+// shown in its position field.
+void DragSegmentStartMarker(const BoardInput &input);
+void DragSegmentEndMarker(const BoardInput &input);
 
 // The marker line's preview between the markers (with the live measure while the menu shows
 // it), and what a changed line type redraws; the tool table names them.

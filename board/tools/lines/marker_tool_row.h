@@ -3,6 +3,7 @@
 // markers with their crosshairs as live feedback, and the tool's preview between them.
 #include "board/render/quick_redraw.h"
 #include "board/tool_frame/tool_rows.h"
+#include "board/tools/lines/segment_markers.h"
 
 #include <cstdint>
 

@@ -5,6 +5,7 @@
 #include "board/tool_frame/tool_descriptor.h"
 #include "board/tools/lines/marker_line_geometry.h"
 #include "board/tools/lines/marker_tool_row.h"
+#include "board/tools/lines/segment_markers.h"
 #include "board/tools/lines/timber.h"
 #include "board/tools/lines/timber_geometry.h"
 #include "primitives/vector_strokes.h"
@@ -93,7 +94,9 @@ void DrawTimberFeedback() {
     runtime::SetDrawingMode(runtime::DrawingModeTransparent);
     return;
   }
-  DrawTimberElementPreview(*style, MarkerFrom, MarkerTo);
+  // The markers' own places: after a commit MarkerFrom/MarkerTo hold their corners.
+  const SegmentMarkerEnds ends = SegmentMarkerPointsOnBoard();
+  DrawTimberElementPreview(*style, ends.From, ends.To);
   DrawMeasureTextWhenShown();
 }
 

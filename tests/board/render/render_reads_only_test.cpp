@@ -5,7 +5,8 @@
 // a picture, a script page), each after the state was set apart from what the page's
 // records hold, as a tool or the user leaves it between two renders. The live previews of
 // the tools that draw over the quick redraw read only as well, and so does printing, which
-// draws the pages once more on the printer's page.
+// draws the pages once more on the printer's page; and the quick redraw's live feedback of
+// the marker tools and of the guide rulers shown in every mode.
 #include "board/board_globals.h"
 #include "board/render/board_redraw.h"
 #include "board/render/object_drawing.h"
@@ -17,6 +18,7 @@
 #include "runtime/dialogs.h"
 #include "runtime/draw_target.h"
 #include "runtime/fonts.h"
+#include "runtime/images.h"
 #include "sheets/document_printing.h"
 #include "shell/board_items.h"
 #include "shell/global_state.h"
@@ -201,7 +203,8 @@ std::vector<std::string> Differences(const ProgramState &before, const ProgramSt
       const SpriteState &is = after.Sprites[i];
       if (!(was == is)) {
         lines.push_back("sprite " + was.Name.toStdString() + ": (" + Shown(was.X) + ", " + Shown(was.Y) +
-                        ") -> (" + Shown(is.X) + ", " + Shown(is.Y) + ")");
+                        ") -> (" + Shown(is.X) + ", " + Shown(is.Y) + "), home (" + Shown(was.HomeX) + ", " +
+                        Shown(was.HomeY) + ") -> (" + Shown(is.HomeX) + ", " + Shown(is.HomeY) + ")");
       }
     }
   }
@@ -630,6 +633,73 @@ TEST_F(RenderReadsOnly, PrintingAPageChangesNothing) {
     EXPECT_TRUE(changed.empty()) << "the print changed:" << Joined(changed);
   }
   shell::ResetProgramProcedures();
+}
+
+// --- The quick redraw over the page cache
+
+// The live feedback of the quick redraw reads only: the marker tools' markers and preview
+// leave the points the tools' own procedures keep (MarkerFrom, MarkerTo), and the guide
+// rulers the View menu shows leave their homes, however far these lie from where the
+// sprites stand now.
+struct QuickFeedbackCase {
+  const char *Name;
+  std::uint8_t WorkMode;
+  void (*Place)();
+};
+
+shell::BoardSprite &PlaceSprite(QStringView name, float x, float y) {
+  runtime::StepToLastElement(shell::BoardSprites);
+  shell::BoardSprite *sprite = runtime::AddElementAfterCurrent(shell::BoardSprites);
+  sprite->Name = name.toString();
+  sprite->X = x;
+  sprite->Y = y;
+  sprite->Width = kTextBoxSize;
+  sprite->Height = kTextBoxSize;
+  sprite->Image = runtime::MakeImage(runtime::kAnyNumber, static_cast<int>(kTextBoxSize),
+                                     static_cast<int>(kTextBoxSize), runtime::kImageDepth32);
+  return *sprite;
+}
+
+constexpr float kKeptApart = 7;
+
+const QuickFeedbackCase kQuickFeedbackCases[] = {
+    {"the marker line's markers and preview", shell::WorkModeCodes::MarkerLine,
+     [] {
+       runtime::CreateComboBoxControl(C::LineStyleCombo, 0, 0, 50, 20);
+       runtime::AddControlItem(C::LineStyleCombo, 0, QStringLiteral("Hilfslinie"));
+       PlaceSprite(shell::BoardItemNames::SegmentStartMarker, 100, 100);
+       PlaceSprite(shell::BoardItemNames::SegmentEndMarker, 300, 200);
+       board::MarkerFrom = {kKeptApart, kKeptApart};
+       board::MarkerTo = {kKeptApart, kKeptApart};
+     }},
+    {"a guide ruler the View menu shows", shell::WorkModeCodes::NoTool,
+     [] {
+       BoardTest::Check(shell::ItemNumbers::ShowHorizontalGuideRuler);
+       shell::BoardSprite &ruler = PlaceSprite(shell::BoardItemNames::HorizontalGuideRuler, 200, 150);
+       ruler.HomeX = kKeptApart;
+       ruler.HomeY = kKeptApart;
+     }},
+};
+
+TEST_F(RenderReadsOnly, TheQuickRedrawsFeedbackChangesNothing) {
+  for (const QuickFeedbackCase &c : kQuickFeedbackCases) {
+    SCOPED_TRACE(c.Name);
+    shell::BoardSprites = shell::BoardSpriteList();
+    shell::Globals.WorkMode = c.WorkMode;
+    c.Place();
+    shell::Globals.QuickRedraw = 1;
+    const ProgramState before = TakeState();
+    const board::FloatPoint from = board::MarkerFrom;
+    const board::FloatPoint to = board::MarkerTo;
+    board::RedrawBoard(boardtest::kCanvas, shell::BoardSprites);
+    runtime::EndDrawing();
+    std::vector<std::string> changed = Differences(before, TakeState());
+    if (board::MarkerFrom.X != from.X || board::MarkerFrom.Y != from.Y || board::MarkerTo.X != to.X ||
+        board::MarkerTo.Y != to.Y) {
+      changed.push_back("MarkerFrom/MarkerTo written");
+    }
+    EXPECT_TRUE(changed.empty()) << "the quick redraw changed:" << Joined(changed);
+  }
 }
 
 } // namespace

@@ -7,11 +7,14 @@
 #include "board/instruments/instrument_globals.h"
 #include "board/instruments/sprite_list.h"
 #include "board/last_click_move.h"
+#include "board/render/quick_redraw.h"
 #include "board/tool_frame/board_events.h"
 #include "board/tool_frame/canvas_state.h"
 #include "board/tool_frame/pick_object.h"
 #include "board/tools/curves/curve.h"
 #include "board/tools/curves/curve_geometry.h"
+#include "board/tools/guides/page_rulers.h"
+#include "board/tools/lines/marker_line.h"
 #include "board/tools/selection/eraser.h"
 #include "board/tools/selection/frame_drag.h"
 #include "board/tools/series/curve_series_gesture.h"
@@ -296,7 +299,7 @@ TEST_F(CanvasEvents, ASpriteMovesOnEachBoundAndStaysOnePixelBeyond) {
       {Names::RotatableGuideRuler, 100, 100, board::DragGuideRuler, 92, 1110, 15, 705},
       {Names::SetSquare, 200, 100, board::DragSetSquare, -80, 1100, 5, 750},
       {Names::Compass, 120, 120, board::DragCompass, -80, 1184, -80, 771},
-      {Names::SegmentStartMarker, 10, 10, board::DragMarker, 47, 1192, 25, 780},
+      {Names::SegmentStartMarker, 10, 10, board::DragSegmentStartMarker, 47, 1192, 25, 780},
       {Names::CurveHandleA, 10, 10, board::DragCurveHandle, 52, 1194, 57, 805},
       {Names::CurveHandleB, 10, 10, board::DragCurveHandle, 52, 1194, 42, 790},
       {Names::ActionBox, 60, 30, board::DragBoxSprite, 35, 1180, 55, 760},
@@ -344,16 +347,19 @@ TEST_F(CanvasEvents, TheMarkersFollowTheLineOrientationAndReportTheirPlace) {
   runtime::CreateLabelControl(C::ToMarkerPosition, 0, 0, 100, 20, {});
   shell::BoardSprite &from = AddSprite(Names::SegmentStartMarker, 100, 100, 10, 10);
   Globals.LineOrientation = 0;
-  board::DragMarker(MoveAt(200, 300));
+  board::DragSegmentStartMarker(MoveAt(200, 300));
   EXPECT_EQ(from.X, 200);
   EXPECT_EQ(from.Y, 100) << "a horizontal line moves the marker sideways only";
   EXPECT_EQ(runtime::GetControlText(C::FromMarkerPosition), "x=200   y=100");
   shell::BoardSprite &to = AddSprite(Names::SegmentEndMarker, 100, 100, 10, 10);
   Globals.LineOrientation = 1;
-  board::DragMarker(MoveAt(200, 300));
+  board::DragSegmentEndMarker(MoveAt(200, 300));
   EXPECT_EQ(to.X, 100);
   EXPECT_EQ(to.Y, 300);
   EXPECT_EQ(runtime::GetControlText(C::ToMarkerPosition), "x=100   y=300");
+  // The drags keep the points the marker tools' commits read; no drawing writes them.
+  EXPECT_FLOAT_EQ(board::MarkerFrom.X, board::MarkerReferencePointOf(from).X);
+  EXPECT_FLOAT_EQ(board::MarkerTo.Y, board::MarkerReferencePointOf(to).Y);
   // On a three-view A4 landscape sheet 32 mm right of the margin line is the limit.
   UseRoundSheet(D::A4LandscapeThreeView);
   EXPECT_EQ(board::MarkerBounds(board::CurrentSheetFrame()).MinX, 20 + 30 + 32 * 3);
@@ -407,19 +413,19 @@ TEST_F(CanvasEvents, APageRulerReadingAtTheZeroMarkShowsZero) {
   runtime::CreateCheckBoxControl(C::RulerZeroCheck, 0, 0, 50, 20, QStringLiteral("Ab hier NULL"));
   runtime::CreateLabelControl(C::RulerDistanceLabel, 0, 0, 50, 20, {});
   shell::BoardSprite &ruler = AddSprite(Names::VerticalPageRuler, 0, 0, 20, 800);
-  board::DragPageRuler(MoveAt(30 + 30 + 45, 0)); // 15 mm beyond the margin line's zero
+  board::DragVerticalPageRuler(MoveAt(30 + 30 + 45, 0)); // 15 mm beyond the margin line's zero
   EXPECT_EQ(ruler.X, 105);
   EXPECT_EQ(runtime::GetControlText(C::VerticalRulerSpin), "15.0");
   EXPECT_EQ(runtime::GetControlText(C::RulerDistanceLabel), "15.0");
   runtime::SetControlState(C::RulerZeroCheck, 1);
   board::RulerZeroReading = QStringLiteral("15.0");
-  board::DragPageRuler(MoveAt(105 + 6, 0));
+  board::DragVerticalPageRuler(MoveAt(105 + 6, 0));
   EXPECT_EQ(runtime::GetControlText(C::RulerDistanceLabel), "2.0");
-  board::DragPageRuler(MoveAt(105, 0));
+  board::DragVerticalPageRuler(MoveAt(105, 0));
   EXPECT_EQ(runtime::GetControlText(C::RulerDistanceLabel), "0.0");
   // Script pages: the page rulers never move.
   Globals.DocumentType = D::Script;
-  board::DragPageRuler(MoveAt(300, 0));
+  board::DragVerticalPageRuler(MoveAt(300, 0));
   EXPECT_EQ(ruler.X, 105);
 }
 
@@ -450,7 +456,8 @@ TEST_F(CanvasEvents, ADraggedPageRulerReadsWhatEveryOtherPathReadsThere) {
     Globals.ActiveSpriteName = c.Ruler.toString();
     const int spin = vertical ? C::VerticalRulerSpin : C::HorizontalRulerSpin;
     const int place = static_cast<int>(c.Place);
-    board::DragPageRuler(vertical ? MoveAt(place, 0) : MoveAt(0, place));
+    (vertical ? board::DragVerticalPageRuler : board::DragHorizontalPageRuler)(vertical ? MoveAt(place, 0)
+                                                                                        : MoveAt(0, place));
     ASSERT_EQ(vertical ? ruler.X : ruler.Y, c.Place) << "the drag moved it";
     const double dragged = runtime::GetControlText(spin).toDouble();
     (vertical ? ruler.X : ruler.Y) = 0;

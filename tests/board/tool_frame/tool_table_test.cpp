@@ -17,6 +17,7 @@
 #include "board/tools/instruments/set_square.h"
 #include "board/tools/lines/dimension_line.h"
 #include "board/tools/lines/marker_line.h"
+#include "board/tools/lines/segment_markers.h"
 #include "board/tools/lines/timber.h"
 #include "board/tools/picture_box.h"
 #include "board/tools/selection/eraser_tool.h"

@@ -3,7 +3,8 @@
 #include "board/board_globals.h"
 #include "board/instruments/instrument_globals.h"
 #include "board/last_click_move.h"
-#include "board/page_ruler_geometry.h"
+#include "board/render/quick_redraw.h"
+#include "board/tools/guides/page_ruler_geometry.h"
 #include "board/tools/step_moves.h"
 #include "runtime/core/list.h"
 #include "shell/board_scale.h"
@@ -159,6 +160,20 @@ TEST_F(StepMovesTest, MarkersMoveTogetherOrNotAtAll) {
   EXPECT_FLOAT_EQ(to.X, 504);
   EXPECT_FLOAT_EQ(to.HomeX, shell::CanvasToStored(504));
   EXPECT_FLOAT_EQ(from.HomeX, shell::CanvasToStored(304));
+  // The step keeps the points the marker tools' commits read; no drawing writes them.
+  EXPECT_FLOAT_EQ(board::MarkerFrom.X, board::MarkerReferencePointOf(from).X);
+  EXPECT_FLOAT_EQ(board::MarkerTo.X, board::MarkerReferencePointOf(to).X);
+}
+
+// A guide ruler, which the View menu shows in every mode, keeps the place a step gives it
+// as its home (the zoom and the View menu put it back there).
+TEST_F(StepMovesTest, AGuideRulerKeepsItsSteppedPlaceAsHome) {
+  UseStep(3);
+  shell::BoardSprite &ruler = InUse(Names::HorizontalGuideRuler, 400, 300, 100, 20);
+  board::StepMoveDown();
+  ASSERT_NE(ruler.Y, 300) << "the ruler moved";
+  EXPECT_FLOAT_EQ(ruler.HomeX, shell::CanvasToStored(400));
+  EXPECT_FLOAT_EQ(ruler.HomeY, shell::CanvasToStored(ruler.Y));
 }
 
 // A three-point curve with one handle past its bound moves none; back inside, all move

@@ -1,4 +1,4 @@
-#include "board/page_ruler_geometry.h"
+#include "board/tools/guides/page_ruler_geometry.h"
 #include "shell/codes.h"
 
 #include <gtest/gtest.h>
@@ -35,44 +35,51 @@ TEST_P(PageRulerReadings, EachPlaceHasItsStretchAndReading) {
   EXPECT_EQ(board::PageRulerReading(*span, c.Place, sheet.Cell), *c.Reading);
 }
 
-constexpr auto S = PageRuler::Vertical;
-constexpr auto W = PageRuler::Horizontal;
+constexpr auto kPageRulerVertical = PageRuler::Vertical;
+constexpr auto kPageRulerHorizontal = PageRuler::Horizontal;
 
 INSTANTIATE_TEST_SUITE_P(
     EveryRulerAndSheet, PageRulerReadings,
     ::testing::Values(
         // Plain sheets count from the left margin + 2 cells, up to the sheet's right edge;
         // A4 portrait stops at the right margin.
-        ReadingCase{Types::A4Landscape, S, 90, 0}, ReadingCase{Types::A4Landscape, S, 89, std::nullopt},
-        ReadingCase{Types::A4Landscape, S, 150, 20}, ReadingCase{Types::A4Landscape, S, 1214, 375},
-        ReadingCase{Types::A4Landscape, S, 1215, std::nullopt}, ReadingCase{Types::A4Portrait, S, 1184, 365},
-        ReadingCase{Types::A4Portrait, S, 1185, std::nullopt},
+        ReadingCase{Types::A4Landscape, kPageRulerVertical, 90, 0},
+        ReadingCase{Types::A4Landscape, kPageRulerVertical, 89, std::nullopt},
+        ReadingCase{Types::A4Landscape, kPageRulerVertical, 150, 20},
+        ReadingCase{Types::A4Landscape, kPageRulerVertical, 1214, 375},
+        ReadingCase{Types::A4Landscape, kPageRulerVertical, 1215, std::nullopt},
+        ReadingCase{Types::A4Portrait, kPageRulerVertical, 1184, 365},
+        ReadingCase{Types::A4Portrait, kPageRulerVertical, 1185, std::nullopt},
         // The A3 sheet's ruler is switched in 34 mm further in; it still reads from the margin.
-        ReadingCase{Types::A3LandscapeBlank, S, 192, 34}, ReadingCase{Types::A3LandscapeBlank, S, 1214, 375},
+        ReadingCase{Types::A3LandscapeBlank, kPageRulerVertical, 192, 34},
+        ReadingCase{Types::A3LandscapeBlank, kPageRulerVertical, 1214, 375},
         // Three-view sheets: before the axis (title strip excluded, up to the zero line) the
         // reading runs towards the edge, after it away; the strip around the axis is closed.
-        ReadingCase{Types::A4LandscapeThreeView, S, 177, std::nullopt},
-        ReadingCase{Types::A4LandscapeThreeView, S, 178, -131},
-        ReadingCase{Types::A4LandscapeThreeView, S, 570, 0},
-        ReadingCase{Types::A3LandscapeThreeView, S, 571, std::nullopt},
-        ReadingCase{Types::A3LandscapeThreeView, S, 629, std::nullopt},
-        ReadingCase{Types::A4PortraitThreeView, S, 630, 0},
-        ReadingCase{Types::A4PortraitThreeView, S, 660, 10},
-        ReadingCase{Types::A4PortraitThreeView, S, 1215, std::nullopt},
+        ReadingCase{Types::A4LandscapeThreeView, kPageRulerVertical, 177, std::nullopt},
+        ReadingCase{Types::A4LandscapeThreeView, kPageRulerVertical, 178, -131},
+        ReadingCase{Types::A4LandscapeThreeView, kPageRulerVertical, 570, 0},
+        ReadingCase{Types::A3LandscapeThreeView, kPageRulerVertical, 571, std::nullopt},
+        ReadingCase{Types::A3LandscapeThreeView, kPageRulerVertical, 629, std::nullopt},
+        ReadingCase{Types::A4PortraitThreeView, kPageRulerVertical, 630, 0},
+        ReadingCase{Types::A4PortraitThreeView, kPageRulerVertical, 660, 10},
+        ReadingCase{Types::A4PortraitThreeView, kPageRulerVertical, 1215, std::nullopt},
         // The horizontal ruler reads from the top margin + 2 cells; A4 portrait ends above the
         // title block.
-        ReadingCase{Types::A4Landscape, W, 90, 0}, ReadingCase{Types::A4Landscape, W, 89, std::nullopt},
-        ReadingCase{Types::A3LandscapeBlank, W, 854, 255},
-        ReadingCase{Types::A4Landscape, W, 855, std::nullopt}, ReadingCase{Types::A4Portrait, W, 722, 211},
-        ReadingCase{Types::A4Portrait, W, 723, std::nullopt},
-        ReadingCase{Types::A4PortraitThreeView, W, 15, std::nullopt},
-        ReadingCase{Types::A4PortraitThreeView, W, 16, -125},
-        ReadingCase{Types::A4LandscapeThreeView, W, 390, 0},
-        ReadingCase{Types::A4LandscapeThreeView, W, 391, std::nullopt},
-        ReadingCase{Types::A3LandscapeThreeView, W, 450, 0},
-        ReadingCase{Types::A3LandscapeThreeView, W, 854, 135},
+        ReadingCase{Types::A4Landscape, kPageRulerHorizontal, 90, 0},
+        ReadingCase{Types::A4Landscape, kPageRulerHorizontal, 89, std::nullopt},
+        ReadingCase{Types::A3LandscapeBlank, kPageRulerHorizontal, 854, 255},
+        ReadingCase{Types::A4Landscape, kPageRulerHorizontal, 855, std::nullopt},
+        ReadingCase{Types::A4Portrait, kPageRulerHorizontal, 722, 211},
+        ReadingCase{Types::A4Portrait, kPageRulerHorizontal, 723, std::nullopt},
+        ReadingCase{Types::A4PortraitThreeView, kPageRulerHorizontal, 15, std::nullopt},
+        ReadingCase{Types::A4PortraitThreeView, kPageRulerHorizontal, 16, -125},
+        ReadingCase{Types::A4LandscapeThreeView, kPageRulerHorizontal, 390, 0},
+        ReadingCase{Types::A4LandscapeThreeView, kPageRulerHorizontal, 391, std::nullopt},
+        ReadingCase{Types::A3LandscapeThreeView, kPageRulerHorizontal, 450, 0},
+        ReadingCase{Types::A3LandscapeThreeView, kPageRulerHorizontal, 854, 135},
         // No page rulers on the start screen and on script pages.
-        ReadingCase{Types::NoSheet, S, 300, std::nullopt}, ReadingCase{Types::Script, W, 300, std::nullopt}));
+        ReadingCase{Types::NoSheet, kPageRulerVertical, 300, std::nullopt},
+        ReadingCase{Types::Script, kPageRulerHorizontal, 300, std::nullopt}));
 
 // The spins place a ruler by its reading; the place they choose reads back the same number
 // and lies in the stretch it was computed for, on both sides of a three-view axis.
@@ -80,7 +87,7 @@ TEST(PageRulerGeometry, ThePlaceOfAReadingReadsBackTheSame) {
   for (const int type : {Types::A4Landscape, Types::A4Portrait, Types::A4LandscapeThreeView,
                          Types::A3LandscapeBlank, Types::A3LandscapeThreeView, Types::A4PortraitThreeView}) {
     const board::PageRulerSheet sheet = Sheet(type);
-    for (const PageRuler ruler : {S, W}) {
+    for (const PageRuler ruler : {kPageRulerVertical, kPageRulerHorizontal}) {
       for (const float start : {200.0F, 700.0F}) {
         const auto span = board::PageRulerSpanAt(ruler, sheet, start);
         ASSERT_TRUE(span) << type;

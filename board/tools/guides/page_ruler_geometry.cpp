@@ -1,4 +1,4 @@
-#include "board/page_ruler_geometry.h"
+#include "board/tools/guides/page_ruler_geometry.h"
 
 #include "shell/board_scale.h"
 #include "shell/codes.h"
