@@ -489,7 +489,6 @@ TOOL_KEY_NOT_YET_MOVED = {
     "board/drags/canvas_drags.cpp": "the drags of the guide rulers, markers, handles and boxes",
     "board/drags/drag_geometry.cpp": "the drag bounds of the markers, handles and boxes",
     "board/instruments/sprite_stowing.cpp": "the markers, handles, tapes and the Actionbox's home",
-    "board/render/board_refresh.cpp": "the guide rulers and boxes of the full refresh",
     "board/render/quick_redraw.cpp": "the live feedback of the rulers, markers, curve and boxes",
     "board/tool_frame/canvas_gestures.cpp": "the presses of the boxes, money and rulers",
     "board/tool_frame/tool_state.cpp": "the box sprites dropped by \"Abbrechen\"",
