@@ -2,9 +2,9 @@
 
 #include "app/idle_mode.h"
 #include "board/render/board_redraw.h"
+#include "board/tools/boxes/money_box.h"
 #include "board/tools/eraser.h"
 #include "board/tools/eraser_geometry.h"
-#include "board/tools/money_box.h"
 #include "board/tools/object_deletion.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"

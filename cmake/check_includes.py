@@ -493,8 +493,6 @@ TOOL_KEY_NOT_YET_MOVED = {
     "board/render/board_refresh.cpp": "the guide rulers and boxes of the full refresh",
     "board/render/quick_redraw.cpp": "the live feedback of the rulers, markers, curve and boxes",
     "board/tool_frame/canvas_gestures.cpp": "the presses of the boxes, money and rulers",
-    "board/tool_frame/tool_state.cpp": "the box sprites dropped by \"Abbrechen\"",
-    "board/tools/box_frame.cpp": "the text and picture box frames",
     "board/tools/step_moves.cpp": "the steps of the page rulers, markers and handles",
     "board/zoom.cpp": "the sprites a zoom change carries along",
 }

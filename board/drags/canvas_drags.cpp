@@ -6,7 +6,8 @@
 #include "board/page_ruler_geometry.h"
 #include "board/render/board_redraw.h"
 #include "board/tool_frame/canvas_state.h"
-#include "board/tools/box_frame.h"
+#include "board/tool_frame/tool_descriptor.h"
+#include "board/tools/boxes/box_frame.h"
 #include "board/tools/instruments/compass_rays.h"
 #include "primitives/primitive_globals.h"
 #include "runtime/controls.h"
@@ -90,7 +91,6 @@ std::optional<float> SharedRulerReading(bool vertical, float place) {
   }
   return static_cast<float>(PageRulerReading(*span, place, sheet.Cell));
 }
-constexpr int kTextBoxEditorInsetMm = 2;
 
 } // namespace
 
@@ -232,33 +232,19 @@ void DragCurveHandle(const BoardInput &input) {
   }
 }
 
-void DragBoxSprite(const BoardInput &input) {
+shell::BoardSprite *DragBoxSpriteWithin(const BoardInput &input, BoxDragBounds bounds) {
   shell::BoardSprite *sprite = DraggedSprite();
   if (sprite == nullptr) {
-    return;
+    return nullptr;
   }
-  const auto bounds = BoxSpriteBounds(CurrentSheetFrame(), sprite->Name);
   const float x = CandidateX(input);
   const float y = CandidateY(input);
-  if (bounds && !bounds->Holds(x, y)) {
-    return;
+  if (bounds != nullptr && !bounds(CurrentSheetFrame()).Holds(x, y)) {
+    return nullptr;
   }
   sprite->X = x;
   sprite->Y = y;
-  const bool editor = runtime::IsControlValid(C::BoardTextEditor);
-  if (sprite->Name == Names::CalcBox || sprite->Name == Names::ActionBox || sprite->Name == Names::MoneyBox) {
-    shell::Globals.ToolAnchorX = x;
-    shell::Globals.ToolAnchorY = y;
-  } else if (sprite->Name == Names::TextBox && editor) {
-    const float inset = kTextBoxEditorInsetMm * shell::Globals.CellPixels / 5.0F;
-    runtime::SetControlBounds(C::BoardTextEditor, static_cast<int>(std::lround(x + inset)),
-                              static_cast<int>(std::lround(y + inset)), runtime::kKeepCoordinate,
-                              runtime::kKeepCoordinate);
-  } else if (sprite->Name == Names::PictureBox && editor) {
-    runtime::SetControlBounds(C::BoardTextEditor, static_cast<int>(std::lround(x)),
-                              static_cast<int>(std::lround(y + sprite->Height)), runtime::kKeepCoordinate,
-                              runtime::kKeepCoordinate);
-  }
+  return sprite;
 }
 
 void ResizeBoxSprite(const BoardInput &input) {
@@ -273,8 +259,8 @@ void ResizeBoxSprite(const BoardInput &input) {
   sprite->Height = size.Height;
   RebuildBoxFrameImage();
   shell::Globals.QuickRedraw = 1;
-  if (sprite->Name == Names::TextBox) {
-    shell::DrawTextboxPreview();
+  if (const ToolSprite *rule = FindToolSprite(sprite->Name); rule != nullptr && rule->Resized != nullptr) {
+    rule->Resized();
     return;
   }
   RedrawBoard(C::BoardCanvas, shell::BoardSprites);

@@ -1,7 +1,9 @@
 #pragma once
 // The drag steps of the board canvas: each moves the dragged sprite (the last element of
 // BoardSprites) towards the mouse of the move event's record, within the bounds of the sheet.
+#include "board/drags/drag_geometry.h"
 #include "board/tool_frame/board_input.h"
+#include "shell/board_items.h"
 
 namespace board {
 
@@ -17,8 +19,11 @@ void DragCompass(const BoardInput &input);
 void DragMarker(const BoardInput &input);
 // "AKL", "BKL", "CKL", "DKL".
 void DragCurveHandle(const BoardInput &input);
-// "Rechenbox", "Actionbox", "Moneybox", "Textbox", "Bildbox".
-void DragBoxSprite(const BoardInput &input);
+// The box sprites' drag step, shared by their tools' drags ("Rechenbox", "Actionbox",
+// "Moneybox", "Textbox", "Bildbox"): the box goes to the mouse when its tool's bounds (nullptr:
+// none) hold the place. The moved box, or nullptr when it stayed.
+using BoxDragBounds = DragBounds (*)(const SheetFrame &sheet);
+shell::BoardSprite *DragBoxSpriteWithin(const BoardInput &input, BoxDragBounds bounds);
 // The text box or picture box grabbed at its bottom-right cell.
 void ResizeBoxSprite(const BoardInput &input);
 

@@ -37,8 +37,10 @@ DragBounds CompassBounds(const SheetFrame &sheet, float radius);
 DragBounds MarkerBounds(const SheetFrame &sheet);
 // The curve handles with the arrow step s of the object-control window (1 to 999).
 std::optional<DragBounds> CurveHandleBounds(const SheetFrame &sheet, const QString &name, int step);
-// The box sprites; nullopt for a box that goes anywhere ("Rechenbox", "Bildbox").
-std::optional<DragBounds> BoxSpriteBounds(const SheetFrame &sheet, const QString &name);
+// The box sprites that stay within the margins ("Actionbox", "Moneybox") and the one that
+// stays on the sheet ("Textbox"); "Rechenbox" and "Bildbox" go anywhere.
+DragBounds MarginBoxBounds(const SheetFrame &sheet);
+DragBounds SheetBoxBounds(const SheetFrame &sheet);
 
 // One step of a page ruler: whether it moves, and the reading in millimetres when this
 // step computes one (nullopt where the ruler reads "0" or computes nothing).

@@ -19,7 +19,6 @@ using shell::Globals;
 namespace Names = shell::BoardItemNames;
 
 constexpr float kParkingSheets = 4; // the parking place lies at (width + height) x 4
-constexpr float kNoActionBoxHome = -1;
 constexpr int kHandleCount = 4;
 constexpr int kThreePointCurve = 3;
 constexpr std::size_t kSecondHandle = 1;
@@ -87,16 +86,14 @@ void StowToolSprites() {
   }
   const QString &active = Globals.ActiveSpriteName;
   const bool keep = KeepSpriteOnStow == 1;
-  float actionHomeX = kNoActionBoxHome;
-  float actionHomeY = kNoActionBoxHome;
+  const ToolSprite *owner = FindToolSprite(active);
   if (const SpriteStowing rule = RuleFor(active); rule != SpriteStowing::Untouched) {
     for (BoardSprite &sprite : shell::BoardSprites) {
       if (sprite.Name != active) {
         continue;
       }
-      if (active == Names::ActionBox) {
-        actionHomeX = shell::CanvasToStored(sprite.X);
-        actionHomeY = shell::CanvasToStored(sprite.Y);
+      if (owner->Stowed != nullptr) {
+        owner->Stowed(sprite);
       }
       if (keep || rule == SpriteStowing::SaveHomeAndPark) {
         SaveHome(sprite);
@@ -108,15 +105,6 @@ void StowToolSprites() {
   }
   if (IsHandle(active)) {
     StowHandles(keep);
-  }
-  if (actionHomeX > kNoActionBoxHome || actionHomeY > kNoActionBoxHome) {
-    for (BoardSprite &sprite : shell::BoardSprites) {
-      if (sprite.Name == Names::CalcBox) {
-        sprite.HomeX = actionHomeX;
-        sprite.HomeY = actionHomeY;
-        break;
-      }
-    }
   }
   const bool markerLeft = IsMarker(active) && !keep;
   for (BoardSprite &sprite : shell::BoardSprites) {

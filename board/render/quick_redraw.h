@@ -17,9 +17,6 @@ void RedrawWholeCanvasQuickly();
 void DrawTimberFeedback();
 
 // What the quick redraw draws over the page cache, by tool; the tool table names them.
-// The calculation boxes and the picture box being placed, with their edges.
-void DrawCalcBoxEntryFeedback(shell::BoardSpriteList &sprites);
-void DrawPictureBoxEntryFeedback(shell::BoardSpriteList &sprites);
 // Typing full-page text: the text.
 void DrawFullPageTextFeedback(shell::BoardSpriteList &sprites);
 // The marker tools: the markers with their crosshairs and the tool's marker preview.

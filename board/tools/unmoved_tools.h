@@ -13,9 +13,5 @@ extern const ToolDescriptor kTimberTool;
 extern const ToolDescriptor kCurveTool;
 extern const ToolDescriptor kFillTool;
 extern const ToolDescriptor kFullPageTextTool;
-extern const ToolDescriptor kTextBoxTool;
-extern const ToolDescriptor kPictureBoxTool;
-extern const ToolDescriptor kCalcBoxesTool;
-extern const ToolDescriptor kMoneyTool;
 
 } // namespace board

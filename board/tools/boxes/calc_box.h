@@ -2,9 +2,36 @@
 // The task, result and action boxes on the board: their start, their commit and the
 // reopening of a stored box.
 
+#include "board/drags/canvas_drags.h"
+#include "board/tool_frame/tool_descriptor.h"
+
 #include <cstdint>
 
 namespace board {
+
+// The calculation boxes as the board's tools are registered (calc_box_tool.cpp): the task
+// box, the solution view, the Actionbox's task entry, the result box and the layer move,
+// the task and result box buttons, "Lösungsbox", the answer bar and the marker "Rechenbox".
+extern const ToolDescriptor kCalcBoxesTool;
+// The drag of a box whose place is the tool's anchor ("Rechenbox", "Actionbox", "Moneybox"):
+// the box goes to the mouse within the bounds (nullptr: none), the anchor with it.
+void KeepDraggedBoxAsAnchor(const BoardInput &input, BoxDragBounds bounds);
+// The marker's drag: anywhere, the anchor with it.
+void DragCalcBox(const BoardInput &input);
+// Their release: the marker snaps onto the grid.
+void ReleaseCalcBoxEntry(const BoardInput &input);
+// The quick redraw while a box is typed: the marker and the box's text.
+void DrawCalcBoxEntryFeedback(shell::BoardSpriteList &sprites);
+// Task box (typing mode): commits when a field is chosen or any text exists, else says so.
+void CommitTaskBoxEntry();
+// Solution view: commits when the solution field is chosen or a term exists.
+void CommitSolutionBoxEntry();
+// Result box: a box taken from the board goes back to its new place; else the new box is
+// committed when it holds a term.
+void CommitResultBoxEntry();
+// The message when a calculation box holds no task.
+inline constexpr char kNoTaskTitle[] = "Ergebnis";
+inline constexpr char kNoTaskText[] = "Es ist keine Aufgabe vorhanden!";
 
 // What the box tools keep between their start and their commit.
 struct CalcBoxToolState {

@@ -1,4 +1,4 @@
-#include "board/tools/picture_box.h"
+#include "board/tools/boxes/picture_box.h"
 
 #include "arithmetic/written_host.h"
 #include "board/board_globals.h"
@@ -8,9 +8,9 @@
 #include "board/render/picture_cache.h"
 #include "board/tool_frame/tool_state.h"
 #include "board/tool_frame/tool_table.h"
-#include "board/tools/box_frame.h"
+#include "board/tools/boxes/box_frame.h"
+#include "board/tools/boxes/picture_box_geometry.h"
 #include "board/tools/object_deletion.h"
-#include "board/tools/picture_box_geometry.h"
 #include "board/tools/tool_controls.h"
 #include "help/help_places.h"
 #include "runtime/controls.h"

@@ -4,7 +4,7 @@
 #include "board/render/board_redraw.h"
 #include "board/render/box_object_drawing.h"
 #include "board/render/picture_cache.h"
-#include "board/tools/picture_box.h"
+#include "board/tools/boxes/picture_box.h"
 #include "runtime/clipboard.h"
 #include "runtime/controls.h"
 #include "runtime/dialogs.h"
