@@ -284,6 +284,7 @@ void StartPictureBoxTool() {
   MakeEmptyBoxPictures(frame.Width - less, frame.Height - less);
   Globals.ActiveSpriteName = Names::PictureBox.toString();
   Show(C::PictureBoxPanel);
+  KeepPictureBoxOnPage();
   RedrawBoardQuickly();
   if (runtime::IsControlValid(C::StatusBar)) {
     runtime::SetStatusFieldImage(C::StatusBar, kPictureStatusField, Images::PictureBox);
@@ -338,6 +339,7 @@ void EditPictureBox(std::int32_t id) {
   if (!path.isEmpty() && TakePictureIntoBox(path)) {
     ScaleBoxPicture(shown);
   }
+  KeepPictureBoxOnPage();
   if (IsPictureOnScriptPage()) {
     RedrawBoardQuickly();
   } else {

@@ -13,6 +13,9 @@ namespace board {
 // The picture box as the board's tools are registered (picture_box_tool.cpp): working mode
 // 60, its tool button and panel, the frame "Bildbox".
 extern const ToolDescriptor kPictureBoxTool;
+// The frame of a script graphic cut back to the sheet less its borders (and the picture's
+// inset), and the editor put under the frame: after each step that moves or sizes it.
+void KeepPictureBoxOnPage();
 // Its drag: the frame goes anywhere, the editor under it.
 void DragPictureBox(const BoardInput &input);
 // Its release: the picture scaled into the frame, the editor under it.

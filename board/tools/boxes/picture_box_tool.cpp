@@ -4,6 +4,7 @@
 #include "board/board_globals.h"
 #include "board/board_settings.h"
 #include "board/drags/canvas_drags.h"
+#include "board/render/board_redraw.h"
 #include "board/render/quick_redraw.h"
 #include "board/tool_frame/pick_object.h"
 #include "board/tool_frame/tool_rows.h"
@@ -20,6 +21,7 @@
 #include "shell/numbers.h"
 #include "shell/program_procedures.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace board {
@@ -55,16 +57,16 @@ void KeepScriptGraphicOnPage(BoardSprite &box, double millimetre) {
   }
 }
 
+// The picture drawn into the frame (the current sprite), which the box's steps have kept on
+// the page; before a picture is loaded the frame is drawn alone.
 void DrawPictureBoxFeedback(shell::BoardSpriteList &sprites) {
-  BoardSprite *box = runtime::CurrentElement(sprites);
+  const BoardSprite *box = runtime::CurrentElement(sprites);
   if (box == nullptr) {
     return;
   }
   const double m = MillimetrePixels();
-  KeepScriptGraphicOnPage(*box, m);
   const int x = RoundToInteger(box->X + kPictureBoxInsetMm * m);
   const int y = RoundToInteger(box->Y + kPictureBoxInsetMm * m);
-  // Before a picture is loaded the frame is drawn alone.
   const bool loaded = runtime::IsImageValid(Images::BoxPicture);
   if (loaded && BoxResizeMode == 1) {
     runtime::DuplicateImage(Images::BoxPicture, Images::BoxPictureScaled);
@@ -80,11 +82,6 @@ void DrawPictureBoxFeedback(shell::BoardSpriteList &sprites) {
                          RoundToInteger(height));
   } else if (loaded) {
     runtime::DrawImageAt(runtime::GetImageHandle(Images::BoxPictureScaled), x, y);
-  }
-  if (runtime::IsControlValid(C::BoardTextEditor)) {
-    runtime::SetControlBounds(C::BoardTextEditor, RoundToInteger(box->X),
-                              RoundToInteger(box->Y + box->Height), RoundToInteger(box->Width),
-                              runtime::GetControlHeight(C::BoardTextEditor));
   }
 }
 
@@ -120,6 +117,12 @@ void ReleasePictureBox(const BoardInput &) {
   }
 }
 
+// A resize step: the frame kept on the page and the editor under it, then the board redrawn.
+void ResizePictureBox() {
+  KeepPictureBoxOnPage();
+  RedrawBoard(C::BoardCanvas, shell::BoardSprites);
+}
+
 // "Abbrechen": the frame goes with its picture, and the picture taken into it is let go.
 void DropPictureBox(BoardSprite &sprite) {
   runtime::DisposeImage(sprite.Image);
@@ -129,14 +132,25 @@ void DropPictureBox(BoardSprite &sprite) {
 
 } // namespace
 
-void DragPictureBox(const BoardInput &input) {
-  const BoardSprite *box = DragBoxSpriteWithin(input, nullptr);
-  if (box == nullptr || !runtime::IsControlValid(C::BoardTextEditor)) {
+void KeepPictureBoxOnPage() {
+  auto &items = shell::BoardSprites.items();
+  const auto frame =
+      std::ranges::find_if(items, [](const BoardSprite &sprite) { return sprite.Name == Names::PictureBox; });
+  if (frame == items.end()) {
     return;
   }
-  runtime::SetControlBounds(C::BoardTextEditor, static_cast<int>(std::lround(box->X)),
-                            static_cast<int>(std::lround(box->Y + box->Height)), runtime::kKeepCoordinate,
-                            runtime::kKeepCoordinate);
+  KeepScriptGraphicOnPage(*frame, MillimetrePixels());
+  if (runtime::IsControlValid(C::BoardTextEditor)) {
+    runtime::SetControlBounds(C::BoardTextEditor, RoundToInteger(frame->X),
+                              RoundToInteger(frame->Y + frame->Height), RoundToInteger(frame->Width),
+                              runtime::GetControlHeight(C::BoardTextEditor));
+  }
+}
+
+void DragPictureBox(const BoardInput &input) {
+  if (DragBoxSpriteWithin(input, nullptr) != nullptr) {
+    KeepPictureBoxOnPage();
+  }
 }
 
 void ReleasePictureBoxEntry(const BoardInput &input) {
@@ -159,6 +173,7 @@ constexpr ToolSprite kPictureBoxSprites[] = {{.Name = Names::PictureBox,
                                               .Drag = DragPictureBox,
                                               .Stowing = SpriteStowing::Park,
                                               .Pressed = PressBoxFrame,
+                                              .Resized = ResizePictureBox,
                                               .Shown = DrawBoxFrameEdgeLines,
                                               .Dropped = DropPictureBox,
                                               .LetGoBySearch = true}};
