@@ -38,7 +38,7 @@ using shell::Globals;
 // The picture sits 2 mm inside the frame, which keeps 4 mm around it.
 constexpr double kPictureBoxInsetMm = 2;
 constexpr double kPictureBoxFrameMm = 4;
-constexpr float kPictureBoxMmPerCell = 5.0F;
+constexpr float kPictureToolMmPerCell = 5.0F;
 
 // A script graphic stays on the page: a box wider or higher than the sheet less its
 // borders is cut back to that size and the picture's inset.
@@ -92,7 +92,7 @@ void ReleasePictureBox(const BoardInput &) {
   if (box == nullptr) {
     return;
   }
-  const float inset = static_cast<float>(kPictureBoxFrameMm) * Globals.CellPixels / kPictureBoxMmPerCell;
+  const float inset = static_cast<float>(kPictureBoxFrameMm) * Globals.CellPixels / kPictureToolMmPerCell;
   const bool loaded = runtime::IsImageValid(Images::BoxPicture);
   const int pictureWidth = loaded ? runtime::GetImageWidth(Images::BoxPicture) : 0;
   const int pictureHeight = loaded ? runtime::GetImageHeight(Images::BoxPicture) : 0;
