@@ -2,7 +2,7 @@
 
 #include "app/idle_mode.h"
 #include "board/render/board_redraw.h"
-#include "board/tools/money_box.h"
+#include "board/tools/boxes/money_box.h"
 #include "board/tools/selection/eraser.h"
 #include "board/tools/selection/eraser_geometry.h"
 #include "board/tools/selection/object_deletion.h"

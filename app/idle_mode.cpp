@@ -5,7 +5,7 @@
 #include "board/orientation_thumbnail.h"
 #include "board/render/board_redraw.h"
 #include "board/tool_frame/tool_state.h"
-#include "board/tools/money_box.h"
+#include "board/tools/boxes/money_box.h"
 #include "board/tools/selection/eraser.h"
 #include "help/help_places.h"
 #include "runtime/controls.h"

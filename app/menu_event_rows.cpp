@@ -3,7 +3,7 @@
 #include "app/idle_mode.h"
 #include "app/menu_events.h"
 #include "board/render/board_redraw.h"
-#include "board/tools/calc_box.h"
+#include "board/tools/boxes/calc_box.h"
 #include "board/zoom.h"
 #include "help/help_places.h"
 #include "runtime/controls.h"

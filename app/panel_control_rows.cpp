@@ -4,7 +4,7 @@
 #include "app/photo_viewer_controls.h"
 #include "app/script_controls.h"
 #include "app/setup_window_controls.h"
-#include "board/tools/money_box.h"
+#include "board/tools/boxes/money_box.h"
 #include "runtime/events.h"
 #include "sheets/scale_calculator.h"
 #include "sheets/sheet_properties_window.h"

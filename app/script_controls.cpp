@@ -2,7 +2,7 @@
 
 #include "board/render/board_redraw.h"
 #include "board/render/script_object_drawing.h"
-#include "board/tools/calc_box.h"
+#include "board/tools/boxes/calc_box.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
 #include "runtime/dialogs.h"

@@ -1,6 +1,6 @@
 #include "app/text_popup.h"
 
-#include "board/tools/money_box.h"
+#include "board/tools/boxes/money_box.h"
 #include "runtime/controls.h"
 #include "runtime/events.h"
 #include "runtime/fonts.h"

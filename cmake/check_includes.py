@@ -475,24 +475,13 @@ def check_layer_order(root):
 # A tool's keys, its sprite names and its tool buttons, are compared only in the tool's own
 # files (its room: a family sub-folder of board/tools/, e.g. board/tools/instruments/) and in
 # the frame that dispatches by them; everything else asks the tool descriptors
-# (FindToolSprite, FindToolButton). The working mode has its own check above. The files
-# below are tools and shared files not yet moved into the tools' rooms: the list only
-# shrinks, and a listed file that compares no key any more fails the check until it is struck.
+# (FindToolSprite, FindToolButton). The working mode has its own check above.
 TOOL_ROOM_FOLDER = "board/tools/"
 TOOL_KEY_DISPATCH_FILES = {
     "board/tool_frame/board_events.cpp": "the canvas dispatcher",
     "board/tool_frame/tool_table.cpp": "the tool table",
     "board/tool_frame/tool_descriptors.cpp": "the tables built from the descriptors",
     "board/tool_frame/tool_registry.cpp": "the registration lines",
-}
-TOOL_KEY_NOT_YET_MOVED = {
-    "board/drags/canvas_drags.cpp": "the drags of the guide rulers, markers, handles and boxes",
-    "board/drags/drag_geometry.cpp": "the drag bounds of the markers, handles and boxes",
-    "board/instruments/sprite_stowing.cpp": "the markers, handles, tapes and the Actionbox's home",
-    "board/render/quick_redraw.cpp": "the live feedback of the rulers, markers, curve and boxes",
-    "board/tool_frame/canvas_gestures.cpp": "the presses of the boxes, money and rulers",
-    "board/tool_frame/tool_state.cpp": "the box sprites dropped by \"Abbrechen\"",
-    "board/tools/box_frame.cpp": "the text and picture box frames",
 }
 TOOL_KEY_SKIPPED_FOLDERS = SKIPPED_TOP_FOLDERS | {"build"}
 _SPRITE_NAME = r"(?:\w+::)*\w*Names::\w+"
@@ -520,9 +509,8 @@ def is_tool_room(relative):
 
 def check_tool_keys(root):
     """Refuses a comparison of a sprite name or a tool button outside the tools' rooms, the
-    dispatching frame and the list of files not yet moved. Returns the exit status."""
+    and the dispatching frame. Returns the exit status."""
     problems = []
-    comparing = set()
     for directory, folders, files in os.walk(root):
         relative_directory = os.path.relpath(directory, root)
         if relative_directory == ".":
@@ -537,13 +525,9 @@ def check_tool_keys(root):
                 found = tool_key_comparisons(f.read())
             if not found:
                 continue
-            comparing.add(relative)
-            if is_tool_room(relative) or relative in TOOL_KEY_DISPATCH_FILES or relative in TOOL_KEY_NOT_YET_MOVED:
+            if is_tool_room(relative) or relative in TOOL_KEY_DISPATCH_FILES:
                 continue
             problems += [f"{relative}:{number}: {line}" for number, line in found]
-    for relative in sorted(set(TOOL_KEY_NOT_YET_MOVED) - comparing):
-        problems.append(f"{relative}: listed as not yet moved, but it compares no sprite name or tool "
-                        f"button: strike it from TOOL_KEY_NOT_YET_MOVED")
     if problems:
         print("Tool key check failed: a sprite name or a tool button is compared only in the tool's own "
               "files (board/tools/<family>/) and the dispatching frame; ask the tool descriptors "
@@ -551,8 +535,7 @@ def check_tool_keys(root):
         for problem in problems:
             print("  " + problem, file=sys.stderr)
         return 1
-    print(f"Tool key check: sprite names and tool buttons are compared in the tools' rooms and the frame; "
-          f"{len(TOOL_KEY_NOT_YET_MOVED)} files not yet moved: {', '.join(sorted(TOOL_KEY_NOT_YET_MOVED))}.")
+    print("Tool key check: sprite names and tool buttons are compared only in the tools' rooms and the frame.")
     return 0
 
 

@@ -1,7 +1,7 @@
 #pragma once
 // Starting the box tools of the board: the text box, the picture box and the calculation
 // boxes.
-#include "board/tools/picture_box.h"
+#include "board/tools/boxes/picture_box.h"
 
 namespace worksheet {
 

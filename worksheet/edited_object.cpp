@@ -1,7 +1,7 @@
 #include "worksheet/edited_object.h"
 
 #include "board/render/board_redraw.h"
-#include "board/tools/calc_box.h"
+#include "board/tools/boxes/calc_box.h"
 #include "runtime/controls.h"
 #include "runtime/windows.h"
 #include "shell/board_items.h"

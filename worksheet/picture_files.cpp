@@ -1,7 +1,7 @@
 #include "worksheet/picture_files.h"
 
 #include "board/instruments/sprite_replacement.h"
-#include "board/tools/picture_box.h"
+#include "board/tools/boxes/picture_box.h"
 #include "runtime/controls.h"
 #include "runtime/core/numbered.h"
 #include "runtime/dialogs.h"

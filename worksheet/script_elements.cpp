@@ -2,9 +2,9 @@
 
 #include "board/board_globals.h"
 #include "board/render/board_redraw.h"
-#include "board/tools/calc_box.h"
-#include "board/tools/picture_box.h"
-#include "board/tools/picture_box_geometry.h"
+#include "board/tools/boxes/calc_box.h"
+#include "board/tools/boxes/picture_box.h"
+#include "board/tools/boxes/picture_box_geometry.h"
 #include "runtime/controls.h"
 #include "runtime/core/numbered.h"
 #include "runtime/core/text.h"

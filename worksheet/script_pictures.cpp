@@ -1,7 +1,7 @@
 #include "worksheet/script_pictures.h"
 
 #include "board/render/board_redraw.h"
-#include "board/tools/picture_box.h"
+#include "board/tools/boxes/picture_box.h"
 #include "runtime/controls.h"
 #include "runtime/core/numbered.h"
 #include "runtime/core/text.h"

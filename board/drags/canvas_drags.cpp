@@ -6,7 +6,7 @@
 #include "board/render/board_redraw.h"
 #include "board/tool_frame/canvas_state.h"
 #include "board/tool_frame/tool_descriptor.h"
-#include "board/tools/box_frame.h"
+#include "board/tools/boxes/box_frame.h"
 #include "board/tools/instruments/compass_rays.h"
 #include "primitives/primitive_globals.h"
 #include "runtime/controls.h"
@@ -56,8 +56,6 @@ void SetTextIfBuilt(int control, const QString &text) {
 QString NearestInteger(float v) {
   return QString::number(std::lround(v));
 }
-
-constexpr int kTextBoxEditorInsetMm = 2;
 
 } // namespace
 
@@ -134,33 +132,19 @@ void DragSegmentMarker(const BoardInput &input, int positionField) {
   SetTextIfBuilt(positionField, text);
 }
 
-void DragBoxSprite(const BoardInput &input) {
+shell::BoardSprite *DragBoxSpriteWithin(const BoardInput &input, BoxDragBounds bounds) {
   shell::BoardSprite *sprite = DraggedSprite();
   if (sprite == nullptr) {
-    return;
+    return nullptr;
   }
-  const auto bounds = BoxSpriteBounds(CurrentSheetFrame(), sprite->Name);
   const float x = CandidateX(input);
   const float y = CandidateY(input);
-  if (bounds && !bounds->Holds(x, y)) {
-    return;
+  if (bounds != nullptr && !bounds(CurrentSheetFrame()).Holds(x, y)) {
+    return nullptr;
   }
   sprite->X = x;
   sprite->Y = y;
-  const bool editor = runtime::IsControlValid(C::BoardTextEditor);
-  if (sprite->Name == Names::CalcBox || sprite->Name == Names::ActionBox || sprite->Name == Names::MoneyBox) {
-    shell::Globals.ToolAnchorX = x;
-    shell::Globals.ToolAnchorY = y;
-  } else if (sprite->Name == Names::TextBox && editor) {
-    const float inset = kTextBoxEditorInsetMm * shell::Globals.CellPixels / 5.0F;
-    runtime::SetControlBounds(C::BoardTextEditor, static_cast<int>(std::lround(x + inset)),
-                              static_cast<int>(std::lround(y + inset)), runtime::kKeepCoordinate,
-                              runtime::kKeepCoordinate);
-  } else if (sprite->Name == Names::PictureBox && editor) {
-    runtime::SetControlBounds(C::BoardTextEditor, static_cast<int>(std::lround(x)),
-                              static_cast<int>(std::lround(y + sprite->Height)), runtime::kKeepCoordinate,
-                              runtime::kKeepCoordinate);
-  }
+  return sprite;
 }
 
 void ResizeBoxSprite(const BoardInput &input) {
@@ -175,8 +159,8 @@ void ResizeBoxSprite(const BoardInput &input) {
   sprite->Height = size.Height;
   RebuildBoxFrameImage();
   shell::Globals.QuickRedraw = 1;
-  if (sprite->Name == Names::TextBox) {
-    shell::DrawTextboxPreview();
+  if (const ToolSprite *rule = FindToolSprite(sprite->Name); rule != nullptr && rule->Resized != nullptr) {
+    rule->Resized();
     return;
   }
   RedrawBoard(C::BoardCanvas, shell::BoardSprites);

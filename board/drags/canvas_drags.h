@@ -2,6 +2,7 @@
 // The drag steps of the board canvas: each moves the dragged sprite (the last element of
 // BoardSprites) towards the mouse of the move event's record, within the bounds of the sheet.
 #include "board/board_globals.h"
+#include "board/drags/drag_geometry.h"
 #include "board/tool_frame/board_input.h"
 #include "shell/board_items.h"
 
@@ -13,8 +14,11 @@ void DragGuideRuler(const BoardInput &input);
 void DragSetSquare(const BoardInput &input);
 // "Zirkel", with the rays around its new centre.
 void DragCompass(const BoardInput &input);
-// "Rechenbox", "Actionbox", "Moneybox", "Textbox", "Bildbox".
-void DragBoxSprite(const BoardInput &input);
+// The box sprites' drag step, shared by their tools' drags ("Rechenbox", "Actionbox",
+// "Moneybox", "Textbox", "Bildbox"): the box goes to the mouse when its tool's bounds (nullptr:
+// none) hold the place. The moved box, or nullptr when it stayed.
+using BoxDragBounds = DragBounds (*)(const SheetFrame &sheet);
+shell::BoardSprite *DragBoxSpriteWithin(const BoardInput &input, BoxDragBounds bounds);
 // The text box or picture box grabbed at its bottom-right cell.
 void ResizeBoxSprite(const BoardInput &input);
 

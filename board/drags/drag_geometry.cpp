@@ -112,17 +112,15 @@ DragBounds MarkerBounds(const SheetFrame &s) {
   return bounds;
 }
 
-std::optional<DragBounds> BoxSpriteBounds(const SheetFrame &s, const QString &name) {
+DragBounds MarginBoxBounds(const SheetFrame &s) {
   const float c = s.Cell;
   const float b2 = s.HalfBorder;
-  if (name == Names::ActionBox || name == Names::MoneyBox) {
-    return DragBounds{b2 + s.MarginLeft - c, s.Width + b2 - s.MarginRight - c, b2 + s.MarginTop,
-                      s.Height + b2 - s.MarginBottom - c};
-  }
-  if (name == Names::TextBox) {
-    return DragBounds{0, s.Width, 0, s.Height};
-  }
-  return std::nullopt;
+  return DragBounds{b2 + s.MarginLeft - c, s.Width + b2 - s.MarginRight - c, b2 + s.MarginTop,
+                    s.Height + b2 - s.MarginBottom - c};
+}
+
+DragBounds SheetBoxBounds(const SheetFrame &s) {
+  return DragBounds{0, s.Width, 0, s.Height};
 }
 
 namespace {

@@ -37,8 +37,10 @@ std::optional<DragBounds> GuideRulerBounds(const SheetFrame &sheet, StepItem rul
 DragBounds SetSquareBounds(const SheetFrame &sheet, float width, float height);
 DragBounds CompassBounds(const SheetFrame &sheet, float radius);
 DragBounds MarkerBounds(const SheetFrame &sheet);
-// The box sprites; nullopt for a box that goes anywhere ("Rechenbox", "Bildbox").
-std::optional<DragBounds> BoxSpriteBounds(const SheetFrame &sheet, const QString &name);
+// The box sprites that stay within the margins ("Actionbox", "Moneybox") and the one that
+// stays on the sheet ("Textbox"); "Rechenbox" and "Bildbox" go anywhere.
+DragBounds MarginBoxBounds(const SheetFrame &sheet);
+DragBounds SheetBoxBounds(const SheetFrame &sheet);
 
 // One step of a page ruler: whether it moves, and the reading in millimetres when this
 // step computes one (nullopt where the ruler reads "0" or computes nothing).

@@ -19,7 +19,6 @@ using shell::Globals;
 namespace Names = shell::BoardItemNames;
 
 constexpr float kParkingSheets = 4; // the parking place lies at (width + height) x 4
-constexpr float kNoActionBoxHome = -1;
 
 void SaveHome(BoardSprite &sprite) {
   sprite.HomeX = shell::CanvasToStored(sprite.X);
@@ -57,16 +56,14 @@ void StowToolSprites() {
   }
   const QString &active = Globals.ActiveSpriteName;
   const bool keep = KeepSpriteOnStow == 1;
-  float actionHomeX = kNoActionBoxHome;
-  float actionHomeY = kNoActionBoxHome;
+  const ToolSprite *owner = FindToolSprite(active);
   if (const SpriteStowing rule = RuleFor(active); rule != SpriteStowing::Untouched) {
     for (BoardSprite &sprite : shell::BoardSprites) {
       if (sprite.Name != active) {
         continue;
       }
-      if (active == Names::ActionBox) {
-        actionHomeX = shell::CanvasToStored(sprite.X);
-        actionHomeY = shell::CanvasToStored(sprite.Y);
+      if (owner->StowedInUse != nullptr) {
+        owner->StowedInUse(sprite);
       }
       if (keep || rule == SpriteStowing::SaveHomeAndPark) {
         SaveHome(sprite);
@@ -78,15 +75,6 @@ void StowToolSprites() {
   }
   if (const ToolSprite *sprite = FindToolSprite(active); sprite != nullptr && sprite->StowsAll != nullptr) {
     sprite->StowsAll(keep);
-  }
-  if (actionHomeX > kNoActionBoxHome || actionHomeY > kNoActionBoxHome) {
-    for (BoardSprite &sprite : shell::BoardSprites) {
-      if (sprite.Name == Names::CalcBox) {
-        sprite.HomeX = actionHomeX;
-        sprite.HomeY = actionHomeY;
-        break;
-      }
-    }
   }
   const bool pairLeft = StowsWithPartner(active) && !keep;
   for (BoardSprite &sprite : shell::BoardSprites) {

@@ -2,7 +2,8 @@
 // and the Actionbox as DrawObject meets their records. A box is a group: its head sets the
 // tool anchor and empties the box's buffers, and each line record of the group that follows
 // adds its line to a buffer, which the box's text drawer then draws whole. What a render
-// leaves to draw at its end is marked in PendingBoxTextMode and drawn before the sheet frame.
+// leaves to draw at its end is marked in PendingBoxTextMode and drawn before the sheet frame
+// (a stored solution box's text is not: it belongs to the solution window).
 #include "arithmetic/host/calc_box_text.h"
 #include "arithmetic/host/cell_text_drawing.h"
 #include "arithmetic/host/task_layer_text.h"
@@ -123,7 +124,11 @@ void AddBoxLine(const DrawingObject &object) {
 void DrawPendingBoxText() {
   for (const std::uint8_t mode : {kSolutionBoxPending, kTaskBoxPending}) {
     if (Globals.PendingBoxTextMode == mode) {
-      arithmetic::host::DrawCalcBoxText(mode, kNoHighlight, Globals.BoxKind);
+      // A stored solution box's text belongs to the solution window, whose picture the box's
+      // own procedure draws when the path is shown: drawing the board leaves the window alone.
+      if (Globals.BoxKind != K::SolutionBox) {
+        arithmetic::host::DrawCalcBoxText(mode, kNoHighlight, Globals.BoxKind);
+      }
       Globals.PendingBoxTextMode = kLeavesPendingAlone;
       Globals.BoxKind = 0;
       return;

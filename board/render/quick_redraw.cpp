@@ -2,7 +2,6 @@
 // feedback of the tool in use. It never walks ObjectList.
 #include "board/render/quick_redraw.h"
 
-#include "arithmetic/host/calc_box_text.h"
 #include "board/board_globals.h"
 #include "board/board_settings.h"
 #include "board/instruments/sprite_drawing.h"
@@ -49,10 +48,7 @@ namespace C = shell::ControlNumbers;
 
 constexpr runtime::Colour kStartMarkerLines = 0xB300FF00u; // translucent green
 constexpr runtime::Colour kEndMarkerLines = 0xB3FF00FFu;   // translucent magenta
-constexpr runtime::Colour kBoxEdgeLines = 0xFFFF0000u;     // opaque blue
 constexpr runtime::Colour kScriptRowHighlight = 0xB300FF00u;
-constexpr double kBoxInsetMillimetres = 2;
-constexpr double kPictureInsetMillimetres = 4;
 constexpr double kMarkerTipCells = 2;
 constexpr double kMarkerTipCellPart = 1.0 / 3.0;
 constexpr double kScriptRowCells = 2;
@@ -79,70 +75,8 @@ void Crosshair(double x, double y, runtime::Colour colour) {
   runtime::DrawLineBetween(px, 0, px, CanvasBottom(), colour);
 }
 
-BoardSprite *CurrentSprite(BoardSpriteList &sprites) {
-  return runtime::CurrentElement(sprites);
-}
-
 void SetCursorTo(BoardSpriteList &sprites, BoardSpriteList::Storage::iterator it) {
   sprites.cursor() = it;
-}
-
-void DrawCalcBoxFeedback(BoardSpriteList &sprites) {
-  if (const BoardSprite *box = CurrentSprite(sprites); box != nullptr && box->Name == Names::CalcBox) {
-    DrawSprite(*box);
-  }
-  arithmetic::host::DrawCalcBoxText(0, 0, Globals.WorkMode);
-}
-
-// A script graphic stays on the page: a box wider or higher than the sheet less its
-// borders is cut back to that size and the picture's inset.
-void KeepScriptGraphicOnPage(BoardSprite &box, double millimetre) {
-  if (Globals.ScriptElementKind != shell::ScriptElementKindCodes::Graphic) {
-    return;
-  }
-  const double inset = kPictureInsetMillimetres * millimetre;
-  const double widest = Globals.SheetWidth - 2.0 * Globals.SheetBorder;
-  const double highest = Globals.SheetHeight - 2.0 * Globals.SheetBorder;
-  if (box.Width > widest) {
-    box.Width = static_cast<float>(widest + inset);
-  }
-  if (box.Height > highest) {
-    box.Height = static_cast<float>(highest + inset);
-  }
-}
-
-void DrawPictureBoxFeedback(BoardSpriteList &sprites) {
-  BoardSprite *box = CurrentSprite(sprites);
-  if (box == nullptr) {
-    return;
-  }
-  const double m = MillimetrePixels();
-  KeepScriptGraphicOnPage(*box, m);
-  const int x = RoundToInteger(box->X + kBoxInsetMillimetres * m);
-  const int y = RoundToInteger(box->Y + kBoxInsetMillimetres * m);
-  // Before a picture is loaded the frame is drawn alone.
-  const bool loaded = runtime::IsImageValid(shell::ImageNumbers::BoxPicture);
-  if (loaded && BoxResizeMode == 1) {
-    runtime::DuplicateImage(shell::ImageNumbers::BoxPicture, shell::ImageNumbers::BoxPictureScaled);
-    const double width = box->Width - kPictureInsetMillimetres * m;
-    double height = box->Height - kPictureInsetMillimetres * m;
-    const int pictureWidth = runtime::GetImageWidth(shell::ImageNumbers::BoxPicture);
-    const int pictureHeight = runtime::GetImageHeight(shell::ImageNumbers::BoxPicture);
-    if (runtime::IsControlValid(C::KeepAspectCheck) && runtime::GetControlState(C::KeepAspectCheck) != 0 &&
-        pictureWidth > 0 && pictureHeight > 0) {
-      height =
-          box->Width / (static_cast<double>(pictureWidth) / pictureHeight) - kPictureInsetMillimetres * m;
-    }
-    runtime::DrawImageAt(runtime::GetImageHandle(shell::ImageNumbers::BoxPictureScaled), x, y,
-                         RoundToInteger(width), RoundToInteger(height));
-  } else if (loaded) {
-    runtime::DrawImageAt(runtime::GetImageHandle(shell::ImageNumbers::BoxPictureScaled), x, y);
-  }
-  if (runtime::IsControlValid(C::BoardTextEditor)) {
-    runtime::SetControlBounds(C::BoardTextEditor, RoundToInteger(box->X),
-                              RoundToInteger(box->Y + box->Height), RoundToInteger(box->Width),
-                              runtime::GetControlHeight(C::BoardTextEditor));
-  }
 }
 
 }
@@ -164,16 +98,8 @@ void DrawShownSprites(BoardSpriteList &sprites) {
     }
     DrawSprite(*it);
     SetCursorTo(sprites, it);
-    if (it->Name == Names::TextBox || it->Name == Names::PictureBox) {
-      const double inset = kBoxInsetMillimetres * MillimetrePixels();
-      const int top = RoundToInteger(it->Y + inset);
-      const int bottom = RoundToInteger(it->Y + it->Height - inset);
-      const int left = RoundToInteger(it->X + inset);
-      const int right = RoundToInteger(it->X + it->Width - inset);
-      runtime::DrawLineBetween(0, top, CanvasRight(), top, kBoxEdgeLines);
-      runtime::DrawLineBetween(0, bottom, CanvasRight(), bottom, kBoxEdgeLines);
-      runtime::DrawLineBetween(left, 0, left, CanvasBottom(), kBoxEdgeLines);
-      runtime::DrawLineBetween(right, 0, right, CanvasBottom(), kBoxEdgeLines);
+    if (const ToolSprite *owner = FindToolSprite(it->Name); owner != nullptr && owner->Shown != nullptr) {
+      owner->Shown(*it);
     }
     return;
   }
@@ -282,16 +208,6 @@ void CatchUpBoardCanvas(const QRect &area) {
 FloatPoint MarkerReferencePointOf(const BoardSprite &sprite) {
   return {static_cast<float>(sprite.X + Globals.CellPixels * kMarkerTipCellPart),
           static_cast<float>(sprite.Y + kMarkerTipCells * Globals.CellPixels)};
-}
-
-void DrawCalcBoxEntryFeedback(BoardSpriteList &sprites) {
-  DrawCalcBoxFeedback(sprites);
-}
-
-// The picture, then the frame over it, whose handle stays in sight on a picture.
-void DrawPictureBoxEntryFeedback(BoardSpriteList &sprites) {
-  DrawPictureBoxFeedback(sprites);
-  DrawShownSprites(sprites);
 }
 }
 

@@ -14,9 +14,6 @@ void DrawQuickRedraw(shell::BoardSpriteList &sprites);
 void RedrawWholeCanvasQuickly();
 
 // What the quick redraw draws over the page cache, by tool; the tool table names them.
-// The calculation boxes and the picture box being placed, with their edges.
-void DrawCalcBoxEntryFeedback(shell::BoardSpriteList &sprites);
-void DrawPictureBoxEntryFeedback(shell::BoardSpriteList &sprites);
 // Every other mode: the shown sprites.
 void DrawSpritesFeedback(shell::BoardSpriteList &sprites);
 // The crosshair across the canvas through a segment marker's point, in the start or the

@@ -24,26 +24,9 @@ namespace {
 namespace C = shell::ControlNumbers;
 namespace Names = shell::BoardItemNames;
 
-// The money piece's buttons hidden while it is grabbed.
-constexpr std::array kMoneyPressHiddenButtons{C::ExchangeMoneyButton, C::TurnOverMoneyButton,
-                                              C::DeleteTextButton};
-
 void HideIfBuilt(int control) {
   if (runtime::IsControlValid(control)) {
     runtime::SetControlHidden(control, true);
-  }
-}
-
-// The text box and picture box resize when pressed strictly inside their bottom-right cell.
-void PressBox(const shell::BoardSprite &sprite, const BoardInput &input) {
-  SpriteReferenceX = sprite.X;
-  SpriteReferenceY = sprite.Y;
-  const float cell = shell::Globals.CellPixels;
-  const FloatPoint mouse = MousePoint(input);
-  const bool inCorner = mouse.X > sprite.X + sprite.Width - cell && mouse.Y > sprite.Y + sprite.Height - cell;
-  BoxResizeMode = inCorner ? 1 : 0;
-  if (!inCorner) {
-    SetCursor(runtime::CursorMove);
   }
 }
 
@@ -67,16 +50,8 @@ void PressSpritePick(const BoardInput &input) {
                                          : nullptr;
   const QString &active = shell::Globals.ActiveSpriteName;
   if (picked != nullptr && picked->Name == active) {
-    if (active == Names::TextBox || active == Names::PictureBox) {
-      PressBox(*picked, input);
-    } else if (active == Names::MoneyBox) {
-      SpriteReferenceX = picked->X;
-      SpriteReferenceY = picked->Y;
-      for (const int button : kMoneyPressHiddenButtons) {
-        HideIfBuilt(button);
-      }
-      BoxResizeMode = 0;
-      SetCursor(runtime::CursorMove);
+    if (const ToolSprite *rule = FindToolSprite(active); rule != nullptr && rule->Pressed != nullptr) {
+      rule->Pressed(*picked, input);
     }
   }
   SetCursorForActiveSprite();

@@ -15,11 +15,6 @@ void PickObjectAtCursor();
 // The tools: each its own step (nothing for a tool whose sprite was only dragged), then
 // the board redrawn and the orientation window refreshed.
 void ReleasePlacedSprite(const BoardInput &input);
-// The text box and the picture box: the editor follows the box.
-void ReleaseTextBoxEntry(const BoardInput &input);
-void ReleasePictureBoxEntry(const BoardInput &input);
-// The calculation boxes: the box snaps to the grid.
-void ReleaseCalcBoxEntry(const BoardInput &input);
 // A released box's tool anchor snapped onto the grid and kept; the box goes where its kind
 // wants it from there.
 SnappedAnchor SnapToolAnchor();

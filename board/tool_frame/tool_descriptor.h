@@ -39,6 +39,9 @@ struct ToolButton {
   // The tool's start; nullptr where the start lives above the board (the program's top
   // layer supplies it by the button).
   ToolProcedure Starter = nullptr;
+  // The boxes: choosing the tool leaves its button released (the money button, whose press
+  // only offers the pieces).
+  bool StaysReleased = false;
 };
 
 // What stowing does to the tool's sprite in use while the tool has not just placed it.
@@ -85,6 +88,23 @@ struct ToolSprite {
   // After a full refresh while the sprite is in use, the tool redraws itself (the compass's
   // rays); nullptr: the quick redraw its row asks for.
   ToolProcedure Refreshed = nullptr;
+  // The boxes' hooks (text box, picture box, calculation boxes, Actionbox, money box):
+  // A press on the sprite in use: the box is grabbed (or its corner, to resize it); nullptr:
+  // the press only picks it.
+  void (*Pressed)(const shell::BoardSprite &sprite, const BoardInput &input) = nullptr;
+  // After a resize step of the box: the tool redraws itself; nullptr: the board is redrawn and
+  // the text editor put under the box.
+  ToolProcedure Resized = nullptr;
+  // The quick redraw drew the sprite in use: what the tool draws over it; nullptr: nothing.
+  void (*Shown)(const shell::BoardSprite &sprite) = nullptr;
+  // Stowing takes the sprite in use from where the tool left it (before it is parked);
+  // nullptr: nothing more.
+  void (*StowedInUse)(const shell::BoardSprite &sprite) = nullptr;
+  // "Abbrechen" drops the box sprite in use (the current sprite, with a picture): the tool lets
+  // it go; nullptr: the object taken into the tool is released (except on a script page).
+  void (*Dropped)(shell::BoardSprite &sprite) = nullptr;
+  // A press of the object search leaves no sprite in use while this one is.
+  bool LetGoBySearch = false;
 };
 
 // A control of the tool's option panel and what a change of it runs.

@@ -2,6 +2,10 @@
 // under board/tools/<family>/ and adds its line here; every shared table is built from these.
 #include "board/tool_frame/tool_descriptor.h"
 #include "board/tools/boxes/action_box.h"
+#include "board/tools/boxes/calc_box.h"
+#include "board/tools/boxes/money_box.h"
+#include "board/tools/boxes/picture_box.h"
+#include "board/tools/boxes/text_box.h"
 #include "board/tools/curves/curve.h"
 #include "board/tools/guides/guide_lines.h"
 #include "board/tools/guides/guide_ruler_tool.h"
@@ -16,7 +20,6 @@
 #include "board/tools/series/fill.h"
 #include "board/tools/series/series.h"
 #include "board/tools/texts/full_page_text_tool.h"
-#include "board/tools/unmoved_tools.h"
 
 #include <array>
 

@@ -11,7 +11,7 @@
 #include "board/tool_frame/tool_settings.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tool_sprites.h"
-#include "board/tools/money_box.h"
+#include "board/tools/boxes/money_box.h"
 #include "board/tools/selection/eraser.h"
 #include "board/tools/tool_controls.h"
 #include "runtime/controls.h"
@@ -167,7 +167,7 @@ void SelectToolButton(int button) {
     SetState(toolButton.Button, kReleased);
   }
   Enable(C::MoneyButton, false);
-  if (button != C::MoneyButton) {
+  if (const ToolButton *chosen = FindToolButton(button); chosen == nullptr || !chosen->StaysReleased) {
     SetState(button, kPressed);
   }
   for (const int panel : OptionPanels()) {
@@ -187,17 +187,9 @@ void SelectToolButton(int button) {
 void DiscardCurrentBoxSprite() {
   shell::BoardSprite *sprite = runtime::CurrentElement(shell::BoardSprites);
   if (sprite != nullptr && sprite->Image != 0 && runtime::IsImageValid(sprite->Image)) {
-    const QString &name = sprite->Name;
-    if (name == Names::PictureBox) {
-      runtime::DisposeImage(sprite->Image);
-      runtime::DeleteCurrentElement(shell::BoardSprites);
-      shell::ReleaseEditedObject();
-    } else if (name == Names::TextBox || name == Names::ActionBox || name == Names::CalcBox) {
-      shell::ReleaseEditedObject();
-    } else if (name == Names::MoneyBox) {
-      runtime::DisposeImage(sprite->Image);
-      runtime::DeleteCurrentElement(shell::BoardSprites);
-      PutBackPickedMoneyPiece(); // a piece dragged but not committed goes back
+    if (const ToolSprite *owner = FindToolSprite(sprite->Name);
+        owner != nullptr && owner->Dropped != nullptr) {
+      owner->Dropped(*sprite);
     } else if (Globals.DocumentType != shell::DocumentTypeCodes::Script) {
       shell::ReleaseEditedObject();
     }

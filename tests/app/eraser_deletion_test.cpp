@@ -2,7 +2,7 @@
 // loses the records of the current page and gets them back, a dimension goes for good, and
 // a money piece lifted from the board comes back where it was found.
 #include "app/program_procedures_install.h"
-#include "board/tools/money_box.h"
+#include "board/tools/boxes/money_box.h"
 #include "board/tools/selection/eraser_geometry.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"

@@ -1,7 +1,7 @@
 // Idle mode: the way back from every tool action, the shorter way when the board rests
 // already, the money piece returned from an unfinished move, and the step-move controls.
 #include "app/idle_mode.h"
-#include "board/tools/money_box.h"
+#include "board/tools/boxes/money_box.h"
 #include "runtime/controls.h"
 #include "runtime/core/seams.h"
 #include "runtime/menus.h"

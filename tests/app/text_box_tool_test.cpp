@@ -7,7 +7,7 @@
 #include "board/object_control_window.h"
 #include "board/render/board_redraw.h"
 #include "board/render/box_text_geometry.h"
-#include "board/tools/text_box.h"
+#include "board/tools/boxes/text_box.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
 #include "runtime/core/seams.h"

@@ -3,8 +3,8 @@
 // the picture-element layouts and the coins and notes.
 #include "app/event_loop.h"
 #include "app/text_popup.h"
-#include "board/tools/money_box.h"
-#include "board/tools/money_box_geometry.h"
+#include "board/tools/boxes/money_box.h"
+#include "board/tools/boxes/money_box_geometry.h"
 #include "runtime/clipboard.h"
 #include "runtime/controls.h"
 #include "runtime/core/seams.h"

@@ -215,7 +215,7 @@ class ToolKeyCheck(unittest.TestCase):
             with self.subTest(case):
                 self.assertEqual([n for n, _ in check_includes.tool_key_comparisons(text)], refused)
 
-    def test_a_comparison_passes_only_in_a_tools_room_the_frame_and_the_files_not_yet_moved(self):
+    def test_a_comparison_passes_only_in_a_tools_room_and_the_frame(self):
         stray = "void Stray() {\n  if (name == Names::SetSquare) {\n  }\n}\n"
         places = {"board/render/stray_drawing.cpp": True, "board/tools/stray.cpp": True,
                   "app/stray.cpp": True, "board/tools/instruments/set_square.cpp": False,
@@ -223,17 +223,9 @@ class ToolKeyCheck(unittest.TestCase):
                   "board/tool_frame/pick_object.cpp": True, "tests/board/stray_test.cpp": False}
         for place, refused in places.items():
             with self.subTest(place):
-                status, errors = self.run_check({place: stray}, listed=False)
+                status, errors = self.run_check({place: stray})
                 self.assertEqual(status, 1 if refused else 0, errors)
                 self.assertEqual(f"{place}:2:" in errors, refused)
-
-    def test_a_file_not_yet_moved_passes_and_is_struck_once_it_compares_nothing(self):
-        listed = next(iter(check_includes.TOOL_KEY_NOT_YET_MOVED))
-        status, errors = self.run_check({listed: "bool Is(const QString &n) { return n == Names::Compass; }\n"})
-        self.assertEqual(status, 0, errors)
-        status, errors = self.run_check({listed: "bool Is(const QString &n) { return IsCompass(n); }\n"})
-        self.assertEqual(status, 1)
-        self.assertIn(f"{listed}: listed as not yet moved", errors)
 
     def test_the_project_tree_compares_tool_keys_only_where_allowed(self):
         root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
@@ -241,12 +233,9 @@ class ToolKeyCheck(unittest.TestCase):
             self.assertEqual(check_includes.check_tool_keys(root), 0, errors.getvalue())
 
     @staticmethod
-    def run_check(files, listed=True):
-        """Runs the check on a tree of `files`; with `listed`, every file not yet moved exists and
-        compares a key, so that only the planted files decide."""
-        tree = {path: "bool Is(const QString &n) { return n == Names::TextBox; }\n"
-                for path in check_includes.TOOL_KEY_NOT_YET_MOVED}
-        tree.update(files)
+    def run_check(files):
+        """Runs the check on a tree of `files`."""
+        tree = dict(files)
         with tempfile.TemporaryDirectory() as root:
             for place, text in tree.items():
                 os.makedirs(os.path.join(root, os.path.dirname(place)), exist_ok=True)

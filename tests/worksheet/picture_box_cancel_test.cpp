@@ -1,7 +1,7 @@
 // Giving up a reopened picture: "Abbrechen" takes the frame away and shows the stored
 // picture again, unchanged.
 #include "board/tool_frame/tool_state.h"
-#include "board/tools/picture_box.h"
+#include "board/tools/boxes/picture_box.h"
 #include "shell/global_state.h"
 #include "shell/object_kinds.h"
 #include "shell/object_lists.h"

@@ -13,6 +13,8 @@ namespace board {
 // The Actionbox as the board's tools are registered (action_box_tool.cpp): working mode 45,
 // its tool button and its sprite.
 extern const ToolDescriptor kActionBoxTool;
+// Its drag: within the margins, the tool's anchor with it.
+void DragActionBox(const BoardInput &input);
 // Its release: the box snaps onto the grid.
 void ReleaseActionBoxEntry(const BoardInput &input);
 // The quick redraw while a calculation is written: only the box.

@@ -10,7 +10,7 @@
 #include "board/render/board_redraw.h"
 #include "board/tools/boxes/action_box.h"
 #include "board/tools/boxes/action_box_geometry.h"
-#include "board/tools/calc_box.h"
+#include "board/tools/boxes/calc_box.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
 #include "runtime/draw_target.h"

@@ -5,9 +5,11 @@
 #include "board/tool_frame/tool_commits.h"
 #include "board/tool_frame/tool_rows.h"
 #include "board/tools/boxes/action_box.h"
-#include "board/tools/calc_box.h"
+#include "board/tools/boxes/box_frame.h"
+#include "board/tools/boxes/calc_box.h"
 #include "runtime/core/list.h"
 #include "shell/board_items.h"
+#include "shell/board_scale.h"
 #include "shell/codes.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
@@ -36,11 +38,33 @@ void SnapReleasedActionBox(const BoardInput &) {
   }
 }
 
+// Stowing the box leaves its place as the calculation box marker's home (stored measures),
+// where the marker shows again.
+constexpr float kNoActionBoxHome = -1;
+void KeepActionBoxHomeForCalcBox(const shell::BoardSprite &box) {
+  const float homeX = shell::CanvasToStored(box.X);
+  const float homeY = shell::CanvasToStored(box.Y);
+  if (!(homeX > kNoActionBoxHome || homeY > kNoActionBoxHome)) {
+    return;
+  }
+  for (shell::BoardSprite &sprite : shell::BoardSprites) {
+    if (sprite.Name == Names::CalcBox) {
+      sprite.HomeX = homeX;
+      sprite.HomeY = homeY;
+      break;
+    }
+  }
+}
+
 template <int Button> void StartActionBox() {
   ActivateCalcBoxTool(Button);
 }
 
 } // namespace
+
+void DragActionBox(const BoardInput &input) {
+  KeepDraggedBoxAsAnchor(input, MarginBoxBounds);
+}
 
 void ReleaseActionBoxEntry(const BoardInput &input) {
   FinishToolRelease(input, SnapReleasedActionBox, ReleaseRedraw::Quick);
@@ -68,9 +92,11 @@ constexpr ToolRow kActionBoxModes[] = {BoxRow(shell::WorkModeCodes::WrittenArith
 constexpr ToolButton kActionBoxButtons[] = {
     {.Button = C::ActionBoxButton, .Starter = StartActionBox<C::ActionBoxButton>}};
 constexpr ToolSprite kActionBoxSprites[] = {{.Name = Names::ActionBox,
-                                             .Drag = DragBoxSprite,
+                                             .Drag = DragActionBox,
                                              .Stowing = SpriteStowing::SaveHomeAndPark,
-                                             .Step = StepItem::ActionBox}};
+                                             .Step = StepItem::ActionBox,
+                                             .StowedInUse = KeepActionBoxHomeForCalcBox,
+                                             .Dropped = ReleaseBoxObject}};
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "board/board_globals.h"
 #include "board/orientation_thumbnail.h"
 #include "board/tool_frame/canvas_pointer.h"
+#include "board/tool_frame/tool_descriptor.h"
 #include "board/tool_frame/tool_rows.h"
 #include "board/tools/selection/eraser.h"
 #include "runtime/controls.h"
@@ -41,7 +42,8 @@ void PressObjectSearch(const BoardInput &) {
   // Only the search's own marks: the Suppressed flag also hides soft-deleted script
   // elements and objects taken into an editor, which a click must not bring back.
   ClearSearchMarks();
-  if (shell::Globals.ActiveSpriteName == Names::PictureBox) {
+  if (const ToolSprite *held = FindToolSprite(shell::Globals.ActiveSpriteName);
+      held != nullptr && held->LetGoBySearch) {
     shell::Globals.ActiveSpriteName.clear();
   }
 }

@@ -7,7 +7,9 @@
 #include "runtime/draw_target.h"
 #include "runtime/fonts.h"
 #include "runtime/text_drawing.h"
+#include "runtime/windows.h"
 #include "shell/codes.h"
+#include "shell/numbers.h"
 #include "shell/object_kinds.h"
 #include "tests/board/board_fixture.h"
 
@@ -125,17 +127,27 @@ TEST_F(BoxDrawing, ATaskBoxDrawsItsTextOncePerLineAndLeavesItForTheEndOfTheRende
 }
 
 // What a render leaves pending is drawn once, by the arithmetic host's drawer, before the
-// sheet frame, and the mark and the box kind are cleared; nothing pending draws nothing.
+// sheet frame, and the mark and the box kind are cleared; nothing pending draws nothing. A
+// stored solution box's text belongs to the solution window, which the box's own procedure
+// draws when the path is shown: the render neither draws it nor opens the window.
 TEST_F(BoxDrawing, ThePendingBoxTextIsDrawnOnceAndCleared) {
   struct PendingCase {
     std::uint8_t Mode;
+    std::uint8_t Kind;
     bool Drawn;
+    bool Cleared;
   };
   runtime::MakeFont(F::TaskLayerMedium, QStringLiteral("Courier New"), 11);
-  for (const PendingCase &c : {PendingCase{1, true}, PendingCase{2, true}, PendingCase{0, false}}) {
+  if (runtime::IsWindowValid(shell::WindowNumbers::SolutionBox)) {
+    runtime::CloseAppWindow(shell::WindowNumbers::SolutionBox);
+  }
+  for (const PendingCase &c :
+       {PendingCase{1, K::TaskBox, true, true}, PendingCase{2, K::TaskBox, true, true},
+        PendingCase{0, K::TaskBox, false, false}, PendingCase{1, K::SolutionBox, false, true}}) {
+    SCOPED_TRACE(testing::Message() << int(c.Mode) << ", kind " << int(c.Kind));
     texts_.clear();
     Globals.PendingBoxTextMode = c.Mode;
-    Globals.BoxKind = K::TaskBox;
+    Globals.BoxKind = c.Kind;
     Globals.TermText = QStringLiteral("7");
     runtime::BeginDrawing(runtime::GetCanvasDrawTarget(boardtest::kCanvas));
     board::DrawPendingBoxText();
@@ -143,9 +155,10 @@ TEST_F(BoxDrawing, ThePendingBoxTextIsDrawnOnceAndCleared) {
     const bool drawn = std::any_of(texts_.begin(), texts_.end(), [](const runtime::DrawnText &text) {
       return text.Text == QStringLiteral("7");
     });
-    EXPECT_EQ(drawn, c.Drawn) << int(c.Mode);
-    EXPECT_EQ(Globals.PendingBoxTextMode, 0) << int(c.Mode);
-    EXPECT_EQ(Globals.BoxKind, c.Drawn ? 0 : K::TaskBox) << int(c.Mode);
+    EXPECT_EQ(drawn, c.Drawn);
+    EXPECT_FALSE(runtime::IsWindowValid(shell::WindowNumbers::SolutionBox));
+    EXPECT_EQ(Globals.PendingBoxTextMode, 0);
+    EXPECT_EQ(Globals.BoxKind, c.Cleared ? 0 : c.Kind);
   }
   runtime::DisposeFont(F::TaskLayerMedium);
 }

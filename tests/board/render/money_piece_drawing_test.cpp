@@ -4,7 +4,7 @@
 // the drawing, never by it.
 #include "board/render/box_object_drawing.h"
 #include "board/render/money_picture_files.h"
-#include "board/tools/money_box.h"
+#include "board/tools/boxes/money_box.h"
 #include "runtime/canvas_backing.h"
 #include "runtime/dialogs.h"
 #include "runtime/draw_target.h"

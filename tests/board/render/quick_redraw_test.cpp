@@ -3,6 +3,7 @@
 // and which sprites a refresh parks.
 #include "board/board_globals.h"
 #include "board/render/quick_redraw.h"
+#include "board/tools/boxes/picture_box.h"
 #include "runtime/core/text.h"
 #include "runtime/draw_target.h"
 #include "runtime/images.h"
@@ -169,8 +170,9 @@ TEST_F(QuickRedraw, PlacingAScriptGraphicOrFormulaCachesTheEmptySheet) {
 }
 
 // A script graphic's box is kept within the sheet less its borders, plus the picture's
-// inset; a board picture box keeps its size.
-TEST_F(QuickRedraw, AScriptGraphicBoxIsCutBackToThePage) {
+// inset, by the picture box's steps (the quick redraw only draws it); a board picture box
+// keeps its size.
+TEST_F(QuickRedraw, APictureBoxStepCutsAScriptGraphicBackToThePage) {
   namespace Kinds = shell::ScriptElementKindCodes;
   UseSheet({shell::DocumentTypeCodes::Script, shell::PaperStyleCodes::Plain, 5});
   shell::Globals.WorkMode = Modes::PictureBox;
@@ -189,7 +191,7 @@ TEST_F(QuickRedraw, AScriptGraphicBoxIsCutBackToThePage) {
     shell::BoardSprite &box = AddSprite(Names::PictureBox, 10, 10);
     box.Width = c.Width;
     box.Height = c.Height;
-    Quick();
+    board::KeepPictureBoxOnPage();
     EXPECT_FLOAT_EQ(box.Width, c.WantWidth) << c.Kind;
     EXPECT_FLOAT_EQ(box.Height, c.WantHeight) << c.Kind;
     runtime::EmptyList(shell::BoardSprites);

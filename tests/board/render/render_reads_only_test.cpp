@@ -108,9 +108,6 @@ namespace K = shell::ObjectKindCodes;
 
 // Control numbers looked at: every control the board's windows make has one below this.
 constexpr int kControlNumberLimit = 10000;
-// Left out: the picture of the solution window, which the arithmetic drawer of a stored
-// solution box still opens and draws the box's text into during the render.
-constexpr int kSolutionWindowPicture = 406;
 
 struct ControlState {
   QString Text;
@@ -146,7 +143,7 @@ ProgramState TakeState() {
                              sprite.HomeY, sprite.Image});
   }
   for (int control = 0; control < kControlNumberLimit; ++control) {
-    if (control != kSolutionWindowPicture && runtime::IsControlValid(control)) {
+    if (runtime::IsControlValid(control)) {
       state.Controls[control] = {runtime::GetControlText(control), runtime::GetControlState(control)};
     }
   }

@@ -11,6 +11,8 @@
 #include "board/tool_frame/board_events.h"
 #include "board/tool_frame/canvas_state.h"
 #include "board/tool_frame/pick_object.h"
+#include "board/tools/boxes/action_box.h"
+#include "board/tools/boxes/text_box.h"
 #include "board/tools/curves/curve.h"
 #include "board/tools/curves/curve_geometry.h"
 #include "board/tools/guides/page_rulers.h"
@@ -302,8 +304,8 @@ TEST_F(CanvasEvents, ASpriteMovesOnEachBoundAndStaysOnePixelBeyond) {
       {Names::SegmentStartMarker, 10, 10, board::DragSegmentStartMarker, 47, 1192, 25, 780},
       {Names::CurveHandleA, 10, 10, board::DragCurveHandle, 52, 1194, 57, 805},
       {Names::CurveHandleB, 10, 10, board::DragCurveHandle, 52, 1194, 42, 790},
-      {Names::ActionBox, 60, 30, board::DragBoxSprite, 35, 1180, 55, 760},
-      {Names::TextBox, 60, 30, board::DragBoxSprite, 0, 1200, 0, 800},
+      {Names::ActionBox, 60, 30, board::DragActionBox, 35, 1180, 55, 760},
+      {Names::TextBox, 60, 30, board::DragTextBox, 0, 1200, 0, 800},
   };
   for (const BoundsCase &c : cases) {
     SCOPED_TRACE(c.Name.toString().toStdString());

@@ -4,7 +4,7 @@
 #include "board/tool_frame/tool_commits.h"
 #include "board/tool_frame/tool_state.h"
 #include "board/tool_frame/tool_table.h"
-#include "board/tools/money_box.h"
+#include "board/tools/boxes/money_box.h"
 #include "board/tools/selection/frame_drag.h"
 #include "board/tools/series/curve_series_gesture.h"
 #include "runtime/core/list.h"

@@ -3,8 +3,8 @@
 // leaving the tool gives back, a found series opened for moving and the series' figures.
 // Every mode not listed leaves each column empty on purpose.
 #include "board/tool_frame/tool_table.h"
+#include "board/tools/boxes/money_box.h"
 #include "board/tools/lines/timber.h"
-#include "board/tools/money_box.h"
 #include "board/tools/series/series_figures.h"
 #include "board/tools/series/series_segments.h"
 #include "shell/codes.h"

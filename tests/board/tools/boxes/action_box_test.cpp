@@ -8,7 +8,7 @@
 #include "arithmetic/written_state.h"
 #include "board/tools/boxes/action_box.h"
 #include "board/tools/boxes/action_box_geometry.h"
-#include "board/tools/calc_box.h"
+#include "board/tools/boxes/calc_box.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
 #include "runtime/fonts.h"

@@ -1,9 +1,21 @@
 #pragma once
 // The board text box: its commit and its reopening from the board.
 
+#include "board/tool_frame/tool_descriptor.h"
+
 #include <cstdint>
 
 namespace board {
+
+// The text box as the board's tools are registered (text_box_tool.cpp): working mode 11,
+// its tool button and panel, the frame "Textbox".
+extern const ToolDescriptor kTextBoxTool;
+// Its drag: the frame stays on the sheet, the editor follows it.
+void DragTextBox(const BoardInput &input);
+// Its release: the text drawn into the frame again, the editor takes the keyboard.
+void ReleaseTextBoxEntry(const BoardInput &input);
+// "Übernehmen": the text written to the page, then "N E U" offered.
+void CommitTextBoxEntry();
 
 // Reopens the board text box with that head id in the text-box tool: the frame where the
 // box stands, the box's font, colour and rotation in the tool and its lines in the editor.

@@ -1,4 +1,4 @@
-#include "board/tools/picture_box.h"
+#include "board/tools/boxes/picture_box.h"
 
 #include "arithmetic/written_host.h"
 #include "board/board_globals.h"
@@ -8,8 +8,8 @@
 #include "board/render/picture_cache.h"
 #include "board/tool_frame/tool_state.h"
 #include "board/tool_frame/tool_table.h"
-#include "board/tools/box_frame.h"
-#include "board/tools/picture_box_geometry.h"
+#include "board/tools/boxes/box_frame.h"
+#include "board/tools/boxes/picture_box_geometry.h"
 #include "board/tools/selection/object_deletion.h"
 #include "board/tools/tool_controls.h"
 #include "help/help_places.h"
@@ -284,6 +284,7 @@ void StartPictureBoxTool() {
   MakeEmptyBoxPictures(frame.Width - less, frame.Height - less);
   Globals.ActiveSpriteName = Names::PictureBox.toString();
   Show(C::PictureBoxPanel);
+  KeepPictureBoxOnPage();
   RedrawBoardQuickly();
   if (runtime::IsControlValid(C::StatusBar)) {
     runtime::SetStatusFieldImage(C::StatusBar, kPictureStatusField, Images::PictureBox);
@@ -338,6 +339,7 @@ void EditPictureBox(std::int32_t id) {
   if (!path.isEmpty() && TakePictureIntoBox(path)) {
     ScaleBoxPicture(shown);
   }
+  KeepPictureBoxOnPage();
   if (IsPictureOnScriptPage()) {
     RedrawBoardQuickly();
   } else {

@@ -1,7 +1,7 @@
 // Reopening a stored calculation box with the hammer, on a test board: the box's tool starts
 // at the box's place with its texts back in the fields, the stored box stays hidden until
 // the commit replaces it, and a head that no tool takes is left as it is.
-#include "board/tools/calc_box.h"
+#include "board/tools/boxes/calc_box.h"
 #include "board/tools/selection/eraser_geometry.h"
 #include "board/tools/selection/hammer.h"
 #include "runtime/controls.h"

@@ -2,7 +2,9 @@
 // The frame picture of the text box and the picture box: a transparent outer millimetre, an
 // opaque blue band one millimetre wide, an almost transparent inside and the red resize
 // handle, one cell square, in the lower right corner.
+#include "board/tool_frame/board_input.h"
 #include "runtime/colours.h"
+#include "shell/board_items.h"
 
 #include <array>
 
@@ -39,5 +41,17 @@ int MakeBoxFrameImage(const BoxFrameLayout &layout);
 // text box frame or the picture box frame and has a size; the text box's editor takes the
 // frame's inside.
 void RebuildBoxFrameImage();
+
+// What the text box and the picture box share on the board:
+// A press on the frame grabs it; strictly inside its bottom-right cell it resizes it.
+void PressBoxFrame(const shell::BoardSprite &sprite, const BoardInput &input);
+// Over the frame in use the quick redraw draws its edges, 2 mm in, across the canvas.
+void DrawBoxFrameEdgeLines(const shell::BoardSprite &sprite);
+// The box sprite of that name while it is the sprite in use; nullptr otherwise.
+shell::BoardSprite *ActiveBoxSprite(QStringView name);
+// The board's text editor takes the keyboard, when it is built.
+void FocusBoardTextEditor();
+// "Abbrechen" lets go of the object taken into the box (a text box, a calculation box).
+void ReleaseBoxObject(shell::BoardSprite &sprite);
 
 } // namespace board

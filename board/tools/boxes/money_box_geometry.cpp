@@ -1,4 +1,4 @@
-#include "board/tools/money_box_geometry.h"
+#include "board/tools/boxes/money_box_geometry.h"
 
 #include "shell/drawing_object.h"
 

@@ -1,4 +1,4 @@
-#include "board/tools/calc_box.h"
+#include "board/tools/boxes/calc_box.h"
 
 #include "arithmetic/written_host.h"
 #include "arithmetic/written_state.h"
@@ -12,7 +12,7 @@
 #include "board/tool_frame/tool_state.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tool_sprites.h"
-#include "board/tools/calc_box_geometry.h"
+#include "board/tools/boxes/calc_box_geometry.h"
 #include "board/tools/selection/found_object_take_up_geometry.h"
 #include "board/tools/selection/object_deletion.h"
 #include "board/tools/tool_controls.h"

@@ -1,4 +1,4 @@
-#include "board/tools/money_box.h"
+#include "board/tools/boxes/money_box.h"
 
 #include "arithmetic/written_host.h"
 #include "board/board_globals.h"
@@ -7,7 +7,7 @@
 #include "board/render/board_redraw.h"
 #include "board/render/money_picture_files.h"
 #include "board/tool_frame/tool_state.h"
-#include "board/tools/money_box_geometry.h"
+#include "board/tools/boxes/money_box_geometry.h"
 #include "board/tools/selection/eraser.h"
 #include "board/tools/tool_controls.h"
 #include "runtime/core/list.h"

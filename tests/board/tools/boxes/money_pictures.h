@@ -1,7 +1,7 @@
 #pragma once
 // The pictures of every money piece, front and back, written into a test's program folder.
 // Each code's picture has a size of its own, so that a piece shows which picture it took.
-#include "board/tools/money_box_geometry.h"
+#include "board/tools/boxes/money_box_geometry.h"
 
 #include <QColor>
 #include <QDir>

@@ -4,8 +4,8 @@
 // was picked up, and a picture that cannot be loaded changes nothing.
 #include "board/board_globals.h"
 #include "board/tool_frame/tool_table.h"
-#include "board/tools/money_box.h"
-#include "board/tools/money_box_geometry.h"
+#include "board/tools/boxes/money_box.h"
+#include "board/tools/boxes/money_box_geometry.h"
 #include "runtime/core/list.h"
 #include "runtime/dialogs.h"
 #include "runtime/status_bar.h"
@@ -13,7 +13,7 @@
 #include "shell/object_edits.h"
 #include "shell/object_kinds.h"
 #include "tests/board/tool_frame_fixture.h"
-#include "tests/board/tools/money_pictures.h"
+#include "tests/board/tools/boxes/money_pictures.h"
 #include "tests/support/program_folder.h"
 
 #include <QDir>

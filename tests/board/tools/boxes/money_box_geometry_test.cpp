@@ -1,7 +1,7 @@
 // The money box's arithmetic: the thirty pictures by code, the change of every piece, the
 // size a picture shows at each zoom, where the pieces of a change are laid, and the picture a
 // stored piece names.
-#include "board/tools/money_box_geometry.h"
+#include "board/tools/boxes/money_box_geometry.h"
 
 #include <gtest/gtest.h>
 #include <string>

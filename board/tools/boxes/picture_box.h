@@ -3,10 +3,25 @@
 // resizable frame ("Bildbox"), stored with "Übernehmen" as a PNG file in the worksheet's
 // picture folder and named by one picture object; a stored picture reopened to be moved or
 // resized.
+#include "board/tool_frame/tool_descriptor.h"
+
 #include <QString>
 #include <cstdint>
 
 namespace board {
+
+// The picture box as the board's tools are registered (picture_box_tool.cpp): working mode
+// 60, its tool button and panel, the frame "Bildbox".
+extern const ToolDescriptor kPictureBoxTool;
+// The frame of a script graphic cut back to the sheet less its borders (and the picture's
+// inset), and the editor put under the frame: after each step that moves or sizes it.
+void KeepPictureBoxOnPage();
+// Its drag: the frame goes anywhere, the editor under it.
+void DragPictureBox(const BoardInput &input);
+// Its release: the picture scaled into the frame, the editor under it.
+void ReleasePictureBoxEntry(const BoardInput &input);
+// The quick redraw while it is placed: the picture, then the frame with its edges.
+void DrawPictureBoxEntryFeedback(shell::BoardSpriteList &sprites);
 
 // Starts the picture box with an empty frame of 6 x 4 cells; with the tool already in use
 // it only presses its button again.

@@ -1,6 +1,6 @@
 // The picture box's arithmetic: the picture folder's name a record or a source stands for,
 // the free name of a stored picture and the sizes a commit stores.
-#include "board/tools/picture_box_geometry.h"
+#include "board/tools/boxes/picture_box_geometry.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // with consecutive ids, the head's frame and rotation on every line, the font size stored
 // at zoom level 5 and the colour opaque; reopened, the sizes at the zoom and the frame half
 // a cell taller.
-#include "board/tools/text_box_geometry.h"
+#include "board/tools/boxes/text_box_geometry.h"
 #include "shell/object_kinds.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The frame picture of the text box and the picture box, drawn anew at the frame's size:
 // probes of its bands and handle at zoom levels 5 and 10, for both frames.
-#include "board/tools/box_frame.h"
+#include "board/tools/boxes/box_frame.h"
 #include "runtime/colours.h"
 #include "runtime/controls.h"
 #include "runtime/images.h"

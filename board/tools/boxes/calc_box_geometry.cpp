@@ -1,4 +1,4 @@
-#include "board/tools/calc_box_geometry.h"
+#include "board/tools/boxes/calc_box_geometry.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -1,10 +1,28 @@
 #pragma once
 // The money box: coins and notes laid on the page, changed into smaller pieces and turned
 // over, and the pick of a piece lying on the page.
+#include "board/tool_frame/tool_descriptor.h"
+#include "shell/drawing_object.h"
+
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace board {
+
+// The money box as the board's tools are registered (money_box_tool.cpp): working mode 70,
+// the money button and the piece's sprite "Moneybox".
+extern const ToolDescriptor kMoneyTool;
+// "Übernehmen": a piece moved on the board is written at its new place, else the new piece.
+void CommitMoneyEntry();
+// The change of a money piece moved on the board: the piece before and after the move, or
+// nothing when no object is the picked piece. The object list is left as it is: the commit
+// writes the change through the edit path.
+struct ObjectChange {
+  shell::DrawingObject Before;
+  shell::DrawingObject After;
+};
+std::optional<ObjectChange> MoveMoneyPieceToSprite(float spriteX, float spriteY);
 
 // The denomination chosen last (1 "1 ct" to 15 "500 €") and its picture, relative to the
 // program folder.

@@ -1,12 +1,18 @@
 // The picture box: its start, the commit into the picture folder with its free names and its
 // failures, the reopening of a stored picture, and the drawing of picture records from the
 // picture folder only.
+#include "board/board_globals.h"
+#include "board/board_settings.h"
+#include "board/drags/canvas_drags.h"
+#include "board/instruments/instrument_globals.h"
+#include "board/instruments/sprite_replacement.h"
 #include "board/render/board_redraw.h"
 #include "board/render/box_object_drawing.h"
 #include "board/render/picture_cache.h"
-#include "board/tools/picture_box.h"
+#include "board/tools/boxes/picture_box.h"
 #include "runtime/clipboard.h"
 #include "runtime/controls.h"
+#include "runtime/core/text.h"
 #include "runtime/dialogs.h"
 #include "runtime/images.h"
 #include "shell/board_items.h"
@@ -298,6 +304,54 @@ TEST_F(PictureBox, AReopenedPictureIsReplacedUndoablyAndAStaleMovedObjectIsKept)
 }
 
 // --- Drawing picture records
+
+// A script graphic's frame is cut back to the sheet less its borders (and the picture's
+// inset) by the box's own steps (its start, reopening, drag and resize), which also put the
+// editor under it; the quick redraw only draws the box where they left it.
+TEST_F(PictureBox, TheFramesStepsKeepAScriptGraphicOnTheSheetAndTheQuickRedrawOnlyDraws) {
+  StartAfresh();
+  Globals.WorkMode = shell::WorkModeCodes::PictureBox;
+  Globals.ActiveSpriteName = Names::PictureBox.toString();
+  Globals.ScriptElementKind = shell::ScriptElementKindCodes::Graphic;
+  runtime::CreateTextFieldControl(C::BoardTextEditor, 1, 2, 50, 20, QString());
+  const double inset = 4 * board::MillimetrePixels();
+  const auto widest = static_cast<float>(Globals.SheetWidth - 2.0 * Globals.SheetBorder + inset);
+  const auto highest = static_cast<float>(Globals.SheetHeight - 2.0 * Globals.SheetBorder + inset);
+  const auto frame = [] { return const_cast<shell::BoardSprite *>(Frame()); };
+  ASSERT_NE(frame(), nullptr);
+  ASSERT_EQ(&shell::BoardSprites.items().back(), frame());
+  const auto editor = [] {
+    return QRect(runtime::GetControlLeft(C::BoardTextEditor), runtime::GetControlTop(C::BoardTextEditor),
+                 runtime::GetControlWidth(C::BoardTextEditor), runtime::GetControlHeight(C::BoardTextEditor));
+  };
+
+  // Too large for the sheet: the quick redraw leaves the frame's size and the editor alone.
+  frame()->Width = widest + 100;
+  frame()->Height = highest + 100;
+  board::RedrawBoardQuickly();
+  EXPECT_EQ(frame()->Width, widest + 100);
+  EXPECT_EQ(frame()->Height, highest + 100);
+  EXPECT_EQ(editor(), QRect(1, 2, 50, 20));
+
+  // A resize step past the sheet cuts the frame back; a drag step keeps it; both put the editor
+  // under the frame.
+  board::BoxResizeMode = 1;
+  board::ResizeBoxSprite({.CanvasX = 5000, .CanvasY = 5000});
+  EXPECT_EQ(frame()->Width, widest);
+  EXPECT_EQ(frame()->Height, highest);
+  const auto under = [&] {
+    return QRect(runtime::RoundToInteger(frame()->X), runtime::RoundToInteger(frame()->Y + frame()->Height),
+                 runtime::RoundToInteger(frame()->Width), 20);
+  };
+  EXPECT_EQ(editor(), under());
+  board::BoxResizeMode = 0;
+  board::SpriteGrabOffsetX = 0;
+  board::SpriteGrabOffsetY = 0;
+  board::DragPictureBox({.CanvasX = 40, .CanvasY = 30});
+  EXPECT_EQ(frame()->X, 40);
+  EXPECT_EQ(frame()->Width, widest);
+  EXPECT_EQ(editor(), under());
+}
 
 class PictureDrawing : public PictureBox {
 public:

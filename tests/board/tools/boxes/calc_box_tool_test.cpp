@@ -1,6 +1,6 @@
 // The calculation-box tools on a test board: the start of the task, result and action box
 // with its marker, fields, keys and help page, and the commit of a typed box into records.
-#include "board/tools/calc_box.h"
+#include "board/tools/boxes/calc_box.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
 #include "runtime/images.h"

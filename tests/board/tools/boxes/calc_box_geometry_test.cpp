@@ -1,5 +1,5 @@
 // The calculation box's marker on the grid and the box's size in cells.
-#include "board/tools/calc_box_geometry.h"
+#include "board/tools/boxes/calc_box_geometry.h"
 
 #include <array>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "board/tools/text_box.h"
+#include "board/tools/boxes/text_box.h"
 
 #include "board/colour_swatches.h"
 #include "board/render/board_redraw.h"
-#include "board/tools/box_frame.h"
-#include "board/tools/text_box_geometry.h"
+#include "board/tools/boxes/box_frame.h"
+#include "board/tools/boxes/text_box_geometry.h"
 #include "board/tools/tool_controls.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"

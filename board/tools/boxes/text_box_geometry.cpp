@@ -1,4 +1,4 @@
-#include "board/tools/text_box_geometry.h"
+#include "board/tools/boxes/text_box_geometry.h"
 
 #include "board/render/box_text_geometry.h"
 #include "runtime/core/text.h"

@@ -1,7 +1,11 @@
-#include "board/tools/box_frame.h"
+#include "board/tools/boxes/box_frame.h"
 
+#include "board/board_globals.h"
+#include "board/board_settings.h"
 #include "board/instruments/instrument_pictures.h"
 #include "board/instruments/sprite_replacement.h"
+#include "board/tool_frame/canvas_pointer.h"
+#include "board/tool_frame/canvas_state.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
 #include "runtime/core/text.h"
@@ -12,6 +16,9 @@
 #include "shell/board_items.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
+#include "shell/program_procedures.h"
+
+#include <algorithm>
 
 namespace board {
 
@@ -24,6 +31,8 @@ constexpr double kFrameMmPerCell = 5;
 constexpr double kFrameBandMm = 1;
 constexpr double kFrameInsideMm = 2;
 constexpr double kFrameInsideLessMm = 4;
+constexpr double kFrameEdgeLineMm = 2;
+constexpr runtime::Colour kFrameEdgeLines = 0xFFFF0000u; // opaque blue
 
 struct BoxFrameMeasures {
   int Band, Inside, Cell;
@@ -94,6 +103,53 @@ void RebuildBoxFrameImage() {
     runtime::SetControlBounds(shell::ControlNumbers::BoardTextEditor, runtime::kKeepCoordinate,
                               runtime::kKeepCoordinate, width - inside, height - inside);
   }
+}
+
+void PressBoxFrame(const shell::BoardSprite &sprite, const BoardInput &input) {
+  SpriteReferenceX = sprite.X;
+  SpriteReferenceY = sprite.Y;
+  const float cell = shell::Globals.CellPixels;
+  const FloatPoint mouse = MousePoint(input);
+  const bool inCorner = mouse.X > sprite.X + sprite.Width - cell && mouse.Y > sprite.Y + sprite.Height - cell;
+  BoxResizeMode = inCorner ? 1 : 0;
+  if (!inCorner) {
+    SetCursor(runtime::CursorMove);
+  }
+}
+
+void DrawBoxFrameEdgeLines(const shell::BoardSprite &sprite) {
+  const auto &g = shell::Globals;
+  const int canvasRight = RoundToInteger(g.SheetWidth + g.SheetBorder);
+  const int canvasBottom = RoundToInteger(g.SheetBorder + g.SheetHeight);
+  const double inset = kFrameEdgeLineMm * MillimetrePixels();
+  const int top = RoundToInteger(sprite.Y + inset);
+  const int bottom = RoundToInteger(sprite.Y + sprite.Height - inset);
+  const int left = RoundToInteger(sprite.X + inset);
+  const int right = RoundToInteger(sprite.X + sprite.Width - inset);
+  runtime::DrawLineBetween(0, top, canvasRight, top, kFrameEdgeLines);
+  runtime::DrawLineBetween(0, bottom, canvasRight, bottom, kFrameEdgeLines);
+  runtime::DrawLineBetween(left, 0, left, canvasBottom, kFrameEdgeLines);
+  runtime::DrawLineBetween(right, 0, right, canvasBottom, kFrameEdgeLines);
+}
+
+shell::BoardSprite *ActiveBoxSprite(QStringView name) {
+  if (shell::Globals.ActiveSpriteName != name) {
+    return nullptr;
+  }
+  auto &items = shell::BoardSprites.items();
+  const auto found =
+      std::ranges::find_if(items, [name](const shell::BoardSprite &s) { return s.Name == name; });
+  return found != items.end() ? &*found : nullptr;
+}
+
+void FocusBoardTextEditor() {
+  if (runtime::IsControlValid(shell::ControlNumbers::BoardTextEditor)) {
+    runtime::FocusControl(shell::ControlNumbers::BoardTextEditor);
+  }
+}
+
+void ReleaseBoxObject(shell::BoardSprite &) {
+  shell::ReleaseEditedObject();
 }
 
 } // namespace board

@@ -1,4 +1,4 @@
-#include "board/tools/picture_box_geometry.h"
+#include "board/tools/boxes/picture_box_geometry.h"
 
 #include "runtime/core/paths.h"
 #include "runtime/core/text.h"
