@@ -82,7 +82,7 @@ int AvailablePackingThreads() {
 }
 
 QByteArray PackBlockStreamOnThreads(std::span<const std::uint8_t> data, int level, int threads,
-                                    const PackProgress &progress) {
+                                    const PackProgress &progress, std::vector<std::size_t> *blockOffsets) {
   const auto blockSize = static_cast<std::size_t>(PackedBlockSize(level));
   BlockPackingJob job(data, blockSize, BriefLzLevelForArchiveLevel(level));
   QByteArray stream = BlockStreamHeader(data.size(), blockSize);
@@ -95,11 +95,18 @@ QByteArray PackBlockStreamOnThreads(std::span<const std::uint8_t> data, int leve
   for (std::size_t i = 0; i < workerCount; ++i) {
     workers.emplace_back([&job] { job.Work(); });
   }
+  if (blockOffsets != nullptr) {
+    blockOffsets->clear();
+    blockOffsets->reserve(job.Blocks());
+  }
   for (std::size_t index = 0; index < job.Blocks(); ++index) {
     const std::optional<std::vector<std::uint8_t>> piece = job.Take(index);
     if (!piece) {
       job.Stop();
       return {}; // the workers are joined before the job goes
+    }
+    if (blockOffsets != nullptr) {
+      blockOffsets->push_back(static_cast<std::size_t>(stream.size()));
     }
     stream.append(reinterpret_cast<const char *>(piece->data()), static_cast<qsizetype>(piece->size()));
     if (progress) {
