@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace worksheet {
@@ -30,6 +31,7 @@ using shell::Globals;
 constexpr int kFirstObjectLine = 3;
 // Object lines formatted as one piece of work when the text is formatted on threads.
 constexpr std::size_t kObjectLinesPerChunk = 4096;
+constexpr std::size_t kTypicalObjectLineBytes = 160; // room reserved per line of a chunk
 constexpr int kLegacySetupLine = 2;
 constexpr int kLegacyFirstObjectLine = 4;
 constexpr int kSetupPage = 1;
@@ -250,13 +252,15 @@ QByteArray FormatWorksheetText(int threads) {
     }
   }
   const std::size_t chunks = (records.size() + kObjectLinesPerChunk - 1) / kObjectLinesPerChunk;
-  std::vector<QByteArray> chunkTexts(chunks);
+  std::vector<std::string> chunkTexts(chunks);
   runtime::ForEachIndexOnThreads(chunks, threads, [&](std::size_t chunk, std::size_t) {
     const std::size_t first = chunk * kObjectLinesPerChunk;
     const std::size_t end = std::min(records.size(), first + kObjectLinesPerChunk);
-    QByteArray &text = chunkTexts[chunk];
+    std::string &text = chunkTexts[chunk];
+    text.reserve((end - first) * kTypicalObjectLineBytes);
     for (std::size_t at = first; at < end; ++at) {
-      text += runtime::EncodeTextLine(FormatObjectLine(ToStoredObject(*records[at])));
+      AppendObjectLineUtf8(text, ToStoredObject(*records[at]));
+      text += runtime::kTextLineEnd;
     }
     return true;
   });
@@ -267,14 +271,13 @@ QByteArray FormatWorksheetText(int threads) {
   qsizetype size = head.size();
   for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
     chunkStarts[chunk] = size;
-    size += chunkTexts[chunk].size();
+    size += static_cast<qsizetype>(chunkTexts[chunk].size());
   }
   QByteArray text(size, Qt::Uninitialized);
   std::memcpy(text.data(), head.constData(), static_cast<std::size_t>(head.size()));
   runtime::ForEachIndexOnThreads(chunks, threads, [&](std::size_t chunk, std::size_t) {
-    std::memcpy(text.data() + chunkStarts[chunk], chunkTexts[chunk].constData(),
-                static_cast<std::size_t>(chunkTexts[chunk].size()));
-    QByteArray().swap(chunkTexts[chunk]);
+    std::memcpy(text.data() + chunkStarts[chunk], chunkTexts[chunk].data(), chunkTexts[chunk].size());
+    std::string().swap(chunkTexts[chunk]);
     return true;
   });
   return text;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -35,14 +36,16 @@ public:
   // Packs blocks until none is left or the stream is given up.
   void Work() {
     BriefLzPacker packer(briefLzLevel_);
+    // Packed into a buffer of the worker's own, left unset (it is written before it is
+    // read), and only the packed bytes are kept: no block-sized buffer is cleared each time.
+    const std::size_t scratchSize = BriefLzMaxPackedSize(blockSize_);
+    const auto scratch = std::make_unique_for_overwrite<std::uint8_t[]>(scratchSize);
     for (std::size_t index = next_++; index < pieces_.size() && !stopped_; index = next_++) {
       const auto block =
           data_.subspan(index * blockSize_, std::min(blockSize_, data_.size() - index * blockSize_));
-      std::vector<std::uint8_t> bytes(BriefLzMaxPackedSize(block.size()));
-      const std::optional<std::size_t> size = packer.Pack(block, bytes);
-      if (size) {
-        bytes.resize(*size);
-      }
+      const std::optional<std::size_t> size =
+          packer.Pack(block, {scratch.get(), BriefLzMaxPackedSize(block.size())});
+      std::vector<std::uint8_t> bytes(scratch.get(), scratch.get() + size.value_or(0));
       {
         const std::scoped_lock lock(mutex_);
         pieces_[index] = {std::move(bytes), true, !size};

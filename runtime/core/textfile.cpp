@@ -13,7 +13,7 @@ namespace runtime {
 namespace {
 
 const QByteArray kByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
-const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
+const QByteArray kLineEnd(kTextLineEnd.data(), static_cast<qsizetype>(kTextLineEnd.size()));
 constexpr char kCarriageReturn = '\r';
 constexpr char kLineFeed = '\n';
 

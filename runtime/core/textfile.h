@@ -21,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string_view>
 
 namespace runtime {
 
@@ -51,6 +52,8 @@ bool IsEndOfFile(int number);
 // Writes the text followed by CR LF. Characters that Windows-1252 cannot hold are
 // written as "?". False when the file is not open for writing or a write failed.
 bool WriteTextLine(int number, const QString &text, TextEncoding encoding = TextEncoding::Utf8);
+// The line end WriteTextLine writes.
+inline constexpr std::string_view kTextLineEnd = "\r\n";
 // The bytes WriteTextLine writes for `text`: the encoded text and CR LF.
 QByteArray EncodeTextLine(const QString &text, TextEncoding encoding = TextEncoding::Utf8);
 // Writes bytes as they are, for lines encoded beforehand (EncodeTextLine). False as
