@@ -1,10 +1,13 @@
+#include "runtime/controls.h"
 #include "runtime/core/archive.h"
 #include "runtime/core/pack_container.h"
 #include "shell/global_state.h"
+#include "shell/numbers.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/free_space_limit.h"
 #include "tests/support/temp_folder.h"
 #include "worksheet/assignment_archive.h"
+#include "worksheet/progress_window.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -199,8 +202,14 @@ TEST_F(AssignmentArchive, TextPackedFromMemoryMustBeTheFile) {
     temp.write(QStringLiteral("Übung.smzp"), "old archive");
     shell::Globals.PictureFolder.clear();
     const QMap<QString, QByteArray> before = FilesBelow(temp.path());
+    worksheet::ShowProgressWindow(QStringLiteral("Datei speichern"));
     EXPECT_EQ(worksheet::PackWorksheetPackage(temp.file(QStringLiteral("Übung.smz")), text), c.Packed)
         << c.Name;
+    // The save window told the packing block by block, up to the last one.
+    EXPECT_EQ(runtime::GetControlText(shell::ControlNumbers::ProgressLabel),
+              QStringLiteral("Daten in Datei schreiben! Bitte etwas Geduld! (Block 4 von 4)"))
+        << c.Name;
+    worksheet::CloseProgressWindow();
     if (c.Packed) {
       EXPECT_FALSE(QFile::exists(temp.file(QStringLiteral("Übung.smz")))) << c.Name;
       const QList<Entry> entries = ArchiveEntries(temp.file(QStringLiteral("Übung.smzp")));
