@@ -78,6 +78,59 @@ std::uint8_t LowByte(std::int32_t value) {
   return static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) & 0xFFu);
 }
 
+// The fields of an object line in their order, each followed by the separator, told to a
+// writer that makes them text (ObjectLineAsText) or UTF-8 bytes (ObjectLineAsUtf8): the
+// same characters either way.
+template <typename LineWriter> void WriteObjectFields(LineWriter &line, const StoredObject &record) {
+  line.Integer(record.Id);
+  line.Integer(record.GroupId);
+  for (const float coordinate :
+       {record.X1, record.Y1, record.X2, record.Y2, record.X3, record.Y3, record.X4, record.Y4}) {
+    line.Float(coordinate);
+  }
+  line.Float(static_cast<float>(record.IntParam));
+  line.Integer(record.Colour);
+  line.Integer(SignedByte(record.Kind));
+  line.Text(MakeFieldTextSafe(record.Text));
+  line.Integer(runtime::RoundToInteger(record.Value));
+  line.Integer(record.Page);
+  line.Integer(SignedByte(record.PageDocType));
+  line.Integer(SignedByte(record.PagePaperStyle));
+  line.Integer(SignedByte(record.PageRulingClass));
+  line.Integer(record.Layer);
+  line.Integer(runtime::RoundToInteger(record.AngleOffset));
+  line.Integer(runtime::RoundToInteger(record.Radius));
+}
+
+struct ObjectLineAsText {
+  QString &Line;
+  void Integer(std::int64_t value) { AppendInteger(Line, value); }
+  void Float(float value) { AppendFloat(Line, value); }
+  void Text(const QString &text) { AppendField(Line, text); }
+};
+
+static_assert(FieldSeparator.unicode() < 0x80, "the separator is one byte in UTF-8");
+
+struct ObjectLineAsUtf8 {
+  std::string &Bytes;
+  void Integer(std::int64_t value) {
+    runtime::AppendIntegerText(Bytes, value);
+    Bytes += kSeparatorByte;
+  }
+  void Float(float value) {
+    runtime::AppendFloatText(Bytes, value);
+    Bytes += kSeparatorByte;
+  }
+  void Text(const QString &text) {
+    if (!text.isEmpty()) {
+      const QByteArray utf8 = text.toUtf8();
+      Bytes.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    }
+    Bytes += kSeparatorByte;
+  }
+  static constexpr char kSeparatorByte = static_cast<char>(FieldSeparator.unicode());
+};
+
 // Fields 1 to 15, shared by both object line formats.
 template <std::size_t N> void FillCommonFields(const std::array<QStringView, N> &f, StoredObject &record) {
   record.Id = ReadIntegerField(f[0]);
@@ -218,25 +271,14 @@ QString FormatObjectLine(const StoredObject &record) {
   constexpr qsizetype kTypicalLineLength = 160;
   QString line;
   line.reserve(kTypicalLineLength + record.Text.size());
-  AppendInteger(line, record.Id);
-  AppendInteger(line, record.GroupId);
-  for (const float coordinate :
-       {record.X1, record.Y1, record.X2, record.Y2, record.X3, record.Y3, record.X4, record.Y4}) {
-    AppendFloat(line, coordinate);
-  }
-  AppendFloat(line, static_cast<float>(record.IntParam));
-  AppendInteger(line, record.Colour);
-  AppendInteger(line, SignedByte(record.Kind));
-  AppendField(line, MakeFieldTextSafe(record.Text));
-  AppendInteger(line, runtime::RoundToInteger(record.Value));
-  AppendInteger(line, record.Page);
-  AppendInteger(line, SignedByte(record.PageDocType));
-  AppendInteger(line, SignedByte(record.PagePaperStyle));
-  AppendInteger(line, SignedByte(record.PageRulingClass));
-  AppendInteger(line, record.Layer);
-  AppendInteger(line, runtime::RoundToInteger(record.AngleOffset));
-  AppendInteger(line, runtime::RoundToInteger(record.Radius));
+  ObjectLineAsText writer{line};
+  WriteObjectFields(writer, record);
   return line;
+}
+
+void AppendObjectLineUtf8(std::string &out, const StoredObject &record) {
+  ObjectLineAsUtf8 writer{out};
+  WriteObjectFields(writer, record);
 }
 
 WorksheetHeader ParseHeaderLine(QStringView line) {

@@ -18,6 +18,7 @@
 #include <QStringView>
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace worksheet {
 
@@ -110,6 +111,8 @@ bool IsLegacyPilcrowFirstLine(QStringView firstLineInCodePage);
 QString FormatHeaderLine(const WorksheetHeader &header);
 QString FormatInfoLine(const AssignmentInfo &info);
 QString FormatObjectLine(const StoredObject &record);
+// FormatObjectLine's line in UTF-8, appended to `out` (for text written in bulk).
+void AppendObjectLineUtf8(std::string &out, const StoredObject &record);
 
 // The lines as read. Missing fields read as empty texts or 0.
 WorksheetHeader ParseHeaderLine(QStringView line);

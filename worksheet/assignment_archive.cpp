@@ -13,6 +13,8 @@
 #include <QSet>
 #include <QStringList>
 #include <QTemporaryFile>
+#include <span>
+#include <vector>
 
 namespace worksheet {
 
@@ -51,6 +53,10 @@ bool ListPictureFiles(const QString &folder, QStringList &files) {
   return true;
 }
 
+std::span<const std::uint8_t> AsArchiveBytes(const QByteArray &bytes) {
+  return {reinterpret_cast<const std::uint8_t *>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
+}
+
 // Makes the entry at `index` (in archive order) the current one.
 bool StepToArchiveEntry(qsizetype index) {
   runtime::BeginArchiveListing(PackageArchiveNumber);
@@ -62,9 +68,13 @@ bool StepToArchiveEntry(qsizetype index) {
   return true;
 }
 
+// Where the packed blocks of each file's entry begin, by file name, as the writer told
+// them (runtime::GetLastArchiveEntryBlockOffsets).
+using BlockOffsetsByName = QHash<QString, std::vector<std::size_t>>;
+
 // True when the archive reads back and the last entry of each file's name holds exactly
-// the file's content.
-bool ArchiveHoldsFiles(const QString &archive, const QStringList &files) {
+// the file's content. An entry whose block offsets are known is decoded on threads.
+bool ArchiveHoldsFiles(const QString &archive, const QStringList &files, const BlockOffsetsByName &offsets) {
   if (runtime::OpenArchive(PackageArchiveNumber, archive) == 0) {
     return false;
   }
@@ -76,9 +86,13 @@ bool ArchiveHoldsFiles(const QString &archive, const QStringList &files) {
   }
   bool holds = true;
   for (const QString &file : files) {
-    const auto found = lastEntry.constFind(runtime::GetPathFileName(file));
+    const QString name = runtime::GetPathFileName(file);
+    const auto found = lastEntry.constFind(name);
+    const auto blockOffsets = offsets.constFind(name);
     holds = holds && found != lastEntry.constEnd() && StepToArchiveEntry(*found) &&
-            runtime::ArchiveEntryMatchesFile(PackageArchiveNumber, file);
+            runtime::ArchiveEntryMatchesFile(
+                PackageArchiveNumber, file,
+                blockOffsets == offsets.constEnd() ? std::span<const std::size_t>() : *blockOffsets);
   }
   runtime::CloseArchive(PackageArchiveNumber);
   return holds;
@@ -151,17 +165,15 @@ void ReportNotUnpacked(const NotUnpacked &missing) {
 
 } // namespace
 
-bool AddFileToPackage(const QString &path) {
+bool AddFileToPackage(const QString &path, const std::optional<QByteArray> &content) {
   const QString name = runtime::GetPathFileName(path);
   const QByteArray placeholder = PlaceholderFor(name);
-  runtime::AddBlockToArchive(PackageArchiveNumber,
-                             {reinterpret_cast<const std::uint8_t *>(placeholder.constData()),
-                              static_cast<std::size_t>(placeholder.size())},
-                             name);
-  return runtime::AddFileToArchive(PackageArchiveNumber, path, name);
+  runtime::AddBlockToArchive(PackageArchiveNumber, AsArchiveBytes(placeholder), name);
+  return content ? runtime::AddBlockToArchive(PackageArchiveNumber, AsArchiveBytes(*content), name)
+                 : runtime::AddFileToArchive(PackageArchiveNumber, path, name);
 }
 
-bool PackWorksheetPackage(const QString &path) {
+bool PackWorksheetPackage(const QString &path, const std::optional<QByteArray> &worksheetText) {
   const QString archivePath = ArchivePathFor(path);
   // The new archive is written under a temporary name beside the old one; it is removed
   // again unless it is renamed over the old archive.
@@ -179,11 +191,14 @@ bool PackWorksheetPackage(const QString &path) {
   runtime::SetArchivePackProgress(PackageArchiveNumber, ShowPackingProgress);
   QStringList files = {path};
   bool complete = ListPictureFiles(shell::Globals.PictureFolder, files);
+  BlockOffsetsByName offsets;
   for (const QString &file : files) {
-    complete = AddFileToPackage(file) && complete;
+    complete = AddFileToPackage(file, file == path ? worksheetText : std::optional<QByteArray>()) && complete;
+    offsets.insert(runtime::GetPathFileName(file),
+                   runtime::GetLastArchiveEntryBlockOffsets(PackageArchiveNumber));
   }
   if (!runtime::CloseArchive(PackageArchiveNumber) || !complete ||
-      !ArchiveHoldsFiles(temporary.fileName(), files) ||
+      !ArchiveHoldsFiles(temporary.fileName(), files, offsets) ||
       !runtime::ApplyReplacedFilePermissions(temporary.fileName(), archivePath) ||
       !runtime::RenameOrMoveFile(temporary.fileName(), archivePath, runtime::ExistingTarget::Replace)) {
     return false;

@@ -2,7 +2,9 @@
 // The assignment archive <folder>/<name>.smzp: the worksheet file <name>.smz together with
 // every picture of its picture folder <folder>/Brettolo-Shots/<name>/. Closing a worksheet
 // packs it; opening one unpacks it.
+#include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace worksheet {
 
@@ -15,12 +17,15 @@ inline constexpr int PackageArchiveNumber = 0;
 // renamed over an existing archive, whose permissions it takes (a new archive gets those
 // of a new file under the user's umask); the packed files are deleted after that. True when
 // the archive holds every file; on any failure nothing is deleted, an existing archive
-// stays as it was, and the result is false.
-bool PackWorksheetPackage(const QString &path);
+// stays as it was, and the result is false. `worksheetText`, when given, is what was just
+// written to `path` (WriteWorksheetFileKeepingText): it is packed instead of reading the
+// file again; the check still compares the archive with the file.
+bool PackWorksheetPackage(const QString &path, const std::optional<QByteArray> &worksheetText = std::nullopt);
 
 // Adds the file under its bare name to the open package archive: first a zero-filled
-// placeholder of (name length + 1) bytes, then the file. True when the file itself went in.
-bool AddFileToPackage(const QString &path);
+// placeholder of (name length + 1) bytes, then the file, or `content` when given (the
+// file's bytes already in memory). True when the file itself went in.
+bool AddFileToPackage(const QString &path, const std::optional<QByteArray> &content = std::nullopt);
 
 // Unpacks the archive `path`: worksheet files (".smz", ".smv") into the archive's folder,
 // every other file into <folder>/Brettolo-Shots/<name>/, which becomes

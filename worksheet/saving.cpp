@@ -1,9 +1,9 @@
 #include "worksheet/saving.h"
 
 #include "runtime/controls.h"
-#include "runtime/dialogs.h"
 #include "runtime/core/files.h"
 #include "runtime/core/paths.h"
+#include "runtime/dialogs.h"
 #include "shell/global_state.h"
 #include "worksheet/assignment_archive.h"
 #include "worksheet/assignment_paths.h"
@@ -56,13 +56,13 @@ bool SaveWorksheet(std::uint8_t mode) {
                       QStringLiteral(" ) angelegt werden!"));
     return false;
   }
-  const bool written = WriteWorksheetFile(path);
+  const std::optional<QByteArray> text = WriteWorksheetFileKeepingText(path);
   runtime::RemoveFile(safetyCopy);
-  if (!written) {
+  if (!text) {
     ReportSaveFailure(QStringLiteral("( ") + path + QStringLiteral(" ) konnte nicht erstellt werden!"));
     return false;
   }
-  if (mode == SaveModes::WriteAndPack && PackWorksheetPackage(path)) {
+  if (mode == SaveModes::WriteAndPack && PackWorksheetPackage(path, *text)) {
     // Packing took the folder's files; a sub-folder is not packed, so it and the folder
     // holding it stay.
     runtime::RemoveEmptyFolder(g.PictureFolder);

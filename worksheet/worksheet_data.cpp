@@ -4,8 +4,10 @@
 #include "board/tools/selection/eraser.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
+#include "runtime/core/parallel_block_packing.h"
 #include "runtime/core/system.h"
 #include "runtime/core/textfile.h"
+#include "runtime/core/thread_spread.h"
 #include "runtime/dialogs.h"
 #include "sheets/page_setup.h"
 #include "sheets/three_view_window.h"
@@ -14,6 +16,10 @@
 #include "worksheet/assignment_window.h"
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace worksheet {
 
@@ -23,6 +29,9 @@ namespace C = shell::ControlNumbers;
 using shell::Globals;
 
 constexpr int kFirstObjectLine = 3;
+// Object lines formatted as one piece of work when the text is formatted on threads.
+constexpr std::size_t kObjectLinesPerChunk = 4096;
+constexpr std::size_t kTypicalObjectLineBytes = 160; // room reserved per line of a chunk
 constexpr int kLegacySetupLine = 2;
 constexpr int kLegacyFirstObjectLine = 4;
 constexpr int kSetupPage = 1;
@@ -216,6 +225,10 @@ void TakeStoredObject(const StoredObject &s, shell::DrawingObject &r) {
 }
 
 bool WriteWorksheetData() {
+  return runtime::WriteTextBytes(WorksheetFileNumber, FormatWorksheetText());
+}
+
+QByteArray FormatWorksheetText(int threads) {
   WorksheetHeader header = ReadAssignmentHeader();
   header.Version = Globals.VersionText;
   header.Distribution = Globals.DistributionFlag == 1;
@@ -224,19 +237,54 @@ bool WriteWorksheetData() {
     Globals.OwnerName = runtime::GetLoginUserName();
   }
   header.Owner = Globals.OwnerName;
-  bool written = runtime::WriteTextLine(WorksheetFileNumber, FormatHeaderLine(header));
-
   AssignmentInfo info = ReadAssignmentInfo();
   info.TaskNumber = Globals.TaskNumber;
-  written = runtime::WriteTextLine(WorksheetFileNumber, FormatInfoLine(info)) && written;
+  const QByteArray head =
+      runtime::EncodeTextLine(FormatHeaderLine(header)) + runtime::EncodeTextLine(FormatInfoLine(info));
 
+  // Which records are written is decided here; only the formatting is spread.
+  std::vector<const shell::DrawingObject *> records;
+  records.reserve(
+      static_cast<std::size_t>(std::distance(shell::ObjectList.begin(), shell::ObjectList.end())));
   for (const shell::DrawingObject &record : shell::ObjectList) {
     if (record.Suppressed == 0 || IsHiddenOnlyForEditing(record)) {
-      written =
-          runtime::WriteTextLine(WorksheetFileNumber, FormatObjectLine(ToStoredObject(record))) && written;
+      records.push_back(&record);
     }
   }
-  return written;
+  const std::size_t chunks = (records.size() + kObjectLinesPerChunk - 1) / kObjectLinesPerChunk;
+  std::vector<std::string> chunkTexts(chunks);
+  runtime::ForEachIndexOnThreads(chunks, threads, [&](std::size_t chunk, std::size_t) {
+    const std::size_t first = chunk * kObjectLinesPerChunk;
+    const std::size_t end = std::min(records.size(), first + kObjectLinesPerChunk);
+    std::string &text = chunkTexts[chunk];
+    text.reserve((end - first) * kTypicalObjectLineBytes);
+    for (std::size_t at = first; at < end; ++at) {
+      AppendObjectLineUtf8(text, ToStoredObject(*records[at]));
+      text += runtime::kTextLineEnd;
+    }
+    return true;
+  });
+
+  // The chunks are copied into place on the threads as well: a fresh buffer of this size
+  // costs its page faults where it is first written.
+  std::vector<qsizetype> chunkStarts(chunks);
+  qsizetype size = head.size();
+  for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
+    chunkStarts[chunk] = size;
+    size += static_cast<qsizetype>(chunkTexts[chunk].size());
+  }
+  QByteArray text(size, Qt::Uninitialized);
+  std::memcpy(text.data(), head.constData(), static_cast<std::size_t>(head.size()));
+  runtime::ForEachIndexOnThreads(chunks, threads, [&](std::size_t chunk, std::size_t) {
+    std::memcpy(text.data() + chunkStarts[chunk], chunkTexts[chunk].data(), chunkTexts[chunk].size());
+    std::string().swap(chunkTexts[chunk]);
+    return true;
+  });
+  return text;
+}
+
+QByteArray FormatWorksheetText() {
+  return FormatWorksheetText(runtime::AvailablePackingThreads());
 }
 
 WorksheetReading ReadWorksheetData() {

@@ -10,6 +10,7 @@
 #include "format/worksheet_format.h"
 #include "shell/drawing_object.h"
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -23,6 +24,13 @@ inline constexpr int WorksheetFileNumber = 2;
 // While no assignment is open the owner is the login user, which becomes OwnerName. False
 // when a line could not be written.
 bool WriteWorksheetData();
+
+// The bytes WriteWorksheetData writes (UTF-8, every line ended by CR LF). The object lines
+// are formatted in chunks on up to `threads` threads and joined in list order: the same
+// bytes whatever the number of threads. Without `threads`, on every thread the process
+// may use.
+QByteArray FormatWorksheetText(int threads);
+QByteArray FormatWorksheetText();
 
 // What a worksheet file gives besides its objects.
 struct WorksheetReading {

@@ -7,12 +7,20 @@
 namespace worksheet {
 
 bool WriteWorksheetFile(const QString &path) {
+  return WriteWorksheetFileKeepingText(path).has_value();
+}
+
+std::optional<QByteArray> WriteWorksheetFileKeepingText(const QString &path) {
   if (runtime::OpenFileForReplacing(WorksheetFileNumber, path) == 0) {
-    return false;
+    return std::nullopt;
   }
-  const bool written = WriteWorksheetData();
+  QByteArray text = FormatWorksheetText();
+  const bool written = runtime::WriteTextBytes(WorksheetFileNumber, text);
   // Closing renames the new content over the file only when every write succeeded.
-  return runtime::CloseOpenedFile(WorksheetFileNumber) && written;
+  if (!runtime::CloseOpenedFile(WorksheetFileNumber) || !written) {
+    return std::nullopt;
+  }
+  return text;
 }
 
 } // namespace worksheet

@@ -2,7 +2,9 @@
 // Writing the open worksheet to a file so that the file is never half written: the lines
 // go to a temporary file in the same folder, which replaces the file only once it has
 // been written, flushed and closed without error.
+#include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace worksheet {
 
@@ -10,5 +12,8 @@ namespace worksheet {
 // when the file could not be created or any write failed; `path` then keeps its old
 // content, or stays missing.
 bool WriteWorksheetFile(const QString &path);
+// The same, giving back the bytes written (FormatWorksheetText) so that they need not be
+// read again; nothing when the write failed.
+std::optional<QByteArray> WriteWorksheetFileKeepingText(const QString &path);
 
 } // namespace worksheet

@@ -4,11 +4,13 @@
 #include "runtime/core/files.h"
 #include "runtime/core/pack_container.h"
 #include "runtime/core/packed_block_stream.h"
+#include "runtime/core/parallel_block_check.h"
 #include "runtime/core/parallel_block_packing.h"
 #include "runtime/core/paths.h"
 
 #include <QFile>
 #include <QSaveFile>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <unistd.h>
@@ -29,6 +31,7 @@ struct ArchiveWriter {
   std::int64_t UnpackedBytes = 0; // of every entry written
   PackProgress Progress;
   bool Failed = false;
+  std::vector<std::size_t> LastBlockOffsets; // of the entry written last, when packed on threads
 };
 
 struct ArchiveReader {
@@ -90,6 +93,44 @@ bool DecodeCurrentEntry(ArchiveReader &reader, const BlockSink &sink) {
   return UnpackBlockStream(AsBytes(stored), entry->UnpackedSize, sink);
 }
 
+// Reads exactly into.size() bytes of the open file `handle` from position `at`; safe on
+// several threads at once.
+bool ReadFileBytesAt(int handle, std::int64_t at, std::span<std::uint8_t> into) {
+  std::size_t done = 0;
+  while (done < into.size()) {
+    const ssize_t got =
+        ::pread(handle, into.data() + done, into.size() - done, static_cast<off_t>(at + done));
+    if (got <= 0) {
+      if (got < 0 && errno == EINTR) {
+        continue;
+      }
+      return false;
+    }
+    done += static_cast<std::size_t>(got);
+  }
+  return true;
+}
+
+// ArchiveEntryMatchesFile for a packed current entry whose block offsets are known:
+// `content` is open and as long as the entry's data.
+bool PackedEntryMatchesOnThreads(ArchiveReader &reader, const QFile &content,
+                                 std::span<const std::size_t> blockOffsets) {
+  const PackEntry *entry = CurrentEntry(reader);
+  if (!entry->Complete || !entry->IsPacked() ||
+      !IsArchiveEntrySizeAllowed(entry->UnpackedSize, entry->StoredSize) ||
+      !reader.File->seek(entry->DataOffset)) {
+    return false;
+  }
+  const QByteArray stored = reader.File->read(entry->StoredSize);
+  const int handle = content.handle();
+  return stored.size() == entry->StoredSize &&
+         BlockStreamMatchesOnThreads(AsBytes(stored), entry->UnpackedSize, blockOffsets,
+                                     AvailablePackingThreads(),
+                                     [handle](std::int64_t at, std::span<std::uint8_t> into) {
+                                       return ReadFileBytesAt(handle, at, into);
+                                     });
+}
+
 } // namespace
 
 int CreateArchive(int number, const QString &path, int packer, int level) {
@@ -113,6 +154,9 @@ int CreateArchive(int number, const QString &path, int packer, int level) {
 bool AddBlockToArchive(int number, std::span<const std::uint8_t> data, const QString &entryName) {
   ArchiveWriter *writer = FindWriter(number);
   const auto unpackedSize = static_cast<std::int64_t>(data.size());
+  if (writer != nullptr) {
+    writer->LastBlockOffsets.clear();
+  }
   if (writer == nullptr || writer->Failed || unpackedSize > kMaxArchiveEntryBytes ||
       writer->Entries >= kMaxArchiveEntries ||
       unpackedSize > kMaxArchiveUnpackedBytes - writer->UnpackedBytes) {
@@ -122,8 +166,9 @@ bool AddBlockToArchive(int number, std::span<const std::uint8_t> data, const QSt
   // and a reader takes it: packed tighter than any reader accepts, the data is stored as it is.
   // Data of more than one block is packed on every thread the process may use.
   const bool severalBlocks = unpackedSize > PackedBlockSize(writer->Level);
+  std::vector<std::size_t> blockOffsets;
   QByteArray packed = severalBlocks ? PackBlockStreamOnThreads(data, writer->Level, AvailablePackingThreads(),
-                                                               writer->Progress)
+                                                               writer->Progress, &blockOffsets)
                                     : PackBlockStream(data, writer->Level, *writer->Packer);
   const bool usePacked = !packed.isEmpty() && packed.size() < unpackedSize &&
                          IsArchiveEntrySizeAllowed(unpackedSize, packed.size());
@@ -143,7 +188,15 @@ bool AddBlockToArchive(int number, std::span<const std::uint8_t> data, const QSt
   }
   ++writer->Entries;
   writer->UnpackedBytes += unpackedSize;
+  if (usePacked) {
+    writer->LastBlockOffsets = std::move(blockOffsets);
+  }
   return true;
+}
+
+std::vector<std::size_t> GetLastArchiveEntryBlockOffsets(int number) {
+  const ArchiveWriter *writer = FindWriter(number);
+  return writer == nullptr ? std::vector<std::size_t>() : writer->LastBlockOffsets;
 }
 
 void SetArchivePackProgress(int number, PackProgress progress) {
@@ -305,12 +358,15 @@ std::optional<QByteArray> ReadArchiveEntry(int number) {
   return data;
 }
 
-bool ArchiveEntryMatchesFile(int number, const QString &file) {
+bool ArchiveEntryMatchesFile(int number, const QString &file, std::span<const std::size_t> blockOffsets) {
   ArchiveReader *reader = FindReader(number);
   const PackEntry *entry = reader == nullptr ? nullptr : CurrentEntry(*reader);
   QFile content(NormaliseSeparators(file));
   if (entry == nullptr || !content.open(QIODevice::ReadOnly) || content.size() != entry->UnpackedSize) {
     return false;
+  }
+  if (!blockOffsets.empty()) {
+    return PackedEntryMatchesOnThreads(*reader, content, blockOffsets);
   }
   QByteArray expected;
   const bool decoded = DecodeCurrentEntry(*reader, [&](std::span<const std::uint8_t> block) {

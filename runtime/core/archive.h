@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace runtime {
 
@@ -37,6 +38,10 @@ bool AddBlockToArchive(int number, std::span<const std::uint8_t> data, const QSt
 // Tells `progress` after each packed block of the entries added from now on to the
 // archive being written (an entry of one block says nothing).
 void SetArchivePackProgress(int number, PackProgress progress);
+// Where each packed block of the entry added last begins in its stored data, as the
+// writer wrote them (for ArchiveEntryMatchesFile); empty when that entry was packed in one
+// block, stored unpacked, or not written.
+std::vector<std::size_t> GetLastArchiveEntryBlockOffsets(int number);
 // Appends the whole content of `file` as one entry; false when the file cannot be read
 // whole or the entry cannot be written.
 bool AddFileToArchive(int number, const QString &file, const QString &entryName);
@@ -86,7 +91,10 @@ bool ExtractArchiveEntry(int number, const QString &target);
 // size an archive may not hold (refused before anything is allocated).
 std::optional<QByteArray> ReadArchiveEntry(int number);
 // True when the current entry reads back and decodes completely to exactly the bytes of
-// `file`. Compared block by block as it is decoded: neither is held whole in memory.
-bool ArchiveEntryMatchesFile(int number, const QString &file);
+// `file`. Compared block by block as it is decoded: the file is not held whole in memory.
+// Given the entry's block offsets (GetLastArchiveEntryBlockOffsets) the blocks are decoded
+// on every thread the process may use; offsets that are not where the reader finds the
+// blocks fail the check.
+bool ArchiveEntryMatchesFile(int number, const QString &file, std::span<const std::size_t> blockOffsets = {});
 
 } // namespace runtime

@@ -67,17 +67,27 @@ QByteArray PackBlockStream(std::span<const std::uint8_t> data, int level, BriefL
   return stream;
 }
 
-bool UnpackBlockStream(std::span<const std::uint8_t> stream, std::int64_t unpackedSize,
-                       const BlockSink &sink) {
+std::optional<std::int64_t> ReadBlockStreamBlockSize(std::span<const std::uint8_t> stream,
+                                                     std::int64_t unpackedSize) {
   if (stream.size() < kBlockStreamHeaderBytes ||
       !std::equal(kBlockStreamMagic.begin(), kBlockStreamMagic.end(), stream.begin()) || unpackedSize < 0 ||
       ReadInt64(stream, kUnpackedSizeOffset) != unpackedSize) {
-    return false;
+    return std::nullopt;
   }
   const std::int64_t blockSize = ReadInt64(stream, kBlockSizeOffset);
   if (blockSize <= 0 || blockSize > kMaxPackedBlockSize) {
+    return std::nullopt;
+  }
+  return blockSize;
+}
+
+bool UnpackBlockStream(std::span<const std::uint8_t> stream, std::int64_t unpackedSize,
+                       const BlockSink &sink) {
+  const std::optional<std::int64_t> blockSizeRead = ReadBlockStreamBlockSize(stream, unpackedSize);
+  if (!blockSizeRead) {
     return false;
   }
+  const std::int64_t blockSize = *blockSizeRead;
   std::vector<std::uint8_t> block(static_cast<std::size_t>(std::min(blockSize, unpackedSize)));
   // Where the block may begin: right after the bytes the last one consumed, or (tried
   // first) after the delimiter word of a packer that ends its blocks with one.

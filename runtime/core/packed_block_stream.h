@@ -32,6 +32,11 @@ QByteArray PackBlockStream(std::span<const std::uint8_t> data, int level, BriefL
 // Receives the decoded blocks in order; false stops the decoding.
 using BlockSink = std::function<bool(std::span<const std::uint8_t>)>;
 
+// The block size of a stream that carries the magic, a sane block size and `unpackedSize`;
+// nothing for any other.
+std::optional<std::int64_t> ReadBlockStreamBlockSize(std::span<const std::uint8_t> stream,
+                                                     std::int64_t unpackedSize);
+
 // Decodes a stream that must carry the magic, a sane block size and `unpackedSize`, and
 // whose blocks must decode to exactly that many bytes. Memory use is one block, whatever
 // the stream claims. False for any damage (the sink may have seen some blocks then).

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -35,14 +36,16 @@ public:
   // Packs blocks until none is left or the stream is given up.
   void Work() {
     BriefLzPacker packer(briefLzLevel_);
+    // Packed into a buffer of the worker's own, left unset (it is written before it is
+    // read), and only the packed bytes are kept: no block-sized buffer is cleared each time.
+    const std::size_t scratchSize = BriefLzMaxPackedSize(blockSize_);
+    const auto scratch = std::make_unique_for_overwrite<std::uint8_t[]>(scratchSize);
     for (std::size_t index = next_++; index < pieces_.size() && !stopped_; index = next_++) {
       const auto block =
           data_.subspan(index * blockSize_, std::min(blockSize_, data_.size() - index * blockSize_));
-      std::vector<std::uint8_t> bytes(BriefLzMaxPackedSize(block.size()));
-      const std::optional<std::size_t> size = packer.Pack(block, bytes);
-      if (size) {
-        bytes.resize(*size);
-      }
+      const std::optional<std::size_t> size =
+          packer.Pack(block, {scratch.get(), BriefLzMaxPackedSize(block.size())});
+      std::vector<std::uint8_t> bytes(scratch.get(), scratch.get() + size.value_or(0));
       {
         const std::scoped_lock lock(mutex_);
         pieces_[index] = {std::move(bytes), true, !size};
@@ -82,7 +85,7 @@ int AvailablePackingThreads() {
 }
 
 QByteArray PackBlockStreamOnThreads(std::span<const std::uint8_t> data, int level, int threads,
-                                    const PackProgress &progress) {
+                                    const PackProgress &progress, std::vector<std::size_t> *blockOffsets) {
   const auto blockSize = static_cast<std::size_t>(PackedBlockSize(level));
   BlockPackingJob job(data, blockSize, BriefLzLevelForArchiveLevel(level));
   QByteArray stream = BlockStreamHeader(data.size(), blockSize);
@@ -95,11 +98,18 @@ QByteArray PackBlockStreamOnThreads(std::span<const std::uint8_t> data, int leve
   for (std::size_t i = 0; i < workerCount; ++i) {
     workers.emplace_back([&job] { job.Work(); });
   }
+  if (blockOffsets != nullptr) {
+    blockOffsets->clear();
+    blockOffsets->reserve(job.Blocks());
+  }
   for (std::size_t index = 0; index < job.Blocks(); ++index) {
     const std::optional<std::vector<std::uint8_t>> piece = job.Take(index);
     if (!piece) {
       job.Stop();
       return {}; // the workers are joined before the job goes
+    }
+    if (blockOffsets != nullptr) {
+      blockOffsets->push_back(static_cast<std::size_t>(stream.size()));
     }
     stream.append(reinterpret_cast<const char *>(piece->data()), static_cast<qsizetype>(piece->size()));
     if (progress) {

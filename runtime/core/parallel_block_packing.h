@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <vector>
 
 namespace runtime {
 
@@ -19,8 +20,9 @@ int AvailablePackingThreads();
 
 // The stream PackBlockStream writes for `data` at archive level `level`, its blocks packed
 // on up to `threads` threads, each with a packer of its own. Empty when a block cannot be
-// packed.
+// packed. `blockOffsets`, when given, receives where each block begins in the stream.
 QByteArray PackBlockStreamOnThreads(std::span<const std::uint8_t> data, int level, int threads,
-                                    const PackProgress &progress = {});
+                                    const PackProgress &progress = {},
+                                    std::vector<std::size_t> *blockOffsets = nullptr);
 
 } // namespace runtime

@@ -18,6 +18,9 @@ constexpr int kFixedTextReserve = 320;
 constexpr int kMaxDecimals = 100;
 constexpr QStringView kInfinity = u"Infinity";
 constexpr QStringView kNotANumber = u"NaN";
+constexpr std::string_view kNotANumberText = "NaN";
+constexpr std::string_view kPositiveInfinityText = "+Infinity";
+constexpr std::string_view kNegativeInfinityText = "-Infinity";
 
 bool IsDigit(QChar c) {
   return c >= u'0' && c <= u'9';
@@ -178,19 +181,31 @@ QString FormatInteger(qint64 value) {
   return QString::number(value);
 }
 
-QString FormatFloat(double value, int decimals) {
+void AppendIntegerText(std::string &out, qint64 value) {
+  std::array<char, std::numeric_limits<qint64>::digits10 + 2> buffer; // the digits and a sign
+  const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  out.append(buffer.data(), error == std::errc() ? static_cast<std::size_t>(end - buffer.data()) : 0);
+}
+
+namespace {
+
+// FormatFloat's text, in `buffer` or a constant; empty when it does not fit.
+std::string_view FloatText(double value, int decimals,
+                           std::array<char, kFixedTextReserve + kMaxDecimals> &buffer) {
   if (std::isnan(value)) {
-    return kNotANumber.toString();
+    return kNotANumberText;
   }
   if (std::isinf(value)) {
-    return (value < 0 ? QStringLiteral("-") : QStringLiteral("+")) + kInfinity.toString();
+    return value < 0 ? kNegativeInfinityText : kPositiveInfinityText;
   }
   const bool trimmed = decimals < 0;
   const int precision = trimmed ? kStoredDecimals : std::min(decimals, kMaxDecimals);
-  if (value == 0) {
-    return precision == 0 || trimmed ? QStringLiteral("0") : QStringLiteral("0.") + QString(precision, u'0');
+  if (value == 0 && (precision == 0 || trimmed)) {
+    return "0";
   }
-  std::array<char, kFixedTextReserve + kMaxDecimals> buffer; // on the stack: numbers are written often
+  if (value == 0) {
+    value = 0; // no sign
+  }
   const auto [end, error] =
       std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, precision);
   if (error != std::errc()) {
@@ -205,7 +220,20 @@ QString FormatFloat(double value, int decimals) {
       text.remove_suffix(1);
     }
   }
+  return text;
+}
+
+} // namespace
+
+QString FormatFloat(double value, int decimals) {
+  std::array<char, kFixedTextReserve + kMaxDecimals> buffer; // on the stack: numbers are written often
+  const std::string_view text = FloatText(value, decimals, buffer);
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void AppendFloatText(std::string &out, double value, int decimals) {
+  std::array<char, kFixedTextReserve + kMaxDecimals> buffer;
+  out.append(FloatText(value, decimals, buffer));
 }
 
 qint32 RoundToInteger(double value) {

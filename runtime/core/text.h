@@ -3,6 +3,7 @@
 // as the rest of the program does. Numbers are written and read with "." as decimal
 // point whatever the locale.
 #include <QString>
+#include <string>
 
 namespace runtime {
 
@@ -62,6 +63,11 @@ inline constexpr int kTrimmedDecimals = -1;
 // Infinities print "+Infinity" and "-Infinity", not-a-number "NaN".
 // A float argument is widened to double first, so it prints its own exact value.
 QString FormatFloat(double value, int decimals = kTrimmedDecimals);
+
+// The texts of FormatInteger and FormatFloat (ASCII) appended to `out`, for text written
+// as bytes.
+void AppendIntegerText(std::string &out, qint64 value);
+void AppendFloatText(std::string &out, double value, int decimals = kTrimmedDecimals);
 
 // Nearest integer, a value exactly halfway going to the even neighbour (2.5 -> 2,
 // 3.5 -> 4, -2.5 -> -2). Not-a-number gives 0; values beyond the 32-bit range are held

@@ -13,7 +13,7 @@ namespace runtime {
 namespace {
 
 const QByteArray kByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
-const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
+const QByteArray kLineEnd(kTextLineEnd.data(), static_cast<qsizetype>(kTextLineEnd.size()));
 constexpr char kCarriageReturn = '\r';
 constexpr char kLineFeed = '\n';
 
@@ -155,12 +155,19 @@ bool IsEndOfFile(int number) {
 }
 
 bool WriteTextLine(int number, const QString &text, TextEncoding encoding) {
+  return WriteTextBytes(number, EncodeTextLine(text, encoding));
+}
+
+QByteArray EncodeTextLine(const QString &text, TextEncoding encoding) {
+  return Encode(text, encoding) + kLineEnd;
+}
+
+bool WriteTextBytes(int number, const QByteArray &bytes) {
   OpenTextFile *file = OpenFiles().Find(number);
   if (file == nullptr || file->Writer() == nullptr) {
     return false;
   }
   if (!file->Failed) {
-    const QByteArray bytes = Encode(text, encoding) + kLineEnd;
     file->Failed = file->Writer()->write(bytes) != bytes.size();
   }
   return !file->Failed;

@@ -17,9 +17,11 @@
 // (writes are buffered: a full disk may only show at the close).
 #include "runtime/core/numbered.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string_view>
 
 namespace runtime {
 
@@ -50,6 +52,13 @@ bool IsEndOfFile(int number);
 // Writes the text followed by CR LF. Characters that Windows-1252 cannot hold are
 // written as "?". False when the file is not open for writing or a write failed.
 bool WriteTextLine(int number, const QString &text, TextEncoding encoding = TextEncoding::Utf8);
+// The line end WriteTextLine writes.
+inline constexpr std::string_view kTextLineEnd = "\r\n";
+// The bytes WriteTextLine writes for `text`: the encoded text and CR LF.
+QByteArray EncodeTextLine(const QString &text, TextEncoding encoding = TextEncoding::Utf8);
+// Writes bytes as they are, for lines encoded beforehand (EncodeTextLine). False as
+// WriteTextLine is.
+bool WriteTextBytes(int number, const QByteArray &bytes);
 
 // Closes the file and frees its number. True when everything written reached the file
 // (always true for a file only read); false on any write, flush or close failure, or

@@ -1,10 +1,13 @@
+#include "runtime/controls.h"
 #include "runtime/core/archive.h"
 #include "runtime/core/pack_container.h"
 #include "shell/global_state.h"
+#include "shell/numbers.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/free_space_limit.h"
 #include "tests/support/temp_folder.h"
 #include "worksheet/assignment_archive.h"
+#include "worksheet/progress_window.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -172,6 +175,50 @@ TEST_F(AssignmentArchive, FailedPackingDeletesNothing) {
   }
   // A folder where the archive cannot be created.
   EXPECT_FALSE(worksheet::PackWorksheetPackage(temp_.file(QStringLiteral("fehlt/Übung.smz"))));
+}
+
+// The worksheet's text packed from memory is checked against the file on disk: when they
+// differ (the file changed after it was written), the check fails, the old archive stays
+// and nothing is removed. Large enough for several blocks, so that they are checked on threads.
+TEST_F(AssignmentArchive, TextPackedFromMemoryMustBeTheFile) {
+  QByteArray text;
+  while (text.size() < 3 * 524288) {
+    text +=
+        "1|0|10|20|30|40|0|0|0|0|0|-16777216|1|" + QByteArray::number(text.size()) + "|0|1|3|1|1|1|0|0|\r\n";
+  }
+  QByteArray lateChange = text;
+  lateChange[lateChange.size() - 5] = 'X';
+  struct Case {
+    const char *Name;
+    QByteArray File;
+    bool Packed;
+  };
+  const Case cases[] = {{"the file is the text", text, true},
+                        {"one byte of the last block differs", lateChange, false},
+                        {"the file is one byte shorter", text.chopped(1), false}};
+  for (const Case &c : cases) {
+    testsupport::TempFolder temp;
+    temp.write(QStringLiteral("Übung.smz"), c.File);
+    temp.write(QStringLiteral("Übung.smzp"), "old archive");
+    shell::Globals.PictureFolder.clear();
+    const QMap<QString, QByteArray> before = FilesBelow(temp.path());
+    worksheet::ShowProgressWindow(QStringLiteral("Datei speichern"));
+    EXPECT_EQ(worksheet::PackWorksheetPackage(temp.file(QStringLiteral("Übung.smz")), text), c.Packed)
+        << c.Name;
+    // The save window told the packing block by block, up to the last one.
+    EXPECT_EQ(runtime::GetControlText(shell::ControlNumbers::ProgressLabel),
+              QStringLiteral("Daten in Datei schreiben! Bitte etwas Geduld! (Block 4 von 4)"))
+        << c.Name;
+    worksheet::CloseProgressWindow();
+    if (c.Packed) {
+      EXPECT_FALSE(QFile::exists(temp.file(QStringLiteral("Übung.smz")))) << c.Name;
+      const QList<Entry> entries = ArchiveEntries(temp.file(QStringLiteral("Übung.smzp")));
+      ASSERT_FALSE(entries.isEmpty()) << c.Name;
+      EXPECT_EQ(entries.back().Data, text) << c.Name;
+    } else {
+      EXPECT_EQ(FilesBelow(temp.path()), before) << c.Name;
+    }
+  }
 }
 
 TEST_F(AssignmentArchive, UnpackingKeepsFilesNewerThanTheArchive) {

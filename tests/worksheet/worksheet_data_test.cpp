@@ -6,7 +6,12 @@
 #include "tests/support/worksheet_fixture.h"
 
 #include <QFile>
+#include <QLocale>
+#include <array>
+#include <clocale>
+#include <limits>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -160,6 +165,74 @@ TEST_F(WorksheetDataTest, BarTypedIntoATitleCannotShiftTheFields) {
   ReadWorksheet(path);
   EXPECT_EQ(Text(C::AssignmentTitle), QStringLiteral("Haus/Garten"));
   EXPECT_EQ(Globals.DocumentType, shell::DocumentTypeCodes::A4Landscape);
+}
+
+// The text formatted on threads, chunk by chunk, is byte for byte the one formatted line by
+// line on one thread, for every kind and the edge values of every field, under a German
+// locale (numbers keep their point).
+TEST_F(WorksheetDataTest, TheTextIsTheSameWhateverTheThreads) {
+  BuildWindowsForOpening();
+  FillAssignmentWindow();
+  const std::array<float, 10> floats = {0.0F,
+                                        -0.0F,
+                                        1234.5678F,
+                                        -0.001F,
+                                        std::numeric_limits<float>::max(),
+                                        std::numeric_limits<float>::denorm_min(),
+                                        std::numeric_limits<float>::quiet_NaN(),
+                                        std::numeric_limits<float>::infinity(),
+                                        -std::numeric_limits<float>::infinity(),
+                                        16777217.0F};
+  const std::array<std::int32_t, 5> integers = {0, -1, 16777216, std::numeric_limits<std::int32_t>::min(),
+                                                std::numeric_limits<std::int32_t>::max()};
+  const std::array<QString, 5> texts = {QString(), QStringLiteral("Maß|Öl\r\nneu"), QStringLiteral("¶ – 😀"),
+                                        QString(QChar(0xD800)) + u'x', QString(300, u'ä')};
+  // Several chunks and a part of one; every tenth record is suppressed (not written).
+  constexpr int kRecords = 3 * 4096 + 17;
+  for (int i = 0; i < kRecords; ++i) {
+    DrawingObject &record =
+        Add(i % 2 == 0 ? i : integers[i % integers.size()], static_cast<std::uint8_t>(i % 256),
+            integers[(i + 1) % integers.size()], integers[(i + 2) % integers.size()]);
+    record.GroupId = integers[(i + 3) % integers.size()];
+    const std::array<float *, 11> fields = {&record.X1,    &record.Y1,          &record.X2,    &record.Y2,
+                                            &record.X3,    &record.Y3,          &record.X4,    &record.Y4,
+                                            &record.Value, &record.AngleOffset, &record.Radius};
+    for (std::size_t field = 0; field < fields.size(); ++field) {
+      *fields[field] = floats[(static_cast<std::size_t>(i) + field) % floats.size()];
+    }
+    record.IntParam = integers[(i + 4) % integers.size()];
+    record.Colour = static_cast<shell::Colour32>(integers[i % integers.size()]);
+    record.PageDocType = static_cast<std::uint8_t>(i * 7);
+    record.PagePaperStyle = static_cast<std::uint8_t>(i * 11);
+    record.PageRulingClass = static_cast<std::uint8_t>(i * 13);
+    record.Text = texts[i % texts.size()];
+    record.Suppressed = i % 10 == 9 ? 1 : 0;
+  }
+  const std::string oldLocale = std::setlocale(LC_ALL, nullptr);
+  std::setlocale(LC_ALL, "de_DE.UTF-8"); // where the system has it
+  const QLocale oldDefault;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+  QByteArray oneByOne;
+  for (const DrawingObject &record : shell::ObjectList) {
+    if (record.Suppressed == 0) {
+      oneByOne += runtime::EncodeTextLine(worksheet::FormatObjectLine(worksheet::ToStoredObject(record)));
+    }
+  }
+  const QByteArray oneThread = worksheet::FormatWorksheetText(1);
+  for (const int threads : {2, 3, 8}) {
+    EXPECT_EQ(worksheet::FormatWorksheetText(threads), oneThread) << threads << " threads";
+  }
+  QLocale::setDefault(oldDefault);
+  std::setlocale(LC_ALL, oldLocale.c_str());
+  ASSERT_TRUE(oneThread.endsWith(oneByOne));
+  // The header and the info line come first, then only the object lines.
+  const QList<QByteArray> head = oneThread.left(oneThread.size() - oneByOne.size()).split('\n');
+  ASSERT_EQ(head.size(), 3);
+  EXPECT_EQ(worksheet::RecogniseWorksheetFormat(QString::fromUtf8(head[0].chopped(1))),
+            worksheet::WorksheetFormat::Current);
+  EXPECT_TRUE(head[1].startsWith("Zeile eins")) << head[1].toStdString();
+  EXPECT_TRUE(oneByOne.contains("|1234.") && !oneByOne.contains("|1234,")) << "the point stays a point";
 }
 
 TEST_F(WorksheetDataTest, OwnerIsTheLoginUserUntilAnAssignmentIsOpen) {

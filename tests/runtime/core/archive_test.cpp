@@ -9,6 +9,7 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -250,20 +251,36 @@ TEST(Archive, AnEntryMatchesOnlyTheFileOfItsVeryBytes) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Name);
     const QString archive = temp.file(QStringLiteral("a.smzp"));
-    ASSERT_TRUE(WriteArchive(archive, {{QStringLiteral("e"), c.Entry}}));
+    // Checked block after block, and with the writer's block offsets on threads.
+    ASSERT_EQ(runtime::CreateArchive(kArchive, archive), 1);
+    ASSERT_TRUE(runtime::AddBlockToArchive(kArchive, AsBytes(c.Entry), QStringLiteral("e")));
+    const std::vector<std::size_t> offsets = runtime::GetLastArchiveEntryBlockOffsets(kArchive);
+    ASSERT_TRUE(runtime::CloseArchive(kArchive));
+    EXPECT_EQ(offsets.size(), c.Entry.size() > kDefaultBlockSize ? 3U : 0U);
     temp.write(QStringLiteral("datei"), c.File);
     ASSERT_NE(runtime::OpenArchive(kArchive, archive), 0);
     runtime::BeginArchiveListing(kArchive);
-    EXPECT_FALSE(runtime::ArchiveEntryMatchesFile(kArchive, temp.file(QStringLiteral("datei"))))
+    EXPECT_FALSE(runtime::ArchiveEntryMatchesFile(kArchive, temp.file(QStringLiteral("datei")), offsets))
         << "no entry is current yet";
     ASSERT_TRUE(runtime::ReadNextArchiveEntry(kArchive));
     EXPECT_EQ(runtime::ArchiveEntryMatchesFile(kArchive, temp.file(QStringLiteral("datei"))), c.Matches);
-    EXPECT_FALSE(runtime::ArchiveEntryMatchesFile(kArchive, temp.file(QStringLiteral("fehlt"))));
+    EXPECT_EQ(runtime::ArchiveEntryMatchesFile(kArchive, temp.file(QStringLiteral("datei")), offsets),
+              c.Matches);
+    EXPECT_FALSE(runtime::ArchiveEntryMatchesFile(kArchive, temp.file(QStringLiteral("fehlt")), offsets));
+    if (!offsets.empty()) {
+      std::vector<std::size_t> shifted = offsets;
+      ++shifted.back();
+      EXPECT_FALSE(runtime::ArchiveEntryMatchesFile(kArchive, temp.file(QStringLiteral("datei")), shifted))
+          << "a wrong block offset";
+    }
     runtime::CloseArchive(kArchive);
   }
   // A damaged packed stream matches nothing, not even the bytes it was made of.
   const QString archive = temp.file(QStringLiteral("a.smzp"));
-  ASSERT_TRUE(WriteArchive(archive, {{QStringLiteral("e"), large}}));
+  ASSERT_EQ(runtime::CreateArchive(kArchive, archive), 1);
+  ASSERT_TRUE(runtime::AddBlockToArchive(kArchive, AsBytes(large), QStringLiteral("e")));
+  const std::vector<std::size_t> ownOffsets = runtime::GetLastArchiveEntryBlockOffsets(kArchive);
+  ASSERT_TRUE(runtime::CloseArchive(kArchive));
   QByteArray bytes = temp.read(QStringLiteral("a.smzp"));
   const qint64 dataOffset = Headers(archive).front().DataOffset;
   bytes[dataOffset + 200] = static_cast<char>(bytes[dataOffset + 200] ^ 0x5a);
@@ -273,6 +290,7 @@ TEST(Archive, AnEntryMatchesOnlyTheFileOfItsVeryBytes) {
   runtime::BeginArchiveListing(kArchive);
   ASSERT_TRUE(runtime::ReadNextArchiveEntry(kArchive));
   EXPECT_FALSE(runtime::ArchiveEntryMatchesFile(kArchive, temp.file(QStringLiteral("datei"))));
+  EXPECT_FALSE(runtime::ArchiveEntryMatchesFile(kArchive, temp.file(QStringLiteral("datei")), ownOffsets));
   runtime::CloseArchive(kArchive);
 }
 
