@@ -312,7 +312,7 @@ private:
   // call per branch they join: the view then takes them in one go instead of item by item.
   void append(std::span<const Item> items) {
     const std::vector<QTreeWidgetItem *> shownParents = parents_;
-    // New items that join the top level (0) or a branch shown before (level n: parents_[n - 1]).
+    // New items that join the top level (0) or a branch shown before (level n: shownParents[n - 1]).
     std::vector<QList<QTreeWidgetItem *>> joining(shownParents.size() + 1);
     std::size_t shownLevels = shownParents.size(); // parents_ up to here were shown before
     std::size_t openedLevels = 0;                  // parents_ up to here are in `opening`
