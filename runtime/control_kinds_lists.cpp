@@ -1,4 +1,5 @@
 // Combo boxes, spin boxes, tab panels, trees and date pickers.
+#include "runtime/control_items.h"
 #include "runtime/control_registry.h"
 #include "runtime/controls.h"
 #include "runtime/images.h"
@@ -257,10 +258,21 @@ public:
   void addItem(int position, const QString &text, int picture, int level) override {
     items_.insert(items_.begin() + position, Item{text, picture, std::max(0, level)});
     if (position + 1 == static_cast<int>(items_.size())) {
-      append(items_.back()); // the items above keep their places
+      append(std::span(items_).last(1)); // the items above keep their places
     } else {
       rebuild();
     }
+  }
+  void appendItems(std::span<const ControlItem> items) override {
+    const std::size_t first = items_.size();
+    ItemData.resize(first);
+    items_.reserve(first + items.size());
+    ItemData.reserve(first + items.size());
+    for (const ControlItem &item : items) {
+      items_.push_back(Item{item.Text, item.Picture, std::max(0, item.Level)});
+      ItemData.push_back(item.Data);
+    }
+    append(std::span(items_).subspan(first));
   }
   void removeItem(int position) override {
     items_.erase(items_.begin() + position);
@@ -290,34 +302,53 @@ private:
     shown_.clear();
     parents_.clear();
     icons_.clear();
-    for (const Item &item : items_) {
-      append(item);
-    }
+    append(items_);
     setState(selected);
   }
 
-  // Shows `item` below the last shown one, in the branch its level puts it, with every
-  // branch above it open.
-  void append(const Item &item) {
-    const int level = std::min(item.Level, static_cast<int>(parents_.size()));
-    QTreeWidgetItem *parent = level == 0 ? nullptr : parents_[level - 1];
-    // Text and icon are set before the item is in the tree: a change to an item in the
-    // tree makes the view lay out all its items again.
-    auto *node = new QTreeWidgetItem(QStringList(item.Text));
-    node->setIcon(0, iconOf(item.Picture));
-    if (parent == nullptr) {
-      tree_->addTopLevelItem(node);
-    } else {
-      parent->addChild(node);
+  // Shows `items` below the last shown one, each in the branch its level puts it, with every
+  // branch above it open. The new items are put together apart from the shown tree (text and
+  // icon set, children added, without the view taking note of each) and handed to it in one
+  // call per branch they join: the view then takes them in one go instead of item by item.
+  void append(std::span<const Item> items) {
+    const std::vector<QTreeWidgetItem *> shownParents = parents_;
+    // New items that join the top level (0) or a branch shown before (level n: shownParents[n - 1]).
+    std::vector<QList<QTreeWidgetItem *>> joining(shownParents.size() + 1);
+    std::size_t shownLevels = shownParents.size(); // parents_ up to here were shown before
+    std::size_t openedLevels = 0;                  // parents_ up to here are in `opening`
+    std::vector<QTreeWidgetItem *> opening;
+    for (const Item &item : items) {
+      const std::size_t level = std::min(static_cast<std::size_t>(item.Level), parents_.size());
+      auto *node = new QTreeWidgetItem(QStringList(item.Text));
+      node->setIcon(0, iconOf(item.Picture));
+      if (level <= shownLevels) {
+        joining[level].append(node);
+      } else {
+        parents_[level - 1]->addChild(node);
+      }
+      if (openedLevels < level) {
+        const auto newlyOpened = std::span(parents_).subspan(openedLevels, level - openedLevels);
+        opening.insert(opening.end(), newlyOpened.begin(), newlyOpened.end());
+      }
+      openedLevels = level;
+      shownLevels = std::min(shownLevels, level);
+      parents_.resize(level);
+      parents_.push_back(node);
+      shown_.push_back(node);
     }
-    for (QTreeWidgetItem *branch : std::span(parents_).first(level)) {
+    for (std::size_t level = 1; level < joining.size(); ++level) {
+      if (!joining[level].isEmpty()) {
+        shownParents[level - 1]->addChildren(joining[level]);
+      }
+    }
+    if (!joining.front().isEmpty()) {
+      tree_->addTopLevelItems(joining.front());
+    }
+    for (QTreeWidgetItem *branch : opening) {
       if (!branch->isExpanded()) {
         branch->setExpanded(true);
       }
     }
-    parents_.resize(level);
-    parents_.push_back(node);
-    shown_.push_back(node);
   }
 
   // One icon per picture, shared by every item that shows it, made again when the

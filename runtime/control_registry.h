@@ -9,9 +9,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace runtime {
+
+struct ControlItem; // control_items.h
 
 enum class ControlKind {
   Label,
@@ -60,6 +63,8 @@ public:
   virtual qint64 attribute(int) const { return 0; }
   virtual void setAttribute(int, qint64) {}
   virtual void addItem(int position, const QString &text, int picture, int level);
+  // Appends the items in their order with their data; by default one by one through addItem.
+  virtual void appendItems(std::span<const ControlItem> items);
   virtual void removeItem(int) {}
   virtual void clearItems() {}
   virtual int countItems() const { return 0; }

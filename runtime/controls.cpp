@@ -1,5 +1,6 @@
 #include "runtime/controls.h"
 
+#include "runtime/control_items.h"
 #include "runtime/control_registry.h"
 #include "runtime/fonts.h"
 #include "runtime/images.h"
@@ -263,6 +264,17 @@ void Control::raise(int type) const {
 }
 
 void Control::addItem(int, const QString &, int, int) {}
+
+void Control::appendItems(std::span<const ControlItem> items) {
+  for (const ControlItem &item : items) {
+    const int count = countItems();
+    addItem(count, item.Text, item.Picture, item.Level);
+    if (countItems() > count) {
+      ItemData.resize(count);
+      ItemData.push_back(item.Data);
+    }
+  }
+}
 
 void Control::setColour(int kind, int colour) {
   colours_[kind] = colour;
@@ -731,6 +743,13 @@ void AddControlItem(int control, int position, const QString &text, int picture,
   if (found->countItems() > count) {
     found->ItemData.resize(count);
     found->ItemData.insert(found->ItemData.begin() + at, 0);
+  }
+}
+
+void AddControlItems(int control, std::span<const ControlItem> items) {
+  if (Control *found = KnownControl(control)) {
+    ProgramChangeScope quiet;
+    found->appendItems(items);
   }
 }
 

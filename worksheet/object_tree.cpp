@@ -1,6 +1,6 @@
 #include "worksheet/object_tree.h"
 
-#include "runtime/controls.h"
+#include "runtime/control_items.h"
 #include "runtime/core/text.h"
 #include "shell/drawing_object.h"
 #include "shell/numbers.h"
@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 namespace worksheet {
 
@@ -78,8 +79,11 @@ const std::array<TreeCategory, 10> &Categories() {
   return kCategories;
 }
 
-void AddTreeItem(const QString &text, int image, int level) {
-  runtime::AddControlItem(kTree, -1, text, image, level);
+// The tree's items in their order, gathered to be shown in one go.
+using TreeItems = std::vector<runtime::ControlItem>;
+
+void AddTreeItem(TreeItems &items, const QString &text, int image, int level, qint64 id = 0) {
+  items.push_back({.Text = text, .Picture = image, .Level = level, .Data = id});
 }
 
 QString Rounded(float value) {
@@ -106,7 +110,7 @@ bool IsListed(const shell::DrawingObject &record) {
   return record.GroupId == 0 || record.GroupId == record.Id;
 }
 
-void AddCategory(const TreeCategory &category, int page, int layer) {
+void AddCategory(TreeItems &items, const TreeCategory &category, int page, int layer) {
   bool captioned = false;
   for (const auto &it : shell::PageRecords(page)) {
     const shell::DrawingObject &record = *it;
@@ -115,24 +119,24 @@ void AddCategory(const TreeCategory &category, int page, int layer) {
       continue;
     }
     if (!captioned) {
-      AddTreeItem(QString::fromUtf8(category.Caption), category.CaptionImage, TreeLevels::Category);
+      AddTreeItem(items, QString::fromUtf8(category.Caption), category.CaptionImage, TreeLevels::Category);
       captioned = true;
     }
-    AddTreeItem(ElementTextOf(category, record), ElementImageOf(category, record.Kind), TreeLevels::Element);
-    runtime::SetControlItemData(kTree, runtime::CountControlItems(kTree) - 1, record.Id);
+    AddTreeItem(items, ElementTextOf(category, record), ElementImageOf(category, record.Kind),
+                TreeLevels::Element, record.Id);
   }
 }
 
 // The page item and its fixed entries, once, then each layer that holds objects.
-void AddPageItems(int page) {
+void AddPageItems(TreeItems &items, int page) {
   const auto &records = shell::PageRecords(page);
   if (records.empty()) {
     return;
   }
-  AddTreeItem(QStringLiteral("Seite ") + QString::number(page), Images::Portrait, TreeLevels::Page);
-  AddTreeItem(QStringLiteral("Seiteninfo"), Images::Info, TreeLevels::PagePart);
-  AddTreeItem(QStringLiteral("Hintergrundgrafik"), Images::Pictures, TreeLevels::PagePart);
-  AddTreeItem(QStringLiteral("ganzseitiger Text"), Images::Lettering, TreeLevels::PagePart);
+  AddTreeItem(items, QStringLiteral("Seite ") + QString::number(page), Images::Portrait, TreeLevels::Page);
+  AddTreeItem(items, QStringLiteral("Seiteninfo"), Images::Info, TreeLevels::PagePart);
+  AddTreeItem(items, QStringLiteral("Hintergrundgrafik"), Images::Pictures, TreeLevels::PagePart);
+  AddTreeItem(items, QStringLiteral("ganzseitiger Text"), Images::Lettering, TreeLevels::PagePart);
   std::int32_t highest = 0;
   for (const auto &record : records) {
     highest = std::max(highest, record->Layer);
@@ -141,10 +145,10 @@ void AddPageItems(int page) {
     if (std::ranges::none_of(records, [layer](const auto &record) { return record->Layer == layer; })) {
       continue;
     }
-    AddTreeItem(QStringLiteral("Transparentfolie ") + QString::number(layer), Images::Layer,
+    AddTreeItem(items, QStringLiteral("Transparentfolie ") + QString::number(layer), Images::Layer,
                 TreeLevels::PagePart);
     for (const TreeCategory &category : Categories()) {
-      AddCategory(category, page, layer);
+      AddCategory(items, category, page, layer);
     }
   }
 }
@@ -152,9 +156,11 @@ void AddPageItems(int page) {
 } // namespace
 
 void FillObjectTreeAssignment() {
-  AddTreeItem(QStringLiteral("Arbeitsauftrag"), Images::Worksheet, TreeLevels::Assignment);
-  AddTreeItem(QStringLiteral("Auftragsinfo"), Images::Info, TreeLevels::Page);
-  AddPageItems(kTreeFirstPage);
+  TreeItems items;
+  AddTreeItem(items, QStringLiteral("Arbeitsauftrag"), Images::Worksheet, TreeLevels::Assignment);
+  AddTreeItem(items, QStringLiteral("Auftragsinfo"), Images::Info, TreeLevels::Page);
+  AddPageItems(items, kTreeFirstPage);
+  runtime::AddControlItems(kTree, items);
 }
 
 } // namespace worksheet

@@ -1,4 +1,5 @@
 #include "runtime/canvas_backing.h"
+#include "runtime/control_items.h"
 #include "runtime/control_registry.h"
 #include "runtime/controls.h"
 #include "runtime/draw_target.h"
@@ -21,8 +22,11 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTextBrowser>
+#include <QTreeWidget>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -52,6 +56,7 @@ enum Number : int {
   kCanvas,
   kHelp,
   kLink,
+  kFilledTree, // made by the tests that fill two trees side by side
 };
 constexpr int kReleasedPicture = 700;
 constexpr int kPressedPicture = 701;
@@ -298,6 +303,104 @@ TEST_F(ControlsTest, ItemsCarryPicturesLevelsAndData) {
   runtime::SetControlUserData(kButton, 4711);
   EXPECT_EQ(runtime::GetControlUserData(kButton), 4711);
   EXPECT_TRUE(DrainEvents().empty());
+}
+
+// A tree as lines in the order it shows its items: the depth in blanks, the text, "(closed)"
+// for a branch not open, "*" for an icon, "#data"; then each state number's text and shown item.
+QStringList TreeOutline(int control) {
+  QStringList lines;
+  const auto *tree = qobject_cast<QTreeWidget *>(runtime::GetControlHandle(control));
+  if (tree == nullptr) {
+    ADD_FAILURE() << "no tree";
+    return lines;
+  }
+  std::vector<const QTreeWidgetItem *> shown;
+  const std::function<void(const QTreeWidgetItem *, int)> walk = [&](const QTreeWidgetItem *item, int depth) {
+    const bool closed = item->childCount() > 0 && !item->isExpanded();
+    lines << QString(depth, u' ') + item->text(0) + (closed ? QStringLiteral(" (closed)") : QString()) +
+                 (item->icon(0).isNull() ? QString() : QStringLiteral(" *")) +
+                 QStringLiteral(" #%1").arg(
+                     runtime::GetControlItemData(control, static_cast<int>(shown.size())));
+    shown.push_back(item);
+    for (int child = 0; child < item->childCount(); ++child) {
+      walk(item->child(child), depth + 1);
+    }
+  };
+  for (int top = 0; top < tree->topLevelItemCount(); ++top) {
+    walk(tree->topLevelItem(top), 0);
+  }
+  lines << QStringLiteral("count %1").arg(runtime::CountControlItems(control));
+  const qint64 current = runtime::GetControlState(control);
+  for (int state = 0; state < static_cast<int>(shown.size()); ++state) {
+    runtime::SetControlState(control, state);
+    const bool same = tree->currentItem() == shown[state] && runtime::GetControlState(control) == state;
+    lines << QStringLiteral("state %1: %2%3")
+                 .arg(state)
+                 .arg(runtime::GetControlText(control), same ? QString() : QStringLiteral(" (other item)"));
+  }
+  runtime::SetControlState(control, current);
+  return lines;
+}
+
+TEST_F(ControlsTest, AWholeFillShowsTheTreeItemsAddedOneByOneWouldShow) {
+  using Items = std::vector<runtime::ControlItem>;
+  const auto item = [](const char *text, int level, qint64 data = 0, int picture = 0) {
+    return runtime::ControlItem{
+        .Text = QString::fromUtf8(text), .Picture = picture, .Level = level, .Data = data};
+  };
+  struct Case {
+    const char *Name;
+    Items Before; // added one by one into both trees first
+    Items Fill;
+  };
+  const Case cases[] = {
+      {"into an empty tree, levels jumping up and down",
+       {},
+       {item("Arbeitsauftrag", 0, 0, kReleasedPicture), item("Auftragsinfo", 1), item("Seite 1", 1),
+        item("Seiteninfo", 2), item("Folie 0", 2), item("Textbox", 3, 0, kPressedPicture), item("1/2", 4, 17),
+        item("3/4", 4, 18), item("Folie 1", 2), item("5/6", 6, 19), item("Kreisbogen", 3),
+        item("zu tief", 9, 20), item("Anhang", 0), item("zweite Wurzel", 1)}},
+      {"starting deeper than the tree allows",
+       {},
+       {item("tief", 3, 1), item("tiefer", 5, 2), item("flach", 0, 3)}},
+      {"an empty fill after items", {item("A", 0, 1), item("B", 1, 2)}, {}},
+      {"after items, joining their branches at every level",
+       {item("A", 0, 1), item("B", 1, 2), item("C", 2, 3)},
+       {item("D", 3, 4), item("E", 2, 5), item("F", 3, 6), item("G", 1, 7), item("H", 0, 8), item("I", 7, 9),
+        item("J", 1, 10, kReleasedPicture)}},
+      {"after items, all on the top level", {item("A", 0), item("B", 1)}, {item("C", 0), item("D", 0)}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    ASSERT_EQ(runtime::CreateTreeControl(kTree, 380, 30, 250, 150), 1);
+    ASSERT_EQ(runtime::CreateTreeControl(kFilledTree, 380, 190, 250, 150), 1);
+    for (const int tree : {kTree, kFilledTree}) {
+      for (const runtime::ControlItem &before : c.Before) {
+        runtime::AddControlItem(tree, -1, before.Text, before.Picture, before.Level);
+        runtime::SetControlItemData(tree, runtime::CountControlItems(tree) - 1, before.Data);
+      }
+    }
+    for (const runtime::ControlItem &added : c.Fill) {
+      runtime::AddControlItem(kTree, -1, added.Text, added.Picture, added.Level);
+      runtime::SetControlItemData(kTree, runtime::CountControlItems(kTree) - 1, added.Data);
+    }
+    runtime::AddControlItems(kFilledTree, c.Fill);
+    const QStringList filled = TreeOutline(kFilledTree);
+    EXPECT_EQ(filled, TreeOutline(kTree));
+    EXPECT_FALSE(filled.join(u'\n').contains(QStringLiteral("(closed)"))) << "every branch is open";
+
+    // Later changes item by item work on the filled tree as on the other one.
+    for (const int tree : {kTree, kFilledTree}) {
+      runtime::SetControlState(tree, runtime::CountControlItems(tree) - 1);
+      runtime::AddControlItem(tree, -1, QStringLiteral("Nachtrag"), kPressedPicture, 2);
+      runtime::AddControlItem(tree, 1, QStringLiteral("eingeschoben"), 0, 1);
+      runtime::SetControlItemText(tree, 0, QStringLiteral("neu"));
+      runtime::RemoveControlItem(tree, 2);
+    }
+    EXPECT_EQ(runtime::GetControlState(kFilledTree), runtime::GetControlState(kTree));
+    EXPECT_EQ(TreeOutline(kFilledTree), TreeOutline(kTree));
+  }
+  EXPECT_TRUE(DrainEvents().empty()) << "filling from the program raises no event";
 }
 
 TEST_F(ControlsTest, AttributesOfFieldsAreasSplitterButtonsAndSpin) {
