@@ -54,8 +54,6 @@ constexpr double kMarkerTipCellPart = 1.0 / 3.0;
 constexpr double kScriptRowCells = 2;
 constexpr QRgb kOpaqueAlpha = 0xFF000000u;
 
-};
-
 int CanvasRight() {
   return RoundToInteger(Globals.SheetWidth + Globals.SheetBorder);
 }
@@ -77,9 +75,6 @@ void Crosshair(double x, double y, runtime::Colour colour) {
 
 void SetCursorTo(BoardSpriteList &sprites, BoardSpriteList::Storage::iterator it) {
   sprites.cursor() = it;
-}
-
-}
 }
 
 // Every other working mode: the guide rulers the View menu shows and the sprite in use.
@@ -208,7 +203,6 @@ void CatchUpBoardCanvas(const QRect &area) {
 FloatPoint MarkerReferencePointOf(const BoardSprite &sprite) {
   return {static_cast<float>(sprite.X + Globals.CellPixels * kMarkerTipCellPart),
           static_cast<float>(sprite.Y + kMarkerTipCells * Globals.CellPixels)};
-}
 }
 
 void DrawSpritesFeedback(BoardSpriteList &sprites) {

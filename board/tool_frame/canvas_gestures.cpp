@@ -24,12 +24,6 @@ namespace {
 namespace C = shell::ControlNumbers;
 namespace Names = shell::BoardItemNames;
 
-void HideIfBuilt(int control) {
-  if (runtime::IsControlValid(control)) {
-    runtime::SetControlHidden(control, true);
-  }
-}
-
 // The cursor of a press while a sprite is in use, as its tool sets it.
 void SetCursorForActiveSprite() {
   if (const ToolSprite *rule = FindToolSprite(shell::Globals.ActiveSpriteName);

@@ -21,7 +21,7 @@ struct CharacterSize {
 };
 constexpr std::array kCharacterSizes{CharacterSize{5, 6}, CharacterSize{10, 12}, CharacterSize{20, 24}};
 
-constexpr double kCellMillimetres = 5;
+constexpr double kDimensionCellMillimetres = 5;
 constexpr double kStrokeMillimetres = 2;      // each side of a straight dimension's tip
 constexpr double kShortStrokeMillimetres = 2; // an oblique tip's stroke to the one side
 constexpr double kLongStrokeMillimetres = 3;  // and to the other
@@ -66,7 +66,7 @@ NumberPlace HorizontalNumber(const NumberLayout &l) {
   const double s = l.CharSize;
   const double w = static_cast<double>(l.TextLength) * s;
   const double c = l.Cell;
-  const double m = c / kCellMillimetres;
+  const double m = c / kDimensionCellMillimetres;
   const double fy = l.From.Y;
   const double left = std::min(l.From.X, l.To.X);
   const double d = std::abs(static_cast<double>(l.To.X) - l.From.X);
@@ -160,7 +160,7 @@ double MeasuredMillimetres(int direction, FloatPoint from, FloatPoint to, float 
   const double pixels = direction == D::Horizontal ? std::abs(dx)
                         : direction == D::Vertical ? std::abs(dy)
                                                    : std::sqrt(dx * dx + dy * dy);
-  return pixels / (cell / kCellMillimetres);
+  return pixels / (cell / kDimensionCellMillimetres);
 }
 
 QString MillimetresText(double millimetres) {
@@ -174,7 +174,7 @@ int DimensionLineAngle(FloatPoint from, FloatPoint to) {
 }
 
 std::vector<DimensionStroke> DimensionStrokes(int direction, FloatPoint from, FloatPoint to, float cell) {
-  const double m = cell / kCellMillimetres;
+  const double m = cell / kDimensionCellMillimetres;
   if (direction == D::Horizontal || direction == D::Vertical) {
     const double across = kStrokeMillimetres * m;
     const auto stroke = [&](FloatPoint tip) {

@@ -28,7 +28,7 @@ namespace M = shell::WorkModeCodes;
 using runtime::RoundToInteger;
 using shell::Globals;
 
-constexpr int kTimberHorizontal = 0;
+constexpr int kTimberToolHorizontal = 0;
 constexpr int kTimberOblique = 2;
 
 // What the preview draws with, read from the tool's panel: the element type with its
@@ -37,7 +37,7 @@ struct TimberPreviewStyle {
   int ElementType = TimberElementTypes::Wall;
   runtime::Colour Colour = 0;
   int WallThickness = 0;
-  int Orientation = kTimberHorizontal;
+  int Orientation = kTimberToolHorizontal;
 };
 
 std::optional<TimberPreviewStyle> ReadTimberPreviewStyle() {
@@ -70,7 +70,7 @@ void DrawTimberElementPreview(const TimberPreviewStyle &style, FloatPoint from, 
   } else if (style.Orientation == kTimberOblique) {
     StrokeLineOnBoard(x1, y1, x2, y2, style.WallThickness, style.Colour);
   } else {
-    const bool horizontal = style.Orientation == kTimberHorizontal;
+    const bool horizontal = style.Orientation == kTimberToolHorizontal;
     const MarkerBox box = BoxFromLeftMarker(from, to, horizontal);
     const int along = RoundToInteger(box.Along);
     StrokeBoxOutline(RoundToInteger(box.Corner.X), RoundToInteger(box.Corner.Y),
