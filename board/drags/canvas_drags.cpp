@@ -7,7 +7,6 @@
 #include "board/tool_frame/canvas_state.h"
 #include "board/tool_frame/tool_descriptor.h"
 #include "board/tools/boxes/box_frame.h"
-#include "board/tools/instruments/compass_rays.h"
 #include "primitives/primitive_globals.h"
 #include "runtime/controls.h"
 #include "runtime/numbers.h"
@@ -41,12 +40,6 @@ float CandidateY(const BoardInput &input) {
   return static_cast<float>(input.CanvasY) - static_cast<float>(SpriteGrabOffsetY);
 }
 
-void EnableIfBuilt(int control) {
-  if (runtime::IsControlValid(control)) {
-    runtime::SetControlDisabled(control, false);
-  }
-}
-
 void SetTextIfBuilt(int control, const QString &text) {
   if (runtime::IsControlValid(control)) {
     runtime::SetControlText(control, text);
@@ -58,57 +51,6 @@ QString NearestInteger(float v) {
 }
 
 } // namespace
-
-void DragGuideRuler(const BoardInput &input) {
-  shell::BoardSprite *sprite = DraggedSprite();
-  if (sprite == nullptr) {
-    return;
-  }
-  // The ruler's step rule names which guide ruler it is.
-  const ToolSprite *rule = FindToolSprite(sprite->Name);
-  if (rule == nullptr || !rule->Step.has_value()) {
-    return;
-  }
-  const auto bounds = GuideRulerBounds(CurrentSheetFrame(), *rule->Step, sprite->Width);
-  const float x = CandidateX(input);
-  const float y = CandidateY(input);
-  if (bounds && bounds->Holds(x, y)) {
-    sprite->X = x;
-    sprite->Y = y;
-    sprite->HomeX = shell::CanvasToStored(x);
-    sprite->HomeY = shell::CanvasToStored(y);
-  }
-}
-
-void DragSetSquare(const BoardInput &input) {
-  RulerDistanceText.clear();
-  shell::BoardSprite *sprite = DraggedSprite();
-  if (sprite == nullptr) {
-    return;
-  }
-  const float x = CandidateX(input);
-  const float y = CandidateY(input);
-  if (SetSquareBounds(CurrentSheetFrame(), sprite->Width, sprite->Height).Holds(x, y)) {
-    sprite->X = x;
-    sprite->Y = y;
-    EnableIfBuilt(C::SetSquareInsertLineButton);
-  }
-}
-
-void DragCompass(const BoardInput &input) {
-  shell::BoardSprite *sprite = DraggedSprite();
-  if (sprite == nullptr) {
-    return;
-  }
-  const float x = CandidateX(input);
-  const float y = CandidateY(input);
-  if (CompassBounds(CurrentSheetFrame(), CompassRadius).Holds(x, y)) {
-    sprite->X = x;
-    sprite->Y = y;
-    PlaceCompassRays();
-    EnableIfBuilt(C::CompassInsertLineButton);
-  }
-}
 
 void DragSegmentMarker(const BoardInput &input, int positionField) {
   shell::BoardSprite *sprite = DraggedSprite();

@@ -8,12 +8,6 @@
 
 namespace board {
 
-// "HilfslinealW", "HilfslinealS", "HilfslinealD".
-void DragGuideRuler(const BoardInput &input);
-// "Geo".
-void DragSetSquare(const BoardInput &input);
-// "Zirkel", with the rays around its new centre.
-void DragCompass(const BoardInput &input);
 // The box sprites' drag step, shared by their tools' drags ("Rechenbox", "Actionbox",
 // "Moneybox", "Textbox", "Bildbox"): the box goes to the mouse when its tool's bounds (nullptr:
 // none) hold the place. The moved box, or nullptr when it stayed.

@@ -1,6 +1,7 @@
 #include "board/tools/guides/guide_ruler_tool.h"
 
 #include "board/drags/canvas_drags.h"
+#include "board/drags/drag_geometry.h"
 #include "board/instruments/instrument_rebuilds.h"
 #include "board/instruments/sprite_drawing.h"
 #include "board/instruments/sprite_replacement.h"
@@ -199,6 +200,26 @@ void ActivateGuideRulerTool(int button) {
   }
   ShowGuideRulerObjectControls();
   UpdateOrientationThumbnail();
+}
+
+void DragGuideRuler(const BoardInput &input) {
+  shell::BoardSprite *sprite = SpriteUnderDrag();
+  if (sprite == nullptr) {
+    return;
+  }
+  // The ruler's step rule names which guide ruler it is.
+  const ToolSprite *rule = FindToolSprite(sprite->Name);
+  if (rule == nullptr || !rule->Step.has_value()) {
+    return;
+  }
+  const auto bounds = GuideRulerBounds(CurrentSheetFrame(), *rule->Step, sprite->Width);
+  const FloatPoint corner = DragCandidateCorner(input);
+  if (bounds && bounds->Holds(corner.X, corner.Y)) {
+    sprite->X = corner.X;
+    sprite->Y = corner.Y;
+    sprite->HomeX = shell::CanvasToStored(corner.X);
+    sprite->HomeY = shell::CanvasToStored(corner.Y);
+  }
 }
 
 void ToggleHorizontalGuideRuler() {

@@ -14,6 +14,9 @@ extern const ToolDescriptor kGuideRulersTool;
 
 // Takes up the guide ruler of the given tool button for moving.
 void ActivateGuideRulerTool(int button);
+// The drag step of "HilfslinealW", "HilfslinealS" and "HilfslinealD": the ruler follows the
+// mouse within its bounds on the sheet, its home with it.
+void DragGuideRuler(const BoardInput &input);
 
 // The View items: each shows or parks its ruler and its tool button.
 void ToggleHorizontalGuideRuler();

@@ -2,6 +2,7 @@
 
 #include "arithmetic/written_host.h"
 #include "board/drags/canvas_drags.h"
+#include "board/drags/drag_geometry.h"
 #include "board/instruments/instrument_rebuilds.h"
 #include "board/instruments/sprite_replacement.h"
 #include "board/line_type_combo.h"
@@ -303,6 +304,20 @@ void CompassTakesLineType(int state) {
                    LineTypeStates::ThinLine);
   } else {
     RedrawCompassRays();
+  }
+}
+
+void DragCompass(const BoardInput &input) {
+  shell::BoardSprite *sprite = SpriteUnderDrag();
+  if (sprite == nullptr) {
+    return;
+  }
+  const FloatPoint corner = DragCandidateCorner(input);
+  if (CompassBounds(CurrentSheetFrame(), CompassRadius).Holds(corner.X, corner.Y)) {
+    sprite->X = corner.X;
+    sprite->Y = corner.Y;
+    PlaceCompassRays();
+    toolcontrols::Enable(C::CompassInsertLineButton);
   }
 }
 

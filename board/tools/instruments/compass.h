@@ -13,6 +13,9 @@ extern const ToolDescriptor kCompassTool;
 
 // Starts the compass on the board.
 void ActivateCompassTool();
+// The drag step of "Zirkel": the compass follows the mouse within the sheet, its rays around
+// its new centre, and its "Bogen einfügen" button is offered.
+void DragCompass(const BoardInput &input);
 // Adds the arc between the compass rays to the page, with the radius of the radius spin.
 void CommitCompassArc();
 // Puts the arc preview for the panel's angles and radius into the edit list (one preview;

@@ -3,6 +3,7 @@
 #include "arithmetic/written_host.h"
 #include "board/board_globals.h"
 #include "board/drags/canvas_drags.h"
+#include "board/drags/drag_geometry.h"
 #include "board/instruments/instrument_globals.h"
 #include "board/instruments/instrument_rebuilds.h"
 #include "board/instruments/sprite_replacement.h"
@@ -340,6 +341,20 @@ void SetSquareTakesLineType(int state) {
     RefuseLineType("Geodreieck", "Dicke Linie wird nicht unterstützt!", S::ThinLine);
   } else {
     PreviewSetSquareLine();
+  }
+}
+
+void DragSetSquare(const BoardInput &input) {
+  RulerDistanceText.clear();
+  shell::BoardSprite *sprite = SpriteUnderDrag();
+  if (sprite == nullptr) {
+    return;
+  }
+  const FloatPoint corner = DragCandidateCorner(input);
+  if (SetSquareBounds(CurrentSheetFrame(), sprite->Width, sprite->Height).Holds(corner.X, corner.Y)) {
+    sprite->X = corner.X;
+    sprite->Y = corner.Y;
+    Enable(C::SetSquareInsertLineButton);
   }
 }
 

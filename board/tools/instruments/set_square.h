@@ -22,6 +22,9 @@ void DrawSetSquarePreviewLine();
 // The quick redraw's feedback in the set-square mode: the sprites, the crosshair of the end
 // marker in use and the preview line.
 void DrawSetSquareFeedback(shell::BoardSpriteList &sprites);
+// The drag step of "Geo": the set square follows the mouse within the sheet, and its
+// "Linie einfügen" button is offered.
+void DragSetSquare(const BoardInput &input);
 // A mouse move in the set-square mode: the picked sprite's drag step; the end marker's point
 // is kept for the line.
 void MoveSetSquareTool(const BoardInput &input);
