@@ -2,6 +2,7 @@
 
 #include "board/render/board_redraw.h"
 #include "board/tools/lines/dimension_line.h"
+#include "board/tools/lines/segment_markers.h"
 #include "runtime/controls.h"
 #include "runtime/menus.h"
 #include "shell/board_items.h"
@@ -44,6 +45,7 @@ void CheckOnly(std::span<const int> group, int item) {
 }
 
 void RedrawQuickly() {
+  KeepLiveMeasureText();
   Globals.QuickRedraw = 1;
   if (runtime::IsControlValid(C::BoardCanvas)) {
     RedrawBoard(C::BoardCanvas, shell::BoardSprites);

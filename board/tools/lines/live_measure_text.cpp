@@ -1,8 +1,11 @@
 // The live measure number of the marker tools: drawn in red where the dimension's number
-// would stand if "Übernehmen" were pressed now, and copied into the number field.
+// would stand if "Übernehmen" were pressed now. The drawing only reads: the procedures that
+// move the markers keep the number in MeasureText and the number field.
 #include "board/board_globals.h"
 #include "board/board_settings.h"
 #include "board/render/live_feedback_seams.h"
+#include "board/tool_frame/tool_table.h"
+#include "board/tools/lines/dimension_line.h"
 #include "board/tools/lines/dimension_number.h"
 #include "board/tools/lines/segment_markers.h"
 #include "runtime/controls.h"
@@ -36,14 +39,31 @@ bool DrawnUpright(const NumberLayout &layout) {
 
 } // namespace
 
-void DrawLiveMeasureText() {
-  runtime::SetDrawingMode(runtime::DrawingModeTransparent);
+bool LiveMeasureShown() {
+  if (IsMainMenuItemChecked(shell::ItemNumbers::DimensionAsBoard) ||
+      IsMainMenuItemChecked(shell::ItemNumbers::DimensionScaled)) {
+    return true;
+  }
+  const ToolRow *row = FindToolRow(Globals.WorkMode);
+  return row != nullptr && row->MarkerPreview == DrawDimensionMarkerPreview;
+}
+
+void KeepLiveMeasureText() {
+  if (!LiveMeasureShown()) {
+    return;
+  }
   const SegmentMarkerEnds ends = SegmentMarkerPointsOnBoard();
   const DimensionNumber number = CurrentDimensionNumber(ends.From, ends.To);
   Globals.MeasureText = number.Text;
   if (!TypedNumberChosen() && runtime::IsControlValid(C::DimensionNumberField)) {
     runtime::SetControlText(C::DimensionNumberField, number.Text);
   }
+}
+
+void DrawLiveMeasureText() {
+  runtime::SetDrawingMode(runtime::DrawingModeTransparent);
+  const SegmentMarkerEnds ends = SegmentMarkerPointsOnBoard();
+  const DimensionNumber number = CurrentDimensionNumber(ends.From, ends.To);
   if (!DrawnUpright(number.Layout)) {
     runtime::DrawRotatedTextAt(RoundToInteger(number.Place.X1), RoundToInteger(number.Place.Y1), number.Text,
                                number.Place.Rotation, kLiveNumberColour);
@@ -56,8 +76,7 @@ void DrawLiveMeasureText() {
 }
 
 void DrawMeasureTextWhenShown() {
-  if (IsMainMenuItemChecked(shell::ItemNumbers::DimensionAsBoard) ||
-      IsMainMenuItemChecked(shell::ItemNumbers::DimensionScaled)) {
+  if (LiveMeasureShown()) {
     runtime::SetDrawingFont(runtime::GetFontHandle(shell::FontNumbers::ArcDegreeLabel));
     DrawLiveMeasureText();
   }

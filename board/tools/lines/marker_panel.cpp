@@ -5,6 +5,7 @@
 #include "board/render/board_redraw.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tools/lines/marker_line.h"
+#include "board/tools/lines/segment_markers.h"
 #include "runtime/controls.h"
 #include "runtime/core/text.h"
 #include "shell/board_items.h"
@@ -27,6 +28,7 @@ constexpr int kFirstMethodPosition = 0;
 constexpr int kSecondMethodPosition = 1;
 
 void RedrawQuickly() {
+  KeepLiveMeasureText();
   Globals.QuickRedraw = 1;
   if (runtime::IsControlValid(C::BoardCanvas)) {
     RedrawBoard(C::BoardCanvas, shell::BoardSprites);

@@ -32,6 +32,7 @@ void KeepSegmentMarkerPoints() {
   const SegmentMarkerEnds ends = SegmentMarkerPointsOnBoard();
   MarkerFrom = ends.From;
   MarkerTo = ends.To;
+  KeepLiveMeasureText();
 }
 
 void DrawMarkerToolsFeedback(shell::BoardSpriteList &sprites) {

@@ -13,6 +13,7 @@
 #include "board/render/page_layout.h"
 #include "board/render/script_object_drawing.h"
 #include "board/tool_frame/tool_table.h"
+#include "board/tools/lines/segment_markers.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
 #include "runtime/dialogs.h"
@@ -659,6 +660,20 @@ shell::BoardSprite &PlaceSprite(QStringView name, float x, float y) {
 
 constexpr float kKeptApart = 7;
 
+// The two segment markers apart, the points kept where they stand, and the dimension
+// number field showing a measure of earlier.
+void PlaceMeasuredMarkers() {
+  runtime::CreateComboBoxControl(C::LineStyleCombo, 0, 0, 50, 20);
+  runtime::AddControlItem(C::LineStyleCombo, 0, QStringLiteral("Wand"));
+  runtime::SetControlState(C::LineStyleCombo, 0);
+  runtime::CreateTextFieldControl(C::DimensionNumberField, 0, 0, 50, 20, QStringLiteral("12,5"));
+  PlaceSprite(shell::BoardItemNames::SegmentStartMarker, 100, 100);
+  PlaceSprite(shell::BoardItemNames::SegmentEndMarker, 300, 100);
+  board::KeepSegmentMarkerPoints();
+  shell::Globals.MeasureText = QStringLiteral("12,5");
+  runtime::SetControlText(C::DimensionNumberField, QStringLiteral("12,5"));
+}
+
 const QuickFeedbackCase kQuickFeedbackCases[] = {
     {"the marker line's markers and preview", shell::WorkModeCodes::MarkerLine,
      [] {
@@ -668,6 +683,21 @@ const QuickFeedbackCase kQuickFeedbackCases[] = {
        PlaceSprite(shell::BoardItemNames::SegmentEndMarker, 300, 200);
        board::MarkerFrom = {kKeptApart, kKeptApart};
        board::MarkerTo = {kKeptApart, kKeptApart};
+     }},
+    // The live measure number the "Bemaßung" View items show beside the marker tools'
+    // previews, and the dimension tool's always: drawn, not written to MeasureText or the
+    // number field (the tools' procedures that move the markers keep it).
+    {"the marker line's preview with the measure shown", shell::WorkModeCodes::MarkerLine,
+     [] {
+       PlaceMeasuredMarkers();
+       BoardTest::Check(shell::ItemNumbers::DimensionAsBoard);
+     }},
+    {"the dimension tool's preview", shell::WorkModeCodes::Dimension, PlaceMeasuredMarkers},
+    {"the timber tool's preview with the measure shown scaled", shell::WorkModeCodes::Timber,
+     [] {
+       PlaceMeasuredMarkers();
+       runtime::CreateTextFieldControl(C::TimberWidthCombo, 0, 0, 50, 20, QStringLiteral("160"));
+       BoardTest::Check(shell::ItemNumbers::DimensionScaled);
      }},
     {"a guide ruler the View menu shows", shell::WorkModeCodes::NoTool,
      [] {

@@ -8,6 +8,7 @@
 #include "board/tools/lines/dimension_line.h"
 #include "board/tools/lines/dimension_settings.h"
 #include "board/tools/lines/marker_panel.h"
+#include "board/tools/lines/segment_markers.h"
 #include "runtime/core/text.h"
 #include "runtime/draw_target.h"
 #include "runtime/fonts.h"
@@ -74,6 +75,7 @@ public:
     Sprite(Names::SegmentStartMarker).Y = from.Y - kTipDown;
     Sprite(Names::SegmentEndMarker).X = to.X - kTipRight;
     Sprite(Names::SegmentEndMarker).Y = to.Y - kTipDown;
+    board::KeepSegmentMarkerPoints(); // as the drags and steps that move the markers
   }
 
   static void UseDirection(int direction, int placement) {
@@ -302,6 +304,7 @@ TEST_F(DimensionTool, TheLiveNumberConvertsByScaleAndUnit) {
     SCOPED_TRACE(c.Text);
     runtime::SetControlState(C::UnitCombo, c.Unit);
     runtime::SetControlState(C::ScaleCombo, c.Scale);
+    board::KeepSegmentMarkerPoints(); // the markers' next move
     QuickRedraw();
     EXPECT_EQ(Text(C::DimensionNumberField).toStdString(), c.Text);
     EXPECT_EQ(Globals.MeasureText.toStdString(), c.Text);
@@ -321,10 +324,9 @@ TEST_F(DimensionTool, TheMarkerLineShowsTheLiveNumberOnlyWhenChosen) {
   for (const Case c : {Case{Items::NoDimensionShown, false}, Case{Items::DimensionAsBoard, true},
                        Case{Items::DimensionScaled, true}}) {
     SCOPED_TRACE(c.Item);
-    board::ChooseDimensionDisplay(c.Item);
     runtime::SetControlText(C::DimensionNumberField, QStringLiteral("7"));
     runtime::CanvasBackingImage(C::BoardCanvas)->fill(Qt::white);
-    QuickRedraw();
+    board::ChooseDimensionDisplay(c.Item); // redraws
     EXPECT_EQ(CountLiveRed() > 0, c.Shown);
     EXPECT_EQ(Text(C::DimensionNumberField), c.Shown ? QStringLiteral("20") : QStringLiteral("7"));
   }
@@ -351,6 +353,7 @@ TEST_F(DimensionTool, ATypedNumberIsDrawnLiveAndLeftInItsField) {
   EXPECT_EQ(Text(C::DimensionNumberField), QStringLiteral("100"));
   runtime::SetControlState(C::ReplaceNumberCheck, 1);
   runtime::SetControlText(C::DimensionNumberField, QStringLiteral("88888888"));
+  board::ChangeReplaceNumber();
   const int typed = redWidth();
   EXPECT_EQ(Text(C::DimensionNumberField), QStringLiteral("88888888"));
   EXPECT_EQ(Globals.MeasureText, QStringLiteral("88888888"));
