@@ -1,6 +1,7 @@
 #include "sheets/sheet_properties_window.h"
 
 #include "board/render/board_redraw.h"
+#include "board/tools/lines/segment_markers.h"
 #include "format/field_text.h"
 #include "runtime/controls.h"
 #include "runtime/core/datetime.h"
@@ -170,6 +171,8 @@ void CloseSheetPropertiesWindow() {
   } else {
     StorePageSheetSettings(1);
   }
+  // The live measure number follows the new scale and unit with the redraw that shows them.
+  board::KeepLiveMeasureText();
   board::RefreshBoardFull();
   Globals.QuickRedraw = 1;
   board::RedrawBoard(C::BoardCanvas, shell::BoardSprites);
