@@ -8,15 +8,12 @@
 #include "shell/board_scale.h"
 #include "shell/global_state.h"
 
-#include <array>
-
 namespace board {
 
 namespace {
 
 using shell::BoardSprite;
 using shell::Globals;
-namespace Names = shell::BoardItemNames;
 
 constexpr float kParkingSheets = 4; // the parking place lies at (width + height) x 4
 
@@ -31,19 +28,6 @@ void Park(BoardSprite &sprite) {
   sprite.Y = place;
 }
 
-// One of a pair that stows together (the segment markers).
-bool StowsWithPartner(QStringView name) {
-  const ToolSprite *sprite = FindToolSprite(name);
-  return sprite != nullptr && sprite->ParkedWithPartner;
-}
-
-// What stowing does to the active sprite while the tool has not just placed it, by the
-// sprite's tool; Untouched for names without a rule.
-SpriteStowing RuleFor(QStringView name) {
-  const ToolSprite *sprite = FindToolSprite(name);
-  return sprite != nullptr ? sprite->Stowing : SpriteStowing::Untouched;
-}
-
 } // namespace
 
 void ParkSprite(BoardSprite &sprite) {
@@ -56,8 +40,11 @@ void StowToolSprites() {
   }
   const QString &active = Globals.ActiveSpriteName;
   const bool keep = KeepSpriteOnStow == 1;
+  // What stowing does to the active sprite while the tool has not just placed it, by the
+  // sprite's tool; nothing for names without a rule.
   const ToolSprite *owner = FindToolSprite(active);
-  if (const SpriteStowing rule = RuleFor(active); rule != SpriteStowing::Untouched) {
+  const SpriteStowing rule = owner != nullptr ? owner->Stowing : SpriteStowing::Untouched;
+  if (rule != SpriteStowing::Untouched) {
     for (BoardSprite &sprite : shell::BoardSprites) {
       if (sprite.Name != active) {
         continue;
@@ -73,19 +60,20 @@ void StowToolSprites() {
       }
     }
   }
-  if (const ToolSprite *sprite = FindToolSprite(active); sprite != nullptr && sprite->StowsAll != nullptr) {
-    sprite->StowsAll(keep);
+  if (owner != nullptr && owner->StowsAll != nullptr) {
+    owner->StowsAll(keep);
   }
-  const bool pairLeft = StowsWithPartner(active) && !keep;
+  // One of a pair that stows together (the segment markers) left: both are parked.
+  const bool pairLeft = owner != nullptr && owner->ParkedWithPartner && !keep;
   for (BoardSprite &sprite : shell::BoardSprites) {
-    const ToolSprite *rule = FindToolSprite(sprite.Name);
-    if (rule != nullptr && rule->ParkedWithPartner) {
+    const ToolSprite *spriteRule = FindToolSprite(sprite.Name);
+    if (spriteRule != nullptr && spriteRule->ParkedWithPartner) {
       if (pairLeft) {
         SaveHome(sprite);
         Park(sprite);
       }
-    } else if (rule != nullptr && rule->Stowed != nullptr) {
-      rule->Stowed(sprite);
+    } else if (spriteRule != nullptr && spriteRule->Stowed != nullptr) {
+      spriteRule->Stowed(sprite);
     }
   }
 }
