@@ -1,6 +1,7 @@
 #include "app/board_typing.h"
 
 #include "arithmetic/host/calc_box_text.h"
+#include "arithmetic/host/calc_box_texts.h"
 #include "arithmetic/host/solution_box.h"
 #include "arithmetic/host/term_check.h"
 #include "arithmetic/term_texts.h"
@@ -178,7 +179,8 @@ void CheckResultBoxTerm() {
       const QString resultLine = arithmetic::BuildTermResultText(0);
       Globals.TermText = resultLine;
       Globals.TypedTextCursor = static_cast<std::int32_t>(resultLine.size());
-      arithmetic::host::DrawCalcBoxText(kPlainLayout, kNoHighlight, ObjectKindCodes::ResultBox);
+      arithmetic::host::DrawCalcBoxText(arithmetic::host::TypedCalcBoxTexts(), kPlainLayout, kNoHighlight,
+                                        ObjectKindCodes::ResultBox);
       arithmetic::host::ShowSolutionPath();
       Globals.TermText = resultLine;
       if (const BoardSprite *box = TypedBox()) {

@@ -4,7 +4,6 @@
 #include "arithmetic/host/cell_text_drawing.h"
 #include "arithmetic/host/solution_box.h"
 #include "arithmetic/host/task_layer_text.h"
-#include "arithmetic/term_state.h"
 #include "runtime/draw_target.h"
 #include "runtime/fonts.h"
 #include "runtime/images.h"
@@ -35,6 +34,12 @@ constexpr int kMainCursorWidth = 2;
 constexpr int kCursorDrop = 2;
 constexpr int kMainTextCursorLayer = 4;
 const QString kSpaceText = QStringLiteral(" ");
+
+// Where a box's text starts: its top-left corner on the output (canvas pixels).
+struct BoxCorner {
+  float X;
+  float Y;
+};
 
 int RoundPixel(double value) {
   return static_cast<int>(std::lround(value));
@@ -85,7 +90,8 @@ bool BeginBoardOutput() {
   return runtime::IsDrawing() || runtime::BeginDrawing(runtime::GetCanvasDrawTarget(C::BoardCanvas));
 }
 
-void DrawMainText(const QStringList &lines, CalcBoxLayout layout, std::uint32_t colour, bool solutionWindow) {
+void DrawMainText(const QStringList &lines, BoxCorner anchor, CalcBoxLayout layout, std::uint32_t colour,
+                  bool solutionWindow) {
   const auto &g = Globals;
   const double cell = g.CellPixels;
   const int space = runtime::MeasureTextHeight(kSpaceText);
@@ -93,8 +99,8 @@ void DrawMainText(const QStringList &lines, CalcBoxLayout layout, std::uint32_t 
   const int top = RoundPixel(kTopOffsetCells * cell);
   const QFont *font = runtime::GetFontHandle(shell::FontNumbers::TaskLayerMedium);
   for (int i = 0; i < lines.size(); ++i) {
-    const BoxLine line = LayOutBoxLine(lines[i], layout, g.ToolAnchorX, cell);
-    const int y = RoundPixel(g.ToolAnchorY + top + i * pitch);
+    const BoxLine line = LayOutBoxLine(lines[i], layout, anchor.X, cell);
+    const int y = RoundPixel(anchor.Y + top + i * pitch);
     runtime::SetDrawingMode(runtime::DrawingModeTransparent);
     for (const BoxGlyph &glyph : line.Glyphs) {
       if (glyph.Explanation || font == nullptr) {
@@ -107,7 +113,7 @@ void DrawMainText(const QStringList &lines, CalcBoxLayout layout, std::uint32_t 
       }
     }
     if (IsHeaderLine(lines[i], i, solutionWindow)) {
-      const QRect frame = HeaderFrame(line, g.ToolAnchorX, g.ToolAnchorY + i * pitch, cell, space);
+      const QRect frame = HeaderFrame(line, anchor.X, anchor.Y + i * pitch, cell, space);
       runtime::SetDrawingMode(runtime::DrawingModeOutlined);
       runtime::DrawBox(frame.x(), frame.y(), frame.width(), frame.height(), Colours::Magenta);
     }
@@ -118,51 +124,47 @@ void DrawMainText(const QStringList &lines, CalcBoxLayout layout, std::uint32_t 
   }
   if (const auto place = FindBoxCursor(lines, g.TypedTextCursor, layout)) {
     runtime::SetDrawingMode(runtime::DrawingModeTransparent);
-    runtime::DrawBox(RoundPixel(g.ToolAnchorX + *inset * cell + cell * place->Cells),
-                     RoundPixel(g.ToolAnchorY + place->Line * pitch + kCursorDrop), kMainCursorWidth, space,
+    runtime::DrawBox(RoundPixel(anchor.X + *inset * cell + cell * place->Cells),
+                     RoundPixel(anchor.Y + place->Line * pitch + kCursorDrop), kMainCursorWidth, space,
                      Colours::Red);
   }
 }
 
-void DrawTaskLayers(std::uint8_t mode, std::uint8_t highlight, std::uint8_t kind) {
+void DrawTaskLayers(const CalcBoxTexts &box, std::uint8_t mode, std::uint8_t highlight, std::uint8_t kind) {
   for (const auto layer : {DrawTaskLayerTwoPerCell, DrawTaskLayerLarge, DrawTaskLayerLargeLowered,
                            DrawTaskLayerThreePerCell, DrawTaskLayerFractionBars}) {
-    layer(mode, highlight, kind);
+    layer(box, mode, highlight, kind);
   }
 }
 
 } // namespace
 
-void DrawCalcBoxText(std::uint8_t mode, std::uint8_t highlight, std::uint8_t kind) {
-  auto &g = Globals;
-  TermGlobals().WorkTerm.clear();
-  const QStringList lines = g.TermText.split(kBoxLineEnd);
+void DrawCalcBoxText(const CalcBoxTexts &box, std::uint8_t mode, std::uint8_t highlight, std::uint8_t kind) {
+  const auto &g = Globals;
+  const QStringList lines = box.Term.split(kBoxLineEnd);
   const bool solutionWindow = kind == K::SolutionBox;
   const OutputKeeper keeper;
-  const float anchorX = g.ToolAnchorX;
-  const float anchorY = g.ToolAnchorY;
+  // The path stands at the solution window picture's inset; a box on the board at its corner.
+  BoxCorner anchor{box.AnchorX, box.AnchorY};
   if (solutionWindow) {
     if (!BeginSolutionPicture(lines)) {
       return;
     }
-    g.ToolAnchorX = g.ToolAnchorY = static_cast<float>(kSolutionInset);
+    anchor = {static_cast<float>(kSolutionInset), static_cast<float>(kSolutionInset)};
   } else if (!BeginBoardOutput()) {
     return;
   }
   runtime::SetDrawingFont(runtime::GetFontHandle(shell::FontNumbers::TaskLayerMedium));
   const std::uint32_t colour = CalcBoxTextColour({kind, highlight == 1, g.QuickRedraw == 1, g.CursorLayer,
                                                   g.DocumentType == shell::DocumentTypeCodes::Script});
-  DrawMainText(lines, ChooseCalcBoxLayout(mode, g.WorkMode), colour, solutionWindow);
+  DrawMainText(lines, anchor, ChooseCalcBoxLayout(mode, g.WorkMode), colour, solutionWindow);
   if (solutionWindow) {
     runtime::EndDrawing();
     ShowSolutionPicture(shell::ImageNumbers::CalcBoxPicture);
-    // The box on the board keeps its place.
-    g.ToolAnchorX = anchorX;
-    g.ToolAnchorY = anchorY;
     return;
   }
   if (DrawsTaskLayersWithMainText(g.WorkMode)) {
-    DrawTaskLayers(mode, highlight, kind);
+    DrawTaskLayers(box, mode, highlight, kind);
   }
 }
 

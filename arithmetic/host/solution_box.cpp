@@ -1,6 +1,7 @@
 #include "arithmetic/host/solution_box.h"
 
 #include "arithmetic/host/calc_box_text.h"
+#include "arithmetic/host/calc_box_texts.h"
 #include "arithmetic/solution_path.h"
 #include "runtime/controls.h"
 #include "runtime/numbers.h"
@@ -96,17 +97,12 @@ void ShowSolutionPicture(int image) {
 void ShowSolutionPath() {
   auto &g = Globals;
   OpenSolutionWindow();
-  // The path goes through the box's text; the box gets its text and cursor back, so that
-  // the cursor never stands beyond its text.
-  const QString boxText = g.TermText;
-  const std::int32_t boxCursor = g.TypedTextCursor;
-  g.TermText = BuildSolutionPathText(kLastStepGroup);
-  g.TypedTextCursor = static_cast<std::int32_t>(g.TermText.size());
+  // The path is drawn as the solution box's text; the box being typed keeps its own.
+  CalcBoxTexts path = TypedCalcBoxTexts();
+  path.Term = BuildSolutionPathText(kLastStepGroup);
   g.WorkMode = shell::WorkModeCodes::SolutionPathDrawing;
-  DrawCalcBoxText(kLayoutByMode, kNotPicked, shell::ObjectKindCodes::SolutionBox);
+  DrawCalcBoxText(path, kLayoutByMode, kNotPicked, shell::ObjectKindCodes::SolutionBox);
   g.WorkMode = shell::WorkModeCodes::ResultBoxEntry;
-  g.TermText = boxText;
-  g.TypedTextCursor = boxCursor;
   ShowIfBuilt(C::SolutionPathButton);
   ShowIfBuilt(C::CalcButtonColumn);
   if (runtime::IsControlValid(C::CalcButtonColumn)) {

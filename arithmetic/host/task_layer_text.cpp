@@ -19,13 +19,14 @@ using shell::GlobalState;
 // A layer's text and the cursor typed into it.
 struct LayerTexts {
   TaskLayer Layer;
-  QString GlobalState::*Text;
+  QString CalcBoxTexts::*Text;
   std::int32_t GlobalState::*Cursor;
 };
 
 // Draws the whole layer: every character at its place in the layer's font, and its cursor
 // bar while it is typed. The layer goes onto the output the caller opened, else the board.
-void DrawLayer(const LayerTexts &layer, std::uint8_t variant, std::uint8_t highlight, std::uint8_t kind) {
+void DrawLayer(const CalcBoxTexts &box, const LayerTexts &layer, std::uint8_t variant, std::uint8_t highlight,
+               std::uint8_t kind) {
   const auto &g = Globals;
   if (!TaskLayerAcceptsKind(layer.Layer, kind)) {
     return;
@@ -37,9 +38,9 @@ void DrawLayer(const LayerTexts &layer, std::uint8_t variant, std::uint8_t highl
   const TaskLayerRule &rule = RuleOf(layer.Layer);
   runtime::SetDrawingFont(runtime::GetFontHandle(rule.Font));
   runtime::SetDrawingMode(runtime::DrawingModeTransparent);
-  const LayerFrame frame{g.ToolAnchorX, g.ToolAnchorY, g.CellPixels,
+  const LayerFrame frame{box.AnchorX, box.AnchorY, g.CellPixels,
                          runtime::MeasureTextHeight(QStringLiteral(" "))};
-  const QString &text = g.*layer.Text;
+  const QString &text = box.*layer.Text;
   const bool quick = g.QuickRedraw == 1;
   if (TaskLayerDrawsCharacters(layer.Layer, g.WorkMode, variant)) {
     const auto colour = static_cast<runtime::Colour>(TaskLayerColour(
@@ -64,29 +65,34 @@ void DrawLayer(const LayerTexts &layer, std::uint8_t variant, std::uint8_t highl
 
 } // namespace
 
-void DrawTaskLayerLarge(std::uint8_t mode, std::uint8_t highlight, std::uint8_t kind) {
-  DrawLayer({TaskLayer::Large, &GlobalState::LargeCharText, &GlobalState::LargeLetterCursor}, mode, highlight,
-            kind);
-}
-
-void DrawTaskLayerTwoPerCell(std::uint8_t mode, std::uint8_t highlight, std::uint8_t kind) {
-  DrawLayer({TaskLayer::TwoPerCell, &GlobalState::TwoPerCellText, &GlobalState::TwoPerCellCursor}, mode,
+void DrawTaskLayerLarge(const CalcBoxTexts &box, std::uint8_t mode, std::uint8_t highlight,
+                        std::uint8_t kind) {
+  DrawLayer(box, {TaskLayer::Large, &CalcBoxTexts::LargeChar, &GlobalState::LargeLetterCursor}, mode,
             highlight, kind);
 }
 
-void DrawTaskLayerLargeLowered(std::uint8_t mode, std::uint8_t highlight, std::uint8_t kind) {
-  DrawLayer({TaskLayer::LargeLowered, &GlobalState::LargeLoweredText, &GlobalState::LoweredLetterCursor},
+void DrawTaskLayerTwoPerCell(const CalcBoxTexts &box, std::uint8_t mode, std::uint8_t highlight,
+                             std::uint8_t kind) {
+  DrawLayer(box, {TaskLayer::TwoPerCell, &CalcBoxTexts::TwoPerCell, &GlobalState::TwoPerCellCursor}, mode,
+            highlight, kind);
+}
+
+void DrawTaskLayerLargeLowered(const CalcBoxTexts &box, std::uint8_t mode, std::uint8_t highlight,
+                               std::uint8_t kind) {
+  DrawLayer(box, {TaskLayer::LargeLowered, &CalcBoxTexts::LargeLowered, &GlobalState::LoweredLetterCursor},
             mode, highlight, kind);
 }
 
-void DrawTaskLayerThreePerCell(std::uint8_t mode, std::uint8_t highlight, std::uint8_t kind) {
-  DrawLayer({TaskLayer::ThreePerCell, &GlobalState::ThreePerCellText, &GlobalState::ThreePerCellCursor}, mode,
-            highlight, kind);
+void DrawTaskLayerThreePerCell(const CalcBoxTexts &box, std::uint8_t mode, std::uint8_t highlight,
+                               std::uint8_t kind) {
+  DrawLayer(box, {TaskLayer::ThreePerCell, &CalcBoxTexts::ThreePerCell, &GlobalState::ThreePerCellCursor},
+            mode, highlight, kind);
 }
 
-void DrawTaskLayerFractionBars(std::uint8_t mode, std::uint8_t highlight, std::uint8_t kind) {
-  DrawLayer({TaskLayer::FractionBars, &GlobalState::FractionBarText, &GlobalState::FractionBarCursor}, mode,
-            highlight, kind);
+void DrawTaskLayerFractionBars(const CalcBoxTexts &box, std::uint8_t mode, std::uint8_t highlight,
+                               std::uint8_t kind) {
+  DrawLayer(box, {TaskLayer::FractionBars, &CalcBoxTexts::FractionBars, &GlobalState::FractionBarCursor},
+            mode, highlight, kind);
 }
 
 } // namespace arithmetic::host

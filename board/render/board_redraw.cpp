@@ -9,7 +9,6 @@
 #include "board/render/page_background.h"
 #include "board/render/page_layout.h"
 #include "board/render/quick_redraw.h"
-#include "board/render/render_keeper.h"
 #include "board/render/script_object_drawing.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tools/selection/frame_drag.h"
@@ -121,9 +120,9 @@ struct Render {
   mutable bool ScriptPageNumbered = false;
 };
 
-// Draws every record of the page the test accepts, in list order, each made the list's
-// current element as it is drawn, each on the render's target even if the record before
-// ended the drawing there.
+// Draws every record of the page the test accepts, in list order, each on the render's
+// target even if the record before ended the drawing there. The list's current element
+// stays where it was: no drawer reads it.
 void DrawObjectsWhere(const Render &render, const std::function<bool(const DrawingObject &)> &accept) {
   const bool script = Globals.DocumentType == shell::DocumentTypeCodes::Script;
   for (const auto it : render.Page) {
@@ -131,7 +130,6 @@ void DrawObjectsWhere(const Render &render, const std::function<bool(const Drawi
       if (!runtime::IsDrawing() || runtime::CurrentDrawTarget() != render.Target) {
         runtime::BeginDrawing(render.Target);
       }
-      shell::ObjectList.cursor() = it;
       DrawObject(*it, render.Style);
       if (script && !render.ScriptPageNumbered && IsScriptElementKind(it->Kind) && it->Suppressed == 0) {
         render.ScriptPageNumbered = true;
@@ -224,7 +222,7 @@ std::vector<const DrawingObject *> RecordsUpToId(std::int32_t lastId) {
 } // namespace
 
 SheetExtent RenderCurrentPage(const DrawStyle &style) {
-  const RenderStateKeeper kept;
+  ForgetDrawnBox();
   const Render render{CurrentPageRecords(), style, runtime::CurrentDrawTarget()};
   ResetSeriesPath();
   if (Globals.LayerView != kAllLayers) {
@@ -266,7 +264,7 @@ void RedrawObjectsUpToId(int canvas, std::int32_t lastId) {
   runtime::UnclipDrawing();
   const DrawStyle style = BoardDrawStyle();
   LayOutPageRecords(RecordsUpToId(lastId), style);
-  const RenderStateKeeper kept;
+  ForgetDrawnBox();
   ResetSeriesPath();
   DrawPageBackground(style);
   for (const DrawingObject &object : shell::ObjectList) {

@@ -7,7 +7,6 @@
 #include "board/render/object_drawing_kinds.h"
 #include "board/render/page_background.h"
 #include "board/render/page_layout.h"
-#include "board/render/render_keeper.h"
 #include "board/tool_frame/canvas_state.h"
 #include "board/tool_frame/tool_descriptor.h"
 #include "board/tool_frame/tool_table.h"
@@ -189,7 +188,6 @@ void DrawObjectsWhere(const runtime::DrawTarget &target, const DrawStyle &style,
       if (!runtime::IsDrawing() || runtime::CurrentDrawTarget() != target) {
         runtime::BeginDrawing(target);
       }
-      shell::ObjectList.cursor() = it;
       DrawObject(*it, style);
     }
   }
@@ -272,7 +270,7 @@ void RedrawBoardWithLayers(int canvas, shell::BoardSpriteList &sprites) {
     const DrawStyle style = BoardDrawStyle();
     runtime::UnclipDrawing();
     LayOutPageRecords(RecordsOfTheLayeredCache(), style);
-    const RenderStateKeeper kept;
+    ForgetDrawnBox();
     ResetSeriesPath();
     const SheetExtent sheet = DrawPageBackground(style);
     KeepBoardSheetMargins(sheet);

@@ -1,10 +1,13 @@
 // Calculation boxes (task, result and solution box), the task box's five further text layers
-// and the Actionbox as DrawObject meets their records. A box is a group: its head sets the
-// tool anchor and empties the box's buffers, and each line record of the group that follows
-// adds its line to a buffer, which the box's text drawer then draws whole. What a render
-// leaves to draw at its end is marked in PendingBoxTextMode and drawn before the sheet frame
-// (a stored solution box's text is not: it belongs to the solution window).
+// and the Actionbox as DrawObject meets their records. A box is a group: its head opens the
+// box being drawn at its corner with empty texts, and each line record of the group that
+// follows adds its line to one of the box's texts, which the box's text drawer then draws
+// whole. The box being drawn is the render's own: the box being typed (the program's state)
+// is neither read nor written. What a render leaves to draw at its end is marked with the box
+// and drawn before the sheet frame (a stored solution box's text is not: it belongs to the
+// solution window).
 #include "arithmetic/host/calc_box_text.h"
+#include "arithmetic/host/calc_box_texts.h"
 #include "arithmetic/host/cell_text_drawing.h"
 #include "arithmetic/host/task_layer_text.h"
 #include "board/render/box_object_drawing.h"
@@ -32,9 +35,9 @@ BoxTextDrawerSet BoxTextDrawers = {
 
 namespace {
 
+using arithmetic::host::CalcBoxTexts;
 using shell::DrawingObject;
 using shell::Globals;
-using shell::GlobalState;
 namespace K = shell::ObjectKindCodes;
 namespace F = shell::FontNumbers;
 
@@ -44,7 +47,7 @@ constexpr std::uint8_t kBoxLayout = 1;
 constexpr std::uint8_t kFractionBarLayout = 2;
 constexpr std::uint8_t kNoHighlight = 0;
 
-// What the render leaves to draw at its end (PendingBoxTextMode).
+// What the render leaves to draw at its end.
 constexpr std::uint8_t kLeavesPendingAlone = 0;
 constexpr std::uint8_t kSolutionBoxPending = 1;
 constexpr std::uint8_t kTaskBoxPending = 2;
@@ -54,34 +57,39 @@ constexpr QChar kBoxBufferLineEnd = u'\r';
 // What a line record of a box adds its line to, and how the box is drawn then.
 struct BoxLineRow {
   std::uint8_t Kind;
-  QString GlobalState::*Buffer;
+  QString CalcBoxTexts::*Text;
   BoxTextDrawer BoxTextDrawerSet::*Drawer; // null: drawn only at the end of the render
   std::uint8_t Layout;
-  bool ForBoxKind; // the drawer is told BoxKind, else the record's own kind
+  bool ForBoxKind; // the drawer is told the box's kind, else the record's own kind
   std::uint8_t Pending;
 };
 
 constexpr BoxLineRow kBoxLines[] = {
-    {K::TaskBox, &GlobalState::TermText, &BoxTextDrawerSet::CalcBoxText, kBoxLayout, false, kTaskBoxPending},
-    {K::ResultBox, &GlobalState::TermText, &BoxTextDrawerSet::CalcBoxText, kPlainLayout, true,
+    {K::TaskBox, &CalcBoxTexts::Term, &BoxTextDrawerSet::CalcBoxText, kBoxLayout, false, kTaskBoxPending},
+    {K::ResultBox, &CalcBoxTexts::Term, &BoxTextDrawerSet::CalcBoxText, kPlainLayout, true,
      kLeavesPendingAlone},
-    {K::SolutionBox, &GlobalState::TermText, nullptr, kPlainLayout, false, kSolutionBoxPending},
-    {K::TaskBoxLayer1, &GlobalState::LargeCharText, &BoxTextDrawerSet::Large, kBoxLayout, false,
+    {K::SolutionBox, &CalcBoxTexts::Term, nullptr, kPlainLayout, false, kSolutionBoxPending},
+    {K::TaskBoxLayer1, &CalcBoxTexts::LargeChar, &BoxTextDrawerSet::Large, kBoxLayout, false,
      kTaskBoxPending},
-    {K::TaskBoxLayer2, &GlobalState::TwoPerCellText, &BoxTextDrawerSet::TwoPerCell, kBoxLayout, false,
+    {K::TaskBoxLayer2, &CalcBoxTexts::TwoPerCell, &BoxTextDrawerSet::TwoPerCell, kBoxLayout, false,
      kTaskBoxPending},
-    {K::TaskBoxLayer3, &GlobalState::LargeLoweredText, &BoxTextDrawerSet::LargeLowered, kBoxLayout, false,
+    {K::TaskBoxLayer3, &CalcBoxTexts::LargeLowered, &BoxTextDrawerSet::LargeLowered, kBoxLayout, false,
      kTaskBoxPending},
-    {K::TaskBoxLayer4, &GlobalState::ThreePerCellText, &BoxTextDrawerSet::ThreePerCell, kBoxLayout, false,
+    {K::TaskBoxLayer4, &CalcBoxTexts::ThreePerCell, &BoxTextDrawerSet::ThreePerCell, kBoxLayout, false,
      kTaskBoxPending},
-    {K::TaskBoxLayer5, &GlobalState::FractionBarText, &BoxTextDrawerSet::FractionBars, kFractionBarLayout,
+    {K::TaskBoxLayer5, &CalcBoxTexts::FractionBars, &BoxTextDrawerSet::FractionBars, kFractionBarLayout,
      false, kTaskBoxPending},
 };
 
-// The task box's five further layers, emptied by its head.
-constexpr QString GlobalState::*kTaskLayers[] = {
-    &GlobalState::LargeCharText, &GlobalState::TwoPerCellText, &GlobalState::LargeLoweredText,
-    &GlobalState::ThreePerCellText, &GlobalState::FractionBarText};
+// The box a render is drawing: its texts gathered so far and its corner, its kind, and what
+// of it the render leaves to draw at its end. Each head starts it anew (a task box's
+// layers with it); the render forgets it before it draws.
+struct DrawnCalcBox {
+  CalcBoxTexts Texts;
+  std::uint8_t Kind = 0;
+  std::uint8_t Pending = kLeavesPendingAlone;
+};
+DrawnCalcBox DrawnBox;
 
 // The Actionbox's cells: blue, magenta while solid lines are being deleted; the large font
 // for the cells of size class 11, else the small one.
@@ -96,11 +104,12 @@ bool IsHead(const DrawingObject &object) {
   return object.Id == object.GroupId;
 }
 
-// The head's own part: it opens the group and sets the tool anchor to the box's corner.
+// The head's own part: it opens the group; the box (an Actionbox's cells too) stands at the
+// head's corner.
 void OpenBoxGroup(const DrawingObject &object, const DrawStyle &style) {
   DrawnGroupId = object.Id;
-  Globals.ToolAnchorX = static_cast<float>(style.X(object.X1));
-  Globals.ToolAnchorY = static_cast<float>(style.Y(object.Y1));
+  DrawnBox.Texts.AnchorX = static_cast<float>(style.X(object.X1));
+  DrawnBox.Texts.AnchorY = static_cast<float>(style.Y(object.Y1));
 }
 
 void AddBoxLine(const DrawingObject &object) {
@@ -108,12 +117,13 @@ void AddBoxLine(const DrawingObject &object) {
     if (row.Kind != object.Kind) {
       continue;
     }
-    Globals.*row.Buffer += object.Text + kBoxBufferLineEnd;
+    DrawnBox.Texts.*row.Text += object.Text + kBoxBufferLineEnd;
     if (row.Drawer != nullptr) {
-      (BoxTextDrawers.*row.Drawer)(row.Layout, kNoHighlight, row.ForBoxKind ? Globals.BoxKind : object.Kind);
+      (BoxTextDrawers.*row.Drawer)(DrawnBox.Texts, row.Layout, kNoHighlight,
+                                   row.ForBoxKind ? DrawnBox.Kind : object.Kind);
     }
     if (row.Pending != kLeavesPendingAlone) {
-      Globals.PendingBoxTextMode = row.Pending;
+      DrawnBox.Pending = row.Pending;
     }
     return;
   }
@@ -121,16 +131,24 @@ void AddBoxLine(const DrawingObject &object) {
 
 } // namespace
 
+void ForgetDrawnBox() {
+  DrawnBox = {};
+}
+
+std::uint8_t PendingBoxTextMode() {
+  return DrawnBox.Pending;
+}
+
 void DrawPendingBoxText() {
   for (const std::uint8_t mode : {kSolutionBoxPending, kTaskBoxPending}) {
-    if (Globals.PendingBoxTextMode == mode) {
+    if (DrawnBox.Pending == mode) {
       // A stored solution box's text belongs to the solution window, whose picture the box's
       // own procedure draws when the path is shown: drawing the board leaves the window alone.
-      if (Globals.BoxKind != K::SolutionBox) {
-        arithmetic::host::DrawCalcBoxText(mode, kNoHighlight, Globals.BoxKind);
+      if (DrawnBox.Kind != K::SolutionBox) {
+        arithmetic::host::DrawCalcBoxText(DrawnBox.Texts, mode, kNoHighlight, DrawnBox.Kind);
       }
-      Globals.PendingBoxTextMode = kLeavesPendingAlone;
-      Globals.BoxKind = 0;
+      DrawnBox.Pending = kLeavesPendingAlone;
+      DrawnBox.Kind = 0;
       return;
     }
   }
@@ -151,12 +169,15 @@ void DrawCalcBoxRecord(const DrawingObject &object, const DrawStyle &style) {
   runtime::SetDrawingFont(runtime::GetFontHandle(F::TaskLayerMedium));
   runtime::SetDrawingMode(runtime::DrawingModeTransparent);
   BoxLineIndex = 0;
-  Globals.TermText.clear();
-  Globals.BoxKind = object.Kind;
+  CalcBoxTexts &texts = DrawnBox.Texts;
+  texts.Term.clear();
+  DrawnBox.Kind = object.Kind;
   if (object.Kind == K::TaskBox) {
-    for (QString GlobalState::*layer : kTaskLayers) {
-      (Globals.*layer).clear();
-    }
+    texts.LargeChar.clear();
+    texts.TwoPerCell.clear();
+    texts.LargeLowered.clear();
+    texts.ThreePerCell.clear();
+    texts.FractionBars.clear();
   }
 }
 
@@ -189,8 +210,8 @@ void DrawActionBoxRecord(const DrawingObject &object, const DrawStyle &style) {
   // As in the box's picture: large figures one per grid cell, a small one over its column.
   const auto draw = object.IntParam == kLargeCellClass ? arithmetic::host::DrawTextInCells
                                                        : arithmetic::host::DrawTextCentredInCell;
-  draw(*font, Globals.ToolAnchorX + style.Scaled(object.X1),
-       runtime::RoundToInteger(Globals.ToolAnchorY + style.Scaled(object.Y1)), object.Text,
+  draw(*font, DrawnBox.Texts.AnchorX + style.Scaled(object.X1),
+       runtime::RoundToInteger(DrawnBox.Texts.AnchorY + style.Scaled(object.Y1)), object.Text,
        static_cast<runtime::Colour>(colour), style.Cell, ActionBoxGridLine);
 }
 

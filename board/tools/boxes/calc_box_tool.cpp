@@ -4,6 +4,7 @@
 // "no task" message. Their start and the box commits they share with the Actionbox live in
 // calc_box.cpp.
 #include "arithmetic/host/calc_box_text.h"
+#include "arithmetic/host/calc_box_texts.h"
 #include "arithmetic/host/term_check.h"
 #include "board/drags/canvas_drags.h"
 #include "board/instruments/sprite_drawing.h"
@@ -63,7 +64,7 @@ void DrawCalcBoxFeedback(shell::BoardSpriteList &sprites) {
       box != nullptr && box->Name == Names::CalcBox) {
     DrawSpritePicture(*box);
   }
-  arithmetic::host::DrawCalcBoxText(0, 0, Globals.WorkMode);
+  arithmetic::host::DrawCalcBoxText(arithmetic::host::TypedCalcBoxTexts(), 0, 0, Globals.WorkMode);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "board/tools/selection/found_object_take_up.h"
 
 #include "arithmetic/host/calc_box_text.h"
+#include "arithmetic/host/calc_box_texts.h"
 #include "arithmetic/written_dispatch.h"
 #include "arithmetic/written_host.h"
 #include "arithmetic/written_state.h"
@@ -396,7 +397,8 @@ TakeUp TakeUpTaskBox(const DrawingObject &head) {
     return TakeUp::EndsWithoutHit; // the member walk ran through the rest of the list
   }
   RefreshBoardFull();
-  arithmetic::host::DrawCalcBoxText(kTaskBoxTextMode, kNoHighlight, head.Kind);
+  arithmetic::host::DrawCalcBoxText(arithmetic::host::TypedCalcBoxTexts(), kTaskBoxTextMode, kNoHighlight,
+                                    head.Kind);
   return TakeUp::Found;
 }
 

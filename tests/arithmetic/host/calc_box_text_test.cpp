@@ -3,6 +3,7 @@
 // cursor read from the picture; the solution window's picture; the five layers.
 #include "arithmetic/host/calc_box_layout.h"
 #include "arithmetic/host/calc_box_text.h"
+#include "arithmetic/host/calc_box_texts.h"
 #include "arithmetic/host/task_layer_text.h"
 #include "runtime/controls.h"
 #include "runtime/draw_target.h"
@@ -122,7 +123,7 @@ TEST_F(CalcBoxText, TheTypedTaskBoxSetsTheCommaOnTheLineAndTheResultBoxGivesItAC
     Globals.WorkMode = c.Mode;
     Globals.CalcBoxField = 1;
     Globals.TermText = QStringLiteral("12,5+3");
-    DrawCalcBoxText(0, 0, c.Kind);
+    DrawCalcBoxText(TypedCalcBoxTexts(), 0, 0, c.Kind);
     EXPECT_EQ(Texts(), QStringLiteral("12,5+3"));
     EXPECT_EQ(Xs(), c.Xs);
     for (const DrawnGlyph &d : drawn_) {
@@ -136,7 +137,7 @@ TEST_F(CalcBoxText, AnExplanationIsBlackAtHalfCellsAndAHeaderLineIsFramed) {
   Globals.WorkMode = M::ResultBoxEntry;
   Globals.CursorLayer = 0;
   Globals.TermText = QStringLiteral("3+4") + QString::fromUtf16(kHeaderSentence);
-  DrawCalcBoxText(0, 0, K::ResultBox);
+  DrawCalcBoxText(TypedCalcBoxTexts(), 0, 0, K::ResultBox);
   EXPECT_EQ(Texts(), QStringLiteral("3+4Die Aufgabe sieht jetzt so aus:"))
       << "the frame characters stay invisible";
   ASSERT_GT(drawn_.size(), 4U);
@@ -155,7 +156,7 @@ TEST_F(CalcBoxText, TheMainTextTurnsGreyWhileALayerIsTypedAndShowsNoCursor) {
   Globals.CursorLayer = 6;
   Globals.TermText = QStringLiteral("7+8");
   Globals.TypedTextCursor = 1;
-  DrawCalcBoxText(0, 0, M::TaskBoxEntry);
+  DrawCalcBoxText(TypedCalcBoxTexts(), 0, 0, M::TaskBoxEntry);
   ASSERT_EQ(drawn_.size(), 3U);
   for (const DrawnGlyph &d : drawn_) {
     EXPECT_EQ(d.Colour, 0xC0C0C0U);
@@ -171,7 +172,7 @@ TEST_F(CalcBoxText, AFullRenderDrawsEveryBoxBlueOrBlackOnAScriptPage) {
   for (const auto &[script, colour] : {std::pair{false, 0xFF0000U}, std::pair{true, 0U}}) {
     drawn_.clear();
     Globals.DocumentType = script ? shell::DocumentTypeCodes::Script : shell::DocumentTypeCodes::A4Landscape;
-    DrawCalcBoxText(1, 0, K::ResultBox);
+    DrawCalcBoxText(TypedCalcBoxTexts(), 1, 0, K::ResultBox);
     ASSERT_EQ(drawn_.size(), 5U);
     EXPECT_EQ(drawn_[0].Colour, colour) << script;
   }
@@ -191,7 +192,7 @@ TEST_F(CalcBoxText, TheCursorStandsBeforeTheNextCharacter) {
   for (const Case c : {Case{2, 3}, Case{3, 3}, Case{6, 6}, Case{0, 1}}) {
     OpenPicture();
     Globals.TypedTextCursor = c.Cursor;
-    DrawCalcBoxText(0, 0, M::TaskBoxEntry);
+    DrawCalcBoxText(TypedCalcBoxTexts(), 0, 0, M::TaskBoxEntry);
     const int inset = static_cast<int>(std::lround(kTextCell / 15));
     EXPECT_EQ(LeftmostOf(Picture(), kRedRgb), static_cast<int>(kTextAnchorX) + inset + c.Cells * 20)
         << c.Cursor;
@@ -205,7 +206,7 @@ TEST_F(CalcBoxText, TheSolutionWindowHoldsItsLongestLineAtEveryZoom) {
     SCOPED_TRACE(cell);
     drawn_.clear();
     Globals.CellPixels = cell;
-    DrawCalcBoxText(0, 0, K::SolutionBox);
+    DrawCalcBoxText(TypedCalcBoxTexts(), 0, 0, K::SolutionBox);
     const QImage *picture = runtime::GetImageHandle(shell::ImageNumbers::CalcBoxPicture);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(runtime::GetWindowClientWidth(shell::WindowNumbers::SolutionBox), picture->width());
@@ -232,7 +233,7 @@ TEST_F(CalcBoxText, TheTypedTaskBoxDrawsItsLayersAndAStoredRecordOnlyItsOwn) {
   Globals.LargeLoweredText = QStringLiteral("d");
   Globals.ThreePerCellText = QStringLiteral("e");
   Globals.FractionBarText = QStringLiteral("_");
-  DrawCalcBoxText(0, 0, M::TaskBoxEntry);
+  DrawCalcBoxText(TypedCalcBoxTexts(), 0, 0, M::TaskBoxEntry);
   EXPECT_EQ(Texts(), QStringLiteral("abcde_"));
 
   drawn_.clear();
@@ -240,12 +241,35 @@ TEST_F(CalcBoxText, TheTypedTaskBoxDrawsItsLayersAndAStoredRecordOnlyItsOwn) {
   Globals.QuickRedraw = 0;
   for (const auto layer :
        {DrawTaskLayerTwoPerCell, DrawTaskLayerLarge, DrawTaskLayerLargeLowered, DrawTaskLayerThreePerCell}) {
-    layer(1, 0, K::TaskBoxLayer5);
+    layer(TypedCalcBoxTexts(), 1, 0, K::TaskBoxLayer5);
   }
-  DrawTaskLayerFractionBars(1, 0, K::TaskBoxLayer5);
+  DrawTaskLayerFractionBars(TypedCalcBoxTexts(), 1, 0, K::TaskBoxLayer5);
   EXPECT_TRUE(drawn_.empty()) << "kind 47 reaches only the fraction bars, which draw only as variant 2";
-  DrawTaskLayerFractionBars(2, 0, K::TaskBoxLayer5);
+  DrawTaskLayerFractionBars(TypedCalcBoxTexts(), 2, 0, K::TaskBoxLayer5);
   EXPECT_EQ(Texts(), QStringLiteral("_"));
+}
+
+// A stored box is drawn from the texts and corner it is handed, the main text and its layers
+// alike; the box being typed keeps its texts and the tool anchor.
+TEST_F(CalcBoxText, ABoxIsDrawnFromTheTextsItIsHanded) {
+  Globals.WorkMode = M::TaskBoxEntry;
+  Globals.QuickRedraw = 0;
+  Globals.TermText = QStringLiteral("9");
+  Globals.LargeCharText = QStringLiteral("z");
+  CalcBoxTexts stored;
+  stored.Term = QStringLiteral("5\r");
+  stored.LargeChar = QStringLiteral("c\r");
+  stored.AnchorX = 2 * kTextAnchorX;
+  stored.AnchorY = kTextAnchorY + kTextCell;
+  DrawCalcBoxText(stored, 1, 0, K::TaskBox);
+  EXPECT_EQ(Texts(), QStringLiteral("5c"));
+  ASSERT_FALSE(drawn_.empty());
+  EXPECT_GE(drawn_[0].X, static_cast<int>(stored.AnchorX)) << "at the handed corner";
+  EXPECT_GE(drawn_[0].Y, static_cast<int>(stored.AnchorY));
+  EXPECT_EQ(Globals.TermText, QStringLiteral("9"));
+  EXPECT_EQ(Globals.LargeCharText, QStringLiteral("z"));
+  EXPECT_EQ(Globals.ToolAnchorX, kTextAnchorX);
+  EXPECT_EQ(Globals.ToolAnchorY, kTextAnchorY);
 }
 
 } // namespace

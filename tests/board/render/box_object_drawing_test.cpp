@@ -1,7 +1,8 @@
 // Boxes and texts on the board: the calls of the box text drawers as a render meets the
 // records of a calculation box and its layers (with recording drawers in place of the
-// arithmetic host's), the text boxes and the Actionbox cells as the text-drawing recorder
-// sees them, and the full-page text rebuilt into TypedText.
+// arithmetic host's), each handed the box's texts so far, the box being typed untouched; the text boxes and
+// the Actionbox cells as the text-drawing recorder sees them, and the full-page text rebuilt into TypedText.
+#include "arithmetic/host/calc_box_texts.h"
 #include "board/render/box_object_drawing.h"
 #include "runtime/core/text.h"
 #include "runtime/draw_target.h"
@@ -40,10 +41,14 @@ std::ostream &operator<<(std::ostream &out, const DrawerCall &call) {
 }
 
 std::vector<DrawerCall> DrawerCalls;
+// The box the last drawer call was handed.
+arithmetic::host::CalcBoxTexts LastDrawnBox;
 
-template <const char *Name, QString shell::GlobalState::*Buffer>
-void RecordCall(std::uint8_t mode, std::uint8_t highlight, std::uint8_t kind) {
-  DrawerCalls.push_back({QString::fromLatin1(Name), mode, highlight, kind, Globals.*Buffer});
+using Texts = arithmetic::host::CalcBoxTexts;
+template <const char *Name, QString Texts::*Buffer>
+void RecordCall(const Texts &box, std::uint8_t mode, std::uint8_t highlight, std::uint8_t kind) {
+  DrawerCalls.push_back({QString::fromLatin1(Name), mode, highlight, kind, box.*Buffer});
+  LastDrawnBox = box;
 }
 constexpr char kCalc[] = "CalcBoxText";
 constexpr char kLarge[] = "Large";
@@ -51,14 +56,13 @@ constexpr char kTwo[] = "TwoPerCell";
 constexpr char kLowered[] = "LargeLowered";
 constexpr char kThreePerCell[] = "ThreePerCell";
 constexpr char kBars[] = "FractionBars";
-using G = shell::GlobalState;
 const board::BoxTextDrawerSet kRecordingDrawers = {
-    RecordCall<kCalc, &G::TermText>,
-    RecordCall<kLarge, &G::LargeCharText>,
-    RecordCall<kTwo, &G::TwoPerCellText>,
-    RecordCall<kLowered, &G::LargeLoweredText>,
-    RecordCall<kThreePerCell, &G::ThreePerCellText>,
-    RecordCall<kBars, &G::FractionBarText>,
+    RecordCall<kCalc, &Texts::Term>,
+    RecordCall<kLarge, &Texts::LargeChar>,
+    RecordCall<kTwo, &Texts::TwoPerCell>,
+    RecordCall<kLowered, &Texts::LargeLowered>,
+    RecordCall<kThreePerCell, &Texts::ThreePerCell>,
+    RecordCall<kBars, &Texts::FractionBars>,
 };
 
 class BoxDrawing : public BoardTest {
@@ -115,50 +119,57 @@ TEST_F(BoxDrawing, ATaskBoxDrawsItsTextOncePerLineAndLeavesItForTheEndOfTheRende
                                             {kCalc, 1, 0, K::TaskBox, QStringLiteral("1\r2\r")},
                                             {kCalc, 1, 0, K::TaskBox, QStringLiteral("1\r2\r3\r")}};
   EXPECT_EQ(DrawerCalls, expected);
-  EXPECT_EQ(Globals.PendingBoxTextMode, 2);
-  EXPECT_EQ(Globals.BoxKind, K::TaskBox);
+  EXPECT_EQ(board::PendingBoxTextMode(), 2);
 
   // The full render draws the same three times, and its sheet frame takes the text left.
-  Globals.PendingBoxTextMode = 0; // a render begins with none left by the one before
   DrawerCalls.clear();
   Render();
   EXPECT_EQ(DrawerCalls, expected);
-  EXPECT_EQ(Globals.PendingBoxTextMode, 0) << "the sheet frame drew the task box's text at the end";
+  EXPECT_EQ(board::PendingBoxTextMode(), 0) << "the sheet frame drew the task box's text at the end";
 }
 
 // What a render leaves pending is drawn once, by the arithmetic host's drawer, before the
-// sheet frame, and the mark and the box kind are cleared; nothing pending draws nothing. A
-// stored solution box's text belongs to the solution window, which the box's own procedure
-// draws when the path is shown: the render neither draws it nor opens the window.
+// sheet frame, and the mark is cleared; nothing pending draws nothing. A stored solution
+// box's text belongs to the solution window, which the box's own procedure draws when the
+// path is shown: the render neither draws it nor opens the window.
 TEST_F(BoxDrawing, ThePendingBoxTextIsDrawnOnceAndCleared) {
   struct PendingCase {
+    const char *Name;
+    std::vector<std::uint8_t> Boxes; // groups of one line each, "6" before the last, "7" the last
     std::uint8_t Mode;
-    std::uint8_t Kind;
     bool Drawn;
-    bool Cleared;
   };
   runtime::MakeFont(F::TaskLayerMedium, QStringLiteral("Courier New"), 11);
   if (runtime::IsWindowValid(shell::WindowNumbers::SolutionBox)) {
     runtime::CloseAppWindow(shell::WindowNumbers::SolutionBox);
   }
-  for (const PendingCase &c :
-       {PendingCase{1, K::TaskBox, true, true}, PendingCase{2, K::TaskBox, true, true},
-        PendingCase{0, K::TaskBox, false, false}, PendingCase{1, K::SolutionBox, false, true}}) {
-    SCOPED_TRACE(testing::Message() << int(c.Mode) << ", kind " << int(c.Kind));
-    texts_.clear();
-    Globals.PendingBoxTextMode = c.Mode;
-    Globals.BoxKind = c.Kind;
-    Globals.TermText = QStringLiteral("7");
-    runtime::BeginDrawing(runtime::GetCanvasDrawTarget(boardtest::kCanvas));
-    board::DrawPendingBoxText();
-    runtime::EndDrawing();
-    const bool drawn = std::any_of(texts_.begin(), texts_.end(), [](const runtime::DrawnText &text) {
-      return text.Text == QStringLiteral("7");
-    });
-    EXPECT_EQ(drawn, c.Drawn);
-    EXPECT_FALSE(runtime::IsWindowValid(shell::WindowNumbers::SolutionBox));
-    EXPECT_EQ(Globals.PendingBoxTextMode, 0);
-    EXPECT_EQ(Globals.BoxKind, c.Cleared ? 0 : c.Kind);
+  const PendingCase cases[] = {
+      {"a task box", {K::TaskBox}, 2, true},
+      {"a result box after a solution box takes over its mark", {K::SolutionBox, K::ResultBox}, 1, true},
+      {"a result box leaves nothing", {K::ResultBox}, 0, false},
+      {"a solution box", {K::SolutionBox}, 1, false},
+  };
+  for (const PendingCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    shell::EmptyAllObjectLists();
+    board::ForgetDrawnBox();
+    for (std::size_t i = 0; i < c.Boxes.size(); ++i) {
+      AddGroup(c.Boxes[i], 100, 100, {{c.Boxes[i], i + 1 == c.Boxes.size() ? "7" : "6"}});
+    }
+    DrawPass();
+    EXPECT_EQ(board::PendingBoxTextMode(), c.Mode);
+    for (const bool first : {true, false}) {
+      texts_.clear();
+      runtime::BeginDrawing(runtime::GetCanvasDrawTarget(boardtest::kCanvas));
+      board::DrawPendingBoxText();
+      runtime::EndDrawing();
+      const bool drawn = std::any_of(texts_.begin(), texts_.end(), [](const runtime::DrawnText &text) {
+        return text.Text == QStringLiteral("7");
+      });
+      EXPECT_EQ(drawn, c.Drawn && first) << (first ? "at the end of the render" : "once more");
+      EXPECT_FALSE(runtime::IsWindowValid(shell::WindowNumbers::SolutionBox));
+      EXPECT_EQ(board::PendingBoxTextMode(), 0);
+    }
   }
   runtime::DisposeFont(F::TaskLayerMedium);
 }
@@ -180,14 +191,17 @@ TEST_F(BoxDrawing, EachBoxKindCallsItsDrawerAndLeavesItsPendingText) {
   };
   for (const Case &c : cases) {
     shell::EmptyAllObjectLists();
+    board::ForgetDrawnBox();
     DrawerCalls.clear();
-    Globals.PendingBoxTextMode = 0;
+    Globals.TermText = QStringLiteral("getippt");
+    Globals.BoxKind = K::TaskBox;
     AddGroup(c.Kind, 100, 100, {{c.Kind, "7"}, {c.Kind, "8"}});
     DrawPass();
     EXPECT_EQ(DrawerCalls, c.DrawerCalls) << c.Name;
-    EXPECT_EQ(Globals.PendingBoxTextMode, c.Pending) << c.Name;
-    EXPECT_EQ(Globals.TermText, QStringLiteral("7\r8\r")) << c.Name;
-    EXPECT_EQ(Globals.BoxKind, c.Kind) << c.Name;
+    EXPECT_EQ(board::PendingBoxTextMode(), c.Pending) << c.Name;
+    EXPECT_EQ(Globals.TermText, QStringLiteral("getippt"))
+        << c.Name << ": the box being typed keeps its text";
+    EXPECT_EQ(Globals.BoxKind, K::TaskBox) << c.Name;
   }
 }
 
@@ -217,38 +231,41 @@ TEST_F(BoxDrawing, LayerRecordsDrawOnlyAfterTheirOwnTaskBoxHead) {
       {kLarge, 1, 0, K::TaskBoxLayer1, QStringLiteral("A\rH\r")},
   };
   EXPECT_EQ(DrawerCalls, expected);
-  EXPECT_EQ(Globals.TwoPerCellText, QStringLiteral("bc\r")) << "the late layer record added nothing";
-  EXPECT_EQ(Globals.PendingBoxTextMode, 2);
-  EXPECT_EQ(Globals.BoxKind, K::ResultBox);
+  EXPECT_EQ(board::PendingBoxTextMode(), 2);
 }
 
-TEST_F(BoxDrawing, EachHeadSetsTheAnchorAndEmptiesItsBuffers) {
+// A head starts its box at its corner with an empty main text; a task box's head empties the
+// layers too, a result box's keeps those of the task box before it. The box being typed (its
+// texts, kind and the tool anchor) is left alone.
+TEST_F(BoxDrawing, EachHeadStartsItsBoxAtItsCornerWithEmptyTexts) {
   UseSheet({shell::DocumentTypeCodes::A4Landscape, shell::PaperStyleCodes::BlankDrawingSheet, 10});
   struct Case {
     std::uint8_t Kind;
     bool EmptiesLayers;
   };
-  for (const Case c : {Case{K::TaskBox, true}, Case{K::ResultBox, false}, Case{K::SolutionBox, false},
-                       Case{K::ActionBox, false}}) {
+  for (const Case c : {Case{K::TaskBox, true}, Case{K::ResultBox, false}}) {
+    SCOPED_TRACE(int(c.Kind));
     shell::EmptyAllObjectLists();
+    board::ForgetDrawnBox();
     Globals.TermText = QStringLiteral("alt\r");
-    Globals.LargeCharText = Globals.TwoPerCellText = Globals.LargeLoweredText = Globals.ThreePerCellText =
-        Globals.FractionBarText = QStringLiteral("x\r");
+    Globals.LargeCharText = QStringLiteral("x\r");
     Globals.BoxKind = 0;
-    const DrawingObject &head = AddGroup(c.Kind, 120, 80, {});
+    Globals.ToolAnchorX = 1234;
+    Globals.ToolAnchorY = 567;
+    AddGroup(K::TaskBox, 300, 300, {{K::TaskBox, "1"}, {K::TaskBoxLayer1, "L"}});
+    const DrawingObject &head = AddGroup(c.Kind, 120, 80, {{c.Kind, "2"}});
     DrawPass();
-    EXPECT_EQ(board::DrawnGroupId, head.Id) << int(c.Kind);
-    EXPECT_EQ(Globals.ToolAnchorX, 240 - Globals.ViewOffsetX) << int(c.Kind) << ": P(X1) at zoom 10";
-    EXPECT_EQ(Globals.ToolAnchorY, 160 - Globals.ViewOffsetY) << int(c.Kind);
-    const bool calcBox = c.Kind != K::ActionBox;
-    EXPECT_EQ(Globals.TermText.isEmpty(), calcBox) << int(c.Kind);
-    EXPECT_EQ(Globals.BoxKind, calcBox ? c.Kind : 0) << int(c.Kind);
-    for (const QString *layer : {&Globals.LargeCharText, &Globals.TwoPerCellText, &Globals.LargeLoweredText,
-                                 &Globals.ThreePerCellText, &Globals.FractionBarText}) {
-      EXPECT_EQ(layer->isEmpty(), c.EmptiesLayers) << int(c.Kind);
-    }
+    EXPECT_EQ(board::DrawnGroupId, head.Id);
+    EXPECT_EQ(LastDrawnBox.AnchorX, 240 - Globals.ViewOffsetX) << "P(X1) at zoom 10";
+    EXPECT_EQ(LastDrawnBox.AnchorY, 160 - Globals.ViewOffsetY);
+    EXPECT_EQ(LastDrawnBox.Term, QStringLiteral("2\r"));
+    EXPECT_EQ(LastDrawnBox.LargeChar, c.EmptiesLayers ? QString() : QStringLiteral("L\r"));
+    EXPECT_EQ(Globals.TermText, QStringLiteral("alt\r"));
+    EXPECT_EQ(Globals.LargeCharText, QStringLiteral("x\r"));
+    EXPECT_EQ(Globals.BoxKind, 0);
+    EXPECT_EQ(Globals.ToolAnchorX, 1234);
+    EXPECT_EQ(Globals.ToolAnchorY, 567);
   }
-  EXPECT_TRUE(DrawerCalls.empty());
 }
 
 // --- Text boxes and Actionbox cells through the text-drawing recorder

@@ -9,6 +9,7 @@
 // the marker tools and of the guide rulers shown in every mode.
 #include "board/board_globals.h"
 #include "board/render/board_redraw.h"
+#include "board/render/box_object_drawing.h"
 #include "board/render/object_drawing.h"
 #include "board/render/page_layout.h"
 #include "board/render/script_object_drawing.h"
@@ -411,6 +412,82 @@ TEST_F(RenderReadsOnly, TheQuickRedrawOfAScriptPageWithARowMarkedChangesNothing)
   runtime::EndDrawing();
   const std::vector<std::string> changed = Differences(before, TakeState());
   EXPECT_TRUE(changed.empty()) << "the quick redraw changed:" << Joined(changed);
+}
+
+// --- The calculation boxes
+
+// A page of calculation boxes: a task box of two lines with its five further layers, a
+// result box, a solution box and an Actionbox with a cell.
+void MakeCalcBoxPage() {
+  boardtest::UseSheet({Doc::A4Landscape, shell::PaperStyleCodes::Plain, 5});
+  const std::int32_t task = AddGroup(K::TaskBox, 100, 100, {100, 110});
+  for (const std::uint8_t layer :
+       {K::TaskBoxLayer1, K::TaskBoxLayer2, K::TaskBoxLayer3, K::TaskBoxLayer4, K::TaskBoxLayer5}) {
+    DrawingObject &record = BoardTest::Add(layer, 100, 100);
+    record.GroupId = task;
+    record.Text = QStringLiteral("s");
+  }
+  AddGroup(K::ResultBox, 300, 100, {100, 110});
+  AddGroup(K::SolutionBox, 300, 200, {200});
+  AddGroup(K::ActionBox, 500, 300, {310});
+}
+
+// A box being typed, apart from every box of the page.
+void TypeABoxApart() {
+  auto &g = shell::Globals;
+  g.TermText = QStringLiteral("7+8");
+  g.LargeCharText = g.TwoPerCellText = g.LargeLoweredText = g.ThreePerCellText = g.FractionBarText =
+      QStringLiteral("t");
+  g.BoxKind = K::ResultBox;
+}
+
+// What the box text drawers saw of the program while a render called them.
+struct BoxTextWatch {
+  board::BoxTextDrawerSet Real{};
+  ProgramState Before;
+  std::vector<std::string> Changed;
+};
+BoxTextWatch BoxWatch;
+
+template <board::BoxTextDrawer board::BoxTextDrawerSet::*Drawer>
+void WatchedBoxText(const arithmetic::host::CalcBoxTexts &box, std::uint8_t mode, std::uint8_t highlight,
+                    std::uint8_t kind) {
+  for (const std::string &line : Differences(BoxWatch.Before, TakeState())) {
+    BoxWatch.Changed.push_back("kind " + std::to_string(kind) + ": " + line);
+  }
+  (BoxWatch.Real.*Drawer)(box, mode, highlight, kind);
+}
+
+// The boxes' lines reach their text drawers without going through the program's state: each
+// record, drawn as a pass draws it, leaves the box being typed, the tool anchor and the
+// list's current element alone, and so does the render at every call of a box text drawer
+// (which a restore at the render's end would not show).
+TEST_F(RenderReadsOnly, TheCalculationBoxesAreDrawnWithoutTouchingTheBoxBeingTyped) {
+  MakeCalcBoxPage();
+  SetStateApart();
+  TypeABoxApart();
+  const ProgramState before = TakeState();
+  ASSERT_TRUE(runtime::BeginDrawing(runtime::GetCanvasDrawTarget(boardtest::kCanvas)));
+  for (const DrawingObject &record : shell::ObjectList) {
+    board::DrawObject(record, board::BoardDrawStyle());
+    const std::vector<std::string> changed = Differences(before, TakeState());
+    EXPECT_TRUE(changed.empty()) << "drawing record " << record.Id << " (kind " << int(record.Kind)
+                                 << ") changed:" << Joined(changed);
+  }
+  runtime::EndDrawing();
+
+  BoxWatch = {board::BoxTextDrawers, TakeState(), {}};
+  using Set = board::BoxTextDrawerSet;
+  board::BoxTextDrawers = {WatchedBoxText<&Set::CalcBoxText>,  WatchedBoxText<&Set::Large>,
+                           WatchedBoxText<&Set::TwoPerCell>,   WatchedBoxText<&Set::LargeLowered>,
+                           WatchedBoxText<&Set::ThreePerCell>, WatchedBoxText<&Set::FractionBars>};
+  ASSERT_TRUE(runtime::BeginDrawing(runtime::GetCanvasDrawTarget(boardtest::kCanvas)));
+  board::RenderCurrentPage(board::BoardDrawStyle());
+  runtime::EndDrawing();
+  board::BoxTextDrawers = BoxWatch.Real;
+  EXPECT_TRUE(BoxWatch.Changed.empty()) << "a box text drawer was called with:" << Joined(BoxWatch.Changed);
+  const std::vector<std::string> changed = Differences(BoxWatch.Before, TakeState());
+  EXPECT_TRUE(changed.empty()) << "the render changed:" << Joined(changed);
 }
 
 // --- Every way the board draws a whole page
