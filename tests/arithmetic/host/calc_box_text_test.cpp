@@ -5,6 +5,7 @@
 #include "arithmetic/host/calc_box_text.h"
 #include "arithmetic/host/calc_box_texts.h"
 #include "arithmetic/host/task_layer_text.h"
+#include "arithmetic/term_state.h"
 #include "runtime/controls.h"
 #include "runtime/draw_target.h"
 #include "runtime/fonts.h"
@@ -250,12 +251,13 @@ TEST_F(CalcBoxText, TheTypedTaskBoxDrawsItsLayersAndAStoredRecordOnlyItsOwn) {
 }
 
 // A stored box is drawn from the texts and corner it is handed, the main text and its layers
-// alike; the box being typed keeps its texts and the tool anchor.
+// alike; the box being typed keeps its texts and the tool anchor, the term engine its term.
 TEST_F(CalcBoxText, ABoxIsDrawnFromTheTextsItIsHanded) {
   Globals.WorkMode = M::TaskBoxEntry;
   Globals.QuickRedraw = 0;
   Globals.TermText = QStringLiteral("9");
   Globals.LargeCharText = QStringLiteral("z");
+  arithmetic::TermGlobals().WorkTerm = QStringLiteral("4+5");
   CalcBoxTexts stored;
   stored.Term = QStringLiteral("5\r");
   stored.LargeChar = QStringLiteral("c\r");
@@ -270,6 +272,7 @@ TEST_F(CalcBoxText, ABoxIsDrawnFromTheTextsItIsHanded) {
   EXPECT_EQ(Globals.LargeCharText, QStringLiteral("z"));
   EXPECT_EQ(Globals.ToolAnchorX, kTextAnchorX);
   EXPECT_EQ(Globals.ToolAnchorY, kTextAnchorY);
+  EXPECT_EQ(arithmetic::TermGlobals().WorkTerm, QStringLiteral("4+5"));
 }
 
 } // namespace
