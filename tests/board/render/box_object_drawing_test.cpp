@@ -44,9 +44,9 @@ std::vector<DrawerCall> DrawerCalls;
 // The box the last drawer call was handed.
 arithmetic::host::CalcBoxTexts LastDrawnBox;
 
-using Texts = arithmetic::host::CalcBoxTexts;
-template <const char *Name, QString Texts::*Buffer>
-void RecordCall(const Texts &box, std::uint8_t mode, std::uint8_t highlight, std::uint8_t kind) {
+using HandedBoxTexts = arithmetic::host::CalcBoxTexts;
+template <const char *Name, QString HandedBoxTexts::*Buffer>
+void RecordCall(const HandedBoxTexts &box, std::uint8_t mode, std::uint8_t highlight, std::uint8_t kind) {
   DrawerCalls.push_back({QString::fromLatin1(Name), mode, highlight, kind, box.*Buffer});
   LastDrawnBox = box;
 }
@@ -57,12 +57,12 @@ constexpr char kLowered[] = "LargeLowered";
 constexpr char kThreePerCell[] = "ThreePerCell";
 constexpr char kBars[] = "FractionBars";
 const board::BoxTextDrawerSet kRecordingDrawers = {
-    RecordCall<kCalc, &Texts::Term>,
-    RecordCall<kLarge, &Texts::LargeChar>,
-    RecordCall<kTwo, &Texts::TwoPerCell>,
-    RecordCall<kLowered, &Texts::LargeLowered>,
-    RecordCall<kThreePerCell, &Texts::ThreePerCell>,
-    RecordCall<kBars, &Texts::FractionBars>,
+    RecordCall<kCalc, &HandedBoxTexts::Term>,
+    RecordCall<kLarge, &HandedBoxTexts::LargeChar>,
+    RecordCall<kTwo, &HandedBoxTexts::TwoPerCell>,
+    RecordCall<kLowered, &HandedBoxTexts::LargeLowered>,
+    RecordCall<kThreePerCell, &HandedBoxTexts::ThreePerCell>,
+    RecordCall<kBars, &HandedBoxTexts::FractionBars>,
 };
 
 class BoxDrawing : public BoardTest {
