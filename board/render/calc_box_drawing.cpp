@@ -19,7 +19,6 @@
 #include "runtime/draw_target.h"
 #include "runtime/fonts.h"
 #include "runtime/text_drawing.h"
-#include "shell/global_state.h"
 #include "shell/numbers.h"
 #include "shell/object_kinds.h"
 
@@ -37,7 +36,6 @@ namespace {
 
 using arithmetic::host::CalcBoxTexts;
 using shell::DrawingObject;
-using shell::Globals;
 namespace K = shell::ObjectKindCodes;
 namespace F = shell::FontNumbers;
 
