@@ -138,9 +138,6 @@ struct GlobalState {
   std::int32_t FractionBarCursor = 0;
   std::int32_t EmbeddedPictureLayout = 0; // 1 one picture, 2 two side by side
 
-  // What a full render of the board leaves for the sheet frame to draw last
-  std::uint8_t PendingBoxTextMode = 0; // 1 solution-box text, 2 task-box text still to draw
-
   // The tool frame: the tool in use, what its commit reads and how it ends
   std::int32_t CurrentToolButton = 0;  // the button last chosen; 0 before the first
   std::uint8_t ToolStepUndo = 0;       // 1: undo and redo act on the tool's last step

@@ -94,7 +94,7 @@ namespace K = shell::ObjectKindCodes;
   FIELD(CursorLayer) FIELD(TwoPerCellText) FIELD(TwoPerCellCursor) FIELD(LargeCharText) \
   FIELD(LargeLetterCursor) FIELD(LargeLoweredText) FIELD(LoweredLetterCursor) FIELD(ThreePerCellText) \
   FIELD(ThreePerCellCursor) FIELD(FractionBarText) FIELD(FractionBarCursor) \
-  FIELD(EmbeddedPictureLayout) FIELD(PendingBoxTextMode) FIELD(CurrentToolButton) FIELD(ToolStepUndo) \
+  FIELD(EmbeddedPictureLayout) FIELD(CurrentToolButton) FIELD(ToolStepUndo) \
   FIELD(AdjustableLineWidth) FIELD(ScriptElementKind) FIELD(SeriesStartFlag) FIELD(RepositionPending) \
   FIELD(TextBoxColour) FIELD(BoxSpriteImage) FIELD(ToolAnchorX) FIELD(ToolAnchorY) \
   FIELD(ReopeningObjectInTool) FIELD(SavedDimensionFilterMark) FIELD(SelectionBoxLeft) \
