@@ -96,6 +96,9 @@ const ToolRow *FindToolRow(int workMode);
 // Whether the tool of a working mode is the one in use: its button pressed again only
 // shows it pressed.
 bool IsToolInUse(int workMode);
+// Whether the board is in its start mode: no tool chosen since the program started, or a
+// tool's end went back there. The idle mode is not the start mode.
+bool IsBoardInStartMode();
 
 // Runs the ResetGesture of a working mode's row, if it has one.
 void ResetToolGesture(int workMode);
