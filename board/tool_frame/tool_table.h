@@ -86,6 +86,9 @@ struct ToolRow {
   // Drawn last by the quick redraw, over the script row's mark (the frames' rubber band);
   // nullptr: nothing.
   ToolProcedure FeedbackOverRowMark = nullptr;
+  // The zoom built the board's sprites anew: what the tool keeps of the new list (the marker
+  // tools: the marker in use as its current element); nullptr: nothing.
+  ToolProcedure SpritesRebuilt = nullptr;
 };
 
 // Every working mode's row.
