@@ -3,14 +3,13 @@
 #include "arithmetic/host/calc_box_text.h"
 #include "arithmetic/host/calc_box_texts.h"
 #include "arithmetic/host/solution_box.h"
-#include "arithmetic/host/term_check.h"
 #include "arithmetic/term_texts.h"
-#include "arithmetic/typed_entry.h"
 #include "arithmetic/written_answers.h"
 #include "board/last_click_move.h"
 #include "board/render/board_redraw.h"
 #include "board/tool_frame/pick_object.h"
 #include "board/tools/boxes/action_box.h"
+#include "board/tools/boxes/calc_box_typing.h"
 #include "board/tools/lines/marker_line.h"
 #include "board/tools/selection/eraser.h"
 #include "board/zoom.h"
@@ -33,7 +32,6 @@ namespace shell::program {
 namespace {
 
 namespace Items = ItemNumbers;
-namespace Modes = WorkModeCodes;
 
 const QString kResultTitle = QStringLiteral("Ergebnis");
 const QString kNoTask = QStringLiteral("Es ist keine Aufgabe vorhanden!");
@@ -48,48 +46,8 @@ constexpr int kWrittenCalcZoom = 10;
 constexpr std::uint8_t kPlainLayout = 0;
 constexpr std::uint8_t kNoHighlight = 0;
 
-// Calc-box fields of the task box that hold a text.
-namespace Fields {
-constexpr int OnePerCell = 1;
-constexpr int LargeChar = 5;
-constexpr int TwoPerCell = 6;
-constexpr int LargeLowered = 7;
-constexpr int ThreePerCell = 8;
-constexpr int FractionBars = 9;
-} // namespace Fields
-
-std::optional<TypingSlot> TaskBoxSlot(int calcBoxField) {
-  switch (calcBoxField) {
-  case Fields::OnePerCell:
-    return TypingSlot{&Globals.TermText, &Globals.TypedTextCursor};
-  case Fields::LargeChar:
-    return TypingSlot{&Globals.LargeCharText, &Globals.LargeLetterCursor};
-  case Fields::TwoPerCell:
-    return TypingSlot{&Globals.TwoPerCellText, &Globals.TwoPerCellCursor};
-  case Fields::LargeLowered:
-    return TypingSlot{&Globals.LargeLoweredText, &Globals.LoweredLetterCursor};
-  case Fields::ThreePerCell:
-    return TypingSlot{&Globals.ThreePerCellText, &Globals.ThreePerCellCursor};
-  case Fields::FractionBars:
-    return TypingSlot{&Globals.FractionBarText, &Globals.FractionBarCursor};
-  default:
-    return std::nullopt;
-  }
-}
-
-TypingSlot TermSlot() {
-  return {&Globals.TermText, &Globals.TypedTextCursor};
-}
-
 char16_t TypedKey() {
   return static_cast<char16_t>(runtime::GetEventWParam());
-}
-
-void ApplyKey(TypingSlot slot, char16_t key) {
-  const arithmetic::TypedEdit after = arithmetic::ApplyTypedCharacter(Globals.WorkMode, Globals.CalcBoxField,
-                                                                      {*slot.Text, *slot.Cursor}, key);
-  *slot.Text = after.Text;
-  *slot.Cursor = after.Cursor;
 }
 
 void QuickRedrawBoard() {
@@ -148,7 +106,7 @@ void CheckActionBoxTask() {
     ShowResultMessage(kNoNegatives);
     return;
   }
-  const arithmetic::TermCheckResult checked = arithmetic::host::CheckTermSyntax(task);
+  const arithmetic::TermCheckResult checked = board::CheckTermOfCalcBoxInUse(task);
   // The checked task: the term as the check handed it to the solver (the solver's working
   // term holds the result by now); a refused task as it was typed, without "=".
   Globals.TermText = checked.Rejected == 0 ? checked.Evaluation.WrittenCalcOperandBRaw : task;
@@ -172,7 +130,7 @@ void CheckResultBoxTerm() {
     ShowResultMessage(kNoNegatives);
   } else {
     const QString typed = Globals.TermText;
-    const arithmetic::TermCheckResult checked = arithmetic::host::CheckTermSyntax(task);
+    const arithmetic::TermCheckResult checked = board::CheckTermOfCalcBoxInUse(task);
     Globals.TermText = typed;
     if (checked.Rejected == 0) {
       StoreBoxHome();
@@ -194,10 +152,9 @@ void CheckResultBoxTerm() {
   board::PickObjectAtCursor();
 }
 
-void ActOnCursorKeySlot(bool deleteKey, void (*act)(TypingSlot)) {
+void ActOnCursorKeySlot(bool deleteKey, void (*act)(board::TypingSlot)) {
   Globals.QuickRedraw = 1;
-  const bool takes = !deleteKey || Globals.WorkMode == Modes::TaskBoxEntry;
-  if (const auto slot = CursorKeySlot(Globals.WorkMode, Globals.CalcBoxField); slot && takes) {
+  if (const auto slot = board::CursorKeySlotInUse(deleteKey)) {
     act(*slot);
     board::RedrawBoard(ControlNumbers::BoardCanvas, BoardSprites);
   }
@@ -205,26 +162,15 @@ void ActOnCursorKeySlot(bool deleteKey, void (*act)(TypingSlot)) {
 
 } // namespace
 
-std::optional<TypingSlot> CursorKeySlot(int workMode, int calcBoxField) {
-  if (workMode == Modes::ResultBoxEntry) {
-    return TermSlot();
-  }
-  if (workMode == Modes::TaskBoxEntry) {
-    return TaskBoxSlot(calcBoxField);
-  }
-  return std::nullopt;
-}
-
 void TypeIntoTaskBox() {
-  if (const auto slot = TaskBoxSlot(Globals.CalcBoxField)) {
-    ApplyKey(*slot, TypedKey());
+  if (board::TypeIntoCalcBoxInUse(TypedKey())) {
     QuickRedrawBoard();
   }
 }
 
 void TypeActionBoxTask() {
   const char16_t key = TypedKey();
-  ApplyKey(TermSlot(), key);
+  board::TypeIntoCalcBoxInUse(key);
   if (key == kEquals) {
     CheckActionBoxTask();
   }
@@ -233,7 +179,7 @@ void TypeActionBoxTask() {
 
 void TypeResultBoxTerm() {
   const char16_t key = TypedKey();
-  ApplyKey(TermSlot(), key);
+  board::TypeIntoCalcBoxInUse(key);
   if (key == kEquals) {
     CheckResultBoxTerm();
   }
@@ -241,7 +187,7 @@ void TypeResultBoxTerm() {
 }
 
 void MoveTypingCursorLeft() {
-  ActOnCursorKeySlot(false, [](TypingSlot slot) {
+  ActOnCursorKeySlot(false, [](board::TypingSlot slot) {
     if (*slot.Cursor > 0) {
       *slot.Cursor -= 1;
     }
@@ -249,7 +195,7 @@ void MoveTypingCursorLeft() {
 }
 
 void MoveTypingCursorRight() {
-  ActOnCursorKeySlot(false, [](TypingSlot slot) {
+  ActOnCursorKeySlot(false, [](board::TypingSlot slot) {
     if (*slot.Cursor < slot.Text->size()) {
       *slot.Cursor += 1;
     }
@@ -257,16 +203,17 @@ void MoveTypingCursorRight() {
 }
 
 void DeleteAtTypingCursor() {
-  ActOnCursorKeySlot(true, [](TypingSlot slot) { slot.Text->remove(*slot.Cursor, 1); });
+  ActOnCursorKeySlot(true, [](board::TypingSlot slot) { slot.Text->remove(*slot.Cursor, 1); });
 }
 
 void MoveTypingCursorUp() {
-  ActOnCursorKeySlot(false, [](TypingSlot slot) { *slot.Cursor = FindLineBreak(*slot.Text, *slot.Cursor); });
+  ActOnCursorKeySlot(false,
+                     [](board::TypingSlot slot) { *slot.Cursor = FindLineBreak(*slot.Text, *slot.Cursor); });
 }
 
 void MoveTypingCursorDown() {
-  ActOnCursorKeySlot(false,
-                     [](TypingSlot slot) { *slot.Cursor = FindNextLineEnd(*slot.Text, *slot.Cursor); });
+  ActOnCursorKeySlot(
+      false, [](board::TypingSlot slot) { *slot.Cursor = FindNextLineEnd(*slot.Text, *slot.Cursor); });
 }
 
 void EnterCalcAnswer() {

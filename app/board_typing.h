@@ -1,22 +1,11 @@
 #pragma once
 // Typing on the board: the typed characters of the task box, the Actionbox task and the
 // result-box term, the "=" that checks a task, the cursor keys, Delete and Return of the
-// main window, and its Alt keys. Each handler acts on the current event.
-#include <QString>
-#include <cstdint>
-#include <optional>
+// main window, and its Alt keys. Each handler acts on the current event; the texts they
+// type into and the rules they type by are the calculation box's in use
+// (board/tools/boxes/calc_box_typing.h).
 
 namespace shell::program {
-
-// A text typed on the board and its cursor.
-struct TypingSlot {
-  QString *Text;
-  std::int32_t *Cursor;
-};
-
-// The text the cursor keys act on in the working mode and calc-box field: the term in the
-// result box (43), the field's layer in the task box (8, fields 1 and 5 to 9).
-std::optional<TypingSlot> CursorKeySlot(int workMode, int calcBoxField);
 
 // Typed characters, by working mode.
 void TypeIntoTaskBox();   // 8

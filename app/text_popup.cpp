@@ -1,6 +1,7 @@
 #include "app/text_popup.h"
 
 #include "board/tools/boxes/money_box.h"
+#include "board/tools/boxes/text_box.h"
 #include "runtime/controls.h"
 #include "runtime/events.h"
 #include "runtime/fonts.h"
@@ -55,7 +56,7 @@ void CutInEditor() {
 }
 
 void CopyInEditor() {
-  if (EditsInBoardEditor(Globals.WorkMode)) {
+  if (board::ToolInUseTypesIntoBoardEditor()) {
     SendToEditor(runtime::EditorCopy);
   }
 }

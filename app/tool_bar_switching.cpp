@@ -2,6 +2,7 @@
 
 #include "app/idle_mode.h"
 #include "board/render/board_redraw.h"
+#include "board/tool_frame/tool_table.h"
 #include "board/tools/lines/timber_window.h"
 #include "runtime/controls.h"
 #include "runtime/menus.h"
@@ -116,7 +117,7 @@ void ShowTechnicalDrawingToolbar() {
 }
 
 void ShowTextCalcToolbar() {
-  const bool toolActionRan = Globals.WorkMode != WorkModeCodes::NoTool;
+  const bool toolActionRan = !board::IsBoardInStartMode();
   if (toolActionRan) {
     EnterIdleMode();
   }

@@ -3,6 +3,7 @@
 #include "board/render/board_redraw.h"
 #include "board/render/page_background.h"
 #include "board/tool_frame/tool_descriptor.h"
+#include "board/tool_frame/tool_table.h"
 #include "board/tool_sprites.h"
 #include "runtime/canvas_backing.h"
 #include "runtime/controls.h"
@@ -265,6 +266,9 @@ void PutZoomLevelInForce(int zoomLevel) {
         sprite.HomeY = before.HomeY;
       }
     }
+  }
+  if (const ToolRow *tool = ToolRowInUse(); tool != nullptr && tool->SpritesRebuilt != nullptr) {
+    tool->SpritesRebuilt();
   }
   if (Globals.DocumentType == Doc::Script) {
     shell::LayoutScriptPages();

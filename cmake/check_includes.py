@@ -334,30 +334,36 @@ def check_object_list_edits(root):
 
 
 # The board's dispatch by working mode lives in the canvas dispatcher and the tool table;
-# everything else asks the table (FindToolRow) or a named predicate of shell/codes.h. The
-# files below still decide by the working mode, each for the reason given.
+# everything else asks the table (FindToolRow, IsToolInUse), a named predicate of the board
+# defined in the tool's room, or a named predicate of shell/codes.h. A lower layer that keys
+# its rules by the mode (the term rules of the calculation boxes) takes it from its caller.
 WORK_MODE_DISPATCH_FILES = {
     "board/tool_frame/board_events.cpp": "the canvas dispatcher",
     "board/tool_frame/tool_table.cpp": "the tool table",
-}
-WORK_MODE_BRANCH_ALLOWED = {
-    # Not board work: the calculation boxes' typing rules take the mode as their input.
-    "arithmetic/host/term_check.cpp": "hands the mode to the term rules of the calculation boxes",
-    "app/board_typing.cpp": "the delete key of the calculation boxes' typing",
-    "app/text_popup.cpp": "the symbol popup's copy reaches the board's editor only in the text box",
-    "app/tool_bar_switching.cpp": "whether a tool action ran before the text-calculation bar",
 }
 WORK_MODE_BRANCH = re.compile(
     r"\bWorkMode\s*(==|!=|<=|>=|<|>)(?!>)"                 # WorkMode == M::X
     r"|(==|!=|<=|>=|<|>)\s*[\w.:>-]*\bWorkMode\b(?!Codes)"  # M::X == Globals.WorkMode
     r"|\bswitch\s*\(\s*[\w.:>-]*\bWorkMode\s*\)"       # switch (Globals.WorkMode)
-    r"|\b(?!WorkMode\b)\w+\s*=\s*[\w.:>-]*\bWorkMode\s*;")  # const int mode = g.WorkMode;
+    r"|\b(?!WorkMode\b)\w+\s*=\s*[\w.:>-]*\bWorkMode\s*;"  # const int mode = g.WorkMode;
+    r"|(?<!Globals\.)\bWorkMode\s*=\s*[\w.:>-]*\bGlobals\.WorkMode\s*;")  # Engine().WorkMode = Globals.WorkMode;
 WORK_MODE_SKIPPED_FOLDERS = SKIPPED_TOP_FOLDERS | {"build"}
 
 
+def code_lines_matching(pattern, text):
+    """The lines of `text` (number, line) whose code before a "//" comment matches `pattern`."""
+    return [(number, line.strip()) for number, line in enumerate(text.splitlines(), 1)
+            if pattern.search(line.split("//", 1)[0])]
+
+
+def work_mode_branches(text):
+    """The lines of `text` (number, line) that compare, switch on or copy the working mode."""
+    return code_lines_matching(WORK_MODE_BRANCH, text)
+
+
 def check_work_mode_branches(root):
-    """Refuses a comparison, switch or local copy of the working mode outside the board's
-    dispatch files and the allowed list. Returns the exit status."""
+    """Refuses a comparison, switch or copy of the working mode outside the board's dispatch
+    files. Returns the exit status."""
     problems = []
     for directory, folders, files in os.walk(root):
         relative_directory = os.path.relpath(directory, root)
@@ -369,24 +375,21 @@ def check_work_mode_branches(root):
             if not name.endswith(SOURCE_SUFFIXES):
                 continue
             relative = os.path.normpath(os.path.join(relative_directory, name)).replace(os.sep, "/")
-            if relative in WORK_MODE_DISPATCH_FILES or relative in WORK_MODE_BRANCH_ALLOWED:
+            if relative in WORK_MODE_DISPATCH_FILES:
                 continue
             with open(os.path.join(directory, name), encoding="utf-8") as f:
-                for line_number, line in enumerate(f, 1):
-                    code = line.split("//", 1)[0]
-                    if WORK_MODE_BRANCH.search(code):
-                        problems.append(f"{relative}:{line_number}: {line.strip()}")
-    for relative in sorted(set(WORK_MODE_BRANCH_ALLOWED) | set(WORK_MODE_DISPATCH_FILES)):
+                problems += [f"{relative}:{number}: {line}" for number, line in work_mode_branches(f.read())]
+    for relative in sorted(WORK_MODE_DISPATCH_FILES):
         if not os.path.isfile(os.path.join(root, relative)):
-            problems.append(f"{relative}: listed as allowed to branch on the working mode, but gone")
+            problems.append(f"{relative}: named as deciding by the working mode, but gone")
     if problems:
         print("Working-mode check failed: only the canvas dispatcher and the tool table decide by the "
-              "working mode; ask the tool table (FindToolRow) or a named predicate instead.", file=sys.stderr)
+              "working mode; ask the tool table (FindToolRow, IsToolInUse) or a named predicate instead, "
+              "and hand the mode to a rule keyed by it.", file=sys.stderr)
         for problem in problems:
             print("  " + problem, file=sys.stderr)
         return 1
-    print(f"Working-mode check: only {', '.join(sorted(WORK_MODE_DISPATCH_FILES))} and "
-          f"{len(WORK_MODE_BRANCH_ALLOWED)} listed files decide by the working mode.")
+    print(f"Working-mode check: only {', '.join(sorted(WORK_MODE_DISPATCH_FILES))} decide by the working mode.")
     return 0
 
 
@@ -495,11 +498,7 @@ TOOL_KEY_COMPARISON = re.compile(
 
 def tool_key_comparisons(text):
     """The lines of `text` (number, line) that compare a sprite name or a tool button."""
-    found = []
-    for number, line in enumerate(text.splitlines(), 1):
-        if TOOL_KEY_COMPARISON.search(line.split("//", 1)[0]):
-            found.append((number, line.strip()))
-    return found
+    return code_lines_matching(TOOL_KEY_COMPARISON, text)
 
 
 def is_tool_room(relative):

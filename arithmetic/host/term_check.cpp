@@ -23,8 +23,8 @@ static_assert(kWorkModeActionBoxTask == shell::WorkModeCodes::ActionBoxTaskEntry
 static_assert(kWorkModeResultBox == shell::WorkModeCodes::ResultBoxEntry);
 static_assert(kWorkModeWrittenArithmetic == shell::WorkModeCodes::WrittenArithmetic);
 
-TermCheckResult CheckTermSyntax(const QString &term) {
-  TermGlobals().WorkMode = shell::Globals.WorkMode;
+TermCheckResult CheckTermSyntax(const QString &term, int workMode) {
+  TermGlobals().WorkMode = workMode;
   TermCheckResult result = arithmetic::CheckTermSyntax(term);
   if (!result.Message.isEmpty()) {
     runtime::ShowMessageBox(kTermCheckTitle, result.Message);
@@ -40,7 +40,7 @@ bool IsSolvedResultText(const QString &text) {
   return equals > 0 && equals + 1 < text.size();
 }
 
-bool ConfirmResultTextSolved() {
+bool ConfirmResultTextSolved(int workMode) {
   auto &g = shell::Globals;
   if (IsSolvedResultText(g.TermText)) {
     return true;
@@ -55,7 +55,7 @@ bool ConfirmResultTextSolved() {
     return false;
   }
   // The "=" typed last was refused: the check says again why.
-  const TermCheckResult checked = CheckTermSyntax(term);
+  const TermCheckResult checked = CheckTermSyntax(term, workMode);
   g.TermText = typed;
   if (checked.Rejected != 0 && checked.Message.isEmpty()) {
     runtime::ShowMessageBox(kResultMessageTitle, kRefusedTermMessage);

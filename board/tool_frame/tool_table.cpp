@@ -55,6 +55,10 @@ bool IsToolInUse(int workMode) {
   return shell::Globals.WorkMode == workMode;
 }
 
+bool IsBoardInStartMode() {
+  return IsToolInUse(M::NoTool);
+}
+
 const ToolRow *ToolRowInUse() {
   return FindToolRow(shell::Globals.WorkMode);
 }

@@ -86,6 +86,9 @@ struct ToolRow {
   // Drawn last by the quick redraw, over the script row's mark (the frames' rubber band);
   // nullptr: nothing.
   ToolProcedure FeedbackOverRowMark = nullptr;
+  // The zoom built the board's sprites anew: what the tool keeps of the new list (the marker
+  // tools: the marker in use as its current element); nullptr: nothing.
+  ToolProcedure SpritesRebuilt = nullptr;
 };
 
 // Every working mode's row.
@@ -96,6 +99,9 @@ const ToolRow *FindToolRow(int workMode);
 // Whether the tool of a working mode is the one in use: its button pressed again only
 // shows it pressed.
 bool IsToolInUse(int workMode);
+// Whether the board is in its start mode: no tool chosen since the program started, or a
+// tool's end went back there. The idle mode is not the start mode.
+bool IsBoardInStartMode();
 
 // Runs the ResetGesture of a working mode's row, if it has one.
 void ResetToolGesture(int workMode);

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The include checker's edit-path check, layer rule and tool key check: which texts and trees they
-refuse, and where they look."""
+"""The include checker's edit-path check, layer rule, working-mode check and tool key check: which
+texts and trees they refuse, and where they look."""
 import io
 import os
 import sys
@@ -193,6 +193,79 @@ class LayerOrderCheck(unittest.TestCase):
 
 
 # (case, source text, lines refused)
+WORK_MODE_CASES = [
+    ("the mode compared", "const bool takes = !deleteKey || Globals.WorkMode == Modes::TaskBoxEntry;", [1]),
+    ("the mode compared unequal", "const bool ran = Globals.WorkMode != WorkModeCodes::NoTool;", [1]),
+    ("the mode compared last", "if (shell::WorkModeCodes::Idle == g.WorkMode) {", [1]),
+    ("the mode ordered", "if (Globals.WorkMode >= M::DeleteGuideLines) {", [1]),
+    ("a switch on the mode", "switch (shell::Globals.WorkMode) {\n  case 8:\n    break;\n}", [1]),
+    ("the mode copied into a name", "const int mode = g.WorkMode;", [1]),
+    ("the mode copied into an engine's record", "TermGlobals().WorkMode = shell::Globals.WorkMode;", [1]),
+    ("the mode set", "Globals.WorkMode = M::Idle;", []),
+    ("the mode set from a tool's record", "Globals.WorkMode = tool.WorkMode;", []),
+    ("the mode handed to a named predicate", "if (EditsInBoardEditor(Globals.WorkMode)) {", []),
+    ("the mode handed to a rule keyed by it", "CheckTermSyntax(term, Globals.WorkMode);", []),
+    ("the table asked", "if (!board::IsToolInUse(WorkModeCodes::NoTool)) {", []),
+    ("a code of the table", "static_assert(kWorkModeTaskBox == shell::WorkModeCodes::TaskBoxEntry);", []),
+    ("a comment", "// never Globals.WorkMode == M::Idle outside the frame", []),
+]
+
+
+class WorkModeCheck(unittest.TestCase):
+    def test_refuses_every_comparison_switch_or_copy_of_the_working_mode_and_nothing_else(self):
+        for case, text, refused in WORK_MODE_CASES:
+            with self.subTest(case):
+                self.assertEqual([n for n, _ in check_includes.work_mode_branches(text)], refused)
+
+    def test_a_comparison_passes_only_in_the_dispatching_frame(self):
+        stray = "void Stray() {\n  if (Globals.WorkMode == Modes::TaskBoxEntry) {\n  }\n}\n"
+        places = {"app/board_typing.cpp": True, "app/tool_bar_switching.cpp": True,
+                  "arithmetic/host/term_check.cpp": True, "arithmetic/stray.cpp": True,
+                  "board/tools/boxes/calc_box.cpp": True, "board/render/stray_drawing.cpp": True,
+                  "board/tool_frame/board_events.cpp": False, "board/tool_frame/tool_table.cpp": False,
+                  "tests/app/stray_test.cpp": False}
+        assert_refused_only_at(self, check_includes.check_work_mode_branches, stray, places, WORK_MODE_FRAME)
+
+    def test_a_dispatching_file_must_exist(self):
+        status, errors = run_check(check_includes.check_work_mode_branches, {})
+        self.assertEqual(status, 1)
+        for place in check_includes.WORK_MODE_DISPATCH_FILES:
+            self.assertIn(f"{place}: named as deciding by the working mode, but gone", errors)
+
+    def test_the_project_tree_decides_by_the_working_mode_only_in_the_frame(self):
+        root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+        with redirect_stdout(io.StringIO()), redirect_stderr(io.StringIO()) as errors:
+            self.assertEqual(check_includes.check_work_mode_branches(root), 0, errors.getvalue())
+
+
+# The dispatching files of a planted tree, empty.
+WORK_MODE_FRAME = {place: "" for place in check_includes.WORK_MODE_DISPATCH_FILES}
+
+
+def assert_refused_only_at(test, check, stray, places, frame=None):
+    """Plants `stray` (its line 2 the refused one) at each place of a tree of `frame` and
+    `check` refuses it, naming the line, or lets it pass."""
+    for place, refused in places.items():
+        with test.subTest(place):
+            status, errors = run_check(check, {**(frame or {}), place: stray})
+            test.assertEqual(status, 1 if refused else 0, errors)
+            test.assertEqual(f"{place}:2:" in errors, refused)
+
+
+def run_check(check, files):
+    """Runs `check` on a tree of `files`; its status and what it wrote to stderr."""
+    with tempfile.TemporaryDirectory() as root:
+        for place, text in files.items():
+            os.makedirs(os.path.join(root, os.path.dirname(place)), exist_ok=True)
+            with open(os.path.join(root, place), "w", encoding="utf-8") as f:
+                f.write(text)
+        errors = io.StringIO()
+        with redirect_stdout(io.StringIO()), redirect_stderr(errors):
+            status = check(root)
+    return status, errors.getvalue()
+
+
+# (case, source text, lines refused)
 TOOL_KEY_CASES = [
     ("a sprite name compared", "if (sprite.Name == Names::SetSquare) {", [1]),
     ("a sprite name compared first", "if (shell::BoardItemNames::Compass != active) {", [1]),
@@ -221,30 +294,12 @@ class ToolKeyCheck(unittest.TestCase):
                   "app/stray.cpp": True, "board/tools/instruments/set_square.cpp": False,
                   "board/tools/boxes/action_box_tool.cpp": False, "board/tool_frame/tool_table.cpp": False,
                   "board/tool_frame/pick_object.cpp": True, "tests/board/stray_test.cpp": False}
-        for place, refused in places.items():
-            with self.subTest(place):
-                status, errors = self.run_check({place: stray})
-                self.assertEqual(status, 1 if refused else 0, errors)
-                self.assertEqual(f"{place}:2:" in errors, refused)
+        assert_refused_only_at(self, check_includes.check_tool_keys, stray, places)
 
     def test_the_project_tree_compares_tool_keys_only_where_allowed(self):
         root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
         with redirect_stdout(io.StringIO()), redirect_stderr(io.StringIO()) as errors:
             self.assertEqual(check_includes.check_tool_keys(root), 0, errors.getvalue())
-
-    @staticmethod
-    def run_check(files):
-        """Runs the check on a tree of `files`."""
-        tree = dict(files)
-        with tempfile.TemporaryDirectory() as root:
-            for place, text in tree.items():
-                os.makedirs(os.path.join(root, os.path.dirname(place)), exist_ok=True)
-                with open(os.path.join(root, place), "w", encoding="utf-8") as f:
-                    f.write(text)
-            errors = io.StringIO()
-            with redirect_stdout(io.StringIO()), redirect_stderr(errors):
-                status = check_includes.check_tool_keys(root)
-        return status, errors.getvalue()
 
 
 if __name__ == "__main__":

@@ -117,7 +117,7 @@ void CommitResultBoxEntry() {
   if (Globals.CalcBoxField == kCalcBoxResultField) {
     if (Globals.BoxMoveFlag != 0 && IsBoxTakenFromBoard()) {
       CommitMovedBox();
-    } else if (arithmetic::host::ConfirmResultTextSolved()) {
+    } else if (arithmetic::host::ConfirmResultTextSolved(Globals.WorkMode)) {
       CommitCalcBox();
     }
     return;

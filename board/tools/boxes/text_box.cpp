@@ -194,4 +194,9 @@ void OpenTextboxForEditing(std::int32_t id) {
   shell::SetDisplayMark([](const shell::DrawingObject &) { return true; }, shell::DisplayMark::Suppressed, 0);
 }
 
+bool ToolInUseTypesIntoBoardEditor() {
+  // The menu states grey the popup's edit items by the same rule of the mode codes.
+  return shell::EditsInBoardEditor(Globals.WorkMode);
+}
+
 } // namespace board

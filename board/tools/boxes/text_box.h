@@ -27,4 +27,8 @@ void OpenTextboxForEditing(std::int32_t id);
 // nothing and says so.
 void CommitTextBoxText();
 
+// Whether the tool in use types into the board's text editor: the text box and the picture
+// box. The text popup's copy acts on the editor only then.
+bool ToolInUseTypesIntoBoardEditor();
+
 } // namespace board

@@ -193,6 +193,7 @@ void PickActiveSegmentMarker() {
           .toString();
   PickSpriteAt(BoardSprites, runtime::RoundToInteger(MarkerReferencePoint.X),
                runtime::RoundToInteger(MarkerReferencePoint.Y));
+  KeepMarkerInUseCurrent();
   RefreshBoardFull();
 }
 
@@ -360,6 +361,7 @@ void SwitchActiveMarker() {
   const QStringView name = toEnd ? Names::SegmentEndMarker : Names::SegmentStartMarker;
   shell::SelectBoardSprite(BoardSprites, name);
   Globals.ActiveSpriteName = name.toString();
+  KeepMarkerInUseCurrent();
   UpdateMarkerControls();
   SetState(C::MarkerSwitchButton, toEnd ? kPressed : kReleased);
 }

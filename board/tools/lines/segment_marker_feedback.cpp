@@ -1,11 +1,14 @@
-// The live feedback the marker tools share and the points their previews draw between.
+// The live feedback the marker tools share, the points their previews draw between and the
+// marker in use kept as the sprite list's current element.
 #include "board/instruments/sprite_drawing.h"
 #include "board/render/quick_redraw.h"
+#include "board/tool_frame/canvas_gestures.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tools/lines/segment_markers.h"
 #include "runtime/draw_target.h"
 #include "shell/global_state.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace board {
@@ -28,14 +31,31 @@ SegmentMarkerEnds SegmentMarkerPointsOnBoard() {
   return ends;
 }
 
+void KeepMarkerInUseCurrent() {
+  const ToolRow *row = ToolRowInUse();
+  if (row == nullptr || row->MarkerPreview == nullptr) {
+    return;
+  }
+  auto &sprites = shell::BoardSprites;
+  const auto inUse = std::ranges::find(sprites, shell::Globals.ActiveSpriteName, &shell::BoardSprite::Name);
+  sprites.cursor() =
+      inUse == sprites.end() && sprites.begin() != sprites.end() ? std::prev(sprites.end()) : inUse;
+}
+
+void PressMarkerToolSprite(const BoardInput &input) {
+  PressSpritePick(input);
+  KeepMarkerInUseCurrent();
+}
+
 void KeepSegmentMarkerPoints() {
   const SegmentMarkerEnds ends = SegmentMarkerPointsOnBoard();
   MarkerFrom = ends.From;
   MarkerTo = ends.To;
+  KeepMarkerInUseCurrent();
   KeepLiveMeasureText();
 }
 
-void DrawMarkerToolsFeedback(shell::BoardSpriteList &sprites) {
+void DrawMarkerToolsFeedback(const shell::BoardSpriteList &sprites) {
   runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
   for (const shell::BoardSprite &sprite : sprites) {
     const bool start = sprite.Name == SegmentMarkerNames::SegmentStartMarker;
@@ -45,16 +65,6 @@ void DrawMarkerToolsFeedback(shell::BoardSpriteList &sprites) {
     DrawSpritePicture(sprite);
     DrawMarkerCrosshair(MarkerReferencePointOf(sprite), start);
   }
-  auto &items = sprites.items();
-  auto remembered = items.end();
-  for (auto it = items.begin(); it != items.end(); ++it) {
-    if (it->Name == shell::Globals.ActiveSpriteName) {
-      remembered = it;
-      break;
-    }
-  }
-  sprites.cursor() = remembered == items.end() && !items.empty() ? std::prev(items.end()) : remembered;
-
   if (const ToolRow *row = FindToolRow(shell::Globals.WorkMode);
       row != nullptr && row->MarkerPreview != nullptr) {
     row->MarkerPreview();

@@ -3,6 +3,7 @@
 // dimension, timber) see them: their live feedback and the points between which the tools'
 // previews draw. The feedback only reads; the points are the markers' own places.
 #include "board/board_globals.h"
+#include "board/tool_frame/board_input.h"
 #include "shell/board_items.h"
 
 namespace board {
@@ -15,9 +16,20 @@ struct SegmentMarkerEnds {
 SegmentMarkerEnds SegmentMarkerPointsOnBoard();
 
 // MarkerFrom and MarkerTo set to the markers' points: run by the procedures that move the
-// markers (the drags, the steps, the arrows, the start), never by a drawing. The live
-// measure number follows (KeepLiveMeasureText).
+// markers (the drags, the steps, the arrows, the start), never by a drawing. The marker in
+// use stays the list's current element (KeepMarkerInUseCurrent) and the live measure number
+// follows (KeepLiveMeasureText).
 void KeepSegmentMarkerPoints();
+
+// While a marker tool is in use: the sprite named ActiveSpriteName made the sprite list's
+// current element (the last sprite when none bears the name), which "Abbrechen" and the
+// zoom's anchor read. Run where the markers move, where the marker in use changes, after a
+// press and after the zoom built the sprites anew.
+void KeepMarkerInUseCurrent();
+
+// A press while a marker tool is in use: the sprite under the mouse picked as in every sprite
+// tool, then the marker in use made the current element again.
+void PressMarkerToolSprite(const BoardInput &input);
 
 // Whether the live measure number is shown: the "Bemaßung" View items checked, or the
 // dimension tool's preview in force.
@@ -29,8 +41,8 @@ bool LiveMeasureShown();
 // that draws it.
 void KeepLiveMeasureText();
 
-// The marker tools' live feedback: the markers with their crosshairs, the marker in use
-// made the list's current element, and the tool's marker preview.
-void DrawMarkerToolsFeedback(shell::BoardSpriteList &sprites);
+// The marker tools' live feedback: the markers with their crosshairs and the tool's marker
+// preview. It only reads.
+void DrawMarkerToolsFeedback(const shell::BoardSpriteList &sprites);
 
 } // namespace board

@@ -8,12 +8,15 @@
 
 namespace {
 
-// The check as a calc box calls it, in the box's working mode.
+// The check as a calc box calls it, with the box's working mode handed in; the board's
+// working mode is not the check's to read.
+constexpr int kResultBoxMode = shell::WorkModeCodes::ResultBoxEntry;
+
 class HostTermCheck : public ::testing::Test {
 protected:
   void SetUp() override {
     arithmetic::ResetTermState();
-    shell::Globals.WorkMode = shell::WorkModeCodes::ResultBoxEntry;
+    shell::Globals.WorkMode = shell::WorkModeCodes::Idle;
     shell::Globals.TermText = QStringLiteral("vorher");
   }
   void TearDown() override {
@@ -24,7 +27,7 @@ protected:
 };
 
 TEST_F(HostTermCheck, AcceptedTermStoresItsBoxTextAndShowsNothing) {
-  const auto result = arithmetic::host::CheckTermSyntax(QString::fromUtf8("2,5+1"));
+  const auto result = arithmetic::host::CheckTermSyntax(QString::fromUtf8("2,5+1"), kResultBoxMode);
   EXPECT_EQ(result.Rejected, 0);
   // The result box's mode reached the engine: the comma stays although the sum is whole.
   EXPECT_EQ(shell::Globals.TermText, "2,5 + 1 = 3,5");
@@ -45,7 +48,7 @@ TEST_F(HostTermCheck, NamedErrorShowsOneBoxAndLeavesTheBoxText) {
     SCOPED_TRACE(c.Term);
     runtime::ClearDialogLog();
     runtime::QueueButtonAnswer(runtime::ResultOk);
-    const auto result = arithmetic::host::CheckTermSyntax(QString::fromUtf8(c.Term));
+    const auto result = arithmetic::host::CheckTermSyntax(QString::fromUtf8(c.Term), kResultBoxMode);
     EXPECT_EQ(result.Rejected, 1);
     ASSERT_EQ(runtime::DialogLog().size(), 1);
     EXPECT_EQ(runtime::DialogLog()[0].Title, "Falsche Eingabe");
@@ -55,7 +58,7 @@ TEST_F(HostTermCheck, NamedErrorShowsOneBoxAndLeavesTheBoxText) {
 }
 
 TEST_F(HostTermCheck, SilentErrorShowsNoBox) {
-  const auto result = arithmetic::host::CheckTermSyntax("5+0");
+  const auto result = arithmetic::host::CheckTermSyntax("5+0", kResultBoxMode);
   EXPECT_EQ(result.Rejected, 1);
   EXPECT_EQ(result.Code, arithmetic::TermBadPairAtFirst);
   EXPECT_TRUE(runtime::DialogLog().isEmpty());

@@ -129,8 +129,15 @@ struct ProgramState {
   std::int32_t CurrentRecordId = 0; // the list's current element; -1 for none
   GlobalState Globals;
   std::vector<SpriteState> Sprites;
+  std::string CurrentSprite; // the sprite list's current element: its place and name; "none"
   std::map<int, ControlState> Controls;
 };
+
+std::string CurrentSpriteOf(const shell::BoardSpriteList &sprites) {
+  const int index = runtime::CurrentElementIndex(sprites);
+  return index < 0 ? std::string("none")
+                   : std::to_string(index) + " " + std::next(sprites.begin(), index)->Name.toStdString();
+}
 
 ProgramState TakeState() {
   ProgramState state;
@@ -144,6 +151,7 @@ ProgramState TakeState() {
     state.Sprites.push_back({sprite.Name, sprite.X, sprite.Y, sprite.Width, sprite.Height, sprite.HomeX,
                              sprite.HomeY, sprite.Image});
   }
+  state.CurrentSprite = CurrentSpriteOf(shell::BoardSprites);
   for (int control = 0; control < kControlNumberLimit; ++control) {
     if (runtime::IsControlValid(control)) {
       state.Controls[control] = {runtime::GetControlText(control), runtime::GetControlState(control)};
@@ -207,6 +215,7 @@ std::vector<std::string> Differences(const ProgramState &before, const ProgramSt
       }
     }
   }
+  differs("current sprite", before.CurrentSprite, after.CurrentSprite);
   for (const auto &[control, was] : before.Controls) {
     const auto found = after.Controls.find(control);
     if (found == after.Controls.end()) {
@@ -713,8 +722,9 @@ TEST_F(RenderReadsOnly, PrintingAPageChangesNothing) {
 // --- The quick redraw over the page cache
 
 // The live feedback of the quick redraw reads only: the marker tools' markers and preview
-// leave the points the tools' own procedures keep (MarkerFrom, MarkerTo), and the guide
-// rulers the View menu shows leave their homes, however far these lie from where the
+// leave the points the tools' own procedures keep (MarkerFrom, MarkerTo) and the sprite
+// list's current element, which the procedures that move or switch the markers keep, and the
+// guide rulers the View menu shows leave their homes, however far these lie from where the
 // sprites stand now.
 struct QuickFeedbackCase {
   const char *Name;
@@ -791,6 +801,8 @@ TEST_F(RenderReadsOnly, TheQuickRedrawsFeedbackChangesNothing) {
     shell::BoardSprites = shell::BoardSpriteList();
     shell::Globals.WorkMode = c.WorkMode;
     c.Place();
+    // The sprite in use is the first one, the list's current element the last one added.
+    shell::Globals.ActiveSpriteName = shell::BoardSprites.begin()->Name;
     shell::Globals.QuickRedraw = 1;
     const ProgramState before = TakeState();
     const board::FloatPoint from = board::MarkerFrom;

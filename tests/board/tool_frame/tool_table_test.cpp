@@ -21,6 +21,7 @@
 #include "board/tools/instruments/set_square.h"
 #include "board/tools/lines/dimension_line.h"
 #include "board/tools/lines/marker_line.h"
+#include "board/tools/lines/marker_tool_row.h"
 #include "board/tools/lines/segment_markers.h"
 #include "board/tools/lines/timber.h"
 #include "board/tools/selection/eraser_tool.h"
@@ -173,9 +174,15 @@ const ModeGestures kModeGestures[] = {
     {.Mode = M::ObjectSearch, .Press = board::PressObjectSearch, .Release = board::ReleaseObjectSearch},
     {.Mode = M::SetSquare, .Move = board::MoveSetSquareTool, .LiveFeedback = board::DrawSetSquareFeedback},
     {.Mode = M::Compass, .LiveFeedback = board::DrawCompassFeedback},
-    {.Mode = M::MarkerLine, .LiveFeedback = board::DrawMarkerToolsFeedback},
-    {.Mode = M::Dimension, .LiveFeedback = board::DrawMarkerToolsFeedback},
-    {.Mode = M::Timber, .LiveFeedback = board::DrawMarkerToolsFeedback},
+    {.Mode = M::MarkerLine,
+     .Press = board::PressMarkerToolSprite,
+     .LiveFeedback = board::MarkerToolsLiveFeedback},
+    {.Mode = M::Dimension,
+     .Press = board::PressMarkerToolSprite,
+     .LiveFeedback = board::MarkerToolsLiveFeedback},
+    {.Mode = M::Timber,
+     .Press = board::PressMarkerToolSprite,
+     .LiveFeedback = board::MarkerToolsLiveFeedback},
     // Nothing to end at a release: the sheet set-up writes the full-page text.
     {.Mode = M::FullPageText,
      .Move = board::MoveFullPageText,

@@ -1,7 +1,6 @@
 // The Actionbox on a test board with the real answer bar: the start of a written
 // calculation, the box's picture with its marks and typed figures, the close of a
 // calculation and the commit of the box into records.
-#include "arithmetic/host/term_check.h"
 #include "arithmetic/term_state.h"
 #include "arithmetic/written_dispatch.h"
 #include "arithmetic/written_exchange_drawing.h"
@@ -9,6 +8,7 @@
 #include "board/tools/boxes/action_box.h"
 #include "board/tools/boxes/action_box_geometry.h"
 #include "board/tools/boxes/calc_box.h"
+#include "board/tools/boxes/calc_box_typing.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
 #include "runtime/fonts.h"
@@ -109,7 +109,7 @@ protected:
       runtime::SetMenuItemChecked(boardtest::kMenu, Items::Zoom20, zoom == 20);
     }
     shell::BindBoardTypingKeys();
-    ASSERT_EQ(arithmetic::host::CheckTermSyntax(QString::fromUtf8(task)).Rejected, 0);
+    ASSERT_EQ(board::CheckTermOfCalcBoxInUse(QString::fromUtf8(task)).Rejected, 0);
     board::StartWrittenCalculation();
   }
 

@@ -1,13 +1,17 @@
 // The segment markers and the marker-line tool: the start and its restart, the line
 // committed between the tips, the arrows shown and their one-pixel steps, the switch
-// between the markers, the plain pictures, the line directions with their number-position
-// lists, and the two width spins.
+// between the markers, the marker in use kept as the current sprite, the plain pictures,
+// the line directions with their number-position lists, and the two width spins.
 #include "board/board_globals.h"
 #include "board/instruments/sprite_list.h"
+#include "board/tool_frame/tool_table.h"
 #include "board/tool_sprites.h"
 #include "board/tools/lines/marker_line.h"
 #include "board/tools/lines/marker_panel.h"
 #include "board/tools/lines/number_positions.h"
+#include "board/zoom.h"
+#include "runtime/core/list.h"
+#include "runtime/core/text.h"
 #include "runtime/images.h"
 #include "shell/object_lists.h"
 #include "tests/board/tool_frame_fixture.h"
@@ -190,6 +194,42 @@ TEST_F(MarkerTool, TheSwitchButtonDecidesTheMarkerInUse) {
     EXPECT_EQ(Globals.ActiveSpriteName, name);
     EXPECT_EQ(runtime::GetControlState(C::MarkerSwitchButton), state);
     EXPECT_EQ(runtime::CurrentElement(shell::BoardSprites)->Name, name);
+  }
+}
+
+// Whatever moves the markers, takes the other one into use, presses on the board or builds
+// the markers anew keeps the marker in use as the sprite list's current element, which
+// "Abbrechen" and the zoom's anchor read; the board's drawing does not set it.
+TEST_F(MarkerTool, TheMarkerInUseStaysTheCurrentSprite) {
+  struct Case {
+    const char *Name;
+    void (*Act)();
+  };
+  const Case cases[] = {
+      {"an arrow of the other marker",
+       [] { board::NudgeMarker(Names::SegmentEndMarker, NudgeDirection::Left); }},
+      {"a press on the marker not in use",
+       [] {
+         const shell::BoardSprite &other = Marker(Names::SegmentEndMarker);
+         const board::BoardInput press{.CanvasX = runtime::RoundToInteger(other.X + other.Width / 2),
+                                       .CanvasY = runtime::RoundToInteger(other.Y + other.Height / 2),
+                                       .Buttons = 1};
+         board::FindToolRow(M::MarkerLine)->Press(press);
+         ASSERT_EQ(shell::BoardSprites.items().back().Name, Names::SegmentEndMarker)
+             << "the press picked nothing";
+       }},
+      {"the markers made anew", board::CreateMarkerSprites},
+      {"a zoom", [] { board::ApplyZoomLevel(runtime::RoundToInteger(Globals.ZoomLevel)); }},
+  };
+  StartTool();
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    Globals.ActiveSpriteName = Names::SegmentStartMarker.toString();
+    shell::BoardSprites.cursor() = shell::BoardSprites.end();
+    c.Act();
+    const shell::BoardSprite *current = runtime::CurrentElement(shell::BoardSprites);
+    EXPECT_EQ(current != nullptr ? current->Name.toStdString() : "none",
+              Globals.ActiveSpriteName.toStdString());
   }
 }
 
