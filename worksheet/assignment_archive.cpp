@@ -173,7 +173,8 @@ bool AddFileToPackage(const QString &path, const std::optional<QByteArray> &cont
                  : runtime::AddFileToArchive(PackageArchiveNumber, path, name);
 }
 
-bool PackWorksheetPackage(const QString &path, const std::optional<QByteArray> &worksheetText) {
+bool PackWorksheetPackage(const QString &path, const std::optional<QByteArray> &worksheetText,
+                          const std::function<bool()> &fileWritten) {
   const QString archivePath = ArchivePathFor(path);
   // The new archive is written under a temporary name beside the old one; it is removed
   // again unless it is renamed over the old archive.
@@ -197,7 +198,9 @@ bool PackWorksheetPackage(const QString &path, const std::optional<QByteArray> &
     offsets.insert(runtime::GetPathFileName(file),
                    runtime::GetLastArchiveEntryBlockOffsets(PackageArchiveNumber));
   }
-  if (!runtime::CloseArchive(PackageArchiveNumber) || !complete ||
+  // The check reads the worksheet file: it must be written completely first.
+  const bool closed = runtime::CloseArchive(PackageArchiveNumber);
+  if (!closed || !complete || (fileWritten && !fileWritten()) ||
       !ArchiveHoldsFiles(temporary.fileName(), files, offsets) ||
       !runtime::ApplyReplacedFilePermissions(temporary.fileName(), archivePath) ||
       !runtime::RenameOrMoveFile(temporary.fileName(), archivePath, runtime::ExistingTarget::Replace)) {

@@ -4,6 +4,7 @@
 // packs it; opening one unpacks it.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace worksheet {
@@ -17,10 +18,13 @@ inline constexpr int PackageArchiveNumber = 0;
 // renamed over an existing archive, whose permissions it takes (a new archive gets those
 // of a new file under the user's umask); the packed files are deleted after that. True when
 // the archive holds every file; on any failure nothing is deleted, an existing archive
-// stays as it was, and the result is false. `worksheetText`, when given, is what was just
-// written to `path` (WriteWorksheetFileKeepingText): it is packed instead of reading the
-// file again; the check still compares the archive with the file.
-bool PackWorksheetPackage(const QString &path, const std::optional<QByteArray> &worksheetText = std::nullopt);
+// stays as it was, and the result is false. `worksheetText`, when given, is what is
+// written to `path`: it is packed instead of reading the file again; the check still
+// compares the archive with the file. `fileWritten`, when given, is called once the archive
+// is written and closed, before the check: it waits until the file is written (on another
+// thread meanwhile) and tells whether it was; false throws the new archive away.
+bool PackWorksheetPackage(const QString &path, const std::optional<QByteArray> &worksheetText = std::nullopt,
+                          const std::function<bool()> &fileWritten = {});
 
 // Adds the file under its bare name to the open package archive: first a zero-filled
 // placeholder of (name length + 1) bytes, then the file, or `content` when given (the
