@@ -3,6 +3,7 @@
 #include "runtime/controls.h"
 #include "runtime/core/background_task.h"
 #include "runtime/core/files.h"
+#include "runtime/core/parallel_block_packing.h"
 #include "runtime/core/paths.h"
 #include "runtime/dialogs.h"
 #include "shell/global_state.h"
@@ -55,7 +56,16 @@ bool SaveWorksheet(std::uint8_t mode) {
   // while the text is formatted.
   const QString safetyCopy = SafetyCopyPath(path);
   runtime::BackgroundTask copying([path, safetyCopy] { return runtime::DuplicateFile(path, safetyCopy); });
-  const QByteArray text = FormatWorksheetText();
+  // The text's blocks are packed as it is formatted.
+  const std::unique_ptr<runtime::BlockStreamPackingOnThreads> packing =
+      mode == SaveModes::WriteAndPack ? StartWorksheetTextPacking() : nullptr;
+  TextPieces toPacking;
+  if (packing) {
+    toPacking = [&packing](std::span<const std::uint8_t> piece, std::shared_ptr<const void> owner) {
+      packing->Append(piece, std::move(owner));
+    };
+  }
+  const QByteArray text = FormatWorksheetText(runtime::AvailablePackingThreads(), toPacking);
   if (!copying.Wait()) {
     ReportSaveFailure(QStringLiteral("Es konnte keine Sicherheitskopie von ( ") + path +
                       QStringLiteral(" ) angelegt werden!"));
@@ -69,8 +79,10 @@ bool SaveWorksheet(std::uint8_t mode) {
     runtime::RemoveFile(safetyCopy);
     return written;
   });
-  const bool packed = mode == SaveModes::WriteAndPack &&
-                      PackWorksheetPackage(path, text, [&writing] { return writing.Wait(); });
+  const bool packed =
+      mode == SaveModes::WriteAndPack &&
+      PackWorksheetPackage(path,
+                           WorksheetTextInMemory{text, [&writing] { return writing.Wait(); }, packing.get()});
   if (!writing.Wait()) {
     ReportSaveFailure(QStringLiteral("( ") + path + QStringLiteral(" ) konnte nicht erstellt werden!"));
     return false;

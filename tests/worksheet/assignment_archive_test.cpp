@@ -1,6 +1,7 @@
 #include "runtime/controls.h"
 #include "runtime/core/archive.h"
 #include "runtime/core/pack_container.h"
+#include "runtime/core/parallel_block_packing.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
 #include "tests/support/dialog_script.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <sys/stat.h>
 
@@ -196,14 +198,18 @@ TEST_F(AssignmentArchive, TextPackedFromMemoryMustBeTheFile) {
     const char *Name;
     QByteArray File; // on disk before the packing
     Writing Write;
+    bool PackedAsItCame; // fed to a packing in pieces beforehand, as while it is formatted
     bool Packed;
   };
   const Case cases[] = {
-      {"the file is the text", text, Writing::Before, true},
-      {"one byte of the last block differs", lateChange, Writing::Before, false},
-      {"the file is one byte shorter", text.chopped(1), Writing::Before, false},
-      {"the text is written only when waited for", "old worksheet", Writing::WhenWaitedFor, true},
-      {"the write of the text failed", text, Writing::Failed, false}};
+      {"the file is the text", text, Writing::Before, false, true},
+      {"one byte of the last block differs", lateChange, Writing::Before, false, false},
+      {"the file is one byte shorter", text.chopped(1), Writing::Before, false, false},
+      {"the text is written only when waited for", "old worksheet", Writing::WhenWaitedFor, false, true},
+      {"the write of the text failed", text, Writing::Failed, false, false},
+      {"packed as it came, written when waited for", "old worksheet", Writing::WhenWaitedFor, true, true},
+      {"packed as it came, one byte of the file differs", lateChange, Writing::Before, true, false},
+      {"packed as it came, the write failed", text, Writing::Failed, true, false}};
   for (const Case &c : cases) {
     testsupport::TempFolder temp;
     const QString path = temp.file(QStringLiteral("Übung.smz"));
@@ -219,10 +225,24 @@ TEST_F(AssignmentArchive, TextPackedFromMemoryMustBeTheFile) {
       }
       return c.Write != Writing::Failed;
     };
+    const std::unique_ptr<runtime::BlockStreamPackingOnThreads> packing =
+        c.PackedAsItCame ? worksheet::StartWorksheetTextPacking() : nullptr;
+    if (packing) {
+      const QByteArray pieces[] = {text.left(1000), text.mid(1000, 600000), text.mid(601000)};
+      for (const QByteArray &piece : pieces) {
+        auto owned = std::make_shared<const QByteArray>(piece);
+        packing->Append({reinterpret_cast<const std::uint8_t *>(owned->constData()),
+                         static_cast<std::size_t>(owned->size())},
+                        owned);
+      }
+    }
     worksheet::ShowProgressWindow(QStringLiteral("Datei speichern"));
-    EXPECT_EQ(worksheet::PackWorksheetPackage(
-                  path, text, c.Write == Writing::Before ? std::function<bool()>() : fileWritten),
-              c.Packed)
+    EXPECT_EQ(
+        worksheet::PackWorksheetPackage(
+            path,
+            worksheet::WorksheetTextInMemory{
+                text, c.Write == Writing::Before ? std::function<bool()>() : fileWritten, packing.get()}),
+        c.Packed)
         << c.Name;
     EXPECT_EQ(waits, c.Write == Writing::Before ? 0 : 1) << c.Name;
     // The save window told the packing block by block, up to the last one.
