@@ -64,11 +64,15 @@ void BlockStreamPackingOnThreads::StartWorkers() {
   }
 }
 
-void BlockStreamPackingOnThreads::CopyData(std::size_t at, std::span<std::uint8_t> into) const {
-  // The first piece that ends after `at`.
-  auto piece = std::upper_bound(pieces_.begin(), pieces_.end(), at, [](std::size_t offset, const Piece &p) {
+std::vector<BlockStreamPackingOnThreads::Piece>::const_iterator
+BlockStreamPackingOnThreads::PieceHolding(std::size_t at) const {
+  return std::upper_bound(pieces_.begin(), pieces_.end(), at, [](std::size_t offset, const Piece &p) {
     return offset < p.Start + p.Bytes.size();
   });
+}
+
+void BlockStreamPackingOnThreads::CopyData(std::size_t at, std::span<std::uint8_t> into) const {
+  auto piece = PieceHolding(at);
   for (std::size_t done = 0; done < into.size(); ++piece) {
     const std::size_t from = at + done - piece->Start;
     const std::size_t count = std::min(into.size() - done, piece->Bytes.size() - from);
@@ -95,9 +99,7 @@ void BlockStreamPackingOnThreads::Work() {
     }
     const std::size_t at = index * blockSize_;
     const std::size_t length = std::min(blockSize_, size_ - at);
-    auto piece = std::upper_bound(pieces_.begin(), pieces_.end(), at, [](std::size_t offset, const Piece &p) {
-      return offset < p.Start + p.Bytes.size();
-    });
+    const auto piece = PieceHolding(at);
     std::span<const std::uint8_t> block;
     if (at + length <= piece->Start + piece->Bytes.size()) {
       block = piece->Bytes.subspan(at - piece->Start, length);

@@ -63,6 +63,8 @@ private:
   std::size_t ReadyBlocks() const;
   void StartWorkers();
   void Work();
+  // The piece holding byte `at` of the data (the first that ends after it); under the lock.
+  std::vector<Piece>::const_iterator PieceHolding(std::size_t at) const;
   // Copies the bytes of the data from `at` into `into` from the pieces; under the lock.
   void CopyData(std::size_t at, std::span<std::uint8_t> into) const;
 
