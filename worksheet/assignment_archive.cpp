@@ -2,6 +2,8 @@
 
 #include "runtime/core/archive.h"
 #include "runtime/core/files.h"
+#include "runtime/core/packed_block_stream.h"
+#include "runtime/core/parallel_block_packing.h"
 #include "runtime/core/paths.h"
 #include "runtime/dialogs.h"
 #include "shell/global_state.h"
@@ -163,6 +165,22 @@ void ReportNotUnpacked(const NotUnpacked &missing) {
   }
 }
 
+// The zero-filled placeholder of the worksheet file and its text, packed from memory.
+bool AddWorksheetTextToPackage(const QString &path, const WorksheetTextInMemory &text) {
+  if (text.Packing == nullptr) {
+    return AddFileToPackage(path, text.Text);
+  }
+  const QString name = runtime::GetPathFileName(path);
+  runtime::AddBlockToArchive(PackageArchiveNumber, AsArchiveBytes(PlaceholderFor(name)), name);
+  // As the archive tells it, the packing of a text of one block is not shown.
+  const bool severalBlocks = text.Text.size() > runtime::PackedBlockSize(kPackageLevel);
+  std::vector<std::size_t> offsets;
+  const QByteArray packed =
+      text.Packing->Finish(severalBlocks ? ShowPackingProgress : runtime::PackProgress(), &offsets);
+  return runtime::AddPackedBlockStreamToArchive(PackageArchiveNumber, AsArchiveBytes(text.Text), packed,
+                                                std::move(offsets), name);
+}
+
 } // namespace
 
 bool AddFileToPackage(const QString &path, const std::optional<QByteArray> &content) {
@@ -173,7 +191,12 @@ bool AddFileToPackage(const QString &path, const std::optional<QByteArray> &cont
                  : runtime::AddFileToArchive(PackageArchiveNumber, path, name);
 }
 
-bool PackWorksheetPackage(const QString &path, const std::optional<QByteArray> &worksheetText) {
+std::unique_ptr<runtime::BlockStreamPackingOnThreads> StartWorksheetTextPacking() {
+  return std::make_unique<runtime::BlockStreamPackingOnThreads>(kPackageLevel,
+                                                                runtime::AvailablePackingThreads());
+}
+
+bool PackWorksheetPackage(const QString &path, const std::optional<WorksheetTextInMemory> &text) {
   const QString archivePath = ArchivePathFor(path);
   // The new archive is written under a temporary name beside the old one; it is removed
   // again unless it is renamed over the old archive.
@@ -193,11 +216,14 @@ bool PackWorksheetPackage(const QString &path, const std::optional<QByteArray> &
   bool complete = ListPictureFiles(shell::Globals.PictureFolder, files);
   BlockOffsetsByName offsets;
   for (const QString &file : files) {
-    complete = AddFileToPackage(file, file == path ? worksheetText : std::optional<QByteArray>()) && complete;
+    const bool added = file == path && text ? AddWorksheetTextToPackage(path, *text) : AddFileToPackage(file);
+    complete = added && complete;
     offsets.insert(runtime::GetPathFileName(file),
                    runtime::GetLastArchiveEntryBlockOffsets(PackageArchiveNumber));
   }
-  if (!runtime::CloseArchive(PackageArchiveNumber) || !complete ||
+  // The check reads the worksheet file: it must be written completely first.
+  const bool closed = runtime::CloseArchive(PackageArchiveNumber);
+  if (!closed || !complete || (text && text->FileWritten && !text->FileWritten()) ||
       !ArchiveHoldsFiles(temporary.fileName(), files, offsets) ||
       !runtime::ApplyReplacedFilePermissions(temporary.fileName(), archivePath) ||
       !runtime::RenameOrMoveFile(temporary.fileName(), archivePath, runtime::ExistingTarget::Replace)) {

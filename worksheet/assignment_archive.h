@@ -4,12 +4,33 @@
 // packs it; opening one unpacks it.
 #include <QByteArray>
 #include <QString>
+#include <functional>
+#include <memory>
 #include <optional>
+
+namespace runtime {
+class BlockStreamPackingOnThreads;
+} // namespace runtime
 
 namespace worksheet {
 
 // The archive number the package procedures use.
 inline constexpr int PackageArchiveNumber = 0;
+
+// The worksheet's text as a save holds it in memory while it packs it.
+struct WorksheetTextInMemory {
+  QByteArray Text; // what is written to the worksheet file
+  // Waits until the file is written (on another thread meanwhile) and tells whether it
+  // was; none when it is written already.
+  std::function<bool()> FileWritten;
+  // The text's blocks, packed while it was formatted (StartWorksheetTextPacking); none
+  // to pack them from Text.
+  runtime::BlockStreamPackingOnThreads *Packing = nullptr;
+};
+
+// A packing of the worksheet text for PackWorksheetPackage, to be fed while the text is
+// formatted (FormatWorksheetText's pieces).
+std::unique_ptr<runtime::BlockStreamPackingOnThreads> StartWorksheetTextPacking();
 
 // Packs the worksheet file `path` (<folder>/<name>.smz) and every file of
 // shell::Globals.PictureFolder into <folder>/<name>.smzp. The archive is written beside
@@ -17,10 +38,12 @@ inline constexpr int PackageArchiveNumber = 0;
 // renamed over an existing archive, whose permissions it takes (a new archive gets those
 // of a new file under the user's umask); the packed files are deleted after that. True when
 // the archive holds every file; on any failure nothing is deleted, an existing archive
-// stays as it was, and the result is false. `worksheetText`, when given, is what was just
-// written to `path` (WriteWorksheetFileKeepingText): it is packed instead of reading the
-// file again; the check still compares the archive with the file.
-bool PackWorksheetPackage(const QString &path, const std::optional<QByteArray> &worksheetText = std::nullopt);
+// stays as it was, and the result is false. `text`, when given, is what is written to
+// `path`: it is packed instead of reading the file again; the check still compares the
+// archive with the file. Its FileWritten is called once the archive is written and
+// closed, before the check; false throws the new archive away.
+bool PackWorksheetPackage(const QString &path,
+                          const std::optional<WorksheetTextInMemory> &text = std::nullopt);
 
 // Adds the file under its bare name to the open package archive: first a zero-filled
 // placeholder of (name length + 1) bytes, then the file, or `content` when given (the

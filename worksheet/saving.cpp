@@ -1,7 +1,9 @@
 #include "worksheet/saving.h"
 
 #include "runtime/controls.h"
+#include "runtime/core/background_task.h"
 #include "runtime/core/files.h"
+#include "runtime/core/parallel_block_packing.h"
 #include "runtime/core/paths.h"
 #include "runtime/dialogs.h"
 #include "shell/global_state.h"
@@ -9,6 +11,7 @@
 #include "worksheet/assignment_paths.h"
 #include "worksheet/closing.h"
 #include "worksheet/opening.h"
+#include "worksheet/worksheet_data.h"
 #include "worksheet/worksheet_file.h"
 #include "worksheet/worksheet_ui.h"
 
@@ -49,20 +52,42 @@ bool SaveWorksheet(std::uint8_t mode) {
   const QString path = WithExtension(g.WorksheetPath, WorksheetExtension);
 
   // The old file is copied aside first; a file that cannot be copied (for example one
-  // that does not exist) is not written at all.
+  // that does not exist) is not written at all. The copy is made on a thread of its own
+  // while the text is formatted.
   const QString safetyCopy = SafetyCopyPath(path);
-  if (!runtime::DuplicateFile(path, safetyCopy)) {
+  runtime::BackgroundTask copying([path, safetyCopy] { return runtime::DuplicateFile(path, safetyCopy); });
+  // The text's blocks are packed as it is formatted.
+  const std::unique_ptr<runtime::BlockStreamPackingOnThreads> packing =
+      mode == SaveModes::WriteAndPack ? StartWorksheetTextPacking() : nullptr;
+  TextPieces toPacking;
+  if (packing) {
+    toPacking = [&packing](std::span<const std::uint8_t> piece, std::shared_ptr<const void> owner) {
+      packing->Append(piece, std::move(owner));
+    };
+  }
+  const QByteArray text = FormatWorksheetText(runtime::AvailablePackingThreads(), toPacking);
+  if (!copying.Wait()) {
     ReportSaveFailure(QStringLiteral("Es konnte keine Sicherheitskopie von ( ") + path +
                       QStringLiteral(" ) angelegt werden!"));
     return false;
   }
-  const std::optional<QByteArray> text = WriteWorksheetFileKeepingText(path);
-  runtime::RemoveFile(safetyCopy);
-  if (!text) {
+  // The file is written on a thread of its own while the archive is packed from the same
+  // bytes; the archive is checked against the file only once it is written, and thrown
+  // away when the write failed. The safety copy goes once the write has ended.
+  runtime::BackgroundTask writing([path, text, safetyCopy] {
+    const bool written = WriteWorksheetText(path, text);
+    runtime::RemoveFile(safetyCopy);
+    return written;
+  });
+  const bool packed =
+      mode == SaveModes::WriteAndPack &&
+      PackWorksheetPackage(path,
+                           WorksheetTextInMemory{text, [&writing] { return writing.Wait(); }, packing.get()});
+  if (!writing.Wait()) {
     ReportSaveFailure(QStringLiteral("( ") + path + QStringLiteral(" ) konnte nicht erstellt werden!"));
     return false;
   }
-  if (mode == SaveModes::WriteAndPack && PackWorksheetPackage(path, *text)) {
+  if (packed) {
     // Packing took the folder's files; a sub-folder is not packed, so it and the folder
     // holding it stay.
     runtime::RemoveEmptyFolder(g.PictureFolder);

@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,10 @@ constexpr int kFirstObjectLine = 3;
 // Object lines formatted as one piece of work when the text is formatted on threads.
 constexpr std::size_t kObjectLinesPerChunk = 4096;
 constexpr std::size_t kTypicalObjectLineBytes = 160; // room reserved per line of a chunk
+
+std::span<const std::uint8_t> AsTextPiece(const char *bytes, std::size_t size) {
+  return {reinterpret_cast<const std::uint8_t *>(bytes), size};
+}
 constexpr int kLegacySetupLine = 2;
 constexpr int kLegacyFirstObjectLine = 4;
 constexpr int kSetupPage = 1;
@@ -228,7 +234,7 @@ bool WriteWorksheetData() {
   return runtime::WriteTextBytes(WorksheetFileNumber, FormatWorksheetText());
 }
 
-QByteArray FormatWorksheetText(int threads) {
+QByteArray FormatWorksheetText(int threads, const TextPieces &pieces) {
   WorksheetHeader header = ReadAssignmentHeader();
   header.Version = Globals.VersionText;
   header.Distribution = Globals.DistributionFlag == 1;
@@ -241,6 +247,10 @@ QByteArray FormatWorksheetText(int threads) {
   info.TaskNumber = Globals.TaskNumber;
   const QByteArray head =
       runtime::EncodeTextLine(FormatHeaderLine(header)) + runtime::EncodeTextLine(FormatInfoLine(info));
+  if (pieces) {
+    auto owned = std::make_shared<const QByteArray>(head);
+    pieces(AsTextPiece(owned->constData(), static_cast<std::size_t>(owned->size())), owned);
+  }
 
   // Which records are written is decided here; only the formatting is spread.
   std::vector<const shell::DrawingObject *> records;
@@ -252,15 +262,26 @@ QByteArray FormatWorksheetText(int threads) {
     }
   }
   const std::size_t chunks = (records.size() + kObjectLinesPerChunk - 1) / kObjectLinesPerChunk;
-  std::vector<std::string> chunkTexts(chunks);
+  std::vector<std::shared_ptr<std::string>> chunkTexts(chunks);
+  // Each chunk formatted is handed on as soon as every chunk before it is.
+  std::mutex handing;
+  std::vector<bool> formatted(chunks);
+  std::size_t handedOn = 0;
   runtime::ForEachIndexOnThreads(chunks, threads, [&](std::size_t chunk, std::size_t) {
     const std::size_t first = chunk * kObjectLinesPerChunk;
     const std::size_t end = std::min(records.size(), first + kObjectLinesPerChunk);
-    std::string &text = chunkTexts[chunk];
-    text.reserve((end - first) * kTypicalObjectLineBytes);
+    auto text = std::make_shared<std::string>();
+    text->reserve((end - first) * kTypicalObjectLineBytes);
     for (std::size_t at = first; at < end; ++at) {
-      AppendObjectLineUtf8(text, ToStoredObject(*records[at]));
-      text += runtime::kTextLineEnd;
+      AppendObjectLineUtf8(*text, ToStoredObject(*records[at]));
+      *text += runtime::kTextLineEnd;
+    }
+    const std::scoped_lock lock(handing);
+    chunkTexts[chunk] = std::move(text);
+    formatted[chunk] = true;
+    for (; pieces && handedOn < chunks && formatted[handedOn]; ++handedOn) {
+      const std::shared_ptr<std::string> &ready = chunkTexts[handedOn];
+      pieces(AsTextPiece(ready->data(), ready->size()), ready);
     }
     return true;
   });
@@ -271,16 +292,20 @@ QByteArray FormatWorksheetText(int threads) {
   qsizetype size = head.size();
   for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
     chunkStarts[chunk] = size;
-    size += static_cast<qsizetype>(chunkTexts[chunk].size());
+    size += static_cast<qsizetype>(chunkTexts[chunk]->size());
   }
   QByteArray text(size, Qt::Uninitialized);
   std::memcpy(text.data(), head.constData(), static_cast<std::size_t>(head.size()));
   runtime::ForEachIndexOnThreads(chunks, threads, [&](std::size_t chunk, std::size_t) {
-    std::memcpy(text.data() + chunkStarts[chunk], chunkTexts[chunk].data(), chunkTexts[chunk].size());
-    std::string().swap(chunkTexts[chunk]);
+    std::memcpy(text.data() + chunkStarts[chunk], chunkTexts[chunk]->data(), chunkTexts[chunk]->size());
+    chunkTexts[chunk].reset();
     return true;
   });
   return text;
+}
+
+QByteArray FormatWorksheetText(int threads) {
+  return FormatWorksheetText(threads, {});
 }
 
 QByteArray FormatWorksheetText() {

@@ -12,7 +12,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <span>
 
 namespace worksheet {
 
@@ -31,6 +35,12 @@ bool WriteWorksheetData();
 // may use.
 QByteArray FormatWorksheetText(int threads);
 QByteArray FormatWorksheetText();
+// Receives the text in pieces, in order, while it is being formatted (on any of the
+// threads, one piece at a time); `owner` keeps the piece's bytes alive.
+using TextPieces =
+    std::function<void(std::span<const std::uint8_t> piece, std::shared_ptr<const void> owner)>;
+// The same, handing the text to `pieces` as it comes, joined it is the text returned.
+QByteArray FormatWorksheetText(int threads, const TextPieces &pieces);
 
 // What a worksheet file gives besides its objects.
 struct WorksheetReading {

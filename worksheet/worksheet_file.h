@@ -4,7 +4,6 @@
 // been written, flushed and closed without error.
 #include <QByteArray>
 #include <QString>
-#include <optional>
 
 namespace worksheet {
 
@@ -12,8 +11,8 @@ namespace worksheet {
 // when the file could not be created or any write failed; `path` then keeps its old
 // content, or stays missing.
 bool WriteWorksheetFile(const QString &path);
-// The same, giving back the bytes written (FormatWorksheetText) so that they need not be
-// read again; nothing when the write failed.
-std::optional<QByteArray> WriteWorksheetFileKeepingText(const QString &path);
+// The same for the worksheet text `text` (FormatWorksheetText) formatted beforehand; safe
+// to call on any thread.
+bool WriteWorksheetText(const QString &path, const QByteArray &text);
 
 } // namespace worksheet

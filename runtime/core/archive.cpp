@@ -151,25 +151,28 @@ int CreateArchive(int number, const QString &path, int packer, int level) {
   return CreationResult(number, *chosen);
 }
 
-bool AddBlockToArchive(int number, std::span<const std::uint8_t> data, const QString &entryName) {
+namespace {
+
+// The archive being written under `number`, when an entry of `size` bytes may still go in.
+ArchiveWriter *WriterTakingEntry(int number, std::int64_t size) {
   ArchiveWriter *writer = FindWriter(number);
-  const auto unpackedSize = static_cast<std::int64_t>(data.size());
   if (writer != nullptr) {
     writer->LastBlockOffsets.clear();
   }
-  if (writer == nullptr || writer->Failed || unpackedSize > kMaxArchiveEntryBytes ||
-      writer->Entries >= kMaxArchiveEntries ||
-      unpackedSize > kMaxArchiveUnpackedBytes - writer->UnpackedBytes) {
-    return false;
+  if (writer == nullptr || writer->Failed || size > kMaxArchiveEntryBytes ||
+      writer->Entries >= kMaxArchiveEntries || size > kMaxArchiveUnpackedBytes - writer->UnpackedBytes) {
+    return nullptr;
   }
+  return writer;
+}
+
+// Writes the entry for `data` with its block stream `packed` (empty when it could not be
+// packed), whose blocks begin at `blockOffsets`.
+bool WriteArchiveEntry(ArchiveWriter &writer, std::span<const std::uint8_t> data, const QByteArray &packed,
+                       std::vector<std::size_t> blockOffsets, const QString &entryName) {
   // The packed form is kept only when it is smaller (equal sizes would read as unpacked)
   // and a reader takes it: packed tighter than any reader accepts, the data is stored as it is.
-  // Data of more than one block is packed on every thread the process may use.
-  const bool severalBlocks = unpackedSize > PackedBlockSize(writer->Level);
-  std::vector<std::size_t> blockOffsets;
-  QByteArray packed = severalBlocks ? PackBlockStreamOnThreads(data, writer->Level, AvailablePackingThreads(),
-                                                               writer->Progress, &blockOffsets)
-                                    : PackBlockStream(data, writer->Level, *writer->Packer);
+  const auto unpackedSize = static_cast<std::int64_t>(data.size());
   const bool usePacked = !packed.isEmpty() && packed.size() < unpackedSize &&
                          IsArchiveEntrySizeAllowed(unpackedSize, packed.size());
   const std::int64_t storedSize = usePacked ? packed.size() : unpackedSize;
@@ -178,20 +181,50 @@ bool AddBlockToArchive(int number, std::span<const std::uint8_t> data, const QSt
   if (!header) {
     return false;
   }
-  const bool written = WriteAll(*writer->File, *header) &&
-                       (usePacked ? WriteAll(*writer->File, packed)
-                                  : writer->File->write(reinterpret_cast<const char *>(data.data()),
-                                                        unpackedSize) == unpackedSize);
+  const bool written = WriteAll(*writer.File, *header) &&
+                       (usePacked ? WriteAll(*writer.File, packed)
+                                  : writer.File->write(reinterpret_cast<const char *>(data.data()),
+                                                       unpackedSize) == unpackedSize);
   if (!written) {
-    writer->Failed = true; // the entry may be half written: the archive is spoilt
+    writer.Failed = true; // the entry may be half written: the archive is spoilt
     return false;
   }
-  ++writer->Entries;
-  writer->UnpackedBytes += unpackedSize;
+  ++writer.Entries;
+  writer.UnpackedBytes += unpackedSize;
   if (usePacked) {
-    writer->LastBlockOffsets = std::move(blockOffsets);
+    writer.LastBlockOffsets = std::move(blockOffsets);
   }
   return true;
+}
+
+} // namespace
+
+bool AddBlockToArchive(int number, std::span<const std::uint8_t> data, const QString &entryName) {
+  ArchiveWriter *writer = WriterTakingEntry(number, static_cast<std::int64_t>(data.size()));
+  if (writer == nullptr) {
+    return false;
+  }
+  // Data of more than one block is packed on every thread the process may use.
+  const bool severalBlocks = static_cast<std::int64_t>(data.size()) > PackedBlockSize(writer->Level);
+  std::vector<std::size_t> blockOffsets;
+  const QByteArray packed = severalBlocks
+                                ? PackBlockStreamOnThreads(data, writer->Level, AvailablePackingThreads(),
+                                                           writer->Progress, &blockOffsets)
+                                : PackBlockStream(data, writer->Level, *writer->Packer);
+  return WriteArchiveEntry(*writer, data, packed, std::move(blockOffsets), entryName);
+}
+
+bool AddPackedBlockStreamToArchive(int number, std::span<const std::uint8_t> data, const QByteArray &packed,
+                                   std::vector<std::size_t> blockOffsets, const QString &entryName) {
+  ArchiveWriter *writer = WriterTakingEntry(number, static_cast<std::int64_t>(data.size()));
+  if (writer == nullptr) {
+    return false;
+  }
+  // The offsets of an entry of one block are not kept, as AddBlockToArchive keeps none.
+  if (static_cast<std::int64_t>(data.size()) <= PackedBlockSize(writer->Level)) {
+    blockOffsets.clear();
+  }
+  return WriteArchiveEntry(*writer, data, packed, std::move(blockOffsets), entryName);
 }
 
 std::vector<std::size_t> GetLastArchiveEntryBlockOffsets(int number) {

@@ -35,6 +35,12 @@ int CreateArchive(int number, const QString &path, int packer = kBriefLzArchiveP
 // kMaxArchiveUnpackedBytes with it (nothing is written then), the name is too long for the
 // format, or the write failed.
 bool AddBlockToArchive(int number, std::span<const std::uint8_t> data, const QString &entryName);
+// AddBlockToArchive for data whose block stream at the archive's level was packed
+// beforehand (BlockStreamPackingOnThreads): `packed` is that stream (empty when a block
+// could not be packed) and `blockOffsets` where its blocks begin. Writes the entry
+// AddBlockToArchive writes and fails as it does; tells no progress.
+bool AddPackedBlockStreamToArchive(int number, std::span<const std::uint8_t> data, const QByteArray &packed,
+                                   std::vector<std::size_t> blockOffsets, const QString &entryName);
 // Tells `progress` after each packed block of the entries added from now on to the
 // archive being written (an entry of one block says nothing).
 void SetArchivePackProgress(int number, PackProgress progress);

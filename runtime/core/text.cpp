@@ -4,7 +4,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -189,9 +191,57 @@ void AppendIntegerText(std::string &out, qint64 value) {
 
 namespace {
 
+using FloatTextBuffer = std::array<char, kFixedTextReserve + kMaxDecimals>;
+
+// Values below this size (and not too near zero) get their kStoredDecimals text from
+// integers: what std::to_chars writes, at a fraction of its cost.
+constexpr double kLargestIntegerPathValue = 2147483648.0; // 2^31
+constexpr int kDoubleMantissaBits = 53;
+constexpr int kLongestIntegerPathShift = 120;                  // the value times 10^10 stays below 2^128
+constexpr std::uint64_t kStoredDecimalsScale = 10000000000ULL; // 10^kStoredDecimals
+constexpr std::uint64_t kDigitBase = 10;
+
+// The untrimmed text std::to_chars writes for `value` (not zero) with kStoredDecimals
+// decimals, worked out exactly: the value is m / 2^shift, so value * 10^10 is
+// m * 10^10 / 2^shift, rounded half to even as std::to_chars rounds. The end of the text
+// in `buffer`; nothing for a value it does not take.
+std::optional<char *> StoredDecimalsTextFromIntegers(double value, FloatTextBuffer &buffer) {
+  if (!(std::fabs(value) < kLargestIntegerPathValue)) {
+    return std::nullopt;
+  }
+  int exponent = 0;
+  const double fraction = std::frexp(std::fabs(value), &exponent); // in [0.5, 1)
+  const int shift = kDoubleMantissaBits - exponent;
+  if (shift > kLongestIntegerPathShift) {
+    return std::nullopt;
+  }
+  using Wide = unsigned __int128;
+  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, kDoubleMantissaBits));
+  const Wide scaled = static_cast<Wide>(mantissa) * kStoredDecimalsScale;
+  Wide rounded = scaled >> shift;
+  const Wide rest = scaled - (rounded << shift);
+  const Wide half = Wide{1} << (shift - 1);
+  if (rest > half || (rest == half && (rounded & 1U) != 0)) {
+    ++rounded;
+  }
+  const auto whole = static_cast<std::uint64_t>(rounded / kStoredDecimalsScale);
+  const auto decimals = static_cast<std::uint64_t>(rounded % kStoredDecimalsScale);
+  char *at = buffer.data();
+  if (value < 0) {
+    *at++ = '-';
+  }
+  at = std::to_chars(at, buffer.data() + buffer.size(), whole).ptr;
+  *at++ = '.';
+  char *const end = at + kStoredDecimals;
+  std::uint64_t left = decimals;
+  for (char *digit = end; digit != at; left /= kDigitBase) {
+    *--digit = static_cast<char>('0' + left % kDigitBase);
+  }
+  return end;
+}
+
 // FormatFloat's text, in `buffer` or a constant; empty when it does not fit.
-std::string_view FloatText(double value, int decimals,
-                           std::array<char, kFixedTextReserve + kMaxDecimals> &buffer) {
+std::string_view FloatText(double value, int decimals, FloatTextBuffer &buffer) {
   if (std::isnan(value)) {
     return kNotANumberText;
   }
@@ -206,12 +256,16 @@ std::string_view FloatText(double value, int decimals,
   if (value == 0) {
     value = 0; // no sign
   }
-  const auto [end, error] =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, precision);
-  if (error != std::errc()) {
-    return {};
+  std::optional<char *> end = trimmed ? StoredDecimalsTextFromIntegers(value, buffer) : std::nullopt;
+  if (!end) {
+    const auto [written, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                                std::chars_format::fixed, precision);
+    if (error != std::errc()) {
+      return {};
+    }
+    end = written;
   }
-  std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+  std::string_view text(buffer.data(), static_cast<std::size_t>(*end - buffer.data()));
   if (trimmed && text.ends_with('0')) {
     while (text.ends_with('0')) {
       text.remove_suffix(1);
@@ -226,13 +280,13 @@ std::string_view FloatText(double value, int decimals,
 } // namespace
 
 QString FormatFloat(double value, int decimals) {
-  std::array<char, kFixedTextReserve + kMaxDecimals> buffer; // on the stack: numbers are written often
+  FloatTextBuffer buffer; // on the stack: numbers are written often
   const std::string_view text = FloatText(value, decimals, buffer);
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 void AppendFloatText(std::string &out, double value, int decimals) {
-  std::array<char, kFixedTextReserve + kMaxDecimals> buffer;
+  FloatTextBuffer buffer;
   out.append(FloatText(value, decimals, buffer));
 }
 

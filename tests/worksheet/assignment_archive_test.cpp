@@ -1,6 +1,7 @@
 #include "runtime/controls.h"
 #include "runtime/core/archive.h"
 #include "runtime/core/pack_container.h"
+#include "runtime/core/parallel_block_packing.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
 #include "tests/support/dialog_script.h"
@@ -13,7 +14,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <sys/stat.h>
 
@@ -180,6 +183,8 @@ TEST_F(AssignmentArchive, FailedPackingDeletesNothing) {
 // The worksheet's text packed from memory is checked against the file on disk: when they
 // differ (the file changed after it was written), the check fails, the old archive stays
 // and nothing is removed. Large enough for several blocks, so that they are checked on threads.
+// The file may be written on another thread while the text is packed: the check waits for
+// that write, and a write that failed throws the new archive away.
 TEST_F(AssignmentArchive, TextPackedFromMemoryMustBeTheFile) {
   QByteArray text;
   while (text.size() < 3 * 524288) {
@@ -188,30 +193,65 @@ TEST_F(AssignmentArchive, TextPackedFromMemoryMustBeTheFile) {
   }
   QByteArray lateChange = text;
   lateChange[lateChange.size() - 5] = 'X';
+  enum class Writing { Before, WhenWaitedFor, Failed };
   struct Case {
     const char *Name;
-    QByteArray File;
+    QByteArray File; // on disk before the packing
+    Writing Write;
+    bool PackedAsItCame; // fed to a packing in pieces beforehand, as while it is formatted
     bool Packed;
   };
-  const Case cases[] = {{"the file is the text", text, true},
-                        {"one byte of the last block differs", lateChange, false},
-                        {"the file is one byte shorter", text.chopped(1), false}};
+  const Case cases[] = {
+      {"the file is the text", text, Writing::Before, false, true},
+      {"one byte of the last block differs", lateChange, Writing::Before, false, false},
+      {"the file is one byte shorter", text.chopped(1), Writing::Before, false, false},
+      {"the text is written only when waited for", "old worksheet", Writing::WhenWaitedFor, false, true},
+      {"the write of the text failed", text, Writing::Failed, false, false},
+      {"packed as it came, written when waited for", "old worksheet", Writing::WhenWaitedFor, true, true},
+      {"packed as it came, one byte of the file differs", lateChange, Writing::Before, true, false},
+      {"packed as it came, the write failed", text, Writing::Failed, true, false}};
   for (const Case &c : cases) {
     testsupport::TempFolder temp;
+    const QString path = temp.file(QStringLiteral("Übung.smz"));
     temp.write(QStringLiteral("Übung.smz"), c.File);
     temp.write(QStringLiteral("Übung.smzp"), "old archive");
     shell::Globals.PictureFolder.clear();
     const QMap<QString, QByteArray> before = FilesBelow(temp.path());
+    int waits = 0;
+    const std::function<bool()> fileWritten = [&] {
+      ++waits;
+      if (c.Write == Writing::WhenWaitedFor) {
+        temp.write(QStringLiteral("Übung.smz"), text);
+      }
+      return c.Write != Writing::Failed;
+    };
+    const std::unique_ptr<runtime::BlockStreamPackingOnThreads> packing =
+        c.PackedAsItCame ? worksheet::StartWorksheetTextPacking() : nullptr;
+    if (packing) {
+      const QByteArray pieces[] = {text.left(1000), text.mid(1000, 600000), text.mid(601000)};
+      for (const QByteArray &piece : pieces) {
+        auto owned = std::make_shared<const QByteArray>(piece);
+        packing->Append({reinterpret_cast<const std::uint8_t *>(owned->constData()),
+                         static_cast<std::size_t>(owned->size())},
+                        owned);
+      }
+    }
     worksheet::ShowProgressWindow(QStringLiteral("Datei speichern"));
-    EXPECT_EQ(worksheet::PackWorksheetPackage(temp.file(QStringLiteral("Übung.smz")), text), c.Packed)
+    EXPECT_EQ(
+        worksheet::PackWorksheetPackage(
+            path,
+            worksheet::WorksheetTextInMemory{
+                text, c.Write == Writing::Before ? std::function<bool()>() : fileWritten, packing.get()}),
+        c.Packed)
         << c.Name;
+    EXPECT_EQ(waits, c.Write == Writing::Before ? 0 : 1) << c.Name;
     // The save window told the packing block by block, up to the last one.
     EXPECT_EQ(runtime::GetControlText(shell::ControlNumbers::ProgressLabel),
               QStringLiteral("Daten in Datei schreiben! Bitte etwas Geduld! (Block 4 von 4)"))
         << c.Name;
     worksheet::CloseProgressWindow();
     if (c.Packed) {
-      EXPECT_FALSE(QFile::exists(temp.file(QStringLiteral("Übung.smz")))) << c.Name;
+      EXPECT_FALSE(QFile::exists(path)) << c.Name;
       const QList<Entry> entries = ArchiveEntries(temp.file(QStringLiteral("Übung.smzp")));
       ASSERT_FALSE(entries.isEmpty()) << c.Name;
       EXPECT_EQ(entries.back().Data, text) << c.Name;

@@ -11,6 +11,9 @@
 #include <clocale>
 #include <limits>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <span>
 #include <string>
 
 namespace {
@@ -222,6 +225,19 @@ TEST_F(WorksheetDataTest, TheTextIsTheSameWhateverTheThreads) {
   const QByteArray oneThread = worksheet::FormatWorksheetText(1);
   for (const int threads : {2, 3, 8}) {
     EXPECT_EQ(worksheet::FormatWorksheetText(threads), oneThread) << threads << " threads";
+    // Handed on in pieces while it is formatted: in order, the pieces joined are the text.
+    QByteArray joined;
+    std::size_t piecesHandedOn = 0;
+    std::mutex piecesLock;
+    const QByteArray text = worksheet::FormatWorksheetText(
+        threads, [&](std::span<const std::uint8_t> piece, const std::shared_ptr<const void> &) {
+          const std::scoped_lock lock(piecesLock);
+          joined.append(reinterpret_cast<const char *>(piece.data()), static_cast<qsizetype>(piece.size()));
+          ++piecesHandedOn;
+        });
+    EXPECT_EQ(text, oneThread) << threads << " threads";
+    EXPECT_EQ(joined, oneThread) << threads << " threads";
+    EXPECT_GT(piecesHandedOn, 3U) << "the head and each chunk";
   }
   QLocale::setDefault(oldDefault);
   std::setlocale(LC_ALL, oldLocale.c_str());

@@ -7,6 +7,7 @@
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <random>
 #include <utility>
 #include <vector>
@@ -40,6 +41,40 @@ QByteArray OneThreadStream(const QByteArray &data, int level) {
   return runtime::PackBlockStream(ParallelPackBytes(data), level, packer);
 }
 
+// The data cut at `cuts` (ascending, within the data; empty pieces too) and fed piece by
+// piece, each piece a copy the packing keeps alive, while the blocks are packed.
+QByteArray PiecewiseStream(const QByteArray &data, int level, int threads, const std::vector<qsizetype> &cuts,
+                           const runtime::PackProgress &progress, std::vector<std::size_t> &offsets) {
+  runtime::BlockStreamPackingOnThreads packing(level, threads);
+  qsizetype from = 0;
+  for (const qsizetype cut : cuts) {
+    auto piece = std::make_shared<const QByteArray>(data.mid(from, cut - from));
+    packing.Append(ParallelPackBytes(*piece), piece);
+    from = cut;
+  }
+  auto rest = std::make_shared<const QByteArray>(data.mid(from));
+  packing.Append(ParallelPackBytes(*rest), rest);
+  return packing.Finish(progress, &offsets);
+}
+
+// Cuts every `step` bytes, and a few uneven ones: an empty piece, a one-byte piece, a cut
+// one byte before a block's end.
+std::vector<std::vector<qsizetype>> PieceLayouts(qsizetype size, std::size_t blockSize) {
+  std::vector<std::vector<qsizetype>> layouts;
+  for (const qsizetype step : {qsizetype{100000}, static_cast<qsizetype>(blockSize) + 1}) {
+    std::vector<qsizetype> cuts;
+    for (qsizetype at = step; at < size; at += step) {
+      cuts.push_back(at);
+    }
+    layouts.push_back(cuts);
+  }
+  const auto block = static_cast<qsizetype>(blockSize);
+  std::vector<qsizetype> uneven = {0, 0, 1, 2, block - 1, block, block, 3 * block + 7};
+  std::erase_if(uneven, [size](qsizetype cut) { return cut > size; });
+  layouts.push_back(uneven);
+  return layouts;
+}
+
 TEST(ParallelBlockPacking, WritesTheOneThreadStreamWhateverTheThreads) {
   const QByteArray mixed = MixedBlocks();
   struct Case {
@@ -71,6 +106,23 @@ TEST(ParallelBlockPacking, WritesTheOneThreadStreamWhateverTheThreads) {
       ASSERT_EQ(told.size(), blocks) << "once per block";
       for (std::size_t i = 0; i < told.size(); ++i) {
         EXPECT_EQ(told[i], std::make_pair(i + 1, blocks));
+      }
+      // The same data coming in pieces while it is packed: the same stream, block offsets
+      // and progress.
+      std::vector<std::size_t> offsets;
+      runtime::PackBlockStreamOnThreads(ParallelPackBytes(c.Data), c.Level, threads, {}, &offsets);
+      for (const std::vector<qsizetype> &cuts : PieceLayouts(c.Data.size(), blockSize)) {
+        SCOPED_TRACE(cuts.size());
+        std::vector<std::pair<std::size_t, std::size_t>> toldInPieces;
+        std::vector<std::size_t> offsetsInPieces;
+        EXPECT_EQ(
+            PiecewiseStream(
+                c.Data, c.Level, threads, cuts,
+                [&](std::size_t packed, std::size_t total) { toldInPieces.emplace_back(packed, total); },
+                offsetsInPieces),
+            expected);
+        EXPECT_EQ(offsetsInPieces, offsets);
+        EXPECT_EQ(toldInPieces, told);
       }
     }
     QByteArray decoded;

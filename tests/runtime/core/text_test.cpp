@@ -1,10 +1,15 @@
 #include "runtime/core/text.h"
 #include "tests/support/qt_printers.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -150,6 +155,58 @@ TEST(Numbers, FormatFloatAsStored) {
   };
   for (const Case &c : cases) {
     EXPECT_EQ(runtime::FormatFloat(c.Value), c.Expected) << c.Expected;
+  }
+}
+
+// The stored text as the standard library writes it: ten fixed decimals, trailing zeros
+// and a bare point dropped.
+std::string StandardStoredText(double value) {
+  std::array<char, 400> buffer;
+  const auto written =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 10).ptr;
+  std::string text(buffer.data(), written);
+  if (text.find('.') != std::string::npos) {
+    while (text.ends_with('0')) {
+      text.pop_back();
+    }
+    if (text.ends_with('.')) {
+      text.pop_back();
+    }
+  }
+  return text;
+}
+
+// Every single (as the worksheet stores its coordinates) and double of every size gets the
+// standard library's text: random values of each order of magnitude, exact halves at the
+// last decimal (rounded to even), values that round to zero, and the edges of 2^31.
+TEST(Numbers, StoredFloatTextIsTheStandardFixedText) {
+  std::vector<double> values;
+  std::mt19937_64 generator(78);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  for (int power = -40; power <= 12; ++power) {
+    for (int i = 0; i < 2000; ++i) {
+      const double value = unit(generator) * std::pow(10.0, power);
+      values.push_back(value);
+      values.push_back(static_cast<float>(value));
+    }
+  }
+  for (int bits = 1; bits <= 45; ++bits) {
+    for (const std::int64_t odd : {1, 3, 5, 12345, 999999}) {
+      values.push_back(std::ldexp(static_cast<double>(odd), -bits));
+      values.push_back(-std::ldexp(static_cast<double>(odd), -bits));
+    }
+  }
+  for (const double edge : {2147483647.5, 2147483648.0, 2147483647.99999999, 1e-11, 5e-11, 4.9999999999e-11,
+                            std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max()}) {
+    values.push_back(edge);
+    values.push_back(-edge);
+  }
+  for (const double value : values) {
+    const std::string expected = StandardStoredText(value);
+    ASSERT_EQ(runtime::FormatFloat(value).toStdString(), expected) << value;
+    std::string appended = "x";
+    runtime::AppendFloatText(appended, value);
+    ASSERT_EQ(appended, "x" + expected) << value;
   }
 }
 
