@@ -2,6 +2,7 @@
 
 #include "app/idle_mode.h"
 #include "board/board_globals.h"
+#include "board/tool_frame/sprite_in_use.h"
 #include "board/tool_frame/tool_descriptor.h"
 #include "runtime/events.h"
 #include "runtime/windows.h"
@@ -90,6 +91,7 @@ void StartToolOfEventButton() {
     board::CurvePointCount = found->CurvePoints;
   }
   found->Starter();
+  board::KeepToolsCurrentSprite();
 }
 
 std::span<const NumberedHandler> ToolButtonControlRows() {

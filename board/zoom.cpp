@@ -2,6 +2,7 @@
 
 #include "board/render/board_redraw.h"
 #include "board/render/page_background.h"
+#include "board/tool_frame/sprite_in_use.h"
 #include "board/tool_frame/tool_descriptor.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tool_sprites.h"
@@ -267,9 +268,7 @@ void PutZoomLevelInForce(int zoomLevel) {
       }
     }
   }
-  if (const ToolRow *tool = ToolRowInUse(); tool != nullptr && tool->SpritesRebuilt != nullptr) {
-    tool->SpritesRebuilt();
-  }
+  KeepToolsCurrentSprite();
   if (Globals.DocumentType == Doc::Script) {
     shell::LayoutScriptPages();
   }

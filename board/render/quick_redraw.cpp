@@ -73,12 +73,8 @@ void Crosshair(double x, double y, runtime::Colour colour) {
   runtime::DrawLineBetween(px, 0, px, CanvasBottom(), colour);
 }
 
-void SetCursorTo(BoardSpriteList &sprites, BoardSpriteList::Storage::iterator it) {
-  sprites.cursor() = it;
-}
-
 // Every other working mode: the guide rulers the View menu shows and the sprite in use.
-void DrawShownSprites(BoardSpriteList &sprites) {
+void DrawShownSprites(const BoardSpriteList &sprites) {
   runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
   for (const BoardSprite &sprite : sprites) {
     if (const ToolSprite *rule = FindToolSprite(sprite.Name);
@@ -86,15 +82,13 @@ void DrawShownSprites(BoardSpriteList &sprites) {
       DrawSprite(sprite);
     }
   }
-  auto &items = sprites.items();
-  for (auto it = items.begin(); it != items.end(); ++it) {
-    if (it->Name != Globals.ActiveSpriteName) {
+  for (const BoardSprite &sprite : sprites) {
+    if (sprite.Name != Globals.ActiveSpriteName) {
       continue;
     }
-    DrawSprite(*it);
-    SetCursorTo(sprites, it);
-    if (const ToolSprite *owner = FindToolSprite(it->Name); owner != nullptr && owner->Shown != nullptr) {
-      owner->Shown(*it);
+    DrawSprite(sprite);
+    if (const ToolSprite *owner = FindToolSprite(sprite.Name); owner != nullptr && owner->Shown != nullptr) {
+      owner->Shown(sprite);
     }
     return;
   }
@@ -205,7 +199,7 @@ FloatPoint MarkerReferencePointOf(const BoardSprite &sprite) {
           static_cast<float>(sprite.Y + kMarkerTipCells * Globals.CellPixels)};
 }
 
-void DrawSpritesFeedback(BoardSpriteList &sprites) {
+void DrawSpritesFeedback(const BoardSpriteList &sprites) {
   DrawShownSprites(sprites);
 }
 
@@ -223,7 +217,7 @@ void RedrawWholeCanvasQuickly() {
 // Only the part of the canvas the board area shows is drawn (on a large sheet at a high
 // zoom level it is a small part of the canvas); the rest is left stale and catches up when
 // it comes into sight or the picture is read whole.
-void DrawQuickRedraw(BoardSpriteList &sprites) {
+void DrawQuickRedraw(const BoardSpriteList &sprites) {
   const ToolRow *row = FindToolRow(Globals.WorkMode);
   const QRect whole(0, 0, runtime::GetOutputWidth(), runtime::GetOutputHeight());
   const QRect view = WholeCanvasAsked ? whole : (ShownCanvasPart(whole) | (CatchUpArea & whole));

@@ -8,14 +8,15 @@ namespace board {
 
 // Runs the quick mode on the board canvas, on which the caller has begun raster drawing;
 // ends the drawing.
-void DrawQuickRedraw(shell::BoardSpriteList &sprites);
+void DrawQuickRedraw(const shell::BoardSpriteList &sprites);
 // The quick mode over the whole board canvas, not only the part the board area shows: for
 // the previews drawn over it afterwards, which a part brought up to date later would lack.
 void RedrawWholeCanvasQuickly();
 
 // What the quick redraw draws over the page cache, by tool; the tool table names them.
-// Every other mode: the shown sprites.
-void DrawSpritesFeedback(shell::BoardSpriteList &sprites);
+// Every other mode: the guide rulers the View menu shows and the sprite in use, which the
+// tools' procedures keep as the list's current element (KeepToolsCurrentSprite).
+void DrawSpritesFeedback(const shell::BoardSpriteList &sprites);
 // The crosshair across the canvas through a segment marker's point, in the start or the
 // end marker's colour.
 void DrawMarkerCrosshair(const FloatPoint &point, bool startMarker);

@@ -6,6 +6,7 @@
 #include "board/tool_frame/board_input.h"
 #include "board/tool_frame/canvas_state.h"
 #include "board/tool_frame/pick_object.h"
+#include "board/tool_frame/sprite_in_use.h"
 #include "board/tool_frame/tool_table.h"
 #include "runtime/controls.h"
 #include "runtime/events.h"
@@ -77,6 +78,7 @@ void HandleCanvasRelease() {
   }
   BoxResizeMode = 0;
   PickObjectAtCursor();
+  KeepToolsCurrentSprite();
 }
 
 void HandleCanvasWheel() {
@@ -96,6 +98,7 @@ void HandleCanvasMove() {
 void HandleCanvasRightRelease() {
   SpritePicked =
       PickSpriteAt(shell::BoardSprites, CurrentBoardInput.CanvasX, CurrentBoardInput.CanvasY) ? 1 : 0;
+  KeepToolsCurrentSprite();
   if (SpritePicked != 0) {
     RedrawBoard(C::BoardCanvas, shell::BoardSprites);
   }

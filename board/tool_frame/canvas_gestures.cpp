@@ -6,6 +6,7 @@
 #include "board/render/board_redraw.h"
 #include "board/tool_frame/canvas_pointer.h"
 #include "board/tool_frame/canvas_state.h"
+#include "board/tool_frame/sprite_in_use.h"
 #include "board/tool_frame/tool_descriptor.h"
 #include "runtime/controls.h"
 #include "shell/board_items.h"
@@ -49,6 +50,8 @@ void PressSpritePick(const BoardInput &input) {
     }
   }
   SetCursorForActiveSprite();
+  // The pick made the sprite under the mouse current; the tool's own sprite stays so.
+  KeepToolsCurrentSprite();
 }
 
 void MoveSprite(const BoardInput &input) {

@@ -4,6 +4,7 @@
 // settings (colour, line type) reach. Nothing else decides by the working mode which tool acts.
 #include "board/tool_frame/board_input.h"
 #include "board/tool_frame/highlight_group.h"
+#include "board/tool_frame/sprite_in_use.h"
 #include "shell/board_items.h"
 
 #include <array>
@@ -15,8 +16,9 @@ namespace board {
 using ToolProcedure = void (*)();
 // Takes the canvas event's record, made once by the canvas dispatcher.
 using InputProcedure = void (*)(const BoardInput &input);
-// Draws over the page cache on the board canvas, on which the quick redraw has begun drawing.
-using FeedbackProcedure = void (*)(shell::BoardSpriteList &sprites);
+// Draws over the page cache on the board canvas, on which the quick redraw has begun drawing;
+// it only reads.
+using FeedbackProcedure = void (*)(const shell::BoardSpriteList &sprites);
 enum class StepDirection; // board/tools/step_moves_geometry.h
 // Moves what the mode moves by one press of a step button, by step board pixels.
 using StepProcedure = void (*)(StepDirection direction, int step);
@@ -86,9 +88,11 @@ struct ToolRow {
   // Drawn last by the quick redraw, over the script row's mark (the frames' rubber band);
   // nullptr: nothing.
   ToolProcedure FeedbackOverRowMark = nullptr;
-  // The zoom built the board's sprites anew: what the tool keeps of the new list (the marker
-  // tools: the marker in use as its current element); nullptr: nothing.
-  ToolProcedure SpritesRebuilt = nullptr;
+  // What the tool keeps as the sprite list's current element after a pick, a step, its start
+  // or the zoom's rebuild (see sprite_in_use.h): the sprite in use; the marker tools the
+  // marker in use or the last sprite; nullptr: nothing, the tool's feedback finds its own
+  // sprites.
+  ToolProcedure KeepCurrentSprite = KeepSpriteInUseCurrent;
 };
 
 // Every working mode's row.

@@ -5,6 +5,7 @@
 #include "board/orientation_thumbnail.h"
 #include "board/render/board_redraw.h"
 #include "board/render/quick_redraw.h"
+#include "board/tool_frame/sprite_in_use.h"
 #include "board/tool_frame/tool_descriptor.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tools/series/series_group_move.h"
@@ -183,6 +184,7 @@ void StepMove(StepDirection d) {
   const int step = CurrentStep();
   const ToolRow *row = FindToolRow(shell::Globals.WorkMode);
   (row != nullptr && row->StepMove != nullptr ? row->StepMove : StepSpriteInUse)(d, step);
+  KeepToolsCurrentSprite();
   UpdateOrientationThumbnail();
 }
 

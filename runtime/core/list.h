@@ -151,6 +151,9 @@ template <typename T> T *StepToLastElement(List<T> &list) {
 template <typename T> T *CurrentElement(List<T> &list) {
   return list.cursor() == list.end() ? nullptr : &*list.cursor();
 }
+template <typename T> const T *CurrentElement(const List<T> &list) {
+  return list.cursor() == list.end() ? nullptr : &*list.cursor();
+}
 
 // Zero-based position of the current record, -1 when unpositioned.
 template <typename T> int CurrentElementIndex(const List<T> &list) {

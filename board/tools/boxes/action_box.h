@@ -18,7 +18,7 @@ void DragActionBox(const BoardInput &input);
 // Its release: the box snaps onto the grid.
 void ReleaseActionBoxEntry(const BoardInput &input);
 // The quick redraw while a calculation is written: only the box.
-void DrawActionBoxEntryFeedback(shell::BoardSpriteList &sprites);
+void DrawActionBoxEntryFeedback(const shell::BoardSpriteList &sprites);
 // "Übernehmen": a box taken from the board goes back to its new place; else the new box.
 void CommitActionBoxEntry();
 

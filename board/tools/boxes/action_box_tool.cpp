@@ -70,7 +70,7 @@ void ReleaseActionBoxEntry(const BoardInput &input) {
   FinishToolRelease(input, SnapReleasedActionBox, ReleaseRedraw::Quick);
 }
 
-void DrawActionBoxEntryFeedback(shell::BoardSpriteList &sprites) {
+void DrawActionBoxEntryFeedback(const shell::BoardSpriteList &sprites) {
   if (const shell::BoardSprite *box = runtime::CurrentElement(sprites);
       box != nullptr && box->Name == Names::ActionBox) {
     DrawSpritePicture(*box);
@@ -87,8 +87,15 @@ void CommitActionBoxEntry() {
 
 namespace {
 
-constexpr ToolRow kActionBoxModes[] = {BoxRow(shell::WorkModeCodes::WrittenArithmetic, CommitActionBoxEntry,
-                                              ReleaseActionBoxEntry, DrawActionBoxEntryFeedback)};
+// The feedback draws the current element while it is the box, so the current element is
+// left where the box's own procedures put it.
+constexpr ToolRow ActionBoxEntryRow() {
+  ToolRow row = BoxRow(shell::WorkModeCodes::WrittenArithmetic, CommitActionBoxEntry, ReleaseActionBoxEntry,
+                       DrawActionBoxEntryFeedback);
+  row.KeepCurrentSprite = nullptr;
+  return row;
+}
+constexpr ToolRow kActionBoxModes[] = {ActionBoxEntryRow()};
 constexpr ToolButton kActionBoxButtons[] = {
     {.Button = C::ActionBoxButton, .Starter = StartActionBox<C::ActionBoxButton>}};
 constexpr ToolSprite kActionBoxSprites[] = {{.Name = Names::ActionBox,

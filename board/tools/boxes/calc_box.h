@@ -21,7 +21,7 @@ void DragCalcBox(const BoardInput &input);
 // Their release: the marker snaps onto the grid.
 void ReleaseCalcBoxEntry(const BoardInput &input);
 // The quick redraw while a box is typed: the marker and the box's text.
-void DrawCalcBoxEntryFeedback(shell::BoardSpriteList &sprites);
+void DrawCalcBoxEntryFeedback(const shell::BoardSpriteList &sprites);
 // Task box (typing mode): commits when a field is chosen or any text exists, else says so.
 void CommitTaskBoxEntry();
 // Solution view: commits when the solution field is chosen or a term exists.

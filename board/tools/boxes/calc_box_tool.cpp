@@ -23,6 +23,8 @@
 #include "shell/global_state.h"
 #include "shell/numbers.h"
 
+#include <cstdint>
+
 namespace board {
 
 namespace {
@@ -59,7 +61,7 @@ void ReleaseCalcBox(const BoardInput &) {
 }
 
 // The marker "Rechenbox" with the box's text as the host draws it while it is typed.
-void DrawCalcBoxFeedback(shell::BoardSpriteList &sprites) {
+void DrawCalcBoxFeedback(const shell::BoardSpriteList &sprites) {
   if (const shell::BoardSprite *box = runtime::CurrentElement(sprites);
       box != nullptr && box->Name == Names::CalcBox) {
     DrawSpritePicture(*box);
@@ -84,7 +86,7 @@ void ReleaseCalcBoxEntry(const BoardInput &input) {
   FinishToolRelease(input, ReleaseCalcBox, ReleaseRedraw::Quick);
 }
 
-void DrawCalcBoxEntryFeedback(shell::BoardSpriteList &sprites) {
+void DrawCalcBoxEntryFeedback(const shell::BoardSpriteList &sprites) {
   DrawCalcBoxFeedback(sprites);
 }
 
@@ -131,11 +133,19 @@ void CommitResultBoxEntry() {
 
 namespace {
 
+// A calculation box typed into: its feedback draws the current element while it is the
+// box, so the current element is left where the box's own procedures put it.
+constexpr ToolRow CalcBoxEntryRow(std::uint8_t mode, ToolProcedure commit) {
+  ToolRow row = BoxRow(mode, commit, ReleaseCalcBoxEntry, DrawCalcBoxEntryFeedback);
+  row.KeepCurrentSprite = nullptr;
+  return row;
+}
+
 constexpr ToolRow kCalcBoxesModes[] = {
-    BoxRow(M::TaskBoxEntry, CommitTaskBoxEntry, ReleaseCalcBoxEntry, DrawCalcBoxEntryFeedback),
-    BoxRow(M::SolutionPathDrawing, CommitSolutionBoxEntry, ReleaseCalcBoxEntry, DrawCalcBoxEntryFeedback),
-    BoxRow(M::ActionBoxTaskEntry, nullptr, ReleaseCalcBoxEntry, DrawCalcBoxEntryFeedback),
-    BoxRow(M::ResultBoxEntry, CommitResultBoxEntry, ReleaseCalcBoxEntry, DrawCalcBoxEntryFeedback),
+    CalcBoxEntryRow(M::TaskBoxEntry, CommitTaskBoxEntry),
+    CalcBoxEntryRow(M::SolutionPathDrawing, CommitSolutionBoxEntry),
+    CalcBoxEntryRow(M::ActionBoxTaskEntry, nullptr),
+    CalcBoxEntryRow(M::ResultBoxEntry, CommitResultBoxEntry),
     BoxRow(M::LayerMove, nullptr, ReleaseCalcBoxEntry, DrawSpritesFeedback),
 };
 template <int Button> void StartCalcBox() {

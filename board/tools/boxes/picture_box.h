@@ -21,7 +21,7 @@ void DragPictureBox(const BoardInput &input);
 // Its release: the picture scaled into the frame, the editor under it.
 void ReleasePictureBoxEntry(const BoardInput &input);
 // The quick redraw while it is placed: the picture, then the frame with its edges.
-void DrawPictureBoxEntryFeedback(shell::BoardSpriteList &sprites);
+void DrawPictureBoxEntryFeedback(const shell::BoardSpriteList &sprites);
 
 // Starts the picture box with an empty frame of 6 x 4 cells; with the tool already in use
 // it only presses its button again.

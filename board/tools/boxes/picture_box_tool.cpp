@@ -59,7 +59,7 @@ void KeepScriptGraphicOnPage(BoardSprite &box, double millimetre) {
 
 // The picture drawn into the frame (the current sprite), which the box's steps have kept on
 // the page; before a picture is loaded the frame is drawn alone.
-void DrawPictureBoxFeedback(shell::BoardSpriteList &sprites) {
+void DrawPictureBoxFeedback(const shell::BoardSpriteList &sprites) {
   const BoardSprite *box = runtime::CurrentElement(sprites);
   if (box == nullptr) {
     return;
@@ -158,7 +158,7 @@ void ReleasePictureBoxEntry(const BoardInput &input) {
 }
 
 // The picture, then the frame over it, whose handle stays in sight on a picture.
-void DrawPictureBoxEntryFeedback(shell::BoardSpriteList &sprites) {
+void DrawPictureBoxEntryFeedback(const shell::BoardSpriteList &sprites) {
   DrawPictureBoxFeedback(sprites);
   DrawSpritesFeedback(sprites);
 }

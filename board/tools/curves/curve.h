@@ -30,7 +30,7 @@ void InsertCurveFromButton();
 // One drag step of a handle ("AKL", "BKL", "CKL", "DKL"), within the sheet.
 void DragCurveHandle(const BoardInput &input);
 // The live feedback: every handle with its crosshair, the curve over them.
-void DrawCurveToolFeedback(shell::BoardSpriteList &sprites);
+void DrawCurveToolFeedback(const shell::BoardSpriteList &sprites);
 // The release: a moved handle is taken as the curve's point.
 void ReleaseCurveTool(const BoardInput &input);
 // A line type other than "Hilfslinie" chosen: one the curve cannot draw is refused.

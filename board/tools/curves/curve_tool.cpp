@@ -128,6 +128,7 @@ constexpr ToolRow CurveToolRow() {
   ToolRow row = SpriteToolRow(M::Curve, AddCurveObject);
   row.Release = ReleaseCurveTool;
   row.LiveFeedback = DrawCurveToolFeedback;
+  row.KeepCurrentSprite = nullptr; // the feedback finds the handles by name
   row.ColourChanged = RedrawPreviewQuickly;
   row.LineTypeChanged = CurveTakesLineType;
   row.ParksCurveHandles = true;
@@ -191,9 +192,9 @@ void DragCurveHandle(const BoardInput &input) {
 
 // Every handle with the crosshair of the one in use, and the curve drawn again after each
 // handle so that it lies over all of them.
-void DrawCurveToolFeedback(shell::BoardSpriteList &sprites) {
+void DrawCurveToolFeedback(const shell::BoardSpriteList &sprites) {
   const bool moveLine = runtime::GetControlState(C::MoveLineCheck) != 0;
-  for (BoardSprite &sprite : sprites) {
+  for (const BoardSprite &sprite : sprites) {
     const CurveHandleCrosshair *handle = nullptr;
     for (const CurveHandleCrosshair &candidate : kCurveHandleCrosshairs) {
       if (sprite.Name == candidate.Name) {

@@ -129,6 +129,7 @@ int GuideRulerCanvasBottom() {
 constexpr ToolRow GuideRulersRow() {
   ToolRow row = SpriteToolRow(M::GuideRulers, nullptr);
   row.LiveFeedback = DrawGuideRulerFeedback;
+  row.KeepCurrentSprite = nullptr; // the feedback finds the ruler in use by name
   row.KeepsGuideRulers = true;
   return row;
 }
@@ -239,8 +240,8 @@ void TurnGuideRuler() {
   UpdateOrientationThumbnail();
 }
 
-void DrawGuideRulerFeedback(shell::BoardSpriteList &sprites) {
-  auto &items = sprites.items();
+void DrawGuideRulerFeedback(const shell::BoardSpriteList &sprites) {
+  const auto &items = sprites.items();
   bool drawn = false;
   for (auto it = items.begin(); it != items.end(); ++it) {
     if (it->Name != Globals.ActiveSpriteName) {

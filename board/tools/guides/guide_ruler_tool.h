@@ -28,6 +28,6 @@ void TurnGuideRuler();
 
 // The live feedback of the guide-rulers mode: the ruler being moved, while its View item
 // shows it (the page cache is rendered without it), and the line along it.
-void DrawGuideRulerFeedback(shell::BoardSpriteList &sprites);
+void DrawGuideRulerFeedback(const shell::BoardSpriteList &sprites);
 
 } // namespace board

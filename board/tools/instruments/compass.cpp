@@ -290,7 +290,7 @@ void InsertCompassArc() {
 
 namespace board {
 
-void DrawCompassFeedback(shell::BoardSpriteList &sprites) {
+void DrawCompassFeedback(const shell::BoardSpriteList &sprites) {
   DrawSpritesFeedback(sprites);
   DrawCompassPreview();
 }

@@ -39,7 +39,7 @@ void InsertCompassArc();
 
 // The quick redraw's feedback in the compass mode: the sprites, then the rays and the arc
 // of the edit list's preview.
-void DrawCompassFeedback(shell::BoardSpriteList &sprites);
+void DrawCompassFeedback(const shell::BoardSpriteList &sprites);
 // A colour change or "Hilfslinie": the preview's two rays again.
 void RedrawCompassRays();
 // A line type other than "Hilfslinie" chosen: the dash-dot lines are refused.

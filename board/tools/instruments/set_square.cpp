@@ -37,6 +37,7 @@
 #include "shell/object_edits.h"
 #include "shell/object_kinds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -314,10 +315,11 @@ void InsertSetSquareLine() {
   RefreshBoardFull();
 }
 
-void DrawSetSquareFeedback(shell::BoardSpriteList &sprites) {
+void DrawSetSquareFeedback(const shell::BoardSpriteList &sprites) {
   DrawSpritesFeedback(sprites);
   if (Globals.ActiveSpriteName == shell::BoardItemNames::SegmentEndMarker) {
-    if (const shell::BoardSprite *marker = runtime::CurrentElement(sprites)) {
+    if (const auto marker = std::ranges::find(sprites, Globals.ActiveSpriteName, &shell::BoardSprite::Name);
+        marker != sprites.end()) {
       runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
       DrawMarkerCrosshair(MarkerReferencePointOf(*marker), false);
     }

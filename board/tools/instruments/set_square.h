@@ -21,7 +21,7 @@ void PreviewSetSquareLine();
 void DrawSetSquarePreviewLine();
 // The quick redraw's feedback in the set-square mode: the sprites, the crosshair of the end
 // marker in use and the preview line.
-void DrawSetSquareFeedback(shell::BoardSpriteList &sprites);
+void DrawSetSquareFeedback(const shell::BoardSpriteList &sprites);
 // The drag step of "Geo": the set square follows the mouse within the sheet, and its
 // "Linie einfügen" button is offered.
 void DragSetSquare(const BoardInput &input);

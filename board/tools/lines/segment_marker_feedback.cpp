@@ -37,14 +37,9 @@ void KeepMarkerInUseCurrent() {
     return;
   }
   auto &sprites = shell::BoardSprites;
-  const auto inUse = std::ranges::find(sprites, shell::Globals.ActiveSpriteName, &shell::BoardSprite::Name);
-  sprites.cursor() =
-      inUse == sprites.end() && sprites.begin() != sprites.end() ? std::prev(sprites.end()) : inUse;
-}
-
-void PressMarkerToolSprite(const BoardInput &input) {
-  PressSpritePick(input);
-  KeepMarkerInUseCurrent();
+  if (!MakeSpriteInUseCurrent()) {
+    sprites.cursor() = sprites.begin() != sprites.end() ? std::prev(sprites.end()) : sprites.end();
+  }
 }
 
 void KeepSegmentMarkerPoints() {

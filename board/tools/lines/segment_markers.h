@@ -23,13 +23,10 @@ void KeepSegmentMarkerPoints();
 
 // While a marker tool is in use: the sprite named ActiveSpriteName made the sprite list's
 // current element (the last sprite when none bears the name), which "Abbrechen" and the
-// zoom's anchor read. Run where the markers move, where the marker in use changes, after a
-// press and after the zoom built the sprites anew.
+// zoom's anchor read. Run where the markers move and where the marker in use changes; the
+// marker tools' rule for the current element after a press and after the zoom built the
+// sprites anew (KeepToolsCurrentSprite).
 void KeepMarkerInUseCurrent();
-
-// A press while a marker tool is in use: the sprite under the mouse picked as in every sprite
-// tool, then the marker in use made the current element again.
-void PressMarkerToolSprite(const BoardInput &input);
 
 // Whether the live measure number is shown: the "Bemaßung" View items checked, or the
 // dimension tool's preview in force.

@@ -19,13 +19,14 @@ constexpr ToolRow FullPageTextToolRow() {
   row.Move = MoveFullPageText;
   row.Release = nullptr;
   row.LiveFeedback = DrawFullPageTextFeedback;
+  row.KeepCurrentSprite = nullptr; // the feedback draws no sprite
   return row;
 }
 constexpr ToolRow kFullPageTextModes[] = {FullPageTextToolRow()};
 
 } // namespace
 
-void DrawFullPageTextFeedback(shell::BoardSpriteList &) {
+void DrawFullPageTextFeedback(const shell::BoardSpriteList &) {
   DrawFullPageText(shell::Globals.TypedText);
 }
 

@@ -11,7 +11,7 @@ namespace board {
 extern const ToolDescriptor kFullPageTextTool;
 
 // The typing feedback: the text being written (TypedText) as the page's full-page text.
-void DrawFullPageTextFeedback(shell::BoardSpriteList &sprites);
+void DrawFullPageTextFeedback(const shell::BoardSpriteList &sprites);
 // Keeps the line pitch of the full-page text on the board as it stands in TextLineHeight,
 // which the commit reads.
 void KeepFullPageTextLineHeight();

@@ -6,7 +6,8 @@
 // records hold, as a tool or the user leaves it between two renders. The live previews of
 // the tools that draw over the quick redraw read only as well, and so does printing, which
 // draws the pages once more on the printer's page; and the quick redraw's live feedback of
-// the marker tools and of the guide rulers shown in every mode.
+// the marker tools, of the other tools' sprite in use and of the guide rulers shown in
+// every mode.
 #include "board/board_globals.h"
 #include "board/render/board_redraw.h"
 #include "board/render/box_object_drawing.h"
@@ -723,7 +724,8 @@ TEST_F(RenderReadsOnly, PrintingAPageChangesNothing) {
 
 // The live feedback of the quick redraw reads only: the marker tools' markers and preview
 // leave the points the tools' own procedures keep (MarkerFrom, MarkerTo) and the sprite
-// list's current element, which the procedures that move or switch the markers keep, and the
+// list's current element, which the procedures that move or switch the markers keep, the
+// other tools' sprite in use is drawn without being made the current element, and the
 // guide rulers the View menu shows leave their homes, however far these lie from where the
 // sprites stand now.
 struct QuickFeedbackCase {
@@ -792,6 +794,28 @@ const QuickFeedbackCase kQuickFeedbackCases[] = {
        shell::BoardSprite &ruler = PlaceSprite(shell::BoardItemNames::HorizontalGuideRuler, 200, 150);
        ruler.HomeX = kKeptApart;
        ruler.HomeY = kKeptApart;
+     }},
+    // The shared sprite feedback of the other tools: the sprite in use drawn (with its
+    // owner's extra lines) while another sprite stays the list's current element.
+    {"the set square's end marker with its crosshair", shell::WorkModeCodes::SetSquare,
+     [] {
+       PlaceSprite(shell::BoardItemNames::SegmentEndMarker, 300, 200);
+       PlaceSprite(shell::BoardItemNames::SetSquare, 100, 100);
+     }},
+    {"the compass beside a parked set square", shell::WorkModeCodes::Compass,
+     [] {
+       PlaceSprite(shell::BoardItemNames::Compass, 200, 150);
+       PlaceSprite(shell::BoardItemNames::SetSquare, 100, 100);
+     }},
+    {"a text box frame with its edge lines", shell::WorkModeCodes::TextBoxEntry,
+     [] {
+       PlaceSprite(shell::BoardItemNames::TextBox, 200, 150);
+       PlaceSprite(shell::BoardItemNames::Compass, 100, 100);
+     }},
+    {"the money box", shell::WorkModeCodes::MoneyBox,
+     [] {
+       PlaceSprite(shell::BoardItemNames::MoneyBox, 200, 150);
+       PlaceSprite(shell::BoardItemNames::SetSquare, 100, 100);
      }},
 };
 

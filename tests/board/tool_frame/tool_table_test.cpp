@@ -168,6 +168,9 @@ struct ModeGestures {
   board::ToolProcedure ResetGesture = nullptr;
   // Drawn over the script row's mark: the frames' rubber band.
   board::ToolProcedure FeedbackOverRowMark = nullptr;
+  // The current element of the sprite list after a pick, a step, a start or a zoom: the
+  // sprite in use the shared feedback draws; none where the feedback finds its own sprites.
+  board::ToolProcedure KeepCurrentSprite = board::KeepSpriteInUseCurrent;
 };
 
 const ModeGestures kModeGestures[] = {
@@ -175,23 +178,25 @@ const ModeGestures kModeGestures[] = {
     {.Mode = M::SetSquare, .Move = board::MoveSetSquareTool, .LiveFeedback = board::DrawSetSquareFeedback},
     {.Mode = M::Compass, .LiveFeedback = board::DrawCompassFeedback},
     {.Mode = M::MarkerLine,
-     .Press = board::PressMarkerToolSprite,
-     .LiveFeedback = board::MarkerToolsLiveFeedback},
+     .LiveFeedback = board::DrawMarkerToolsFeedback,
+     .KeepCurrentSprite = board::KeepMarkerInUseCurrent},
     {.Mode = M::Dimension,
-     .Press = board::PressMarkerToolSprite,
-     .LiveFeedback = board::MarkerToolsLiveFeedback},
+     .LiveFeedback = board::DrawMarkerToolsFeedback,
+     .KeepCurrentSprite = board::KeepMarkerInUseCurrent},
     {.Mode = M::Timber,
-     .Press = board::PressMarkerToolSprite,
-     .LiveFeedback = board::MarkerToolsLiveFeedback},
+     .LiveFeedback = board::DrawMarkerToolsFeedback,
+     .KeepCurrentSprite = board::KeepMarkerInUseCurrent},
     // Nothing to end at a release: the sheet set-up writes the full-page text.
     {.Mode = M::FullPageText,
      .Move = board::MoveFullPageText,
      .Release = nullptr,
-     .LiveFeedback = board::DrawFullPageTextFeedback},
+     .LiveFeedback = board::DrawFullPageTextFeedback,
+     .KeepCurrentSprite = nullptr},
     {.Mode = M::TaskBoxEntry,
      .Release = board::ReleaseCalcBoxEntry,
      .LiveFeedback = board::DrawCalcBoxEntryFeedback,
-     .MarksScriptRow = false},
+     .MarksScriptRow = false,
+     .KeepCurrentSprite = nullptr},
     {.Mode = M::Idle,
      .Press = board::PressFrame,
      .Move = board::MoveIdleFrame,
@@ -199,8 +204,11 @@ const ModeGestures kModeGestures[] = {
      .ResetGesture = board::ResetFrameDrag,
      .FeedbackOverRowMark = board::DrawHeldFrameBand},
     {.Mode = M::TextBoxEntry, .Release = board::ReleaseTextBoxEntry},
-    {.Mode = M::Curve, .Release = board::ReleaseCurveTool, .LiveFeedback = board::DrawCurveToolFeedback},
-    {.Mode = M::GuideRulers, .LiveFeedback = board::DrawGuideRulerFeedback},
+    {.Mode = M::Curve,
+     .Release = board::ReleaseCurveTool,
+     .LiveFeedback = board::DrawCurveToolFeedback,
+     .KeepCurrentSprite = nullptr},
+    {.Mode = M::GuideRulers, .LiveFeedback = board::DrawGuideRulerFeedback, .KeepCurrentSprite = nullptr},
     {.Mode = M::DeleteGuideLines, .Press = board::PressAsObjectSearch},
     {.Mode = M::DeleteThinLines, .Press = board::PressAsObjectSearch},
     {.Mode = M::DeleteSolidLines, .Press = board::PressAsObjectSearch},
@@ -214,16 +222,20 @@ const ModeGestures kModeGestures[] = {
     {.Mode = M::SeriesMove, .Press = board::PressAsObjectSearch, .StepMove = board::StepMovedSeries},
     {.Mode = M::SolutionPathDrawing,
      .Release = board::ReleaseCalcBoxEntry,
-     .LiveFeedback = board::DrawCalcBoxEntryFeedback},
+     .LiveFeedback = board::DrawCalcBoxEntryFeedback,
+     .KeepCurrentSprite = nullptr},
     {.Mode = M::ActionBoxTaskEntry,
      .Release = board::ReleaseCalcBoxEntry,
-     .LiveFeedback = board::DrawCalcBoxEntryFeedback},
+     .LiveFeedback = board::DrawCalcBoxEntryFeedback,
+     .KeepCurrentSprite = nullptr},
     {.Mode = M::ResultBoxEntry,
      .Release = board::ReleaseCalcBoxEntry,
-     .LiveFeedback = board::DrawCalcBoxEntryFeedback},
+     .LiveFeedback = board::DrawCalcBoxEntryFeedback,
+     .KeepCurrentSprite = nullptr},
     {.Mode = M::WrittenArithmetic,
      .Release = board::ReleaseActionBoxEntry,
-     .LiveFeedback = board::DrawActionBoxEntryFeedback},
+     .LiveFeedback = board::DrawActionBoxEntryFeedback,
+     .KeepCurrentSprite = nullptr},
     {.Mode = M::LayerMove, .Release = board::ReleaseCalcBoxEntry},
     {.Mode = M::ColourFill, .Press = board::PressFillPoint, .Release = board::ReleaseFillPoint},
     {.Mode = M::LineSeries,
@@ -278,6 +290,7 @@ TEST(ToolTable, EveryModeNamesWhatItsPressMoveReleaseQuickRedrawAndStepsRun) {
     EXPECT_EQ(row.ReleaseOffersCommit, expected.ReleaseOffersCommit);
     EXPECT_EQ(row.ResetGesture, expected.ResetGesture);
     EXPECT_EQ(row.FeedbackOverRowMark, expected.FeedbackOverRowMark);
+    EXPECT_EQ(row.KeepCurrentSprite, expected.KeepCurrentSprite);
     // Only the release may be empty, and only where listed; the press, the move, the quick
     // redraw, the step buttons and "Abbrechen" always have their procedure.
     EXPECT_NE(row.Press, nullptr);
