@@ -12,9 +12,9 @@ namespace {
 namespace Types = shell::DocumentTypeCodes;
 namespace Paper = shell::PaperStyleCodes;
 
-constexpr float kCellMillimetres = 5.0F;
-constexpr float kTitleStripMm = 34.0F; // the title block strip along the sheet's edge
-constexpr float kZeroCells = 2.0F;     // the zero line stands two cells in from its margin or axis
+constexpr float kGuideLineCellMillimetres = 5.0F;
+constexpr float kGuideLineTitleStripMm = 34.0F; // the title block strip along the sheet's edge
+constexpr float kGuideLineZeroCells = 2.0F;     // the zero line stands two cells in from its margin or axis
 constexpr float kStepMm = 0.1F;
 constexpr float kTenths = 10.0F;
 constexpr float kLineEndMark = 1.0F; // the unused end coordinate of a full-page guide line
@@ -30,12 +30,7 @@ struct ZoomCorrection {
 };
 constexpr ZoomCorrection kCorrections[] = {{5.0F, 0.3F}, {10.0F, 0.2F}, {20.0F, 0.1F}};
 
-bool IsThreeView(int type) {
-  return type == Types::A4LandscapeThreeView || type == Types::A3LandscapeThreeView ||
-         type == Types::A4PortraitThreeView;
-}
-
-bool IsPlainSheet(int type) {
+bool IsGuideLinePlainSheet(int type) {
   return type == Types::A4Landscape || type == Types::A4Portrait || type == Types::A3LandscapeBlank;
 }
 
@@ -58,37 +53,37 @@ struct RulerWay {
 };
 
 std::optional<RulerWay> HorizontalWay(const PageRulerSheet &s, float current, float o) {
-  const float twoCells = kZeroCells * s.Cell;
-  const float mm = s.Cell / kCellMillimetres;
+  const float twoCells = kGuideLineZeroCells * s.Cell;
+  const float mm = s.Cell / kGuideLineCellMillimetres;
   const float b = s.Border;
-  if (IsThreeView(s.DocumentType)) {
+  if (shell::IsThreeViewSheet(s.DocumentType)) {
     const float above = s.AxisY - twoCells;
     if (current > b && current <= above + kHorizontalAxisSlack) {
       return RulerWay{above + o * mm, -1, b, false};
     }
     return RulerWay{s.AxisY + twoCells - o * mm, 1, s.SheetHeight + b, false};
   }
-  if (!IsPlainSheet(s.DocumentType)) {
+  if (!IsGuideLinePlainSheet(s.DocumentType)) {
     return std::nullopt;
   }
   const float end = s.DocumentType == Types::A4Portrait
-                        ? b + s.SheetHeight - s.MarginBottom - kTitleStripMm * mm
+                        ? b + s.SheetHeight - s.MarginBottom - kGuideLineTitleStripMm * mm
                         : s.SheetHeight + b;
   return RulerWay{s.MarginTop + twoCells - o * mm, 1, end, false};
 }
 
 std::optional<RulerWay> VerticalWay(const PageRulerSheet &s, float current, float o) {
-  const float twoCells = kZeroCells * s.Cell;
-  const float mm = s.Cell / kCellMillimetres;
+  const float twoCells = kGuideLineZeroCells * s.Cell;
+  const float mm = s.Cell / kGuideLineCellMillimetres;
   const float b = s.Border;
-  if (IsThreeView(s.DocumentType)) {
+  if (shell::IsThreeViewSheet(s.DocumentType)) {
     const float before = s.AxisX - twoCells;
     if (current > b && current <= before + kVerticalAxisSlack) {
       return RulerWay{before - o * mm + kVerticalAxisSlack, -1, b, false};
     }
     return RulerWay{s.AxisX + twoCells - o * mm, 1, s.SheetWidth + b, false};
   }
-  if (!IsPlainSheet(s.DocumentType)) {
+  if (!IsGuideLinePlainSheet(s.DocumentType)) {
     return std::nullopt;
   }
   const float end =
@@ -108,24 +103,24 @@ float RulerZoomCorrectionAt(float zoomLevel, float previous) {
 }
 
 std::optional<float> SwitchedRulerPlace(PageRuler ruler, const PageRulerSheet &s) {
-  const float twoCells = kZeroCells * s.Cell;
-  const float mm = s.Cell / kCellMillimetres;
+  const float twoCells = kGuideLineZeroCells * s.Cell;
+  const float mm = s.Cell / kGuideLineCellMillimetres;
   if (ruler == PageRuler::Horizontal) {
-    if (IsThreeView(s.DocumentType)) {
+    if (shell::IsThreeViewSheet(s.DocumentType)) {
       return s.AxisY - twoCells;
     }
-    if (IsPlainSheet(s.DocumentType)) {
+    if (IsGuideLinePlainSheet(s.DocumentType)) {
       return s.MarginTop + twoCells;
     }
     return std::nullopt;
   }
-  if (IsThreeView(s.DocumentType)) {
+  if (shell::IsThreeViewSheet(s.DocumentType)) {
     return s.AxisX - twoCells;
   }
   if (s.DocumentType == Types::A3LandscapeBlank) {
-    return s.MarginLeft + twoCells + kTitleStripMm * mm;
+    return s.MarginLeft + twoCells + kGuideLineTitleStripMm * mm;
   }
-  if (IsPlainSheet(s.DocumentType)) {
+  if (IsGuideLinePlainSheet(s.DocumentType)) {
     return s.MarginLeft + twoCells;
   }
   return std::nullopt;
@@ -141,7 +136,7 @@ float SwitchedRulerReading(PageRuler ruler, const PageRulerSheet &sheet) {
 }
 
 const char *SwitchedSpinText(PageRuler ruler, int documentType) {
-  return ruler == PageRuler::Horizontal && IsPlainSheet(documentType) ? "0" : "0.0";
+  return ruler == PageRuler::Horizontal && IsGuideLinePlainSheet(documentType) ? "0" : "0.0";
 }
 
 float SteppedRulerReading(float reading, bool stepDown) {
@@ -157,7 +152,7 @@ std::optional<float> SteppedRulerPlace(PageRuler ruler, const PageRulerSheet &sh
   if (!way) {
     return std::nullopt;
   }
-  const float mm = sheet.Cell / kCellMillimetres;
+  const float mm = sheet.Cell / kGuideLineCellMillimetres;
   const float place = way->Place(readingMm, mm);
   if (!way->Takes(place, mm)) {
     return std::nullopt;
@@ -167,9 +162,9 @@ std::optional<float> SteppedRulerPlace(PageRuler ruler, const PageRulerSheet &sh
 
 GuideLineEnds HorizontalGuideLine(const PageRulerSheet &s, float rulerY, float zoomFactor) {
   GuideLineEnds ends{0, rulerY / zoomFactor, 0, kLineEndMark};
-  if (IsPlainSheet(s.DocumentType) || IsThreeView(s.DocumentType)) {
-    const float mm = s.Cell / kCellMillimetres;
-    const float strip = s.DocumentType == Types::A4LandscapeThreeView ? kTitleStripMm * mm : 0.0F;
+  if (IsGuideLinePlainSheet(s.DocumentType) || shell::IsThreeViewSheet(s.DocumentType)) {
+    const float mm = s.Cell / kGuideLineCellMillimetres;
+    const float strip = s.DocumentType == Types::A4LandscapeThreeView ? kGuideLineTitleStripMm * mm : 0.0F;
     ends.X1 = (s.Border + s.MarginLeft + strip) / zoomFactor;
     ends.X2 = (s.Border + s.SheetWidth - s.MarginRight) / zoomFactor;
   }
@@ -178,11 +173,11 @@ GuideLineEnds HorizontalGuideLine(const PageRulerSheet &s, float rulerY, float z
 
 GuideLineEnds VerticalGuideLine(const PageRulerSheet &s, float rulerX, float zoomFactor, int paperStyle,
                                 int rulingClass) {
-  const float mm = s.Cell / kCellMillimetres;
+  const float mm = s.Cell / kGuideLineCellMillimetres;
   const bool titleBlock =
       (s.DocumentType == Types::A4Portrait || s.DocumentType == Types::A4PortraitThreeView) &&
       rulingClass == shell::RulingClassCodes::NormalPaper && paperStyle != Paper::Squared;
-  const float strip = titleBlock ? kTitleStripMm * mm : 0.0F;
+  const float strip = titleBlock ? kGuideLineTitleStripMm * mm : 0.0F;
   return {rulerX / zoomFactor, (s.Border + s.MarginTop) / zoomFactor, kLineEndMark,
           (s.Border + s.SheetHeight - s.MarginBottom - strip) / zoomFactor};
 }

@@ -12,16 +12,11 @@ namespace {
 
 namespace Types = shell::DocumentTypeCodes;
 
-constexpr float kCellMillimetres = 5.0F;
-constexpr float kTitleStripMm = 34.0F; // the title block strip along the sheet's edge
-constexpr float kZeroCells = 2.0F;     // the zero line stands two cells in from its margin or axis
+constexpr float kPageRulerCellMillimetres = 5.0F;
+constexpr float kPageRulerTitleStripMm = 34.0F; // the title block strip along the sheet's edge
+constexpr float kPageRulerZeroCells = 2.0F;     // the zero line stands two cells in from its margin or axis
 
-bool IsThreeView(int type) {
-  return type == Types::A4LandscapeThreeView || type == Types::A3LandscapeThreeView ||
-         type == Types::A4PortraitThreeView;
-}
-
-bool IsPlainSheet(int type) {
+bool IsPageRulerPlainSheet(int type) {
   return type == Types::A4Landscape || type == Types::A4Portrait || type == Types::A3LandscapeBlank;
 }
 
@@ -57,30 +52,30 @@ PageRulerSheet CurrentPageRulerSheet() {
 }
 
 std::optional<PageRulerSpan> PageRulerSpanAt(PageRuler ruler, const PageRulerSheet &s, float place) {
-  const float twoCells = kZeroCells * s.Cell;
-  const float mm = s.Cell / kCellMillimetres;
+  const float twoCells = kPageRulerZeroCells * s.Cell;
+  const float mm = s.Cell / kPageRulerCellMillimetres;
   const float b = s.Border;
   std::optional<PageRulerSpan> span;
   if (ruler == PageRuler::Vertical) {
-    if (IsThreeView(s.DocumentType)) {
-      return ThreeViewSpan(b + s.MarginLeft + kTitleStripMm * mm, false, s.AxisX, s.SheetWidth + b, twoCells,
-                           place);
+    if (shell::IsThreeViewSheet(s.DocumentType)) {
+      return ThreeViewSpan(b + s.MarginLeft + kPageRulerTitleStripMm * mm, false, s.AxisX, s.SheetWidth + b,
+                           twoCells, place);
     }
-    if (!IsPlainSheet(s.DocumentType)) {
+    if (!IsPageRulerPlainSheet(s.DocumentType)) {
       return std::nullopt;
     }
     const float end =
         s.DocumentType == Types::A4Portrait ? b + s.SheetWidth - s.MarginRight : s.SheetWidth + b;
     span = PageRulerSpan{s.MarginLeft + twoCells, s.MarginLeft + twoCells, true, end, false};
   } else {
-    if (IsThreeView(s.DocumentType)) {
+    if (shell::IsThreeViewSheet(s.DocumentType)) {
       return ThreeViewSpan(b, false, s.AxisY, s.SheetHeight + b, twoCells, place);
     }
-    if (!IsPlainSheet(s.DocumentType)) {
+    if (!IsPageRulerPlainSheet(s.DocumentType)) {
       return std::nullopt;
     }
     const float end = s.DocumentType == Types::A4Portrait
-                          ? b + s.SheetHeight - s.MarginBottom - kTitleStripMm * mm
+                          ? b + s.SheetHeight - s.MarginBottom - kPageRulerTitleStripMm * mm
                           : s.SheetHeight + b;
     span = PageRulerSpan{s.MarginTop + twoCells, s.MarginTop + twoCells, true, end, false};
   }
@@ -91,12 +86,12 @@ std::optional<PageRulerSpan> PageRulerSpanAt(PageRuler ruler, const PageRulerShe
 }
 
 int PageRulerReading(const PageRulerSpan &span, float place, float cell) {
-  const float mm = cell / kCellMillimetres;
+  const float mm = cell / kPageRulerCellMillimetres;
   return static_cast<int>(std::lround((place - span.Zero) / mm));
 }
 
 float PageRulerPlace(const PageRulerSpan &span, float readingMm, float cell) {
-  return span.Zero + readingMm * cell / kCellMillimetres;
+  return span.Zero + readingMm * cell / kPageRulerCellMillimetres;
 }
 
 QString PageRulerFieldText(const QString &distanceText) {
