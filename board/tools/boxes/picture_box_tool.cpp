@@ -58,7 +58,9 @@ void KeepScriptGraphicOnPage(BoardSprite &box, double millimetre) {
 }
 
 // The picture drawn into the frame (the current sprite), which the box's steps have kept on
-// the page; before a picture is loaded the frame is drawn alone.
+// the page; before a picture is loaded the frame is drawn alone. At a resize the picture
+// taken in is drawn stretched over the frame's new inside; the scaled picture is made by the
+// release.
 void DrawPictureBoxFeedback(const shell::BoardSpriteList &sprites) {
   const BoardSprite *box = runtime::CurrentElement(sprites);
   if (box == nullptr) {
@@ -69,7 +71,6 @@ void DrawPictureBoxFeedback(const shell::BoardSpriteList &sprites) {
   const int y = RoundToInteger(box->Y + kPictureBoxInsetMm * m);
   const bool loaded = runtime::IsImageValid(Images::BoxPicture);
   if (loaded && BoxResizeMode == 1) {
-    runtime::DuplicateImage(Images::BoxPicture, Images::BoxPictureScaled);
     const double width = box->Width - kPictureBoxFrameMm * m;
     double height = box->Height - kPictureBoxFrameMm * m;
     const int pictureWidth = runtime::GetImageWidth(Images::BoxPicture);
@@ -78,7 +79,7 @@ void DrawPictureBoxFeedback(const shell::BoardSpriteList &sprites) {
         pictureWidth > 0 && pictureHeight > 0) {
       height = box->Width / (static_cast<double>(pictureWidth) / pictureHeight) - kPictureBoxFrameMm * m;
     }
-    runtime::DrawImageAt(runtime::GetImageHandle(Images::BoxPictureScaled), x, y, RoundToInteger(width),
+    runtime::DrawImageAt(runtime::GetImageHandle(Images::BoxPicture), x, y, RoundToInteger(width),
                          RoundToInteger(height));
   } else if (loaded) {
     runtime::DrawImageAt(runtime::GetImageHandle(Images::BoxPictureScaled), x, y);

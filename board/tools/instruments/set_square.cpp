@@ -241,10 +241,9 @@ void PreviewSetSquareLine() {
   Enable(C::SetSquareInsertLineButton);
 }
 
-void DrawSetSquarePreviewLine() {
-  const auto sprite = FindSetSquare();
-  if (Globals.ActiveSpriteName != shell::BoardItemNames::SetSquare ||
-      sprite == shell::BoardSprites.items().end()) {
+void DrawSetSquarePreviewLine(const shell::BoardSpriteList &sprites) {
+  const auto sprite = std::ranges::find(sprites, shell::BoardItemNames::SetSquare, &shell::BoardSprite::Name);
+  if (Globals.ActiveSpriteName != shell::BoardItemNames::SetSquare || sprite == sprites.end()) {
     return;
   }
   const int length = SetSquareLengthPixels(toolcontrols::SpinNumber(C::LineLengthSpin), Globals.CellPixels);
@@ -324,7 +323,7 @@ void DrawSetSquareFeedback(const shell::BoardSpriteList &sprites) {
       DrawMarkerCrosshair(MarkerReferencePointOf(*marker), false);
     }
   }
-  DrawSetSquarePreviewLine();
+  DrawSetSquarePreviewLine(sprites);
 }
 
 void MoveSetSquareTool(const BoardInput &input) {

@@ -17,8 +17,9 @@ void AddSetSquareLine();
 // quick redraw, which draws it while the set square is held.
 void PreviewSetSquareLine();
 // Draws that line on the output open, while the set square is held; the quick redraw's
-// feedback of the set square calls it. It reads the sprite and the panel and writes nothing.
-void DrawSetSquarePreviewLine();
+// feedback of the set square calls it. It reads the set square among `sprites` and the panel
+// and writes nothing.
+void DrawSetSquarePreviewLine(const shell::BoardSpriteList &sprites);
 // The quick redraw's feedback in the set-square mode: the sprites, the crosshair of the end
 // marker in use and the preview line.
 void DrawSetSquareFeedback(const shell::BoardSpriteList &sprites);

@@ -7,7 +7,9 @@
 // the tools that draw over the quick redraw read only as well, and so does printing, which
 // draws the pages once more on the printer's page; and the quick redraw's live feedback of
 // the marker tools, of the other tools' sprite in use and of the guide rulers shown in
-// every mode.
+// every mode. The sprite list is read without being taken for a change (its revision stays),
+// and the box's pictures (the picture taken into a picture box and the one shown scaled) stay
+// the very pictures they were.
 #include "board/board_globals.h"
 #include "board/render/board_redraw.h"
 #include "board/render/box_object_drawing.h"
@@ -35,6 +37,8 @@
 #include "tests/support/temp_folder.h"
 
 #include <QFile>
+#include <QImage>
+#include <QSize>
 #include <QString>
 #include <algorithm>
 #include <cctype>
@@ -125,12 +129,24 @@ struct SpriteState {
   bool operator==(const SpriteState &) const = default;
 };
 
+// A picture by number: which picture it is (replacing it makes a new one) and what it shows.
+struct PictureState {
+  const QImage *Handle = nullptr;
+  QImage Content;
+  bool operator==(const PictureState &) const = default;
+};
+
+// The pictures a picture box keeps while it is placed.
+constexpr int kBoxPictures[] = {shell::ImageNumbers::BoxPicture, shell::ImageNumbers::BoxPictureScaled};
+
 struct ProgramState {
   std::vector<DrawingObject> Records;
   std::int32_t CurrentRecordId = 0; // the list's current element; -1 for none
   GlobalState Globals;
   std::vector<SpriteState> Sprites;
   std::string CurrentSprite; // the sprite list's current element: its place and name; "none"
+  std::uint64_t SpriteListRevision = 0;
+  std::map<int, PictureState> BoxPictures;
   std::map<int, ControlState> Controls;
 };
 
@@ -153,6 +169,11 @@ ProgramState TakeState() {
                              sprite.HomeY, sprite.Image});
   }
   state.CurrentSprite = CurrentSpriteOf(shell::BoardSprites);
+  state.SpriteListRevision = shell::BoardSprites.revision();
+  for (const int picture : kBoxPictures) {
+    const QImage *handle = runtime::IsImageValid(picture) ? runtime::GetImageHandle(picture) : nullptr;
+    state.BoxPictures[picture] = {handle, handle != nullptr ? *handle : QImage()};
+  }
   for (int control = 0; control < kControlNumberLimit; ++control) {
     if (runtime::IsControlValid(control)) {
       state.Controls[control] = {runtime::GetControlText(control), runtime::GetControlState(control)};
@@ -217,6 +238,17 @@ std::vector<std::string> Differences(const ProgramState &before, const ProgramSt
     }
   }
   differs("current sprite", before.CurrentSprite, after.CurrentSprite);
+  differs("sprite list revision", before.SpriteListRevision, after.SpriteListRevision);
+  for (const auto &[picture, was] : before.BoxPictures) {
+    const PictureState &is = after.BoxPictures.at(picture);
+    differs("picture " + std::to_string(picture) + " handle", was.Handle, is.Handle);
+    if (was.Content != is.Content) {
+      lines.push_back("picture " + std::to_string(picture) +
+                      " content: " + std::to_string(was.Content.width()) + "x" +
+                      std::to_string(was.Content.height()) + " -> " + std::to_string(is.Content.width()) +
+                      "x" + std::to_string(is.Content.height()));
+    }
+  }
   for (const auto &[control, was] : before.Controls) {
     const auto found = after.Controls.find(control);
     if (found == after.Controls.end()) {
@@ -714,7 +746,14 @@ TEST_F(RenderReadsOnly, PrintingAPageChangesNothing) {
     page.Print();
     EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("out.pdf")))) << "nothing printed";
     QFile::remove(folder.file(QStringLiteral("out.pdf")));
-    const std::vector<std::string> changed = Differences(before, TakeState());
+    // The print puts the board's zoom back afterwards, which builds the sprites and their
+    // pictures anew: the same sprites and pictures, in a new list and new images.
+    ProgramState after = TakeState();
+    after.SpriteListRevision = before.SpriteListRevision;
+    for (auto &[picture, is] : after.BoxPictures) {
+      is.Handle = before.BoxPictures.at(picture).Handle;
+    }
+    const std::vector<std::string> changed = Differences(before, after);
     EXPECT_TRUE(changed.empty()) << "the print changed:" << Joined(changed);
   }
   shell::ResetProgramProcedures();
@@ -748,6 +787,8 @@ shell::BoardSprite &PlaceSprite(QStringView name, float x, float y) {
 }
 
 constexpr float kKeptApart = 7;
+constexpr QSize kBoxPictureSize(40, 20);
+constexpr float kPictureBoxResizedTo = 60;
 
 // The two segment markers apart, the points kept where they stand, and the dimension
 // number field showing a measure of earlier.
@@ -802,6 +843,11 @@ const QuickFeedbackCase kQuickFeedbackCases[] = {
        PlaceSprite(shell::BoardItemNames::SegmentEndMarker, 300, 200);
        PlaceSprite(shell::BoardItemNames::SetSquare, 100, 100);
      }},
+    {"the set square's preview line", shell::WorkModeCodes::SetSquare,
+     [] {
+       PlaceSprite(shell::BoardItemNames::SetSquare, 100, 100);
+       PlaceSprite(shell::BoardItemNames::Compass, 200, 150);
+     }},
     {"the compass beside a parked set square", shell::WorkModeCodes::Compass,
      [] {
        PlaceSprite(shell::BoardItemNames::Compass, 200, 150);
@@ -816,6 +862,19 @@ const QuickFeedbackCase kQuickFeedbackCases[] = {
      [] {
        PlaceSprite(shell::BoardItemNames::MoneyBox, 200, 150);
        PlaceSprite(shell::BoardItemNames::SetSquare, 100, 100);
+     }},
+    // A resize step of the picture box draws the picture stretched over the frame's new
+    // inside; the picture shown scaled stays the one the last release made.
+    {"the picture box's picture at a resize", shell::WorkModeCodes::PictureBox,
+     [] {
+       PlaceSprite(shell::BoardItemNames::PictureBox, 100, 100).Width = kPictureBoxResizedTo;
+       PlaceSprite(shell::BoardItemNames::SetSquare, 300, 100);
+       QImage picture(kBoxPictureSize, QImage::Format_ARGB32);
+       picture.fill(Qt::darkGreen);
+       runtime::StoreImage(shell::ImageNumbers::BoxPicture, picture, runtime::kImageDepth32);
+       runtime::StoreImage(shell::ImageNumbers::BoxPictureScaled, picture.scaled(kBoxPictureSize / 2),
+                           runtime::kImageDepth32);
+       board::BoxResizeMode = 1;
      }},
 };
 
@@ -839,6 +898,10 @@ TEST_F(RenderReadsOnly, TheQuickRedrawsFeedbackChangesNothing) {
       changed.push_back("MarkerFrom/MarkerTo written");
     }
     EXPECT_TRUE(changed.empty()) << "the quick redraw changed:" << Joined(changed);
+  }
+  board::BoxResizeMode = 0;
+  for (const int picture : kBoxPictures) {
+    runtime::DisposeImage(picture);
   }
 }
 
