@@ -10,6 +10,7 @@
 #include "bench/ratio_reporter.h"
 #include "board/line_type_combo.h"
 #include "board/render/board_redraw.h"
+#include "board/render/sprite_move_redraw.h"
 #include "board/tool_frame/board_events.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tools/guides/guide_ruler_tool.h"
@@ -318,6 +319,8 @@ void BM_DragStep(benchmark::State &state, const Tool &tool, int zoom) {
   // A step that did not draw the instrument would time a redraw without it.
   const ShownPixels shown = InstrumentPixelsShown(*sprite);
   state.counters["shown_pixels"] = shown.Changed;
+  // How much of the view the last step drew again for the move alone (-1: all of it).
+  state.counters["redrawn_pixels"] = static_cast<double>(board::PixelsRedrawnByMove());
   if (shown.Drawn == 0 || shown.Changed <= shown.Drawn / 2) {
     state.SkipWithError("the instrument is not on the canvas after the steps");
   }

@@ -294,6 +294,11 @@ std::optional<QRect> GetDrawingClip() {
   return output ? output->State->Clip : std::nullopt;
 }
 
+std::vector<QRect> GetOutputDamage() {
+  const detail::Output *output = detail::Current().get();
+  return output ? output->Damage.Rects() : std::vector<QRect>{};
+}
+
 int GetOutputWidth() {
   const detail::Output *output = detail::Current().get();
   return output ? output->Image->width() : 0;

@@ -1,0 +1,296 @@
+#include "board/render/sprite_move_redraw.h"
+
+#include "runtime/canvas_backing.h"
+#include "runtime/draw_target.h"
+#include "runtime/images.h"
+#include "shell/numbers.h"
+
+#include <algorithm>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace board {
+
+namespace {
+
+namespace C = shell::ControlNumbers;
+
+// A sprite's picture as a frame drew it: which picture, as it was, and where.
+struct MovedSpritePlace {
+  int Image = 0;
+  qint64 PictureKey = 0;
+  QSize Size;
+  QPoint At;
+
+  bool SamePicture(const MovedSpritePlace &other) const {
+    return Image == other.Image && PictureKey == other.PictureKey && Size == other.Size;
+  }
+};
+
+// What the last frame left on the canvas, when a step of its first sprite may follow it.
+struct LastSpriteFrame {
+  bool Followable = false;
+  MovedSpritePlace Sprite;
+  std::vector<QRect> Over; // what it drew after the sprite
+  QRect View;
+  qint64 CacheKey = 0;
+  qint64 CanvasKey = 0; // the canvas as the frame left it
+};
+
+// The frame under way.
+struct SpriteFrameUnderWay {
+  bool Open = false;
+  QRect View;
+  // The page cache's restore of `Behind` waits for the first sprite.
+  bool RestoreLeft = false;
+  QRegion Behind;
+  const QImage *Cache = nullptr;
+  bool SpriteSeen = false;
+  // The first sprite, drawn by its runs as the frame's first drawing, and the damage record
+  // of the output right after it.
+  std::optional<MovedSpritePlace> First;
+  std::vector<QRect> DamageAfterFirst;
+};
+
+LastSpriteFrame LastMoveFrame;
+SpriteFrameUnderWay MoveFrame;
+qint64 PixelsRedrawn = -1;
+
+bool DrawsOnBoardCanvas() {
+  return runtime::CurrentDrawTarget() == runtime::GetCanvasDrawTarget(C::BoardCanvas);
+}
+
+// The rows of a region as spans, by row, then by column.
+std::vector<runtime::RowSpan> SpansOfRegion(const QRegion &region) {
+  std::vector<runtime::RowSpan> spans;
+  const auto rects = std::vector<QRect>(region.begin(), region.end());
+  // The rectangles of a region come in bands of equal rows, left to right.
+  for (std::size_t band = 0; band < rects.size();) {
+    std::size_t end = band;
+    while (end < rects.size() && rects[end].top() == rects[band].top()) {
+      ++end;
+    }
+    for (int row = rects[band].top(); row <= rects[band].bottom(); ++row) {
+      for (std::size_t i = band; i < end; ++i) {
+        spans.push_back({row, rects[i].left(), rects[i].right()});
+      }
+    }
+    band = end;
+  }
+  return spans;
+}
+
+void RestoreFromCache(const QRegion &region) {
+  if (MoveFrame.Cache != nullptr) {
+    runtime::RedrawSpansWithRuns(*MoveFrame.Cache, SpansOfRegion(region), runtime::DrawnRuns{}, 0, 0);
+  }
+}
+
+std::span<const runtime::DrawnRun> RunsOfRow(const runtime::DrawnRuns &runs, int row) {
+  if (row < 0 || row >= runs.Size.height()) {
+    return {};
+  }
+  const auto first = static_cast<std::size_t>(runs.RowStarts[static_cast<std::size_t>(row)]);
+  const auto last = static_cast<std::size_t>(runs.RowStarts[static_cast<std::size_t>(row) + 1]);
+  return std::span<const runtime::DrawnRun>(runs.Runs).subspan(first, last - first);
+}
+
+// Walks one row of the picture placed at `left` column by column in stretches of one pixel
+// value (0 where the picture draws nothing).
+class RowStretches {
+public:
+  RowStretches(std::span<const runtime::DrawnRun> runs, int left) : runs_(runs), left_(left) {}
+  // The pixel at `column` and the last column up to which it stays (at most `last`).
+  std::pair<QRgb, int> At(int column, int last) {
+    while (next_ < runs_.size() && left_ + runs_[next_].First + runs_[next_].Count - 1 < column) {
+      ++next_;
+    }
+    if (next_ == runs_.size()) {
+      return {0, last};
+    }
+    const runtime::DrawnRun &run = runs_[next_];
+    const int start = left_ + run.First;
+    if (start <= column) {
+      return {run.Pixel, std::min(last, start + run.Count - 1)};
+    }
+    return {0, std::min(last, start - 1)};
+  }
+
+private:
+  std::span<const runtime::DrawnRun> runs_;
+  int left_;
+  std::size_t next_ = 0;
+};
+
+using ColumnSpan = std::pair<int, int>;
+
+// Adds the columns [first, last] of canvas row `row` in which the picture at `from` shows
+// another pixel than at `to`.
+void AddMovedColumns(const runtime::DrawnRuns &runs, const QPoint &from, const QPoint &to, int row, int first,
+                     int last, std::vector<ColumnSpan> &columns) {
+  const auto before = RunsOfRow(runs, row - from.y());
+  const auto after = RunsOfRow(runs, row - to.y());
+  if (before.empty() && after.empty()) {
+    return;
+  }
+  RowStretches old(before, from.x());
+  RowStretches now(after, to.x());
+  for (int column = first; column <= last;) {
+    const auto [oldPixel, oldEnd] = old.At(column, last);
+    const auto [newPixel, newEnd] = now.At(column, last);
+    const int end = std::min(oldEnd, newEnd);
+    if (oldPixel != newPixel) {
+      if (!columns.empty() && columns.back().second == column - 1) {
+        columns.back().second = end;
+      } else {
+        columns.emplace_back(column, end);
+      }
+    }
+    column = end + 1;
+  }
+}
+
+// The spans of the view to draw again: where the sprite moved and where the last frame drew
+// after it.
+std::vector<runtime::RowSpan> ChangedSpans(const runtime::DrawnRuns &runs, const QPoint &from,
+                                           const QPoint &to) {
+  const QRect view = MoveFrame.View;
+  std::vector<runtime::RowSpan> spans;
+  std::vector<ColumnSpan> columns;
+  for (int row = view.top(); row <= view.bottom(); ++row) {
+    columns.clear();
+    AddMovedColumns(runs, from, to, row, view.left(), view.right(), columns);
+    for (const QRect &over : LastMoveFrame.Over) {
+      if (over.top() <= row && row <= over.bottom() && over.left() <= view.right() &&
+          over.right() >= view.left()) {
+        columns.emplace_back(std::max(over.left(), view.left()), std::min(over.right(), view.right()));
+      }
+    }
+    if (columns.empty()) {
+      continue;
+    }
+    std::sort(columns.begin(), columns.end());
+    ColumnSpan joined = columns.front();
+    for (const ColumnSpan &next : columns) {
+      if (next.first <= joined.second + 1) {
+        joined.second = std::max(joined.second, next.second);
+        continue;
+      }
+      spans.push_back({row, joined.first, joined.second});
+      joined = next;
+    }
+    spans.push_back({row, joined.first, joined.second});
+  }
+  return spans;
+}
+
+// The restore left to the first sprite is done now, unless something was drawn first.
+void RestoreUnlessDrawnOver() {
+  if (MoveFrame.RestoreLeft && runtime::GetOutputDamage().empty()) {
+    RestoreFromCache(MoveFrame.Behind);
+    MoveFrame.RestoreLeft = false;
+  }
+}
+
+} // namespace
+
+void BeginSpriteMoveFrame(const QRect &view) {
+  PixelsRedrawn = -1;
+  MoveFrame = SpriteFrameUnderWay{};
+  MoveFrame.Open = true;
+  MoveFrame.View = view;
+}
+
+bool LeaveRestoreToMovedSprite(const QImage &cache, const QImage &canvas, const QRegion &stale,
+                               const QRegion &behind) {
+  const LastSpriteFrame &last = LastMoveFrame;
+  if (!MoveFrame.Open || !last.Followable || last.View != MoveFrame.View ||
+      last.CacheKey != cache.cacheKey() || last.CanvasKey != canvas.cacheKey() ||
+      stale.intersects(MoveFrame.View) || !DrawsOnBoardCanvas() || runtime::GetDrawingClip()) {
+    return false;
+  }
+  MoveFrame.RestoreLeft = true;
+  MoveFrame.Behind = behind & MoveFrame.View;
+  MoveFrame.Cache = &cache;
+  return true;
+}
+
+void DrawSpriteRunsInFrame(int image, const QImage &picture, const runtime::DrawnRuns &runs, QPoint at) {
+  if (!MoveFrame.Open || MoveFrame.SpriteSeen || !DrawsOnBoardCanvas()) {
+    runtime::DrawImageAt(&picture, runs, at.x(), at.y(), runs.Size.width(), runs.Size.height());
+    return;
+  }
+  MoveFrame.SpriteSeen = true;
+  const bool first = runtime::GetOutputDamage().empty();
+  const MovedSpritePlace place{image, picture.cacheKey(), runs.Size, at};
+  if (MoveFrame.RestoreLeft && first && place.SamePicture(LastMoveFrame.Sprite)) {
+    const std::vector<runtime::RowSpan> spans = ChangedSpans(runs, LastMoveFrame.Sprite.At, at);
+    runtime::RedrawSpansWithRuns(*MoveFrame.Cache, spans, runs, at.x(), at.y());
+    // The next frame may take the whole way: it restores all the sprite lies over.
+    runtime::NoteDrawnRunsWritten(runs, at.x(), at.y());
+    MoveFrame.RestoreLeft = false;
+    PixelsRedrawn = 0;
+    for (const runtime::RowSpan &span : spans) {
+      PixelsRedrawn += span.Last - span.First + 1;
+    }
+  } else {
+    RestoreUnlessDrawnOver();
+    runtime::DrawImageAt(&picture, runs, at.x(), at.y(), runs.Size.width(), runs.Size.height());
+  }
+  if (first) {
+    MoveFrame.First = place;
+    MoveFrame.DamageAfterFirst = runtime::GetOutputDamage();
+  }
+}
+
+void BeforeSpriteDrawnWhole() {
+  if (MoveFrame.Open && !MoveFrame.SpriteSeen && DrawsOnBoardCanvas()) {
+    MoveFrame.SpriteSeen = true;
+    RestoreUnlessDrawnOver();
+  }
+}
+
+bool FinishSpriteMoveFrame() {
+  if (!MoveFrame.Open) {
+    return false;
+  }
+  MoveFrame.Open = false;
+  LastMoveFrame = LastSpriteFrame{};
+  std::vector<QRect> damage = runtime::GetOutputDamage();
+  if (MoveFrame.RestoreLeft) {
+    // No sprite came first: what was drawn so far lies over a canvas not yet restored.
+    QRegion again = MoveFrame.Behind;
+    for (const QRect &rect : damage) {
+      again += rect & MoveFrame.View;
+    }
+    RestoreFromCache(again);
+    return !damage.empty();
+  }
+  const QImage *cache = runtime::GetImageHandle(shell::ImageNumbers::PageCache);
+  const QImage *canvas = runtime::CanvasBackingImage(C::BoardCanvas);
+  if (!MoveFrame.First || cache == nullptr || canvas == nullptr) {
+    return false;
+  }
+  const std::vector<QRect> &sprite = MoveFrame.DamageAfterFirst;
+  const bool sameStart =
+      damage.size() >= sprite.size() && std::equal(sprite.begin(), sprite.end(), damage.begin());
+  // Past its merging limit the record is one rectangle over all: then all of it counts.
+  if (sameStart) {
+    damage.erase(damage.begin(), damage.begin() + static_cast<std::ptrdiff_t>(sprite.size()));
+  }
+  LastMoveFrame = {.Followable = true,
+                   .Sprite = *MoveFrame.First,
+                   .Over = std::move(damage),
+                   .View = MoveFrame.View,
+                   .CacheKey = cache->cacheKey(),
+                   .CanvasKey = canvas->cacheKey()};
+  return false;
+}
+
+qint64 PixelsRedrawnByMove() {
+  return PixelsRedrawn;
+}
+
+} // namespace board
