@@ -419,9 +419,14 @@ void BlendDrawnRuns(const DrawnRuns &runs, int x, int y) {
 }
 
 // Blends the runs of one row of the picture, placed with its left edge at `left`, within
-// the columns [first, last] of the target row.
-void BlendRowRunsWithin(QRgb *to, const DrawnRun *begin, const DrawnRun *end, int left, int first, int last) {
-  for (const DrawnRun *run = begin; run != end; ++run) {
+// the columns [first, last] of the target row. `next` is the first run that may reach
+// `first`; it is left at the first run that may reach past `last` (the spans of a row come
+// left to right: each run is looked at about once per row).
+void BlendRowRunsWithin(QRgb *to, const DrawnRun *&next, const DrawnRun *end, int left, int first, int last) {
+  while (next != end && left + next->First + next->Count - 1 < first) {
+    ++next;
+  }
+  for (const DrawnRun *run = next; run != end && left + run->First <= last; ++run) {
     const int from = std::max(first, left + run->First);
     const int until = std::min(last, left + run->First + run->Count - 1);
     if (from <= until) {
@@ -452,11 +457,21 @@ void RedrawSpansWithRuns(const QImage &under, const std::vector<RowSpan> &spans,
   const qsizetype underStride = under.bytesPerLine();
   WrittenColumns written;
   int writtenRow = spans.front().Row;
+  const DrawnRun *next = nullptr;
+  const DrawnRun *rowEnd = nullptr;
+  const auto startRow = [&](int canvasRow) {
+    const int row = canvasRow - y;
+    const bool inPicture = runsWhole && row >= 0 && row < runs.Size.height();
+    next = inPicture ? runs.Runs.data() + runs.RowStarts[row] : nullptr;
+    rowEnd = inPicture ? runs.Runs.data() + runs.RowStarts[row + 1] : nullptr;
+  };
+  startRow(writtenRow);
   for (const RowSpan &span : spans) {
     if (span.Row != writtenRow) {
       bands.Row(writtenRow, written);
       written = WrittenColumns{};
       writtenRow = span.Row;
+      startRow(writtenRow);
     }
     const int first = std::max(span.First, area.left());
     const int last = std::min(span.Last, area.right());
@@ -468,10 +483,7 @@ void RedrawSpansWithRuns(const QImage &under, const std::vector<RowSpan> &spans,
     for (int column = first; column <= last; ++column) {
       to[column] = from[column] | kAlphaMask;
     }
-    if (const int row = span.Row - y; runsWhole && row >= 0 && row < runs.Size.height()) {
-      BlendRowRunsWithin(to, runs.Runs.data() + runs.RowStarts[row],
-                         runs.Runs.data() + runs.RowStarts[row + 1], x, first, last);
-    }
+    BlendRowRunsWithin(to, next, rowEnd, x, first, last);
     written.First = std::min(written.First, first - area.left());
     written.Last = std::max(written.Last, last - area.left());
   }
