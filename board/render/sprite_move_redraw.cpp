@@ -186,6 +186,29 @@ std::vector<runtime::RowSpan> ChangedSpans(const runtime::DrawnRuns &runs, const
   return spans;
 }
 
+// Finding the changed columns walks the runs of the old and the new place, and each changed
+// stretch is copied and blended on its own; a blend of the whole picture walks its runs once.
+// With runs this long on average or longer, the pixels left as they were outweigh that.
+constexpr qint64 kChangedRedrawLeastPixelsPerRun = 24;
+
+// Whether redrawing only what a move changes pays for a picture of these runs (pictures of
+// many short runs, such as a ruler's ticks and figures, are blended whole faster).
+bool ChangedRedrawPays(const runtime::DrawnRuns &runs) {
+  static qint64 judgedKey = 0;
+  static QSize judgedSize;
+  static bool pays = false;
+  if (runs.PictureKey != judgedKey || runs.Size != judgedSize) {
+    qint64 drawn = 0;
+    for (const runtime::DrawnRun &run : runs.Runs) {
+      drawn += run.Count;
+    }
+    judgedKey = runs.PictureKey;
+    judgedSize = runs.Size;
+    pays = drawn >= kChangedRedrawLeastPixelsPerRun * static_cast<qint64>(runs.Runs.size());
+  }
+  return pays;
+}
+
 // The restore left to the first sprite is done now, unless something was drawn first.
 void RestoreUnlessDrawnOver() {
   if (MoveFrame.RestoreLeft && runtime::GetOutputDamage().empty()) {
@@ -225,7 +248,7 @@ void DrawSpriteRunsInFrame(int image, const QImage &picture, const runtime::Draw
   MoveFrame.SpriteSeen = true;
   const bool first = runtime::GetOutputDamage().empty();
   const MovedSpritePlace place{image, picture.cacheKey(), runs.Size, at};
-  if (MoveFrame.RestoreLeft && first && place.SamePicture(LastMoveFrame.Sprite)) {
+  if (MoveFrame.RestoreLeft && first && place.SamePicture(LastMoveFrame.Sprite) && ChangedRedrawPays(runs)) {
     const std::vector<runtime::RowSpan> spans = ChangedSpans(runs, LastMoveFrame.Sprite.At, at);
     runtime::RedrawSpansWithRuns(*MoveFrame.Cache, spans, runs, at.x(), at.y());
     // The next frame may take the whole way: it restores all the sprite lies over.

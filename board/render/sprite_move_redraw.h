@@ -9,7 +9,9 @@
 // from the picture at the new place (pixels entering or leaving it included), and wherever
 // the last frame drew something after the sprite (a preview line, a guide line, a crosshair).
 // Those are restored from the page cache and the sprite is blended there; what the frame
-// draws after the sprite is drawn as ever. Any other frame takes the whole way.
+// draws after the sprite is drawn as ever. A picture of many short runs (a ruler's ticks and
+// figures) is blended whole: finding and redrawing its many changed stretches costs more
+// than the blend. Any other frame takes the whole way.
 #include "runtime/picture_drawing.h"
 
 #include <QImage>
