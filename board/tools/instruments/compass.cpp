@@ -3,6 +3,7 @@
 #include "arithmetic/written_host.h"
 #include "board/drags/canvas_drags.h"
 #include "board/drags/drag_geometry.h"
+#include "board/instruments/instrument_globals.h"
 #include "board/instruments/instrument_rebuilds.h"
 #include "board/instruments/sprite_replacement.h"
 #include "board/line_type_combo.h"
