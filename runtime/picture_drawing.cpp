@@ -449,29 +449,21 @@ void RedrawSpansWithRuns(const QImage &under, const std::vector<RowSpan> &spans,
   if (area.isEmpty()) {
     return;
   }
-  BandDamage bands(output->Damage, area.left(), area.top(), area.height());
   QImage &image = *output->Image;
   uchar *const targetBits = image.bits();
   const qsizetype targetStride = image.bytesPerLine();
   const uchar *const underBits = under.constBits();
   const qsizetype underStride = under.bytesPerLine();
-  WrittenColumns written;
-  int writtenRow = spans.front().Row;
+  int rowStarted = spans.front().Row - 1;
   const DrawnRun *next = nullptr;
   const DrawnRun *rowEnd = nullptr;
-  const auto startRow = [&](int canvasRow) {
-    const int row = canvasRow - y;
-    const bool inPicture = runsWhole && row >= 0 && row < runs.Size.height();
-    next = inPicture ? runs.Runs.data() + runs.RowStarts[row] : nullptr;
-    rowEnd = inPicture ? runs.Runs.data() + runs.RowStarts[row + 1] : nullptr;
-  };
-  startRow(writtenRow);
   for (const RowSpan &span : spans) {
-    if (span.Row != writtenRow) {
-      bands.Row(writtenRow, written);
-      written = WrittenColumns{};
-      writtenRow = span.Row;
-      startRow(writtenRow);
+    if (span.Row != rowStarted) {
+      rowStarted = span.Row;
+      const int row = span.Row - y;
+      const bool inPicture = runsWhole && row >= 0 && row < runs.Size.height();
+      next = inPicture ? runs.Runs.data() + runs.RowStarts[row] : nullptr;
+      rowEnd = inPicture ? runs.Runs.data() + runs.RowStarts[row + 1] : nullptr;
     }
     const int first = std::max(span.First, area.left());
     const int last = std::min(span.Last, area.right());
@@ -484,10 +476,7 @@ void RedrawSpansWithRuns(const QImage &under, const std::vector<RowSpan> &spans,
       to[column] = from[column] | kAlphaMask;
     }
     BlendRowRunsWithin(to, next, rowEnd, x, first, last);
-    written.First = std::min(written.First, first - area.left());
-    written.Last = std::max(written.Last, last - area.left());
   }
-  bands.Row(writtenRow, written);
 }
 
 void NoteDrawnRunsWritten(const DrawnRuns &runs, int x, int y) {

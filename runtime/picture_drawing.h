@@ -58,8 +58,9 @@ struct RowSpan {
 // size) onto the current output followed by a blend of the drawn runs with the picture's
 // top-left at (x, y) writes there: each pixel becomes `under`'s with full alpha, the runs
 // blended over it. The spans go by row, then by column, apart; they are cut to the part of
-// the output that may be written, which is reported by bands as a blend of the runs does.
-// With no runs the spans are copied only.
+// the output that may be written. With no runs the spans are copied only. Nothing is
+// reported as written: a pixel copied from `under` shows `under` again, and where the runs
+// lie is for the caller to report (NoteDrawnRunsWritten).
 void RedrawSpansWithRuns(const QImage &under, const std::vector<RowSpan> &spans, const DrawnRuns &runs, int x,
                          int y);
 

@@ -153,20 +153,29 @@ void AddMovedColumns(const runtime::DrawnRuns &runs, const QPoint &from, const Q
 }
 
 // The spans of the view to draw again: where the sprite moved and where the last frame drew
-// after it.
+// after it. `moved` is set to how many pixels the move alone changes.
 std::vector<runtime::RowSpan> ChangedSpans(const runtime::DrawnRuns &runs, const QPoint &from,
-                                           const QPoint &to) {
+                                           const QPoint &to, qint64 &moved) {
+  moved = 0;
   const QRect view = MoveFrame.View;
+  // What the last frame drew after the sprite, by row (the record may hold many rectangles:
+  // each row looks at its own spans only).
+  QRegion overRegion;
+  for (const QRect &over : LastMoveFrame.Over) {
+    overRegion += over & view;
+  }
+  const std::vector<runtime::RowSpan> overSpans = SpansOfRegion(overRegion);
+  auto nextOver = overSpans.begin();
   std::vector<runtime::RowSpan> spans;
   std::vector<ColumnSpan> columns;
   for (int row = view.top(); row <= view.bottom(); ++row) {
     columns.clear();
     AddMovedColumns(runs, from, to, row, view.left(), view.right(), columns);
-    for (const QRect &over : LastMoveFrame.Over) {
-      if (over.top() <= row && row <= over.bottom() && over.left() <= view.right() &&
-          over.right() >= view.left()) {
-        columns.emplace_back(std::max(over.left(), view.left()), std::min(over.right(), view.right()));
-      }
+    for (const ColumnSpan &changed : columns) {
+      moved += changed.second - changed.first + 1;
+    }
+    for (; nextOver != overSpans.end() && nextOver->Row == row; ++nextOver) {
+      columns.emplace_back(nextOver->First, nextOver->Last);
     }
     if (columns.empty()) {
       continue;
@@ -209,6 +218,46 @@ bool ChangedRedrawPays(const runtime::DrawnRuns &runs) {
   return pays;
 }
 
+// How many pixels the picture placed at `at` draws within the view.
+qint64 DrawnPixelsInView(const runtime::DrawnRuns &runs, const QPoint &at) {
+  const QRect view = MoveFrame.View;
+  const QRect rows = QRect(at, runs.Size) & view;
+  qint64 drawn = 0;
+  for (int row = rows.top(); row <= rows.bottom(); ++row) {
+    for (const runtime::DrawnRun &run : RunsOfRow(runs, row - at.y())) {
+      const int first = std::max(view.left(), at.x() + run.First);
+      const int last = std::min(view.right(), at.x() + run.First + run.Count - 1);
+      drawn += std::max(0, last - first + 1);
+    }
+  }
+  return drawn;
+}
+
+// Each changed pixel is copied from the page cache and blended where the picture lies, stretch
+// by stretch; the whole way copies back the rows the picture covered (a plain copy, cheaper
+// per pixel) and blends only the pixels it draws, eight at a time. What the last frame drew
+// after the picture is redrawn either way, but here each of its pixels is blended too. So the
+// whole way is taken when the move itself changes more than half as many pixels as the
+// picture draws in the view (thin shapes moved farther than they are wide, such as the
+// compass's legs, change about twice as many), or when all to redraw (the move's pixels and
+// what was drawn after the picture, such as the compass's arc) outnumbers the pixels the
+// picture draws in the view.
+constexpr qint64 kChangedRedrawMostPartOfDrawn = 2; // moved * 2 <= drawn, redrawn <= drawn
+
+// The last move of a picture that changed too many pixels: a move as far or farther (by
+// columns plus rows) changes about as many or more, so it is drawn the whole way without
+// looking for its changed stretches first.
+struct TooWideMove {
+  qint64 PictureKey = 0;
+  QSize Size;
+  int Distance = 0;
+
+  bool Covers(const runtime::DrawnRuns &runs, int distance) const {
+    return runs.PictureKey == PictureKey && runs.Size == Size && distance >= Distance;
+  }
+};
+TooWideMove LastTooWideMove;
+
 // The restore left to the first sprite is done now, unless something was drawn first.
 void RestoreUnlessDrawnOver() {
   if (MoveFrame.RestoreLeft && runtime::GetOutputDamage().empty()) {
@@ -248,21 +297,36 @@ void DrawSpriteRunsInFrame(int image, const QImage &picture, const runtime::Draw
   MoveFrame.SpriteSeen = true;
   const bool first = runtime::GetOutputDamage().empty();
   const MovedSpritePlace place{image, picture.cacheKey(), runs.Size, at};
-  if (MoveFrame.RestoreLeft && first && place.SamePicture(LastMoveFrame.Sprite) && ChangedRedrawPays(runs)) {
-    const std::vector<runtime::RowSpan> spans = ChangedSpans(runs, LastMoveFrame.Sprite.At, at);
+  const bool pays = ChangedRedrawPays(runs);
+  std::vector<runtime::RowSpan> spans;
+  qint64 redrawn = 0;
+  const int distance = (at - LastMoveFrame.Sprite.At).manhattanLength();
+  if (MoveFrame.RestoreLeft && first && pays && place.SamePicture(LastMoveFrame.Sprite) &&
+      !LastTooWideMove.Covers(runs, distance)) {
+    qint64 moved = 0;
+    spans = ChangedSpans(runs, LastMoveFrame.Sprite.At, at, moved);
+    for (const runtime::RowSpan &span : spans) {
+      redrawn += span.Last - span.First + 1;
+    }
+    const qint64 drawn = DrawnPixelsInView(runs, at);
+    if (moved * kChangedRedrawMostPartOfDrawn > drawn || redrawn > drawn) {
+      spans.clear();
+      LastTooWideMove = {runs.PictureKey, runs.Size, distance};
+    }
+  }
+  if (!spans.empty()) {
     runtime::RedrawSpansWithRuns(*MoveFrame.Cache, spans, runs, at.x(), at.y());
     // The next frame may take the whole way: it restores all the sprite lies over.
     runtime::NoteDrawnRunsWritten(runs, at.x(), at.y());
     MoveFrame.RestoreLeft = false;
-    PixelsRedrawn = 0;
-    for (const runtime::RowSpan &span : spans) {
-      PixelsRedrawn += span.Last - span.First + 1;
-    }
+    PixelsRedrawn = redrawn;
   } else {
     RestoreUnlessDrawnOver();
     runtime::DrawImageAt(&picture, runs, at.x(), at.y(), runs.Size.width(), runs.Size.height());
   }
-  if (first) {
+  // Only a picture whose changed stretches may pay is followed into the next frame: for any
+  // other, the next frame restores the page cache as ever, before it draws.
+  if (first && pays) {
     MoveFrame.First = place;
     MoveFrame.DamageAfterFirst = runtime::GetOutputDamage();
   }

@@ -11,7 +11,8 @@
 // Those are restored from the page cache and the sprite is blended there; what the frame
 // draws after the sprite is drawn as ever. A picture of many short runs (a ruler's ticks and
 // figures) is blended whole: finding and redrawing its many changed stretches costs more
-// than the blend. Any other frame takes the whole way.
+// than the blend; so is a move that changes many pixels for the few the picture draws (thin
+// legs moved farther than they are wide). Any other frame takes the whole way.
 #include "runtime/picture_drawing.h"
 
 #include <QImage>
