@@ -294,9 +294,10 @@ std::optional<QRect> GetDrawingClip() {
   return output ? output->State->Clip : std::nullopt;
 }
 
-std::vector<QRect> GetOutputDamage() {
+const std::vector<QRect> &GetOutputDamage() {
+  static const std::vector<QRect> noDamage;
   const detail::Output *output = detail::Current().get();
-  return output ? output->Damage.Rects() : std::vector<QRect>{};
+  return output ? output->Damage.Rects() : noDamage;
 }
 
 int GetOutputWidth() {

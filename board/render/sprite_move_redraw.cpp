@@ -48,14 +48,15 @@ struct SpriteFrameUnderWay {
   QRegion Behind;
   const QImage *Cache = nullptr;
   bool SpriteSeen = false;
-  // The first sprite, drawn by its runs as the frame's first drawing, and the damage record
-  // of the output right after it.
+  // The first sprite, drawn by its runs as the frame's first drawing.
   std::optional<MovedSpritePlace> First;
-  std::vector<QRect> DamageAfterFirst;
 };
 
 LastSpriteFrame LastMoveFrame;
 SpriteFrameUnderWay MoveFrame;
+// The damage record of the output right after the frame's first sprite was drawn (kept
+// between frames, so that its storage is reused).
+std::vector<QRect> DamageAfterFirstSprite;
 qint64 PixelsRedrawn = -1;
 
 bool DrawsOnBoardCanvas() {
@@ -168,7 +169,9 @@ std::vector<runtime::RowSpan> ChangedSpans(const runtime::DrawnRuns &runs, const
   auto nextOver = overSpans.begin();
   std::vector<runtime::RowSpan> spans;
   std::vector<ColumnSpan> columns;
-  for (int row = view.top(); row <= view.bottom(); ++row) {
+  // Rows outside both places of the picture and what was drawn after it stay as they were.
+  const QRect rows = (QRect(from, runs.Size) | QRect(to, runs.Size) | overRegion.boundingRect()) & view;
+  for (int row = rows.top(); row <= rows.bottom(); ++row) {
     columns.clear();
     AddMovedColumns(runs, from, to, row, view.left(), view.right(), columns);
     for (const ColumnSpan &changed : columns) {
@@ -200,26 +203,42 @@ std::vector<runtime::RowSpan> ChangedSpans(const runtime::DrawnRuns &runs, const
 // With runs this long on average or longer, the pixels left as they were outweigh that.
 constexpr qint64 kChangedRedrawLeastPixelsPerRun = 24;
 
-// Whether redrawing only what a move changes pays for a picture of these runs (pictures of
-// many short runs, such as a ruler's ticks and figures, are blended whole faster).
-bool ChangedRedrawPays(const runtime::DrawnRuns &runs) {
-  static qint64 judgedKey = 0;
-  static QSize judgedSize;
-  static bool pays = false;
-  if (runs.PictureKey != judgedKey || runs.Size != judgedSize) {
+// The picture whose runs were last judged: how many pixels its runs draw in all, and whether
+// redrawing only what a move changes pays for it.
+struct JudgedRuns {
+  qint64 PictureKey = 0;
+  QSize Size;
+  qint64 Drawn = 0;
+  bool Pays = false;
+};
+JudgedRuns LastJudgedRuns;
+
+const JudgedRuns &JudgeRuns(const runtime::DrawnRuns &runs) {
+  JudgedRuns &judged = LastJudgedRuns;
+  if (runs.PictureKey != judged.PictureKey || runs.Size != judged.Size) {
     qint64 drawn = 0;
     for (const runtime::DrawnRun &run : runs.Runs) {
       drawn += run.Count;
     }
-    judgedKey = runs.PictureKey;
-    judgedSize = runs.Size;
-    pays = drawn >= kChangedRedrawLeastPixelsPerRun * static_cast<qint64>(runs.Runs.size());
+    judged = {.PictureKey = runs.PictureKey,
+              .Size = runs.Size,
+              .Drawn = drawn,
+              .Pays = drawn >= kChangedRedrawLeastPixelsPerRun * static_cast<qint64>(runs.Runs.size())};
   }
-  return pays;
+  return judged;
+}
+
+// Whether redrawing only what a move changes pays for a picture of these runs (pictures of
+// many short runs, such as a ruler's ticks and figures, are blended whole faster).
+bool ChangedRedrawPays(const runtime::DrawnRuns &runs) {
+  return JudgeRuns(runs).Pays;
 }
 
 // How many pixels the picture placed at `at` draws within the view.
 qint64 DrawnPixelsInView(const runtime::DrawnRuns &runs, const QPoint &at) {
+  if (MoveFrame.View.contains(QRect(at, runs.Size))) {
+    return JudgeRuns(runs).Drawn;
+  }
   const QRect view = MoveFrame.View;
   const QRect rows = QRect(at, runs.Size) & view;
   qint64 drawn = 0;
@@ -328,7 +347,8 @@ void DrawSpriteRunsInFrame(int image, const QImage &picture, const runtime::Draw
   // other, the next frame restores the page cache as ever, before it draws.
   if (first && pays) {
     MoveFrame.First = place;
-    MoveFrame.DamageAfterFirst = runtime::GetOutputDamage();
+    const std::vector<QRect> &damage = runtime::GetOutputDamage();
+    DamageAfterFirstSprite.assign(damage.begin(), damage.end());
   }
 }
 
@@ -344,8 +364,8 @@ bool FinishSpriteMoveFrame() {
     return false;
   }
   MoveFrame.Open = false;
-  LastMoveFrame = LastSpriteFrame{};
-  std::vector<QRect> damage = runtime::GetOutputDamage();
+  LastMoveFrame.Followable = false;
+  const std::vector<QRect> &damage = runtime::GetOutputDamage();
   if (MoveFrame.RestoreLeft) {
     // No sprite came first: what was drawn so far lies over a canvas not yet restored.
     QRegion again = MoveFrame.Behind;
@@ -355,24 +375,25 @@ bool FinishSpriteMoveFrame() {
     RestoreFromCache(again);
     return !damage.empty();
   }
-  const QImage *cache = runtime::GetImageHandle(shell::ImageNumbers::PageCache);
-  const QImage *canvas = runtime::CanvasBackingImage(C::BoardCanvas);
-  if (!MoveFrame.First || cache == nullptr || canvas == nullptr) {
+  if (!MoveFrame.First) {
     return false;
   }
-  const std::vector<QRect> &sprite = MoveFrame.DamageAfterFirst;
+  const QImage *cache = runtime::GetImageHandle(shell::ImageNumbers::PageCache);
+  const QImage *canvas = runtime::CanvasBackingImage(C::BoardCanvas);
+  if (cache == nullptr || canvas == nullptr) {
+    return false;
+  }
+  // Past its merging limit the record is one rectangle over all: then all of it counts.
+  const std::vector<QRect> &sprite = DamageAfterFirstSprite;
   const bool sameStart =
       damage.size() >= sprite.size() && std::equal(sprite.begin(), sprite.end(), damage.begin());
-  // Past its merging limit the record is one rectangle over all: then all of it counts.
-  if (sameStart) {
-    damage.erase(damage.begin(), damage.begin() + static_cast<std::ptrdiff_t>(sprite.size()));
-  }
-  LastMoveFrame = {.Followable = true,
-                   .Sprite = *MoveFrame.First,
-                   .Over = std::move(damage),
-                   .View = MoveFrame.View,
-                   .CacheKey = cache->cacheKey(),
-                   .CanvasKey = canvas->cacheKey()};
+  const auto skipped = static_cast<std::ptrdiff_t>(sameStart ? sprite.size() : 0);
+  LastMoveFrame.Over.assign(damage.begin() + skipped, damage.end());
+  LastMoveFrame.Followable = true;
+  LastMoveFrame.Sprite = *MoveFrame.First;
+  LastMoveFrame.View = MoveFrame.View;
+  LastMoveFrame.CacheKey = cache->cacheKey();
+  LastMoveFrame.CanvasKey = canvas->cacheKey();
   return false;
 }
 
