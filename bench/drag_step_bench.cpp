@@ -41,6 +41,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -107,9 +108,23 @@ void StartTurnableGuideRuler() {
                  board::ToggleRotatableGuideRuler, kTurnableRulerHomeX, kTurnableRulerHomeY);
 }
 
+// Each row begins with no guide ruler shown: one left shown by an earlier row would be drawn
+// in every step of the rows after it, under their instrument.
+void HideGuideRulers() {
+  const std::pair<int, void (*)()> shownBy[] = {
+      {Items::ShowHorizontalGuideRuler, board::ToggleHorizontalGuideRuler},
+      {Items::ShowRotatableGuideRuler, board::ToggleRotatableGuideRuler},
+  };
+  for (const auto &[item, toggle] : shownBy) {
+    if (runtime::GetMenuItemChecked(kMenu, item)) {
+      toggle();
+    }
+  }
+}
+
 // The guide rulers first: started after another instrument's drag at zoom 20, the
 // horizontal one is not moved by a drag at zoom 5 (a fault of the benchmark's set-up not yet
-// found); the compass last, as it leaves the guide rulers parked.
+// found).
 const Tool kTools[] = {
     {"GuideRuler", StartHorizontalGuideRuler, Names::HorizontalGuideRuler},
     {"TurnableGuideRuler", StartTurnableGuideRuler, Names::RotatableGuideRuler},
@@ -286,6 +301,7 @@ ShownPixels InstrumentPixelsShown(const shell::BoardSprite &sprite) {
 
 void BM_DragStep(benchmark::State &state, const Tool &tool, int zoom) {
   MakeWindow();
+  HideGuideRulers();
   UseSheet(zoom);
   // Taken up afresh at this zoom level, as from the tool button with no tool in use.
   shell::Globals.WorkMode = shell::WorkModeCodes::Idle;

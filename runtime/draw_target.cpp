@@ -294,6 +294,12 @@ std::optional<QRect> GetDrawingClip() {
   return output ? output->State->Clip : std::nullopt;
 }
 
+const std::vector<QRect> &GetOutputDamage() {
+  static const std::vector<QRect> noDamage;
+  const detail::Output *output = detail::Current().get();
+  return output ? output->Damage.Rects() : noDamage;
+}
+
 int GetOutputWidth() {
   const detail::Output *output = detail::Current().get();
   return output ? output->Image->width() : 0;

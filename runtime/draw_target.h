@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QRect>
 #include <optional>
+#include <vector>
 
 namespace runtime {
 
@@ -70,6 +71,12 @@ void ClipDrawing(int x, int y, int width, int height);
 void UnclipDrawing();
 // The clip in force on the current raster output, if any.
 std::optional<QRect> GetDrawingClip();
+
+// Where the current output has written (raster or vector), as rectangles that may overlap
+// and cover more: since it opened, or since TakeCanvasDamage took the record of an output
+// on a canvas over. Empty without an output. The record is the output's own: it changes as
+// the output is drawn on.
+const std::vector<QRect> &GetOutputDamage();
 
 // Size of the current output (0 when none).
 int GetOutputWidth();

@@ -418,7 +418,92 @@ void BlendDrawnRuns(const DrawnRuns &runs, int x, int y) {
   }
 }
 
+// Blends the runs of one row of the picture, placed with its left edge at `left`, within
+// the columns [first, last] of the target row. `next` is the first run that may reach
+// `first`; it is left at the first run that may reach past `last` (the spans of a row come
+// left to right: each run is looked at about once per row).
+void BlendRowRunsWithin(QRgb *to, const DrawnRun *&next, const DrawnRun *end, int left, int first, int last) {
+  while (next != end && left + next->First + next->Count - 1 < first) {
+    ++next;
+  }
+  for (const DrawnRun *run = next; run != end && left + run->First <= last; ++run) {
+    const int from = std::max(first, left + run->First);
+    const int until = std::min(last, left + run->First + run->Count - 1);
+    if (from <= until) {
+      BlendRun(to + from, until - from + 1, run->Pixel);
+    }
+  }
+}
+
 } // namespace
+
+void RedrawSpansWithRuns(const QImage &under, const std::vector<RowSpan> &spans, const DrawnRuns &runs, int x,
+                         int y) {
+  detail::Output *output = detail::RasterOutput();
+  const bool runsWhole = static_cast<int>(runs.RowStarts.size()) == runs.Size.height() + 1;
+  if (!output || spans.empty() || under.size() != output->Image->size() ||
+      (!runs.Runs.empty() && !runsWhole)) {
+    return;
+  }
+  const QRect area = detail::WritableRect(*output);
+  if (area.isEmpty()) {
+    return;
+  }
+  QImage &image = *output->Image;
+  uchar *const targetBits = image.bits();
+  const qsizetype targetStride = image.bytesPerLine();
+  const uchar *const underBits = under.constBits();
+  const qsizetype underStride = under.bytesPerLine();
+  int rowStarted = spans.front().Row - 1;
+  const DrawnRun *next = nullptr;
+  const DrawnRun *rowEnd = nullptr;
+  for (const RowSpan &span : spans) {
+    if (span.Row != rowStarted) {
+      rowStarted = span.Row;
+      const int row = span.Row - y;
+      const bool inPicture = runsWhole && row >= 0 && row < runs.Size.height();
+      next = inPicture ? runs.Runs.data() + runs.RowStarts[row] : nullptr;
+      rowEnd = inPicture ? runs.Runs.data() + runs.RowStarts[row + 1] : nullptr;
+    }
+    const int first = std::max(span.First, area.left());
+    const int last = std::min(span.Last, area.right());
+    if (span.Row < area.top() || span.Row > area.bottom() || first > last) {
+      continue;
+    }
+    auto *to = reinterpret_cast<QRgb *>(targetBits + span.Row * targetStride);
+    const auto *from = reinterpret_cast<const QRgb *>(underBits + span.Row * underStride);
+    for (int column = first; column <= last; ++column) {
+      to[column] = from[column] | kAlphaMask;
+    }
+    BlendRowRunsWithin(to, next, rowEnd, x, first, last);
+  }
+}
+
+void NoteDrawnRunsWritten(const DrawnRuns &runs, int x, int y) {
+  detail::Output *output = detail::RasterOutput();
+  if (!output || static_cast<int>(runs.RowStarts.size()) != runs.Size.height() + 1) {
+    return;
+  }
+  const QRect target = QRect(QPoint(x, y), runs.Size) & detail::WritableRect(*output);
+  if (target.isEmpty()) {
+    return;
+  }
+  BandDamage bands(output->Damage, target.left(), target.top(), target.height());
+  for (int row = target.top(); row <= target.bottom(); ++row) {
+    WrittenColumns written;
+    const auto begin = runs.Runs.begin() + runs.RowStarts[row - y];
+    const auto end = runs.Runs.begin() + runs.RowStarts[row - y + 1];
+    for (auto run = begin; run != end; ++run) {
+      const int from = std::max(target.left(), x + run->First);
+      const int until = std::min(target.right(), x + run->First + run->Count - 1);
+      if (from <= until) {
+        written.First = std::min(written.First, from - target.left());
+        written.Last = until - target.left();
+      }
+    }
+    bands.Row(row, written);
+  }
+}
 
 void DrawImageAt(const QImage *picture, int x, int y) {
   if (picture) {

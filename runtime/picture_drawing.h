@@ -47,4 +47,25 @@ bool AreDrawnRunsOf(const DrawnRuns &runs, const QImage &picture);
 // older state of the picture (or of another picture) the picture itself is blended.
 void DrawImageAt(const QImage *picture, const DrawnRuns &runs, int x, int y, int width, int height);
 
+// Columns First to Last of one row of a picture.
+struct RowSpan {
+  int Row = 0;
+  int First = 0;
+  int Last = 0;
+};
+
+// Writes within the spans only what an opaque copy of `under` (a picture of the output's
+// size) onto the current output followed by a blend of the drawn runs with the picture's
+// top-left at (x, y) writes there: each pixel becomes `under`'s with full alpha, the runs
+// blended over it. The spans go by row, then by column, apart; they are cut to the part of
+// the output that may be written. With no runs the spans are copied only. Nothing is
+// reported as written: a pixel copied from `under` shows `under` again, and where the runs
+// lie is for the caller to report (NoteDrawnRunsWritten).
+void RedrawSpansWithRuns(const QImage &under, const std::vector<RowSpan> &spans, const DrawnRuns &runs, int x,
+                         int y);
+
+// Reports as written, without writing, where a blend of the drawn runs with the picture's
+// top-left at (x, y) writes on the current output: what a blend of them reports.
+void NoteDrawnRunsWritten(const DrawnRuns &runs, int x, int y);
+
 } // namespace runtime

@@ -1,5 +1,6 @@
 #include "board/instruments/sprite_drawing.h"
 
+#include "board/render/sprite_move_redraw.h"
 #include "runtime/core/text.h"
 #include "runtime/images.h"
 #include "runtime/picture_drawing.h"
@@ -60,8 +61,9 @@ void DrawSpritePicture(const shell::BoardSprite &sprite) {
     runs = RunsToBlend(sprite.Image, *picture);
   }
   if (runs != nullptr) {
-    runtime::DrawImageAt(picture, *runs, x, y, width, height);
+    DrawSpriteRunsInFrame(sprite.Image, *picture, *runs, QPoint(x, y));
   } else {
+    BeforeSpriteDrawnWhole();
     runtime::DrawImageAt(picture, x, y, width, height);
   }
 }

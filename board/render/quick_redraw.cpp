@@ -9,6 +9,7 @@
 #include "board/render/full_page_text.h"
 #include "board/render/live_feedback_seams.h"
 #include "board/render/script_object_drawing.h"
+#include "board/render/sprite_move_redraw.h"
 #include "board/tool_frame/tool_descriptor.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tools/lines/marker_line_geometry.h"
@@ -167,9 +168,13 @@ void DrawPageCache(const QRect &view) {
       behind = canvas->rect();
       ShownPageCacheKey = cache->cacheKey();
     } else {
-      behind = runtime::GetCanvasStaleRegion(C::BoardCanvas);
+      const QRegion stale = runtime::GetCanvasStaleRegion(C::BoardCanvas);
+      behind = stale;
       for (const QRect &rect : written) {
         behind += rect;
+      }
+      if (LeaveRestoreToMovedSprite(*cache, *canvas, stale, behind)) {
+        return;
       }
     }
     for (const QRect &rect : behind &(view & canvas->rect())) {
@@ -222,18 +227,24 @@ void DrawQuickRedraw(const BoardSpriteList &sprites) {
   const QRect whole(0, 0, runtime::GetOutputWidth(), runtime::GetOutputHeight());
   const QRect view = WholeCanvasAsked ? whole : (ShownCanvasPart(whole) | (CatchUpArea & whole));
   const bool partly = view != whole;
+  BeginSpriteMoveFrame(view);
   DrawPageCache(view);
   if (partly) {
     runtime::ClipDrawing(view.x(), view.y(), view.width(), view.height());
   }
-  runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
-
-  (row != nullptr && row->LiveFeedback != nullptr ? row->LiveFeedback : DrawSpritesFeedback)(sprites);
-  if (Globals.DocumentType == shell::DocumentTypeCodes::Script && (row == nullptr || row->MarksScriptRow)) {
-    DrawScriptRowHighlight();
-  }
-  if (row != nullptr && row->FeedbackOverRowMark != nullptr) {
-    row->FeedbackOverRowMark();
+  const auto drawFeedback = [&] {
+    runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
+    (row != nullptr && row->LiveFeedback != nullptr ? row->LiveFeedback : DrawSpritesFeedback)(sprites);
+    if (Globals.DocumentType == shell::DocumentTypeCodes::Script && (row == nullptr || row->MarksScriptRow)) {
+      DrawScriptRowHighlight();
+    }
+    if (row != nullptr && row->FeedbackOverRowMark != nullptr) {
+      row->FeedbackOverRowMark();
+    }
+  };
+  drawFeedback();
+  if (FinishSpriteMoveFrame()) {
+    drawFeedback();
   }
   if (partly) {
     runtime::UnclipDrawing();

@@ -1,6 +1,7 @@
 // Dragging an instrument repaints only what the drag changed: after a run of drag steps of
 // each instrument tool the canvas is, pixel for pixel, what the same board shows when the
 // whole canvas is drawn again from a fresh render.
+#include "board/render/sprite_move_redraw.h"
 #include "board/tool_frame/board_events.h"
 #include "board/tool_frame/canvas_state.h"
 #include "board/tool_frame/tool_table.h"
@@ -15,16 +16,20 @@
 #include "runtime/core/text.h"
 #include "runtime/images.h"
 #include "runtime/menus.h"
+#include "runtime/windows.h"
 #include "shell/option_panel_builders.h"
 #include "tests/board/tools/instrument_tool_fixture.h"
 
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
+#include <QRegion>
 #include <climits>
+#include <cstring>
 #include <functional>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -40,6 +45,16 @@ struct InstrumentDrag {
   std::function<void()> Start;
   QStringView Dragged;
 };
+
+// The set square taken up and put where its middle lies on the sheet at every zoom.
+void SetSquareOnTheSheet() {
+  constexpr float kStoredX = 100;
+  constexpr float kStoredY = 60;
+  board::ActivateSetSquareTool();
+  const auto zoom = static_cast<float>(Globals.ZoomFactor);
+  InstrumentToolTest::Marker(Names::SetSquare).X = kStoredX * zoom;
+  InstrumentToolTest::Marker(Names::SetSquare).Y = kStoredY * zoom;
+}
 
 // A guide ruler taken up and shown on the sheet by the View menu at a home; it stays shown.
 std::function<void()> ShownGuideRuler(int button, QStringView name, void (*toggle)(), float homeX,
@@ -276,6 +291,169 @@ TEST_F(InstrumentDragRedraw, WhatScrollsIntoSightAfterDragStepsEqualsTheWholeCan
           std::tuple{"scrolled into sight", inSight, scrolled}, std::tuple{"read whole", readWhole, whole}}) {
       const auto [differing, first] = Differences(picture, redrawn, part);
       EXPECT_EQ(differing, 0) << name << ": first at " << first.x() << "," << first.y();
+    }
+    Send(runtime::CanvasLeftButtonUp, mouse);
+    board::CancelToolAction();
+  }
+}
+
+// What a drag sequence does between two looks at the canvas.
+enum class DragDoing { Move, Turn, Scroll, NewPageCache };
+struct DragAction {
+  DragDoing Doing = DragDoing::Move;
+  QPoint By;           // the mouse's move (at zoom 5; scaled with the zoom), or the scroll
+  bool Looked = false; // the canvas is compared after this action
+  bool Cheap = false;  // ... and most of the view was left as it was
+};
+constexpr DragAction Moved(int dx, int dy, bool looked = false, bool cheap = false) {
+  return {.Doing = DragDoing::Move, .By = {dx, dy}, .Looked = looked, .Cheap = cheap};
+}
+
+struct DragSequence {
+  const char *Name;
+  int Zoom;
+  std::function<void()> Start;
+  QStringView Dragged;
+  std::vector<DragAction> Actions;
+};
+
+// Small steps, large ones, out of the view and back; a turn of the set square, a scroll and
+// a page cache made anew, each after steps not looked at: they redraw the whole view from
+// what the steps before reported drawn. The first looks come after a few steps: the picture
+// is blended by its runs from its second blend on.
+const std::vector<DragAction> kSetSquareActions = {
+    Moved(3, 1),
+    Moved(1, 4),
+    Moved(-2, -2, true, true),
+    Moved(1, 1),
+    Moved(2, -1, true, true),
+    Moved(40, 25, true),
+    Moved(-41, -24),
+    Moved(0, 1, true),
+    Moved(300, 0, true), // out of the view
+    Moved(-300, 0, true),
+    Moved(1, 1),
+    Moved(2, 1),
+    {.Doing = DragDoing::Turn, .By = {}},
+    Moved(2, 2),
+    Moved(-1, 1),
+    Moved(1, -2, true), // a turned instrument's edges and preview line cross many rows
+    Moved(1, 1),
+    {.Doing = DragDoing::Scroll, .By = {30, -20}, .Looked = true},
+    Moved(2, 1),
+    Moved(1, 2, true),
+    Moved(-1, 1),
+    {.Doing = DragDoing::NewPageCache, .By = {}, .Looked = true},
+    Moved(2, 2),
+    Moved(-1, 1, true),
+};
+const std::vector<DragAction> kInstrumentActions = {
+    Moved(3, 1),        Moved(1, 4),         Moved(-2, -2, true), Moved(5, 1),
+    Moved(2, -1, true), Moved(40, 25, true), Moved(-41, -24),     Moved(0, 1, true),
+};
+
+const DragSequence kDragSequences[] = {
+    {"set square at zoom 5", 5, SetSquareOnTheSheet, Names::SetSquare, kSetSquareActions},
+    {"set square at zoom 20", 20, SetSquareOnTheSheet, Names::SetSquare, kSetSquareActions},
+    {"compass at zoom 20", 20, board::ActivateCompassTool, Names::Compass, kInstrumentActions},
+    {"horizontal guide ruler at zoom 20", 20,
+     ShownGuideRuler(C::GuideRulerHorizontalButton, Names::HorizontalGuideRuler,
+                     board::ToggleHorizontalGuideRuler, 200, 300),
+     Names::HorizontalGuideRuler, kInstrumentActions},
+    {"line markers at zoom 5", 5, board::ActivateMarkerLineTool, Names::SegmentStartMarker,
+     kInstrumentActions},
+};
+
+// Where, within `part`, two pictures of the same size differ; `a` is read with the bits of
+// `set` set (the alpha of a 32-bit picture shown on the 24-bit canvas).
+std::vector<QPoint> DifferingPixels(const QImage &a, const QImage &b, const QRect &part, QRgb set = 0) {
+  std::vector<QPoint> differing;
+  for (int y = part.top(); y <= part.bottom(); ++y) {
+    const auto *rowA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+    const auto *rowB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+    for (int x = part.left(); x <= part.right(); ++x) {
+      if ((rowA[x] | set) != rowB[x]) {
+        differing.emplace_back(x, y);
+      }
+    }
+  }
+  return differing;
+}
+
+// After each looked-at action of a drag, the canvas is what the quick redraw of the same
+// state draws when it draws the whole view again; the damage the canvas reports covers every
+// pixel of the view drawn over the page cache (the next step restores it); and a small step
+// of an instrument larger than the view leaves most of the view as it was.
+TEST_F(InstrumentDragRedraw, EachDragStepDrawsWhatTheWholeViewDrawnAgainShows) {
+  // The area scrolls over any sheet: the part it shows is cut to the canvas.
+  constexpr int kAnyCanvasSide = 20000;
+  runtime::CreateScrollAreaControl(C::BoardArea, 0, 0, kViewWidth, kViewHeight, kAnyCanvasSide,
+                                   kAnyCanvasSide);
+  runtime::SetControlHidden(C::BoardArea, false);
+  const auto scrollTo = [](QPoint corner) {
+    runtime::SetControlAttribute(C::BoardArea, runtime::ScrollAreaX, corner.x());
+    runtime::SetControlAttribute(C::BoardArea, runtime::ScrollAreaY, corner.y());
+  };
+  const auto shown = [] {
+    const QPoint at(static_cast<int>(runtime::GetControlAttribute(C::BoardArea, runtime::ScrollAreaX)),
+                    static_cast<int>(runtime::GetControlAttribute(C::BoardArea, runtime::ScrollAreaY)));
+    return QRect(at, QSize(kViewWidth, kViewHeight)) & Canvas().rect();
+  };
+  // No paint of the window brings a part left behind up to date between the steps.
+  runtime::SetWindowHidden(boardtest::kWindow, true);
+  for (const DragSequence &sequence : kDragSequences) {
+    SCOPED_TRACE(sequence.Name);
+    boardtest::UseSheet(
+        {.PaperStyle = shell::PaperStyleCodes::BlankDrawingSheet, .ZoomLevel = sequence.Zoom});
+    Globals.WorkMode = shell::WorkModeCodes::Idle;
+    sequence.Start();
+    board::RefreshBoardFull();
+    QPoint mouse = GrabPoint(Marker(sequence.Dragged));
+    ASSERT_GE(mouse.x(), 0) << "the sprite has no drawn pixel";
+    scrollTo(mouse - QPoint(kViewWidth / 2, kViewHeight / 2));
+    Send(runtime::CanvasLeftButtonDown, mouse);
+    ASSERT_EQ(Globals.ActiveSpriteName, sequence.Dragged);
+    ASSERT_FALSE(shown().isEmpty()) << "the grabbed point lies off the sheet";
+    int index = 0;
+    for (const DragAction &action : sequence.Actions) {
+      SCOPED_TRACE(index++);
+      const QPoint by = action.By * sequence.Zoom / 5;
+      switch (action.Doing) {
+      case DragDoing::Move:
+        mouse += by;
+        break;
+      case DragDoing::Turn:
+        runtime::SetControlText(C::SetSquareTurnSpin, QStringLiteral("30"));
+        board::TurnSetSquare();
+        break;
+      case DragDoing::Scroll:
+        scrollTo(shown().topLeft() + by);
+        break;
+      case DragDoing::NewPageCache:
+        Add(K::ThinLine, 10, 10, 900, 700);
+        board::RefreshBoardFull();
+        break;
+      }
+      Send(runtime::CanvasMouseMove, mouse);
+      if (!action.Looked) {
+        continue;
+      }
+      const QImage stepped = Canvas().copy();
+      const qint64 redrawn = board::PixelsRedrawnByMove();
+      const QRect view = shown();
+      if (action.Cheap) {
+        EXPECT_GE(redrawn, 0) << "the step drew the whole view";
+        EXPECT_LT(redrawn * 2, static_cast<qint64>(view.width()) * view.height())
+            << "the step drew " << redrawn << " pixels";
+      }
+      // The same state drawn over the whole view: the canvas written outside the drawing
+      // layer, so that no frame before counts.
+      static_cast<void>(runtime::CanvasBackingImage(boardtest::kCanvas)->bits());
+      Send(runtime::CanvasMouseMove, mouse);
+      const QImage again = Canvas().copy();
+      const std::vector<QPoint> differing = DifferingPixels(stepped, again, view);
+      EXPECT_TRUE(differing.empty()) << differing.size() << " pixels differ, the first at "
+                                     << differing.front().x() << "," << differing.front().y();
     }
     Send(runtime::CanvasLeftButtonUp, mouse);
     board::CancelToolAction();
