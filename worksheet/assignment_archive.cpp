@@ -165,13 +165,18 @@ void ReportNotUnpacked(const NotUnpacked &missing) {
   }
 }
 
+// The zero-filled placeholder that goes before an entry of `name`.
+void AddPlaceholderToPackage(const QString &name) {
+  runtime::AddBlockToArchive(PackageArchiveNumber, AsArchiveBytes(PlaceholderFor(name)), name);
+}
+
 // The zero-filled placeholder of the worksheet file and its text, packed from memory.
 bool AddWorksheetTextToPackage(const QString &path, const WorksheetTextInMemory &text) {
   if (text.Packing == nullptr) {
     return AddFileToPackage(path, text.Text);
   }
   const QString name = runtime::GetPathFileName(path);
-  runtime::AddBlockToArchive(PackageArchiveNumber, AsArchiveBytes(PlaceholderFor(name)), name);
+  AddPlaceholderToPackage(name);
   // As the archive tells it, the packing of a text of one block is not shown.
   const bool severalBlocks = text.Text.size() > runtime::PackedBlockSize(kPackageLevel);
   std::vector<std::size_t> offsets;
@@ -185,8 +190,7 @@ bool AddWorksheetTextToPackage(const QString &path, const WorksheetTextInMemory 
 
 bool AddFileToPackage(const QString &path, const std::optional<QByteArray> &content) {
   const QString name = runtime::GetPathFileName(path);
-  const QByteArray placeholder = PlaceholderFor(name);
-  runtime::AddBlockToArchive(PackageArchiveNumber, AsArchiveBytes(placeholder), name);
+  AddPlaceholderToPackage(name);
   return content ? runtime::AddBlockToArchive(PackageArchiveNumber, AsArchiveBytes(*content), name)
                  : runtime::AddFileToArchive(PackageArchiveNumber, path, name);
 }
