@@ -3,7 +3,8 @@
 #   ./run.sh        install what is missing, build the program, the icon tool and the program
 #                   folder (build/, no tests), start brettolo
 #   ./run.sh test   install what is missing, check, build once with sanitizers (build-test/),
-#                   run all tests headless
+#                   run all tests headless, build the first command's configuration with the
+#                   benchmarks (build-release/, warnings as errors) and run each benchmark once
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
@@ -16,13 +17,13 @@ packages=(
   qt6-translations-l10n
   libpng-dev libjpeg-dev libtiff-dev zlib1g-dev
   libstb-dev
-  libgtest-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra fonts-comic-neue fonts-sil-andika fonts-unifont
   locales
 )
-# The test command also runs the include checker, in Python, and builds the fuzz targets with
-# Debian's clang, whose sanitizer runtimes are a package of their own.
-[ "$mode" = test ] && packages+=(python3 clang libclang-rt-14-dev)
+# The test command also builds the tests and the benchmarks, runs the include checker, in
+# Python, and builds the fuzz targets with Debian's clang, whose sanitizer runtimes are a
+# package of their own.
+[ "$mode" = test ] && packages+=(libgtest-dev libbenchmark-dev python3 clang libclang-rt-14-dev)
 
 install_missing() {
   local missing=()
@@ -83,10 +84,11 @@ build_fuzz_targets() {
 
 # Each phase of the test command reports its wall-clock time and the CPU time (user and
 # system) of the processes it ran, so that a slow run shows where the time went.
+# The times go through a file that the test command makes (the first command ends in exec,
+# which would leave it behind).
 phase_started=$SECONDS
 phase_cpu=0
-phase_times=$(mktemp)
-trap 'rm -f "$phase_times"' EXIT
+phase_times=
 report_phase() { # report_phase NAME
   local cpu
   times >"$phase_times" # in this shell: a subshell would count only its own children
@@ -181,10 +183,41 @@ run_test_programs() {
   echo "Shuffled runs of every test program passed."
 }
 
+# The first command's build options: optimised, no tests, in unity batches with the headers
+# precompiled. The test command builds the same configuration once more with the benchmarks.
+release_options() {
+  echo -DCMAKE_BUILD_TYPE=Release -DBRETTOLO_TESTS=OFF -DBRETTOLO_PCH=ON -DCMAKE_UNITY_BUILD=ON
+}
+
+# run_benchmarks_once BUILD: every benchmark program of BUILD runs each of its rows once, for a
+# moment, to see that every row still builds, runs and passes the checks of its output (a row
+# whose check fails reports an error); nothing is timed here. One program at a time, so that
+# the programs that start processes or measure memory do not crowd each other.
+run_benchmarks_once() {
+  local build=$1 program log failed=0
+  for program in "$build"/bench/bench_*; do
+    [ -x "$program" ] || continue
+    case "${program##*/}" in bench_plain_window) continue ;; esac # started by bench_start_process
+    log="$program.once.log"
+    if timeout -k 30 600 "$program" --benchmark_repetitions=1 --benchmark_min_time=0.001 \
+      >"$log" 2>&1 && ! grep -q 'ERROR OCCURRED' "$log"; then
+      echo "Benchmark rows of ${program##*/} ran once: $(grep -c '^BM_' "$log") rows"
+    else
+      failed=1
+      cat "$log"
+      echo "Benchmark program ${program##*/} failed."
+    fi
+  done
+  ((failed == 0)) || exit 1
+  echo "Every benchmark row ran once."
+}
+
 [ "$mode" = run ] && require_display
 install_missing
 case "$mode" in
   test)
+    phase_times=$(mktemp)
+    trap 'rm -f "$phase_times"' EXIT
     export QT_QPA_PLATFORM=offscreen
     # Qt's and the fonts' caches leak by design; the sanitizers look for everything else.
     export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
@@ -194,6 +227,8 @@ case "$mode" in
     python3 "$root/tests/cmake/check_includes_test.py" -q
     # The first command without a desktop says what to do.
     python3 "$root/tests/cmake/run_without_display_test.py" -q
+    # Its start path starts the program and leaves nothing behind.
+    python3 "$root/tests/cmake/run_start_test.py" -q
     report_phase "Include check"
     build_fuzz_targets
     report_phase "Fuzz build"
@@ -208,13 +243,18 @@ case "$mode" in
     report_phase "Build"
     run_test_programs "$root/build-test"
     report_phase "Test programs"
+    # The first command's configuration builds without a warning: the same options as
+    # build/, with warnings as errors and the benchmarks, in a tree of its own.
+    build "$root/build-release" $(release_options) -DBRETTOLO_BENCH=ON -DBRETTOLO_WERROR=ON
+    report_phase "Release build"
+    run_benchmarks_once "$root/build-release"
+    report_phase "Benchmarks once"
     ;;
   run)
     # What the program needs and nothing more: the program, the icon tool and the program
     # folder with its pictures, optimised, in the test command's unity batches with the
     # headers precompiled. The tests and benchmarks are built by the test command.
-    build "$root/build" -DCMAKE_BUILD_TYPE=Release -DBRETTOLO_TESTS=OFF -DBRETTOLO_BENCH=OFF \
-      -DBRETTOLO_PCH=ON -DCMAKE_UNITY_BUILD=ON
+    build "$root/build" $(release_options) -DBRETTOLO_BENCH=OFF
     # The program works in its own folder, the staged program folder.
     cd "$root/build/Brettolo"
     exec ./brettolo
