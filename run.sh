@@ -196,11 +196,11 @@ release_options() {
 run_benchmarks_once() {
   local build=$1 program log failed=0
   for program in "$build"/bench/bench_*; do
-    [ -x "$program" ] || continue
+    [ -f "$program" ] && [ -x "$program" ] || continue
     case "${program##*/}" in bench_plain_window) continue ;; esac # started by bench_start_process
     log="$program.once.log"
     if timeout -k 30 600 "$program" --benchmark_repetitions=1 --benchmark_min_time=0.001 \
-      >"$log" 2>&1 && ! grep -q 'ERROR OCCURRED' "$log"; then
+      --benchmark_color=false >"$log" 2>&1 && ! grep -q 'ERROR OCCURRED' "$log"; then
       echo "Benchmark rows of ${program##*/} ran once: $(grep -c '^BM_' "$log") rows"
     else
       failed=1
