@@ -16,7 +16,7 @@ ProgramProcedures &Installed() {
 // A procedure asked for before the top layer installed it (a subsystem's tests run
 // without the top layer) records its name as a seam that was passed through.
 void NotInstalled(const char *name) {
-  runtime::NotBuilt(name);
+  runtime::NotInstalled(name);
 }
 
 } // namespace

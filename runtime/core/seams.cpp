@@ -17,15 +17,24 @@ QStringList &Calls() {
   return calls;
 }
 
-} // namespace
-
-void NotBuilt(const char *name) {
+// Records the seam `name`; logs `why` after its name on its first call.
+void Record(const char *name, const char *why) {
   const QString seam = QString::fromLatin1(name);
   if (Hit().contains(seam)) {
     return;
   }
   Hit().insert(seam);
-  std::fprintf(stderr, "Brettolo: %s is not built yet\n", name);
+  std::fprintf(stderr, "Brettolo: %s %s\n", name, why);
+}
+
+} // namespace
+
+void NotBuilt(const char *name) {
+  Record(name, "is not built yet");
+}
+
+void NotInstalled(const char *name) {
+  Record(name, "is not installed in this process");
 }
 
 void NotBuilt(const char *name, const QString &arguments) {

@@ -13,6 +13,10 @@ void NotBuilt(const char *name);
 // The same for a seam whose arguments matter to its callers: the call is also kept as
 // "Name(arguments)" in the order of the calls.
 void NotBuilt(const char *name, const QString &arguments);
+// Records that the built procedure `name` was called in a process that has not installed it
+// (the program's top layer installs its procedures at start-up; a tool or a test that runs
+// without it may not); recorded and logged once like a seam, with what is truly missing.
+void NotInstalled(const char *name);
 
 // The seams called since the start or the last ClearSeamsHit, sorted by name.
 QStringList SeamsHit();

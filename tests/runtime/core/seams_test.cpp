@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -75,6 +76,29 @@ TEST(Seams, KeepsTheCallsWithArgumentsInOrderAndTheirNamesOnce) {
   EXPECT_EQ(runtime::SeamsHit(), QStringList({"NavigateLayers", "PrintScript"}));
   runtime::ClearSeamsHit();
   EXPECT_TRUE(runtime::SeamCallsHit().isEmpty());
+}
+
+// A procedure that is not built and a built one that the process did not install are both
+// recorded once, and the log says which of the two is missing.
+TEST(Seams, TheLogSaysWhetherAProcedureIsUnbuiltOrNotInstalled) {
+  struct Case {
+    void (*Record)(const char *);
+    const char *Name;
+    std::string Logged;
+  };
+  const Case cases[] = {
+      {&runtime::NotBuilt, "ShowPreview", "Brettolo: ShowPreview is not built yet\n"},
+      {&runtime::NotInstalled, "EnterIdleMode", "Brettolo: EnterIdleMode is not installed in this process\n"},
+  };
+  for (const Case &c : cases) {
+    runtime::ClearSeamsHit();
+    testing::internal::CaptureStderr();
+    c.Record(c.Name);
+    c.Record(c.Name);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.Logged);
+    EXPECT_EQ(runtime::SeamsHit(), QStringList({c.Name}));
+  }
+  runtime::ClearSeamsHit();
 }
 
 } // namespace
