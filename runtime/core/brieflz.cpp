@@ -206,6 +206,8 @@ struct LevelSettings {
 constexpr std::size_t kWholeBlock = std::numeric_limits<std::size_t>::max();
 // Backward parsing: the positions of each hash a position is compared with.
 constexpr std::size_t kBucketWays = 4;
+constexpr std::uint32_t kBucketWayMask = kBucketWays - 1;
+static_assert(std::has_single_bit(kBucketWays));
 constexpr std::size_t kNearWindow = std::size_t{1} << 16;
 constexpr std::size_t kWideWindow = std::size_t{1} << 18;
 constexpr int kGoodMatchDepth = 1;
@@ -247,6 +249,16 @@ constexpr std::size_t kSparseClearFactor = 8;
 // Backward parsing: the flag in a position's match count that says its longest match also
 // starts one byte earlier.
 constexpr std::size_t kExtendsLeft = 0x80;
+// Backward parsing: the match count of a position deep inside a long match, whose one
+// match is the rest of that match: one that reaches further from its end than this many
+// nice lengths.
+constexpr std::uint8_t kInsideLongMatch = 0x40;
+constexpr std::size_t kInsideNiceLengths = 2;
+// Backward parsing: a match is weighed at this many lengths up to the nice length.
+constexpr std::size_t kWeighedLengths = 3;
+static_assert(std::ranges::all_of(kLevels, [](const LevelSettings &level) {
+  return level.parser != Parser::Backward || level.niceLength >= kMinMatch + kWeighedLengths;
+}));
 // Backward parsing: a match is weighed at its last three lengths up to the nice length
 // (each of them at least one more than the nearer matches reach). A shorter length saves
 // bits only when a cheaper step starts just where it ends, which these mostly cover.
@@ -331,11 +343,13 @@ struct BriefLzPacker::Tables {
   // other, and how many there are at each position.
   std::vector<Step> matches;
   std::vector<std::uint8_t> counts;
-  // Backward parsing: the most recent positions of each hash, the newest first, with the
-  // bytes at each of them; a way not used yet holds the block's first position.
+  // Backward parsing: the most recent positions of each hash, with the bytes at each of
+  // them, as a ring whose newest way is `newest` and the older ones after it; a way not
+  // used yet holds the block's first position.
   struct alignas(64) Bucket {
     std::array<std::uint32_t, kBucketWays> positions{};
     std::array<std::uint64_t, kBucketWays> heads{};
+    std::uint32_t newest = 0;
   };
   std::vector<Bucket> buckets;
 };
@@ -789,6 +803,25 @@ private:
       if (pos + kBucketPrefetch < searchEnd) {
         __builtin_prefetch(buckets + Hash(in + pos + kBucketPrefetch));
       }
+      if (last.length > kInsideNiceLengths * nice + 1) {
+        // Deep inside a long match (further from its end than two nice lengths) the rest
+        // of it is the only match needed, and the pricing weighs it in few steps. These
+        // positions are only entered into their buckets, in one tight run.
+        const std::size_t inside = std::min(last.length - 1 - kInsideNiceLengths * nice, searchEnd - pos);
+        for (std::size_t step = 0; step < inside; ++step) {
+          --last.length;
+          *stored++ = last;
+          counts[pos + step] = kInsideLongMatch;
+        }
+        for (std::size_t step = 0; step < inside; ++step) {
+          if (pos + step + kBucketPrefetch < searchEnd) {
+            __builtin_prefetch(buckets + Hash(in + pos + step + kBucketPrefetch));
+          }
+          Enter(buckets[Hash(in + pos + step)], pos + step);
+        }
+        pos += inside - 1;
+        continue;
+      }
       Bucket &bucket = buckets[Hash(in + pos)];
       const std::uint64_t head = Head(pos);
       std::size_t found = 0;
@@ -802,7 +835,8 @@ private:
         // No later way can be longer than a match of the whole rest of the window.
         const std::size_t enough = std::min(good, limit);
         std::size_t longest = kMinMatch - 1;
-        for (std::size_t way = 0; way < kBucketWays; ++way) {
+        for (std::size_t age = 0; age < kBucketWays; ++age) {
+          const std::size_t way = (bucket.newest + age) & kBucketWayMask;
           const std::uint32_t candidate = bucket.positions[way];
           // The first bytes are compared in the bucket; the input is read only past them.
           const std::uint64_t difference = bucket.heads[way] ^ head;
@@ -832,16 +866,20 @@ private:
         found |= kExtendsLeft;
       }
       counts[pos] = static_cast<std::uint8_t>(found);
-      for (std::size_t way = kBucketWays - 1; way > 0; --way) {
-        bucket.positions[way] = bucket.positions[way - 1];
-        bucket.heads[way] = bucket.heads[way - 1];
-      }
-      bucket.positions[0] = static_cast<std::uint32_t>(pos);
-      bucket.heads[0] = head;
+      Enter(bucket, pos, head);
     }
     std::fill(counts + std::max(start, searchEnd), counts + end, std::uint8_t{0});
     matchCount_ = static_cast<std::size_t>(stored - t_.matches.data());
   }
+
+  // Makes `pos`, whose first eight bytes are `head`, the newest way of its bucket.
+  static void Enter(Bucket &bucket, std::size_t pos, std::uint64_t head) {
+    const std::uint32_t way = (bucket.newest - 1) & kBucketWayMask; // the oldest way
+    bucket.positions[way] = static_cast<std::uint32_t>(pos);
+    bucket.heads[way] = head;
+    bucket.newest = way;
+  }
+  void Enter(Bucket &bucket, std::size_t pos) const { Enter(bucket, pos, Head(pos)); }
 
   // The first eight bytes at `pos` as one word (the first byte lowest), bytes past the end
   // of the block as zero.
@@ -873,6 +911,9 @@ private:
     // The offset of each slot weighed at the position being priced (the cheapest key always
     // names a slot weighed there); the literal's stays 0.
     std::array<std::uint32_t, kSlotCount> offsets{};
+    // Deep inside a long match: how many positions in a row after this one took the rest
+    // of the match.
+    std::size_t restRun = 0;
     for (std::size_t pos = end; pos-- > std::max<std::size_t>(start, 1);) {
       // Each weighed step is one key: its price above, its length and the slot of its offset
       // below, so that the cheapest is one comparison (equal prices: the shorter step).
@@ -901,6 +942,56 @@ private:
         }
         longest = match.length;
       };
+      if (counts[pos] == kInsideLongMatch) {
+        // Deep inside a long match, what the weighing below gives a position whose one
+        // match is the rest of the long one, in fewer steps: the rest whole or cut at the
+        // nice length's last three lengths, a longer match carried from further on, or a
+        // literal.
+        const Step rest = *--next;
+        const std::uint64_t restBase = StepKey(OffsetBits(rest.offset), 0, 0);
+        best = restBase + StepKey(GammaBits(rest.length - kMatchLengthBias), rest.length, 0) +
+               costs[pos + rest.length];
+        const bool carriedHere = carriedExtends;
+        if (carriedHere) {
+          ++carried.length;
+          carriedExtends = carried.offset < pos && in[pos - 1] == in[pos - 1 - carried.offset];
+        }
+        const bool carriedLonger = carriedHere && carried.length > rest.length;
+        if (!carriedLonger && restRun >= nice) {
+          // The positions up to the nice length on took the rest of this match too, so
+          // nothing beats it: a cut of it or a literal leads to them.
+          costs[pos] = best & ~kKeyLowMask;
+          steps[pos] = rest;
+          carried = rest;
+          carriedExtends = true;
+          continue;
+        }
+        offsets[0] = rest.offset;
+        for (std::size_t length = nice - kWeighedLengths + 1; length <= nice; ++length) {
+          best = std::min(best, restBase + kLengthKeys[length] + costs[pos + length]);
+        }
+        if (carriedLonger) {
+          offsets[kCarriedSlot] = carried.offset;
+          best = std::min(best, StepKey(OffsetBits(carried.offset), 0, kCarriedSlot) +
+                                    StepKey(GammaBits(carried.length - kMatchLengthBias), carried.length, 0) +
+                                    costs[pos + carried.length]);
+        } else {
+          carried = rest;
+          carriedExtends = true; // the long match goes on to the left
+        }
+        // A literal before the rest of the same match is never cheaper than the match one
+        // byte longer: only a literal before some other step is weighed (which keeps the
+        // prices of most positions apart from the one just priced).
+        if (steps[pos + 1].offset != rest.offset || steps[pos + 1].length + 1 != rest.length) {
+          best = std::min(best, costs[pos + 1] + kLiteralKey);
+        }
+        costs[pos] = best & ~kKeyLowMask;
+        steps[pos] = {static_cast<std::uint32_t>((best & kKeyLowMask) >> kKeySlotBits),
+                      offsets[best & kKeySlotMask]};
+        restRun = steps[pos].offset == rest.offset && steps[pos].length == rest.length ? restRun + 1 : 0;
+        continue;
+      }
+      restRun = 0;
       const std::size_t count = counts[pos] & ~kExtendsLeft;
       next -= count;
       for (std::size_t i = 0; i < count; ++i) {
