@@ -959,10 +959,22 @@ private:
         const bool carriedLonger = carriedHere && carried.length > rest.length;
         if (!carriedLonger && restRun >= nice) {
           // The positions up to the nice length on took the rest of this match too, so
-          // nothing beats it: a cut of it or a literal leads to them.
-          costs[pos] = best & ~kKeyLowMask;
-          steps[pos] = rest;
-          carried = rest;
+          // nothing beats it: a cut of it or a literal leads to them. The same holds for
+          // every position before this one deep inside the match, whose carried match is
+          // this one again: they are priced in one run.
+          const std::size_t matchEnd = pos + rest.length;
+          const std::uint64_t endCost =
+              costs[matchEnd] + (std::uint64_t{OffsetBits(rest.offset)} << kKeyPriceShift);
+          const std::size_t first = std::max<std::size_t>(start, 1);
+          for (;; --pos, --next) {
+            costs[pos] =
+                endCost + (std::uint64_t{GammaBits(matchEnd - pos - kMatchLengthBias)} << kKeyPriceShift);
+            steps[pos] = {static_cast<std::uint32_t>(matchEnd - pos), rest.offset};
+            if (pos == first || counts[pos - 1] != kInsideLongMatch) {
+              break;
+            }
+          }
+          carried = steps[pos];
           carriedExtends = true;
           continue;
         }
