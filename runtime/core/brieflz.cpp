@@ -211,7 +211,10 @@ static_assert(std::has_single_bit(kBucketWays));
 constexpr std::size_t kNearWindow = std::size_t{1} << 16;
 constexpr std::size_t kWideWindow = std::size_t{1} << 18;
 constexpr int kGoodMatchDepth = 1;
-constexpr int kQuickMissShift = 5;
+// The start of a text (its header lines) has a hundred bytes and more without a match
+// before its first repeats: the gaps must not begin there, or a small file packs worse
+// than at the default level.
+constexpr int kQuickMissShift = 7;
 constexpr int kNoMissSkip = 0;
 
 constexpr std::array<LevelSettings, kBriefLzBestLevel> kLevels = {{
