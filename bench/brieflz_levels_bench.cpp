@@ -291,18 +291,23 @@ void BM_ZlibLevel(benchmark::State &state) {
   FinishTableRow(state, input, size);
 }
 
-void TableRows(benchmark::internal::Benchmark *benchmark) {
+// Each row of BriefLZ right before zlib's row of the same work, so that both run under
+// the same load of the machine.
+const bool kTableRowsRegistered = [] {
   for (int which = 0; which < kTableInputCount; ++which) {
     for (int level = runtime::kBriefLzFastestLevel; level <= runtime::kBriefLzBestLevel; ++level) {
       for (const PackWay way : {Whole, InBlocks}) {
-        benchmark->Args({which, level, way});
+        benchmark::RegisterBenchmark("BM_BriefLzLevel", BM_BriefLzLevel)
+            ->Args({which, level, way})
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_ZlibLevel", BM_ZlibLevel)
+            ->Args({which, level, way})
+            ->Unit(benchmark::kMillisecond);
       }
     }
   }
-}
-
-BENCHMARK(BM_BriefLzLevel)->Apply(TableRows)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ZlibLevel)->Apply(TableRows)->Unit(benchmark::kMillisecond);
+  return true;
+}();
 
 std::string PackedSizeText(const std::string &name) {
   const auto found = PackedSizes().find(name);
