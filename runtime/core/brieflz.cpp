@@ -477,6 +477,10 @@ public:
     if (children_.size() < 2 * reach) {
       children_.resize(2 * reach);
     }
+    // The block's first byte is never a search's start, but a match may begin there.
+    if (CanMatchAt(0)) {
+      Search(0, [](const Candidate &) {});
+    }
   }
 
   bool CanMatchAt(std::size_t pos) const { return pos + kMinMatch <= size_; }

@@ -241,6 +241,17 @@ TEST(BriefLz, PacksTheRealisticTextAtLeastAsWellAsTheReference) {
   EXPECT_EQ(Unpack(packed, text.size()), text);
 }
 
+TEST(BriefLz, PacksNoWorseThanTheReferenceAtItsLevels) {
+  // The period-3 text's first match starts at the block's first byte.
+  for (const char *stem : {"one.bin", "repeat.bin", "random.bin", "worksheet.smz"}) {
+    const Bytes input = TestData(QString::fromUtf8(stem));
+    for (const int level : {1, 6, 10}) {
+      const QString name = QStringLiteral("%1.l%2.blz").arg(QString::fromUtf8(stem)).arg(level);
+      EXPECT_LE(Pack(input, level).size(), TestData(name).size()) << name.toStdString();
+    }
+  }
+}
+
 TEST(BriefLz, PacksSmallFilesNoWorseAtHigherLevels) {
   // A small picture and a small worksheet text: their first hundred bytes and more have no
   // match, which must not make the higher levels search less than the default one.
