@@ -206,8 +206,6 @@ struct LevelSettings {
 constexpr std::size_t kWholeBlock = std::numeric_limits<std::size_t>::max();
 // Backward parsing: the positions of each hash a position is compared with.
 constexpr std::size_t kBucketWays = 4;
-constexpr std::uint32_t kBucketWayMask = kBucketWays - 1;
-static_assert(std::has_single_bit(kBucketWays));
 constexpr std::size_t kNearWindow = std::size_t{1} << 16;
 constexpr std::size_t kWideWindow = std::size_t{1} << 18;
 constexpr int kGoodMatchDepth = 1;
@@ -346,13 +344,11 @@ struct BriefLzPacker::Tables {
   // other, and how many there are at each position.
   std::vector<Step> matches;
   std::vector<std::uint8_t> counts;
-  // Backward parsing: the most recent positions of each hash, with the bytes at each of
-  // them, as a ring whose newest way is `newest` and the older ones after it; a way not
-  // used yet holds the block's first position.
+  // Backward parsing: the most recent positions of each hash, the newest first, with the
+  // bytes at each of them; a way not used yet holds the block's first position.
   struct alignas(64) Bucket {
     std::array<std::uint32_t, kBucketWays> positions{};
     std::array<std::uint64_t, kBucketWays> heads{};
-    std::uint32_t newest = 0;
   };
   std::vector<Bucket> buckets;
 };
@@ -842,8 +838,7 @@ private:
         // No later way can be longer than a match of the whole rest of the window.
         const std::size_t enough = std::min(good, limit);
         std::size_t longest = kMinMatch - 1;
-        for (std::size_t age = 0; age < kBucketWays; ++age) {
-          const std::size_t way = (bucket.newest + age) & kBucketWayMask;
+        for (std::size_t way = 0; way < kBucketWays; ++way) {
           const std::uint32_t candidate = bucket.positions[way];
           // The first bytes are compared in the bucket; the input is read only past them.
           const std::uint64_t difference = bucket.heads[way] ^ head;
@@ -881,10 +876,12 @@ private:
 
   // Makes `pos`, whose first eight bytes are `head`, the newest way of its bucket.
   static void Enter(Bucket &bucket, std::size_t pos, std::uint64_t head) {
-    const std::uint32_t way = (bucket.newest - 1) & kBucketWayMask; // the oldest way
-    bucket.positions[way] = static_cast<std::uint32_t>(pos);
-    bucket.heads[way] = head;
-    bucket.newest = way;
+    for (std::size_t way = kBucketWays - 1; way > 0; --way) {
+      bucket.positions[way] = bucket.positions[way - 1];
+      bucket.heads[way] = bucket.heads[way - 1];
+    }
+    bucket.positions[0] = static_cast<std::uint32_t>(pos);
+    bucket.heads[0] = head;
   }
   void Enter(Bucket &bucket, std::size_t pos) const { Enter(bucket, pos, Head(pos)); }
 
