@@ -224,8 +224,8 @@ constexpr std::array<LevelSettings, kBriefLzBestLevel> kLevels = {{
     {Parser::Backward, Finder::Chains, static_cast<int>(kBucketWays), 24, 16, kWholeBlock, kNoMissSkip},
     {Parser::Optimal, Finder::Chains, 32, 128, 64, kWideWindow, kQuickMissShift},
     {Parser::Optimal, Finder::Chains, 64, 256, 128, kWholeBlock, kQuickMissShift},
-    {Parser::Optimal, Finder::Trees, 256, 1024, 1024, kWholeBlock, kNoMissSkip},
-    {Parser::Optimal, Finder::Trees, 4096, 4096, 4096, kWholeBlock, kNoMissSkip},
+    {Parser::Optimal, Finder::Trees, 256, 128, 32, kWholeBlock, kNoMissSkip},
+    {Parser::Optimal, Finder::Trees, 4096, 256, 64, kWholeBlock, kNoMissSkip},
 }};
 
 constexpr int kMinHashBits = 10;
@@ -385,6 +385,9 @@ public:
     nextInsert_ = std::max(nextInsert_, pos);
   }
 
+  // The chains enter every position before the next search themselves.
+  void Enter(std::size_t, std::size_t) {}
+
   // Walks the chain of `pos` (which must allow a match) and enters `pos`. Calls
   // `found(length, offset)` for each candidate longer than every nearer one; stops after
   // a match of at least the nice length. Returns the longest match.
@@ -458,7 +461,8 @@ private:
 // positions of the window sorted by the bytes that follow them, the newest at the root.
 // Entering a position walks down from the root, which meets the longest matches there
 // are in few steps; the position becomes the new root and the walk splits the old tree
-// into its two subtrees. Positions that are not searched are not entered.
+// into its two subtrees. The positions inside a match taken whole are entered without
+// being searched.
 class TreeMatchFinder {
 public:
   TreeMatchFinder(std::span<const std::uint8_t> input, const LevelSettings &settings,
@@ -481,9 +485,30 @@ public:
 
   bool CanMatchAt(std::size_t pos) const { return pos + kMinMatch <= size_; }
 
+  // Enters the positions of [from, to) that allow a match without searching them (the
+  // inside of a match taken whole), so that later matches may start there too. Inside a
+  // long repeat each walk ends at its first candidate, which matches to the nice length.
+  void Enter(std::size_t from, std::size_t to) {
+    for (std::size_t pos = from; pos < to && CanMatchAt(pos); ++pos) {
+      Walk(
+          pos, [](const Candidate &) {}, kUnmeasured);
+    }
+  }
+
   // Enters `pos` (which must allow a match) and calls `found(match)` for each match
   // longer than every nearer one, up to the nice length. Returns the longest match.
   template <typename Found> Candidate Search(std::size_t pos, Found &&found) {
+    return Walk(pos, found, kMeasured);
+  }
+
+private:
+  // Whether a match of the nice length is measured to its end: entering a position inside
+  // a long match needs no length, and measuring there would cost as much as the match is
+  // long at every position of it.
+  static constexpr bool kMeasured = true;
+  static constexpr bool kUnmeasured = false;
+
+  template <typename Found> Candidate Walk(std::size_t pos, Found &&found, bool measured) {
     const std::uint8_t *here = in_ + pos;
     const std::size_t limit = std::min(settings_.niceLength, size_ - pos);
     const std::size_t nearest = pos > ringMask_ ? pos - ringMask_ : 0;
@@ -517,7 +542,8 @@ public:
           *smaller = links[0];
           *larger = links[1];
           // A match of the nice length is measured to its end.
-          best = {length + CommonLength(there + length, here + length, size_ - pos - length),
+          best = {measured ? length + CommonLength(there + length, here + length, size_ - pos - length)
+                           : length,
                   pos - candidate};
           found(best);
           return best;
@@ -525,6 +551,10 @@ public:
         if (length > best.length) {
           best = {length, pos - candidate};
           found(best);
+          if (length >= settings_.goodLength) {
+            // Long enough: the walk soon stops (the subtrees below are let go).
+            depth = std::min(depth, kGoodMatchDepth + 1);
+          }
         }
       }
       if (there[length] < here[length]) {
@@ -544,7 +574,6 @@ public:
     return best;
   }
 
-private:
   std::size_t Hash(std::size_t pos) const { return (Read32(in_ + pos) * kHashMultiplier) >> hashShift_; }
 
   const std::uint8_t *in_;
@@ -632,11 +661,25 @@ public:
         });
         if (longest.length >= settings_.niceLength) {
           // A long match is taken as it is: close the segment before it and go on after it.
-          if (!EmitSegment(pos)) {
+          // Its lengths are not weighed one by one, which on long repeats would cost as
+          // many steps per position as the match is long.
+          Candidate taken = longest;
+          std::size_t start = pos;
+          if (finder_.CanMatchAt(pos + 1)) {
+            // A run that begins with a far match of an earlier run's length is cheaper as
+            // one literal and the run's own match from the next byte, which reaches further.
+            const Candidate next = finder_.Search(pos + 1, [](const Candidate &) {});
+            if (next.length >= settings_.niceLength && PutOffPays(longest, next)) {
+              taken = next;
+              start = pos + 1;
+            }
+          }
+          if (!EmitSegment(start)) {
             return false;
           }
-          out_.Match(longest.length, longest.offset);
-          pos += longest.length;
+          out_.Match(taken.length, taken.offset);
+          finder_.Enter(pos + 2, start + taken.length);
+          pos = start + taken.length;
           StartSegment(pos);
           misses = 0;
           nextSearch = pos;
@@ -652,6 +695,21 @@ public:
   }
 
 private:
+  // Whether one literal and `next` (a match one byte on) cost fewer bits than `match` and
+  // a match of the bytes `next` reaches beyond it at the same offset.
+  static bool PutOffPays(const Candidate &match, const Candidate &next) {
+    const std::size_t matchEnd = match.length;
+    const std::size_t nextEnd = 1 + next.length;
+    if (nextEnd <= matchEnd) {
+      return false;
+    }
+    const std::size_t beyond = nextEnd - matchEnd;
+    const std::size_t beyondBits =
+        beyond < kMinMatch ? beyond * kLiteralBits : MatchBits(beyond, next.offset);
+    return kLiteralBits + MatchBits(next.length, next.offset) <
+           MatchBits(match.length, match.offset) + beyondBits;
+  }
+
   void StartSegment(std::size_t pos) {
     segmentStart_ = pos;
     reach_ = pos;

@@ -265,6 +265,26 @@ TEST(BriefLz, PacksSmallFilesNoWorseAtHigherLevels) {
   }
 }
 
+TEST(BriefLz, PacksRunsOfOneByteNoWorseAtTheDeepestLevels) {
+  // Runs of random bytes and lengths: a run may begin with a far match of an earlier run of
+  // its byte, which the deepest levels must not take whole where one literal and the run's
+  // own match cost less.
+  constexpr std::size_t kRunsBytes = 200000;
+  constexpr std::size_t kLongestRun = 2048;
+  constexpr unsigned kRunsSeed = 7;
+  std::mt19937 generator(kRunsSeed);
+  Bytes runs;
+  while (runs.size() < kRunsBytes) {
+    runs.insert(runs.end(), 1 + generator() % kLongestRun, static_cast<std::uint8_t>(generator()));
+  }
+  const std::size_t belowTrees = Pack(runs, runtime::kBriefLzBestLevel - 2).size();
+  for (const int level : {runtime::kBriefLzBestLevel - 1, runtime::kBriefLzBestLevel}) {
+    const Bytes packed = Pack(runs, level);
+    EXPECT_LE(packed.size(), belowTrees) << "level " << level;
+    EXPECT_EQ(Unpack(packed, runs.size()), runs) << "level " << level;
+  }
+}
+
 TEST(BriefLz, RefusesAnOutputBufferThatMayBeTooSmall) {
   const Bytes input = RandomBytes(1000, 3);
   Bytes packed(runtime::BriefLzMaxPackedSize(input.size()) - 1);
