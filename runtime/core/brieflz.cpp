@@ -487,7 +487,8 @@ public:
 
   // Enters the positions of [from, to) that allow a match without searching them (the
   // inside of a match taken whole), so that later matches may start there too. Inside a
-  // long repeat each walk ends at its first candidate, which matches to the nice length.
+  // long repeat a walk ends at the first candidate that matches to the nice length, whose
+  // match is not measured further.
   void Enter(std::size_t from, std::size_t to) {
     for (std::size_t pos = from; pos < to && CanMatchAt(pos); ++pos) {
       Walk(
