@@ -209,7 +209,10 @@ constexpr std::size_t kBucketWays = 4;
 constexpr std::size_t kNearWindow = std::size_t{1} << 16;
 constexpr std::size_t kWideWindow = std::size_t{1} << 18;
 constexpr int kGoodMatchDepth = 1;
-constexpr int kQuickMissShift = 5;
+// The start of a text (its header lines) has a hundred bytes and more without a match
+// before its first repeats: the gaps must not begin there, or a small file packs worse
+// than at the default level.
+constexpr int kQuickMissShift = 7;
 constexpr int kNoMissSkip = 0;
 
 constexpr std::array<LevelSettings, kBriefLzBestLevel> kLevels = {{
@@ -221,8 +224,8 @@ constexpr std::array<LevelSettings, kBriefLzBestLevel> kLevels = {{
     {Parser::Backward, Finder::Chains, static_cast<int>(kBucketWays), 24, 16, kWholeBlock, kNoMissSkip},
     {Parser::Optimal, Finder::Chains, 32, 128, 64, kWideWindow, kQuickMissShift},
     {Parser::Optimal, Finder::Chains, 64, 256, 128, kWholeBlock, kQuickMissShift},
-    {Parser::Optimal, Finder::Trees, 256, 1024, 1024, kWholeBlock, kNoMissSkip},
-    {Parser::Optimal, Finder::Trees, 4096, 4096, 4096, kWholeBlock, kNoMissSkip},
+    {Parser::Optimal, Finder::Trees, 256, 128, 32, kWholeBlock, kNoMissSkip},
+    {Parser::Optimal, Finder::Trees, 4096, 256, 64, kWholeBlock, kNoMissSkip},
 }};
 
 constexpr int kMinHashBits = 10;
@@ -247,6 +250,16 @@ constexpr std::size_t kSparseClearFactor = 8;
 // Backward parsing: the flag in a position's match count that says its longest match also
 // starts one byte earlier.
 constexpr std::size_t kExtendsLeft = 0x80;
+// Backward parsing: the match count of a position deep inside a long match, whose one
+// match is the rest of that match: one that reaches further from its end than this many
+// nice lengths.
+constexpr std::uint8_t kInsideLongMatch = 0x40;
+constexpr std::size_t kInsideNiceLengths = 2;
+// Backward parsing: a match is weighed at this many lengths up to the nice length.
+constexpr std::size_t kWeighedLengths = 3;
+static_assert(std::ranges::all_of(kLevels, [](const LevelSettings &level) {
+  return level.parser != Parser::Backward || level.niceLength >= kMinMatch + kWeighedLengths;
+}));
 // Backward parsing: a match is weighed at its last three lengths up to the nice length
 // (each of them at least one more than the nearer matches reach). A shorter length saves
 // bits only when a cheaper step starts just where it ends, which these mostly cover.
@@ -372,6 +385,9 @@ public:
     nextInsert_ = std::max(nextInsert_, pos);
   }
 
+  // The chains enter every position before the next search themselves.
+  void Enter(std::size_t, std::size_t) {}
+
   // Walks the chain of `pos` (which must allow a match) and enters `pos`. Calls
   // `found(length, offset)` for each candidate longer than every nearer one; stops after
   // a match of at least the nice length. Returns the longest match.
@@ -445,7 +461,8 @@ private:
 // positions of the window sorted by the bytes that follow them, the newest at the root.
 // Entering a position walks down from the root, which meets the longest matches there
 // are in few steps; the position becomes the new root and the walk splits the old tree
-// into its two subtrees. Positions that are not searched are not entered.
+// into its two subtrees. The positions inside a match taken whole are entered without
+// being searched.
 class TreeMatchFinder {
 public:
   TreeMatchFinder(std::span<const std::uint8_t> input, const LevelSettings &settings,
@@ -460,13 +477,39 @@ public:
     if (children_.size() < 2 * reach) {
       children_.resize(2 * reach);
     }
+    // The block's first byte is never a search's start, but a match may begin there.
+    if (CanMatchAt(0)) {
+      Search(0, [](const Candidate &) {});
+    }
   }
 
   bool CanMatchAt(std::size_t pos) const { return pos + kMinMatch <= size_; }
 
+  // Enters the positions of [from, to) that allow a match without searching them (the
+  // inside of a match taken whole), so that later matches may start there too. Inside a
+  // long repeat a walk ends at the first candidate that matches to the nice length, whose
+  // match is not measured further.
+  void Enter(std::size_t from, std::size_t to) {
+    for (std::size_t pos = from; pos < to && CanMatchAt(pos); ++pos) {
+      Walk(
+          pos, [](const Candidate &) {}, kUnmeasured);
+    }
+  }
+
   // Enters `pos` (which must allow a match) and calls `found(match)` for each match
   // longer than every nearer one, up to the nice length. Returns the longest match.
   template <typename Found> Candidate Search(std::size_t pos, Found &&found) {
+    return Walk(pos, found, kMeasured);
+  }
+
+private:
+  // Whether a match of the nice length is measured to its end: entering a position inside
+  // a long match needs no length, and measuring there would cost as much as the match is
+  // long at every position of it.
+  static constexpr bool kMeasured = true;
+  static constexpr bool kUnmeasured = false;
+
+  template <typename Found> Candidate Walk(std::size_t pos, Found &&found, bool measured) {
     const std::uint8_t *here = in_ + pos;
     const std::size_t limit = std::min(settings_.niceLength, size_ - pos);
     const std::size_t nearest = pos > ringMask_ ? pos - ringMask_ : 0;
@@ -500,7 +543,8 @@ public:
           *smaller = links[0];
           *larger = links[1];
           // A match of the nice length is measured to its end.
-          best = {length + CommonLength(there + length, here + length, size_ - pos - length),
+          best = {measured ? length + CommonLength(there + length, here + length, size_ - pos - length)
+                           : length,
                   pos - candidate};
           found(best);
           return best;
@@ -508,6 +552,10 @@ public:
         if (length > best.length) {
           best = {length, pos - candidate};
           found(best);
+          if (length >= settings_.goodLength) {
+            // Long enough: the walk soon stops (the subtrees below are let go).
+            depth = std::min(depth, kGoodMatchDepth + 1);
+          }
         }
       }
       if (there[length] < here[length]) {
@@ -527,7 +575,6 @@ public:
     return best;
   }
 
-private:
   std::size_t Hash(std::size_t pos) const { return (Read32(in_ + pos) * kHashMultiplier) >> hashShift_; }
 
   const std::uint8_t *in_;
@@ -615,11 +662,25 @@ public:
         });
         if (longest.length >= settings_.niceLength) {
           // A long match is taken as it is: close the segment before it and go on after it.
-          if (!EmitSegment(pos)) {
+          // Its lengths are not weighed one by one, which on long repeats would cost as
+          // many steps per position as the match is long.
+          Candidate taken = longest;
+          std::size_t start = pos;
+          if (finder_.CanMatchAt(pos + 1)) {
+            // A run that begins with a far match of an earlier run's length is cheaper as
+            // one literal and the run's own match from the next byte, which reaches further.
+            const Candidate next = finder_.Search(pos + 1, [](const Candidate &) {});
+            if (next.length >= settings_.niceLength && PutOffPays(longest, next)) {
+              taken = next;
+              start = pos + 1;
+            }
+          }
+          if (!EmitSegment(start)) {
             return false;
           }
-          out_.Match(longest.length, longest.offset);
-          pos += longest.length;
+          out_.Match(taken.length, taken.offset);
+          finder_.Enter(pos + 2, start + taken.length);
+          pos = start + taken.length;
           StartSegment(pos);
           misses = 0;
           nextSearch = pos;
@@ -635,6 +696,21 @@ public:
   }
 
 private:
+  // Whether one literal and `next` (a match one byte on) cost fewer bits than `match` and
+  // a match of the bytes `next` reaches beyond it at the same offset.
+  static bool PutOffPays(const Candidate &match, const Candidate &next) {
+    const std::size_t matchEnd = match.length;
+    const std::size_t nextEnd = 1 + next.length;
+    if (nextEnd <= matchEnd) {
+      return false;
+    }
+    const std::size_t beyond = nextEnd - matchEnd;
+    const std::size_t beyondBits =
+        beyond < kMinMatch ? beyond * kLiteralBits : MatchBits(beyond, next.offset);
+    return kLiteralBits + MatchBits(next.length, next.offset) <
+           MatchBits(match.length, match.offset) + beyondBits;
+  }
+
   void StartSegment(std::size_t pos) {
     segmentStart_ = pos;
     reach_ = pos;
@@ -789,6 +865,25 @@ private:
       if (pos + kBucketPrefetch < searchEnd) {
         __builtin_prefetch(buckets + Hash(in + pos + kBucketPrefetch));
       }
+      if (last.length > kInsideNiceLengths * nice + 1) {
+        // Deep inside a long match (further from its end than two nice lengths) the rest
+        // of it is the only match needed, and the pricing weighs it in few steps. These
+        // positions are only entered into their buckets, in one tight run.
+        const std::size_t inside = std::min(last.length - 1 - kInsideNiceLengths * nice, searchEnd - pos);
+        for (std::size_t step = 0; step < inside; ++step) {
+          --last.length;
+          *stored++ = last;
+          counts[pos + step] = kInsideLongMatch;
+        }
+        for (std::size_t step = 0; step < inside; ++step) {
+          if (pos + step + kBucketPrefetch < searchEnd) {
+            __builtin_prefetch(buckets + Hash(in + pos + step + kBucketPrefetch));
+          }
+          Enter(buckets[Hash(in + pos + step)], pos + step);
+        }
+        pos += inside - 1;
+        continue;
+      }
       Bucket &bucket = buckets[Hash(in + pos)];
       const std::uint64_t head = Head(pos);
       std::size_t found = 0;
@@ -832,16 +927,22 @@ private:
         found |= kExtendsLeft;
       }
       counts[pos] = static_cast<std::uint8_t>(found);
-      for (std::size_t way = kBucketWays - 1; way > 0; --way) {
-        bucket.positions[way] = bucket.positions[way - 1];
-        bucket.heads[way] = bucket.heads[way - 1];
-      }
-      bucket.positions[0] = static_cast<std::uint32_t>(pos);
-      bucket.heads[0] = head;
+      Enter(bucket, pos, head);
     }
     std::fill(counts + std::max(start, searchEnd), counts + end, std::uint8_t{0});
     matchCount_ = static_cast<std::size_t>(stored - t_.matches.data());
   }
+
+  // Makes `pos`, whose first eight bytes are `head`, the newest way of its bucket.
+  static void Enter(Bucket &bucket, std::size_t pos, std::uint64_t head) {
+    for (std::size_t way = kBucketWays - 1; way > 0; --way) {
+      bucket.positions[way] = bucket.positions[way - 1];
+      bucket.heads[way] = bucket.heads[way - 1];
+    }
+    bucket.positions[0] = static_cast<std::uint32_t>(pos);
+    bucket.heads[0] = head;
+  }
+  void Enter(Bucket &bucket, std::size_t pos) const { Enter(bucket, pos, Head(pos)); }
 
   // The first eight bytes at `pos` as one word (the first byte lowest), bytes past the end
   // of the block as zero.
@@ -873,6 +974,9 @@ private:
     // The offset of each slot weighed at the position being priced (the cheapest key always
     // names a slot weighed there); the literal's stays 0.
     std::array<std::uint32_t, kSlotCount> offsets{};
+    // Deep inside a long match: how many positions in a row after this one took the rest
+    // of the match.
+    std::size_t restRun = 0;
     for (std::size_t pos = end; pos-- > std::max<std::size_t>(start, 1);) {
       // Each weighed step is one key: its price above, its length and the slot of its offset
       // below, so that the cheapest is one comparison (equal prices: the shorter step).
@@ -901,6 +1005,68 @@ private:
         }
         longest = match.length;
       };
+      if (counts[pos] == kInsideLongMatch) {
+        // Deep inside a long match, what the weighing below gives a position whose one
+        // match is the rest of the long one, in fewer steps: the rest whole or cut at the
+        // nice length's last three lengths, a longer match carried from further on, or a
+        // literal.
+        const Step rest = *--next;
+        const std::uint64_t restBase = StepKey(OffsetBits(rest.offset), 0, 0);
+        best = restBase + StepKey(GammaBits(rest.length - kMatchLengthBias), rest.length, 0) +
+               costs[pos + rest.length];
+        const bool carriedHere = carriedExtends;
+        if (carriedHere) {
+          ++carried.length;
+          carriedExtends = carried.offset < pos && in[pos - 1] == in[pos - 1 - carried.offset];
+        }
+        const bool carriedLonger = carriedHere && carried.length > rest.length;
+        if (!carriedLonger && restRun >= nice) {
+          // The positions up to the nice length on took the rest of this match too, so
+          // nothing beats it: a cut of it or a literal leads to them. The same holds for
+          // every position before this one deep inside the match, whose carried match is
+          // this one again: they are priced in one run.
+          const std::size_t matchEnd = pos + rest.length;
+          const std::uint64_t endCost =
+              costs[matchEnd] + (std::uint64_t{OffsetBits(rest.offset)} << kKeyPriceShift);
+          const std::size_t first = std::max<std::size_t>(start, 1);
+          for (;; --pos, --next) {
+            costs[pos] =
+                endCost + (std::uint64_t{GammaBits(matchEnd - pos - kMatchLengthBias)} << kKeyPriceShift);
+            steps[pos] = {static_cast<std::uint32_t>(matchEnd - pos), rest.offset};
+            if (pos == first || counts[pos - 1] != kInsideLongMatch) {
+              break;
+            }
+          }
+          carried = steps[pos];
+          carriedExtends = true;
+          continue;
+        }
+        offsets[0] = rest.offset;
+        for (std::size_t length = nice - kWeighedLengths + 1; length <= nice; ++length) {
+          best = std::min(best, restBase + kLengthKeys[length] + costs[pos + length]);
+        }
+        if (carriedLonger) {
+          offsets[kCarriedSlot] = carried.offset;
+          best = std::min(best, StepKey(OffsetBits(carried.offset), 0, kCarriedSlot) +
+                                    StepKey(GammaBits(carried.length - kMatchLengthBias), carried.length, 0) +
+                                    costs[pos + carried.length]);
+        } else {
+          carried = rest;
+          carriedExtends = true; // the long match goes on to the left
+        }
+        // A literal before the rest of the same match is never cheaper than the match one
+        // byte longer: only a literal before some other step is weighed (which keeps the
+        // prices of most positions apart from the one just priced).
+        if (steps[pos + 1].offset != rest.offset || steps[pos + 1].length + 1 != rest.length) {
+          best = std::min(best, costs[pos + 1] + kLiteralKey);
+        }
+        costs[pos] = best & ~kKeyLowMask;
+        steps[pos] = {static_cast<std::uint32_t>((best & kKeyLowMask) >> kKeySlotBits),
+                      offsets[best & kKeySlotMask]};
+        restRun = steps[pos].offset == rest.offset && steps[pos].length == rest.length ? restRun + 1 : 0;
+        continue;
+      }
+      restRun = 0;
       const std::size_t count = counts[pos] & ~kExtendsLeft;
       next -= count;
       for (std::size_t i = 0; i < count; ++i) {

@@ -74,6 +74,23 @@ TEST(BriefLz, DecodesTheReferenceStreams) {
   }
 }
 
+// A worksheet whose page of `pageSize` bytes was copied again and again up to `size`
+// bytes, each copy with a few digits changed: long matches, each ending a few bytes
+// before a nearer copy's match begins.
+Bytes CopiedPages(const Bytes &text, std::size_t pageSize, std::size_t size) {
+  std::mt19937 generator(11);
+  Bytes page(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(pageSize));
+  Bytes pages;
+  while (pages.size() < size) {
+    for (int change = 0; change < 3; ++change) {
+      page[generator() % page.size()] = static_cast<std::uint8_t>('0' + generator() % 10);
+    }
+    pages.insert(pages.end(), page.begin(), page.end());
+  }
+  pages.resize(size);
+  return pages;
+}
+
 TEST(BriefLz, RoundTripsEveryLevel) {
   const Bytes worksheet = TestData(QStringLiteral("worksheet.smz"));
   Bytes farRepeat = RandomBytes(100000, 7); // a match 100000 bytes back
@@ -89,6 +106,7 @@ TEST(BriefLz, RoundTripsEveryLevel) {
     Bytes Input;
   };
   const std::vector<Case> cases = {
+      {"copied pages", CopiedPages(worksheet, 3000, 300000)},
       {"empty", {}},
       {"one byte", {0x42}},
       {"three bytes", {1, 2, 3}},
@@ -221,6 +239,50 @@ TEST(BriefLz, PacksTheRealisticTextAtLeastAsWellAsTheReference) {
   const Bytes packed = Pack(text, runtime::kBriefLzDefaultLevel);
   EXPECT_LE(packed.size(), TestData(QStringLiteral("realistic.smz.l6.blz")).size());
   EXPECT_EQ(Unpack(packed, text.size()), text);
+}
+
+TEST(BriefLz, PacksNoWorseThanTheReferenceAtItsLevels) {
+  // The period-3 text's first match starts at the block's first byte.
+  for (const char *stem : {"one.bin", "repeat.bin", "random.bin", "worksheet.smz"}) {
+    const Bytes input = TestData(QString::fromUtf8(stem));
+    for (const int level : {1, 6, 10}) {
+      const QString name = QStringLiteral("%1.l%2.blz").arg(QString::fromUtf8(stem)).arg(level);
+      EXPECT_LE(Pack(input, level).size(), TestData(name).size()) << name.toStdString();
+    }
+  }
+}
+
+TEST(BriefLz, PacksSmallFilesNoWorseAtHigherLevels) {
+  // A small picture and a small worksheet text: their first hundred bytes and more have no
+  // match, which must not make the higher levels search less than the default one.
+  for (const char *name : {"archive/Bild_1.png.expected", "archive/Trail.smz.expected"}) {
+    const Bytes input = ToBytes(testsupport::ReadTestData(QString::fromUtf8(name)));
+    ASSERT_FALSE(input.empty()) << name;
+    const std::size_t atDefault = Pack(input, runtime::kBriefLzDefaultLevel).size();
+    for (int level = runtime::kBriefLzDefaultLevel + 1; level <= runtime::kBriefLzBestLevel; ++level) {
+      EXPECT_LE(Pack(input, level).size(), atDefault) << name << " level " << level;
+    }
+  }
+}
+
+TEST(BriefLz, PacksRunsOfOneByteNoWorseAtTheDeepestLevels) {
+  // Runs of random bytes and lengths: a run may begin with a far match of an earlier run of
+  // its byte, which the deepest levels must not take whole where one literal and the run's
+  // own match cost less.
+  constexpr std::size_t kRunsBytes = 200000;
+  constexpr std::size_t kLongestRun = 2048;
+  constexpr unsigned kRunsSeed = 7;
+  std::mt19937 generator(kRunsSeed);
+  Bytes runs;
+  while (runs.size() < kRunsBytes) {
+    runs.insert(runs.end(), 1 + generator() % kLongestRun, static_cast<std::uint8_t>(generator()));
+  }
+  const std::size_t belowTrees = Pack(runs, runtime::kBriefLzBestLevel - 2).size();
+  for (const int level : {runtime::kBriefLzBestLevel - 1, runtime::kBriefLzBestLevel}) {
+    const Bytes packed = Pack(runs, level);
+    EXPECT_LE(packed.size(), belowTrees) << "level " << level;
+    EXPECT_EQ(Unpack(packed, runs.size()), runs) << "level " << level;
+  }
 }
 
 TEST(BriefLz, RefusesAnOutputBufferThatMayBeTooSmall) {
