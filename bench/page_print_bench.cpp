@@ -166,10 +166,10 @@ namespace PlainQt {
 
 constexpr int kDpi = 300;
 constexpr double kMillimetresPerInch = 25.4;
-// Our print draws its thin lines one printer pixel wide and its broad lines the board's
-// broad line width in printer pixels.
+// Our print draws its thin lines one printer pixel wide and stamps its broad lines with a
+// disc of half the board's broad line width as radius.
 constexpr double kThinPen = 1;
-constexpr double kNumberPoints = 4;
+constexpr double kNumberPoints = 2.5;
 constexpr double kArrowLength = 3;
 constexpr double kArrowHalfWidth = 1;
 constexpr int kQtDegrees = 16;
@@ -200,7 +200,8 @@ QPen PenOf(std::uint8_t kind, const QColor &ink) {
   const bool thin = kind == K::ThinLine || kind == K::ThinArc || kind == K::ThinCurve ||
                     kind == K::SetSquareGuideLine || kind == K::MarkerGuideLine ||
                     kind == K::HorizontalDimensionLine;
-  QPen pen(ink, thin ? kThinPen : shell::Globals.BroadLineWidth, PenStyleOf(kind), Qt::RoundCap);
+  const int broad = shell::Globals.BroadLineWidth / 2 * 2 + 1;
+  QPen pen(ink, thin ? kThinPen : broad, PenStyleOf(kind), Qt::RoundCap);
   pen.setCosmetic(true);
   return pen;
 }
