@@ -61,12 +61,14 @@ WorksheetFile &File() {
 
 void BM_PlainFileRead(benchmark::State &state) {
   const WorksheetFile &file = File();
-  std::optional<QByteArray> bytes;
+  bool whole = true;
   for (auto _ : state) {
-    bytes = runtime::ReadWholeFile(file.Path);
+    // Each read's bytes are freed before the next read: two held at once cost fresh pages.
+    const std::optional<QByteArray> bytes = runtime::ReadWholeFile(file.Path);
     benchmark::DoNotOptimize(bytes);
+    whole = whole && bytes && bytes->size() == file.Size;
   }
-  if (!bytes || *bytes != file.Bytes) {
+  if (!whole || runtime::ReadWholeFile(file.Path) != file.Bytes) {
     state.SkipWithError("the file was not read whole");
   }
   state.SetBytesProcessed(state.iterations() * file.Size);
