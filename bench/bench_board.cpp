@@ -1,6 +1,7 @@
 #include "bench/bench_board.h"
 
 #include "board/zoom.h"
+#include "runtime/colours.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
 #include "runtime/windows.h"
@@ -11,6 +12,7 @@
 #include "shell/object_lists.h"
 
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <random>
@@ -112,6 +114,21 @@ void BuildDensePage() {
     number.Y2 = dimension.Y1 - kNumberRise;
     number.Text = QStringLiteral("60");
   }
+}
+
+QRgb DensePageInkRgb() {
+  return runtime::ColourToQRgb(static_cast<runtime::Colour>(kDensePageInk)) | 0xFF000000u;
+}
+
+qint64 DensePageInkPixels(const QImage &picture) {
+  const QImage opaque = picture.convertToFormat(QImage::Format_RGB32);
+  const QRgb ink = DensePageInkRgb();
+  qint64 count = 0;
+  for (int y = 0; y < opaque.height(); ++y) {
+    const auto *row = reinterpret_cast<const QRgb *>(opaque.constScanLine(y));
+    count += std::count(row, row + opaque.width(), ink);
+  }
+  return count;
 }
 
 } // namespace benchsupport

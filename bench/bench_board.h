@@ -3,6 +3,9 @@
 // A4 landscape sheet, page 1 of 1 current, in idle mode; and the dense page they draw.
 #include "shell/drawing_object.h"
 
+#include <QImage>
+#include <QRgb>
+
 namespace benchsupport {
 
 inline constexpr int kBenchWindow = 1;
@@ -20,5 +23,12 @@ void OpenBenchBoard(int paperStyle, int zoomLevel);
 // kinds, 100 arcs, 50 curves and 20 dimensions with numbers over the drawing area of an A4
 // landscape sheet, all on page 1 in kDensePageInk.
 void BuildDensePage();
+
+// kDensePageInk as Qt gives it, opaque.
+QRgb DensePageInkRgb();
+
+// How many pixels of the picture are in the dense page's ink: what a drawing of the page
+// without anti-aliasing left on a canvas or a printed page.
+qint64 DensePageInkPixels(const QImage &picture);
 
 } // namespace benchsupport

@@ -4,8 +4,13 @@
 //   arrows and numbers) against QPainter drawing the same geometry directly on a picture
 //   of the canvas size without anti-aliasing, with the same pen widths and dash patterns
 //   and the same ruling lines;
-// - the quick mode with the board's own set square dragged over the sheet (one step: the
-//   page cache and the set-square picture) against one plain blit of the page cache.
+// - a drag step of the board's own set square over the sheet in the quick mode (the set
+//   square one pixel right or back left: what it covered shown from the page cache again,
+//   its picture blended at its new place) against QPainter doing the same step: the
+//   rectangle the set square covers before and after the step copied from the page cache,
+//   the set square's picture blended over it.
+// Every row checks what it drew: the page's ink, the set square blended over the page
+// cache where it stands after the last step.
 // The board canvas is a real canvas control in a window, as in the program, so the sheet
 // painter paints the sheet and its ruling rather than making the canvas.
 // At the end the ratios (our time / the baseline's) are printed.
@@ -17,6 +22,8 @@
 #include "paper/paper_colours.h"
 #include "paper/sheet_geometry.h"
 #include "runtime/canvas_backing.h"
+#include "runtime/colours.h"
+#include "runtime/core/text.h"
 #include "runtime/draw_target.h"
 #include "runtime/images.h"
 #include "runtime/raster_drawing.h"
@@ -25,9 +32,11 @@
 #include "shell/numbers.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +51,12 @@ constexpr int kZoomLevel = 10;
 // Where the set square stands on the canvas while it is dragged.
 constexpr float kSetSquareX = 600;
 constexpr float kSetSquareY = 400;
+// Fewer pixels of ink than this on the canvas means the dense page was not drawn (either
+// side draws several times as many).
+constexpr qint64 kLeastInkPixels = 50000;
+// How far a blended channel may lie from the exact blend (the two sides round apart).
+constexpr int kBlendTolerance = 2;
+constexpr int kOpaque = 255;
 
 void SetUpBoard() {
   static bool done = false;
@@ -54,13 +69,21 @@ void SetUpBoard() {
   board::RefreshBoardFull();
 }
 
+void CheckInk(benchmark::State &state, const QImage &drawn) {
+  const qint64 ink = benchsupport::DensePageInkPixels(drawn);
+  state.counters["ink_pixels"] = static_cast<double>(ink);
+  if (ink < kLeastInkPixels) {
+    state.SkipWithError(qPrintable(QStringLiteral("the page was drawn with %1 pixels of ink").arg(ink)));
+  }
+}
+
 void BM_BoardFullRender(benchmark::State &state) {
   SetUpBoard();
   for (auto _ : state) {
     shell::Globals.QuickRedraw = 0;
     board::RedrawBoard(kCanvas, shell::BoardSprites);
   }
-  benchmark::DoNotOptimize(runtime::CanvasBackingImage(kCanvas)->constBits());
+  CheckInk(state, *runtime::CanvasBackingImage(kCanvas));
 }
 
 // The same geometry with QPainter: same widths, the same dash patterns in pixels.
@@ -168,7 +191,7 @@ void BM_QPainterSamePage(benchmark::State &state) {
       }
     }
   }
-  benchmark::DoNotOptimize(image.constBits());
+  CheckInk(state, image);
 }
 
 // The board's own set square (made with the instrument pictures at this zoom level), taken
@@ -183,6 +206,60 @@ shell::BoardSprite &BoardSetSquare() {
   return *sprite;
 }
 
+int ChannelOff(int drawn, int expected) {
+  return drawn > expected ? drawn - expected : expected - drawn;
+}
+
+// The pixels within the picture's rectangle at `at`, widened by the step, where `canvas`
+// does not show the page cache with the picture blended over it (a channel more than
+// kBlendTolerance off the exact blend), but for the pixel `drawnOver`.
+qint64 PixelsOffTheStep(const QImage &canvas, const QImage &cache, const QImage &picture, QPoint at,
+                        QPoint drawnOver) {
+  const QImage sprite = picture.convertToFormat(QImage::Format_ARGB32);
+  const QRect checked = QRect(at, sprite.size()).adjusted(-1, 0, 1, 0) & canvas.rect();
+  qint64 off = 0;
+  for (int y = checked.top(); y <= checked.bottom(); ++y) {
+    for (int x = checked.left(); x <= checked.right(); ++x) {
+      if (QPoint(x, y) == drawnOver) {
+        continue;
+      }
+      const QRgb under = cache.pixel(x, y);
+      const QPoint inSprite = QPoint(x, y) - at;
+      const QRgb over = sprite.rect().contains(inSprite) ? sprite.pixel(inSprite) : 0;
+      const int alpha = qAlpha(over);
+      const auto blend = [alpha](int top, int bottom) {
+        return (top * alpha + bottom * (kOpaque - alpha) + kOpaque / 2) / kOpaque;
+      };
+      const QRgb shown = canvas.pixel(x, y);
+      if (ChannelOff(qRed(shown), blend(qRed(over), qRed(under))) > kBlendTolerance ||
+          ChannelOff(qGreen(shown), blend(qGreen(over), qGreen(under))) > kBlendTolerance ||
+          ChannelOff(qBlue(shown), blend(qBlue(over), qBlue(under))) > kBlendTolerance) {
+        ++off;
+      }
+    }
+  }
+  return off;
+}
+
+void CheckSetSquareStep(benchmark::State &state, const QImage &canvas, QPoint at) {
+  const QImage &cache = *runtime::GetImageHandle(shell::ImageNumbers::PageCache);
+  const QImage &picture = *runtime::GetImageHandle(BoardSetSquare().Image);
+  // The set square's preview line starts at its centre, a quarter sheet width right of and
+  // below its corner; without the tool's length field on this board it is that one pixel.
+  const float quarter = shell::Globals.SheetWidth / 4;
+  const QPoint centre(runtime::RoundToInteger(static_cast<float>(at.x()) + quarter),
+                      runtime::RoundToInteger(static_cast<float>(at.y()) + quarter));
+  if (const qint64 off = PixelsOffTheStep(canvas, cache, picture, at, centre); off > 0) {
+    state.SkipWithError(
+        qPrintable(QStringLiteral("%1 pixels do not show the set square blended over the page").arg(off)));
+  }
+}
+
+// The set square's place in the step after `step` steps: one pixel right, back left, ...
+QPoint SetSquareStepPlace(int step) {
+  return {static_cast<int>(kSetSquareX) + step % 2, static_cast<int>(kSetSquareY)};
+}
+
 // Each iteration is one drag step: the set square one pixel right or back left, and the
 // quick redraw.
 void BM_QuickModeWithSetSquare(benchmark::State &state) {
@@ -194,38 +271,56 @@ void BM_QuickModeWithSetSquare(benchmark::State &state) {
   shell::Globals.ActiveSpriteName = shell::BoardItemNames::SetSquare.toString();
   int step = 0;
   for (auto _ : state) {
-    setSquare.X = kSetSquareX + static_cast<float>(step++ % 2);
+    setSquare.X = static_cast<float>(SetSquareStepPlace(step++).x());
     shell::Globals.QuickRedraw = 1;
     board::RedrawBoard(kCanvas, shell::BoardSprites);
   }
   shell::Globals.WorkMode = shell::WorkModeCodes::Idle;
-  benchmark::DoNotOptimize(runtime::CanvasBackingImage(kCanvas)->constBits());
+  CheckSetSquareStep(state, *runtime::CanvasBackingImage(kCanvas),
+                     QPoint(runtime::RoundToInteger(setSquare.X), runtime::RoundToInteger(setSquare.Y)));
 }
 
-void BM_PageCacheBlit(benchmark::State &state) {
+// The same step with QPainter on a picture of the canvas showing the page cache and the
+// set square where the board's step begins: the rectangle the set square covered and
+// covers now copied from the page cache, its picture blended at its new place.
+void BM_QPainterSetSquareStep(benchmark::State &state) {
   SetUpBoard();
   const QImage &cache = *runtime::GetImageHandle(shell::ImageNumbers::PageCache);
-  QImage image(runtime::CanvasBackingImage(kCanvas)->size(), QImage::Format_RGB32);
-  for (auto _ : state) {
-    QPainter painter(&image);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, cache);
+  const QImage &picture = *runtime::GetImageHandle(BoardSetSquare().Image);
+  QImage canvas = cache.convertToFormat(QImage::Format_RGB32);
+  QPoint at = SetSquareStepPlace(0);
+  {
+    QPainter painter(&canvas);
+    painter.drawImage(at, picture);
   }
-  benchmark::DoNotOptimize(image.constBits());
+  int step = 0;
+  for (auto _ : state) {
+    const QPoint to = SetSquareStepPlace(step++);
+    const QRect behind = QRect(at, picture.size()) | QRect(to, picture.size());
+    QPainter painter(&canvas);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(behind.topLeft(), cache, behind);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.drawImage(to, picture);
+    at = to;
+  }
+  CheckSetSquareStep(state, canvas, at);
 }
 
 // QPainter hands large blits and fills to Qt's pool of worker threads; the time of the
 // process, not of the benchmark's own thread, is the work each side does.
 BENCHMARK(BM_BoardFullRender)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_QPainterSamePage)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(BM_QuickModeWithSetSquare)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(BM_PageCacheBlit)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_QuickModeWithSetSquare)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_QPainterSetSquareStep)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 void PrintSummary(const benchsupport::RatioReporter &reporter) {
   std::printf(
-      "time ours / baseline: full render %s (target <= 2), quick mode with set square %s (target <= 2)\n",
+      "time ours / baseline: full render %s (target <= 2), set-square drag step in the quick mode / QPainter "
+      "restoring and blending its rectangle %s (target <= 2)\n",
       reporter.TimeRatioText("BM_BoardFullRender/process_time", "BM_QPainterSamePage/process_time").c_str(),
-      reporter.TimeRatioText("BM_QuickModeWithSetSquare/process_time", "BM_PageCacheBlit/process_time")
+      reporter
+          .TimeRatioText("BM_QuickModeWithSetSquare/process_time", "BM_QPainterSetSquareStep/process_time")
           .c_str());
 }
 

@@ -25,6 +25,7 @@ std::string RatioText(std::optional<double> ratio) {
 void RatioReporter::ReportRuns(const std::vector<Run> &runs) {
   for (const Run &run : runs) {
     if (run.error_occurred) {
+      failed_.insert(run.run_name.str());
       continue;
     }
     const std::string name = run.run_name.str();
@@ -81,7 +82,10 @@ int RunBenchmarks(int argc, char **argv, const std::function<void(const RatioRep
   benchmark::RunSpecifiedBenchmarks(&reporter);
   summary(reporter);
   benchmark::Shutdown();
-  return 0;
+  for (const std::string &name : reporter.Failed()) {
+    std::fprintf(stderr, "benchmark failed its check: %s\n", name.c_str());
+  }
+  return reporter.Failed().empty() ? 0 : 1;
 }
 
 } // namespace benchsupport

@@ -32,13 +32,19 @@ public:
   // The inverse for targets given in time: our time over the baseline's, for printing.
   std::string TimeRatioText(const std::string &ours, const std::string &baseline) const;
 
+  // The benchmarks that ended with an error (a failed check of what they made).
+  const std::set<std::string> &Failed() const { return failed_; }
+
 private:
   std::map<std::string, double> seconds_;
   std::set<std::string> medians_;
+  std::set<std::string> failed_;
 };
 
 // Runs the program's benchmarks with a RatioReporter, then `summary` prints the ratios.
 // Without --benchmark_repetitions on the command line each benchmark runs five times.
+// The result is the program's exit code: 1 when a benchmark ended with an error, which
+// names it, else 0.
 int RunBenchmarks(int argc, char **argv, const std::function<void(const RatioReporter &)> &summary);
 
 } // namespace benchsupport
