@@ -2,8 +2,106 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
+#include <tuple>
+#include <unordered_map>
 
 namespace shell {
+
+namespace {
+
+// What a record puts back into the object list: the record without its history fields.
+DrawingObject PutBackForm(const DrawingObject &record) {
+  DrawingObject restored = record;
+  restored.Suppressed = 0;
+  restored.UndoAction = 0;
+  restored.UndoNextId = 0;
+  return restored;
+}
+
+auto RecordFields(const DrawingObject &r) {
+  return std::tie(r.Id, r.GroupId, r.Page, r.Layer, r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3, r.X4, r.Y4,
+                  r.IntParam, r.LabelX, r.LabelY, r.AngleOffset, r.Colour, r.FillColour, r.Kind, r.Text,
+                  r.Value, r.Radius, r.PageDocType, r.PagePaperStyle, r.PageRulingClass, r.Suppressed,
+                  r.ViewHidden);
+}
+
+// A group of the history: the action that wrote it, or for records written outside any
+// action (number 0) the group key.
+using HistoryGroup = std::pair<std::uint32_t, std::int32_t>;
+
+HistoryGroup HistoryGroupOf(const DrawingObject &record) {
+  return record.UndoAction != 0 ? HistoryGroup{record.UndoAction, 0} : HistoryGroup{0, UndoGroupKey(record)};
+}
+
+} // namespace
+
+namespace {
+
+// ReversalChangesPage on the records a group holds in a list.
+bool GroupReversalChangesPage(const std::vector<const DrawingObject *> &records, std::uint8_t takeOutMarker,
+                              bool newestFirst, const PresentObjectLookup &present) {
+  std::unordered_map<std::int32_t, const DrawingObject *> last; // nullptr: taken out
+  const auto note = [&last, takeOutMarker](const DrawingObject *record) {
+    last[record->Id] = record->Suppressed == takeOutMarker ? nullptr : record;
+  };
+  if (newestFirst) {
+    std::for_each(records.rbegin(), records.rend(), note);
+  } else {
+    std::ranges::for_each(records, note);
+  }
+  return std::ranges::any_of(last, [&present](const auto &idAndRecord) {
+    const DrawingObject *now = present(idAndRecord.first);
+    const DrawingObject *after = idAndRecord.second;
+    if (after == nullptr || now == nullptr) {
+      return (after == nullptr) != (now == nullptr);
+    }
+    return RecordFields(PutBackForm(*after)) != RecordFields(*now);
+  });
+}
+
+} // namespace
+
+bool ReversalChangesPage(std::span<const DrawingObject> records, std::uint8_t takeOutMarker, bool newestFirst,
+                         const PresentObjectLookup &present) {
+  std::vector<const DrawingObject *> pointers;
+  pointers.reserve(records.size());
+  for (const DrawingObject &record : records) {
+    pointers.push_back(&record);
+  }
+  return GroupReversalChangesPage(pointers, takeOutMarker, newestFirst, present);
+}
+
+bool HoldsGroupThatChangesPage(const ObjectRecordList &list, std::int32_t page, std::uint8_t takeOutMarker,
+                               bool newestFirst, const PresentObjectLookup &present) {
+  // Each group's records in recorded order; the groups in the order of their newest record,
+  // so the newest group, the one a step would take, is asked first.
+  std::map<HistoryGroup, std::size_t> groupPlaces;
+  std::vector<std::vector<const DrawingObject *>> groups;
+  std::vector<std::size_t> newestAt;
+  std::size_t at = 0;
+  for (const DrawingObject &record : list) {
+    ++at;
+    if (record.Page != page) {
+      continue;
+    }
+    const auto [place, added] = groupPlaces.try_emplace(HistoryGroupOf(record), groups.size());
+    if (added) {
+      groups.emplace_back();
+      newestAt.push_back(0);
+    }
+    groups[place->second].push_back(&record);
+    newestAt[place->second] = at;
+  }
+  std::vector<std::size_t> order(groups.size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    order[i] = i;
+  }
+  std::ranges::sort(order, [&newestAt](std::size_t a, std::size_t b) { return newestAt[a] > newestAt[b]; });
+  return std::ranges::any_of(order, [&](std::size_t group) {
+    return GroupReversalChangesPage(groups[group], takeOutMarker, newestFirst, present);
+  });
+}
 
 std::optional<GroupReversal> MoveNewestGroupOfPage(ObjectRecordList &from, ObjectRecordList &to,
                                                    std::int32_t page, std::uint8_t takeOutMarker) {
