@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
-#include <map>
+#include <set>
 #include <tuple>
 #include <unordered_map>
 
@@ -74,33 +74,26 @@ bool ReversalChangesPage(std::span<const DrawingObject> records, std::uint8_t ta
 
 bool HoldsGroupThatChangesPage(const ObjectRecordList &list, std::int32_t page, std::uint8_t takeOutMarker,
                                bool newestFirst, const PresentObjectLookup &present) {
-  // Each group's records in recorded order; the groups in the order of their newest record,
-  // so the newest group, the one a step would take, is asked first.
-  std::map<HistoryGroup, std::size_t> groupPlaces;
-  std::vector<std::vector<const DrawingObject *>> groups;
-  std::vector<std::size_t> newestAt;
-  std::size_t at = 0;
-  for (const DrawingObject &record : list) {
-    ++at;
-    if (record.Page != page) {
+  // The groups are asked newest first, the one a step would take first: it nearly always
+  // changes the page, so one walk over the list usually settles it.
+  std::set<HistoryGroup> asked;
+  const auto &records = list.items();
+  for (auto newest = records.rbegin(); newest != records.rend(); ++newest) {
+    if (newest->Page != page || !asked.insert(HistoryGroupOf(*newest)).second) {
       continue;
     }
-    const auto [place, added] = groupPlaces.try_emplace(HistoryGroupOf(record), groups.size());
-    if (added) {
-      groups.emplace_back();
-      newestAt.push_back(0);
+    const HistoryGroup group = HistoryGroupOf(*newest);
+    std::vector<const DrawingObject *> members;
+    for (const DrawingObject &record : records) {
+      if (record.Page == page && HistoryGroupOf(record) == group) {
+        members.push_back(&record);
+      }
     }
-    groups[place->second].push_back(&record);
-    newestAt[place->second] = at;
+    if (GroupReversalChangesPage(members, takeOutMarker, newestFirst, present)) {
+      return true;
+    }
   }
-  std::vector<std::size_t> order(groups.size());
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    order[i] = i;
-  }
-  std::ranges::sort(order, [&newestAt](std::size_t a, std::size_t b) { return newestAt[a] > newestAt[b]; });
-  return std::ranges::any_of(order, [&](std::size_t group) {
-    return GroupReversalChangesPage(groups[group], takeOutMarker, newestFirst, present);
-  });
+  return false;
 }
 
 std::optional<GroupReversal> MoveNewestGroupOfPage(ObjectRecordList &from, ObjectRecordList &to,
