@@ -20,6 +20,7 @@
 #include "shell/menu_item_sets.h"
 #include "shell/numbers.h"
 #include "shell/object_lists.h"
+#include "shell/undo_steps.h"
 #include "worksheet/edited_object.h"
 
 #include <array>
@@ -138,6 +139,11 @@ void EnterIdleMode() {
   }
   if (runtime::IsControlValid(C::BoardCanvas)) {
     runtime::SetControlAttribute(C::BoardCanvas, runtime::CanvasCursor, runtime::CursorArrow);
+  }
+  // The menus were enabled whole: undo and redo say again whether the page has a step for
+  // them. A script document's buttons follow its own steps.
+  if (Globals.DocumentType != DocumentTypeCodes::Script) {
+    UpdateUndoRedoControls();
   }
 }
 

@@ -33,7 +33,6 @@
 #include "worksheet/box_tools.h"
 #include "worksheet/layers.h"
 #include "worksheet/new_pages.h"
-#include "worksheet/selection.h"
 
 #include <array>
 
@@ -294,7 +293,7 @@ void CutSelection() {
     return;
   }
   CopySelection();
-  worksheet::DeleteSelectedObjects();
+  board::DeleteSelectedObjects();
 }
 
 void PasteSelection() {
@@ -323,7 +322,7 @@ void DeleteSelection() {
     return;
   }
   SetEditFlags(kAfterDeleteFlags);
-  worksheet::DeleteSelectedObjects();
+  board::DeleteSelectedObjects();
   runtime::EmptyList(SelectionList);
 }
 

@@ -1,10 +1,13 @@
 #include "app/scenario_dumps.h"
 
 #include "board/instruments/sprite_dump.h"
+#include "runtime/menus.h"
 #include "runtime/scenario.h"
+#include "shell/numbers.h"
 #include "shell/object_lists.h"
 
 #include <QStringList>
+#include <utility>
 
 namespace shell::program {
 
@@ -57,6 +60,16 @@ void RegisterProgramScenarioDumps() {
     QString dump;
     for (const DrawingObject &record : ObjectList) {
       dump += ObjectLine(record);
+    }
+    return dump;
+  });
+  runtime::RegisterScenarioDump(QStringLiteral("history"), [] {
+    QString dump;
+    for (const auto &[name, item] :
+         {std::pair{"undo", ItemNumbers::Undo}, std::pair{"redo", ItemNumbers::Redo}}) {
+      const bool disabled = !runtime::MenuHasItem(MenuNumbers::MainMenu, item) ||
+                            runtime::IsMenuItemDisabled(MenuNumbers::MainMenu, item);
+      dump += QStringLiteral("%1 disabled=%2\n").arg(QLatin1String(name)).arg(disabled ? 1 : 0);
     }
     return dump;
   });

@@ -51,8 +51,9 @@ void RecordChangeForUndo(const DrawingObject &before, const DrawingObject &after
 // --- Undo and redo ---
 
 // Takes back the newest recorded group of the current page: its added objects go, its
-// removed records come back with their Ids; the records move to the redo list. With no
-// record of the current page it only greys the undo item and button.
+// removed records come back with their Ids; the records move to the redo list. A group that
+// would change nothing leaves the history and the next one is taken. With no group of the
+// current page it only greys the undo item and button.
 void UndoLastObjectGroup();
 // Does again the newest group of the current page taken back by undo.
 void RedoLastObjectGroup();

@@ -6,7 +6,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace shell {
@@ -37,5 +39,21 @@ std::optional<GroupReversal> MoveNewestGroupOfPage(ObjectRecordList &from, Objec
 // Puts `records` in place of the last `count` records of `list` (those a step just moved
 // there), in their order; the list ends on its last record.
 void ReplaceNewestRecords(ObjectRecordList &list, std::size_t count, std::vector<DrawingObject> records);
+
+// The object that carries an Id on the page now, nullptr when none does.
+using PresentObjectLookup = std::function<const DrawingObject *(std::int32_t id)>;
+
+// Whether reversing a group (its records in recorded order, markers kept) changes the page:
+// the records are reversed newest first (undo) or oldest first (redo), so each Id ends as
+// its last reversed record leaves it, gone when that record's marker is `takeOutMarker`,
+// else as the record put back. A group whose objects all stand so already (taken out again,
+// or put back as they are) has nothing left to do.
+bool ReversalChangesPage(std::span<const DrawingObject> records, std::uint8_t takeOutMarker, bool newestFirst,
+                         const PresentObjectLookup &present);
+
+// Whether `list` holds a group of `page` (as MoveNewestGroupOfPage forms them) whose
+// reversal changes the page.
+bool HoldsGroupThatChangesPage(const ObjectRecordList &list, std::int32_t page, std::uint8_t takeOutMarker,
+                               bool newestFirst, const PresentObjectLookup &present);
 
 } // namespace shell

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,25 @@ namespace {
 bool HoldsRecordOfCurrentPage(const ObjectRecordList &list) {
   return std::ranges::any_of(list, [](const DrawingObject &r) { return r.Page == Globals.CurrentPage; });
 }
+
+// The objects of the current page by Id, as the reversals find them.
+class CurrentPageObjects {
+public:
+  CurrentPageObjects() {
+    for (const auto it : PageRecords(Globals.CurrentPage)) {
+      byId_.emplace(it->Id, &*it);
+    }
+  }
+  PresentObjectLookup Lookup() const {
+    return [this](std::int32_t id) -> const DrawingObject * {
+      const auto found = byId_.find(id);
+      return found == byId_.end() ? nullptr : found->second;
+    };
+  }
+
+private:
+  std::unordered_map<std::int32_t, const DrawingObject *> byId_;
+};
 
 void SetUndoEntryEnabled(int item, int button, bool enabled) {
   // The minimal menu of the start screen has no edit items.
@@ -141,30 +161,58 @@ void ReverseScriptGroup(const GroupReversal &reversal, StepDirection direction) 
 
 // Reverses the newest group of the current page in one direction: undo takes out what was
 // added and puts back what was removed, redo the other way round.
+//
+// A group whose objects already stand as its reversal would leave them (taken out by an
+// edit that kept no history, or done again since a redo record was written) has nothing
+// left to do: it leaves the history, and the step goes on to the next group, so that an
+// enabled step always changes the page.
 void ReverseNewestGroup(StepDirection direction) {
   const bool undo = direction == StepDirection::Undo;
   ObjectRecordList &from = undo ? UndoList : RedoList;
   ObjectRecordList &to = undo ? RedoList : UndoList;
   const std::uint8_t takeOut = undo ? UndoMarkers::ObjectAdded : UndoMarkers::ObjectRemoved;
-  const auto reversal = MoveNewestGroupOfPage(from, to, Globals.CurrentPage, takeOut);
-  if (!reversal) {
-    UpdateUndoRedoControls();
-    return;
-  }
-  if (Globals.DocumentType == DocumentTypeCodes::Script) {
-    ReverseScriptGroup(*reversal, direction);
-  } else {
-    ReplaceNewestRecords(to, reversal->Records.size(), ReverseRecords(reversal->Records, takeOut, direction));
+  const bool script = Globals.DocumentType == DocumentTypeCodes::Script;
+  const CurrentPageObjects present;
+  for (;;) {
+    const auto reversal = MoveNewestGroupOfPage(from, to, Globals.CurrentPage, takeOut);
+    if (!reversal) {
+      UpdateUndoRedoControls();
+      return;
+    }
+    if (script) {
+      ReverseScriptGroup(*reversal, direction);
+      break;
+    }
+    if (ReversalChangesPage(reversal->Records, takeOut, undo, present.Lookup())) {
+      ReplaceNewestRecords(to, reversal->Records.size(),
+                           ReverseRecords(reversal->Records, takeOut, direction));
+      break;
+    }
+    ReplaceNewestRecords(to, reversal->Records.size(), {});
   }
   UpdateUndoRedoControls();
   RefreshBoardFull();
 }
 
+// Whether a step in the direction has a group of the current page to reverse.
+bool HasStepOnCurrentPage(StepDirection direction, const CurrentPageObjects &present) {
+  const bool undo = direction == StepDirection::Undo;
+  const ObjectRecordList &list = undo ? UndoList : RedoList;
+  if (Globals.DocumentType == DocumentTypeCodes::Script) {
+    return HoldsRecordOfCurrentPage(list);
+  }
+  const std::uint8_t takeOut = undo ? UndoMarkers::ObjectAdded : UndoMarkers::ObjectRemoved;
+  return HoldsGroupThatChangesPage(list, Globals.CurrentPage, takeOut, undo, present.Lookup());
+}
+
 } // namespace
 
 void UpdateUndoRedoControls() {
-  SetUndoEntryEnabled(ItemNumbers::Undo, ControlNumbers::UndoButton, HoldsRecordOfCurrentPage(UndoList));
-  SetUndoEntryEnabled(ItemNumbers::Redo, ControlNumbers::RedoButton, HoldsRecordOfCurrentPage(RedoList));
+  const CurrentPageObjects present;
+  SetUndoEntryEnabled(ItemNumbers::Undo, ControlNumbers::UndoButton,
+                      HasStepOnCurrentPage(StepDirection::Undo, present));
+  SetUndoEntryEnabled(ItemNumbers::Redo, ControlNumbers::RedoButton,
+                      HasStepOnCurrentPage(StepDirection::Redo, present));
 }
 
 void UndoLastObjectGroup() {

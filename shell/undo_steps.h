@@ -4,8 +4,9 @@
 
 namespace shell {
 
-// Enables the undo item and button while the undo list holds a record of the current page,
-// else greys them; the redo item and button likewise by the redo list.
+// Enables the undo item and button while the undo list holds a group of the current page
+// whose undo changes the page, else greys them; the redo item and button likewise by the
+// redo list. In a script document any record of the page counts.
 void UpdateUndoRedoControls();
 
 } // namespace shell

@@ -27,6 +27,7 @@
 #include "shell/object_lists.h"
 #include "shell/program_procedures.h"
 #include "shell/script_steps.h"
+#include "shell/undo_steps.h"
 
 #include <algorithm>
 #include <array>
@@ -122,9 +123,9 @@ void ResetToolState() {
     KeepSpriteOnStow = 0;
     StowToolSprites();
   }
+  // The buttons took back the tool's own steps; they show the page's history again.
   if (Globals.ToolStepUndo == 1) {
-    Enable(C::UndoButton);
-    Enable(C::RedoButton);
+    shell::UpdateUndoRedoControls();
   }
   Globals.ToolStepUndo = 0;
   ZeroToolScratch();

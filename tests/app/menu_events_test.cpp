@@ -673,7 +673,14 @@ TEST_F(MenuEvents, EditItemsWorkOnTheSelectionAndDoNothingWithoutOne) {
     Choose(c.Item);
     EXPECT_EQ(shell::EditMenuDisableFlags, c.Flags);
     EXPECT_EQ(runtime::CountListElements(shell::ObjectList), c.ObjectKept ? 1 : 0);
-    EXPECT_TRUE(shell::UndoList.items().empty()) << "cut and delete are not recorded for undo";
+    // Cut and delete record the object they take for undo, as removed; the others record nothing.
+    if (c.ObjectKept) {
+      EXPECT_TRUE(shell::UndoList.items().empty());
+    } else {
+      ASSERT_EQ(shell::UndoList.items().size(), 1U);
+      EXPECT_EQ(shell::UndoList.items().front().Id, 1);
+      EXPECT_EQ(shell::UndoList.items().front().Suppressed, shell::UndoMarkers::ObjectRemoved);
+    }
     EXPECT_EQ(runtime::CountListElements(shell::SelectionList), c.SelectionKept ? 1 : 0);
     EXPECT_EQ(Globals.WorkMode, c.WorkMode);
     EXPECT_EQ(Globals.RepositionPending, c.Item == Items::Reposition ? 1 : 0);

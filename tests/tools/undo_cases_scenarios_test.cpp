@@ -38,6 +38,12 @@ bool IsEnabled(const QByteArray &controls, int control) {
          !line.contains(QStringLiteral(" disabled=1"));
 }
 
+// Whether the undo (or redo) item of the "Bearbeiten" menu can be chosen, by `dump history`.
+bool IsItemEnabled(const QByteArray &history, const char *direction) {
+  return scenariotest::LineStartingWith(history, QString::fromLatin1(direction) + QLatin1Char(' '))
+      .endsWith(QStringLiteral(" disabled=0"));
+}
+
 // The object list in brief: the pages that hold set-up records, then every other record in
 // list order as "Kind#Id@X1,Y1", with "/pN" when it lies on page N other than 1; last whether
 // the undo and redo buttons can be clicked.
@@ -109,7 +115,16 @@ const std::string kRepositionRight = "menu 109\ncanvas down 20 20\ncanvas move 9
                                      "600\nmenu 99\nset 492 10\nbutton 396\nbutton 68\n";
 // "5+6=" typed into a result box at its marker and kept.
 const std::string kResultBox = "menu 102\nbutton 421\ntype 5+6=\nbutton 68\n";
+// The line of kDrawLine erased: the eraser, a click on it, "Objekt löschen".
+const std::string kEraseLine = "button 442\ncanvas down 275 105\ncanvas up 275 105\nbutton 44\n";
+// Everything on the page framed and deleted by "Bearbeiten" -> "Löschen".
+const std::string kDeleteAll =
+    "menu 109\ncanvas down 20 20\ncanvas move 900 600\ncanvas up 900 600\nmenu 119\n";
 const std::string kUndo = "button 122\n";
+// The text box "Ab c" and the Actionbox of 478+356 after "Übernehmen".
+constexpr const char *kTextBoxAndActionbox =
+    "pages=1 27#5@445.5,315 27#6@445.5,315 38#7@299.5,192.5 38#8@34,5 38#9@19,20 38#10@34,20 38#11@19,35 "
+    "38#12@19,55 38#13@19,52 undo=1 redo=0";
 const std::string kRedo = "button 123\n";
 
 const UndoCase kUndoCases[] = {
@@ -123,7 +138,7 @@ const UndoCase kUndoCases[] = {
      Start::Empty,
      {{"menu 102\nbutton 65\nmenu 412\ncanvas down 110 110\ncanvas move 300 250\ncanvas up 300 250\nbutton "
        "68\n",
-       "pages=1 70#5@290,240 undo=1 redo=1"},
+       "pages=1 70#5@290,240 undo=1 redo=0"},
       {"button 442\nselect 144 21\ncanvas down 310 260\ncanvas up 310 260\ncanvas down 320 270\ncanvas move "
        "380 320\ncanvas up 400 330\nbutton 68\n",
        "pages=1 70#5@350,290 undo=1 redo=0"},
@@ -132,7 +147,7 @@ const UndoCase kUndoCases[] = {
     {"LineErasedUndoneAndRedone",
      Start::Empty,
      {{kDrawLine, "pages=1 7#5@365.0001,105 undo=1 redo=0"},
-      {"button 442\ncanvas down 275 105\ncanvas up 275 105\nbutton 44\n", "pages=1 undo=1 redo=0"},
+      {kEraseLine, "pages=1 undo=1 redo=0"},
       {kUndo, "pages=1 7#5@365.0001,105 undo=1 redo=1"},
       {kRedo, "pages=1 undo=1 redo=0"}}},
     {"MoveUndoneThenTheCreationUndone",
@@ -157,10 +172,36 @@ const UndoCase kUndoCases[] = {
        "200\ntype 75-32=\nset 504 3\nkey return\nset 504 4\nkey return\nbutton 68\n",
        "pages=1 7#5@365.0001,105 38#6@299,193 38#7@34,20 38#8@19,36 38#9@19,35 38#10@34,35 38#11@19,55 "
        "38#12@19,52 38#13@49,50 38#14@34,50 undo=1 redo=0"},
-      {"key ctrl+z\n", "pages=1 38#6@299,193 38#7@34,20 38#8@19,36 38#9@19,35 38#10@34,35 38#11@19,55 "
-                       "38#12@19,52 38#13@49,50 38#14@34,50 undo=0 redo=1"},
+      {"key ctrl+z\n", "pages=1 7#5@365.0001,105 undo=1 redo=1"},
       {"key ctrl+y\n", "pages=1 7#5@365.0001,105 38#6@299,193 38#7@34,20 38#8@19,36 38#9@19,35 38#10@34,35 "
-                       "38#11@19,55 38#12@19,52 38#13@49,50 38#14@34,50 undo=1 redo=0"}}},
+                       "38#11@19,55 38#12@19,52 38#13@49,50 38#14@34,50 undo=1 redo=0"},
+      {"key ctrl+z\nkey ctrl+z\n", "pages=1 undo=0 redo=1"},
+      {"key ctrl+y\n", "pages=1 7#5@365.0001,105 undo=1 redo=1"}}},
+    {"CtrlZAfterAnActionboxTaskLeavesTheTextBox",
+     Start::Empty,
+     {{"button 447\nkeys Ab c\nbutton 68\nbutton 419\n",
+       "pages=1 27#5@445.5,315 27#6@445.5,315 undo=1 redo=0"},
+      {"menu 102\nbutton 414\ncanvas down 170 92\ncanvas move 200 150\ncanvas move 300 200\ncanvas up 300 "
+       "200\ntype 478+356=\nbutton 68\n",
+       kTextBoxAndActionbox},
+      {"key ctrl+z\n", "pages=1 27#5@445.5,315 27#6@445.5,315 undo=1 redo=1"},
+      {"key ctrl+y\n", kTextBoxAndActionbox}}},
+    {"SelectionDeletedUndoneAndRedone",
+     Start::Empty,
+     {{kDrawLine, "pages=1 7#5@365.0001,105 undo=1 redo=0"},
+      {kDeleteAll, "pages=1 undo=1 redo=0"},
+      {kUndo, "pages=1 7#5@365.0001,105 undo=1 redo=1"},
+      {kRedo, "pages=1 undo=1 redo=0"},
+      {kUndo + kUndo, "pages=1 undo=0 redo=1"},
+      {kRedo + kRedo, "pages=1 undo=1 redo=0"}}},
+    {"RedoGreyedWhenTheObjectIsErasedAgain",
+     Start::Empty,
+     {{kDrawLine, "pages=1 7#5@365.0001,105 undo=1 redo=0"},
+      {kEraseLine, "pages=1 undo=1 redo=0"},
+      {kUndo, "pages=1 7#5@365.0001,105 undo=1 redo=1"},
+      {kEraseLine, "pages=1 undo=1 redo=0"},
+      {kUndo, "pages=1 7#5@365.0001,105 undo=1 redo=1"},
+      {kRedo, "pages=1 undo=1 redo=0"}}},
     {"ResultBoxMovedAtPlus100Percent",
      Start::Empty,
      {{kResultBox, "pages=1 36#5@165,86.99999 36#6@165,86.99999 undo=0 redo=0"},
@@ -188,7 +229,7 @@ const UndoCase kUndoCases[] = {
      Start::Empty,
      {{"menu 108\nbutton 438\ncanvas down 100 100\ncanvas move 200 100\ncanvas up 200 100\ncanvas down 10 "
        "10\ncanvas move 200 200\ncanvas up 200 200\nbutton 68\nmenu 101\n",
-       "pages=1 49#5@100,100 49#6@200,100 49#7@0,0 undo=1 redo=1"},
+       "pages=1 49#5@100,100 49#6@200,100 49#7@0,0 undo=1 redo=0"},
       {"button 442\ncanvas down 150 100\ncanvas up 150 100\nbutton 109\nset 492 10\nbutton 396\n",
        "pages=1 49#5@110,100 49#6@210,100 49#7@10,0 undo=1 redo=0"},
       {kUndo, "pages=1 49#5@100,100 49#6@200,100 49#7@0,0 undo=1 redo=1"},
@@ -218,7 +259,9 @@ TEST_P(UndoCaseScenario, EveryStepLeavesTheObjectsItShould) {
   for (std::size_t i = 0; i < c.Steps.size(); ++i) {
     const QString name = QStringLiteral("%1-%2").arg(QString::fromLatin1(c.Name)).arg(i + 1);
     script += QString::fromStdString(c.Steps[i].Script) +
-              QStringLiteral("dump objects step-%1.txt\ndump controls controls-%1.txt\n").arg(i + 1);
+              QStringLiteral("dump objects step-%1.txt\ndump controls controls-%1.txt\ndump history "
+                             "history-%1.txt\n")
+                  .arg(i + 1);
     if (!qEnvironmentVariableIsEmpty(scenariotest::kSnapshotVariable)) {
       script += QStringLiteral("snap window 0 %1\n").arg(SnapshotPath(name));
     }
@@ -235,6 +278,12 @@ TEST_P(UndoCaseScenario, EveryStepLeavesTheObjectsItShould) {
     if (i > 0) {
       const QByteArray controls = ReadProgramFile(QStringLiteral("controls-%1.txt").arg(i));
       EXPECT_EQ(Brief(objects, controls).toStdString(), c.Steps[i - 1].Expected) << dump;
+      const QByteArray history = ReadProgramFile(QStringLiteral("history-%1.txt").arg(i));
+      // A tool in use greys the menu items; an item is never enabled while its button is greyed.
+      EXPECT_TRUE(!IsItemEnabled(history, "undo") || IsEnabled(controls, shell::ControlNumbers::UndoButton))
+          << "the undo item is enabled, its button greyed";
+      EXPECT_TRUE(!IsItemEnabled(history, "redo") || IsEnabled(controls, shell::ControlNumbers::RedoButton))
+          << "the redo item is enabled, its button greyed";
     }
   }
 }

@@ -69,6 +69,49 @@ TEST_F(ProgramScenario, TheUndoAndRedoButtonsTakeBackAndPutBackACommittedLine) {
   EXPECT_EQ(IdsOfKind(ReadObjectDump(QStringLiteral("c.txt")), kThinLine), drawn) << "back under its id";
 }
 
+// Saving writes what is in memory and changes nothing there; the reopened file reads back
+// what was written, and draws it as it was drawn. The one change the file format makes on
+// reading, colour 0 read as opaque black, is the same colour on the board.
+TEST_F(ProgramScenario, SavingChangesNoObjectAndTheReopenedFileReadsBackWhatWasWritten) {
+  const QString drawn = SnapshotPath(QStringLiteral("saved-drawn"));
+  const QString reopened = SnapshotPath(QStringLiteral("saved-reopened"));
+  const RunResult run = RunOnQuer(QStringLiteral("button 437\n"
+                                                 "button 68\n"
+                                                 "button 447\n"
+                                                 "keys Ab c\n"
+                                                 "button 68\n"
+                                                 "dump objects before.txt\n"
+                                                 "menu 30\n"
+                                                 "dump objects saved.txt\n"
+                                                 "snap canvas %1\n"
+                                                 "quit\n"
+                                                 "answer no\n")
+                                      .arg(drawn));
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  const QByteArray before = ReadProgramFile(QStringLiteral("before.txt"));
+  ASSERT_EQ(IdsOfKind(ReadObjectDump(QStringLiteral("before.txt")), kThinLine).size(), 1U)
+      << before.toStdString();
+  ASSERT_TRUE(before.contains(" Colour=0x00000000 ")) << "a black drawn as colour 0 in\n"
+                                                      << before.toStdString();
+  EXPECT_EQ(ReadProgramFile(QStringLiteral("saved.txt")).toStdString(), before.toStdString());
+
+  const RunResult again = Run(QStringLiteral("menu 33\n"
+                                             "answer file work/Quer.smzp\n"
+                                             "dump objects opened.txt\n"
+                                             "snap canvas %1\n"
+                                             "quit\n"
+                                             "answer no\n")
+                                  .arg(reopened));
+  ASSERT_EQ(again.ExitCode, 0) << again.Errors.toStdString();
+  QString written = QString::fromUtf8(before);
+  written.replace(QStringLiteral(" Colour=0x00000000 "), QStringLiteral(" Colour=0xff000000 "));
+  EXPECT_EQ(QString::fromUtf8(ReadProgramFile(QStringLiteral("opened.txt"))).toStdString(),
+            written.toStdString());
+  const QImage shown(drawn);
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_EQ(QImage(reopened), shown) << "the reopened worksheet is drawn as it was before saving";
+}
+
 TEST_F(ProgramScenario, TheReplaySteppedBackTwiceCutsTheDrawingToItsFirstLine) {
   RecordStorageFolder();
   WritePersonalData();

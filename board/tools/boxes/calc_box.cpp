@@ -619,7 +619,8 @@ namespace {
 constexpr shell::Colour32 kActionBoxColour = 0xFF0000;
 
 // The box as one group: a head with the picture's place and size, then one record per cell
-// with its place in the picture, its font size and its text, all unzoomed.
+// with its place in the picture, its font size and its text, all unzoomed. Each record is
+// recorded as added, so undo takes the whole calculation away and nothing older.
 void AppendActionBoxGroup(const shell::BoardSprite &box) {
   const auto zoom = static_cast<float>(Globals.ZoomFactor);
   Globals.BoxKind = K::ActionBox;
@@ -631,7 +632,7 @@ void AppendActionBoxGroup(const shell::BoardSprite &box) {
   head.Y2 = box.Height / zoom;
   head.Kind = K::ActionBox;
   head.Colour = kActionBoxColour;
-  shell::AppendObjectWithoutUndo(head);
+  shell::AddNewObject(head);
   for (const arithmetic::ActionBoxCell &cell : arithmetic::WrittenGlobals().ActionBoxCells) {
     shell::DrawingObject record = shell::NewObjectRecord();
     record.GroupId = head.Id;
@@ -641,13 +642,14 @@ void AppendActionBoxGroup(const shell::BoardSprite &box) {
     record.Text = QString::fromStdString(cell.Text);
     record.Kind = K::ActionBox;
     record.Colour = kActionBoxColour;
-    shell::AppendObjectWithoutUndo(record);
+    shell::AddNewObject(record);
   }
 }
 
 } // namespace
 
 void CommitActionBox() {
+  const shell::UserAction commit; // a reopened box replaced by the new one is one undo step
   auto &g = Globals;
   if (g.ZoomFactor == 0) {
     return;

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace board {
@@ -260,6 +261,19 @@ void CommitPastedSelection() {
     shell::AddNewObject(record);
   }
   EndSelectionCommit();
+}
+
+// The deletion is one undo step, recorded as the eraser's deletions are: undo brings the
+// objects back with their ids, redo takes them away again.
+void DeleteSelectedObjects() {
+  std::unordered_set<std::int32_t> selected;
+  for (const DrawingObject &copy : shell::SelectionList) {
+    selected.insert(copy.Id);
+  }
+  shell::RemoveObjects([&selected](const DrawingObject &record) { return selected.contains(record.Id); },
+                       shell::RemovalScope::CurrentPage, shell::UndoRecording::Recorded);
+  RefreshBoardFull();
+  RedrawBoardQuicklyAfterCommit();
 }
 
 } // namespace board

@@ -1,7 +1,7 @@
 #pragma once
 // The selection of objects on the board: choosing the copies (all of the page, or those a
 // dragged rectangle holds), the magenta frame around them, and the two commits of
-// "Übernehmen", the pasted copies and the repositioned objects.
+// "Übernehmen", the pasted copies and the repositioned objects; the deletion of the selection.
 #include "board/tools/selection/selection_frame_geometry.h"
 #include "shell/drawing_object.h"
 #include "shell/object_lists.h"
@@ -45,5 +45,8 @@ std::vector<shell::DrawingObject> MakePastedRecords(const shell::ObjectRecordLis
 void CommitRepositionedSelection();
 // Writes the pasted objects to the page.
 void CommitPastedSelection();
+// Deletes the selected objects from the current page as one undo step ("Löschen"); their
+// copies stay in SelectionList.
+void DeleteSelectedObjects();
 
 } // namespace board

@@ -131,6 +131,10 @@ TEST_F(ResetToolState, EndsThePreviousToolAndParksEverySpriteButTheGuideRulersAn
   runtime::SetWindowHidden(shell::WindowNumbers::ObjectControl, false);
   runtime::SetControlDisabled(C::LineStyleCombo, false);
   runtime::SetControlDisabled(C::ColourButton, false);
+  // The page has a step to undo and none to redo; the tool's own steps greyed both buttons.
+  shell::DrawingObject line = shell::NewObjectRecord();
+  line.Kind = shell::ObjectKindCodes::ThinLine;
+  shell::AddNewObject(line);
   runtime::SetControlDisabled(C::UndoButton, true);
   runtime::SetControlDisabled(C::RedoButton, true);
   runtime::SetControlHidden(C::StepMovePad, false);
@@ -153,8 +157,9 @@ TEST_F(ResetToolState, EndsThePreviousToolAndParksEverySpriteButTheGuideRulersAn
   EXPECT_TRUE(runtime::IsControlHidden(C::MoveToLastClickButton));
   EXPECT_TRUE(runtime::IsControlDisabled(C::LineStyleCombo));
   EXPECT_TRUE(runtime::IsControlDisabled(C::ColourButton));
+  // The buttons show the page's history again.
   EXPECT_FALSE(runtime::IsControlDisabled(C::UndoButton));
-  EXPECT_FALSE(runtime::IsControlDisabled(C::RedoButton));
+  EXPECT_TRUE(runtime::IsControlDisabled(C::RedoButton));
   EXPECT_EQ(Globals.ToolStepUndo, 0);
   EXPECT_EQ(Globals.ScriptElementKind, -1);
   EXPECT_TRUE(Globals.TermText.isEmpty());

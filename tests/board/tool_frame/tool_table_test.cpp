@@ -443,7 +443,7 @@ const CommitCase kCommitCases[] = {
     {"new action box after an eraser start",
      M::WrittenArithmetic,
      StaleMoveFlag,
-     {"EnterIdleMode", "box written"}},
+     {"EnterIdleMode", "recorded as added", "box written"}},
     {"eraser", M::ObjectSearch, Nothing, {}},
     {"idle", M::Idle, Nothing, {}},
     {"reopened series", M::SeriesMove, Nothing, {}},

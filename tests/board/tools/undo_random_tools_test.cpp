@@ -1,18 +1,21 @@
 // Undo and redo under a long run of random user actions done with the board's own tools on a
 // worksheet of two pages: lines drawn between the markers, with the set square, the compass,
 // the series tools (line series, single lines, curve series, fills), the page rulers and the
-// dimension tool, the page's content repositioned and
-// pasted from a frame, objects erased one by one and all money pieces at once, money placed,
-// moved and exchanged, a calculation box taken up at zoom level 10 and put down elsewhere,
-// pages added and switched. No step may lose or double an object, and undo and redo must
-// reverse exactly. The seed comes from BRETTOLO_UNDO_SEED when set, else a new one; it is
-// printed on failure.
+// dimension tool, the page's content repositioned, pasted and deleted ("Löschen") from a
+// frame, objects erased one by one and all money pieces at once, money placed, moved and
+// exchanged, an Actionbox task committed, a calculation box taken up at zoom level 10 and put
+// down elsewhere, pages added and switched. No step may lose or double an object, undo and
+// redo must reverse exactly, and after every step an enabled undo or redo changes the
+// current page while a greyed one has nothing to do there. The seed comes from
+// BRETTOLO_UNDO_SEED when set, else a new one; it is printed on failure.
+#include "arithmetic/written_state.h"
 #include "board/board_globals.h"
 #include "board/instruments/instrument_rebuilds.h"
 #include "board/tool_frame/canvas_state.h"
 #include "board/tool_frame/tool_commits.h"
 #include "board/tool_frame/tool_state.h"
 #include "board/tool_frame/tool_table.h"
+#include "board/tools/boxes/calc_box.h"
 #include "board/tools/boxes/money_box.h"
 #include "board/tools/guides/guide_lines.h"
 #include "board/tools/instruments/compass.h"
@@ -25,13 +28,17 @@
 #include "board/tools/selection/object_deletion.h"
 #include "board/tools/selection/selection_frame.h"
 #include "board/tools/series/series_commit.h"
+#include "runtime/controls.h"
 #include "runtime/dialogs.h"
+#include "runtime/menus.h"
 #include "runtime/status_bar.h"
 #include "shell/board_items.h"
 #include "shell/object_edits.h"
 #include "shell/object_kinds.h"
 #include "shell/option_panel_builders.h"
+#include "shell/program_procedures.h"
 #include "shell/undo_groups.h"
+#include "shell/undo_steps.h"
 #include "tests/board/tool_frame_fixture.h"
 #include "tests/board/tools/boxes/money_pictures.h"
 #include "tests/board/tools/instrument_tool_fixture.h"
@@ -71,6 +78,10 @@ constexpr int kFullTurn = 360;
 constexpr std::size_t kMostRecordsToPasteOn = 150;
 constexpr int kMostSeriesSegments = 4;
 constexpr int kMillimetreUnitEntry = 2;
+constexpr std::size_t kMostActionBoxCells = 6;
+constexpr float kActionBoxExtent = 80;
+constexpr int kActionBoxDigitFont = 11;
+constexpr std::size_t kDigits = 10;
 // The series tools with the kind of element each puts into the edit list.
 constexpr std::array kUndoRandomSeriesModes{M::LineSeries, M::SingleLines, M::CurveSeries, M::ColourFill};
 constexpr std::array kUndoRandomDimensionDirections{D::Horizontal, D::Vertical, D::Oblique};
@@ -123,6 +134,14 @@ protected:
     runtime::MakeImage(shell::ImageNumbers::Money, 16, 16);
     boardtest::WriteMoneyPictures(program());
     board::EndMoneyPiecePick();
+    // What idle mode does at the end of a commit that matters here: undo and redo show the
+    // page's history again once the tool no longer steps through its own.
+    shell::ProgramProcedures procedures;
+    procedures.EnterIdleMode = [] {
+      Globals.ToolStepUndo = 0;
+      shell::UpdateUndoRedoControls();
+    };
+    shell::InstallProgramProcedures(procedures);
     runtime::ClearDialogLog();
   }
   void TearDown() override {
@@ -171,6 +190,7 @@ public:
     pages_ = kStartPages;
     Globals.PageCount = kStartPages;
     Globals.CurrentPage = 1;
+    shell::UpdateUndoRedoControls(); // as the opening of a worksheet leaves them
     base_ = undoinvariants::SavedFormPageByPage(pages_);
   }
 
@@ -180,11 +200,13 @@ public:
         {"draw", [this] { return DrawWithATool(); }},
         {"reposition a framed part of the page", [this] { return Reposition(); }},
         {"paste a framed part of the page", [this] { return Paste(); }},
+        {"delete a framed part of the page", [this] { return DeleteFramed(); }},
         {"erase an object", [this] { return Erase(); }},
         {"erase all money pieces", [] { return EraseAllMoney(); }},
         {"place money", [this] { return PlaceMoney(); }},
         {"move money", [this] { return MoveMoney(); }},
         {"exchange money", [this] { return ExchangeMoney(); }},
+        {"commit an Actionbox task", [this] { return CommitActionBoxTask(); }},
         {"move a box taken up at zoom level 10", [this] { return MoveBoxAtZoomTen(); }},
         {"add a page", [this] { return AddPageByUser(); }},
         {"switch the page", [this] { return SwitchPage(); }},
@@ -208,6 +230,41 @@ public:
   }
 
   void ExpectSound() const { undoinvariants::ExpectSound(pages_); }
+
+  // The undo and redo buttons say the truth: an enabled one changes the current page (the
+  // other one then takes the change back), a greyed one changes nothing. Their menu items,
+  // which a tool in use greys, are never enabled while the button is greyed.
+  static void ExpectUndoAndRedoEnabledExactlyWhenTheyChangeThePage() {
+    const struct {
+      const char *Name;
+      int Button;
+      int Item;
+      void (*Step)();
+      void (*Reverse)();
+    } directions[] = {
+        {"undo", C::UndoButton, Items::UndoAction, shell::UndoLastObjectGroup, shell::RedoLastObjectGroup},
+        {"redo", C::RedoButton, Items::RedoAction, shell::RedoLastObjectGroup, shell::UndoLastObjectGroup},
+    };
+    for (const auto &direction : directions) {
+      SCOPED_TRACE(direction.Name);
+      const bool enabled = !runtime::IsControlDisabled(direction.Button);
+      ASSERT_TRUE(enabled || runtime::IsMenuItemDisabled(boardtest::kMenu, direction.Item))
+          << "the menu item is enabled, the button greyed";
+      const QString before = undoinvariants::SavedForm();
+      const QString pageBefore = undoinvariants::SavedForm(Globals.CurrentPage);
+      direction.Step();
+      const bool changed = undoinvariants::SavedForm(Globals.CurrentPage) != pageBefore;
+      if (!enabled) {
+        ASSERT_FALSE(changed) << "greyed, yet it changed the page";
+        ASSERT_EQ(undoinvariants::SavedForm().toStdString(), before.toStdString());
+        continue;
+      }
+      ASSERT_TRUE(changed) << "enabled, yet it changed nothing on page " << Globals.CurrentPage;
+      direction.Reverse();
+      ASSERT_EQ(undoinvariants::SavedForm().toStdString(), before.toStdString())
+          << "the opposite step did not take it back";
+    }
+  }
 
   // Undoes every action, newest first whatever its page, checks the starting worksheet, then
   // redoes as many and checks the worksheet before the undos.
@@ -412,6 +469,16 @@ private:
     return true;
   }
 
+  // "Löschen" of what a frame holds.
+  bool DeleteFramed() {
+    if (!Frame()) {
+      return false;
+    }
+    board::DeleteSelectedObjects();
+    runtime::EmptyList(shell::SelectionList);
+    return true;
+  }
+
   bool Erase() {
     const std::vector<DrawingObject> records = Takeable();
     if (records.empty()) {
@@ -481,6 +548,32 @@ private:
     return true;
   }
 
+  // A written calculation of a few cells in the Actionbox, at a random place, and
+  // "Übernehmen".
+  bool CommitActionBoxTask() {
+    Globals.WorkMode = M::WrittenArithmetic;
+    std::vector<arithmetic::ActionBoxCell> &cells = arithmetic::WrittenGlobals().ActionBoxCells;
+    cells.clear();
+    const std::size_t count = Pick(kMostActionBoxCells) + 1;
+    for (std::size_t i = 0; i < count; ++i) {
+      cells.push_back({.X = static_cast<int>(Within(kActionBoxExtent)),
+                       .Y = static_cast<int>(Within(kActionBoxExtent)),
+                       .FontSize = kActionBoxDigitFont,
+                       .Text = std::to_string(Pick(kDigits))});
+    }
+    boardtest::ToolFrameTest::AddSprite(
+        Names::ActionBox, Within(kBoardWidth), Within(kBoardHeight),
+        runtime::MakeImage(runtime::kAnyNumber, static_cast<int>(kActionBoxExtent),
+                           static_cast<int>(kActionBoxExtent), runtime::kImageDepth32));
+    board::CommitActionBox();
+    for (shell::BoardSprite *sprite = shell::SelectBoardSprite(shell::BoardSprites, Names::ActionBox);
+         sprite != nullptr; sprite = shell::SelectBoardSprite(shell::BoardSprites, Names::ActionBox)) {
+      runtime::DisposeImage(sprite->Image);
+      runtime::DeleteCurrentElement(shell::BoardSprites);
+    }
+    return true;
+  }
+
   // At zoom level 10 the box is taken up (hidden while it moves), its item is dragged to
   // another canvas place, and "Übernehmen" puts it down there.
   bool MoveBoxAtZoomTen() {
@@ -507,12 +600,14 @@ private:
       Globals.PageCount = pages_;
       Globals.CurrentPage = pages_;
       base_ += undoinvariants::SavedForm(pages_);
+      shell::UpdateUndoRedoControls();
     }
     return false;
   }
 
   bool SwitchPage() {
     Globals.CurrentPage = static_cast<int>(Pick(static_cast<std::size_t>(pages_))) + 1;
+    shell::UpdateUndoRedoControls();
     return false;
   }
 
@@ -545,6 +640,7 @@ TEST_F(UndoRandomTools, NoObjectIsLostOrDoubledAndUndoAndRedoReverseExactly) {
   for (int step = 1; step <= kToolSteps && !HasFailure(); ++step) {
     SCOPED_TRACE("step " + std::to_string(step));
     run.ExpectSound();
+    ToolActions::ExpectUndoAndRedoEnabledExactlyWhenTheyChangeThePage();
     run.Step();
   }
   run.ExpectSound();

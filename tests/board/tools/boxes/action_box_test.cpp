@@ -402,7 +402,14 @@ TEST_F(ActionBox, TheCommitWritesTheHeadAndOneRecordPerCellUnzoomed) {
       EXPECT_FLOAT_EQ(records[i].X1, xs[i - 1] / zoom);
     }
     EXPECT_EQ(records[3].Text, QStringLiteral("1"));
-    EXPECT_TRUE(shell::UndoList.items().empty());
+    // The whole box is recorded as added, as one action.
+    const auto &recorded = shell::UndoList.items();
+    ASSERT_EQ(recorded.size(), records.size());
+    for (const shell::DrawingObject &record : recorded) {
+      EXPECT_EQ(record.Suppressed, shell::UndoMarkers::ObjectAdded);
+      EXPECT_EQ(record.UndoAction, recorded.front().UndoAction);
+      EXPECT_EQ(record.GroupId, head.Id);
+    }
     EXPECT_FLOAT_EQ(Box().HomeX, box.X / zoom);
     EXPECT_FLOAT_EQ(Named(Names::CalcBox).front()->X, box.X / zoom);
     EXPECT_FLOAT_EQ(Named(Names::CalcBox).front()->HomeX, 10 / zoom);
