@@ -77,6 +77,21 @@ int AppWindow::frameExtraHeight() const {
   return menus != nullptr && menus->isVisibleTo(this) ? menus->sizeHint().height() : 0;
 }
 
+void AppWindow::changeEvent(QEvent *event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow()) {
+    return;
+  }
+  static unsigned long long activationCount = 0;
+  if (isVisible()) {
+    activeSince_ = ++activationCount;
+  } else {
+    // The desktop activated a window the program has hidden (mapped after it was hidden):
+    // the window the user worked in takes the focus back.
+    PassActivationOn(*this);
+  }
+}
+
 void AppWindow::closeEvent(QCloseEvent *event) {
   event->ignore();
   PostWidgetEvent({.Code = EventCloseRequest, .Window = number_});
@@ -107,6 +122,20 @@ AppWindow *LastWindowKeptOnTop() {
     }
   }
   return last;
+}
+
+void PassActivationOn(const AppWindow &leaving) {
+  AppWindow *next = nullptr;
+  for (const auto &[number, record] : Windows()) {
+    AppWindow *win = record.Window.get();
+    if (win != &leaving && win->isVisible() &&
+        (next == nullptr || win->activeSince() > next->activeSince())) {
+      next = win;
+    }
+  }
+  if (next != nullptr) {
+    next->activateWindow();
+  }
 }
 
 AppWindow *FindAppWindow(int window) {
@@ -145,6 +174,7 @@ int OpenAppWindow(int window, int x, int y, int clientWidth, int clientHeight, c
     CloseAppWindow(number);
   }
   EnsureInputWatcher();
+  EnsureHiddenWindowsStayUnmapped();
   auto created = std::make_unique<AppWindow>(number, flags);
   AppWindow *win = created.get();
   Windows()[number].Window = std::move(created);
@@ -180,7 +210,11 @@ void CloseAppWindow(int window) {
   Windows().erase(found);
   ForgetMenusOfWindow(window);
   ForgetControlsOfWindow(window);
+  const bool active = closing->isActiveWindow();
   closing->hide();
+  if (active) {
+    PassActivationOn(*closing);
+  }
   closing.reset();
 }
 
@@ -201,7 +235,11 @@ QString GetWindowCaption(int window) {
 
 void SetWindowHidden(int window, bool hidden) {
   if (AppWindow *win = KnownWindow(window)) {
+    const bool leavesActive = hidden && win->isVisible() && win->isActiveWindow();
     win->setVisible(!hidden);
+    if (leavesActive) {
+      PassActivationOn(*win);
+    }
   }
 }
 
