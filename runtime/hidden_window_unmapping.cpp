@@ -51,12 +51,10 @@ public:
     if (win == nullptr || win->isVisible()) {
       return false;
     }
+    NoteWindowLeaving(*win);
     unmap(mapped->window);
     // Qt sees the map notice as well and counts the window as mapped until the unmap
     // notice that follows.
-    if (win->isActiveWindow()) {
-      PassActivationOn(*win);
-    }
     return false;
   }
 

@@ -45,10 +45,16 @@ int WindowNumberOfWidget(const QWidget *widget);
 // The property that marks a program window's widget with its number.
 inline constexpr char kWindowNumberProperty[] = "brettoloWindow";
 
-// The program hid or closed `leaving`, which was the active window: the shown window of the
-// program that was active last before it becomes the active window, so that the keyboard,
-// the tool tips and the window manager's focus stay with the program's windows.
-void PassActivationOn(const AppWindow &leaving);
+// The program hides or closes `leaving`: when it is the active window, the activation is
+// owed to the program's other windows.
+void NoteWindowLeaving(const AppWindow &leaving);
+// At each wait for an event: when the active window is one the program hid, or none is
+// after the program hid or closed the active one, the shown window of the program that
+// was active last becomes the active window, so that the keyboard, the tool tips and the
+// window manager's focus stay with the windows the user sees. Done at the wait rather than
+// at the hiding, so that a window or dialog the program opens meanwhile keeps the focus it
+// takes.
+void GiveActivationBackIfOwed();
 
 // On an X11 desktop: a program window that the window manager maps while the program has
 // it hidden (it was shown and hidden again before the manager had mapped it) is unmapped

@@ -15,6 +15,10 @@ namespace runtime {
 
 namespace {
 
+// Set when the program hid or closed the active window, or the desktop activated a window
+// the program holds hidden: the next wait for an event gives the activation back.
+bool WindowActivationOwed = false;
+
 struct WindowRecord {
   std::unique_ptr<AppWindow> Window;
 };
@@ -87,8 +91,8 @@ void AppWindow::changeEvent(QEvent *event) {
     activeSince_ = ++activationCount;
   } else {
     // The desktop activated a window the program has hidden (mapped after it was hidden):
-    // the window the user worked in takes the focus back.
-    PassActivationOn(*this);
+    // the window the user worked in takes the focus back at the next wait.
+    WindowActivationOwed = true;
   }
 }
 
@@ -124,16 +128,38 @@ AppWindow *LastWindowKeptOnTop() {
   return last;
 }
 
-void PassActivationOn(const AppWindow &leaving) {
+namespace {
+
+// The shown window of the program that was active last, apart from `leaving`.
+AppWindow *WindowActiveLastBesides(const QWidget *leaving) {
   AppWindow *next = nullptr;
   for (const auto &[number, record] : Windows()) {
     AppWindow *win = record.Window.get();
-    if (win != &leaving && win->isVisible() &&
-        (next == nullptr || win->activeSince() > next->activeSince())) {
+    if (win != leaving && win->isVisible() && (next == nullptr || win->activeSince() > next->activeSince())) {
       next = win;
     }
   }
-  if (next != nullptr) {
+  return next;
+}
+
+} // namespace
+
+void NoteWindowLeaving(const AppWindow &leaving) {
+  if (leaving.isActiveWindow()) {
+    WindowActivationOwed = true;
+  }
+}
+
+void GiveActivationBackIfOwed() {
+  const QWidget *active = QApplication::activeWindow();
+  const bool hiddenActive =
+      active != nullptr && !active->isVisible() && qobject_cast<const AppWindow *>(active);
+  const bool owed = WindowActivationOwed && active == nullptr;
+  WindowActivationOwed = false;
+  if (!hiddenActive && !owed) {
+    return;
+  }
+  if (AppWindow *next = WindowActiveLastBesides(active)) {
     next->activateWindow();
   }
 }
@@ -210,11 +236,8 @@ void CloseAppWindow(int window) {
   Windows().erase(found);
   ForgetMenusOfWindow(window);
   ForgetControlsOfWindow(window);
-  const bool active = closing->isActiveWindow();
+  NoteWindowLeaving(*closing);
   closing->hide();
-  if (active) {
-    PassActivationOn(*closing);
-  }
   closing.reset();
 }
 
@@ -235,11 +258,10 @@ QString GetWindowCaption(int window) {
 
 void SetWindowHidden(int window, bool hidden) {
   if (AppWindow *win = KnownWindow(window)) {
-    const bool leavesActive = hidden && win->isVisible() && win->isActiveWindow();
-    win->setVisible(!hidden);
-    if (leavesActive) {
-      PassActivationOn(*win);
+    if (hidden) {
+      NoteWindowLeaving(*win);
     }
+    win->setVisible(!hidden);
   }
 }
 
