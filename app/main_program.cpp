@@ -67,12 +67,16 @@ bool StoragePathFileOpens() {
   return file.open(QIODevice::ReadOnly);
 }
 
+// A first start, with no path file at all, asks for the folder straight away; a path file
+// that is there but cannot be read is a stored path that is gone, and says so first.
 void MakeSureOfStorageFolder() {
   if (StoragePathFileOpens()) {
     return;
   }
-  runtime::ShowMessageBox(QStringLiteral("Speicherpfad"),
-                          QStringLiteral("Der hinterlegte Speicherpfad existiert nicht mehr!"));
+  if (QFile::exists(ProgramFile(QString::fromUtf8(kStoragePathFile)))) {
+    runtime::ShowMessageBox(QStringLiteral("Speicherpfad"),
+                            QStringLiteral("Der hinterlegte Speicherpfad existiert nicht mehr!"));
+  }
   SetUpStorageFolder();
 }
 
@@ -135,6 +139,9 @@ void StartUp() {
   LoadPersonalSettings();
 
   ShowProgress(StartUpProgress::MainWindow);
+  // The help pages are written before the main window is built: its start screen and its
+  // colour swatches point the help pane at them.
+  const bool firstHelpPageWritten = help::WriteHelpPageFiles();
   BuildMainWindow();
   LayoutMainWindow();
 
@@ -148,10 +155,16 @@ void StartUp() {
 
   BindMainWindowShortcuts();
   worksheet::BuildStartGallery(kMyWorksheetsTab);
-  help::WriteHelpPages();
+  help::ShowWrittenHelpPages(firstHelpPageWritten);
   EditMenuDisableFlags.fill(1);
   SetToolSettingsDefaults();
   runtime::SetWindowHidden(Windows::Main, false);
+  // On the first start the personal settings window, opened before the main window, stays
+  // in front of it with the keyboard focus: the user fills it in first.
+  if (runtime::IsWindowValid(Windows::PersonalSettings) &&
+      !runtime::IsWindowHidden(Windows::PersonalSettings)) {
+    runtime::ActivateAppWindow(Windows::PersonalSettings);
+  }
 }
 
 int MainProgram() {

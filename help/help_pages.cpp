@@ -54,12 +54,13 @@ QString HelpPageAddress(const QString &programFolder, const QString &pageFile) {
          runtime::JoinPath(HelpPageFolder(QDir(programFolder).absolutePath()), pageFile);
 }
 
-void WriteHelpPages() {
+bool WriteHelpPageFiles() {
   const QString folder = QDir(runtime::GetWorkingFolder()).absolutePath();
   const QString pageFolder = HelpPageFolder(folder);
   const QString firstPage = QString::fromLatin1(kFirstHelpPage);
   const std::vector<HelpPage> &pages = HelpPageTable();
   QStringList unwritten;
+  bool firstPageWritten = false;
   for (const HelpPage &page : pages) {
     const QString path = runtime::JoinPath(pageFolder, page.File);
     const QByteArray bytes = PageBytes(RenderHelpPage(page, folder));
@@ -67,13 +68,24 @@ void WriteHelpPages() {
     if (!written) {
       unwritten << page.File;
     } else if (page.File == firstPage) {
-      ShowHelpPage(firstPage);
+      firstPageWritten = true;
     }
   }
-  RevealHelpPane();
   if (!unwritten.isEmpty()) {
     ReportUnwrittenPages(pageFolder, unwritten, static_cast<qsizetype>(pages.size()));
   }
+  return firstPageWritten;
+}
+
+void ShowWrittenHelpPages(bool firstPageWritten) {
+  if (firstPageWritten) {
+    ShowHelpPage(QString::fromLatin1(kFirstHelpPage));
+  }
+  RevealHelpPane();
+}
+
+void WriteHelpPages() {
+  ShowWrittenHelpPages(WriteHelpPageFiles());
 }
 
 } // namespace help

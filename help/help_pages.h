@@ -29,10 +29,15 @@ QString HelpPageAddress(const QString &programFolder, const QString &pageFile);
 QStringList HelpPageFileNames();
 
 // Writes every page anew into the pages' folder of the program folder (the working
-// folder; the pages' folder must exist, it is not created), points the help pane at
-// "allgemein.html" once that page is written and makes the pane visible. Pages that
-// cannot be written are named in one message after the run; the others are written all
-// the same.
+// folder; the pages' folder must exist, it is not created). Pages that cannot be written
+// are named in one message after the run; the others are written all the same. Returns
+// whether "allgemein.html" was written. Touches no control: the start-up writes the pages
+// before it builds the main window, whose start screen points the help pane at them.
+bool WriteHelpPageFiles();
+// After the pages are written: points the help pane at "allgemein.html" when that page
+// was written, and makes the pane visible.
+void ShowWrittenHelpPages(bool firstPageWritten);
+// Both in turn.
 void WriteHelpPages();
 
 } // namespace help

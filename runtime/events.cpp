@@ -2,6 +2,7 @@
 
 #include "runtime/numbers.h"
 #include "runtime/scenario.h"
+#include "runtime/window_registry.h"
 
 #include <QCoreApplication>
 #include <deque>
@@ -47,6 +48,7 @@ void ProcessPendingQtWork() {
 
 int WaitForEvent() {
   StartScenarioFromEnvironment();
+  GiveActivationBackIfOwed();
   EventQueue &queue = Queue();
   for (;;) {
     if (!queue.Queued.empty()) {

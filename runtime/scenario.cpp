@@ -11,17 +11,23 @@
 #include "runtime/images.h"
 #include "runtime/menus.h"
 #include "runtime/printing.h"
+#include "runtime/window_registry.h"
 #include "runtime/windows.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QRect>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QTextDocumentFragment>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <vector>
 
 namespace runtime {
 
@@ -185,6 +191,11 @@ QString ControlsDump() {
       dump += QStringLiteral(" scroll=%1,%2")
                   .arg(control->attribute(ScrollAreaX))
                   .arg(control->attribute(ScrollAreaY));
+      // Where the view stands: the top left corner of the area's inside that is shown.
+      if (const auto *area = qobject_cast<const QScrollArea *>(control->widget());
+          area != nullptr && area->widget() != nullptr) {
+        dump += QStringLiteral(" view=%1,%2").arg(-area->widget()->x()).arg(-area->widget()->y());
+      }
     }
     if (const QWidget *widget = GetControlHandle(number); widget != nullptr && !widget->toolTip().isEmpty()) {
       const QString tip = QTextDocumentFragment::fromHtml(widget->toolTip()).toPlainText().simplified();
@@ -207,6 +218,42 @@ QString DialogsDump() {
     dump += QStringLiteral("%1 \"%2\" \"%3\"\n")
                 .arg(dialog.Kind, EscapedText(dialog.Title), EscapedText(dialog.Text));
   }
+  return dump;
+}
+
+// One line per window shown on the screen: the program's windows by number, then any
+// other (a dialog) by title, with -1 as its number; last the window that is active.
+QString WindowsDump() {
+  struct ShownWindow {
+    int Number;
+    QString Title;
+    QRect Bounds;
+  };
+  std::vector<ShownWindow> shown;
+  for (const QWidget *widget : QApplication::topLevelWidgets()) {
+    if (widget->isVisible() && !(widget->windowType() == Qt::Popup || widget->windowType() == Qt::ToolTip)) {
+      shown.push_back({WindowNumberOfWidget(widget), widget->windowTitle(), widget->geometry()});
+    }
+  }
+  std::sort(shown.begin(), shown.end(), [](const ShownWindow &a, const ShownWindow &b) {
+    return a.Number != b.Number ? (a.Number >= 0 && (b.Number < 0 || a.Number < b.Number))
+                                : a.Title < b.Title;
+  });
+  QString dump;
+  for (const ShownWindow &window : shown) {
+    dump += QStringLiteral("window=%1 title=\"%2\" bounds=%3,%4,%5,%6\n")
+                .arg(window.Number)
+                .arg(EscapedText(window.Title))
+                .arg(window.Bounds.x())
+                .arg(window.Bounds.y())
+                .arg(window.Bounds.width())
+                .arg(window.Bounds.height());
+  }
+  const QWidget *active = QApplication::activeWindow();
+  dump += active != nullptr ? QStringLiteral("active=%1 title=\"%2\"\n")
+                                  .arg(WindowNumberOfWidget(active))
+                                  .arg(EscapedText(active->windowTitle()))
+                            : QStringLiteral("active=none\n");
   return dump;
 }
 
@@ -326,6 +373,7 @@ void RunDump(Line &line) {
   static const std::map<QString, std::function<QString()>> kBuiltIn = {
       {QStringLiteral("controls"), ControlsDump},
       {QStringLiteral("dialogs"), DialogsDump},
+      {QStringLiteral("windows"), WindowsDump},
       {QStringLiteral("launches"),
        [] {
          const QStringList &launches = State().Launches;

@@ -19,8 +19,11 @@ public:
   // When the program last kept the window above all others; 0 while it is not kept there.
   unsigned long long keptOnTopSince() const { return keptOnTopSince_; }
   void setKeptOnTopSince(unsigned long long since) { keptOnTopSince_ = since; }
+  // When the window last became the active window while shown; 0 while it never did.
+  unsigned long long activeSince() const { return activeSince_; }
 
 protected:
+  void changeEvent(QEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
 
@@ -28,6 +31,7 @@ private:
   int number_;
   QWidget *client_;
   unsigned long long keptOnTopSince_ = 0;
+  unsigned long long activeSince_ = 0;
 };
 
 AppWindow *FindAppWindow(int window);
@@ -40,6 +44,22 @@ std::vector<int> AppWindowNumbers();
 int WindowNumberOfWidget(const QWidget *widget);
 // The property that marks a program window's widget with its number.
 inline constexpr char kWindowNumberProperty[] = "brettoloWindow";
+
+// The program hides or closes `leaving`: when it is the active window, the activation is
+// owed to the program's other windows.
+void NoteWindowLeaving(const AppWindow &leaving);
+// At each wait for an event: when the active window is one the program hid, or none is
+// after the program hid or closed the active one, the shown window of the program that
+// was active last becomes the active window, so that the keyboard, the tool tips and the
+// window manager's focus stay with the windows the user sees. Done at the wait rather than
+// at the hiding, so that a window or dialog the program opens meanwhile keeps the focus it
+// takes.
+void GiveActivationBackIfOwed();
+
+// On an X11 desktop: a program window that the window manager maps while the program has
+// it hidden (it was shown and hidden again before the manager had mapped it) is unmapped
+// again at once. Does nothing on other platforms.
+void EnsureHiddenWindowsStayUnmapped();
 
 // Starts watching typed characters and right-button presses of all program windows.
 void EnsureInputWatcher();

@@ -15,6 +15,10 @@ namespace runtime {
 
 namespace {
 
+// Set when the program hid or closed the active window, or the desktop activated a window
+// the program holds hidden: the next wait for an event gives the activation back.
+bool WindowActivationOwed = false;
+
 struct WindowRecord {
   std::unique_ptr<AppWindow> Window;
 };
@@ -77,6 +81,21 @@ int AppWindow::frameExtraHeight() const {
   return menus != nullptr && menus->isVisibleTo(this) ? menus->sizeHint().height() : 0;
 }
 
+void AppWindow::changeEvent(QEvent *event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow()) {
+    return;
+  }
+  static unsigned long long activationCount = 0;
+  if (isVisible()) {
+    activeSince_ = ++activationCount;
+  } else {
+    // The desktop activated a window the program has hidden (mapped after it was hidden):
+    // the window the user worked in takes the focus back at the next wait.
+    WindowActivationOwed = true;
+  }
+}
+
 void AppWindow::closeEvent(QCloseEvent *event) {
   event->ignore();
   PostWidgetEvent({.Code = EventCloseRequest, .Window = number_});
@@ -107,6 +126,42 @@ AppWindow *LastWindowKeptOnTop() {
     }
   }
   return last;
+}
+
+namespace {
+
+// The shown window of the program that was active last, apart from `leaving`.
+AppWindow *WindowActiveLastBesides(const QWidget *leaving) {
+  AppWindow *next = nullptr;
+  for (const auto &[number, record] : Windows()) {
+    AppWindow *win = record.Window.get();
+    if (win != leaving && win->isVisible() && (next == nullptr || win->activeSince() > next->activeSince())) {
+      next = win;
+    }
+  }
+  return next;
+}
+
+} // namespace
+
+void NoteWindowLeaving(const AppWindow &leaving) {
+  if (leaving.isActiveWindow()) {
+    WindowActivationOwed = true;
+  }
+}
+
+void GiveActivationBackIfOwed() {
+  const QWidget *active = QApplication::activeWindow();
+  const bool hiddenActive =
+      active != nullptr && !active->isVisible() && qobject_cast<const AppWindow *>(active);
+  const bool owed = WindowActivationOwed && active == nullptr;
+  WindowActivationOwed = false;
+  if (!hiddenActive && !owed) {
+    return;
+  }
+  if (AppWindow *next = WindowActiveLastBesides(active)) {
+    next->activateWindow();
+  }
 }
 
 AppWindow *FindAppWindow(int window) {
@@ -145,6 +200,7 @@ int OpenAppWindow(int window, int x, int y, int clientWidth, int clientHeight, c
     CloseAppWindow(number);
   }
   EnsureInputWatcher();
+  EnsureHiddenWindowsStayUnmapped();
   auto created = std::make_unique<AppWindow>(number, flags);
   AppWindow *win = created.get();
   Windows()[number].Window = std::move(created);
@@ -180,6 +236,7 @@ void CloseAppWindow(int window) {
   Windows().erase(found);
   ForgetMenusOfWindow(window);
   ForgetControlsOfWindow(window);
+  NoteWindowLeaving(*closing);
   closing->hide();
   closing.reset();
 }
@@ -201,6 +258,9 @@ QString GetWindowCaption(int window) {
 
 void SetWindowHidden(int window, bool hidden) {
   if (AppWindow *win = KnownWindow(window)) {
+    if (hidden) {
+      NoteWindowLeaving(*win);
+    }
     win->setVisible(!hidden);
   }
 }

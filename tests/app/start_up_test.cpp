@@ -96,20 +96,50 @@ TEST_F(StartUp, ShowsItsProgressAndEndsWithTheMainWindowShownAndTheSplashClosed)
   }
 }
 
-TEST_F(StartUp, WithoutAStoragePathFileSaysSoAndLetsTheUserChooseTheFolder) {
+// No path file at all is a first start: the folder is asked for straight away. A path file
+// that is there but cannot be opened (here a folder in its place) is a stored path that is
+// gone, and the start-up says so first.
+struct PathFileCase {
+  const char *Name;
+  bool Present;
+  QStringList FirstDialogs;
+};
+
+class StartUpStoragePath : public StartUp, public ::testing::WithParamInterface<PathFileCase> {};
+
+TEST_P(StartUpStoragePath, AsksForTheFolderAndSaysSoOnlyWhenAStoredPathIsGone) {
+  const PathFileCase &c = GetParam();
   WritePersonalData();
-  runtime::QueueButtonAnswer(runtime::ResultOk);
-  runtime::QueueTextAnswer(storage());
+  if (c.Present) {
+    ASSERT_TRUE(QDir().mkpath(program() + u'/' + QString::fromUtf8(shell::kStoragePathFile)));
+    runtime::QueueButtonAnswer(runtime::ResultOk);
+  }
+  // The folder dialog cancelled, and no other folder wanted.
+  runtime::QueueCancelAnswer();
+  runtime::QueueButtonAnswer(runtime::ResultNo);
 
   shell::program::StartUp();
 
   const QStringList dialogs = TakeDialogs();
-  ASSERT_GE(dialogs.size(), 2);
-  EXPECT_EQ(dialogs[0], QStringLiteral("Speicherpfad: Der hinterlegte Speicherpfad existiert nicht mehr!"));
-  EXPECT_EQ(shell::ReadStoragePath(), storage() + u'/');
-  EXPECT_TRUE(runtime::FolderExists(storage() + QStringLiteral("/Brettolo/Arbeitsblaetter")));
+  ASSERT_EQ(dialogs.size(), c.FirstDialogs.size() + 1) << dialogs.join(u'\n').toStdString();
+  for (qsizetype i = 0; i < c.FirstDialogs.size(); ++i) {
+    EXPECT_TRUE(dialogs[i].startsWith(c.FirstDialogs[i])) << dialogs[i].toStdString();
+  }
+  EXPECT_TRUE(dialogs.back().startsWith(QStringLiteral("Kein Ordner ausgewählt!")));
   EXPECT_FALSE(runtime::IsWindowHidden(Windows::Main)) << "the start-up goes on";
 }
+
+const QString kFolderQuestion = QStringLiteral("Bitte wählen Sie einen Speicherpfad aus: ");
+
+INSTANTIATE_TEST_SUITE_P(
+    PathFiles, StartUpStoragePath,
+    ::testing::Values(PathFileCase{"NoPathFile", false, {kFolderQuestion}},
+                      PathFileCase{
+                          "APathFileThatCannotBeOpened",
+                          true,
+                          {QStringLiteral("Speicherpfad: Der hinterlegte Speicherpfad existiert nicht mehr!"),
+                           kFolderQuestion}}),
+    [](const ::testing::TestParamInfo<PathFileCase> &info) { return std::string(info.param.Name); });
 
 TEST_F(StartUp, WithoutPersonalDataShowsTheSettingsWindowBesideTheMainWindow) {
   recordStorageFolder();

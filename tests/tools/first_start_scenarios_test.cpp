@@ -1,8 +1,9 @@
 // The very first start, from a copy of the program folder with no storage path and no
 // personal data: the start-up asks for the storage folder (chosen, or none), opens the
-// personal settings, and the tool buttons carry their tips from the start, as on every
-// later start.
+// personal settings in front of the main window, and the tool buttons carry their tips from
+// the start, as on every later start.
 #include "shell/numbers.h"
+#include "shell/settings_window.h"
 #include "tests/tools/program_scenario_fixture.h"
 
 #include <QImage>
@@ -11,6 +12,7 @@
 namespace {
 
 using scenariotest::ControlLine;
+using scenariotest::ParseShownWindows;
 using scenariotest::ProgramScenario;
 using scenariotest::RunResult;
 namespace C = shell::ControlNumbers;
@@ -42,11 +44,11 @@ QString TipOf(const QByteArray &controls, int control) {
 TEST_F(ProgramScenario, TheToolButtonsHaveTheirTipsFromTheVeryFirstStart) {
   struct Case {
     const char *Name;
-    QString Answers; // the path file is missing, the folder dialog, and what follows it
+    QString Answers; // the folder dialog, and what follows it
   };
   const Case cases[] = {
-      {"a storage folder chosen", QStringLiteral("answer ok\nanswer folder %1\n").arg(Storage())},
-      {"no folder chosen", QStringLiteral("answer ok\nanswer cancel\nanswer no\n")},
+      {"a storage folder chosen", QStringLiteral("answer folder %1\n").arg(Storage())},
+      {"no folder chosen", QStringLiteral("answer cancel\nanswer no\n")},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Name);
@@ -68,6 +70,34 @@ TEST_F(ProgramScenario, TheToolButtonsHaveTheirTipsFromTheVeryFirstStart) {
         << TipOf(controls, C::SetSquareButton).toStdString();
     EXPECT_FALSE(QImage(snapshot).isNull());
   }
+}
+
+// A first start from the program folder as it is shipped: the folder question comes first
+// (no path was ever stored, so none is missing), the help pane shows no page before it is
+// written, and the personal settings window stands in front of the main window with the
+// keyboard focus, so that what the user types goes into its name field.
+TEST_F(ProgramScenario, AFirstStartAsksForTheFolderAndLeavesTheSettingsWindowInFrontWithTheFocus) {
+  const RunResult run = Run(QStringLiteral("answer folder %1\n"
+                                           "dump windows windows.txt\n"
+                                           "dump dialogs dialogs.txt\n"
+                                           "keys Ben\n"
+                                           "dump controls controls.txt\n"
+                                           "quit\n")
+                                .arg(Storage()));
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  const QString dialogs = QString::fromUtf8(ReadProgramFile(QStringLiteral("dialogs.txt")));
+  EXPECT_TRUE(dialogs.startsWith(QStringLiteral("folder "))) << dialogs.toStdString();
+  EXPECT_FALSE(dialogs.contains(QStringLiteral("Speicherpfad\""))) << dialogs.toStdString();
+  EXPECT_FALSE(run.Errors.contains(QStringLiteral("No document for"))) << run.Errors.toStdString();
+
+  const QByteArray dump = ReadProgramFile(QStringLiteral("windows.txt"));
+  const scenariotest::ShownWindows windows = ParseShownWindows(dump);
+  EXPECT_EQ(windows.Shown, (QList<int>{shell::WindowNumbers::Main, shell::WindowNumbers::PersonalSettings}))
+      << dump.toStdString();
+  EXPECT_EQ(windows.Active, QString::number(shell::WindowNumbers::PersonalSettings)) << dump.toStdString();
+  EXPECT_TRUE(ControlLine(ReadProgramFile(QStringLiteral("controls.txt")), shell::SettingsControls::NameField)
+                  .contains(QStringLiteral("Ben\"")))
+      << "typed into the name field";
 }
 
 } // namespace

@@ -126,6 +126,27 @@ inline QString ControlLine(const QByteArray &dump, int control) {
   return LineStartingWith(dump, QString::number(control) + QLatin1Char(' '));
 }
 
+// What `dump windows` lists: the numbers of the windows shown, in its order, and the
+// active window's number ("none" when no window is active).
+struct ShownWindows {
+  QList<int> Shown;
+  QString Active;
+};
+
+inline ShownWindows ParseShownWindows(const QByteArray &dump) {
+  static const QRegularExpression kShown(QStringLiteral("^window=(-?\\d+) "));
+  static const QRegularExpression kActive(QStringLiteral("^active=(\\S+)"));
+  ShownWindows windows;
+  for (const QString &line : QString::fromUtf8(dump).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    if (const QRegularExpressionMatch shown = kShown.match(line); shown.hasMatch()) {
+      windows.Shown << shown.captured(1).toInt();
+    } else if (const QRegularExpressionMatch active = kActive.match(line); active.hasMatch()) {
+      windows.Active = active.captured(1);
+    }
+  }
+  return windows;
+}
+
 // The lines of a `dump objects` file.
 inline std::vector<DumpedObject> ParseObjectDump(const QByteArray &dump) {
   static const QRegularExpression kField(QStringLiteral(R"((\w+)=("(?:[^"\\]|\\.)*"|\S*))"));

@@ -27,13 +27,12 @@ TEST_F(ProgramScenario, StartsAndEndsWithTheCloseBox) {
 // after them must exist.
 TEST_F(ProgramScenario, StartsWithoutAStoragePathFileAndTheFolderChosenFromTheScript) {
   WritePersonalData();
-  const RunResult run = Run(QStringLiteral("answer ok\nanswer folder %1\ndump dialogs %2\nquit\n")
+  const RunResult run = Run(QStringLiteral("answer folder %1\ndump dialogs %2\nquit\n")
                                 .arg(Storage(), temp_.file(QStringLiteral("dialogs.txt"))));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
   const QString dialogs = QString::fromUtf8(Read(QStringLiteral("dialogs.txt")));
-  EXPECT_TRUE(dialogs.startsWith(QStringLiteral(
-      "message \"Speicherpfad\" \"Der hinterlegte Speicherpfad existiert nicht mehr!\"\nfolder ")))
-      << dialogs.toStdString();
+  EXPECT_TRUE(dialogs.startsWith(QStringLiteral("folder ")))
+      << "no path was ever stored: " << dialogs.toStdString();
   EXPECT_EQ(Read(QStringLiteral("Brettolo/system/USB_pfad.txt")),
             (Storage() + QStringLiteral("/\r\n")).toUtf8());
   EXPECT_TRUE(QFileInfo(Storage() + QStringLiteral("/Brettolo/Arbeitsblaetter")).isDir());
@@ -52,8 +51,13 @@ TEST_F(ProgramScenario, EndsWithBeenden) {
 TEST_F(ProgramScenario, ReachesEachItemOfTheStartMenu) {
   RecordStorageFolder();
   WritePersonalData();
-  const std::vector<std::pair<int, QString>> items{
-      {206, {}}, {200, {}}, {33, QStringLiteral("answer cancel\n")}, {48, QStringLiteral("answer ok\nanswer cancel\n")}, {47, {}}, {43, {}}, {49, {}}};
+  const std::vector<std::pair<int, QString>> items{{206, {}},
+                                                   {200, {}},
+                                                   {33, QStringLiteral("answer cancel\n")},
+                                                   {48, QStringLiteral("answer ok\nanswer cancel\n")},
+                                                   {47, {}},
+                                                   {43, {}},
+                                                   {49, {}}};
   for (const auto &[item, answers] : items) {
     SCOPED_TRACE(item);
     const QString snapshot = SnapshotPath(QStringLiteral("menu-%1").arg(item));

@@ -9,6 +9,8 @@
 #include <QRectF>
 #include <QRegularExpression>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -134,6 +136,61 @@ TEST_F(ProgramScenario, OnAReopenedWorksheetZoomingBackLeavesNoTapeAcrossTheShee
   const QRectF sheet(halfBorder, halfBorder, top->width() - halfBorder, left->height() - halfBorder);
   EXPECT_FALSE(top->intersects(sheet)) << sprites.toStdString();
   EXPECT_FALSE(left->intersects(sheet)) << sprites.toStdString();
+}
+
+std::optional<QPoint> ViewOf(const QByteArray &controls) {
+  const QRegularExpressionMatch match = QRegularExpression(QStringLiteral(" view=(-?\\d+),(-?\\d+)\\b"))
+                                            .match(ControlLine(controls, kBoardArea));
+  if (!match.hasMatch()) {
+    return std::nullopt;
+  }
+  return QPoint(match.captured(1).toInt(), match.captured(2).toInt());
+}
+
+// Every zoom step and back, on a reopened worksheet and on a new one from the gallery: the
+// board shows the part of the page its scroll bars stand at, so that the first click on a
+// scroll arrow moves the view and a dragged bar moves it the way the bar goes.
+TEST_F(ProgramScenario, AtEveryZoomStepTheViewStandsWhereItsScrollBarsStand) {
+  constexpr int kFirstPreview = shell::ControlNumbers::FirstDynamicControl;
+  constexpr int kLeftDoubleClick = 2;
+  constexpr int kTemplatesTab = 0;
+  struct Sheet {
+    const char *Name;
+    QString Opening;
+  };
+  const Sheet sheets[] = {
+      {"a reopened worksheet", QStringLiteral("menu 33\nanswer file work/Quer.smzp\n")},
+      {"a new worksheet", QStringLiteral("select %1 %2\ncontrol %3 %4\n")
+                              .arg(shell::ControlNumbers::StartTabs)
+                              .arg(kTemplatesTab)
+                              .arg(kFirstPreview)
+                              .arg(kLeftDoubleClick)},
+  };
+  RecordStorageFolder();
+  ASSERT_TRUE(QDir().mkpath(Storage() + QStringLiteral("/Brettolo/Arbeitsblaetter")));
+  WritePersonalData();
+  WriteAssignment(QStringLiteral("Quer"), scenariotest::QuerAssignment());
+  for (const Sheet &sheet : sheets) {
+    SCOPED_TRACE(sheet.Name);
+    QString script = sheet.Opening + QStringLiteral("dump controls opened.txt\n");
+    for (std::size_t i = 0; i < std::size(kSteps); ++i) {
+      script += QStringLiteral("menu %1\ndump controls step%2.txt\n").arg(kSteps[i].Item).arg(i);
+    }
+    const RunResult run = Run(script + QStringLiteral("quit\nanswer no\n"));
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    std::vector<std::pair<QString, QString>> dumps{{QStringLiteral("opened.txt"), QStringLiteral("opened")}};
+    for (std::size_t i = 0; i < std::size(kSteps); ++i) {
+      dumps.emplace_back(QStringLiteral("step%1.txt").arg(i), QString::fromUtf8(kSteps[i].Name));
+    }
+    for (const auto &[file, name] : dumps) {
+      const QByteArray controls = ReadProgramFile(file);
+      const std::optional<QPoint> scroll = ScrollOf(controls);
+      const std::optional<QPoint> view = ViewOf(controls);
+      ASSERT_TRUE(scroll && view) << ControlLine(controls, kBoardArea).toStdString();
+      EXPECT_EQ(*view, *scroll) << name.toStdString() << ": "
+                                << ControlLine(controls, kBoardArea).toStdString();
+    }
+  }
 }
 
 } // namespace
