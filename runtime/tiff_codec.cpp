@@ -24,14 +24,14 @@ constexpr qint64 kBytesPerPicturePixel = 4;
 // damaged file then never costs the memory of the picture it declares.
 constexpr qint64 kMaxPictureBytesPerFileByteUndecoded = 1024;
 
-// How far a coding can expand its bytes. Uncompressed data are all there; a PackBits run of 128 bytes takes
-// two; deflate spends at least two bits on a copy of 258 bytes; LZW gives at most 11,298,177 bytes in the
-// 55,543 bits of the codes of one table (each code one byte longer than the one before,
-// until the table and the 1,023 codes libtiff takes beyond it for old files are used up).
-// PixarLog deflates 16-bit samples, which it gives as samples of at most 32 bits. Fax coding
-// spends at least one bit on each row, whatever its width. The other codings get
-// the bound of the tightest of them all, a blank fax page of rows of 8192 pixels: a byte for
-// every 65,536 pixels.
+// How far a coding can expand its bytes. Uncompressed data are all there; a PackBits run
+// of 128 bytes takes two; deflate spends at least two bits on a copy of 258 bytes; LZW gives
+// at most 11,298,177 bytes in the 55,543 bits of the codes of one table (each code one byte
+// longer than the one before, until the table and the 1,023 codes libtiff takes beyond it
+// for old files are used up); PixarLog deflates 16-bit samples, which it gives as samples of
+// at most 32 bits. Fax coding spends at least one bit on each row, whatever its width. The
+// other codings keep the bound of a blank fax page of rows of 8192 pixels: a byte for every
+// 65,536 pixels.
 enum class ExpansionBound { DecodedBytes, Rows, Pixels };
 
 struct CodingExpansion {
@@ -68,9 +68,9 @@ bool IsFaxCoding(uint16_t compression) {
   return ExpansionOf(compression).Bound == ExpansionBound::Rows;
 }
 
-// What libtiff reported after the file's directory was read. A fax decoder goes on over a
-// bad code or data that ends early (filling the rows it did not get) and only reports it; a
-// fax strip that reports anything did not decode whole.
+// What libtiff reported after the file's directory was read. A decoder that fails reports
+// an error; a fax decoder also goes on over a bad code or data that end early, filling the
+// rows it did not get, and only warns: a fax strip that warns did not decode whole.
 struct DecodeReports {
   int Errors = 0;
   int Warnings = 0;

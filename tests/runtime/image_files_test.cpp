@@ -781,6 +781,9 @@ TEST_F(ImageFilesTest, SmallFilesDeclaringHugePicturesAreRefusedBeforeAllocating
     EXPECT_EQ(runtime::LoadImageFile(kLoaded, folder_.write(QString::fromLatin1(c.Name), c.Bytes)), 1)
         << c.Name;
   }
+  // The blank page is white to its last row.
+  ASSERT_EQ(runtime::LoadImageFile(kLoaded, folder_.file("leere_seite.tif")), 1);
+  EXPECT_EQ(PixelOf(kLoaded, 2047, 2047), 0xFFFFFFFFu);
   // The watch sees what a picture that loads takes.
   if (testsupport::AllocationWatch::IsAvailable()) {
     constexpr int kWatchedSide = 1024;
