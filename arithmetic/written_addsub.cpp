@@ -148,7 +148,8 @@ void LayOutWrittenAddition(WrittenCalcState &s, int width) {
   s.WrittenCalcLines[0] = s.WrittenCalcOperandA;
   s.WrittenCalcLineCount = 1;
   // The plus sign and the second summand, row 1.
-  s.ExpectedAnswer = kOperatorPlus;
+  // A string of its own, moved in (see ProgressMarkText, written_dispatch.cpp).
+  s.ExpectedAnswer = std::string(kOperatorPlus);
   s.CalcCellX = s.CalcOriginX;
   s.CalcCellY = Round(s.CalcCellY + cell);
   AddActionBoxCell(s.CalcCellX, s.CalcCellY, kDigitFontSize, kOperatorPlus);

@@ -185,7 +185,10 @@ void CheckExchangeFigures(WrittenCalcState &s) {
     MarkWrong(ControlBorrowLend);
     right = false;
   }
-  if (host.ControlText(ControlBorrowNew) == "1" + std::to_string(s.ExchangedDigit)) {
+  // Appended into one string (see ProgressMarkText, written_dispatch.cpp).
+  std::string borrowed = "1";
+  borrowed += std::to_string(s.ExchangedDigit);
+  if (host.ControlText(ControlBorrowNew) == borrowed) {
     host.SetControlUserData(ControlBorrowNew, 0);
   } else {
     MarkWrong(ControlBorrowNew);

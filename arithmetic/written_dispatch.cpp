@@ -2,9 +2,9 @@
 
 #include "arithmetic/written_addsub.h"
 #include "arithmetic/written_decimal_text.h"
+#include "arithmetic/written_division.h"
 #include "arithmetic/written_host.h"
 #include "arithmetic/written_multiplication.h"
-#include "arithmetic/written_division.h"
 #include "arithmetic/written_task_records.h"
 
 #include <cmath>
@@ -182,9 +182,20 @@ void AddActionBoxCell(int x, int y, int fontSize, const std::string &text, int t
   WrittenGlobals().ActionBoxCells.push_back({x, y, fontSize, textColour, backColour, text});
 }
 
+std::string ProgressMarkText(int earned, int possible) {
+  // Appended piece by piece into one string: GCC 12 at -O3 takes a literal put before a
+  // string for a copy that may overlap it and warns of an impossible length.
+  std::string mark = "{";
+  mark += std::to_string(earned);
+  mark += '/';
+  mark += std::to_string(possible);
+  mark += '}';
+  return mark;
+}
+
 void BuildProgressMark() {
   auto &s = WrittenGlobals();
-  s.ProgressMark = "{" + std::to_string(s.PointsEarned) + "/" + std::to_string(s.PointsPossible) + "}";
+  s.ProgressMark = ProgressMarkText(s.PointsEarned, s.PointsPossible);
   s.PointsEarned = 0;
   s.PointsPossible = 0;
   s.PointsEarnedPart = 0;

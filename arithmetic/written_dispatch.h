@@ -38,6 +38,9 @@ int WrittenWorkWidth(WrittenCalcState &s);
 void AddActionBoxCell(int x, int y, int fontSize, const std::string &text, int textColour = kCellTextColour,
                       int backColour = kCellBackColour);
 
+// "{" earned "/" possible "}".
+std::string ProgressMarkText(int earned, int possible);
+
 // ProgressMark := "{" earned "/" possible "}"; the four point counters to 0; shows the
 // object-control window.
 void BuildProgressMark();

@@ -215,7 +215,8 @@ void BringDownStep(WrittenCalcState &s, const std::string &d) {
   const std::string difference = std::to_string(s.DifferenceValue);
   if (s.DividendCharsUsed >= Length(d)) {
     s.PartialDividend = LeadingNumber(difference + "0");
-    s.ExpectedAnswer = "0";
+    // A string of its own, moved in (see ProgressMarkText, written_dispatch.cpp).
+    s.ExpectedAnswer = std::string("0");
     s.WrittenCalcPrompt = "Divident hat keine Ziffern mehr, also eine Null anfügen.";
     host.SetStatusText(kAppendZeroPrompt);
   } else {
@@ -251,7 +252,8 @@ void CommaStep(WrittenCalcState &s) {
   s.WrittenCalcPrompt = "Komma setzen";
   host.SetStatusText(kQuotientCommaPrompt);
   host.SetControlText(ControlCaption, {});
-  s.ExpectedAnswer = ",";
+  // A string of its own, moved in (see ProgressMarkText, written_dispatch.cpp).
+  s.ExpectedAnswer = std::string(",");
   s.SavedCursorX = s.CalcCellX;
   s.SavedCursorY = s.CalcCellY;
   s.CalcCellX = Round(s.QuotientCellX + c);

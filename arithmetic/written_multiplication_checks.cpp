@@ -129,7 +129,7 @@ void ScoreRight(WrittenCalcState &s) {
   s.PointsEarned += earned;
   s.PointsPossible += kPointsPerStep;
   s.PointsEarnedPart += earned;
-  s.ProgressMark = "{" + std::to_string(s.PointsEarned) + "/" + std::to_string(s.PointsPossible) + "}";
+  s.ProgressMark = ProgressMarkText(s.PointsEarned, s.PointsPossible);
   s.AnswerAttempts = 0;
   s.PointsPossiblePart += kPointsPerStep;
   WrittenHost().RebuildActionBoxImage(0);

@@ -145,7 +145,8 @@ void LayOutSubtraction(WrittenCalcState &s, int width, bool swapped) {
   s.WrittenCalcLines.resize(std::max<std::size_t>(s.WrittenCalcLines.size(), 2));
   s.WrittenCalcLines[0] = s.WrittenCalcOperandA;
   s.WrittenCalcLineCount = 1;
-  s.ExpectedAnswer = kOperatorMinus;
+  // A string of its own, moved in (see ProgressMarkText, written_dispatch.cpp).
+  s.ExpectedAnswer = std::string(kOperatorMinus);
   s.CalcCellX = s.CalcOriginX;
   s.CalcCellY = Round(s.CalcCellY + c);
   s.UnderlineText = RuleText(s, width);
@@ -214,7 +215,8 @@ void AcceptMinuend(WrittenCalcState &s, int /*width*/) {
   s.WrittenCalcLines.resize(std::max<std::size_t>(s.WrittenCalcLines.size(), 2));
   s.WrittenCalcLines[static_cast<std::size_t>(s.WrittenCalcLineCount)] = s.WrittenCalcOperandA;
   s.WrittenCalcLineCount += 1;
-  s.ExpectedAnswer = kOperatorMinus;
+  // A string of its own, moved in (see ProgressMarkText, written_dispatch.cpp).
+  s.ExpectedAnswer = std::string(kOperatorMinus);
   s.CalcCellX = s.CalcOriginX;
   s.CalcCellY = Round(s.CalcCellY + Cell());
   s.WrittenCalcPrompt = kOperatorPrompt;

@@ -27,6 +27,7 @@ const QString kTemporarySuffix = QStringLiteral(".XXXXXX");
 constexpr QChar kHiddenPrefix = u'.';
 const QString kUnpackReportTitle = QStringLiteral("Information");
 const QString kDamagedText = QStringLiteral("Archiv beschädigt!");
+const QString kTooLargeText = QStringLiteral("Archiv zu groß zum Entpacken!");
 const QString kNoRoomText = QStringLiteral("Nicht genug freier Speicherplatz!");
 
 // The folder of a path, the working folder for a bare name.
@@ -135,10 +136,12 @@ bool IsPlaceholderEntry(const QString &name) {
   return runtime::ReadArchiveEntry(PackageArchiveNumber) == placeholder;
 }
 
-// What could not be unpacked, and why: files the archive holds damaged (or the archive
-// itself, when it is refused as a whole), and files for which the disk had no room.
+// What could not be unpacked, and why: files the archive holds damaged, files that would
+// unpack to more than an archive may hold (or the archive itself, when it is refused as a
+// whole for its size or its number of entries), and files for which the disk had no room.
 struct NotUnpacked {
   QStringList Damaged;
+  QStringList TooLarge;
   QStringList NoRoom;
 };
 
@@ -159,6 +162,7 @@ void AppendReason(QString &text, const QString &reason, const QStringList &targe
 void ReportNotUnpacked(const NotUnpacked &missing) {
   QString text;
   AppendReason(text, kDamagedText, missing.Damaged);
+  AppendReason(text, kTooLargeText, missing.TooLarge);
   AppendReason(text, kNoRoomText, missing.NoRoom);
   if (!text.isEmpty()) {
     runtime::ShowMessageBox(kUnpackReportTitle, text);
@@ -252,7 +256,7 @@ void ExtractWorksheetPackage(const QString &path) {
   }
   if (!runtime::IsArchiveWithinLimits(PackageArchiveNumber)) {
     runtime::CloseArchive(PackageArchiveNumber);
-    ReportNotUnpacked({{path}, {}});
+    ReportNotUnpacked({.Damaged = {}, .TooLarge = {path}, .NoRoom = {}});
     return;
   }
   // Every name appears twice, first as a zero-filled placeholder, which is never unpacked:
@@ -290,7 +294,7 @@ void ExtractWorksheetPackage(const QString &path) {
       continue;
     }
     if (!runtime::IsArchiveEntryAllowed(PackageArchiveNumber)) {
-      missing.Damaged.append(place->Target);
+      missing.TooLarge.append(place->Target);
       continue;
     }
     if (!runtime::ArchiveEntryFitsInto(PackageArchiveNumber, runtime::GetPathFolderPart(place->Target))) {

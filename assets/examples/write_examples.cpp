@@ -17,9 +17,11 @@
 #include "shell/numbers.h"
 #include "shell/object_edits.h"
 #include "shell/object_kinds.h"
+#include "shell/program_procedures.h"
 #include "worksheet/assignment_paths.h"
 #include "worksheet/cover_page.h"
 #include "worksheet/gallery_pictures.h"
+#include "worksheet/script_layout.h"
 #include "worksheet/start_gallery.h"
 #include "worksheet/worksheet_data.h"
 
@@ -29,6 +31,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -187,6 +190,11 @@ int main(int argc, char **argv) {
     Say(QStringLiteral("cannot make %1").arg(folder));
     return 1;
   }
+  // The zoom lays out a script's pages through the procedure the program installs at its
+  // start; the generator installs the one it reaches.
+  shell::ProgramProcedures procedures;
+  procedures.LayoutScriptPages = &worksheet::LayoutScriptPages;
+  shell::InstallProgramProcedures(std::move(procedures));
   BuildBoard();
   bool all = true;
   for (const auto &sheets : {assets::TemplateSheets(), assets::ExampleSheets()}) {

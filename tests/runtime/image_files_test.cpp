@@ -10,6 +10,8 @@
 #include <QImageWriter>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
 #include <zlib.h>
 
 namespace {
@@ -477,6 +479,108 @@ QByteArray TiffClaiming(quint32 width, quint32 height, quint32 stripBytes) {
   return tiff;
 }
 
+// A little-endian TIFF of one sample a pixel (grey with 0 as black, or bilevel with 0 as
+// white), its strips after the directory and the strips' tables.
+struct TiffStrips {
+  quint32 Width = 0;
+  quint32 Height = 0;
+  quint16 Bits = 8;
+  quint16 Compression = 1;
+  quint32 RowsPerStrip = 0;
+  QList<QByteArray> Strips;
+};
+
+QByteArray MakeTiff(const TiffStrips &picture) {
+  struct Entry {
+    quint16 Tag, Type;
+    quint32 Count, Value;
+  };
+  constexpr quint16 kShort = 3;
+  constexpr quint16 kLong = 4;
+  constexpr quint32 kEntries = 9;
+  constexpr quint32 kTables = 8 + 2 + kEntries * 12 + 4;
+  const auto strips = static_cast<quint32>(picture.Strips.size());
+  const quint32 countsAt = kTables + (strips > 1 ? 4 * strips : 0);
+  quint32 dataAt = countsAt + (strips > 1 ? 4 * strips : 0);
+  QByteArray offsets, counts;
+  for (const QByteArray &strip : picture.Strips) {
+    offsets.append(QByteArray(4, '\0'));
+    qToLittleEndian(dataAt, offsets.data() + offsets.size() - 4);
+    counts.append(QByteArray(4, '\0'));
+    qToLittleEndian(static_cast<quint32>(strip.size()), counts.data() + counts.size() - 4);
+    dataAt += static_cast<quint32>(strip.size());
+  }
+  const quint32 photometric = picture.Bits == 1 ? 0 : 1;
+  const Entry entries[kEntries] = {
+      {256, kLong, 1, picture.Width},
+      {257, kLong, 1, picture.Height},
+      {258, kShort, 1, picture.Bits},
+      {259, kShort, 1, picture.Compression},
+      {262, kShort, 1, photometric},
+      {273, kLong, strips, strips > 1 ? kTables : qFromLittleEndian<quint32>(offsets.constData())},
+      {277, kShort, 1, 1},
+      {278, kLong, 1, picture.RowsPerStrip},
+      {279, kLong, strips, strips > 1 ? countsAt : qFromLittleEndian<quint32>(counts.constData())},
+  };
+  QByteArray tiff("II*\0\x08\0\0\0", 8);
+  tiff.append(char(kEntries)).append('\0');
+  for (const Entry &e : entries) {
+    QByteArray field(12, '\0');
+    qToLittleEndian(e.Tag, field.data());
+    qToLittleEndian(e.Type, field.data() + 2);
+    qToLittleEndian(e.Count, field.data() + 4);
+    if (e.Type == kShort) {
+      qToLittleEndian(static_cast<quint16>(e.Value), field.data() + 8);
+    } else {
+      qToLittleEndian(e.Value, field.data() + 8);
+    }
+    tiff.append(field);
+  }
+  tiff.append(QByteArray(4, '\0')); // no next directory
+  if (strips > 1) {
+    tiff.append(offsets).append(counts);
+  }
+  for (const QByteArray &strip : picture.Strips) {
+    tiff.append(strip);
+  }
+  return tiff;
+}
+
+// TIFF's codings by their number.
+namespace tiff_coding {
+constexpr quint16 None = 1, FaxRle = 2, Fax3 = 3, Fax4 = 4, Lzw = 5, OldJpeg = 6, Jpeg = 7, AdobeDeflate = 8,
+                  Next = 32766, FaxRleWords = 32771, PackBits = 32773, Thunderscan = 32809, PixarLog = 32909,
+                  Deflate = 32946, Jbig = 34661, SgiLog = 34676, SgiLog24 = 34677, Lerc = 34887, Lzma = 34925,
+                  Zstd = 50000, Webp = 50001, JpegXl = 50002;
+} // namespace tiff_coding
+
+// Fax group 4 coding of blank rows: one bit (a vertical step of 0) each; the end of the
+// facsimile block is two end-of-line codes.
+QByteArray BlankFaxRows(int rows) {
+  return QByteArray(rows / 8, '\xFF');
+}
+const QByteArray kFaxBlockEnd("\x00\x10\x01", 3);
+
+// Bytes that code nothing sensible in any coding.
+QByteArray Garbage(int size) {
+  QByteArray bytes(size, '\0');
+  for (int i = 0; i < size; ++i) {
+    bytes[i] = char((i * 151 + 77) % 251);
+  }
+  return bytes;
+}
+
+QByteArray DeflatedZeros(int unpacked) {
+  const QByteArray zeros(unpacked, '\0');
+  uLongf size = compressBound(static_cast<uLong>(zeros.size()));
+  QByteArray packed(static_cast<qsizetype>(size), '\0');
+  compress2(reinterpret_cast<Bytef *>(packed.data()), &size,
+            reinterpret_cast<const Bytef *>(zeros.constData()), static_cast<uLong>(zeros.size()),
+            Z_BEST_COMPRESSION);
+  packed.resize(static_cast<qsizetype>(size));
+  return packed;
+}
+
 QByteArray BmpClaiming(qint32 width, qint32 height) {
   QImage image(2, 2, QImage::Format_RGB32);
   image.fill(Qt::red);
@@ -589,7 +693,7 @@ TEST_F(ImageFilesTest, SmallFilesDeclaringHugePicturesAreRefusedBeforeAllocating
   // 8192 x 8192 fax-coded pixels, of which only the first strip is there, padded to 1 KB
   // (tests/data/README.md).
   const QByteArray missingStrips = testsupport::ReadTestData(QStringLiteral("pictures/streifen_fehlen.tif"));
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {"streifen_fehlen_1k.tif", missingStrips + QByteArray(1024 - missingStrips.size(), '\0')},
       {"streifen_kurz.tif", TiffClaiming(kSide, kSide, 64)},
       {"streifen_ausserhalb.tif", TiffClaiming(kSide, kSide, 3u * kSide * kSide)},
@@ -602,6 +706,58 @@ TEST_F(ImageFilesTest, SmallFilesDeclaringHugePicturesAreRefusedBeforeAllocating
       {"riesig.ico", IcoClaiming(kSide, kSide)},
       {"riesig_png.ico", IcoHolding(PngClaiming(kSide, kSide))},
   };
+  // One strip of all the picture's rows, for every coding: data a coding unpacks as far as
+  // it goes (zeros for deflate and PackBits), or bytes that code nothing.
+  namespace T = tiff_coding;
+  struct Coding {
+    const char *Name;
+    quint16 Compression;
+    quint16 Bits;
+    QByteArray Strip;
+  };
+  const Coding codings[] = {
+      {"keine.tif", T::None, 8, Garbage(1024)},
+      {"lzw.tif", T::Lzw, 8, Garbage(1024)},
+      {"deflate.tif", T::Deflate, 8, DeflatedZeros(1 << 20)},
+      {"adobe_deflate.tif", T::AdobeDeflate, 8, DeflatedZeros(1 << 20)},
+      {"packbits.tif", T::PackBits, 8, QByteArray("\x81\x00", 2).repeated(512)},
+      {"jpeg.tif", T::Jpeg, 8, Garbage(1024)},
+      {"alt_jpeg.tif", T::OldJpeg, 8, Garbage(1024)},
+      {"next.tif", T::Next, 8, Garbage(1024)},
+      {"thunderscan.tif", T::Thunderscan, 8, Garbage(1024)},
+      {"pixarlog.tif", T::PixarLog, 8, Garbage(1024)},
+      {"jbig.tif", T::Jbig, 1, Garbage(1024)},
+      {"sgilog.tif", T::SgiLog, 8, Garbage(1024)},
+      {"sgilog24.tif", T::SgiLog24, 8, Garbage(1024)},
+      {"lerc.tif", T::Lerc, 8, Garbage(1024)},
+      {"lzma.tif", T::Lzma, 8, Garbage(1024)},
+      {"zstd.tif", T::Zstd, 8, Garbage(1024)},
+      {"webp.tif", T::Webp, 8, Garbage(1024)},
+      {"jpegxl.tif", T::JpegXl, 8, Garbage(1024)},
+      {"fax_rle.tif", T::FaxRle, 1, Garbage(1100)},
+      {"fax_rle_worte.tif", T::FaxRleWords, 1, Garbage(1100)},
+      {"fax3.tif", T::Fax3, 1, Garbage(1100)},
+      {"fax4.tif", T::Fax4, 1, Garbage(1100)},
+      // 8,000 blank rows of 8,192, then the data ends: fewer bytes than a bit a row.
+      {"fax4_endet_frueh.tif", T::Fax4, 1, BlankFaxRows(8000)},
+      // 8,000 blank rows, then zeros, which the decoder takes for the ends of rows, enough
+      // for a bit a row: it stops there without a report.
+      {"fax4_zeilenenden.tif", T::Fax4, 1, BlankFaxRows(8000) + QByteArray(100, '\0')},
+  };
+  for (const Coding &coding : codings) {
+    cases.push_back(
+        {coding.Name, MakeTiff({kSide, kSide, coding.Bits, coding.Compression, kSide, {coding.Strip}})});
+  }
+  // 64 strips of 128 rows: 63 blank, and one that breaks off after 64 rows, or codes nothing.
+  constexpr quint32 kStripRows = 128;
+  for (const auto &[name, blank, last] :
+       {std::tuple{"fax4_streifen_bricht_ab.tif", BlankFaxRows(kStripRows) + kFaxBlockEnd,
+                   BlankFaxRows(kStripRows / 2)},
+        std::tuple{"fax4_streifen_gemischt.tif", BlankFaxRows(kStripRows), Garbage(300)}}) {
+    QList<QByteArray> strips(kSide / kStripRows - 1, blank);
+    strips.append(last);
+    cases.push_back({name, MakeTiff({kSide, kSide, 1, T::Fax4, kStripRows, strips})});
+  }
   for (const Case &c : cases) {
     const QString path = folder_.write(QString::fromLatin1(c.Name), c.Bytes);
     ASSERT_LT(c.Bytes.size(), 2048) << c.Name;
@@ -612,14 +768,22 @@ TEST_F(ImageFilesTest, SmallFilesDeclaringHugePicturesAreRefusedBeforeAllocating
     }
   }
   // The same kinds of file, whole, load.
-  const Case whole[] = {{"ganz.ico", IcoHolding(SamplePng())},
-                        {"ganz.bmp", BmpClaiming(2, 2)},
-                        {"ganz2.ico", IcoClaiming(2, 2)},
-                        {"ganz.tif", TiffClaiming(2, 2, 12)}};
+  const Case whole[] = {
+      {"ganz.ico", IcoHolding(SamplePng())},
+      {"ganz.bmp", BmpClaiming(2, 2)},
+      {"ganz2.ico", IcoClaiming(2, 2)},
+      {"ganz.tif", TiffClaiming(2, 2, 12)},
+      // A blank fax page, a bit a row.
+      {"leere_seite.tif",
+       MakeTiff({2048, 2048, 1, tiff_coding::Fax4, 2048, {BlankFaxRows(2048) + kFaxBlockEnd}})},
+      {"klein_deflate.tif", MakeTiff({64, 64, 8, tiff_coding::Deflate, 64, {DeflatedZeros(64 * 64)}})}};
   for (const Case &c : whole) {
     EXPECT_EQ(runtime::LoadImageFile(kLoaded, folder_.write(QString::fromLatin1(c.Name), c.Bytes)), 1)
         << c.Name;
   }
+  // The blank page is white to its last row.
+  ASSERT_EQ(runtime::LoadImageFile(kLoaded, folder_.file("leere_seite.tif")), 1);
+  EXPECT_EQ(PixelOf(kLoaded, 2047, 2047), 0xFFFFFFFFu);
   // The watch sees what a picture that loads takes.
   if (testsupport::AllocationWatch::IsAvailable()) {
     constexpr int kWatchedSide = 1024;

@@ -415,7 +415,7 @@ TEST_F(AssignmentArchive, EntriesThatUnpackFarBeyondTheirSizeAreNotUnpacked) {
   EXPECT_EQ(FilesBelow(temp_.path()), expected);
   ASSERT_FALSE(runtime::DialogLog().isEmpty());
   EXPECT_EQ(runtime::DialogLog().back().Text,
-            QStringLiteral("Archiv beschädigt!\n( ") +
+            QStringLiteral("Archiv zu groß zum Entpacken!\n( ") +
                 temp_.file(QStringLiteral("Brettolo-Shots/Bombe/Bild_1.bmp")) +
                 QStringLiteral(" ) konnte nicht entpackt werden!\n( ") +
                 temp_.file(QStringLiteral("Brettolo-Shots/Bombe/Bild_2.bmp")) +
@@ -462,7 +462,8 @@ TEST_F(AssignmentArchive, ArchivesBeyondTheTotalOrTheEntryCountAreNotUnpackedAtA
     const QMap<QString, QByteArray> expected = {{QStringLiteral("Viele.smzp"), c.Archive}};
     EXPECT_EQ(FilesBelow(temp.path()), expected) << c.Name;
     ASSERT_FALSE(runtime::DialogLog().isEmpty()) << c.Name;
-    EXPECT_EQ(runtime::DialogLog().back().Text, QStringLiteral("Archiv beschädigt!\n( ") + archive +
+    EXPECT_EQ(runtime::DialogLog().back().Text, QStringLiteral("Archiv zu groß zum Entpacken!\n( ") +
+                                                    archive +
                                                     QStringLiteral(" ) konnte nicht entpackt werden!"))
         << c.Name;
   }
