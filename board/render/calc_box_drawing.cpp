@@ -205,12 +205,16 @@ void DrawActionBoxRecord(const DrawingObject &object, const DrawStyle &style) {
     return;
   }
   runtime::SetDrawingMode(runtime::DrawingModeTransparent);
-  // As in the box's picture: large figures one per grid cell, a small one over its column.
-  const auto draw = object.IntParam == kLargeCellClass ? arithmetic::host::DrawTextInCells
-                                                       : arithmetic::host::DrawTextCentredInCell;
-  draw(*font, DrawnBox.Texts.AnchorX + style.Scaled(object.X1),
-       runtime::RoundToInteger(DrawnBox.Texts.AnchorY + style.Scaled(object.Y1)), object.Text,
-       static_cast<runtime::Colour>(colour), style.Cell, ActionBoxGridLine);
+  // As in the box's picture: large figures one per grid cell, a note at its own place.
+  const double x = DrawnBox.Texts.AnchorX + style.Scaled(object.X1);
+  const int y = runtime::RoundToInteger(DrawnBox.Texts.AnchorY + style.Scaled(object.Y1));
+  if (object.IntParam != kLargeCellClass) {
+    runtime::SetDrawingFont(font);
+    runtime::DrawTextAt(runtime::RoundToInteger(x), y, object.Text, static_cast<runtime::Colour>(colour));
+    return;
+  }
+  arithmetic::host::DrawTextInCells(*font, x, y, object.Text, static_cast<runtime::Colour>(colour),
+                                    style.Cell, ActionBoxGridLine);
 }
 
 } // namespace board
