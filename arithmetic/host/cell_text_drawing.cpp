@@ -141,16 +141,4 @@ void DrawTextInCells(const QFont &font, double x, int y, const QString &text, ru
   }
 }
 
-void DrawTextCentredInCell(const QFont &font, double x, int y, const QString &text, runtime::Colour colour,
-                           double cell, double gridLine) {
-  const QString figure = text.trimmed();
-  if (figure.isEmpty()) {
-    return;
-  }
-  runtime::SetDrawingFont(&font);
-  const QRectF ink = RenderedInk(font, figure);
-  const double centre = GridCellLeftOf(x, cell, gridLine) + kCellHalf * cell;
-  runtime::DrawTextAt(GlyphXForInk(ink, centre - kCellHalf * ink.width()), y, figure, colour);
-}
-
 } // namespace arithmetic::host

@@ -40,11 +40,6 @@ int GridCellLeftOf(double x, double cell, double gridLine);
 void DrawTextInCells(const QFont &font, double x, int y, const QString &text, runtime::Colour colour,
                      double cell, double gridLine);
 
-// Draws `text` on the current output in `font` as one figure centred in the grid cell its
-// first character falls into: the small figures over a column (a carry, an enlarged "12").
-void DrawTextCentredInCell(const QFont &font, double x, int y, const QString &text, runtime::Colour colour,
-                           double cell, double gridLine);
-
 // Draws one character centred in the cell whose left edge is `cellLeft` (an underscore
 // filling it).
 void DrawCharacterInCell(const QFont &font, QChar character, int cellLeft, int y, runtime::Colour colour,

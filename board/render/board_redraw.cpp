@@ -163,7 +163,6 @@ void DrawSheetPasses(const Render &render, const SheetExtent &sheet) {
     DrawObjectsWhere(
         render, [&pass](const DrawingObject &object) { return IsVisible(object) && pass.test(object.Kind); });
   }
-  DrawPendingBoxText();
   sheets::DrawSheetFrame(sheet, TakePendingRubberBand());
   runtime::EndDrawing();
 }
@@ -184,7 +183,6 @@ SheetExtent DrawLayerView(const Render &render) {
     DrawObjectsWhere(render, [current](const DrawingObject &object) {
       return IsVisible(object) && object.Layer < current;
     });
-    DrawPendingBoxText();
     sheets::DrawSheetFrame(sheet, TakePendingRubberBand());
     DrawWhiteVeil(render.Target);
   } else {
@@ -192,7 +190,6 @@ SheetExtent DrawLayerView(const Render &render) {
     DrawObjectsWhere(render, [current](const DrawingObject &object) {
       return IsVisible(object) && object.Layer == current;
     });
-    DrawPendingBoxText();
     sheets::DrawSheetFrame(sheet, TakePendingRubberBand());
     runtime::EndDrawing();
     return sheet;
@@ -281,7 +278,6 @@ void RedrawObjectsUpToId(int canvas, std::int32_t lastId) {
   if (!runtime::IsDrawing() || runtime::CurrentDrawTarget() != target) {
     runtime::BeginDrawing(target);
   }
-  DrawPendingBoxText();
   sheets::DrawSheetFrame(style.Sheet);
   runtime::EndDrawing();
   // The replay drew the whole canvas; no part left behind may be caught up from the page cache.

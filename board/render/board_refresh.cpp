@@ -281,7 +281,6 @@ void RedrawBoardWithLayers(int canvas, shell::BoardSpriteList &sprites) {
         return IsVisible(o) && o.Layer != current;
       });
     }
-    DrawPendingBoxText();
     sheets::DrawSheetFrame(sheet, TakePendingRubberBand());
     if (!opaque) {
       DrawWhiteVeil(target);

@@ -15,21 +15,14 @@ void DrawBoxOrTextObject(const shell::DrawingObject &object, const DrawStyle &st
 void DrawPictureObject(const shell::DrawingObject &object, const DrawStyle &style);
 // A money piece.
 void DrawMoneyPieceObject(const shell::DrawingObject &object, const DrawStyle &style);
-// The text of the solution or task box that a render left for its end, drawn once on the
-// open output before the sheet frame; clears the mark.
-void DrawPendingBoxText();
-// What the box drawn last left for the end of the render: 0 nothing, 1 a solution box's
-// text, 2 a task box's (the mode its text is drawn in then).
-std::uint8_t PendingBoxTextMode();
-// A render starts with no box drawn and nothing left pending by the render before (a script
-// page, which has no sheet frame, leaves a task box's text).
+// A render starts with no box drawn.
 void ForgetDrawnBox();
 
 // The lines of the text box being drawn so far.
 inline int BoxLineIndex = 0;
 
 // The drawers of a calculation box's text and of the task box's five further text layers,
-// each called as (box, mode, highlight, object kind) with the box's lines so far.
+// each called as (box, mode, highlight, object kind) with one line of the box in its place.
 using BoxTextDrawer = void (*)(const arithmetic::host::CalcBoxTexts &box, std::uint8_t mode,
                                std::uint8_t highlight, std::uint8_t kind);
 struct BoxTextDrawerSet {

@@ -1,11 +1,11 @@
 // Calculation boxes (task, result and solution box), the task box's five further text layers
 // and the Actionbox as DrawObject meets their records. A box is a group: its head opens the
 // box being drawn at its corner with empty texts, and each line record of the group that
-// follows adds its line to one of the box's texts, which the box's text drawer then draws
-// whole. The box being drawn is the render's own: the box being typed (the program's state)
-// is neither read nor written. What a render leaves to draw at its end is marked with the box
-// and drawn before the sheet frame (a stored solution box's text is not: it belongs to the
-// solution window).
+// follows adds its line to one of the box's texts and has the box's text drawer draw that
+// line, in its place below the lines before it: every line is drawn once, a task box's in
+// the comma layout its typing shows. The box being drawn is the render's own: the box being
+// typed (the program's state) is neither read nor written. A stored solution box's text is
+// not drawn on the board: it belongs to the solution window.
 #include "arithmetic/host/calc_box_text.h"
 #include "arithmetic/host/calc_box_texts.h"
 #include "arithmetic/host/cell_text_drawing.h"
@@ -39,53 +39,43 @@ using shell::DrawingObject;
 namespace K = shell::ObjectKindCodes;
 namespace F = shell::FontNumbers;
 
-// The layouts the box text drawers are asked for.
+// The layouts the box text drawers are asked for: the main text's by the working mode or in
+// the comma layout of the task box's typing; the layers' as stored (only the fraction bars
+// tell the stored box from the typed one).
 constexpr std::uint8_t kPlainLayout = 0;
-constexpr std::uint8_t kBoxLayout = 1;
+constexpr std::uint8_t kStoredLayer = 1;
+constexpr std::uint8_t kTaskBoxCommaLayout = 2;
 constexpr std::uint8_t kFractionBarLayout = 2;
 constexpr std::uint8_t kNoHighlight = 0;
 
-// What the render leaves to draw at its end.
-constexpr std::uint8_t kLeavesPendingAlone = 0;
-constexpr std::uint8_t kSolutionBoxPending = 1;
-constexpr std::uint8_t kTaskBoxPending = 2;
-
 constexpr QChar kBoxBufferLineEnd = u'\r';
 
-// What a line record of a box adds its line to, and how the box is drawn then.
+// What a line record of a box adds its line to, and how that line is drawn.
 struct BoxLineRow {
   std::uint8_t Kind;
   QString CalcBoxTexts::*Text;
-  BoxTextDrawer BoxTextDrawerSet::*Drawer; // null: drawn only at the end of the render
+  BoxTextDrawer BoxTextDrawerSet::*Drawer; // null: not drawn on the board
   std::uint8_t Layout;
   bool ForBoxKind; // the drawer is told the box's kind, else the record's own kind
-  std::uint8_t Pending;
 };
 
 constexpr BoxLineRow kBoxLines[] = {
-    {K::TaskBox, &CalcBoxTexts::Term, &BoxTextDrawerSet::CalcBoxText, kBoxLayout, false, kTaskBoxPending},
-    {K::ResultBox, &CalcBoxTexts::Term, &BoxTextDrawerSet::CalcBoxText, kPlainLayout, true,
-     kLeavesPendingAlone},
-    {K::SolutionBox, &CalcBoxTexts::Term, nullptr, kPlainLayout, false, kSolutionBoxPending},
-    {K::TaskBoxLayer1, &CalcBoxTexts::LargeChar, &BoxTextDrawerSet::Large, kBoxLayout, false,
-     kTaskBoxPending},
-    {K::TaskBoxLayer2, &CalcBoxTexts::TwoPerCell, &BoxTextDrawerSet::TwoPerCell, kBoxLayout, false,
-     kTaskBoxPending},
-    {K::TaskBoxLayer3, &CalcBoxTexts::LargeLowered, &BoxTextDrawerSet::LargeLowered, kBoxLayout, false,
-     kTaskBoxPending},
-    {K::TaskBoxLayer4, &CalcBoxTexts::ThreePerCell, &BoxTextDrawerSet::ThreePerCell, kBoxLayout, false,
-     kTaskBoxPending},
+    {K::TaskBox, &CalcBoxTexts::Term, &BoxTextDrawerSet::CalcBoxText, kTaskBoxCommaLayout, false},
+    {K::ResultBox, &CalcBoxTexts::Term, &BoxTextDrawerSet::CalcBoxText, kPlainLayout, true},
+    {K::SolutionBox, &CalcBoxTexts::Term, nullptr, kPlainLayout, false},
+    {K::TaskBoxLayer1, &CalcBoxTexts::LargeChar, &BoxTextDrawerSet::Large, kStoredLayer, false},
+    {K::TaskBoxLayer2, &CalcBoxTexts::TwoPerCell, &BoxTextDrawerSet::TwoPerCell, kStoredLayer, false},
+    {K::TaskBoxLayer3, &CalcBoxTexts::LargeLowered, &BoxTextDrawerSet::LargeLowered, kStoredLayer, false},
+    {K::TaskBoxLayer4, &CalcBoxTexts::ThreePerCell, &BoxTextDrawerSet::ThreePerCell, kStoredLayer, false},
     {K::TaskBoxLayer5, &CalcBoxTexts::FractionBars, &BoxTextDrawerSet::FractionBars, kFractionBarLayout,
-     false, kTaskBoxPending},
+     false},
 };
 
-// The box a render is drawing: its texts gathered so far and its corner, its kind, and what
-// of it the render leaves to draw at its end. Each head starts it anew (a task box's
-// layers with it); the render forgets it before it draws.
+// The box a render is drawing: its texts gathered so far, its corner and its kind. Each head
+// starts it anew (a task box's layers with it); the render forgets it before it draws.
 struct DrawnCalcBox {
   CalcBoxTexts Texts;
   std::uint8_t Kind = 0;
-  std::uint8_t Pending = kLeavesPendingAlone;
 };
 DrawnCalcBox DrawnBox;
 
@@ -110,18 +100,23 @@ void OpenBoxGroup(const DrawingObject &object, const DrawStyle &style) {
   DrawnBox.Texts.AnchorY = static_cast<float>(style.Y(object.Y1));
 }
 
+// Adds the record's line to its text of the box and draws that line alone: the drawer is
+// handed the box at its corner with the line in its place and the lines before it empty.
 void AddBoxLine(const DrawingObject &object) {
   for (const BoxLineRow &row : kBoxLines) {
     if (row.Kind != object.Kind) {
       continue;
     }
-    DrawnBox.Texts.*row.Text += object.Text + kBoxBufferLineEnd;
+    QString &gathered = DrawnBox.Texts.*row.Text;
+    const auto linesBefore = gathered.count(kBoxBufferLineEnd);
+    gathered += object.Text + kBoxBufferLineEnd;
     if (row.Drawer != nullptr) {
-      (BoxTextDrawers.*row.Drawer)(DrawnBox.Texts, row.Layout, kNoHighlight,
+      CalcBoxTexts line;
+      line.AnchorX = DrawnBox.Texts.AnchorX;
+      line.AnchorY = DrawnBox.Texts.AnchorY;
+      line.*row.Text = QString(linesBefore, kBoxBufferLineEnd) + object.Text + kBoxBufferLineEnd;
+      (BoxTextDrawers.*row.Drawer)(line, row.Layout, kNoHighlight,
                                    row.ForBoxKind ? DrawnBox.Kind : object.Kind);
-    }
-    if (row.Pending != kLeavesPendingAlone) {
-      DrawnBox.Pending = row.Pending;
     }
     return;
   }
@@ -131,25 +126,6 @@ void AddBoxLine(const DrawingObject &object) {
 
 void ForgetDrawnBox() {
   DrawnBox = {};
-}
-
-std::uint8_t PendingBoxTextMode() {
-  return DrawnBox.Pending;
-}
-
-void DrawPendingBoxText() {
-  for (const std::uint8_t mode : {kSolutionBoxPending, kTaskBoxPending}) {
-    if (DrawnBox.Pending == mode) {
-      // A stored solution box's text belongs to the solution window, whose picture the box's
-      // own procedure draws when the path is shown: drawing the board leaves the window alone.
-      if (DrawnBox.Kind != K::SolutionBox) {
-        arithmetic::host::DrawCalcBoxText(DrawnBox.Texts, mode, kNoHighlight, DrawnBox.Kind);
-      }
-      DrawnBox.Pending = kLeavesPendingAlone;
-      DrawnBox.Kind = 0;
-      return;
-    }
-  }
 }
 
 bool IsLineOfDrawnGroup(const DrawingObject &object) {
@@ -205,12 +181,16 @@ void DrawActionBoxRecord(const DrawingObject &object, const DrawStyle &style) {
     return;
   }
   runtime::SetDrawingMode(runtime::DrawingModeTransparent);
-  // As in the box's picture: large figures one per grid cell, a small one over its column.
-  const auto draw = object.IntParam == kLargeCellClass ? arithmetic::host::DrawTextInCells
-                                                       : arithmetic::host::DrawTextCentredInCell;
-  draw(*font, DrawnBox.Texts.AnchorX + style.Scaled(object.X1),
-       runtime::RoundToInteger(DrawnBox.Texts.AnchorY + style.Scaled(object.Y1)), object.Text,
-       static_cast<runtime::Colour>(colour), style.Cell, ActionBoxGridLine);
+  // As in the box's picture: large figures one per grid cell, a note at its own place.
+  const double x = DrawnBox.Texts.AnchorX + style.Scaled(object.X1);
+  const int y = runtime::RoundToInteger(DrawnBox.Texts.AnchorY + style.Scaled(object.Y1));
+  if (object.IntParam != kLargeCellClass) {
+    runtime::SetDrawingFont(font);
+    runtime::DrawTextAt(runtime::RoundToInteger(x), y, object.Text, static_cast<runtime::Colour>(colour));
+    return;
+  }
+  arithmetic::host::DrawTextInCells(*font, x, y, object.Text, static_cast<runtime::Colour>(colour),
+                                    style.Cell, ActionBoxGridLine);
 }
 
 } // namespace board

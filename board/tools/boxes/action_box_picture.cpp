@@ -55,16 +55,21 @@ const QFont *ActionBoxCellFont(int fontSize) {
                                                                        : F::ArithmeticSmall);
 }
 
-// A cell's text, one character per grid cell of the picture; a small figure (a carry, an
-// exchange figure) centred over its column as a whole.
+// A cell's text: the large figures one character per grid cell of the picture; a note (a
+// carry, an exchange figure) in the small font at its own place beside the figure it
+// belongs to, so that it never covers a written figure.
 void DrawActionBoxCellText(int x, int y, int fontSize, const std::string &text, runtime::Colour colour) {
   const QFont *font = ActionBoxCellFont(fontSize);
   if (font == nullptr) {
     return;
   }
-  const auto draw = fontSize == arithmetic::kDigitFontSize ? arithmetic::host::DrawTextInCells
-                                                           : arithmetic::host::DrawTextCentredInCell;
-  draw(*font, x, y, QString::fromStdString(text), colour, Globals.CellPixels, kActionBoxPictureGridLine);
+  if (fontSize != arithmetic::kDigitFontSize) {
+    runtime::SetDrawingFont(font);
+    runtime::DrawTextAt(x, y, QString::fromStdString(text), colour);
+    return;
+  }
+  arithmetic::host::DrawTextInCells(*font, x, y, QString::fromStdString(text), colour, Globals.CellPixels,
+                                    kActionBoxPictureGridLine);
 }
 
 ActionBoxOperator ActionBoxOperatorOf(const std::string &op) {
@@ -102,6 +107,50 @@ ActionBoxSizeInput ActionBoxSizeOfState(int divisor) {
   return in;
 }
 
+// Composes `icon` over the picture's top-left corner, its alpha with the picture's, so that it
+// shows whole on the translucent box.
+void ComposeCalculatorIcon(int image, const QImage &icon) {
+  QImage *target = runtime::GetImageHandle(image);
+  if (target == nullptr || target->format() != QImage::Format_ARGB32) {
+    return;
+  }
+  constexpr int kMax = 255;
+  const QImage source = icon.convertToFormat(QImage::Format_ARGB32);
+  const int width = std::min(target->width(), source.width());
+  const int height = std::min(target->height(), source.height());
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const QRgb s = source.pixel(x, y);
+      const int as = qAlpha(s);
+      if (as == 0) {
+        continue;
+      }
+      const QRgb d = target->pixel(x, y);
+      const int below = qAlpha(d) * (kMax - as) / kMax; // what the sheet still shows through
+      const int a = as + below;
+      const auto mix = [&](int sc, int dc) { return (sc * as + dc * below + a / 2) / a; };
+      target->setPixel(x, y,
+                       qRgba(mix(qRed(s), qRed(d)), mix(qGreen(s), qGreen(d)), mix(qBlue(s), qBlue(d)), a));
+    }
+  }
+}
+
+// The calculator icon in the box's first grid cell, where the box was typed: an icon larger
+// than a cell (at "- 50 %") is drawn as large as the cell, so that it leaves the first
+// figure of the calculation, one cell to the right, uncovered.
+void DrawCalculatorIconInFirstCell(int image) {
+  const QImage *icon = runtime::GetImageHandle(Images::ActionBox);
+  if (icon == nullptr) {
+    return;
+  }
+  const int side = std::max(1, static_cast<int>(std::lround(Globals.CellPixels)));
+  if (icon->width() <= side && icon->height() <= side) {
+    ComposeCalculatorIcon(image, *icon);
+    return;
+  }
+  ComposeCalculatorIcon(image, icon->scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
 // The new picture: the translucent sheet, the calculator icon and every cell's text.
 int DrawActionBoxPicture(ActionBoxSize size, int divisor) {
   const int image = runtime::MakeImage(runtime::kAnyNumber, std::max(1, size.Width), std::max(1, size.Height),
@@ -112,7 +161,7 @@ int DrawActionBoxPicture(ActionBoxSize size, int divisor) {
   runtime::SetDrawingMode(runtime::DrawingModeAllChannels);
   runtime::DrawBox(0, 0, size.Width, size.Height, kActionBoxFill);
   runtime::EndDrawing();
-  DrawCalculatorIconOver(image);
+  DrawCalculatorIconInFirstCell(image);
   if (!runtime::BeginDrawing(runtime::GetImageDrawTarget(image))) {
     return image;
   }
@@ -140,29 +189,8 @@ bool BeginDrawingOnActionBox(int mode) {
 } // namespace
 
 void DrawCalculatorIconOver(int image) {
-  QImage *target = runtime::GetImageHandle(image);
-  const QImage *icon = runtime::GetImageHandle(Images::ActionBox);
-  if (target == nullptr || icon == nullptr || target->format() != QImage::Format_ARGB32) {
-    return;
-  }
-  constexpr int kMax = 255;
-  const QImage source = icon->convertToFormat(QImage::Format_ARGB32);
-  const int width = std::min(target->width(), source.width());
-  const int height = std::min(target->height(), source.height());
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const QRgb s = source.pixel(x, y);
-      const int as = qAlpha(s);
-      if (as == 0) {
-        continue;
-      }
-      const QRgb d = target->pixel(x, y);
-      const int below = qAlpha(d) * (kMax - as) / kMax; // what the sheet still shows through
-      const int a = as + below;
-      const auto mix = [&](int sc, int dc) { return (sc * as + dc * below + a / 2) / a; };
-      target->setPixel(x, y,
-                       qRgba(mix(qRed(s), qRed(d)), mix(qGreen(s), qGreen(d)), mix(qBlue(s), qBlue(d)), a));
-    }
+  if (const QImage *icon = runtime::GetImageHandle(Images::ActionBox); icon != nullptr) {
+    ComposeCalculatorIcon(image, *icon);
   }
 }
 

@@ -1,7 +1,9 @@
 // Boxes and texts on the board: the calls of the box text drawers as a render meets the
 // records of a calculation box and its layers (with recording drawers in place of the
-// arithmetic host's), each handed the box's texts so far, the box being typed untouched; the text boxes and
-// the Actionbox cells as the text-drawing recorder sees them, and the full-page text rebuilt into TypedText.
+// arithmetic host's), each handed one line of the box in its place, the box being typed
+// untouched; every line of a box drawn once by the real drawers; the text boxes and the
+// Actionbox cells as the text-drawing recorder sees them, and the full-page text rebuilt into
+// TypedText.
 #include "arithmetic/host/calc_box_texts.h"
 #include "board/render/box_object_drawing.h"
 #include "runtime/core/text.h"
@@ -112,82 +114,86 @@ protected:
   std::vector<runtime::DrawnText> texts_;
 };
 
-TEST_F(BoxDrawing, ATaskBoxDrawsItsTextOncePerLineAndLeavesItForTheEndOfTheRender) {
+// Each line record has its line drawn, in its place below the lines before it, in the comma
+// layout the task box's typing shows (2); the full render draws nothing more at its end.
+TEST_F(BoxDrawing, ATaskBoxDrawsEachLineOnceInTheCommaLayoutOfItsTyping) {
   AddGroup(K::TaskBox, 100, 100, {{K::TaskBox, "1"}, {K::TaskBox, "2"}, {K::TaskBox, "3"}});
   DrawPass();
-  const std::vector<DrawerCall> expected = {{kCalc, 1, 0, K::TaskBox, QStringLiteral("1\r")},
-                                            {kCalc, 1, 0, K::TaskBox, QStringLiteral("1\r2\r")},
-                                            {kCalc, 1, 0, K::TaskBox, QStringLiteral("1\r2\r3\r")}};
+  const std::vector<DrawerCall> expected = {{kCalc, 2, 0, K::TaskBox, QStringLiteral("1\r")},
+                                            {kCalc, 2, 0, K::TaskBox, QStringLiteral("\r2\r")},
+                                            {kCalc, 2, 0, K::TaskBox, QStringLiteral("\r\r3\r")}};
   EXPECT_EQ(DrawerCalls, expected);
-  EXPECT_EQ(board::PendingBoxTextMode(), 2);
 
-  // The full render draws the same three times, and its sheet frame takes the text left.
   DrawerCalls.clear();
   Render();
   EXPECT_EQ(DrawerCalls, expected);
-  EXPECT_EQ(board::PendingBoxTextMode(), 0) << "the sheet frame drew the task box's text at the end";
 }
 
-// What a render leaves pending is drawn once, by the arithmetic host's drawer, before the
-// sheet frame, and the mark is cleared; nothing pending draws nothing. A stored solution
-// box's text belongs to the solution window, which the box's own procedure draws when the
-// path is shown: the render neither draws it nor opens the window.
-TEST_F(BoxDrawing, ThePendingBoxTextIsDrawnOnceAndCleared) {
-  struct PendingCase {
+// With the arithmetic host's drawers: every character of a stored box is drawn once by the
+// render, whatever the box holds (a comma, brackets, several lines, layers); a stored
+// solution box's text belongs to the solution window, which the box's own procedure draws
+// when the path is shown: the render neither draws it nor opens the window.
+TEST_F(BoxDrawing, EveryCharacterOfAStoredBoxIsDrawnOnce) {
+  struct OnceCase {
     const char *Name;
-    std::vector<std::uint8_t> Boxes; // groups of one line each, "6" before the last, "7" the last
-    std::uint8_t Mode;
-    bool Drawn;
+    std::uint8_t Kind;
+    std::vector<Line> Lines;
+    int Characters; // drawn by the render
   };
+  board::BoxTextDrawers = saved_;
   runtime::MakeFont(F::TaskLayerMedium, QStringLiteral("Courier New"), 11);
+  runtime::MakeFont(F::TaskLayerLarge, QStringLiteral("Courier New"), 16);
   if (runtime::IsWindowValid(shell::WindowNumbers::SolutionBox)) {
     runtime::CloseAppWindow(shell::WindowNumbers::SolutionBox);
   }
-  const PendingCase cases[] = {
-      {"a task box", {K::TaskBox}, 2, true},
-      {"a result box after a solution box takes over its mark", {K::SolutionBox, K::ResultBox}, 1, true},
-      {"a result box leaves nothing", {K::ResultBox}, 0, false},
-      {"a solution box", {K::SolutionBox}, 1, false},
+  const OnceCase cases[] = {
+      {"a task box with a comma", K::TaskBox, {{K::TaskBox, "12,5+3"}}, 6},
+      {"a task box of two lines with brackets",
+       K::TaskBox,
+       {{K::TaskBox, "(2+3)·4"}, {K::TaskBox, "7-1"}},
+       10},
+      {"a task box with a layer", K::TaskBox, {{K::TaskBox, "12+3"}, {K::TaskBoxLayer1, "AB"}}, 6},
+      {"a result box of two lines", K::ResultBox, {{K::ResultBox, "2,5+1"}, {K::ResultBox, "=3,5"}}, 9},
+      {"a solution box", K::SolutionBox, {{K::SolutionBox, "3+4=7"}}, 0},
   };
-  for (const PendingCase &c : cases) {
+  for (const OnceCase &c : cases) {
     SCOPED_TRACE(c.Name);
     shell::EmptyAllObjectLists();
-    board::ForgetDrawnBox();
-    for (std::size_t i = 0; i < c.Boxes.size(); ++i) {
-      AddGroup(c.Boxes[i], 100, 100, {{c.Boxes[i], i + 1 == c.Boxes.size() ? "7" : "6"}});
+    DrawingObject &head = Add(c.Kind, 100, 100);
+    head.GroupId = head.Id;
+    for (const Line &line : c.Lines) {
+      DrawingObject &record = Add(line.Kind, 100, 100);
+      record.GroupId = head.Id;
+      record.Text = QString::fromUtf8(line.Text);
     }
-    DrawPass();
-    EXPECT_EQ(board::PendingBoxTextMode(), c.Mode);
-    for (const bool first : {true, false}) {
-      texts_.clear();
-      runtime::BeginDrawing(runtime::GetCanvasDrawTarget(boardtest::kCanvas));
-      board::DrawPendingBoxText();
-      runtime::EndDrawing();
-      const bool drawn = std::any_of(texts_.begin(), texts_.end(), [](const runtime::DrawnText &text) {
-        return text.Text == QStringLiteral("7");
-      });
-      EXPECT_EQ(drawn, c.Drawn && first) << (first ? "at the end of the render" : "once more");
-      EXPECT_FALSE(runtime::IsWindowValid(shell::WindowNumbers::SolutionBox));
-      EXPECT_EQ(board::PendingBoxTextMode(), 0);
+    texts_.clear();
+    Render();
+    int drawn = 0;
+    for (const runtime::DrawnText &text : texts_) {
+      if (text.Font == *runtime::GetFontHandle(F::TaskLayerMedium) ||
+          text.Font == *runtime::GetFontHandle(F::TaskLayerLarge)) {
+        drawn += static_cast<int>(text.Text.size());
+      }
     }
+    EXPECT_EQ(drawn, c.Characters);
+    EXPECT_FALSE(runtime::IsWindowValid(shell::WindowNumbers::SolutionBox));
   }
+  runtime::DisposeFont(F::TaskLayerLarge);
   runtime::DisposeFont(F::TaskLayerMedium);
 }
 
-TEST_F(BoxDrawing, EachBoxKindCallsItsDrawerAndLeavesItsPendingText) {
+TEST_F(BoxDrawing, EachBoxKindCallsItsDrawerForEachLine) {
   struct Case {
     const char *Name;
     std::uint8_t Kind;
     std::vector<DrawerCall> DrawerCalls;
-    std::uint8_t Pending;
   };
   const Case cases[] = {
       {"a result box draws each line plainly for the box kind",
        K::ResultBox,
        {{kCalc, 0, 0, K::ResultBox, QStringLiteral("7\r")},
-        {kCalc, 0, 0, K::ResultBox, QStringLiteral("7\r8\r")}},
-       0},
-      {"a solution box draws nothing now and leaves its text for its window", K::SolutionBox, {}, 1},
+        {kCalc, 0, 0, K::ResultBox, QStringLiteral("\r8\r")}}},
+      {"a solution box draws nothing: its text is for its window", K::SolutionBox, {}},
   };
   for (const Case &c : cases) {
     shell::EmptyAllObjectLists();
@@ -198,7 +204,6 @@ TEST_F(BoxDrawing, EachBoxKindCallsItsDrawerAndLeavesItsPendingText) {
     AddGroup(c.Kind, 100, 100, {{c.Kind, "7"}, {c.Kind, "8"}});
     DrawPass();
     EXPECT_EQ(DrawerCalls, c.DrawerCalls) << c.Name;
-    EXPECT_EQ(board::PendingBoxTextMode(), c.Pending) << c.Name;
     EXPECT_EQ(Globals.TermText, QStringLiteral("getippt"))
         << c.Name << ": the box being typed keeps its text";
     EXPECT_EQ(Globals.BoxKind, K::TaskBox) << c.Name;
@@ -222,29 +227,24 @@ TEST_F(BoxDrawing, LayerRecordsDrawOnlyAfterTheirOwnTaskBoxHead) {
   late.Text = QStringLiteral("zz");
   DrawPass();
   const std::vector<DrawerCall> expected = {
-      {kCalc, 1, 0, K::TaskBox, QStringLiteral("12\r")},
+      {kCalc, 2, 0, K::TaskBox, QStringLiteral("12\r")},
       {kLarge, 1, 0, K::TaskBoxLayer1, QStringLiteral("A\r")},
       {kTwo, 1, 0, K::TaskBoxLayer2, QStringLiteral("bc\r")},
       {kLowered, 1, 0, K::TaskBoxLayer3, QStringLiteral("D\r")},
       {kThreePerCell, 1, 0, K::TaskBoxLayer4, QStringLiteral("efg\r")},
       {kBars, 2, 0, K::TaskBoxLayer5, QStringLiteral("_\r")},
-      {kLarge, 1, 0, K::TaskBoxLayer1, QStringLiteral("A\rH\r")},
+      {kLarge, 1, 0, K::TaskBoxLayer1, QStringLiteral("\rH\r")},
   };
   EXPECT_EQ(DrawerCalls, expected);
-  EXPECT_EQ(board::PendingBoxTextMode(), 2);
 }
 
-// A head starts its box at its corner with an empty main text; a task box's head empties the
-// layers too, a result box's keeps those of the task box before it. The box being typed (its
-// texts, kind and the tool anchor) is left alone.
+// A head starts its box at its corner with an empty main text, and the drawer is handed that
+// box's line alone: a result box after a task box gets none of the task box's layers. The box
+// being typed (its texts, kind and the tool anchor) is left alone.
 TEST_F(BoxDrawing, EachHeadStartsItsBoxAtItsCornerWithEmptyTexts) {
   UseSheet({shell::DocumentTypeCodes::A4Landscape, shell::PaperStyleCodes::BlankDrawingSheet, 10});
-  struct Case {
-    std::uint8_t Kind;
-    bool EmptiesLayers;
-  };
-  for (const Case c : {Case{K::TaskBox, true}, Case{K::ResultBox, false}}) {
-    SCOPED_TRACE(int(c.Kind));
+  for (const std::uint8_t kind : {K::TaskBox, K::ResultBox}) {
+    SCOPED_TRACE(int(kind));
     shell::EmptyAllObjectLists();
     board::ForgetDrawnBox();
     Globals.TermText = QStringLiteral("alt\r");
@@ -253,13 +253,13 @@ TEST_F(BoxDrawing, EachHeadStartsItsBoxAtItsCornerWithEmptyTexts) {
     Globals.ToolAnchorX = 1234;
     Globals.ToolAnchorY = 567;
     AddGroup(K::TaskBox, 300, 300, {{K::TaskBox, "1"}, {K::TaskBoxLayer1, "L"}});
-    const DrawingObject &head = AddGroup(c.Kind, 120, 80, {{c.Kind, "2"}});
+    const DrawingObject &head = AddGroup(kind, 120, 80, {{kind, "2"}});
     DrawPass();
     EXPECT_EQ(board::DrawnGroupId, head.Id);
     EXPECT_EQ(LastDrawnBox.AnchorX, 240 - Globals.ViewOffsetX) << "P(X1) at zoom 10";
     EXPECT_EQ(LastDrawnBox.AnchorY, 160 - Globals.ViewOffsetY);
     EXPECT_EQ(LastDrawnBox.Term, QStringLiteral("2\r"));
-    EXPECT_EQ(LastDrawnBox.LargeChar, c.EmptiesLayers ? QString() : QStringLiteral("L\r"));
+    EXPECT_TRUE(LastDrawnBox.LargeChar.isEmpty());
     EXPECT_EQ(Globals.TermText, QStringLiteral("alt\r"));
     EXPECT_EQ(Globals.LargeCharText, QStringLiteral("x\r"));
     EXPECT_EQ(Globals.BoxKind, 0);
