@@ -198,4 +198,52 @@ TEST_F(ProgramScenario, TheActionboxStandsAtItsMarkerAfterAClickOnATapeMeasure) 
   EXPECT_EQ(places[2], places[0]);
 }
 
+// A result box taken up from the board is grabbed anywhere on its cells, at every zoom: a
+// press on its middle and a drag move it, and "Übernehmen" stores it at its new place.
+TEST_F(ProgramScenario, APickedUpResultBoxIsGrabbedOnItsMiddleAtEveryZoom) {
+  const struct {
+    int Menu;
+    int Factor;
+  } zooms[] = {{36, 1}, {37, 2}, {38, 4}};
+  constexpr double kStoredX = 165;
+  constexpr double kStoredY = 87;
+  constexpr int kDrag = 100;
+  for (const auto &zoom : zooms) {
+    SCOPED_TRACE(zoom.Factor);
+    // The search takes the box up with a press inside its first cell.
+    const QString takeUp = QStringLiteral("menu 102\nbutton 421\ntype 5+6=\nbutton 68\nmenu %1\nbutton 442\n"
+                                          "select 144 4\ncanvas down %2 %3\ncanvas up %2 %3\n")
+                               .arg(zoom.Menu)
+                               .arg(std::lround((kStoredX + 5) * zoom.Factor))
+                               .arg(std::lround((kStoredY + 5) * zoom.Factor));
+    RunResult run = RunOnQuer(takeUp + QStringLiteral("dump sprites taken.txt\nquit\nanswer no\n"));
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    const QString item = scenariotest::LineStartingWith(ReadProgramFile(QStringLiteral("taken.txt")),
+                                                        QStringLiteral("Name=Rechenbox "));
+    const auto field = [&](const char *key) {
+      return item.section(QString::fromLatin1(key) + u'=', 1).section(u' ', 0, 0).toDouble();
+    };
+    ASSERT_GT(field(" Width"), 0) << item.toStdString();
+    const QPoint middle(static_cast<int>(field(" X") + field(" Width") / 2),
+                        static_cast<int>(field(" Y") + field(" Height") / 2));
+    run = RunOnQuer(takeUp + QStringLiteral("canvas down %1 %2\ncanvas move %3 %4\n"
+                                            "snap window 0 %5\ncanvas up %3 %4\nbutton 68\n"
+                                            "dump objects stored.txt\nquit\nanswer no\n")
+                                 .arg(middle.x())
+                                 .arg(middle.y())
+                                 .arg(middle.x() + kDrag)
+                                 .arg(middle.y() + kDrag)
+                                 .arg(SnapshotPath(QStringLiteral("grabbed-%1").arg(zoom.Factor))));
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    const auto records = ResultBoxRecords(ReadObjectDump(QStringLiteral("stored.txt")));
+    ASSERT_FALSE(records.empty());
+    // The release snaps the box onto the grid: it moved by the drag, to within a cell.
+    const double cell = field(" Height") / zoom.Factor;
+    EXPECT_NEAR(records[0].Number(QStringLiteral("X1")) - kStoredX, static_cast<double>(kDrag) / zoom.Factor,
+                cell);
+    EXPECT_NEAR(records[0].Number(QStringLiteral("Y1")) - kStoredY, static_cast<double>(kDrag) / zoom.Factor,
+                cell);
+  }
+}
+
 } // namespace
