@@ -310,10 +310,18 @@ TEST_F(BoardTyping, TheEqualsSignChecksTheTaskAndStartsTheCalculationOrShowsTheR
 TEST_F(BoardTyping, TheEqualsSignWorksOnTheTypedBoxWhateverItemWasPressedBefore) {
   namespace Names = shell::BoardItemNames;
   const QStringView pressedItems[] = {
-      Names::TopTapeMeasure,       Names::LeftTapeMeasure,    Names::HorizontalGuideRuler,
-      Names::VerticalGuideRuler,   Names::RotatableGuideRuler, Names::HorizontalPageRuler,
-      Names::VerticalPageRuler,    Names::SetSquare,           Names::Compass,
-      Names::SegmentStartMarker,   Names::SegmentEndMarker,    Names::CurveHandleA,
+      Names::TopTapeMeasure,
+      Names::LeftTapeMeasure,
+      Names::HorizontalGuideRuler,
+      Names::VerticalGuideRuler,
+      Names::RotatableGuideRuler,
+      Names::HorizontalPageRuler,
+      Names::VerticalPageRuler,
+      Names::SetSquare,
+      Names::Compass,
+      Names::SegmentStartMarker,
+      Names::SegmentEndMarker,
+      Names::CurveHandleA,
       Names::TextBox,
   };
   constexpr float kItemHome = 7;

@@ -163,15 +163,16 @@ TEST_F(ProgramScenario, ATaskOrResultBoxIsStoredAtItsMarkerAfterAClickOnATapeMea
     ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
     std::vector<DumpedObject> heads;
     for (const DumpedObject &o : ReadObjectDump(QStringLiteral("stored.txt"))) {
-      if (o.Integer(QStringLiteral("Kind")) == tool.Kind && o.Field(QStringLiteral("Id")) == o.Field(QStringLiteral("GroupId"))) {
+      if (o.Integer(QStringLiteral("Kind")) == tool.Kind &&
+          o.Field(QStringLiteral("Id")) == o.Field(QStringLiteral("GroupId"))) {
         heads.push_back(o);
       }
     }
     ASSERT_EQ(heads.size(), std::size(tapes));
     for (std::size_t i = 0; i < std::size(tapes); ++i) {
       SCOPED_TRACE(i);
-      const QPointF marker =
-          DumpedSpritePlace(ReadProgramFile(QStringLiteral("marker-%1.txt").arg(i)), QStringLiteral("Rechenbox"));
+      const QPointF marker = DumpedSpritePlace(ReadProgramFile(QStringLiteral("marker-%1.txt").arg(i)),
+                                               QStringLiteral("Rechenbox"));
       // The board stands at "- 50 %": stored and canvas pixels are the same.
       EXPECT_NEAR(heads[i].Number(QStringLiteral("X1")), marker.x(), 0.01);
       EXPECT_NEAR(heads[i].Number(QStringLiteral("Y1")), marker.y(), 0.01);

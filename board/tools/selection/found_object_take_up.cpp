@@ -441,9 +441,8 @@ int MakeResultBoxPicture(const QString &boxText) {
   runtime::SetDrawingFont(font);
   for (const arithmetic::host::BoxGlyph &glyph : line.Glyphs) {
     if (font != nullptr && !glyph.Explanation) {
-      arithmetic::host::DrawCharacterCentred(*font, glyph.Character,
-                                             glyph.X + kGlyphToCellMiddle * static_cast<double>(cell), y,
-                                             kPickColour);
+      arithmetic::host::DrawCharacterCentred(
+          *font, glyph.Character, glyph.X + kGlyphToCellMiddle * static_cast<double>(cell), y, kPickColour);
     } else {
       runtime::DrawTextAt(glyph.X, y, QString(glyph.Character), kPickColour);
     }
