@@ -437,7 +437,8 @@ int MakeResultBoxPicture(const QString &boxText) {
   const arithmetic::host::BoxLine line = arithmetic::host::LayOutBoxLine(
       characters, arithmetic::host::ChooseCalcBoxLayout(kPlainBoxLayout, Globals.WorkMode), 0, cell);
   const auto y = static_cast<int>(std::lround(cell / kCharacterInset));
-  runtime::SetDrawingMode(runtime::DrawingModeTransparent);
+  // The characters written with every channel: opaque in the pick colour.
+  runtime::SetDrawingMode(runtime::DrawingModeTransparent | runtime::DrawingModeAllChannels);
   runtime::SetDrawingFont(font);
   for (const arithmetic::host::BoxGlyph &glyph : line.Glyphs) {
     if (font != nullptr && !glyph.Explanation) {
