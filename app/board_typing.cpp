@@ -5,6 +5,7 @@
 #include "arithmetic/host/solution_box.h"
 #include "arithmetic/term_texts.h"
 #include "arithmetic/written_answers.h"
+#include "board/instruments/sprite_replacement.h"
 #include "board/last_click_move.h"
 #include "board/render/board_redraw.h"
 #include "board/tool_frame/pick_object.h"
@@ -66,9 +67,11 @@ void ShowRefusalUnlessSaid(const arithmetic::TermCheckResult &checked) {
   }
 }
 
-// The box being typed is the current board item.
+// The box being typed: the marker "Rechenbox" its tool put up. A press on a tape measure or an
+// instrument makes that item the list's current one, so the current item is never taken for it.
 BoardSprite *TypedBox() {
-  return runtime::CurrentElement(BoardSprites);
+  const auto marker = board::FindFirstSprite(BoardSprites, BoardItemNames::CalcBox);
+  return marker != BoardSprites.end() ? &*marker : nullptr;
 }
 
 void StoreBoxHome() {

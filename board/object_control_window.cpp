@@ -80,8 +80,8 @@ void Create(const WindowControl &control) {
     runtime::CreateLabelControl(control.Number, control.X, control.Y, control.W, control.H, text);
     break;
   case Kind::Spin:
-    // The user chooses a step from 1 to 999; the spin shows 0 at first, below that range, and
-    // reports the least step until it is changed.
+    // The user chooses a step from 1 to 999; the 0 set at first lies below that range, so the
+    // spin holds, reports and shows the least step until it is changed.
     runtime::CreateSpinControl(control.Number, control.X, control.Y, control.W, control.H, kStepMinimum,
                                kStepMaximum, runtime::SpinNumeric);
     runtime::SetControlText(control.Number, text);

@@ -19,6 +19,7 @@
 #include "shell/global_state.h"
 #include "shell/main_window_layout.h"
 #include "shell/numbers.h"
+#include "shell/option_panel_builders.h"
 #include "shell/program_procedures.h"
 
 #include <array>
@@ -223,6 +224,8 @@ void PutZoomLevelInForce(int zoomLevel) {
   }
   Globals.MarginBottom = kBottomMarginCells * cell;
   Globals.SheetBorder = kBorderCells * cell;
+  // The fields of places and lengths on the board take every value of this sheet at this zoom.
+  shell::panels::FitSheetFieldRanges();
 
   const int canvasWidth = RoundToInteger(Globals.SheetWidth + Globals.SheetBorder / 2);
   const int canvasHeight = RoundToInteger(Globals.SheetHeight + Globals.SheetBorder / 2);

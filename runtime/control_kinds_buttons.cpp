@@ -3,6 +3,7 @@
 #include "runtime/controls.h"
 #include "runtime/editor_menus.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCheckBox>
 #include <QIntValidator>
@@ -15,6 +16,7 @@
 #include <QStyleFactory>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QToolButton>
 
 namespace runtime {
@@ -311,6 +313,33 @@ public:
   }
   int countItems() const override { return editor_->document()->blockCount(); }
   QString itemText(int line) const override { return editor_->document()->findBlockByNumber(line).text(); }
+  // Each paragraph in the lines the editor breaks it into at its width; a line broken at
+  // blanks leaves them behind, as the editor shows no blank at the start of the next line.
+  QStringList shownLines() const override {
+    QTextDocument *document = editor_->document();
+    // The layout of the whole text at the editor's width, made now if it is not yet.
+    document->documentLayout()->documentSize();
+    QStringList lines;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+      const QTextLayout *layout = block.layout();
+      const int count = layout != nullptr ? layout->lineCount() : 0;
+      if (count == 0) {
+        lines.append(block.text());
+        continue;
+      }
+      for (int i = 0; i < count; ++i) {
+        const QTextLine line = layout->lineAt(i);
+        QString text = block.text().mid(line.textStart(), line.textLength());
+        if (i + 1 < count) {
+          while (!text.isEmpty() && text.back().isSpace()) {
+            text.chop(1);
+          }
+        }
+        lines.append(text);
+      }
+    }
+    return lines;
+  }
   void setItemText(int line, const QString &text) override {
     QTextCursor cursor(editor_->document()->findBlockByNumber(line));
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);

@@ -95,6 +95,15 @@ public:
       value_ = std::clamp(typed, minimum_, maximum_);
     }
   }
+  // A number set as the text that the range cannot hold gives way to the value the spin
+  // holds: the field shows the value in use, never one it does not report.
+  void showHeldValueForNumber() {
+    bool ok = false;
+    const qint64 shown = lineEdit()->text().trimmed().toLongLong(&ok);
+    if (numeric_ && ok && shown != value_) {
+      lineEdit()->setText(QString::number(value_));
+    }
+  }
   bool numeric() const { return numeric_; }
   // How far a typed text is a number of the range (Acceptable); on the way to one (an empty
   // field, a sign, a number still short of the least); or refused.
@@ -171,6 +180,7 @@ public:
     typed_ = false;
     spin_->edit()->setText(text);
     spin_->takeTypedText();
+    spin_->showHeldValueForNumber();
   }
   bool typeText(const QString &text) override {
     if (spin_->typedState(text) == QValidator::Invalid) {

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -70,6 +71,9 @@ public:
   virtual int countItems() const { return 0; }
   virtual QString itemText(int) const { return {}; }
   virtual void setItemText(int, const QString &) {}
+  // The text in the lines the control shows it in: an editor that wraps a long line shows it
+  // as several. By default the control's items, one a line.
+  virtual QStringList shownLines() const;
   // Where BeginChildControls puts new controls; nullptr for kinds without children.
   virtual QWidget *childArea() const { return nullptr; }
   virtual void setColour(int kind, int colour);

@@ -265,6 +265,15 @@ void Control::raise(int type) const {
 
 void Control::addItem(int, const QString &, int, int) {}
 
+QStringList Control::shownLines() const {
+  QStringList lines;
+  const int count = countItems();
+  for (int item = 0; item < count; ++item) {
+    lines.append(itemText(item));
+  }
+  return lines;
+}
+
 void Control::appendItems(std::span<const ControlItem> items) {
   for (const ControlItem &item : items) {
     const int count = countItems();
@@ -782,6 +791,11 @@ QString GetControlItemText(int control, int position) {
   const Control *found = KnownControl(control);
   return found != nullptr && position >= 0 && position < found->countItems() ? found->itemText(position)
                                                                              : QString();
+}
+
+QStringList GetControlShownLines(int control) {
+  const Control *found = KnownControl(control);
+  return found != nullptr ? found->shownLines() : QStringList();
 }
 
 void SetControlItemText(int control, int position, const QString &text) {

@@ -16,6 +16,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -192,6 +193,9 @@ void RemoveControlItem(int control, int position);
 void ClearControlItems(int control);
 int CountControlItems(int control);
 QString GetControlItemText(int control, int position);
+// The lines of an editor as it shows them: a line the editor wraps counts as the lines it is
+// shown in, each without the blanks it was broken at. Any other control: its items.
+QStringList GetControlShownLines(int control);
 void SetControlItemText(int control, int position, const QString &text);
 void SetControlItemData(int control, int position, qint64 data);
 qint64 GetControlItemData(int control, int position);

@@ -5,6 +5,7 @@
 #include "shell/option_panel_builders.h"
 #include "shell/panel_table.h"
 
+#include <array>
 #include <cmath>
 
 namespace shell::panels {
@@ -49,21 +50,72 @@ int Pixels(float value) {
   return static_cast<int>(std::nearbyint(value));
 }
 
+constexpr float kMmPerCell = 5;
+
+// The ranges of the fields that hold a place or a length on the board, from the sheet, its
+// orientation and the zoom in force: board pixels for the curve handles, millimetres for the
+// set square's line.
+struct SheetFieldRanges {
+  // x and y of handles A and D stay on the sheet right of the margin's tool space; those of
+  // C and B may reach a little beyond the sheet.
+  int FirstX, LastX, FirstY, LastY, WideX, WideY;
+  int LongestLineMm; // the sheet's diagonal
+};
+
+SheetFieldRanges CurrentSheetFieldRanges() {
+  const GlobalState &g = Globals;
+  constexpr float kHandleMmFromMargin = 34;
+  const float mm = g.CellPixels / kMmPerCell;
+  return {
+      .FirstX = Pixels(g.SheetBorder / 2 + g.MarginLeft + mm * kHandleMmFromMargin),
+      .LastX = Pixels(g.SheetWidth),
+      .FirstY = Pixels(g.SheetBorder / 2 + g.MarginTop),
+      .LastY = Pixels(g.SheetHeight),
+      .WideX = Pixels(g.SheetWidth + 2 * g.CellPixels),
+      .WideY = Pixels(g.SheetHeight + g.CellPixels),
+      .LongestLineMm = mm > 0 ? static_cast<int>(std::ceil(std::hypot(g.SheetWidth, g.SheetHeight) / mm)) : 0,
+  };
+}
+
+struct SheetFieldRange {
+  int Control;
+  int Minimum;
+  int Maximum;
+};
+
+std::array<SheetFieldRange, 9> SheetFieldRangesByControl(const SheetFieldRanges &r) {
+  return {{
+      {cn::CurveHandleAX, r.FirstX, r.LastX},
+      {cn::CurveHandleAY, r.FirstY, r.LastY},
+      {cn::CurveHandleDX, r.FirstX, r.LastX},
+      {cn::CurveHandleDY, r.FirstY, r.LastY},
+      {cn::CurveHandleBX, 0, r.WideX},
+      {cn::CurveHandleBY, 0, r.WideY},
+      {cn::CurveHandleCX, 0, r.WideX},
+      {cn::CurveHandleCY, 0, r.WideY},
+      {cn::LineLengthSpin, 0, r.LongestLineMm},
+  }};
+}
+
 } // namespace
 
+void FitSheetFieldRanges() {
+  for (const SheetFieldRange &field : SheetFieldRangesByControl(CurrentSheetFieldRanges())) {
+    if (runtime::IsControlValid(field.Control)) {
+      runtime::SetControlAttribute(field.Control, runtime::SpinMinimum, field.Minimum);
+      runtime::SetControlAttribute(field.Control, runtime::SpinMaximum, field.Maximum);
+    }
+  }
+}
+
 void BuildCurveHandlePanel() {
-  const GlobalState &g = Globals;
-  // x and y spins of handles A and D stay on the sheet right of the margin's tool space;
-  // those of C and B may reach a little beyond the sheet.
-  constexpr float kHandleMmFromMargin = 34;
-  constexpr float kMmPerCell = 5;
-  const int firstX =
-      Pixels(g.SheetBorder / 2 + g.MarginLeft + g.CellPixels / kMmPerCell * kHandleMmFromMargin);
-  const int lastX = Pixels(g.SheetWidth);
-  const int firstY = Pixels(g.SheetBorder / 2 + g.MarginTop);
-  const int lastY = Pixels(g.SheetHeight);
-  const int wideX = Pixels(g.SheetWidth + 2 * g.CellPixels);
-  const int wideY = Pixels(g.SheetHeight + g.CellPixels);
+  const SheetFieldRanges ranges = CurrentSheetFieldRanges();
+  const int firstX = ranges.FirstX;
+  const int lastX = ranges.LastX;
+  const int firstY = ranges.FirstY;
+  const int lastY = ranges.LastY;
+  const int wideX = ranges.WideX;
+  const int wideY = ranges.WideY;
   const PanelControl rows[] = {
       {runtime::kAnyNumber,
        Label,
@@ -234,7 +286,7 @@ void BuildConfirmPanel() {
 void BuildSetSquarePanel() {
   constexpr const char *kTitle = "Geodreieck";
   constexpr int kIcon = img::SetSquare;
-  const int longestLine = Pixels(Globals.SheetWidth);
+  const int longestLine = CurrentSheetFieldRanges().LongestLineMm;
   const PanelControl rows[] = {
       {runtime::kAnyNumber, Label, {0, 18, 75, 20}, "Geo drehen", {}, {.Flags = kRight}},
       {cn::SetSquareTurnSpin,

@@ -11,6 +11,7 @@
 #include "board/tool_frame/tool_state.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tool_sprites.h"
+#include "board/tools/boxes/text_box.h"
 #include "board/tools/tool_controls.h"
 #include "help/help_places.h"
 #include "runtime/controls.h"
@@ -234,15 +235,6 @@ int RotationOfSpin() {
              : 0;
 }
 
-QStringList EditorLines() {
-  QStringList lines;
-  const int count = runtime::CountControlItems(kEditor);
-  for (int line = 0; line < count; ++line) {
-    lines.append(runtime::GetControlItemText(kEditor, line));
-  }
-  return lines;
-}
-
 // The lines as the committed box will stand: the board's layout of stored text boxes.
 void DrawPreviewLines(const shell::BoardSprite &frame) {
   if (!runtime::BeginDrawing(runtime::GetCanvasDrawTarget(C::BoardCanvas))) {
@@ -251,7 +243,7 @@ void DrawPreviewLines(const shell::BoardSprite &frame) {
   runtime::SetDrawingFont(TextBoxFont());
   runtime::SetDrawingMode(runtime::DrawingModeTransparent);
   const int rotation = RotationOfSpin();
-  const QStringList lines = EditorLines();
+  const QStringList lines = board::TextBoxEditorLines();
   for (int line = 0; line < lines.size(); ++line) {
     const board::TextBoxLinePlace place =
         board::TextBoxLinePosition(RoundToInteger(frame.X), RoundToInteger(frame.Y), Globals.TextBoxFontSize,

@@ -304,6 +304,62 @@ TEST_F(BoardTyping, TheEqualsSignChecksTheTaskAndStartsTheCalculationOrShowsTheR
   }
 }
 
+// A press on a tape measure or an instrument makes that item the board list's current one;
+// the "=" still works on the box being typed: its home and the tool's anchor are the box's
+// place, and the item keeps its own home.
+TEST_F(BoardTyping, TheEqualsSignWorksOnTheTypedBoxWhateverItemWasPressedBefore) {
+  namespace Names = shell::BoardItemNames;
+  const QStringView pressedItems[] = {
+      Names::TopTapeMeasure,
+      Names::LeftTapeMeasure,
+      Names::HorizontalGuideRuler,
+      Names::VerticalGuideRuler,
+      Names::RotatableGuideRuler,
+      Names::HorizontalPageRuler,
+      Names::VerticalPageRuler,
+      Names::SetSquare,
+      Names::Compass,
+      Names::SegmentStartMarker,
+      Names::SegmentEndMarker,
+      Names::CurveHandleA,
+      Names::TextBox,
+  };
+  constexpr float kItemHome = 7;
+  for (const int mode : {Modes::ResultBoxEntry, Modes::ActionBoxTaskEntry}) {
+    for (const QStringView name : pressedItems) {
+      SCOPED_TRACE(testing::Message() << "mode " << mode << ", pressed " << name.toString().toStdString());
+      StartTyping(5);
+      // The pressed item lies on top and is the list's current one.
+      runtime::StepToLastElement(shell::BoardSprites);
+      shell::BoardSprite *item = runtime::AddElementAfterCurrent(shell::BoardSprites);
+      item->Name = name.toString();
+      item->X = 400;
+      item->Y = 10;
+      item->HomeX = item->HomeY = kItemHome;
+      Globals.WorkMode = mode;
+      Globals.TermText = QStringLiteral("3+4");
+      Globals.TypedTextCursor = 3;
+      Globals.ToolAnchorX = kBoxX;
+      Globals.ToolAnchorY = kBoxY;
+      Type(QStringLiteral("="));
+      EXPECT_TRUE(TakeDialogs().isEmpty());
+      EXPECT_EQ(BoxHomeX(), kBoxX) << "the box's home is its place";
+      // The Actionbox's start changes the zoom, which lays the items out anew.
+      if (mode == Modes::ResultBoxEntry) {
+        EXPECT_EQ(Globals.ToolAnchorX, kBoxX);
+        EXPECT_EQ(Globals.ToolAnchorY, kBoxY);
+        const shell::BoardSprite *pressed = shell::SelectBoardSprite(shell::BoardSprites, name);
+        ASSERT_NE(pressed, nullptr);
+        EXPECT_EQ(pressed->HomeX, kItemHome) << "the pressed item's home is left alone";
+        EXPECT_EQ(pressed->HomeY, kItemHome);
+      }
+      if (runtime::IsWindowValid(shell::WindowNumbers::SolutionBox)) {
+        runtime::CloseAppWindow(shell::WindowNumbers::SolutionBox);
+      }
+    }
+  }
+}
+
 struct ZoomCase {
   const char *Name;
   int Level;

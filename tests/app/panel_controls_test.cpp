@@ -9,6 +9,7 @@
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
 #include "runtime/core/seams.h"
+#include "runtime/event_injection.h"
 #include "runtime/events.h"
 #include "runtime/images.h"
 #include "runtime/menus.h"
@@ -23,10 +24,12 @@
 #include "shell/script_steps.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/app/start_up_windows.h"
+#include "tests/board/board_fixture.h"
 #include "worksheet/assignment_window.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -103,6 +106,64 @@ TEST_F(PanelControls, TheHammerAndTheCameraButtonOpenWhatTheyShow) {
   Globals.DocumentType = shell::DocumentTypeCodes::A4Landscape;
   DeliverControl(Windows::Main, C::HowToButton);
   EXPECT_TRUE(runtime::IsWindowValid(Windows::StepPhotoViewer));
+}
+
+// The fields of places and lengths on the board take every value on the sheet in force, on
+// every sheet, in both orientations and at every zoom, and follow each change of them; a value
+// off the sheet is refused as letters are: the field keeps its text and nothing happens.
+TEST_F(PanelControls, FieldsOfPlacesOnTheBoardTakeEveryValueOnTheSheetInForce) {
+  namespace Doc = shell::DocumentTypeCodes;
+  for (const int sheet : {Doc::A4Landscape, Doc::A4Portrait, Doc::A3LandscapeBlank}) {
+    for (const int level : {5, 10, 20}) {
+      SCOPED_TRACE(testing::Message() << "sheet " << sheet << " at zoom level " << level);
+      boardtest::UseSheet({.DocumentType = sheet, .ZoomLevel = level});
+      const auto &g = Globals;
+      const auto whole = [](double value) { return static_cast<int>(std::lround(value)); };
+      const int right = whole(g.SheetWidth);
+      const int bottom = whole(g.SheetHeight);
+      // C and B may reach two cells right of the sheet and one below it.
+      const int wideRight = whole(g.SheetWidth + 2 * g.CellPixels);
+      const int wideBottom = whole(g.SheetHeight + g.CellPixels);
+      // The set square's line in millimetres: at most the sheet's diagonal.
+      const int diagonalMm = static_cast<int>(std::hypot(g.SheetWidth, g.SheetHeight) / (g.CellPixels / 5));
+      const struct {
+        int Control;
+        int Far;    // the farthest value on the sheet
+        int Beyond; // the least value off it
+      } fields[] = {
+          {C::CurveHandleAX, right, right + 1},
+          {C::CurveHandleAY, bottom, bottom + 1},
+          {C::CurveHandleDX, right, right + 1},
+          {C::CurveHandleDY, bottom, bottom + 1},
+          {C::CurveHandleBX, wideRight, wideRight + 1},
+          {C::CurveHandleBY, wideBottom, wideBottom + 1},
+          {C::CurveHandleCX, wideRight, wideRight + 1},
+          {C::CurveHandleCY, wideBottom, wideBottom + 1},
+          {C::LineLengthSpin, diagonalMm, diagonalMm + 2},
+      };
+      // The curve and set square panels shown, as their tools show them.
+      for (const int shown : {C::CurveHandlePanel, C::SetSquarePanel, C::LineLengthSpin}) {
+        runtime::SetControlHidden(shown, false);
+      }
+      for (const auto &field : fields) {
+        SCOPED_TRACE(field.Control);
+        const QString far = QString::number(field.Far);
+        ASSERT_TRUE(runtime::EnterControlText(field.Control, far));
+        EXPECT_EQ(runtime::GetControlText(field.Control), far) << "a value on the sheet is taken";
+        EXPECT_EQ(runtime::GetControlState(field.Control), field.Far);
+        for (const QString &refused :
+             {QStringLiteral("abc"), QString::number(field.Beyond), QStringLiteral("-1")}) {
+          SCOPED_TRACE(refused.toStdString());
+          runtime::ClearEventQueue();
+          ASSERT_TRUE(runtime::EnterControlText(field.Control, refused));
+          EXPECT_EQ(runtime::GetControlText(field.Control), far);
+          EXPECT_EQ(runtime::GetControlState(field.Control), field.Far);
+          EXPECT_EQ(runtime::CountQueuedEvents(), 0) << "a refused text sends nothing";
+        }
+        runtime::ClearEventQueue();
+      }
+    }
+  }
 }
 
 // "Bild laden" of the picture box and "Bild 1" of the picture choice ask for a picture file.

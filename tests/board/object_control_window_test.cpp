@@ -32,7 +32,7 @@ TEST_F(ObjectControlWindow, IsBuiltHiddenWithItsControlsInPlace) {
       {C::StepMoveRight, 40, 0, 20, 40, ""},
       {C::StepOneButton, 65, 0, 20, 18, "1"},
       {C::StepThirtyButton, 85, 0, 23, 18, "30"},
-      {C::StepSpin, 65, 18, 40, 20, "0"},
+      {C::StepSpin, 65, 18, 40, 20, "1"}, // the 0 set at first lies below the range
       {C::ObjectControlCancelLink, 110, 0, 80, 20, "Abbrechen"},
       {C::StepTransferButton, 110, 18, 80, 20, "Pica übertragen"},
       {C::MoveToLastClickButton, 345, 0, 20, 40, "Y"},
@@ -51,7 +51,7 @@ TEST_F(ObjectControlWindow, IsBuiltHiddenWithItsControlsInPlace) {
   }
   EXPECT_EQ(runtime::GetControlAttribute(C::StepSpin, runtime::SpinMinimum), 1) << "the least step";
   EXPECT_EQ(runtime::GetControlAttribute(C::StepSpin, runtime::SpinMaximum), 999);
-  EXPECT_EQ(runtime::GetControlState(C::StepSpin), 1) << "the shown 0 is below the range";
+  EXPECT_EQ(runtime::GetControlState(C::StepSpin), 1) << "the step in use is the one shown";
   EXPECT_TRUE(runtime::IsControlHidden(C::StepMovePad));
   EXPECT_EQ(runtime::GetControlColour(C::ObjectControlCancelLink, runtime::ColourText), 0x00FFFF);
 }

@@ -515,6 +515,29 @@ TEST_F(ControlsTest, NumberFieldsTakeOnlyWhatTheyCanHold) {
   DrainEvents();
 }
 
+// A number field shows the value in use: a number the program sets that its range cannot
+// hold shows as the value the spin holds and reports, the nearest end of the range. Texts that
+// are no whole number stay as they are set.
+TEST_F(ControlsTest, ASpinShowsTheValueItHoldsForANumberBeyondItsRange) {
+  constexpr int kStepSpin = 45;
+  runtime::CreateSpinControl(kStepSpin, 0, 0, 80, 20, 1, 999, runtime::SpinNumeric);
+  const struct {
+    const char *Set;
+    const char *Shown;
+    qint64 Held;
+  } cases[] = {
+      {"0", "1", 1}, {"-4", "1", 1}, {"1500", "999", 999}, {"30", "30", 30}, {"1", "1", 1}, {"2.5", "2.5", 1},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Set);
+    runtime::SetControlText(kStepSpin, QStringLiteral("1"));
+    runtime::SetControlText(kStepSpin, QString::fromLatin1(c.Set));
+    EXPECT_EQ(runtime::GetControlText(kStepSpin), QString::fromLatin1(c.Shown));
+    EXPECT_EQ(runtime::GetControlState(kStepSpin), c.Held);
+  }
+  DrainEvents();
+}
+
 TEST_F(ControlsTest, ChildControlsGoIntoContainersAndGoWithThem) {
   runtime::BeginChildControls(kContainer);
   ASSERT_EQ(runtime::CreateButtonControl(50, 5, 5, 60, 20, QStringLiteral("innen")), 1);

@@ -1,6 +1,8 @@
 // The panels of the drawing instruments in the option bar.
 #include "tests/shell/option_panels_fixture.h"
 
+#include <cmath>
+
 namespace {
 
 using namespace shelltest;
@@ -183,7 +185,9 @@ TEST_F(OptionPanelsTest, SpinRangesFollowTheSheetSize) {
       {cn::CurveHandleCY, 0, wideY},
       {cn::CurveHandleBX, 0, wideX},
       {cn::CurveHandleBY, 0, wideY},
-      {cn::LineLengthSpin, 0, nearest(g.SheetWidth)},
+      // Millimetres, up to the sheet's diagonal.
+      {cn::LineLengthSpin, 0,
+       static_cast<int>(std::ceil(std::hypot(g.SheetWidth, g.SheetHeight) / (g.CellPixels / 5)))},
       {cn::VerticalRulerSpin, 0, 290},
       {cn::HorizontalRulerSpin, 0, 290},
       {cn::GuideRulerAngleSpin, 0, 180}, // although its tool tip speaks of 360 degrees

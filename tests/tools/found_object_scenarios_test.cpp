@@ -137,7 +137,9 @@ TEST_F(FoundObjectScenario, AFoundTextBoxIsTypedAnewAndReplacesTheOldOne) {
     }
   }
   EXPECT_EQ(heads, 1);
-  EXPECT_EQ(lines, QStringList{QStringLiteral("Zeile neu")});
+  // The reopened frame is narrow: the editor wraps the text, and the box stores it in the
+  // lines the editor shows.
+  EXPECT_EQ(lines.join(u' '), QStringLiteral("Zeile neu")) << lines.join(u'|').toStdString();
 }
 
 TEST_F(FoundObjectScenario, AFoundFiftyCentPieceIsChangedAndUndoBringsItBackInPlace) {

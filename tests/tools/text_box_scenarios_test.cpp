@@ -72,4 +72,33 @@ TEST_F(TextBoxScenario, KeysTypedRightAfterTheToolStartsAreTheTextOfTheBox) {
   EXPECT_EQ(lines[0].Text(), "Ab c");
 }
 
+// A line longer than the frame is wide wraps in the editor while it is typed; the box stores
+// the lines as the editor shows them, each word once and in order, so that the board draws
+// them inside the frame and not as one line running out beside it.
+TEST_F(TextBoxScenario, ALineThatWrapsInTheEditorIsStoredAsTheLinesShown) {
+  const QString typedPicture = SnapshotPath(QStringLiteral("text-box-wrapped"));
+  const QString committed = SnapshotPath(QStringLiteral("text-box-wrapped-committed"));
+  const QString sentence = QStringLiteral("Ein Dreieck hat drei Ecken und drei Seiten");
+  const RunResult run = RunOnQuer(QStringLiteral("button 447\n"
+                                                 "keys %1\\rEnde\n"
+                                                 "snap window 0 %2\n"
+                                                 "button 68\n"
+                                                 "dump objects text.txt\n"
+                                                 "snap window 0 %3\n"
+                                                 "quit\n"
+                                                 "answer no\n")
+                                      .arg(sentence, typedPicture, committed));
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  QStringList lines;
+  for (const DumpedObject &o : ReadObjectDump(QStringLiteral("text.txt"))) {
+    if (o.Integer(QStringLiteral("Kind")) == K::TextBox &&
+        o.Field(QStringLiteral("Id")) != o.Field(QStringLiteral("GroupId"))) {
+      lines << o.Text();
+    }
+  }
+  ASSERT_GT(lines.size(), 2) << "the sentence wraps in the frame: " << lines.join(u'|').toStdString();
+  EXPECT_EQ(lines.back(), QStringLiteral("Ende"));
+  EXPECT_EQ(lines.mid(0, lines.size() - 1).join(u' '), sentence) << lines.join(u'|').toStdString();
+}
+
 } // namespace

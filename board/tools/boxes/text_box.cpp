@@ -43,18 +43,6 @@ int Zoom() {
   return std::max(Globals.ZoomFactor, 1);
 }
 
-QStringList EditorLines() {
-  QStringList lines;
-  if (!runtime::IsControlValid(kEditor)) {
-    return lines;
-  }
-  const int count = runtime::CountControlItems(kEditor);
-  for (int line = 0; line < count; ++line) {
-    lines.append(runtime::GetControlItemText(kEditor, line));
-  }
-  return lines;
-}
-
 bool EditorIsEmpty() {
   return !runtime::IsControlValid(kEditor) || runtime::GetControlText(kEditor).isEmpty();
 }
@@ -90,6 +78,10 @@ void ShowTextBoxColour() {
 
 } // namespace
 
+QStringList TextBoxEditorLines() {
+  return runtime::IsControlValid(kEditor) ? runtime::GetControlShownLines(kEditor) : QStringList();
+}
+
 void CommitTextBoxText() {
   shell::BoardSprite *frame = shell::SelectBoardSprite(shell::BoardSprites, Names::TextBox);
   if (EditorIsEmpty() || frame == nullptr) {
@@ -109,7 +101,7 @@ void CommitTextBoxText() {
   entry.FontStyle = Globals.TextBoxFontStyle;
   entry.Rotation = SpinRotation();
   entry.Colour = Globals.TextBoxColour;
-  entry.Lines = EditorLines();
+  entry.Lines = TextBoxEditorLines();
   const std::vector<shell::DrawingObject> records = MakeTextBoxRecords(entry, shell::NewObjectRecord());
   // The lines take the ids after the head's.
   for (std::size_t line = 1; line < records.size(); ++line) {

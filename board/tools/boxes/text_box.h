@@ -3,6 +3,7 @@
 
 #include "board/tool_frame/tool_descriptor.h"
 
+#include <QStringList>
 #include <cstdint>
 
 namespace board {
@@ -21,6 +22,10 @@ void CommitTextBoxEntry();
 // box stands, the box's font, colour and rotation in the tool and its lines in the editor.
 // The box's records stay on the page until a commit replaces them.
 void OpenTextboxForEditing(std::int32_t id);
+
+// The editor's text in the lines the editor shows: a line it wraps at the frame's width is
+// as many lines as it is shown in. The preview draws them and the commit stores them.
+QStringList TextBoxEditorLines();
 
 // Writes the editor's text to the page as a text box (a head and one record per line), then
 // parks the frame and hides the editor; "N E U" brings both back. An empty editor adds

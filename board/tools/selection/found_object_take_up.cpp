@@ -4,8 +4,10 @@
 // Actionbox goes back into its entry mode as cells.
 #include "board/tools/selection/found_object_take_up.h"
 
+#include "arithmetic/host/calc_box_layout.h"
 #include "arithmetic/host/calc_box_text.h"
 #include "arithmetic/host/calc_box_texts.h"
+#include "arithmetic/host/cell_text_drawing.h"
 #include "arithmetic/written_dispatch.h"
 #include "arithmetic/written_host.h"
 #include "arithmetic/written_state.h"
@@ -83,8 +85,14 @@ constexpr std::uint8_t kActionBoxRebuildMode = 1;
 constexpr std::uint8_t kTaskBoxTextMode = 2;
 constexpr std::uint8_t kNoHighlight = 1;
 constexpr int kTextStyleFlags = Style::Underline | Style::StrikeOut | Style::Bold | Style::Italic;
-// A character stands a fifth of a cell into its cell.
+// A character stands a fifth of a cell into its cell and below its top.
 constexpr float kCharacterInset = 5;
+// From a character's place to the middle of its cell.
+constexpr double kGlyphToCellMiddle = 0.5 - arithmetic::host::kCellTextInsetShare;
+// The cells of a picked-up result box: almost transparent, but picked by a press.
+constexpr runtime::Colour kPickedBoxArea = 0x19FFFFFFu;
+// The result box's text laid out as the box shows it while it is typed.
+constexpr int kPlainBoxLayout = 0;
 constexpr QChar kFieldLineEnd = u'\r';
 
 // The entry controls a result box or Actionbox shows in its entry mode: "Übernehmen", the
@@ -404,8 +412,10 @@ TakeUp TakeUpTaskBox(const DrawingObject &head) {
 
 // --- result box -------------------------------------------------------------------------
 
-// The result box's item: its icon in the first cell, the box text's characters in the pick
-// colour in the cells after it.
+// The result box's item is the box as the board shows it at the zoom, so that a press
+// anywhere on the box picks it up: its cells in a faint white that the pick's alpha test
+// counts, its icon in the first cell and the box text's characters in the pick colour, in the
+// box's font and where the box's own drawing puts them.
 int MakeResultBoxPicture(const QString &boxText) {
   const float cell = Globals.CellPixels;
   const QSize size = ResultBoxItemSize(static_cast<int>(boxText.size()), cell);
@@ -416,14 +426,27 @@ int MakeResultBoxPicture(const QString &boxText) {
     return image;
   }
   // On the transparent picture every channel is written, the alpha too.
-  runtime::SetDrawingMode(runtime::DrawingModeTransparent | runtime::DrawingModeAllChannels);
+  runtime::SetDrawingMode(runtime::DrawingModeAllChannels);
+  runtime::DrawBox(0, 0, size.width(), size.height(), kPickedBoxArea);
+  runtime::SetDrawingMode(runtime::DrawingModeDefault);
   if (runtime::IsImageValid(Images::ResultBox)) {
     runtime::DrawImageAt(runtime::GetImageHandle(Images::ResultBox), 0, 0);
   }
   const QString characters = boxText.left(FirstLineLength(boxText));
-  for (int i = 1; i <= characters.size(); ++i) {
-    const auto x = static_cast<int>(std::lround(cell / kCharacterInset + static_cast<float>(i) * cell));
-    runtime::DrawTextAt(x, 0, characters.mid(i - 1, 1), kPickColour);
+  const QFont *font = runtime::GetFontHandle(F::TaskLayerMedium);
+  const arithmetic::host::BoxLine line = arithmetic::host::LayOutBoxLine(
+      characters, arithmetic::host::ChooseCalcBoxLayout(kPlainBoxLayout, Globals.WorkMode), 0, cell);
+  const auto y = static_cast<int>(std::lround(cell / kCharacterInset));
+  // The characters written with every channel: opaque in the pick colour.
+  runtime::SetDrawingMode(runtime::DrawingModeTransparent | runtime::DrawingModeAllChannels);
+  runtime::SetDrawingFont(font);
+  for (const arithmetic::host::BoxGlyph &glyph : line.Glyphs) {
+    if (font != nullptr && !glyph.Explanation) {
+      arithmetic::host::DrawCharacterCentred(
+          *font, glyph.Character, glyph.X + kGlyphToCellMiddle * static_cast<double>(cell), y, kPickColour);
+    } else {
+      runtime::DrawTextAt(glyph.X, y, QString(glyph.Character), kPickColour);
+    }
   }
   runtime::EndDrawing();
   return image;
