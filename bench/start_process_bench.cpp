@@ -240,7 +240,8 @@ void BM_PlainWindowStart(benchmark::State &state) {
   snapping.push_back("BENCH_PLAIN_WINDOW_SNAP=" + folders.PlainSnap.toStdString());
   if (CheckedStart(state, {PLAIN_WINDOW_PROGRAM, folders.Root.path().toStdString(), snapping},
                    folders.PlainSnap)) {
-    TimeStarts(state, {PLAIN_WINDOW_PROGRAM, folders.Root.path().toStdString(), RunnerEnvironment(folders.Script)});
+    TimeStarts(state,
+               {PLAIN_WINDOW_PROGRAM, folders.Root.path().toStdString(), RunnerEnvironment(folders.Script)});
   }
 }
 
