@@ -122,9 +122,6 @@ void HideGuideRulers() {
   }
 }
 
-// The guide rulers first: started after another instrument's drag at zoom 20, the
-// horizontal one is not moved by a drag at zoom 5 (a fault of the benchmark's set-up not yet
-// found).
 const Tool kTools[] = {
     {"GuideRuler", StartHorizontalGuideRuler, Names::HorizontalGuideRuler},
     {"TurnableGuideRuler", StartTurnableGuideRuler, Names::RotatableGuideRuler},
@@ -133,6 +130,8 @@ const Tool kTools[] = {
     {"Dimension", board::ActivateDimensionLineTool, Names::SegmentStartMarker},
     {"Compass", board::ActivateCompassTool, Names::Compass},
 };
+
+void UseSheet(int zoom);
 
 // The window with the board canvas and the controls the tools read, made once.
 void MakeWindow() {
@@ -180,6 +179,10 @@ void MakeWindow() {
   if (!runtime::IsControlValid(C::StepSpin)) {
     runtime::CreateSpinControl(C::StepSpin, 0, 0, 40, 20, 1, kSpinMost);
   }
+  // The instruments are first made at zoom level 5, as at the program's start: their homes
+  // are kept in zoom-5 pixels, so instruments first made at another level would start that
+  // level's factor too far out (a row run alone would drag a marker outside the sheet).
+  UseSheet(kSmallZoom);
 }
 
 void AddLine(float x1, float y1, float x2, float y2) {

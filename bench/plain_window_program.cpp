@@ -1,9 +1,13 @@
 // The baseline of the start-up in a fresh process: a plain Qt program with one window of
 // the main window's size holding a menu bar and a label, shown, painted once, and ended.
+// It ends once its label has painted (exit code 0); with BENCH_PLAIN_WINDOW_SNAP set it first
+// writes the window as shown to that file as PNG, for the benchmark to check it.
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QTimer>
 
 namespace {
@@ -11,6 +15,37 @@ namespace {
 constexpr int kPlainWindowWidth = 1280;
 constexpr int kPlainWindowHeight = 800;
 constexpr int kMenuBarHeight = 24;
+// Ended with this code when the window has not painted within kGiveUpMs, or its picture
+// could not be written: the benchmark refuses the start.
+constexpr int kNeverPainted = 3;
+constexpr int kGiveUpMs = 10000;
+
+// Ends the program after the label's first paint, once the events of that paint are handled.
+class EndAfterFirstPaint : public QObject {
+public:
+  explicit EndAfterFirstPaint(QMainWindow &window) : window_(window) {}
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::Paint && !painted_) {
+      painted_ = true;
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, qApp, [this] { end(); });
+    }
+    return false;
+  }
+
+private:
+  void end() {
+    const QString snap = qEnvironmentVariable("BENCH_PLAIN_WINDOW_SNAP");
+    if (!snap.isEmpty() && !window_.grab().save(snap, "PNG")) {
+      QApplication::exit(kNeverPainted);
+      return;
+    }
+    QApplication::exit(0);
+  }
+
+  QMainWindow &window_;
+  bool painted_ = false;
+};
 
 } // namespace
 
@@ -22,8 +57,9 @@ int main(int argc, char **argv) {
   window.menuBar()->addMenu(QStringLiteral("Datei"))->addAction(QStringLiteral("Beenden"));
   QLabel label(QStringLiteral("Arbeitsblatt"), &window);
   label.setGeometry(0, kMenuBarHeight, kPlainWindowWidth, kPlainWindowHeight - kMenuBarHeight);
+  EndAfterFirstPaint ending(window);
+  label.installEventFilter(&ending);
   window.show();
-  // Ended once the events of the first show, its paint among them, are handled.
-  QTimer::singleShot(0, &application, &QApplication::quit);
+  QTimer::singleShot(kGiveUpMs, &application, [] { QApplication::exit(kNeverPainted); });
   return QApplication::exec();
 }

@@ -4,7 +4,9 @@
 // scenario runner gives a program (headless, a private runtime folder):
 // - BM_ProgramStart: the program in a copy of its staged program folder prepared as for a
 //   second start, running the script "quit" (the first wait for an event reads it);
-// - BM_PlainWindowStart: the plain program, which ends after its first paint.
+// - BM_PlainWindowStart: the plain program, which ends after its label's first paint.
+// Before its timed starts each side is started once more, writing its window as shown to a
+// picture, which must show a window of the expected size with something drawn in it.
 // BENCH_PROGRAM_FOLDER names another staged program folder to start the program from.
 // Each iteration is one process; its time is the processor time the process used, from
 // the kernel's accounting. At the end the ratio (program / plain window) is printed; the
@@ -17,16 +19,20 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <map>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 extern char **environ;
@@ -108,6 +114,9 @@ struct StartFolders {
   QTemporaryDir Root;
   QTemporaryDir RuntimeFolder;
   QString Script;
+  QString SnapScript; // the window snapped, then "quit"
+  QString ProgramSnap;
+  QString PlainSnap;
 };
 
 // The program folder this build staged, or another one given in BENCH_PROGRAM_FOLDER (to
@@ -129,19 +138,75 @@ StartFolders &Folders() {
     }
     benchsupport::PrepareProgramFolder(made.Root.path());
     made.Script = made.Root.filePath(QStringLiteral("script.txt"));
-    QFile script(made.Script);
-    if (!script.open(QIODevice::WriteOnly) || script.write("quit\n") < 0) {
-      FailStart("the script cannot be written");
+    made.SnapScript = made.Root.filePath(QStringLiteral("snap_script.txt"));
+    made.ProgramSnap = made.Root.filePath(QStringLiteral("program.png"));
+    made.PlainSnap = made.Root.filePath(QStringLiteral("plain.png"));
+    const std::pair<QString, QByteArray> scripts[] = {
+        {made.Script, "quit\n"},
+        {made.SnapScript, "snap window 0 " + made.ProgramSnap.toUtf8() + "\nquit\n"},
+    };
+    for (const auto &[path, lines] : scripts) {
+      QFile script(path);
+      if (!script.open(QIODevice::WriteOnly) || script.write(lines) != lines.size()) {
+        FailStart("the script cannot be written");
+      }
     }
     return made;
   }();
   return folders;
 }
 
-std::vector<std::string> RunnerEnvironment() {
+std::vector<std::string> RunnerEnvironment(const QString &script) {
   const StartFolders &folders = Folders();
   return {"QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" + folders.RuntimeFolder.path().toStdString(),
-          "BRETTOLO_SCENARIO=" + folders.Script.toStdString()};
+          "BRETTOLO_SCENARIO=" + script.toStdString()};
+}
+
+// The smallest window a start must show, and how many of its pixels at least must differ
+// from its most common colour (the texts of the menu bar and the label: not a blank window).
+constexpr int kLeastShownWidth = 800;
+constexpr int kLeastShownHeight = 600;
+constexpr qint64 kLeastDrawnPixels = 200;
+
+// The window a start wrote to `snap` shows something drawn; the reason it does not otherwise.
+std::string WindowShownProblem(const QString &snap) {
+  const QImage shown = QImage(snap).convertToFormat(QImage::Format_RGB32);
+  if (shown.isNull()) {
+    return "it wrote no picture of its window";
+  }
+  if (shown.width() < kLeastShownWidth || shown.height() < kLeastShownHeight) {
+    return "its window is too small";
+  }
+  std::map<QRgb, qint64> colours;
+  for (int y = 0; y < shown.height(); ++y) {
+    const auto *row = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
+    for (int x = 0; x < shown.width(); ++x) {
+      ++colours[row[x]];
+    }
+  }
+  qint64 mostCommon = 0;
+  for (const auto &[colour, count] : colours) {
+    mostCommon = std::max(mostCommon, count);
+  }
+  const qint64 all = static_cast<qint64>(shown.width()) * shown.height();
+  if (all - mostCommon < kLeastDrawnPixels) {
+    return "its window is blank";
+  }
+  return {};
+}
+
+// One start that writes the window as shown to `snap`, checked before the timed starts.
+bool CheckedStart(benchmark::State &state, const ProcessStart &start, const QString &snap) {
+  QFile::remove(snap);
+  if (RunProcess(start).Seconds < 0) {
+    state.SkipWithError("the checked start did not end well");
+    return false;
+  }
+  if (const std::string problem = WindowShownProblem(snap); !problem.empty()) {
+    state.SkipWithError(("the checked start failed: " + problem).c_str());
+    return false;
+  }
+  return true;
 }
 
 void TimeStarts(benchmark::State &state, const ProcessStart &start) {
@@ -160,13 +225,24 @@ void TimeStarts(benchmark::State &state, const ProcessStart &start) {
 }
 
 void BM_ProgramStart(benchmark::State &state) {
-  const QString folder = Folders().Root.filePath(QStringLiteral("Brettolo"));
-  TimeStarts(state, {(folder + QStringLiteral("/" BRETTOLO_PROGRAM_NAME)).toStdString(), folder.toStdString(),
-                     RunnerEnvironment()});
+  const StartFolders &folders = Folders();
+  const QString folder = folders.Root.filePath(QStringLiteral("Brettolo"));
+  const std::string program = (folder + QStringLiteral("/" BRETTOLO_PROGRAM_NAME)).toStdString();
+  if (CheckedStart(state, {program, folder.toStdString(), RunnerEnvironment(folders.SnapScript)},
+                   folders.ProgramSnap)) {
+    TimeStarts(state, {program, folder.toStdString(), RunnerEnvironment(folders.Script)});
+  }
 }
 
 void BM_PlainWindowStart(benchmark::State &state) {
-  TimeStarts(state, {PLAIN_WINDOW_PROGRAM, Folders().Root.path().toStdString(), RunnerEnvironment()});
+  const StartFolders &folders = Folders();
+  std::vector<std::string> snapping = RunnerEnvironment(folders.Script);
+  snapping.push_back("BENCH_PLAIN_WINDOW_SNAP=" + folders.PlainSnap.toStdString());
+  if (CheckedStart(state, {PLAIN_WINDOW_PROGRAM, folders.Root.path().toStdString(), snapping},
+                   folders.PlainSnap)) {
+    TimeStarts(state,
+               {PLAIN_WINDOW_PROGRAM, folders.Root.path().toStdString(), RunnerEnvironment(folders.Script)});
+  }
 }
 
 BENCHMARK(BM_ProgramStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kStarts);

@@ -171,15 +171,14 @@ struct ToolTipPicture {
   QString Html;
 };
 
-QString PictureHtml(int picture) {
+QString PictureHtml(const QImage &image) {
   static ToolTipPicture last;
-  const QImage *image = picture > 0 ? GetImageHandle(picture) : nullptr;
   // A picture being drawn on changes without a new key.
-  const bool keyed = image != nullptr && !image->paintingActive();
-  if (keyed && last.Key == image->cacheKey() && !last.Html.isEmpty()) {
+  const bool keyed = !image.isNull() && !image.paintingActive();
+  if (keyed && last.Key == image.cacheKey() && !last.Html.isEmpty()) {
     return last.Html;
   }
-  const QPixmap pixmap = PictureOf(picture);
+  const QPixmap pixmap = image.isNull() ? QPixmap() : QPixmap::fromImage(image);
   if (pixmap.isNull()) {
     return {};
   }
@@ -189,7 +188,7 @@ QString PictureHtml(int picture) {
   pixmap.save(&buffer, "PNG");
   QString html =
       QStringLiteral("<img src=\"data:image/png;base64,%1\"> ").arg(QString::fromLatin1(png.toBase64()));
-  last = keyed ? ToolTipPicture{image->cacheKey(), html} : ToolTipPicture{};
+  last = keyed ? ToolTipPicture{image.cacheKey(), html} : ToolTipPicture{};
   return html;
 }
 
@@ -696,15 +695,25 @@ void SetControlToolTipWithTitle(int control, const QString &text, const QString 
     return;
   }
   detail::DropPendingToolTip(widget);
-  // The icon as its picture stands now, also for a tip whose lines are made later.
-  const QString iconHtml =
-      title.isEmpty() ? QString() : (icon > ToolTipError ? PictureHtml(icon) : StandardIconHtml(icon));
-  widget->setToolTip(ToolTipHtml(text, title, iconHtml));
-  if (breakLines) {
-    detail::SetToolTipWhenShown(widget, [text, title, iconHtml, breakLines] {
-      return ToolTipHtml(breakLines(text), title, iconHtml);
-    });
+  if (title.isEmpty() || icon <= ToolTipError) {
+    const QString iconHtml = title.isEmpty() ? QString() : StandardIconHtml(icon);
+    widget->setToolTip(ToolTipHtml(text, title, iconHtml));
+    if (breakLines) {
+      detail::SetToolTipWhenShown(widget, [text, title, iconHtml, breakLines] {
+        return ToolTipHtml(breakLines(text), title, iconHtml);
+      });
+    }
+    return;
   }
+  // The icon as its picture stands now (a copy shares the pixels until either changes),
+  // encoded when the tip is first shown: a window sets many tips with pictures, and most
+  // are never shown.
+  const QImage *shown = GetImageHandle(icon);
+  const QImage picture = shown != nullptr ? *shown : QImage();
+  widget->setToolTip(ToolTipHtml(text, title, QString()));
+  detail::SetToolTipWhenShown(widget, [text, title, picture, breakLines] {
+    return ToolTipHtml(breakLines ? breakLines(text) : text, title, PictureHtml(picture));
+  });
 }
 
 void FocusControl(int control) {

@@ -170,13 +170,15 @@ void SetControlFont(int control, const QFont &font);
 void SetControlToolTip(int control, const QString &text);
 // A tool tip with a bold title line and an icon (ToolTipIcon or a picture number); an empty
 // title gives the text alone. Line feeds in the text start new lines; the lines are not
-// wrapped further.
+// wrapped further. A picture shows as it stands now; it is encoded for the tip when the tip
+// is first shown or the control's widget is handed out (GetControlHandle), and until then
+// the tip holds the title and the text without it.
 void SetControlToolTipWithTitle(int control, const QString &text, const QString &title, int icon);
 // Turns a tip's text into the lines it shows, joined by line feeds.
 using ToolTipLineBreaker = std::function<QString(const QString &text)>;
 // As above, with the text turned into its lines by `breakLines` when the tip is first shown
-// or the control's widget is handed out (GetControlHandle), not now: measuring a text loads
-// the tip's font, and most tips are never shown. Until then the tip holds the text as given.
+// or the control's widget is handed out, not now: measuring a text loads the tip's font, and
+// most tips are never shown. Until then the tip holds the text as given.
 void SetControlToolTipWithTitle(int control, const QString &text, const QString &title, int icon,
                                 const ToolTipLineBreaker &breakLines);
 void FocusControl(int control);

@@ -7,8 +7,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFont>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
+#include <QStyle>
 #include <memory>
 
 namespace runtime {
@@ -349,10 +352,34 @@ QWidget *GetWindowHandle(int window) {
   return FindAppWindow(window);
 }
 
+namespace {
+
+// The height a probe menu bar had, and what it depends on: the style and its sheet, the
+// menu bar's font and the pixel ratio. A probe is a whole menu bar, whose making loads the
+// style's icons.
+struct MeasuredMenuBar {
+  QPointer<QStyle> Style;
+  QString StyleSheet;
+  QFont Font;
+  qreal PixelRatio = 0;
+  int Height = -1;
+};
+
+} // namespace
+
 int GetMenuBarHeight() {
-  QMenuBar probe;
-  probe.addMenu(QStringLiteral(" "));
-  return probe.sizeHint().height();
+  static MeasuredMenuBar measured;
+  QStyle *style = QApplication::style();
+  const QFont font = QApplication::font("QMenuBar");
+  const QString styleSheet = qApp->styleSheet();
+  const qreal pixelRatio = qApp->devicePixelRatio();
+  if (measured.Height < 0 || measured.Style != style || measured.StyleSheet != styleSheet ||
+      measured.Font != font || measured.PixelRatio != pixelRatio) {
+    QMenuBar probe;
+    probe.addMenu(QStringLiteral(" "));
+    measured = {style, styleSheet, font, pixelRatio, probe.sizeHint().height()};
+  }
+  return measured.Height;
 }
 
 void UseWindowForControls(int window) {

@@ -640,6 +640,30 @@ TEST_F(ControlsTest, BoundsColoursFontsToolTipsAndFocus) {
   }
 }
 
+// A tip's picture is encoded when the tip is first read, but shows the picture as it stood
+// when the tip was set: drawn over or disposed of since, the tip keeps the old one.
+TEST_F(ControlsTest, ToolTipPictureShowsThePictureAsItWasWhenTheTipWasSet) {
+  constexpr int kTipPicture = 4711;
+  constexpr QRgb kFirstColour = 0xFF2060A0u;
+  ASSERT_NE(runtime::MakeImage(kTipPicture, 12, 12, runtime::kImageDepth32), 0);
+  runtime::GetImageHandle(kTipPicture)->fill(kFirstColour);
+  runtime::SetControlToolTipWithTitle(kButton, QStringLiteral("Misst Winkel"), QStringLiteral("Winkelmesser"),
+                                      kTipPicture);
+  runtime::GetImageHandle(kTipPicture)->fill(Qt::white);
+  runtime::DisposeImage(kTipPicture);
+
+  const QString tip = runtime::GetControlHandle(kButton)->toolTip();
+  EXPECT_TRUE(tip.contains(QStringLiteral("<b>Winkelmesser</b>")));
+  const QString prefix = QStringLiteral("data:image/png;base64,");
+  const qsizetype start = tip.indexOf(prefix);
+  ASSERT_GE(start, 0) << tip.toStdString();
+  const qsizetype end = tip.indexOf(u'"', start);
+  const QImage shown = QImage::fromData(
+      QByteArray::fromBase64(tip.mid(start + prefix.size(), end - start - prefix.size()).toLatin1()), "PNG");
+  ASSERT_EQ(shown.size(), QSize(12, 12));
+  EXPECT_EQ(shown.pixel(5, 5), kFirstColour);
+}
+
 // The number of text lines a control shows: bands of rows with dark pixels.
 int InkedLines(int control) {
   constexpr int kInk = 128;
