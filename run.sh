@@ -199,8 +199,11 @@ run_benchmarks_once() {
     [ -f "$program" ] && [ -x "$program" ] || continue
     case "${program##*/}" in bench_plain_window) continue ;; esac # started by bench_start_process
     log="$program.once.log"
-    if timeout -k 30 600 "$program" --benchmark_repetitions=1 --benchmark_min_time=0.001 \
-      --benchmark_color=false >"$log" 2>&1 && ! grep -q 'ERROR OCCURRED' "$log"; then
+    local status=0
+    timeout -k 30 600 "$program" --benchmark_repetitions=1 --benchmark_min_time=0.001 \
+      >"$log" 2>&1 || status=$?
+    sed -i 's/\x1b\[[0-9;]*m//g' "$log" # the ratio reporter prints in colour
+    if ((status == 0)) && ! grep -q 'ERROR OCCURRED' "$log"; then
       echo "Benchmark rows of ${program##*/} ran once: $(grep -c '^BM_' "$log") rows"
     else
       failed=1

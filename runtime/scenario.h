@@ -52,8 +52,8 @@ bool IsScenarioRunning();
 // "dump NAME FILE" writes what the hook of that name returns into FILE. The program
 // registers the hooks of its data (for example "objects"); built in are "controls" (every
 // control with its kind, window, text, state, hidden and disabled flags), "dialogs" (the
-// dialogs shown so far), "windows" (the windows shown and the active one), "launches" (the external programs asked for) and "seams" (the
-// procedures not built yet that the program called, runtime/core/seams.h).
+// dialogs shown so far), "windows" (the windows shown and the active one), "launches" (the external programs
+// asked for) and "seams" (the procedures not built yet that the program called, runtime/core/seams.h).
 void RegisterScenarioDump(const QString &name, std::function<QString()> dump);
 
 } // namespace runtime
