@@ -12,6 +12,7 @@
 // sizes of realistic.smz and worksheet.smz against the reference packer's streams, and how
 // many times as long the tiny block takes at the default level as at the fastest.
 #include "bench/ratio_reporter.h"
+#include "bench/test_files.h"
 #include "runtime/core/brieflz.h"
 #include "runtime/core/packed_block_stream.h"
 
@@ -46,22 +47,11 @@ constexpr int kNoise = 24;
 constexpr int kChannelMax = 255;
 constexpr std::size_t kTinyBlockBytes = 10; // the placeholder of "Bild_1.bmp"
 
-Bytes ReadTestFile(const char *name) {
-  QFile file(QStringLiteral(BRETTOLO_TESTDATA_DIR "/") + QString::fromUtf8(name));
-  if (!file.open(QIODevice::ReadOnly)) {
-    // No figure is worth anything without its input.
-    std::fprintf(stderr, "test fixture missing or unreadable: %s\n", qPrintable(file.fileName()));
-    std::exit(EXIT_FAILURE);
-  }
-  const QByteArray bytes = file.readAll();
-  return Bytes(bytes.begin(), bytes.end());
-}
-
 // The worksheet of the test data repeated to 1 MB, every copy with new fraction digits in
 // its numbers (as a worksheet with more objects would have), so that copies do not repeat.
 const Bytes &WorksheetText() {
   static const Bytes text = [] {
-    const Bytes source = ReadTestFile("brieflz/worksheet.smz");
+    const Bytes source = benchsupport::ReadTestFile("brieflz/worksheet.smz");
     std::mt19937 random(kSeed);
     Bytes result;
     result.reserve(kTargetSize);
@@ -104,7 +94,7 @@ const Bytes &PictureFile() {
 }
 
 const Bytes &RealisticText() {
-  static const Bytes text = ReadTestFile("brieflz/realistic.smz");
+  static const Bytes text = benchsupport::ReadTestFile("brieflz/realistic.smz");
   return text;
 }
 
@@ -277,9 +267,9 @@ BENCHMARK(BM_UnpackZlib)->DenseRange(0, kInputCount - 1)->Unit(benchmark::kMicro
 void PrintPackedSize(const std::string &name) {
   std::string path = "brieflz/";
   path += name;
-  const Bytes input = ReadTestFile(path.c_str());
+  const Bytes input = benchsupport::ReadTestFile(path.c_str());
   path += ".l6.blz";
-  const Bytes reference = ReadTestFile(path.c_str());
+  const Bytes reference = benchsupport::ReadTestFile(path.c_str());
   runtime::BriefLzPacker packer(runtime::BriefLzLevelForArchiveLevel(kArchiveLevel));
   Bytes packed(runtime::BriefLzMaxPackedSize(input.size()));
   std::printf("%s (%zu bytes) packed at level %d: %zu bytes (reference packer: %zu)\n", name.c_str(),

@@ -13,6 +13,7 @@
 // long BriefLZ takes as zlib (whole / in blocks), and the sizes of the test data's files
 // against the reference packer's streams of them.
 #include "bench/ratio_reporter.h"
+#include "bench/test_files.h"
 #include "runtime/core/brieflz.h"
 #include "runtime/core/packed_block_stream.h"
 
@@ -53,16 +54,6 @@ constexpr std::array<const char *, kTableInputCount> kTableInputNames = {
     "random", "plain text", "worksheet", "copied pages", "runs", "png"};
 enum PackWay { Whole, InBlocks };
 
-Bytes ReadTableFixture(const char *name) {
-  QFile file(QStringLiteral(BRETTOLO_TESTDATA_DIR "/") + QString::fromUtf8(name));
-  if (!file.open(QIODevice::ReadOnly)) {
-    std::fprintf(stderr, "test fixture missing or unreadable: %s\n", qPrintable(file.fileName()));
-    std::exit(EXIT_FAILURE);
-  }
-  const QByteArray bytes = file.readAll();
-  return Bytes(bytes.begin(), bytes.end());
-}
-
 Bytes RandomInput() {
   std::mt19937 random(kTableSeed);
   Bytes bytes(kTableInputBytes);
@@ -90,7 +81,7 @@ Bytes PlainTextInput() {
 }
 
 const Bytes &WorksheetInput() {
-  static const Bytes text = ReadTableFixture("brieflz/realistic.smz");
+  static const Bytes text = benchsupport::ReadTestFile("brieflz/realistic.smz");
   return text;
 }
 
@@ -317,8 +308,8 @@ std::string PackedSizeText(const std::string &name) {
 // The packed size of a test file at a level against the reference packer's stream of it.
 void PrintReferenceSize(const char *stem, int level) {
   const std::string path = std::string("brieflz/") + stem;
-  const Bytes input = ReadTableFixture(path.c_str());
-  const Bytes reference = ReadTableFixture((path + ".l" + std::to_string(level) + ".blz").c_str());
+  const Bytes input = benchsupport::ReadTestFile(path.c_str());
+  const Bytes reference = benchsupport::ReadTestFile((path + ".l" + std::to_string(level) + ".blz").c_str());
   runtime::BriefLzPacker packer(level);
   Bytes packed(runtime::BriefLzMaxPackedSize(input.size()));
   std::printf("%s level %d: %zu bytes (reference packer: %zu)\n", stem, level,
