@@ -103,6 +103,17 @@ void Fail(benchmark::State &state, const QString &fault) {
   state.SkipWithError(qPrintable(fault));
 }
 
+// Checks the PDF file the timed print wrote, outside the time; a fault fails the benchmark.
+bool PdfWritten(benchmark::State &state) {
+  state.PauseTiming();
+  const QString fault = PdfFault(PdfFile());
+  state.ResumeTiming();
+  if (!fault.isEmpty()) {
+    Fail(state, fault);
+  }
+  return fault.isEmpty();
+}
+
 // The page's ink on what was drawn (the printed page, the canvas), counted for the report.
 void CheckInk(benchmark::State &state, const QImage &drawn, const QString &where) {
   const qint64 ink = benchsupport::DensePageInkPixels(drawn);
@@ -137,11 +148,7 @@ void BM_PrintPageToPdf(benchmark::State &state) {
     QFile::remove(PdfFile());
     state.ResumeTiming();
     PrintDensePage();
-    state.PauseTiming();
-    const QString fault = PdfFault(PdfFile());
-    state.ResumeTiming();
-    if (!fault.isEmpty()) {
-      Fail(state, fault);
+    if (!PdfWritten(state)) {
       break;
     }
   }
@@ -297,11 +304,7 @@ void BM_PlainQtPrintToPdf(benchmark::State &state) {
       painter.setRenderHint(QPainter::LosslessImageRendering);
       painter.drawImage(QRect(QPoint(), page.size()), page);
     }
-    state.PauseTiming();
-    const QString fault = PdfFault(PdfFile());
-    state.ResumeTiming();
-    if (!fault.isEmpty()) {
-      Fail(state, fault);
+    if (!PdfWritten(state)) {
       break;
     }
   }
