@@ -8,6 +8,7 @@
 
 namespace {
 
+using scenariotest::DumpedBounds;
 using scenariotest::ProgramScenario;
 using scenariotest::RunResult;
 
@@ -86,16 +87,6 @@ TEST_F(ProgramScenario, ATemplateOpensWithADoubleClickAndItsPreviewLeadsTheGalle
   const QRegularExpression secondPreview(QStringLiteral("^%1 ").arg(kFirstPreview + 1),
                                          QRegularExpression::MultilineOption);
   EXPECT_FALSE(controls.contains(secondPreview)) << "one worksheet, one preview";
-}
-
-// The control's place and size in its container, from its line of the controls dump.
-QRect DumpedBounds(const QByteArray &controls, int control) {
-  const QRegularExpressionMatch bounds =
-      QRegularExpression(QStringLiteral(" bounds=(-?\\d+),(-?\\d+),(\\d+),(\\d+)"))
-          .match(scenariotest::ControlLine(controls, control));
-  return bounds.hasMatch() ? QRect(bounds.captured(1).toInt(), bounds.captured(2).toInt(),
-                                   bounds.captured(3).toInt(), bounds.captured(4).toInt())
-                           : QRect();
 }
 
 // "Arbeitsauftrag › Schließen" brings the start screen back as the start shows it: the

@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <map>
@@ -124,6 +125,16 @@ inline QString LineStartingWith(const QByteArray &dump, const QString &prefix) {
 // The line of `dump controls` for a control, or an empty text.
 inline QString ControlLine(const QByteArray &dump, int control) {
   return LineStartingWith(dump, QString::number(control) + QLatin1Char(' '));
+}
+
+// The control's place and size in its container, from its line of the controls dump.
+inline QRect DumpedBounds(const QByteArray &controls, int control) {
+  const QRegularExpressionMatch bounds =
+      QRegularExpression(QStringLiteral(" bounds=(-?\\d+),(-?\\d+),(\\d+),(\\d+)"))
+          .match(ControlLine(controls, control));
+  return bounds.hasMatch() ? QRect(bounds.captured(1).toInt(), bounds.captured(2).toInt(),
+                                   bounds.captured(3).toInt(), bounds.captured(4).toInt())
+                           : QRect();
 }
 
 // What `dump windows` lists: the numbers of the windows shown, in its order, and the
@@ -230,23 +241,28 @@ protected:
 
   // The landscape assignment "Quer" written into a prepared program folder, then the
   // program run with it opened first and the steps after it.
-  RunResult RunOnQuer(const QString &steps) const {
+  RunResult RunOnQuer(const QString &steps, const QString &screen = {}) const {
     RecordStorageFolder();
     WritePersonalData();
     WriteAssignment(QStringLiteral("Quer"), QuerAssignment());
-    return Run(QStringLiteral("menu 33\nanswer file work/Quer.smzp\n") + steps);
+    return Run(QStringLiteral("menu 33\nanswer file work/Quer.smzp\n") + steps, screen);
   }
 
-  RunResult Run(const QString &script) const {
+  // `screen` ("1366x768") gives the headless display a screen of that size instead of its
+  // own 800 x 600, which is narrower than the main window's least width.
+  RunResult Run(const QString &script, const QString &screen = {}) const {
     const QString scriptPath = temp_.write(QStringLiteral("script.txt"), script.toUtf8());
     QProcess runner;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("PATH"),
                        temp_.file(QStringLiteral("bin")) + u':' + environment.value(QStringLiteral("PATH")));
     runner.setProcessEnvironment(environment);
-    runner.start(QStringLiteral(SCENARIO_RUNNER),
-                 {QStringLiteral("--timeout"), QString::number(kRunnerTimeoutSeconds),
-                  ProgramFile(QStringLiteral(BRETTOLO_PROGRAM_NAME)), Program(), scriptPath});
+    QStringList arguments{QStringLiteral("--timeout"), QString::number(kRunnerTimeoutSeconds)};
+    if (!screen.isEmpty()) {
+      arguments << QStringLiteral("--screen") << screen;
+    }
+    arguments << ProgramFile(QStringLiteral(BRETTOLO_PROGRAM_NAME)) << Program() << scriptPath;
+    runner.start(QStringLiteral(SCENARIO_RUNNER), arguments);
     if (!runner.waitForFinished(kRunTimeoutMs)) {
       runner.kill();
       runner.waitForFinished();

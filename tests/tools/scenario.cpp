@@ -1,14 +1,17 @@
 // The scenario runner: starts a program headless in its program folder and lets it run
 // a scenario script through its own event loop (see README.md beside this file).
 //
-//   scenario [--timeout SECONDS] PROGRAM PROGRAM_FOLDER SCRIPT
+//   scenario [--timeout SECONDS] [--screen WIDTHxHEIGHT] PROGRAM PROGRAM_FOLDER SCRIPT
 //
 // Exit code: the program's own, 124 when it did not end in time, 125 when it could not
 // be started or crashed, 2 for wrong arguments.
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSize>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -20,10 +23,36 @@ constexpr int kNotRun = 125;
 constexpr int kDefaultTimeoutSeconds = 60;
 constexpr int kMillisecondsPerSecond = 1000;
 constexpr char kScenarioVariable[] = "BRETTOLO_SCENARIO";
+constexpr int kOffscreenDpi = 96; // what the headless platform reports without a screen of its own
 
 int Usage() {
-  std::fprintf(stderr, "usage: scenario [--timeout SECONDS] PROGRAM PROGRAM_FOLDER SCRIPT\n");
+  std::fprintf(stderr,
+               "usage: scenario [--timeout SECONDS] [--screen WIDTHxHEIGHT] PROGRAM PROGRAM_FOLDER SCRIPT\n");
   return kUsageError;
+}
+
+// "1366x768" as a size; an empty size for anything else.
+QSize ScreenSizeOf(const QString &text) {
+  const QRegularExpressionMatch match =
+      QRegularExpression(QStringLiteral("^([1-9][0-9]{2,4})x([1-9][0-9]{2,4})$")).match(text);
+  return match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
+}
+
+// The headless platform with one screen of the given size instead of its own, through a
+// configuration file in `folder`; an empty text when the file cannot be written.
+QString PlatformWithScreen(const QSize &size, const QString &folder) {
+  QFile file(folder + QStringLiteral("/screen.json"));
+  const QByteArray config =
+      QStringLiteral(R"({"screens": [{"name": "Scenario", "x": 0, "y": 0, "width": %1, )"
+                     R"("height": %2, "logicalDpi": %3, "logicalBaseDpi": %3, "dpr": 1}]})")
+          .arg(size.width())
+          .arg(size.height())
+          .arg(kOffscreenDpi)
+          .toUtf8();
+  if (!file.open(QIODevice::WriteOnly) || file.write(config) != config.size()) {
+    return {};
+  }
+  return QStringLiteral("offscreen:configfile=") + file.fileName();
 }
 
 } // namespace
@@ -32,10 +61,20 @@ int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
   QStringList args = app.arguments().mid(1);
   int timeoutSeconds = kDefaultTimeoutSeconds;
-  if (args.size() >= 2 && args[0] == QLatin1String("--timeout")) {
-    bool ok = false;
-    timeoutSeconds = args[1].toInt(&ok);
-    if (!ok || timeoutSeconds <= 0) {
+  QSize screen;
+  while (args.size() >= 2 && args[0].startsWith(QLatin1String("--"))) {
+    if (args[0] == QLatin1String("--timeout")) {
+      bool ok = false;
+      timeoutSeconds = args[1].toInt(&ok);
+      if (!ok || timeoutSeconds <= 0) {
+        return Usage();
+      }
+    } else if (args[0] == QLatin1String("--screen")) {
+      screen = ScreenSizeOf(args[1]);
+      if (screen.isEmpty()) {
+        return Usage();
+      }
+    } else {
       return Usage();
     }
     args = args.mid(2);
@@ -53,7 +92,13 @@ int main(int argc, char **argv) {
 
   QTemporaryDir runtimeDir;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  const QString platform =
+      screen.isEmpty() ? QStringLiteral("offscreen") : PlatformWithScreen(screen, runtimeDir.path());
+  if (platform.isEmpty()) {
+    std::fprintf(stderr, "scenario: cannot write the screen's configuration\n");
+    return kNotRun;
+  }
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
   environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
   environment.insert(QLatin1String(kScenarioVariable), script);
 
