@@ -206,17 +206,43 @@ private:
   }
   void applyMinimum(int index) {
     if (QWidget *pane = splitter_->widget(index)) {
+      // A second pane pushed out of view has no room to keep a minimum in.
+      const int minimum = index == 1 && secondPushedOut() ? 0 : minimum_[index];
       if (splitter_->orientation() == Qt::Horizontal) {
-        pane->setMinimumWidth(minimum_[index]);
+        pane->setMinimumWidth(minimum);
       } else {
-        pane->setMinimumHeight(minimum_[index]);
+        pane->setMinimumHeight(minimum);
       }
     }
   }
+  int extent() const {
+    return splitter_->orientation() == Qt::Horizontal ? splitter_->width() : splitter_->height();
+  }
+  // How much of the splitter its window shows: a splitter may reach past the window's edge.
+  int shownExtent() const {
+    const QWidget *parent = splitter_->parentWidget();
+    if (parent == nullptr) {
+      return extent();
+    }
+    const int room = splitter_->orientation() == Qt::Horizontal ? parent->width() - splitter_->x()
+                                                                : parent->height() - splitter_->y();
+    return std::clamp(room, 0, extent());
+  }
+  // A position at the edge of what the window shows of the splitter, or past it (the whole
+  // monitor, say), pushes the second pane out of view, whatever its minimum: the first pane
+  // then ends at that edge. Any nearer position keeps both panes' minimums, and so does the
+  // user's dragging.
+  bool secondPushedOut() const { return position_ >= shownExtent() - splitter_->handleWidth(); }
   void applyPosition() {
-    const int total = splitter_->orientation() == Qt::Horizontal ? splitter_->width() : splitter_->height();
-    const int first = std::clamp(position_, minimum_[0], std::max(minimum_[0], total - minimum_[1]));
-    splitter_->setSizes({first, std::max(0, total - first - splitter_->handleWidth())});
+    const int total = extent();
+    const int handle = splitter_->handleWidth();
+    const bool pushedOut = secondPushedOut();
+    splitter_->setCollapsible(1, pushedOut);
+    applyMinimum(1);
+    const int first = pushedOut
+                          ? std::max(minimum_[0], shownExtent() - handle)
+                          : std::clamp(position_, minimum_[0], std::max(minimum_[0], total - minimum_[1]));
+    splitter_->setSizes({first, std::max(0, total - first - handle)});
   }
 
   QSplitter *splitter_;

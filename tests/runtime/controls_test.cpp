@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QSplitter>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QWidget>
@@ -401,6 +402,69 @@ TEST_F(ControlsTest, AWholeFillShowsTheTreeItemsAddedOneByOneWouldShow) {
     EXPECT_EQ(TreeOutline(kFilledTree), TreeOutline(kTree));
   }
   EXPECT_TRUE(DrainEvents().empty()) << "filling from the program raises no event";
+}
+
+// The program's position is the first pane's size. Short of the edge of what the window shows
+// of the splitter, the second pane keeps its minimum; at that edge or past it (as far as the
+// monitor is wide) the first pane ends at the edge and the second is pushed out of view, also
+// when the splitter reaches past the window's edge; it comes back with its minimum once the
+// position is back.
+TEST_F(ControlsTest, ASplitterPositionAtTheEdgeOfTheViewPushesTheSecondPaneOutOfView) {
+  constexpr int kMinimum = 40;
+  constexpr int kTop = 220;
+  constexpr int kLength = 300;
+  constexpr int kHeight = 100;
+  constexpr int kOutOfView = -1;
+  runtime::SetControlAttribute(kSplitter, runtime::SplitterSecondMinimum, kMinimum);
+  const auto *splitter = qobject_cast<const QSplitter *>(runtime::GetControlHandle(kSplitter));
+  ASSERT_NE(splitter, nullptr);
+  const int handle = splitter->handleWidth();
+  const QWidget *first = runtime::GetControlHandle(kPaneA);
+  const QWidget *second = runtime::GetControlHandle(kPaneB);
+  // The part of the second pane that shows within the splitter and the window.
+  const auto shownOfSecond = [&] {
+    const QWidget *window = splitter->parentWidget();
+    return QRect(second->mapTo(window, QPoint(0, 0)), second->size()) & splitter->geometry() & window->rect();
+  };
+  // Inside the window, and reaching 60 pixels past its right edge.
+  constexpr int kInside = 220;
+  constexpr int kPastTheEdge = WindowTest::kWidth - kLength + 60;
+  constexpr int kShownPastTheEdge = kLength - 60;
+  struct Step {
+    const char *Name;
+    int Left;
+    int Position;
+    int FirstWidth;
+    int SecondWidth;
+  };
+  const Step steps[] = {
+      {"between the minimums", kInside, 120, 120, kLength - 120 - handle},
+      {"into the second pane's minimum", kInside, kLength - kMinimum / 2, kLength - kMinimum - handle,
+       kMinimum},
+      {"at the far end", kInside, kLength, kLength - handle, kOutOfView},
+      {"past it, as far as a monitor", kInside, 5000, kLength - handle, kOutOfView},
+      {"back between the minimums", kInside, 120, 120, kLength - 120 - handle},
+      {"into the minimum once more", kInside, kLength - kMinimum / 2, kLength - kMinimum - handle, kMinimum},
+      {"past the window's edge, short of it", kPastTheEdge, 120, 120, kLength - 120 - handle},
+      {"past the window's edge, as far as a monitor", kPastTheEdge, 5000, kShownPastTheEdge - handle,
+       kOutOfView},
+  };
+  for (const Step &step : steps) {
+    SCOPED_TRACE(step.Name);
+    runtime::SetControlBounds(kSplitter, step.Left, kTop, kLength, kHeight);
+    runtime::SetControlState(kSplitter, step.Position);
+    Settle();
+    EXPECT_EQ(runtime::GetControlState(kSplitter), step.Position);
+    EXPECT_EQ(first->width(), step.FirstWidth);
+    if (step.SecondWidth == kOutOfView) {
+      EXPECT_TRUE(shownOfSecond().isEmpty());
+    } else {
+      EXPECT_FALSE(shownOfSecond().isEmpty());
+      EXPECT_EQ(second->width(), step.SecondWidth);
+    }
+    EXPECT_FALSE(runtime::IsControlHidden(kPaneB)) << "pushed aside, not hidden";
+  }
+  EXPECT_TRUE(DrainEvents().empty()) << "the program's positions raise no event";
 }
 
 TEST_F(ControlsTest, AttributesOfFieldsAreasSplitterButtonsAndSpin) {

@@ -6,6 +6,7 @@
 #include "tests/tools/program_scenario_fixture.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QRectF>
 #include <QRegularExpression>
 #include <optional>
@@ -15,6 +16,7 @@
 namespace {
 
 using scenariotest::ControlLine;
+using scenariotest::DumpedBounds;
 using scenariotest::LineStartingWith;
 using scenariotest::ProgramScenario;
 using scenariotest::RunResult;
@@ -189,6 +191,47 @@ TEST_F(ProgramScenario, AtEveryZoomStepTheViewStandsWhereItsScrollBarsStand) {
       ASSERT_TRUE(scroll && view) << ControlLine(controls, kBoardArea).toStdString();
       EXPECT_EQ(*view, *scroll) << name.toStdString() << ": "
                                 << ControlLine(controls, kBoardArea).toStdString();
+    }
+  }
+}
+
+// Above "normal" the board reaches to the window's right edge, its scroll bar in view: the help
+// pane is pushed out of view, so that no strip of it, with a scroll bar of its own, stands
+// beside the board's; back at "normal" it comes back at its share.
+TEST_F(ProgramScenario, AboveNormalZoomTheHelpPaneIsPushedOutOfView) {
+  constexpr int kSidePanel = shell::ControlNumbers::SidePanel;
+  constexpr int kSplitter = shell::ControlNumbers::Splitter;
+  constexpr int kSecondPaneMinimum = 40;
+  QString script = QStringLiteral("dump controls opened.txt\ndump windows windows.txt\n");
+  for (std::size_t i = 0; i < std::size(kSteps); ++i) {
+    script += QStringLiteral("menu %1\ndump controls step%2.txt\n").arg(kSteps[i].Item).arg(i);
+  }
+  // A laptop's screen, on which the maximised window is as wide as the monitor.
+  const RunResult run = RunOnQuer(script + QStringLiteral("quit\nanswer no\n"), QStringLiteral("1366x768"));
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  const QString window =
+      LineStartingWith(ReadProgramFile(QStringLiteral("windows.txt")), QStringLiteral("window=0 "));
+  const int windowWidth = window.section(QStringLiteral("bounds="), 1).section(u',', 2, 2).toInt();
+  ASSERT_GT(windowWidth, 0) << window.toStdString();
+  const QByteArray opened = ReadProgramFile(QStringLiteral("opened.txt"));
+  const QRect openedPane = DumpedBounds(opened, kSidePanel);
+  ASSERT_GT(openedPane.width(), kSecondPaneMinimum) << "at \"normal\" the help pane has its share";
+  for (std::size_t i = 0; i < std::size(kSteps); ++i) {
+    SCOPED_TRACE(kSteps[i].Name);
+    const QByteArray controls = ReadProgramFile(QStringLiteral("step%1.txt").arg(i));
+    // In the window's client area: what the window shows of the splitter, the pane and the board.
+    const QRect splitter = DumpedBounds(controls, kSplitter);
+    const QRect shown = splitter & QRect(0, 0, windowWidth, splitter.bottom() + 1);
+    const QRect pane = DumpedBounds(controls, kSidePanel).translated(splitter.topLeft());
+    const QRect board = DumpedBounds(controls, kBoardArea).translated(splitter.topLeft());
+    if (kSteps[i].Item == Items::Zoom5) {
+      EXPECT_EQ(DumpedBounds(controls, kSidePanel), openedPane)
+          << ControlLine(controls, kSidePanel).toStdString();
+    } else {
+      EXPECT_FALSE(pane.intersects(shown)) << ControlLine(controls, kSidePanel).toStdString();
+      EXPECT_GT(board.right(), openedPane.translated(splitter.topLeft()).left())
+          << "the board reaches over where the help pane stood";
+      EXPECT_LT(board.right(), windowWidth) << "the board's scroll bar is in view";
     }
   }
 }
