@@ -11,6 +11,8 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTextBrowser>
+#include <functional>
+#include <utility>
 
 namespace runtime {
 
@@ -122,6 +124,22 @@ private:
   int step_ = 1;
 };
 
+// Calls back when the watched widget changes its size.
+class ResizeWatcher : public QObject {
+public:
+  ResizeWatcher(QObject *owner, std::function<void()> resized)
+      : QObject(owner), resized_(std::move(resized)) {}
+  bool eventFilter(QObject * /*watched*/, QEvent *event) override {
+    if (event->type() == QEvent::Resize) {
+      resized_();
+    }
+    return false;
+  }
+
+private:
+  std::function<void()> resized_;
+};
+
 // Two existing controls as the panes; the state is the size of the first pane.
 class SplitterControl : public Control {
 public:
@@ -145,6 +163,15 @@ public:
       position_ = position;
       raise(ControlChanged);
     });
+    // What the window shows of the splitter changes with the window: a window built hidden
+    // gives its client area its size only when it is shown. The watcher ends with the control.
+    if (parent != nullptr) {
+      parent->installEventFilter(new ResizeWatcher(context(), [this] {
+        if (secondPushedOut() != pushedOut_) {
+          applyPosition();
+        }
+      }));
+    }
   }
   qint64 state() const override { return position_; }
   void setState(qint64 state) override {
@@ -219,9 +246,11 @@ private:
     return splitter_->orientation() == Qt::Horizontal ? splitter_->width() : splitter_->height();
   }
   // How much of the splitter its window shows: a splitter may reach past the window's edge.
+  // A hidden window shows nothing yet, and its client area gets its size only when shown:
+  // until then the whole splitter counts.
   int shownExtent() const {
     const QWidget *parent = splitter_->parentWidget();
-    if (parent == nullptr) {
+    if (parent == nullptr || !splitter_->window()->isVisible()) {
       return extent();
     }
     const int room = splitter_->orientation() == Qt::Horizontal ? parent->width() - splitter_->x()
@@ -237,6 +266,7 @@ private:
     const int total = extent();
     const int handle = splitter_->handleWidth();
     const bool pushedOut = secondPushedOut();
+    pushedOut_ = pushedOut;
     splitter_->setCollapsible(1, pushedOut);
     applyMinimum(1);
     const int first = pushedOut
@@ -246,6 +276,7 @@ private:
   }
 
   QSplitter *splitter_;
+  bool pushedOut_ = false;
   int panes_[2] = {-1, -1};
   int minimum_[2] = {0, 0};
   int position_ = 0;

@@ -467,6 +467,38 @@ TEST_F(ControlsTest, ASplitterPositionAtTheEdgeOfTheViewPushesTheSecondPaneOutOf
   EXPECT_TRUE(DrainEvents().empty()) << "the program's positions raise no event";
 }
 
+// A window is built hidden and shown afterwards, as the main window at the start: its client
+// area gets its size only when it is shown, and a position the window has room for then keeps
+// both panes, with no layout of the program's after the showing.
+TEST_F(ControlsTest, ASplitterBuiltInAHiddenWindowKeepsItsPositionWhenTheWindowIsShown) {
+  constexpr int kBuiltHidden = kWindow + 1;
+  constexpr int kFirst = 200;
+  constexpr int kSecond = 201;
+  constexpr int kBuiltSplitter = 202;
+  constexpr int kLeft = 30;
+  constexpr int kLength = 560;
+  constexpr int kPosition = 400;
+  ASSERT_EQ(runtime::OpenAppWindow(kBuiltHidden, 0, 0, WindowTest::kWidth, WindowTest::kHeight,
+                                   QStringLiteral("Versteckt"), runtime::WindowHidden),
+            1);
+  runtime::UseWindowForControls(kBuiltHidden);
+  ASSERT_EQ(runtime::CreateLabelControl(kFirst, 0, 0, 10, 10, QStringLiteral("A")), 1);
+  ASSERT_EQ(runtime::CreateLabelControl(kSecond, 0, 0, 10, 10, QStringLiteral("B")), 1);
+  ASSERT_EQ(runtime::CreateSplitterControl(kBuiltSplitter, kLeft, kLeft, kLength, 100, kFirst, kSecond,
+                                           runtime::SplitterSideBySide),
+            1);
+  runtime::SetControlAttribute(kBuiltSplitter, runtime::SplitterSecondMinimum, 40);
+  runtime::SetControlState(kBuiltSplitter, kPosition);
+  runtime::SetWindowHidden(kBuiltHidden, false);
+  Settle();
+  const auto *splitter = qobject_cast<const QSplitter *>(runtime::GetControlHandle(kBuiltSplitter));
+  ASSERT_NE(splitter, nullptr);
+  EXPECT_EQ(runtime::GetControlHandle(kFirst)->width(), kPosition);
+  EXPECT_EQ(runtime::GetControlHandle(kSecond)->width(), kLength - kPosition - splitter->handleWidth());
+  runtime::CloseAppWindow(kBuiltHidden);
+  runtime::UseWindowForControls(kWindow);
+}
+
 TEST_F(ControlsTest, AttributesOfFieldsAreasSplitterButtonsAndSpin) {
   runtime::SetControlAttribute(kField, runtime::TextFieldMaxLength, 4);
   runtime::SetControlText(kField, QStringLiteral("123456"));
