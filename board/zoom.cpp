@@ -175,6 +175,16 @@ bool SheetCellsFor(int documentType, int paperStyle, SheetCells &cells) {
   }
 }
 
+void ShareSplitterForZoomLevel(int zoomLevel) {
+  const int level = LevelIndex(zoomLevel);
+  if (level < 0 || !runtime::IsControlValid(shell::ControlNumbers::Splitter)) {
+    return;
+  }
+  const int monitor = runtime::GetMonitorWidth(0);
+  runtime::SetControlState(shell::ControlNumbers::Splitter,
+                           level == 0 ? monitor / kPercent * kHelpPaneSharePercent : monitor);
+}
+
 namespace {
 
 bool HasBoardCanvas() {
@@ -206,11 +216,7 @@ void PutZoomLevelInForce(int zoomLevel) {
       Globals.FullPageTextFontSize = fonts.FullPageRecordedSize;
     }
     Globals.TextBoxFontSize = kTextBoxSizes[static_cast<std::size_t>(level)];
-    if (runtime::IsControlValid(shell::ControlNumbers::Splitter)) {
-      const int monitor = runtime::GetMonitorWidth(0);
-      runtime::SetControlState(shell::ControlNumbers::Splitter,
-                               level == 0 ? monitor / kPercent * kHelpPaneSharePercent : monitor);
-    }
+    ShareSplitterForZoomLevel(zoomLevel);
   }
 
   SheetCells cells{};

@@ -13,6 +13,10 @@ inline QString ZoomAnchorSpriteName;
 // full refresh at the scroll position the new size leaves. A level other than 5, 10 or 20
 // keeps scale and fonts and still runs the rest.
 void ApplyZoomLevel(int zoomLevel);
+// Shares the main window's splitter for a zoom level: at normal (5) the help pane has its
+// share beside the board or the start screen; above it the board reaches the window's edge
+// and the help pane is pushed out of view. Other levels leave the splitter as it is.
+void ShareSplitterForZoomLevel(int zoomLevel);
 
 // A font in the board-font table: family, point size and style flags.
 struct BoardFontSpec {

@@ -1,5 +1,6 @@
 #include "worksheet/start_mode.h"
 
+#include "board/zoom.h"
 #include "help/help_places.h"
 #include "runtime/controls.h"
 #include "runtime/menus.h"
@@ -116,6 +117,8 @@ void EnterStartMode(std::uint8_t /*mode*/) {
   for (const Reset reset : kStartModeResets) {
     reset(shell::Globals);
   }
+  // The start screen is at "normal" again, its help pane beside it.
+  board::ShareSplitterForZoomLevel(static_cast<int>(shell::Globals.ZoomLevel));
   BuildStartMenu();
 }
 

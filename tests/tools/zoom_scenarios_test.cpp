@@ -236,4 +236,27 @@ TEST_F(ProgramScenario, AboveNormalZoomTheHelpPaneIsPushedOutOfView) {
   }
 }
 
+// Closing the worksheet returns to the start screen at "normal": its help pane stands where it
+// stood beside the board at "normal", whatever zoom the worksheet was closed at.
+TEST_F(ProgramScenario, AWorksheetClosedAboveNormalZoomLeavesTheStartScreenItsHelpPane) {
+  constexpr int kSidePanel = shell::ControlNumbers::SidePanel;
+  for (const int zoom : {Items::Zoom10, Items::Zoom20}) {
+    SCOPED_TRACE(zoom);
+    const RunResult run = RunOnQuer(QStringLiteral("dump controls opened.txt\n"
+                                                   "menu %1\n"
+                                                   "menu %2\n"
+                                                   "answer no\n"
+                                                   "dump controls closed.txt\n"
+                                                   "quit\n")
+                                        .arg(zoom)
+                                        .arg(Items::CloseAssignment),
+                                    QStringLiteral("1366x768"));
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    const QByteArray closed = ReadProgramFile(QStringLiteral("closed.txt"));
+    EXPECT_EQ(DumpedBounds(closed, kSidePanel),
+              DumpedBounds(ReadProgramFile(QStringLiteral("opened.txt")), kSidePanel))
+        << ControlLine(closed, kSidePanel).toStdString();
+  }
+}
+
 } // namespace
