@@ -148,6 +148,7 @@ void RefreshOrientationThumbnail() {
 } // namespace
 
 void LayoutStartScreen() {
+  PlaceSidePanel();
   if (runtime::IsControlValid(cn::StartArea) && runtime::IsControlValid(cn::GalleryArea)) {
     runtime::SetControlBounds(cn::GalleryArea, kKeep, kKeep, W(cn::StartArea),
                               H(cn::StartArea) - kGalleryTop);

@@ -253,9 +253,12 @@ TEST_F(ProgramScenario, AWorksheetClosedAboveNormalZoomLeavesTheStartScreenItsHe
                                     QStringLiteral("1366x768"));
     ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
     const QByteArray closed = ReadProgramFile(QStringLiteral("closed.txt"));
-    EXPECT_EQ(DumpedBounds(closed, kSidePanel),
-              DumpedBounds(ReadProgramFile(QStringLiteral("opened.txt")), kSidePanel))
-        << ControlLine(closed, kSidePanel).toStdString();
+    const QByteArray opened = ReadProgramFile(QStringLiteral("opened.txt"));
+    // The pane, and the help page in it, as beside the board at "normal".
+    for (const int control : {kSidePanel, shell::ControlNumbers::HelpView}) {
+      EXPECT_EQ(DumpedBounds(closed, control), DumpedBounds(opened, control))
+          << ControlLine(closed, control).toStdString();
+    }
   }
 }
 
