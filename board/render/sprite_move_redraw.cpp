@@ -89,15 +89,6 @@ void RestoreFromCache(const QRegion &region) {
   }
 }
 
-std::span<const runtime::DrawnRun> RunsOfRow(const runtime::DrawnRuns &runs, int row) {
-  if (row < 0 || row >= runs.Size.height()) {
-    return {};
-  }
-  const auto first = static_cast<std::size_t>(runs.RowStarts[static_cast<std::size_t>(row)]);
-  const auto last = static_cast<std::size_t>(runs.RowStarts[static_cast<std::size_t>(row) + 1]);
-  return std::span<const runtime::DrawnRun>(runs.Runs).subspan(first, last - first);
-}
-
 // Walks one row of the picture placed at `left` column by column in stretches of one pixel
 // value (0 where the picture draws nothing).
 class RowStretches {
@@ -131,8 +122,8 @@ using ColumnSpan = std::pair<int, int>;
 // another pixel than at `to`.
 void AddMovedColumns(const runtime::DrawnRuns &runs, const QPoint &from, const QPoint &to, int row, int first,
                      int last, std::vector<ColumnSpan> &columns) {
-  const auto before = RunsOfRow(runs, row - from.y());
-  const auto after = RunsOfRow(runs, row - to.y());
+  const auto before = runtime::DrawnRunsWithin(runs, row - from.y(), from.x(), first, last);
+  const auto after = runtime::DrawnRunsWithin(runs, row - to.y(), to.x(), first, last);
   if (before.empty() && after.empty()) {
     return;
   }
@@ -243,7 +234,8 @@ qint64 DrawnPixelsInView(const runtime::DrawnRuns &runs, const QPoint &at) {
   const QRect rows = QRect(at, runs.Size) & view;
   qint64 drawn = 0;
   for (int row = rows.top(); row <= rows.bottom(); ++row) {
-    for (const runtime::DrawnRun &run : RunsOfRow(runs, row - at.y())) {
+    for (const runtime::DrawnRun &run :
+         runtime::DrawnRunsWithin(runs, row - at.y(), at.x(), view.left(), view.right())) {
       const int first = std::max(view.left(), at.x() + run.First);
       const int last = std::min(view.right(), at.x() + run.First + run.Count - 1);
       drawn += std::max(0, last - first + 1);
