@@ -144,6 +144,25 @@ void AddMovedColumns(const runtime::DrawnRuns &runs, const QPoint &from, const Q
   }
 }
 
+// Adds the columns of canvas row `row` (in any order, they may overlap) to the spans, joined
+// where they overlap or touch.
+void AddJoinedSpans(int row, std::vector<ColumnSpan> &columns, std::vector<runtime::RowSpan> &spans) {
+  if (columns.empty()) {
+    return;
+  }
+  std::sort(columns.begin(), columns.end());
+  ColumnSpan joined = columns.front();
+  for (const ColumnSpan &next : columns) {
+    if (next.first <= joined.second + 1) {
+      joined.second = std::max(joined.second, next.second);
+      continue;
+    }
+    spans.push_back({row, joined.first, joined.second});
+    joined = next;
+  }
+  spans.push_back({row, joined.first, joined.second});
+}
+
 // The spans of the view to draw again: where the sprite moved and where the last frame drew
 // after it. `moved` is set to how many pixels the move alone changes.
 std::vector<runtime::RowSpan> ChangedSpans(const runtime::DrawnRuns &runs, const QPoint &from,
@@ -171,20 +190,32 @@ std::vector<runtime::RowSpan> ChangedSpans(const runtime::DrawnRuns &runs, const
     for (; nextOver != overSpans.end() && nextOver->Row == row; ++nextOver) {
       columns.emplace_back(nextOver->First, nextOver->Last);
     }
-    if (columns.empty()) {
-      continue;
+    AddJoinedSpans(row, columns, spans);
+  }
+  return spans;
+}
+
+// The spans of the whole way done in one pass: what the frame restores (`behind`) and, in
+// each row, the stretch from the first to the last pixel the picture draws at `at`.
+std::vector<runtime::RowSpan> RestoredAndPlacedSpans(const runtime::DrawnRuns &runs, const QPoint &at) {
+  const QRect view = MoveFrame.View;
+  const std::vector<runtime::RowSpan> behindSpans = SpansOfRegion(MoveFrame.Behind);
+  auto nextBehind = behindSpans.begin();
+  std::vector<runtime::RowSpan> spans;
+  std::vector<ColumnSpan> columns;
+  const QRect rows = (QRect(at, runs.Size) | MoveFrame.Behind.boundingRect()) & view;
+  for (int row = rows.top(); row <= rows.bottom(); ++row) {
+    columns.clear();
+    const auto placed = runtime::DrawnRunsWithin(runs, row - at.y(), at.x(), view.left(), view.right());
+    if (!placed.empty()) {
+      const runtime::DrawnRun &last = placed.back();
+      columns.emplace_back(std::max(view.left(), at.x() + placed.front().First),
+                           std::min(view.right(), at.x() + last.First + last.Count - 1));
     }
-    std::sort(columns.begin(), columns.end());
-    ColumnSpan joined = columns.front();
-    for (const ColumnSpan &next : columns) {
-      if (next.first <= joined.second + 1) {
-        joined.second = std::max(joined.second, next.second);
-        continue;
-      }
-      spans.push_back({row, joined.first, joined.second});
-      joined = next;
+    for (; nextBehind != behindSpans.end() && nextBehind->Row == row; ++nextBehind) {
+      columns.emplace_back(nextBehind->First, nextBehind->Last);
     }
-    spans.push_back({row, joined.first, joined.second});
+    AddJoinedSpans(row, columns, spans);
   }
   return spans;
 }
@@ -331,6 +362,14 @@ void DrawSpriteRunsInFrame(int image, const QImage &picture, const runtime::Draw
     runtime::NoteDrawnRunsWritten(runs, at.x(), at.y());
     MoveFrame.RestoreLeft = false;
     PixelsRedrawn = redrawn;
+  } else if (MoveFrame.RestoreLeft && first && runtime::DrawingBlendsPictures() &&
+             runtime::AreDrawnRunsOf(runs, picture)) {
+    // The whole way in one pass over the rows: each is restored and blended while it is at
+    // hand, not restored all first and blended all after. Where only the new place lies,
+    // the canvas shows the page cache already: restoring it there changes nothing.
+    runtime::RedrawSpansWithRuns(*MoveFrame.Cache, RestoredAndPlacedSpans(runs, at), runs, at.x(), at.y());
+    runtime::NoteDrawnRunsWritten(runs, at.x(), at.y());
+    MoveFrame.RestoreLeft = false;
   } else {
     RestoreUnlessDrawnOver();
     runtime::DrawImageAt(&picture, runs, at.x(), at.y(), runs.Size.width(), runs.Size.height());
