@@ -55,9 +55,12 @@ constexpr int kWindow = 1;
 constexpr int kMenu = shell::MenuNumbers::MainMenu;
 constexpr int kWindowWidth = 1200;
 constexpr int kWindowHeight = 800;
-// The board area of the program's main window in a window of that size.
+// The board area of the program's main window in a window of that size, below the row of
+// the tools' option panels and controls (the program's option bar): nothing of them lies
+// over the board area, so a step repaints only the board canvas, as in the program.
 constexpr int kAreaWidth = 900;
 constexpr int kAreaHeight = 700;
+constexpr int kOptionBarHeight = 40;
 constexpr int kScrollStep = 40;
 constexpr int kSmallZoom = 5;
 constexpr int kLargeZoom = 20;
@@ -143,8 +146,8 @@ void MakeWindow() {
   shell::ResetDataModel();
   runtime::OpenAppWindow(kWindow, 0, 0, kWindowWidth, kWindowHeight, QStringLiteral("Brett"));
   runtime::UseWindowForControls(kWindow);
-  runtime::CreateScrollAreaControl(C::BoardArea, 0, 0, kAreaWidth, kAreaHeight, kWindowWidth, kWindowHeight,
-                                   kScrollStep, runtime::ScrollAreaFlat);
+  runtime::CreateScrollAreaControl(C::BoardArea, 0, kOptionBarHeight, kAreaWidth, kAreaHeight, kWindowWidth,
+                                   kWindowHeight, kScrollStep, runtime::ScrollAreaFlat);
   runtime::BeginChildControls(C::BoardArea);
   runtime::CreateCanvasControl(kCanvas, 0, 0, kWindowWidth, kWindowHeight);
   runtime::EndChildControls();

@@ -402,15 +402,10 @@ void BlendDrawnRuns(const DrawnRuns &runs, int x, int y) {
   for (int row = target.top(); row <= target.bottom(); ++row) {
     auto *to = reinterpret_cast<QRgb *>(image.scanLine(row));
     WrittenColumns written;
-    const auto begin = runs.Runs.begin() + runs.RowStarts[row - y];
-    const auto end = runs.Runs.begin() + runs.RowStarts[row - y + 1];
-    for (auto run = begin; run != end; ++run) {
-      const int from = std::max(first, x + run->First);
-      const int until = std::min(last, x + run->First + run->Count - 1);
-      if (from > until) {
-        continue;
-      }
-      BlendRun(to + from, until - from + 1, run->Pixel);
+    for (const DrawnRun &run : DrawnRunsWithin(runs, row - y, x, first, last)) {
+      const int from = std::max(first, x + run.First);
+      const int until = std::min(last, x + run.First + run.Count - 1);
+      BlendRun(to + from, until - from + 1, run.Pixel);
       written.First = std::min(written.First, from - first);
       written.Last = until - first;
     }
@@ -459,11 +454,13 @@ void RedrawSpansWithRuns(const QImage &under, const std::vector<RowSpan> &spans,
   const DrawnRun *rowEnd = nullptr;
   for (const RowSpan &span : spans) {
     if (span.Row != rowStarted) {
+      // The row's first span lies leftmost: runs left of it or right of the area are not
+      // looked at.
       rowStarted = span.Row;
-      const int row = span.Row - y;
-      const bool inPicture = runsWhole && row >= 0 && row < runs.Size.height();
-      next = inPicture ? runs.Runs.data() + runs.RowStarts[row] : nullptr;
-      rowEnd = inPicture ? runs.Runs.data() + runs.RowStarts[row + 1] : nullptr;
+      const std::span<const DrawnRun> within =
+          DrawnRunsWithin(runs, span.Row - y, x, std::max(span.First, area.left()), area.right());
+      next = within.data();
+      rowEnd = within.data() + within.size();
     }
     const int first = std::max(span.First, area.left());
     const int last = std::min(span.Last, area.right());
@@ -491,15 +488,11 @@ void NoteDrawnRunsWritten(const DrawnRuns &runs, int x, int y) {
   BandDamage bands(output->Damage, target.left(), target.top(), target.height());
   for (int row = target.top(); row <= target.bottom(); ++row) {
     WrittenColumns written;
-    const auto begin = runs.Runs.begin() + runs.RowStarts[row - y];
-    const auto end = runs.Runs.begin() + runs.RowStarts[row - y + 1];
-    for (auto run = begin; run != end; ++run) {
-      const int from = std::max(target.left(), x + run->First);
-      const int until = std::min(target.right(), x + run->First + run->Count - 1);
-      if (from <= until) {
-        written.First = std::min(written.First, from - target.left());
-        written.Last = until - target.left();
-      }
+    const std::span<const DrawnRun> within = DrawnRunsWithin(runs, row - y, x, target.left(), target.right());
+    if (!within.empty()) {
+      written.First = std::max(target.left(), x + within.front().First) - target.left();
+      written.Last =
+          std::min(target.right(), x + within.back().First + within.back().Count - 1) - target.left();
     }
     bands.Row(row, written);
   }
@@ -532,6 +525,20 @@ void DrawImageBlended(const QImage *picture, int x, int y, int opacity) {
   if (!source.isNull()) {
     Composite(source, x, y, Copy::Blend, std::clamp(opacity, 0, kColourChannelMax));
   }
+}
+
+std::span<const DrawnRun> DrawnRunsWithin(const DrawnRuns &runs, int row, int left, int first, int last) {
+  if (row < 0 || row >= runs.Size.height() ||
+      static_cast<int>(runs.RowStarts.size()) != runs.Size.height() + 1) {
+    return {};
+  }
+  const DrawnRun *const begin = runs.Runs.data() + runs.RowStarts[static_cast<std::size_t>(row)];
+  const DrawnRun *const end = runs.Runs.data() + runs.RowStarts[static_cast<std::size_t>(row) + 1];
+  const DrawnRun *const from = std::partition_point(
+      begin, end, [&](const DrawnRun &run) { return left + run.First + run.Count - 1 < first; });
+  const DrawnRun *const until =
+      std::partition_point(from, end, [&](const DrawnRun &run) { return left + run.First <= last; });
+  return {from, static_cast<std::size_t>(until - from)};
 }
 
 DrawnRuns MakeDrawnRuns(const QImage &picture) {

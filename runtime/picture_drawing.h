@@ -3,6 +3,7 @@
 // handles (images.h GetImageHandle); a null handle draws nothing.
 #include <QImage>
 #include <QSize>
+#include <span>
 #include <vector>
 
 namespace runtime {
@@ -35,6 +36,13 @@ struct DrawnRuns {
   std::vector<int> RowStarts; // row y's runs are Runs[RowStarts[y]] up to Runs[RowStarts[y + 1]]
   std::vector<DrawnRun> Runs;
 };
+
+// The runs of row `row` of the picture, placed with its left edge at column `left`, that
+// reach into the columns [first, last]; none for a row outside the picture. The runs of a
+// row lie left to right, so those left of `first` are passed over by a search, not a walk:
+// a picture far wider than the part drawn (a guide ruler at a high zoom) costs what that
+// part holds.
+std::span<const DrawnRun> DrawnRunsWithin(const DrawnRuns &runs, int row, int left, int first, int last);
 
 // The drawn runs of the picture as it is now; none for a null picture.
 DrawnRuns MakeDrawnRuns(const QImage &picture);

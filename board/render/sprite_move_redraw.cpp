@@ -89,15 +89,6 @@ void RestoreFromCache(const QRegion &region) {
   }
 }
 
-std::span<const runtime::DrawnRun> RunsOfRow(const runtime::DrawnRuns &runs, int row) {
-  if (row < 0 || row >= runs.Size.height()) {
-    return {};
-  }
-  const auto first = static_cast<std::size_t>(runs.RowStarts[static_cast<std::size_t>(row)]);
-  const auto last = static_cast<std::size_t>(runs.RowStarts[static_cast<std::size_t>(row) + 1]);
-  return std::span<const runtime::DrawnRun>(runs.Runs).subspan(first, last - first);
-}
-
 // Walks one row of the picture placed at `left` column by column in stretches of one pixel
 // value (0 where the picture draws nothing).
 class RowStretches {
@@ -131,8 +122,8 @@ using ColumnSpan = std::pair<int, int>;
 // another pixel than at `to`.
 void AddMovedColumns(const runtime::DrawnRuns &runs, const QPoint &from, const QPoint &to, int row, int first,
                      int last, std::vector<ColumnSpan> &columns) {
-  const auto before = RunsOfRow(runs, row - from.y());
-  const auto after = RunsOfRow(runs, row - to.y());
+  const auto before = runtime::DrawnRunsWithin(runs, row - from.y(), from.x(), first, last);
+  const auto after = runtime::DrawnRunsWithin(runs, row - to.y(), to.x(), first, last);
   if (before.empty() && after.empty()) {
     return;
   }
@@ -151,6 +142,25 @@ void AddMovedColumns(const runtime::DrawnRuns &runs, const QPoint &from, const Q
     }
     column = end + 1;
   }
+}
+
+// Adds the columns of canvas row `row` (in any order, they may overlap) to the spans, joined
+// where they overlap or touch.
+void AddJoinedSpans(int row, std::vector<ColumnSpan> &columns, std::vector<runtime::RowSpan> &spans) {
+  if (columns.empty()) {
+    return;
+  }
+  std::sort(columns.begin(), columns.end());
+  ColumnSpan joined = columns.front();
+  for (const ColumnSpan &next : columns) {
+    if (next.first <= joined.second + 1) {
+      joined.second = std::max(joined.second, next.second);
+      continue;
+    }
+    spans.push_back({row, joined.first, joined.second});
+    joined = next;
+  }
+  spans.push_back({row, joined.first, joined.second});
 }
 
 // The spans of the view to draw again: where the sprite moved and where the last frame drew
@@ -180,20 +190,32 @@ std::vector<runtime::RowSpan> ChangedSpans(const runtime::DrawnRuns &runs, const
     for (; nextOver != overSpans.end() && nextOver->Row == row; ++nextOver) {
       columns.emplace_back(nextOver->First, nextOver->Last);
     }
-    if (columns.empty()) {
-      continue;
+    AddJoinedSpans(row, columns, spans);
+  }
+  return spans;
+}
+
+// The spans of the whole way done in one pass: what the frame restores (`behind`) and, in
+// each row, the stretch from the first to the last pixel the picture draws at `at`.
+std::vector<runtime::RowSpan> RestoredAndPlacedSpans(const runtime::DrawnRuns &runs, const QPoint &at) {
+  const QRect view = MoveFrame.View;
+  const std::vector<runtime::RowSpan> behindSpans = SpansOfRegion(MoveFrame.Behind);
+  auto nextBehind = behindSpans.begin();
+  std::vector<runtime::RowSpan> spans;
+  std::vector<ColumnSpan> columns;
+  const QRect rows = (QRect(at, runs.Size) | MoveFrame.Behind.boundingRect()) & view;
+  for (int row = rows.top(); row <= rows.bottom(); ++row) {
+    columns.clear();
+    const auto placed = runtime::DrawnRunsWithin(runs, row - at.y(), at.x(), view.left(), view.right());
+    if (!placed.empty()) {
+      const runtime::DrawnRun &last = placed.back();
+      columns.emplace_back(std::max(view.left(), at.x() + placed.front().First),
+                           std::min(view.right(), at.x() + last.First + last.Count - 1));
     }
-    std::sort(columns.begin(), columns.end());
-    ColumnSpan joined = columns.front();
-    for (const ColumnSpan &next : columns) {
-      if (next.first <= joined.second + 1) {
-        joined.second = std::max(joined.second, next.second);
-        continue;
-      }
-      spans.push_back({row, joined.first, joined.second});
-      joined = next;
+    for (; nextBehind != behindSpans.end() && nextBehind->Row == row; ++nextBehind) {
+      columns.emplace_back(nextBehind->First, nextBehind->Last);
     }
-    spans.push_back({row, joined.first, joined.second});
+    AddJoinedSpans(row, columns, spans);
   }
   return spans;
 }
@@ -243,7 +265,8 @@ qint64 DrawnPixelsInView(const runtime::DrawnRuns &runs, const QPoint &at) {
   const QRect rows = QRect(at, runs.Size) & view;
   qint64 drawn = 0;
   for (int row = rows.top(); row <= rows.bottom(); ++row) {
-    for (const runtime::DrawnRun &run : RunsOfRow(runs, row - at.y())) {
+    for (const runtime::DrawnRun &run :
+         runtime::DrawnRunsWithin(runs, row - at.y(), at.x(), view.left(), view.right())) {
       const int first = std::max(view.left(), at.x() + run.First);
       const int last = std::min(view.right(), at.x() + run.First + run.Count - 1);
       drawn += std::max(0, last - first + 1);
@@ -339,6 +362,14 @@ void DrawSpriteRunsInFrame(int image, const QImage &picture, const runtime::Draw
     runtime::NoteDrawnRunsWritten(runs, at.x(), at.y());
     MoveFrame.RestoreLeft = false;
     PixelsRedrawn = redrawn;
+  } else if (MoveFrame.RestoreLeft && first && runtime::DrawingBlendsPictures() &&
+             runtime::AreDrawnRunsOf(runs, picture)) {
+    // The whole way in one pass over the rows: each is restored and blended while it is at
+    // hand, not restored all first and blended all after. Where only the new place lies,
+    // the canvas shows the page cache already: restoring it there changes nothing.
+    runtime::RedrawSpansWithRuns(*MoveFrame.Cache, RestoredAndPlacedSpans(runs, at), runs, at.x(), at.y());
+    runtime::NoteDrawnRunsWritten(runs, at.x(), at.y());
+    MoveFrame.RestoreLeft = false;
   } else {
     RestoreUnlessDrawnOver();
     runtime::DrawImageAt(&picture, runs, at.x(), at.y(), runs.Size.width(), runs.Size.height());

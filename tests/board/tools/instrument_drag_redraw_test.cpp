@@ -360,6 +360,11 @@ const DragSequence kDragSequences[] = {
      ShownGuideRuler(C::GuideRulerHorizontalButton, Names::HorizontalGuideRuler,
                      board::ToggleHorizontalGuideRuler, 200, 300),
      Names::HorizontalGuideRuler, kInstrumentActions},
+    // Far larger than the view on every side: its rows' runs begin and end outside it.
+    {"turnable guide ruler at zoom 20", 20,
+     ShownGuideRuler(C::GuideRulerObliqueButton, Names::RotatableGuideRuler, board::ToggleRotatableGuideRuler,
+                     120, 100),
+     Names::RotatableGuideRuler, kInstrumentActions},
     {"line markers at zoom 5", 5, board::ActivateMarkerLineTool, Names::SegmentStartMarker,
      kInstrumentActions},
 };
