@@ -386,7 +386,7 @@ public:
   }
 
   // The chains enter every position before the next search themselves.
-  void Enter(std::size_t, std::size_t) {}
+  void Enter(std::size_t, std::size_t, std::size_t) {}
 
   // Walks the chain of `pos` (which must allow a match) and enters `pos`. Calls
   // `found(length, offset)` for each candidate longer than every nearer one; stops after
@@ -486,20 +486,23 @@ public:
   bool CanMatchAt(std::size_t pos) const { return pos + kMinMatch <= size_; }
 
   // Enters the positions of [from, to) that allow a match without searching them (the
-  // inside of a match taken whole), so that later matches may start there too. Inside a
-  // long repeat a walk ends at the first candidate that matches to the nice length, whose
-  // match is not measured further.
-  void Enter(std::size_t from, std::size_t to) {
+  // inside of a match taken whole, which ends at `to` and reaches `offset` bytes back), so
+  // that later matches may start there too. Inside a long repeat a walk ends at the first
+  // candidate that matches to the nice length, whose match is not measured further. The
+  // walk mostly meets the position the taken match copies from, whose bytes are known to
+  // repeat up to the match's end: they are not compared again, which would cost the nice
+  // length at every position of the match.
+  void Enter(std::size_t from, std::size_t to, std::size_t offset) {
     for (std::size_t pos = from; pos < to && CanMatchAt(pos); ++pos) {
       Walk(
-          pos, [](const Candidate &) {}, kUnmeasured);
+          pos, [](const Candidate &) {}, kUnmeasured, Candidate{to - pos, offset});
     }
   }
 
   // Enters `pos` (which must allow a match) and calls `found(match)` for each match
   // longer than every nearer one, up to the nice length. Returns the longest match.
   template <typename Found> Candidate Search(std::size_t pos, Found &&found) {
-    return Walk(pos, found, kMeasured);
+    return Walk(pos, found, kMeasured, Candidate{});
   }
 
 private:
@@ -509,8 +512,12 @@ private:
   static constexpr bool kMeasured = true;
   static constexpr bool kUnmeasured = false;
 
-  template <typename Found> Candidate Walk(std::size_t pos, Found &&found, bool measured) {
+  // `known` is a match at `pos` known beforehand (none when its offset is 0): the candidate
+  // it copies from repeats at least its length without a comparison.
+  template <typename Found>
+  Candidate Walk(std::size_t pos, Found &&found, bool measured, const Candidate &known) {
     const std::uint8_t *here = in_ + pos;
+    const std::size_t knownCandidate = known.offset != 0 ? pos - known.offset : kNoPosition;
     const std::size_t limit = std::min(settings_.niceLength, size_ - pos);
     const std::size_t nearest = pos > ringMask_ ? pos - ringMask_ : 0;
     if (pos + kPrefetchAhead + kMinMatch <= size_) {
@@ -536,26 +543,29 @@ private:
       std::uint32_t *links = &children_[2 * (candidate & ringMask_)];
       const std::uint8_t *there = in_ + candidate;
       std::size_t length = std::min(smallerLength, largerLength);
-      if (there[length] == here[length]) {
+      if (candidate == knownCandidate) {
+        length = std::max(length, std::min(known.length, limit));
+      }
+      if (length < limit && there[length] == here[length]) {
         length += 1 + CommonLength(there + length + 1, here + length + 1, limit - length - 1);
-        if (length >= limit) {
-          // Equal as far as the walk compares: `pos` takes over the candidate's subtrees.
-          *smaller = links[0];
-          *larger = links[1];
-          // A match of the nice length is measured to its end.
-          best = {measured ? length + CommonLength(there + length, here + length, size_ - pos - length)
-                           : length,
-                  pos - candidate};
-          found(best);
-          return best;
-        }
-        if (length > best.length) {
-          best = {length, pos - candidate};
-          found(best);
-          if (length >= settings_.goodLength) {
-            // Long enough: the walk soon stops (the subtrees below are let go).
-            depth = std::min(depth, kGoodMatchDepth + 1);
-          }
+      }
+      if (length >= limit) {
+        // Equal as far as the walk compares: `pos` takes over the candidate's subtrees.
+        *smaller = links[0];
+        *larger = links[1];
+        // A match of the nice length is measured to its end.
+        best = {measured ? length + CommonLength(there + length, here + length, size_ - pos - length)
+                         : length,
+                pos - candidate};
+        found(best);
+        return best;
+      }
+      if (length > best.length) {
+        best = {length, pos - candidate};
+        found(best);
+        if (length >= settings_.goodLength) {
+          // Long enough: the walk soon stops (the subtrees below are let go).
+          depth = std::min(depth, kGoodMatchDepth + 1);
         }
       }
       if (there[length] < here[length]) {
@@ -679,7 +689,7 @@ public:
             return false;
           }
           out_.Match(taken.length, taken.offset);
-          finder_.Enter(pos + 2, start + taken.length);
+          finder_.Enter(pos + 2, start + taken.length, taken.offset);
           pos = start + taken.length;
           StartSegment(pos);
           misses = 0;
