@@ -685,6 +685,7 @@ public:
               start = pos + 1;
             }
           }
+          StartEarlier(taken, start);
           if (!EmitSegment(start)) {
             return false;
           }
@@ -719,6 +720,27 @@ private:
         beyond < kMinMatch ? beyond * kLiteralBits : MatchBits(beyond, next.offset);
     return kLiteralBits + MatchBits(next.length, next.offset) <
            MatchBits(match.length, match.offset) + beyondBits;
+  }
+
+  // Moves the start of a long match taken whole at `start` back over the bytes before it
+  // that repeat at its offset too, as far as that is cheaper. A search shortly before it
+  // may have missed its offset: on a chain of many nearer candidates with the same first
+  // bytes (text with many equal fields) it can lie beyond the chain's depth.
+  void StartEarlier(Candidate &taken, std::size_t &start) const {
+    const std::size_t end = start + taken.length;
+    std::size_t bestStart = start;
+    std::uint32_t bestCost = t_.arrivals[start].price + MatchBits(taken.length, taken.offset);
+    for (std::size_t from = start;
+         from > segmentStart_ && from > taken.offset && in_[from - 1] == in_[from - 1 - taken.offset];) {
+      --from;
+      const std::uint32_t cost = t_.arrivals[from].price + MatchBits(end - from, taken.offset);
+      if (cost < bestCost) {
+        bestCost = cost;
+        bestStart = from;
+      }
+    }
+    taken.length = end - bestStart;
+    start = bestStart;
   }
 
   void StartSegment(std::size_t pos) {
