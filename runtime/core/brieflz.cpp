@@ -494,30 +494,29 @@ public:
   // length at every position of the match.
   void Enter(std::size_t from, std::size_t to, std::size_t offset) {
     for (std::size_t pos = from; pos < to && CanMatchAt(pos); ++pos) {
-      Walk(
-          pos, [](const Candidate &) {}, kUnmeasured, Candidate{to - pos, offset});
+      Walk<kEntering>(
+          pos, [](const Candidate &) {}, Candidate{to - pos, offset});
     }
   }
 
   // Enters `pos` (which must allow a match) and calls `found(match)` for each match
   // longer than every nearer one, up to the nice length. Returns the longest match.
   template <typename Found> Candidate Search(std::size_t pos, Found &&found) {
-    return Walk(pos, found, kMeasured, Candidate{});
+    return Walk<kSearching>(pos, found, Candidate{});
   }
 
 private:
-  // Whether a match of the nice length is measured to its end: entering a position inside
-  // a long match needs no length, and measuring there would cost as much as the match is
-  // long at every position of it.
-  static constexpr bool kMeasured = true;
-  static constexpr bool kUnmeasured = false;
+  // A search measures a match of the nice length to its end. Entering a position inside a
+  // long match needs no length, and measuring there would cost as much as the match is long
+  // at every position of it; there the match taken whole is `known`: the candidate it
+  // copies from repeats at least its length without a comparison.
+  static constexpr bool kSearching = true;
+  static constexpr bool kEntering = false;
 
-  // `known` is a match at `pos` known beforehand (none when its offset is 0): the candidate
-  // it copies from repeats at least its length without a comparison.
-  template <typename Found>
-  Candidate Walk(std::size_t pos, Found &&found, bool measured, const Candidate &known) {
+  template <bool kSearch, typename Found>
+  Candidate Walk(std::size_t pos, Found &&found, const Candidate &known) {
     const std::uint8_t *here = in_ + pos;
-    const std::size_t knownCandidate = known.offset != 0 ? pos - known.offset : kNoPosition;
+    const std::size_t knownCandidate = pos - known.offset;
     const std::size_t limit = std::min(settings_.niceLength, size_ - pos);
     const std::size_t nearest = pos > ringMask_ ? pos - ringMask_ : 0;
     if (pos + kPrefetchAhead + kMinMatch <= size_) {
@@ -543,29 +542,39 @@ private:
       std::uint32_t *links = &children_[2 * (candidate & ringMask_)];
       const std::uint8_t *there = in_ + candidate;
       std::size_t length = std::min(smallerLength, largerLength);
-      if (candidate == knownCandidate) {
-        length = std::max(length, std::min(known.length, limit));
+      // Whether the candidate shares more bytes with `pos` than the walk knew of: only then
+      // can it be the longest so far.
+      bool grown = false;
+      if constexpr (!kSearch) {
+        if (candidate == knownCandidate && known.length > length) {
+          length = std::min(known.length, limit);
+          grown = true;
+        }
       }
-      if (length < limit && there[length] == here[length]) {
+      // (A search's length here is below the limit: a longer one ended the walk.)
+      if ((kSearch || length < limit) && there[length] == here[length]) {
         length += 1 + CommonLength(there + length + 1, here + length + 1, limit - length - 1);
+        grown = true;
       }
-      if (length >= limit) {
-        // Equal as far as the walk compares: `pos` takes over the candidate's subtrees.
-        *smaller = links[0];
-        *larger = links[1];
-        // A match of the nice length is measured to its end.
-        best = {measured ? length + CommonLength(there + length, here + length, size_ - pos - length)
-                         : length,
-                pos - candidate};
-        found(best);
-        return best;
-      }
-      if (length > best.length) {
-        best = {length, pos - candidate};
-        found(best);
-        if (length >= settings_.goodLength) {
-          // Long enough: the walk soon stops (the subtrees below are let go).
-          depth = std::min(depth, kGoodMatchDepth + 1);
+      if (grown) {
+        if (length >= limit) {
+          // Equal as far as the walk compares: `pos` takes over the candidate's subtrees.
+          *smaller = links[0];
+          *larger = links[1];
+          // A match of the nice length is measured to its end.
+          best = {kSearch ? length + CommonLength(there + length, here + length, size_ - pos - length)
+                          : length,
+                  pos - candidate};
+          found(best);
+          return best;
+        }
+        if (length > best.length) {
+          best = {length, pos - candidate};
+          found(best);
+          if (length >= settings_.goodLength) {
+            // Long enough: the walk soon stops (the subtrees below are let go).
+            depth = std::min(depth, kGoodMatchDepth + 1);
+          }
         }
       }
       if (there[length] < here[length]) {
