@@ -386,7 +386,7 @@ public:
   }
 
   // The chains enter every position before the next search themselves.
-  void Enter(std::size_t, std::size_t) {}
+  void Enter(std::size_t, std::size_t, std::size_t) {}
 
   // Walks the chain of `pos` (which must allow a match) and enters `pos`. Calls
   // `found(length, offset)` for each candidate longer than every nearer one; stops after
@@ -486,31 +486,37 @@ public:
   bool CanMatchAt(std::size_t pos) const { return pos + kMinMatch <= size_; }
 
   // Enters the positions of [from, to) that allow a match without searching them (the
-  // inside of a match taken whole), so that later matches may start there too. Inside a
-  // long repeat a walk ends at the first candidate that matches to the nice length, whose
-  // match is not measured further.
-  void Enter(std::size_t from, std::size_t to) {
+  // inside of a match taken whole, which ends at `to` and reaches `offset` bytes back), so
+  // that later matches may start there too. Inside a long repeat a walk ends at the first
+  // candidate that matches to the nice length, whose match is not measured further. The
+  // walk mostly meets the position the taken match copies from, whose bytes are known to
+  // repeat up to the match's end: they are not compared again, which would cost the nice
+  // length at every position of the match.
+  void Enter(std::size_t from, std::size_t to, std::size_t offset) {
     for (std::size_t pos = from; pos < to && CanMatchAt(pos); ++pos) {
-      Walk(
-          pos, [](const Candidate &) {}, kUnmeasured);
+      Walk<kEntering>(
+          pos, [](const Candidate &) {}, Candidate{to - pos, offset});
     }
   }
 
   // Enters `pos` (which must allow a match) and calls `found(match)` for each match
   // longer than every nearer one, up to the nice length. Returns the longest match.
   template <typename Found> Candidate Search(std::size_t pos, Found &&found) {
-    return Walk(pos, found, kMeasured);
+    return Walk<kSearching>(pos, found, Candidate{});
   }
 
 private:
-  // Whether a match of the nice length is measured to its end: entering a position inside
-  // a long match needs no length, and measuring there would cost as much as the match is
-  // long at every position of it.
-  static constexpr bool kMeasured = true;
-  static constexpr bool kUnmeasured = false;
+  // A search measures a match of the nice length to its end. Entering a position inside a
+  // long match needs no length, and measuring there would cost as much as the match is long
+  // at every position of it; there the match taken whole is `known`: the candidate it
+  // copies from repeats at least its length without a comparison.
+  static constexpr bool kSearching = true;
+  static constexpr bool kEntering = false;
 
-  template <typename Found> Candidate Walk(std::size_t pos, Found &&found, bool measured) {
+  template <bool kSearch, typename Found>
+  Candidate Walk(std::size_t pos, Found &&found, const Candidate &known) {
     const std::uint8_t *here = in_ + pos;
+    const std::size_t knownCandidate = pos - known.offset;
     const std::size_t limit = std::min(settings_.niceLength, size_ - pos);
     const std::size_t nearest = pos > ringMask_ ? pos - ringMask_ : 0;
     if (pos + kPrefetchAhead + kMinMatch <= size_) {
@@ -536,15 +542,28 @@ private:
       std::uint32_t *links = &children_[2 * (candidate & ringMask_)];
       const std::uint8_t *there = in_ + candidate;
       std::size_t length = std::min(smallerLength, largerLength);
-      if (there[length] == here[length]) {
+      // Whether the candidate shares more bytes with `pos` than the walk knew of: only then
+      // can it be the longest so far.
+      bool grown = false;
+      if constexpr (!kSearch) {
+        if (candidate == knownCandidate && known.length > length) {
+          length = std::min(known.length, limit);
+          grown = true;
+        }
+      }
+      // (A search's length here is below the limit: a longer one ended the walk.)
+      if ((kSearch || length < limit) && there[length] == here[length]) {
         length += 1 + CommonLength(there + length + 1, here + length + 1, limit - length - 1);
+        grown = true;
+      }
+      if (grown) {
         if (length >= limit) {
           // Equal as far as the walk compares: `pos` takes over the candidate's subtrees.
           *smaller = links[0];
           *larger = links[1];
           // A match of the nice length is measured to its end.
-          best = {measured ? length + CommonLength(there + length, here + length, size_ - pos - length)
-                           : length,
+          best = {kSearch ? length + CommonLength(there + length, here + length, size_ - pos - length)
+                          : length,
                   pos - candidate};
           found(best);
           return best;
@@ -675,11 +694,12 @@ public:
               start = pos + 1;
             }
           }
+          StartEarlier(taken, start);
           if (!EmitSegment(start)) {
             return false;
           }
           out_.Match(taken.length, taken.offset);
-          finder_.Enter(pos + 2, start + taken.length);
+          finder_.Enter(pos + 2, start + taken.length, taken.offset);
           pos = start + taken.length;
           StartSegment(pos);
           misses = 0;
@@ -709,6 +729,27 @@ private:
         beyond < kMinMatch ? beyond * kLiteralBits : MatchBits(beyond, next.offset);
     return kLiteralBits + MatchBits(next.length, next.offset) <
            MatchBits(match.length, match.offset) + beyondBits;
+  }
+
+  // Moves the start of a long match taken whole at `start` back over the bytes before it
+  // that repeat at its offset too, as far as that is cheaper. A search shortly before it
+  // may have missed its offset: on a chain of many nearer candidates with the same first
+  // bytes (text with many equal fields) it can lie beyond the chain's depth.
+  void StartEarlier(Candidate &taken, std::size_t &start) const {
+    const std::size_t end = start + taken.length;
+    std::size_t bestStart = start;
+    std::uint32_t bestCost = t_.arrivals[start].price + MatchBits(taken.length, taken.offset);
+    for (std::size_t from = start;
+         from > segmentStart_ && from > taken.offset && in_[from - 1] == in_[from - 1 - taken.offset];) {
+      --from;
+      const std::uint32_t cost = t_.arrivals[from].price + MatchBits(end - from, taken.offset);
+      if (cost < bestCost) {
+        bestCost = cost;
+        bestStart = from;
+      }
+    }
+    taken.length = end - bestStart;
+    start = bestStart;
   }
 
   void StartSegment(std::size_t pos) {

@@ -285,6 +285,19 @@ TEST(BriefLz, PacksRunsOfOneByteNoWorseAtTheDeepestLevels) {
   }
 }
 
+TEST(BriefLz, PacksCopiedPagesNoWorseAboveTheDefaultLevel) {
+  // A page of many short fields ("|0|0|"): right after a changed digit, the search may not
+  // reach the previous copy through all the nearer places of the same first bytes, which
+  // must not make the level above the default one pack the copies worse than it.
+  const Bytes text = TestData(QStringLiteral("realistic.smz"));
+  constexpr std::ptrdiff_t kPageStart = 5000;
+  constexpr std::ptrdiff_t kPageBytes = 4000;
+  const Bytes page(text.begin() + kPageStart, text.begin() + kPageStart + kPageBytes);
+  const Bytes pages = CopiedPages(page, page.size(), 300000);
+  EXPECT_LE(Pack(pages, runtime::kBriefLzDefaultLevel + 1).size(),
+            Pack(pages, runtime::kBriefLzDefaultLevel).size());
+}
+
 TEST(BriefLz, RefusesAnOutputBufferThatMayBeTooSmall) {
   const Bytes input = RandomBytes(1000, 3);
   Bytes packed(runtime::BriefLzMaxPackedSize(input.size()) - 1);
