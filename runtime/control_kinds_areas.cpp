@@ -11,8 +11,6 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTextBrowser>
-#include <functional>
-#include <utility>
 
 namespace runtime {
 
@@ -124,22 +122,6 @@ private:
   int step_ = 1;
 };
 
-// Calls back when the watched widget changes its size.
-class ResizeWatcher : public QObject {
-public:
-  ResizeWatcher(QObject *owner, std::function<void()> resized)
-      : QObject(owner), resized_(std::move(resized)) {}
-  bool eventFilter(QObject * /*watched*/, QEvent *event) override {
-    if (event->type() == QEvent::Resize) {
-      resized_();
-    }
-    return false;
-  }
-
-private:
-  std::function<void()> resized_;
-};
-
 // Two existing controls as the panes; the state is the size of the first pane.
 class SplitterControl : public Control {
 public:
@@ -163,15 +145,6 @@ public:
       position_ = position;
       raise(ControlChanged);
     });
-    // What the window shows of the splitter changes with the window: a window built hidden
-    // gives its client area its size only when it is shown. The watcher ends with the control.
-    if (parent != nullptr) {
-      parent->installEventFilter(new ResizeWatcher(context(), [this] {
-        if (secondPushedOut() != pushedOut_) {
-          applyPosition();
-        }
-      }));
-    }
   }
   qint64 state() const override { return position_; }
   void setState(qint64 state) override {
@@ -266,7 +239,6 @@ private:
     const int total = extent();
     const int handle = splitter_->handleWidth();
     const bool pushedOut = secondPushedOut();
-    pushedOut_ = pushedOut;
     splitter_->setCollapsible(1, pushedOut);
     applyMinimum(1);
     const int first = pushedOut
@@ -276,7 +248,6 @@ private:
   }
 
   QSplitter *splitter_;
-  bool pushedOut_ = false;
   int panes_[2] = {-1, -1};
   int minimum_[2] = {0, 0};
   int position_ = 0;
