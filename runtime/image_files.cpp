@@ -107,6 +107,9 @@ std::optional<DecodedPicture> DecodeWithQt(const QByteArray &bytes, const char *
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, format);
+  // The format is known: with detection on, Qt would load every picture plugin it has to
+  // ask each whether it reads this format before it takes its own reader.
+  reader.setAutoDetectImageFormat(false);
   reader.setAllocationLimit(kQtReaderAllocationLimitMb);
   const QSize size = reader.size();
   if (!size.isValid() || !IsImageSizeAllowed(size.width(), size.height())) {
