@@ -32,8 +32,13 @@ bool IcoFitsItsData(QByteArrayView ico);
 // Qt's image has an alpha channel.
 std::optional<DecodedPicture> DecodeWithQt(const QByteArray &bytes, const char *format);
 
+// How a PNG's rows are written: each with the filter that suits it best (libpng's choice),
+// or all unfiltered, which keeps pictures of large one-coloured areas smaller and quicker
+// to read.
+enum class PngRows { Filtered, Unfiltered };
+
 // `image` is Format_RGB32 (written as RGB) or Format_ARGB32 (written as RGBA).
-std::optional<QByteArray> EncodePng(const QImage &image);
+std::optional<QByteArray> EncodePng(const QImage &image, PngRows kind = PngRows::Filtered);
 std::optional<QByteArray> EncodeJpeg(const QImage &image, int quality);
 
 } // namespace runtime::detail

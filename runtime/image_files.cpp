@@ -98,6 +98,17 @@ std::optional<QByteArray> Encode(const QImage &picture, int format, int quality)
   return std::nullopt;
 }
 
+bool WriteWhole(const std::optional<QByteArray> &bytes, const QString &path) {
+  if (!bytes || bytes->isEmpty()) {
+    return false;
+  }
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size()) {
+    return false;
+  }
+  return file.commit();
+}
+
 } // namespace
 
 namespace detail {
@@ -153,15 +164,12 @@ bool SaveImageFile(int number, const QString &path, int format, int quality) {
   if (picture->isNull()) {
     return false;
   }
-  const std::optional<QByteArray> bytes = Encode(*picture, format, quality);
-  if (!bytes || bytes->isEmpty()) {
-    return false;
-  }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size()) {
-    return false;
-  }
-  return file.commit();
+  return WriteWhole(Encode(*picture, format, quality), path);
+}
+
+bool SaveScreenshotPng(const QImage &screenshot, const QString &path) {
+  const QImage::Format format = screenshot.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+  return WriteWhole(detail::EncodePng(screenshot.convertToFormat(format), detail::PngRows::Unfiltered), path);
 }
 
 } // namespace runtime

@@ -88,7 +88,7 @@ bool ReadPicture(png_structp png, png_infop info, ReadSource &source, QImage &im
   return true;
 }
 
-bool WritePicture(png_structp png, png_infop info, const QImage &image, QByteArray &out,
+bool WritePicture(png_structp png, png_infop info, const QImage &image, PngRows kind, QByteArray &out,
                   std::vector<png_bytep> &rows) {
   if (setjmp(png_jmpbuf(png))) {
     return false;
@@ -98,6 +98,9 @@ bool WritePicture(png_structp png, png_infop info, const QImage &image, QByteArr
   png_set_IHDR(png, info, static_cast<png_uint_32>(image.width()), static_cast<png_uint_32>(image.height()),
                8, alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  if (kind == PngRows::Unfiltered) {
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  }
   png_write_info(png, info);
   png_set_bgr(png);
   if (!alpha) {
@@ -139,7 +142,7 @@ std::optional<DecodedPicture> DecodePng(const QByteArray &bytes) {
   return picture;
 }
 
-std::optional<QByteArray> EncodePng(const QImage &image) {
+std::optional<QByteArray> EncodePng(const QImage &image, PngRows kind) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
   if (!png) {
     return std::nullopt;
@@ -151,7 +154,7 @@ std::optional<QByteArray> EncodePng(const QImage &image) {
   }
   QByteArray out;
   std::vector<png_bytep> rows;
-  const bool ok = WritePicture(png, info, image, out, rows);
+  const bool ok = WritePicture(png, info, image, kind, out, rows);
   png_destroy_write_struct(&png, &info);
   if (!ok) {
     return std::nullopt;

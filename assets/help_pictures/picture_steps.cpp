@@ -1,5 +1,7 @@
 #include "assets/help_pictures/picture_steps.h"
 
+#include "runtime/image_files.h"
+
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
@@ -64,7 +66,7 @@ QString MakePicture(const PictureStep &step, const QString &runFolder, const QSt
     }
     picture = picture.copy(area);
   }
-  if (!picture.save(pictureFolder + u'/' + step.Picture, "PNG")) {
+  if (!runtime::SaveScreenshotPng(picture, pictureFolder + u'/' + step.Picture)) {
     return QStringLiteral("%1 cannot be written").arg(step.Picture);
   }
   return {};
