@@ -86,7 +86,8 @@ void CreateToolWindows() {
     runtime::SetWindowHidden(Windows::ScaleCalculator, true);
   }
   board::OpenObjectControlWindow();
-  sheets::OpenThreeViewSetupWindow();
+  // Its hint pictures are drawn when a new three-view sheet builds the window to show it.
+  sheets::BuildThreeViewSetupWindow();
 }
 
 void BindMainWindowShortcuts() {

@@ -349,6 +349,10 @@ void OpenThreeViewSetupWindow() {
   // The start-up made both pictures blank; each opening draws them, so that they never show
   // what an earlier set-up or the start-up left in them.
   MakeThreeViewHintPictures();
+  BuildThreeViewSetupWindow();
+}
+
+void BuildThreeViewSetupWindow() {
   const int left = std::max(0, runtime::GetWindowClientWidth(shell::WindowNumbers::Main) - kWindowWidth);
   if (runtime::OpenAppWindow(kWindow, left, kWindowTop, kWindowWidth, kWindowHeight,
                              QStringLiteral("3-Seitenansicht"),

@@ -14,6 +14,10 @@ enum class ThreeViewFormat { A4Portrait, A4Landscape, A3Landscape };
 // hidden; an existing one is replaced. Also draws the two hint pictures.
 void OpenThreeViewSetupWindow();
 
+// The same without drawing the hint pictures: the start-up's window, which holds the set-up
+// fields but is never shown; a new three-view sheet builds it anew before showing it.
+void BuildThreeViewSetupWindow();
+
 // Builds the three-view window anew (as OpenThreeViewSetupWindow) and shows the sheet set-up of a
 // worksheet in the semicolon format: unit options, body sizes, scale, view metrics; the
 // sheet-properties window's unit combo and UnitText follow the unit set last.

@@ -14,6 +14,7 @@
 #include "shell/storage_folder.h"
 #include "tests/app/event_fixture.h"
 #include "tests/app/program_fonts_fixture.h"
+#include "tests/app/start_up_windows.h"
 #include "tests/support/cut_texts.h"
 #include "worksheet/start_gallery.h"
 
@@ -90,6 +91,12 @@ TEST_F(StartUp, ShowsItsProgressAndEndsWithTheMainWindowShownAndTheSplashClosed)
   }
   EXPECT_EQ(shell::Globals.SelectedObjectId, 1);
   EXPECT_GT(shell::Globals.CellPixels, 0.0f);
+  // The three-view set-up window is built and hidden; its hint pictures are drawn when a
+  // new three-view sheet shows the window.
+  EXPECT_TRUE(runtime::IsWindowHidden(Windows::ThreeViewSetup));
+  for (const int hint : {shell::ImageNumbers::ThreeViewHintA4, shell::ImageNumbers::ThreeViewHintA3}) {
+    EXPECT_EQ(mainwindowtest::ColoursOfPicture(hint), 1) << hint;
+  }
   // The arrow keys, Delete and Alt+R, W, Y of the main window arrive as menu items.
   for (const int item : {103, 104, 105, 106, 107, 500, 501, 502}) {
     EXPECT_TRUE(runtime::TriggerMenuItem(item)) << item;

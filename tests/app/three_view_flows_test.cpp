@@ -167,6 +167,8 @@ TEST_F(ThreeViewFlows, EachSheetItemStartsItsSheetInAFreshSetUpWindow) {
     EXPECT_EQ(runtime::GetControlText(C::ThreeViewLimits), c.Limits);
     EXPECT_EQ(runtime::GetControlText(C::ThreeViewInstruction), kThreeViewInstruction);
     EXPECT_EQ(runtime::GetControlState(C::ThreeViewHintPicture), c.HintPicture);
+    // The start-up left the hint pictures blank; the sheet's window shows its picture drawn.
+    EXPECT_GT(ColoursOfPicture(c.HintPicture), 3);
     EXPECT_FALSE(runtime::IsControlHidden(C::ThreeViewCreate));
 
     EXPECT_FALSE(runtime::GetWindowHandle(W::Main)->isEnabled());
