@@ -1,5 +1,6 @@
 #include "board/zoom.h"
 
+#include "board/pending_margins.h"
 #include "board/render/board_redraw.h"
 #include "board/render/page_background.h"
 #include "board/tool_frame/sprite_in_use.h"
@@ -222,11 +223,14 @@ void PutZoomLevelInForce(int zoomLevel) {
   SheetCells cells{};
   const float cell = Globals.CellPixels;
   if (SheetCellsFor(Globals.DocumentType, Globals.PaperStyle, cells)) {
+    DeferSheetMargins(nullptr); // the sheet's own margins replace those the start left
     Globals.SheetWidth = cells.Width * cell;
     Globals.SheetHeight = cells.Height * cell;
     Globals.MarginTop = cells.Top * cell;
     Globals.MarginLeft = cells.Left * cell;
     Globals.MarginRight = cells.Right * cell;
+  } else {
+    SettleSheetMargins(); // the sheet keeps the margins it finds
   }
   Globals.MarginBottom = kBottomMarginCells * cell;
   Globals.SheetBorder = kBorderCells * cell;

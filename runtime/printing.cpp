@@ -39,6 +39,11 @@ constexpr PageSizeName kPageSizes[] = {
 
 struct PrintState {
   std::unique_ptr<QPrinter> Printer;
+  // The default printer is the chosen one, but the print service has not been asked for it
+  // yet: asking loads the system's print support, which the start does not need. The first
+  // reader of the chosen printer asks (ResolvedState).
+  bool DefaultPending = false;
+  int DefaultQueries = 0;
   // The print service names no default printer: the PDF file stands in for it, and its
   // QPrinter is made when first needed, as making one asks the print service again.
   bool PdfPending = false;
@@ -65,6 +70,11 @@ PrintState &State() {
   return state;
 }
 
+QPrinterInfo AskForDefaultPrinter() {
+  ++State().DefaultQueries;
+  return QPrinterInfo::defaultPrinter();
+}
+
 int PdfResolutionForTests = 0;
 
 QPageLayout PdfPageLayout() {
@@ -81,9 +91,28 @@ std::unique_ptr<QPrinter> MakePdfPrinter(const QString &file) {
   return printer;
 }
 
+std::unique_ptr<QPrinter> MakeSystemPrinter(const QPrinterInfo &info) {
+  auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+  printer->setResolution(kPrintResolution);
+  return printer;
+}
+
+// The state with the pending default printer settled: the print service is asked once; without
+// a default printer the PDF file's printer is made when a job or the printer dialog needs it.
+PrintState &ResolvedState() {
+  PrintState &state = State();
+  if (state.DefaultPending) {
+    state.DefaultPending = false;
+    const QPrinterInfo info = AskForDefaultPrinter();
+    state.Printer = info.isNull() ? nullptr : MakeSystemPrinter(info);
+    state.PdfPending = info.isNull();
+  }
+  return state;
+}
+
 // The printer chosen last; the PDF file standing in for a missing default printer is made now.
 QPrinter *ChosenPrinter() {
-  PrintState &state = State();
+  PrintState &state = ResolvedState();
   if (state.PdfPending) {
     state.Printer = MakePdfPrinter(QString());
     state.PdfPending = false;
@@ -91,14 +120,8 @@ QPrinter *ChosenPrinter() {
   return state.Printer.get();
 }
 
-std::unique_ptr<QPrinter> MakeSystemPrinter(const QPrinterInfo &info) {
-  auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-  printer->setResolution(kPrintResolution);
-  return printer;
-}
-
 std::unique_ptr<QPrinter> MakeDefaultPrinter() {
-  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  const QPrinterInfo info = AskForDefaultPrinter();
   return info.isNull() ? MakePdfPrinter(QString()) : MakeSystemPrinter(info);
 }
 
@@ -215,7 +238,7 @@ void CloseJob() {
 
 // The printable area of the printer chosen last, empty without one.
 QRect ChosenPrintableArea() {
-  const PrintState &state = State();
+  const PrintState &state = ResolvedState();
   if (state.PdfPending) {
     return PdfPageLayout().paintRectPixels(kPrintResolution);
   }
@@ -226,12 +249,10 @@ QRect ChosenPrintableArea() {
 
 int UseDefaultPrinter() {
   AbortPrintJob();
-  // The print service is asked once; without a default printer the PDF file's printer is
-  // made when a job or the printer dialog needs it.
   PrintState &state = State();
-  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  state.Printer = info.isNull() ? nullptr : MakeSystemPrinter(info);
-  state.PdfPending = info.isNull();
+  state.Printer.reset();
+  state.PdfPending = false;
+  state.DefaultPending = true;
   return 1;
 }
 
@@ -286,7 +307,7 @@ int GetPrinterPageHeight() {
 }
 
 QString GetPrinterName() {
-  const PrintState &state = State();
+  const PrintState &state = ResolvedState();
   const QPrinter *printer = state.Printer.get();
   if (state.PdfPending || printer == nullptr) {
     return {}; // the PDF file is not chosen yet
@@ -295,7 +316,7 @@ QString GetPrinterName() {
 }
 
 bool IsPrintingToPdf() {
-  const PrintState &state = State();
+  const PrintState &state = ResolvedState();
   return state.PdfPending || (state.Printer != nullptr && IsPdf(*state.Printer));
 }
 
@@ -387,6 +408,10 @@ void AbortPrintJob() {
 bool IsPrintJobOpen() {
   const PrintState &state = State();
   return state.Painter != nullptr || state.Pdf != nullptr;
+}
+
+int DefaultPrinterQueries() {
+  return State().DefaultQueries;
 }
 
 void SetPdfResolutionForTests(int dotsPerInch) {

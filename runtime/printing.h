@@ -33,8 +33,11 @@ constexpr int kPrintResolution = 300;
 void SetPdfResolutionForTests(int dotsPerInch);
 
 // Selects Qt's default printer, or PDF output (A4 portrait) when the system has none.
-// Returns 1.
+// Returns 1. The print service is asked for the default printer only when a reader below
+// (the page size, the name, "printing to PDF?", the printer dialog, a job) first needs it.
 int UseDefaultPrinter();
+// How often the print service has been asked for its default printer so far.
+int DefaultPrinterQueries();
 // What the print dialog shows first: the paper's orientation and, when given, its size.
 // The user may change both in the dialog.
 struct PrinterPreset {

@@ -164,6 +164,11 @@ struct SheetSize {
 constexpr SheetSize kLandscapeSheet{59.4, 42, 2, 2, 4, 2, 4};
 constexpr SheetSize kPortraitSheet{42, 59.4, 4, 2, 2, 2, 4};
 
+// Wider than high gives the landscape sheet, anything else the portrait one.
+const SheetSize &SheetForPrinterPage(double pageWidth, double pageHeight) {
+  return pageWidth > pageHeight ? kLandscapeSheet : kPortraitSheet;
+}
+
 } // namespace
 
 bool IsLinedSheet(int paperStyle) {
@@ -245,15 +250,20 @@ void ShowPageSetup(const worksheet::PageSetup &setup, bool viewMetricsOnEveryShe
 }
 
 void SetSheetSizeForPrinterPage(double pageWidth, double pageHeight) {
-  const SheetSize &size = pageWidth > pageHeight ? kLandscapeSheet : kPortraitSheet;
+  const SheetSize &size = SheetForPrinterPage(pageWidth, pageHeight);
   const double cell = Globals.CellPixels;
   Globals.SheetWidth = static_cast<float>(size.Width * cell);
   Globals.SheetHeight = static_cast<float>(size.Height * cell);
+  SetSheetMarginsForPrinterPage(pageWidth, pageHeight, cell);
+  Globals.SheetBorder = static_cast<float>(size.Border * cell);
+}
+
+void SetSheetMarginsForPrinterPage(double pageWidth, double pageHeight, double cell) {
+  const SheetSize &size = SheetForPrinterPage(pageWidth, pageHeight);
   Globals.MarginLeft = static_cast<float>(size.MarginLeft * cell);
   Globals.MarginRight = static_cast<float>(size.MarginRight * cell);
   Globals.MarginTop = static_cast<float>(size.MarginTop * cell);
   Globals.MarginBottom = static_cast<float>(size.MarginBottom * cell);
-  Globals.SheetBorder = static_cast<float>(size.Border * cell);
 }
 
 } // namespace sheets

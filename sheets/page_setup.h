@@ -40,9 +40,14 @@ void ShowPageSetup(const worksheet::PageSetup &setup, bool viewMetricsOnEveryShe
 // The sheet size and margins of the printer page's orientation, in grid cells times
 // CellPixels: wider than high gives the landscape sheet, anything else the portrait one.
 void SetSheetSizeForPrinterPage(double pageWidth, double pageHeight);
+// The margins alone, in grid cells times `cell`.
+void SetSheetMarginsForPrinterPage(double pageWidth, double pageHeight, double cell);
 
-// Chooses a printer (the printer dialog when askUser is 1, else the default printer) and
-// sets the sheet size and margins from its page; with no printer nothing changes.
+// askUser 1: the printer dialog chooses a printer, and the sheet size and margins follow its
+// page; a cancelled dialog or a printer without a page changes nothing. Else the default
+// printer becomes the chosen one and the margins follow its page at the cell size in force
+// now, once they are first needed (board/pending_margins.h); the sheet's width, height and
+// border stay as they are.
 void InitSheetSizeFromPrinter(int askUser);
 
 } // namespace sheets

@@ -2,11 +2,14 @@
 // set-up when its path file is missing, the fonts, the help pages and the shown main window.
 #include "app/main_program.h"
 #include "app/progress_label.h"
+#include "board/pending_margins.h"
+#include "board/zoom.h"
 #include "runtime/controls.h"
 #include "runtime/core/codepage.h"
 #include "runtime/core/files.h"
 #include "runtime/core/system.h"
 #include "runtime/menus.h"
+#include "runtime/printing.h"
 #include "shell/global_tables.h"
 #include "shell/personal_data.h"
 #include "shell/settings_window.h"
@@ -44,6 +47,7 @@ protected:
     shell::program::ForgetProgressShown();
   }
   void TearDown() override {
+    board::DeferSheetMargins(nullptr);
     RemoveProgramFonts();
     runtime::SetPausesSkipped(false);
     EventTest::TearDown();
@@ -168,6 +172,29 @@ TEST_F(StartUp, WithoutPersonalDataShowsTheSettingsWindowBesideTheMainWindow) {
   Deliver(CloseBox(Windows::PersonalSettings));
   EXPECT_TRUE(runtime::IsWindowHidden(Windows::PersonalSettings));
   EXPECT_EQ(runtime::GetControlState(C::StartTabs), worksheet::GalleryTabs::Templates);
+}
+
+// The start chooses the default printer without asking the print service for it; a worksheet
+// that sets no margins of its own still gets those of the printer's page (without a printer,
+// the PDF file's A4 portrait page), in cells of the start, and the service is asked then.
+TEST_F(StartUp, LeavesThePrintServiceUnaskedUntilASheetTakesThePrintersMargins) {
+  constexpr int kUnknownDocumentType = 99;
+  constexpr int kZoomedLevel = 10;
+  recordStorageFolder();
+  WritePersonalData();
+  const int asked = runtime::DefaultPrinterQueries();
+
+  shell::program::StartUp();
+  EXPECT_EQ(runtime::DefaultPrinterQueries(), asked) << "the start asks nothing";
+
+  const float startCell = shell::Globals.CellPixels;
+  shell::Globals.DocumentType = kUnknownDocumentType;
+  board::ApplyZoomLevel(kZoomedLevel);
+  EXPECT_EQ(runtime::DefaultPrinterQueries(), asked + 1);
+  const bool landscape = runtime::GetPrinterPageWidth() > runtime::GetPrinterPageHeight();
+  EXPECT_FLOAT_EQ(shell::Globals.MarginLeft, (landscape ? 2.0f : 4.0f) * startCell);
+  EXPECT_FLOAT_EQ(shell::Globals.MarginTop, (landscape ? 4.0f : 2.0f) * startCell);
+  EXPECT_FLOAT_EQ(shell::Globals.MarginRight, 2.0f * startCell);
 }
 
 TEST_F(StartUp, TheSplashWindowStartsAtNoughtPercentWithItsTextsWhole) {

@@ -7,7 +7,9 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -146,6 +148,64 @@ TEST_F(PrintingTest, WithoutASystemPrinterTheJobAsksForThePdfFile) {
   EXPECT_FALSE(runtime::IsPrintJobOpen());
   EXPECT_FALSE(QFile::exists(pdf)) << "an abandoned job leaves no file";
   EXPECT_TRUE(pages_.empty());
+}
+
+// A reader of the chosen printer, its answer as text.
+struct PrinterReader {
+  const char *Name;
+  std::function<QString()> Read;
+};
+
+QString PdfOrSystem() {
+  return runtime::IsPrintingToPdf() ? QStringLiteral("PDF") : QStringLiteral("system printer");
+}
+
+// The printer dialog, cancelled: the printer it starts from.
+QString PrinterDialogStart() {
+  runtime::QueueCancelAnswer();
+  const int chosen = runtime::AskForPrinter();
+  return QString::number(chosen) + u' ' + runtime::DialogLog().back().Text;
+}
+
+// A job on PDF output asks for its file; cancelled, there is no job.
+QString CancelledPdfJob() {
+  runtime::QueueCancelAnswer();
+  const int begun = runtime::BeginPrintJob(QStringLiteral("Titel"));
+  return QString::number(begun) + u' ' + runtime::DialogLog().back().Kind + u' ' + PdfOrSystem();
+}
+
+TEST_F(PrintingTest, TheDefaultPrinterIsAskedForWhenAReaderFirstNeedsItAndAnswersAsChosen) {
+  std::vector<PrinterReader> readers{
+      {"page width", [] { return QString::number(runtime::GetPrinterPageWidth()); }},
+      {"page height", [] { return QString::number(runtime::GetPrinterPageHeight()); }},
+      {"name", [] { return runtime::GetPrinterName(); }},
+      {"printing to PDF", PdfOrSystem},
+      {"printer dialog", PrinterDialogStart},
+  };
+  runtime::UseDefaultPrinter();
+  if (runtime::IsPrintingToPdf()) {
+    readers.push_back({"print job", CancelledPdfJob}); // a system printer would print
+  }
+  // Every answer, read in the table's order right after the choice.
+  runtime::UseDefaultPrinter();
+  std::vector<QString> answers;
+  for (const PrinterReader &reader : readers) {
+    answers.push_back(reader.Read());
+  }
+
+  for (std::size_t first = 0; first < readers.size(); ++first) {
+    const char *name = readers[first].Name;
+    const int asked = runtime::DefaultPrinterQueries();
+    runtime::UseDefaultPrinter();
+    runtime::UseDefaultPrinter();
+    EXPECT_EQ(runtime::DefaultPrinterQueries(), asked) << "choosing the default printer asks nothing";
+    EXPECT_EQ(readers[first].Read(), answers[first]) << name << " read first";
+    EXPECT_EQ(runtime::DefaultPrinterQueries(), asked + 1) << name << " asks";
+    for (std::size_t i = 0; i < readers.size(); ++i) {
+      EXPECT_EQ(readers[i].Read(), answers[i]) << readers[i].Name << " after " << name;
+    }
+    EXPECT_EQ(runtime::DefaultPrinterQueries(), asked + 1) << "asked once after " << name;
+  }
 }
 
 } // namespace

@@ -1,12 +1,17 @@
 // The page set-up records: appending, updating and restoring a page's sheet set-up, and
 // the sheet size taken from the printer's page.
+#include "board/pending_margins.h"
+#include "board/zoom.h"
 #include "runtime/core/list.h"
 #include "runtime/images.h"
 #include "runtime/printing.h"
 #include "sheets/page_setup.h"
+#include "shell/board_scale.h"
 #include "tests/support/worksheet_fixture.h"
 
 #include <QFile>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -261,6 +266,77 @@ TEST_F(PageSetupTest, SheetSizeFollowsThePrinterPage) {
   runtime::QueueCancelAnswer();
   sheets::InitSheetSizeFromPrinter(1);
   EXPECT_FLOAT_EQ(Globals.SheetWidth, 59.4f * cell);
+}
+
+// The start chooses the default printer and leaves the margins to follow its page, at the
+// start's cell size, once a sheet that sets none of its own first needs them; the print
+// service is asked then. A printer chosen in the dialog before, or a sheet with margins of
+// its own, takes their place; a cancelled dialog does not.
+TEST_F(PageSetupTest, TheStartsMarginsFollowTheDefaultPrinterOnceASheetNeedsThem) {
+  constexpr int kScreenDpi = 96;
+  constexpr int kUnknownDocumentType = 99;
+  constexpr int kStartLevel = 5;
+  constexpr int kZoomedLevel = 10;
+  struct Margins {
+    float Left, Right, Top; // in cells of the start
+  };
+  constexpr Margins kPortrait{4, 2, 2};
+  constexpr Margins kLandscape{2, 2, 4};
+  struct Case {
+    const char *Name;
+    std::function<void()> Between;   // after the start, before the sheet
+    std::optional<Margins> Expected; // none: the default printer's page
+    int Asked;                       // times the print service is asked for the default printer
+  };
+  const Case cases[] = {
+      {"NothingBetween", [] {}, std::nullopt, 1},
+      {"ALandscapePageChosenInTheDialog",
+       [this] {
+         runtime::QueueTextAnswer(storage() + QStringLiteral("/x.pdf|landscape"));
+         sheets::InitSheetSizeFromPrinter(1);
+       },
+       kLandscape, 1},
+      {"ACancelledDialog",
+       [] {
+         runtime::QueueCancelAnswer();
+         sheets::InitSheetSizeFromPrinter(1);
+       },
+       std::nullopt, 1},
+      {"ALandscapeSheetLaidOutFirst",
+       [] {
+         Globals.DocumentType = shell::DocumentTypeCodes::A4Landscape;
+         board::ApplyZoomLevel(kStartLevel);
+       },
+       kLandscape, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    shell::ApplyDisplayScale(kScreenDpi);
+    const float startCell = Globals.CellPixels;
+    Globals.SheetWidth = 1;
+    Globals.SheetHeight = 2;
+    Globals.SheetBorder = 3;
+    Globals.MarginLeft = Globals.MarginRight = Globals.MarginTop = 0;
+    const int asked = runtime::DefaultPrinterQueries();
+
+    sheets::InitSheetSizeFromPrinter(0);
+    EXPECT_EQ(runtime::DefaultPrinterQueries(), asked) << "the start asks nothing";
+    EXPECT_EQ(Globals.MarginLeft, 0.0f);
+    EXPECT_EQ(Globals.SheetWidth, 1.0f) << "the sheet stays as the start screen has it";
+    EXPECT_EQ(Globals.SheetHeight, 2.0f);
+    EXPECT_EQ(Globals.SheetBorder, 3.0f);
+
+    c.Between();
+    Globals.DocumentType = kUnknownDocumentType;
+    board::ApplyZoomLevel(kZoomedLevel);
+    EXPECT_EQ(runtime::DefaultPrinterQueries(), asked + c.Asked);
+    const Margins expected = c.Expected.value_or(
+        runtime::GetPrinterPageWidth() > runtime::GetPrinterPageHeight() ? kLandscape : kPortrait);
+    EXPECT_FLOAT_EQ(Globals.MarginLeft, expected.Left * startCell);
+    EXPECT_FLOAT_EQ(Globals.MarginRight, expected.Right * startCell);
+    EXPECT_FLOAT_EQ(Globals.MarginTop, expected.Top * startCell);
+    board::DeferSheetMargins(nullptr);
+  }
 }
 
 } // namespace
