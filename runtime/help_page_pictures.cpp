@@ -10,12 +10,15 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <optional>
+#include <utility>
 
 namespace runtime {
 
 namespace {
 
-// Qt's text layout counts a picture's pixels at this many per inch of the screen.
+// The resolution Qt takes as its own when told to count 96 dots per inch, and when there is
+// no screen to ask.
+constexpr int kStandardDpi = 96;
 constexpr int kTtyDpi = 100;
 
 // The suffix names the format of the program's pictures. Told nothing, or allowed to look
@@ -24,21 +27,28 @@ QByteArray FormatOf(const QString &path) {
   return QFileInfo(path).suffix().toLower().toLatin1();
 }
 
-QSize PictureSize(const QString &path) {
+// What `use` reads with a reader of the file, set to the format its suffix names; an empty
+// result when the file cannot be opened.
+template <typename Use>
+auto ReadWith(const QString &path, Use use) -> decltype(use(std::declval<QImageReader &>())) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     return {};
   }
   QImageReader reader(&file, FormatOf(path));
   reader.setAutoDetectImageFormat(false);
-  return reader.size();
+  return use(reader);
+}
+
+QSize PictureSize(const QString &path) {
+  return ReadWith(path, [](QImageReader &reader) { return reader.size(); });
 }
 
 // The resolution Qt's text layout takes as its own when it scales a picture to the
 // resolution of the device it lays the page out for.
 int LayoutDefaultDpi() {
   if (QCoreApplication::testAttribute(Qt::AA_Use96Dpi)) {
-    return 96;
+    return kStandardDpi;
   }
   const QScreen *screen = QGuiApplication::primaryScreen();
   return screen != nullptr ? qRound(screen->logicalDotsPerInchY()) : kTtyDpi;
@@ -101,13 +111,7 @@ void HelpPictureLayout::drawObject(QPainter *painter, const QRectF &rect, QTextD
 }
 
 QImage ReadHelpPicture(const QString &path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    return {};
-  }
-  QImageReader reader(&file, FormatOf(path));
-  reader.setAutoDetectImageFormat(false);
-  return reader.read();
+  return ReadWith(path, [](QImageReader &reader) { return reader.read(); });
 }
 
 } // namespace runtime
