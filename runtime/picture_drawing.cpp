@@ -569,6 +569,13 @@ std::span<const DrawnRun> DrawnRunsWithin(const DrawnRuns &runs, int row, int le
   }
   const DrawnRun *const begin = runs.Runs.data() + runs.RowStarts[static_cast<std::size_t>(row)];
   const DrawnRun *const end = runs.Runs.data() + runs.RowStarts[static_cast<std::size_t>(row) + 1];
+  if (begin == end) {
+    return {};
+  }
+  // Mostly the whole row reaches into the columns (a picture within the view).
+  if (left + begin->First + begin->Count - 1 >= first && left + (end - 1)->First <= last) {
+    return {begin, static_cast<std::size_t>(end - begin)};
+  }
   const DrawnRun *const from = std::partition_point(
       begin, end, [&](const DrawnRun &run) { return left + run.First + run.Count - 1 < first; });
   const DrawnRun *const until =
