@@ -461,11 +461,17 @@ void WalkArc(float centreX, float centreY, float pointX, float pointY, float wid
   auto chordTo = [&](SegmentEnd point) {
     // Gathered stamps write each pixel once whatever their order, so a chord that
     // stays on the point the previous drawn chord ended on adds nothing (about every
-    // other chord of a large circle).
-    const bool repeats = stamp.gathers() && previousDrawn && point.X == previous.X && point.Y == previous.Y;
+    // other chord of a large circle), and a chord of one step on from there adds only its
+    // end (the stamp at its start is the one that ended the previous chord).
+    const bool follows = stamp.gathers() && previousDrawn;
+    const bool repeats = follows && point.X == previous.X && point.Y == previous.Y;
     previousDrawn = drawChord();
     if (previousDrawn && !repeats) {
-      StampSegmentEnds(stamp, previous, point);
+      if (follows && std::abs(point.X - previous.X) <= 1 && std::abs(point.Y - previous.Y) <= 1) {
+        stamp.StampAt(point.X, point.Y);
+      } else {
+        StampSegmentEnds(stamp, previous, point);
+      }
     }
     previous = point;
   };

@@ -13,6 +13,7 @@
 // the destructor; a caller that reads pixels in between flushes first.
 #include "runtime/colours.h"
 #include "runtime/drawing_state.h"
+#include "runtime/row_span.h"
 
 #include <QRect>
 #include <algorithm>
@@ -49,6 +50,7 @@ public:
     last = std::min(last, area_.right());
     if (first <= last) {
       writer_.fill(bits_ + static_cast<qsizetype>(y) * stride_, first, last);
+      Wrote(y, first, last);
     }
   }
 
@@ -109,15 +111,17 @@ public:
     }
   }
 
-  // Writes the gathered rows, and tells the output where the stamps went.
+  // Writes the gathered rows, and tells the output where the stamps went (and, when its
+  // record keeps them, the spans they wrote).
   void Flush() {
     for (Row &row : rows_) {
       WriteRow(row);
     }
     if (reachLeft_ <= reachRight_ && output_ != nullptr && output_ == detail::RasterOutput()) {
       const QRect reached(QPoint(reachLeft_, reachTop_), QPoint(reachRight_, reachBottom_));
-      output_->Damage.Add(reached & area_);
+      output_->Damage.Add(reached & area_, written_);
     }
+    written_.clear();
     reachLeft_ = reachTop_ = INT_MAX;
     reachRight_ = reachBottom_ = INT_MIN;
   }
@@ -181,8 +185,17 @@ private:
     const int last = std::min(row.Last, area_.right());
     if (first <= last) {
       writer_.fill(bits_ + static_cast<qsizetype>(row.Y) * stride_, first, last);
+      Wrote(row.Y, first, last);
     }
     row.Y = kNoRow;
+  }
+
+  // Notes a span written by gathered stamps, when the output's record keeps spans (each
+  // gathered span is written once, so the spans are few: about two a row for a ring).
+  void Wrote(int y, int first, int last) {
+    if (recordSpans_) {
+      written_.push_back({y, first, last});
+    }
   }
 
   void StampFilled(int x, int y) {
@@ -221,6 +234,8 @@ private:
   int reachTop_ = INT_MAX;
   int reachRight_ = INT_MIN;
   int reachBottom_ = INT_MIN;
+  bool recordSpans_ = false;
+  std::vector<RowSpan> written_; // the spans written since the last flush, while recorded
 };
 
 namespace detail {

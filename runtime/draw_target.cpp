@@ -124,15 +124,32 @@ void ForgetTarget(const DrawTarget &target) {
 }
 
 void DamageRects::Add(const QRect &rect) {
+  Add(rect, {});
+}
+
+void DamageRects::Add(const QRect &rect, std::span<const RowSpan> written) {
   if (rect.isEmpty()) {
     return;
   }
   bounds_ |= rect;
-  if (rects_.size() < kMostRects) {
-    rects_.push_back(rect);
+  if (rects_.size() >= kMostRects) {
+    rects_.assign(1, bounds_);
+    written_.clear();
+    spans_.clear();
     return;
   }
-  rects_.assign(1, bounds_);
+  rects_.push_back(rect);
+  if (!keepSpans_ || written.empty()) {
+    if (!written_.empty()) {
+      written_.push_back({});
+    }
+    return;
+  }
+  // The rectangles before this one count whole.
+  written_.resize(rects_.size() - 1);
+  const auto first = static_cast<std::uint32_t>(spans_.size());
+  spans_.insert(spans_.end(), written.begin(), written.end());
+  written_.push_back({first, static_cast<std::uint32_t>(spans_.size())});
 }
 
 void DamageRects::Add(const DamageRects &other) {
@@ -141,8 +158,18 @@ void DamageRects::Add(const DamageRects &other) {
   }
 }
 
+std::optional<std::span<const RowSpan>> DamageRects::SpansOf(std::size_t index) const {
+  if (index >= written_.size() || written_[index].First == kWhole) {
+    return std::nullopt;
+  }
+  const Written &written = written_[index];
+  return std::span<const RowSpan>(spans_).subspan(written.First, written.End - written.First);
+}
+
 void DamageRects::Clear() {
   rects_.clear();
+  written_.clear();
+  spans_.clear();
   bounds_ = QRect();
 }
 
@@ -298,6 +325,17 @@ const std::vector<QRect> &GetOutputDamage() {
   static const std::vector<QRect> noDamage;
   const detail::Output *output = detail::Current().get();
   return output ? output->Damage.Rects() : noDamage;
+}
+
+void KeepOutputDamageSpans(bool keep) {
+  if (detail::Output *output = detail::Current().get()) {
+    output->Damage.KeepSpans(keep);
+  }
+}
+
+std::optional<std::span<const RowSpan>> GetOutputDamageSpans(std::size_t index) {
+  const detail::Output *output = detail::Current().get();
+  return output ? output->Damage.SpansOf(index) : std::nullopt;
 }
 
 int GetOutputWidth() {

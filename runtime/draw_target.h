@@ -16,9 +16,13 @@
 // drawing and takes it back with SetPrinterPageImage(nullptr) when the job ends; in
 // between GetPrinterDrawTarget and GetPrinterVectorTarget draw on it exactly as on a
 // picture (flood fill included). The page is treated as 24-bit like a canvas.
+#include "runtime/row_span.h"
+
 #include <QImage>
 #include <QRect>
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace runtime {
@@ -77,6 +81,13 @@ std::optional<QRect> GetDrawingClip();
 // on a canvas over. Empty without an output. The record is the output's own: it changes as
 // the output is drawn on.
 const std::vector<QRect> &GetOutputDamage();
+// While set, the current output's record also keeps, for the drawings that know them (the
+// strokes of lines and arcs), the row spans written within their rectangles, until the
+// output ends. Off for every output that opens.
+void KeepOutputDamageSpans(bool keep);
+// The row spans written within GetOutputDamage()[index], when its drawing reported them;
+// none when the whole rectangle counts as written.
+std::optional<std::span<const RowSpan>> GetOutputDamageSpans(std::size_t index);
 
 // Size of the current output (0 when none).
 int GetOutputWidth();

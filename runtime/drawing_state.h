@@ -3,6 +3,7 @@
 // state of every target, and the pixel writer that applies the drawing modes.
 #include "runtime/colours.h"
 #include "runtime/draw_target.h"
+#include "runtime/row_span.h"
 
 #include <QFont>
 #include <QImage>
@@ -10,8 +11,10 @@
 #include <QPainterPath>
 #include <QRect>
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace runtime::detail {
@@ -26,17 +29,37 @@ struct TargetState {
 // The parts of a picture drawn on: rectangles that together cover every pixel written
 // (they may overlap and cover more). Past kMostRects they merge into their bounding
 // rectangle, so the record stays small however much is drawn.
+//
+// A record asked to keep spans also keeps, for a rectangle whose drawing reported them, the
+// row spans it wrote within it: a thin ring or a slanted stroke leaves most of its rectangle
+// untouched. A rectangle added without spans counts whole; merged rectangles lose their spans.
 class DamageRects {
 public:
   void Add(const QRect &rect);
+  // Adds the rectangle, with the spans written within it when the record keeps spans.
+  void Add(const QRect &rect, std::span<const RowSpan> written);
+  // Adds the other record's rectangles (their spans are not taken over).
   void Add(const DamageRects &other);
   const std::vector<QRect> &Rects() const { return rects_; }
+  // The spans written within rectangle `index`; none when all of it counts.
+  std::optional<std::span<const RowSpan>> SpansOf(std::size_t index) const;
   void Clear();
+  bool KeepsSpans() const { return keepSpans_; }
+  void KeepSpans(bool keep) { keepSpans_ = keep; }
 
 private:
   static constexpr std::size_t kMostRects = 128;
+  static constexpr std::uint32_t kWhole = UINT32_MAX; // a rectangle without spans
+  // Where a rectangle's spans lie in spans_.
+  struct Written {
+    std::uint32_t First = kWhole;
+    std::uint32_t End = kWhole;
+  };
   std::vector<QRect> rects_;
+  std::vector<Written> written_; // one per rectangle while any rectangle has spans, else none
+  std::vector<RowSpan> spans_;
   QRect bounds_;
+  bool keepSpans_ = false;
 };
 
 struct Output {

@@ -366,17 +366,22 @@ void BlendRun(QRgb *to, int count, QRgb s) {
     }
     return;
   }
+  // A short run (a stroke's few pixels across a row) is mixed pixel by pixel: setting up the
+  // wide mixes costs more than it saves there.
   int i = 0;
 #if defined(BRETTOLO_EIGHT_PIXEL_MIX)
-  if (HasEightPixelMix()) {
+  constexpr int kEight = 8;
+  if (count >= kEight && HasEightPixelMix()) {
     i = MixEightPixelsAtATime(to, count, s, weight);
   }
 #endif
 #if defined(__SSE2__)
   constexpr int kFour = 4;
-  const FourPixelMix mix(s, weight);
-  for (; i + kFour <= count; i += kFour) {
-    mix.Mix(to + i);
+  if (count - i >= kFour) {
+    const FourPixelMix mix(s, weight);
+    for (; i + kFour <= count; i += kFour) {
+      mix.Mix(to + i);
+    }
   }
 #endif
   for (; i < count; ++i) {
@@ -430,6 +435,24 @@ void BlendRowRunsWithin(QRgb *to, const DrawnRun *&next, const DrawnRun *end, in
   }
 }
 
+// How many spans ahead RedrawSpansWithRuns asks for the pixels of the spans to come.
+constexpr std::size_t kSpansAhead = 16;
+
+// Asks the processor to bring the memory at `at` near, to be read (and written, when
+// `written`) soon, without waiting for it.
+void AskForSoon(const void *at, bool written) {
+#if defined(__GNUC__)
+  if (written) {
+    __builtin_prefetch(at, 1);
+  } else {
+    __builtin_prefetch(at, 0);
+  }
+#else
+  static_cast<void>(at);
+  static_cast<void>(written);
+#endif
+}
+
 } // namespace
 
 void RedrawSpansWithRuns(const QImage &under, const std::vector<RowSpan> &spans, const DrawnRuns &runs, int x,
@@ -452,7 +475,19 @@ void RedrawSpansWithRuns(const QImage &under, const std::vector<RowSpan> &spans,
   int rowStarted = spans.front().Row - 1;
   const DrawnRun *next = nullptr;
   const DrawnRun *rowEnd = nullptr;
-  for (const RowSpan &span : spans) {
+  const std::size_t total = spans.size();
+  for (std::size_t index = 0; index < total; ++index) {
+    const RowSpan &span = spans[index];
+    // The rows of a large picture lie far apart: the first pixels of a span some spans ahead
+    // are asked for early, so that their wait overlaps the work on the spans before.
+    if (index + kSpansAhead < total) {
+      const RowSpan &ahead = spans[index + kSpansAhead];
+      if (ahead.Row >= area.top() && ahead.Row <= area.bottom()) {
+        const int column = std::clamp(ahead.First, area.left(), area.right());
+        AskForSoon(reinterpret_cast<const QRgb *>(underBits + ahead.Row * underStride) + column, false);
+        AskForSoon(reinterpret_cast<const QRgb *>(targetBits + ahead.Row * targetStride) + column, true);
+      }
+    }
     if (span.Row != rowStarted) {
       // The row's first span lies leftmost: runs left of it or right of the area are not
       // looked at.
@@ -534,6 +569,13 @@ std::span<const DrawnRun> DrawnRunsWithin(const DrawnRuns &runs, int row, int le
   }
   const DrawnRun *const begin = runs.Runs.data() + runs.RowStarts[static_cast<std::size_t>(row)];
   const DrawnRun *const end = runs.Runs.data() + runs.RowStarts[static_cast<std::size_t>(row) + 1];
+  if (begin == end) {
+    return {};
+  }
+  // Mostly the whole row reaches into the columns (a picture within the view).
+  if (left + begin->First + begin->Count - 1 >= first && left + (end - 1)->First <= last) {
+    return {begin, static_cast<std::size_t>(end - begin)};
+  }
   const DrawnRun *const from = std::partition_point(
       begin, end, [&](const DrawnRun &run) { return left + run.First + run.Count - 1 < first; });
   const DrawnRun *const until =

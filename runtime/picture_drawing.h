@@ -1,6 +1,8 @@
 #pragma once
 // Pictures drawn onto the current raster output (draw_target.h). Sources are picture
 // handles (images.h GetImageHandle); a null handle draws nothing.
+#include "runtime/row_span.h"
+
 #include <QImage>
 #include <QSize>
 #include <span>
@@ -54,13 +56,6 @@ bool AreDrawnRunsOf(const DrawnRuns &runs, const QImage &picture);
 // size blends its drawn runs, when they are the picture's as it is now; with runs of an
 // older state of the picture (or of another picture) the picture itself is blended.
 void DrawImageAt(const QImage *picture, const DrawnRuns &runs, int x, int y, int width, int height);
-
-// Columns First to Last of one row of a picture.
-struct RowSpan {
-  int Row = 0;
-  int First = 0;
-  int Last = 0;
-};
 
 // Writes within the spans only what an opaque copy of `under` (a picture of the output's
 // size) onto the current output followed by a blend of the drawn runs with the picture's

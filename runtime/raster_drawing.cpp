@@ -192,6 +192,7 @@ CircleStamp::CircleStamp(int radius, Colour colour)
   // Gathering rows needs writes that may repeat, and room for a few rows per stamp.
   constexpr int kLargestGatheredRadius = 64;
   gather_ = fast_ && writer_.op() != detail::PixelWriter::Op::Blend && radius <= kLargestGatheredRadius;
+  recordSpans_ = gather_ && output_->Damage.KeepsSpans();
   if (gather_) {
     size_t count = 1;
     while (count < static_cast<size_t>(2 * radius + 1)) {

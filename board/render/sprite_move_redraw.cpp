@@ -6,6 +6,7 @@
 #include "shell/numbers.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <utility>
@@ -29,11 +30,21 @@ struct MovedSpritePlace {
   }
 };
 
+// Something a frame drew after its sprite: a rectangle, and within it the spans its drawing
+// wrote (Spans [First, End) of the frame's record) when it reported them, else all of it.
+struct DrawnOver {
+  QRect Rect;
+  bool Whole = true;
+  std::size_t First = 0;
+  std::size_t End = 0;
+};
+
 // What the last frame left on the canvas, when a step of its first sprite may follow it.
 struct LastSpriteFrame {
   bool Followable = false;
   MovedSpritePlace Sprite;
-  std::vector<QRect> Over; // what it drew after the sprite
+  std::vector<DrawnOver> Over; // what it drew after the sprite
+  std::vector<runtime::RowSpan> OverSpans;
   QRect View;
   qint64 CacheKey = 0;
   qint64 CanvasKey = 0; // the canvas as the frame left it
@@ -89,50 +100,133 @@ void RestoreFromCache(const QRegion &region) {
   }
 }
 
-// Walks one row of the picture placed at `left` column by column in stretches of one pixel
-// value (0 where the picture draws nothing).
-class RowStretches {
-public:
-  RowStretches(std::span<const runtime::DrawnRun> runs, int left) : runs_(runs), left_(left) {}
-  // The pixel at `column` and the last column up to which it stays (at most `last`).
-  std::pair<QRgb, int> At(int column, int last) {
-    while (next_ < runs_.size() && left_ + runs_[next_].First + runs_[next_].Count - 1 < column) {
-      ++next_;
-    }
-    if (next_ == runs_.size()) {
-      return {0, last};
-    }
-    const runtime::DrawnRun &run = runs_[next_];
-    const int start = left_ + run.First;
-    if (start <= column) {
-      return {run.Pixel, std::min(last, start + run.Count - 1)};
-    }
-    return {0, std::min(last, start - 1)};
-  }
-
-private:
-  std::span<const runtime::DrawnRun> runs_;
-  int left_;
-  std::size_t next_ = 0;
-};
-
 using ColumnSpan = std::pair<int, int>;
 
-// Adds the columns [first, last] of canvas row `row` in which the picture at `from` shows
-// another pixel than at `to`.
-void AddMovedColumns(const runtime::DrawnRuns &runs, const QPoint &from, const QPoint &to, int row, int first,
-                     int last, std::vector<ColumnSpan> &columns) {
-  const auto before = runtime::DrawnRunsWithin(runs, row - from.y(), from.x(), first, last);
-  const auto after = runtime::DrawnRunsWithin(runs, row - to.y(), to.x(), first, last);
-  if (before.empty() && after.empty()) {
-    return;
+// The columns of the view the last frame drew after its sprite, row by row: row `Top + i`
+// holds Columns [Starts[i], Starts[i + 1]). Kept between frames, so that its storage is
+// reused.
+struct OverColumnsByRow {
+  int Top = 0;
+  std::vector<int> Starts;
+  std::vector<ColumnSpan> Columns;
+
+  std::span<const ColumnSpan> Row(int row) const {
+    const auto index = static_cast<std::size_t>(row - Top);
+    if (row < Top || index + 1 >= Starts.size()) {
+      return {};
+    }
+    return std::span<const ColumnSpan>(Columns).subspan(
+        static_cast<std::size_t>(Starts[index]), static_cast<std::size_t>(Starts[index + 1] - Starts[index]));
   }
-  RowStretches old(before, from.x());
-  RowStretches now(after, to.x());
-  for (int column = first; column <= last;) {
-    const auto [oldPixel, oldEnd] = old.At(column, last);
-    const auto [newPixel, newEnd] = now.At(column, last);
-    const int end = std::min(oldEnd, newEnd);
+};
+OverColumnsByRow OverByRow;
+
+// Hands each stretch the last frame drew after its sprite within `area` to `take(row, first,
+// last)`: the spans of a drawing that reported them, every row of a rectangle otherwise.
+template <typename Take> void ForEachStretchOver(const QRect &area, Take take) {
+  for (const DrawnOver &over : LastMoveFrame.Over) {
+    const QRect part = over.Rect & area;
+    if (part.isEmpty()) {
+      continue;
+    }
+    if (over.Whole) {
+      for (int row = part.top(); row <= part.bottom(); ++row) {
+        take(row, part.left(), part.right());
+      }
+      continue;
+    }
+    for (std::size_t i = over.First; i < over.End; ++i) {
+      const runtime::RowSpan &span = LastMoveFrame.OverSpans[i];
+      const int first = std::max(span.First, part.left());
+      const int last = std::min(span.Last, part.right());
+      if (span.Row >= part.top() && span.Row <= part.bottom() && first <= last) {
+        take(span.Row, first, last);
+      }
+    }
+  }
+}
+
+// Sorts what the last frame drew after its sprite within `area` into its rows (a counting
+// sort: a ring holds a thousand short spans or more at a high zoom).
+const OverColumnsByRow &OverColumnsWithin(const QRect &area) {
+  OverColumnsByRow &byRow = OverByRow;
+  byRow.Top = area.top();
+  byRow.Starts.assign(static_cast<std::size_t>(std::max(0, area.height())) + 1, 0);
+  byRow.Columns.clear();
+  if (area.isEmpty()) {
+    return byRow;
+  }
+  ForEachStretchOver(area,
+                     [&](int row, int, int) { ++byRow.Starts[static_cast<std::size_t>(row - area.top())]; });
+  int start = 0;
+  for (int &count : byRow.Starts) {
+    start += std::exchange(count, start);
+  }
+  byRow.Columns.resize(static_cast<std::size_t>(start));
+  // Each row's next free place, counted up from its start: afterwards it stands at the row's
+  // end, the next row's start.
+  ForEachStretchOver(area, [&](int row, int first, int last) {
+    int &next = byRow.Starts[static_cast<std::size_t>(row - area.top())];
+    byRow.Columns[static_cast<std::size_t>(next++)] = {first, last};
+  });
+  // Moved on by one row, they are the starts again.
+  for (std::size_t i = byRow.Starts.size() - 1; i > 0; --i) {
+    byRow.Starts[i] = byRow.Starts[i - 1];
+  }
+  byRow.Starts[0] = 0;
+  return byRow;
+}
+
+// The rows and columns the last frame drew after its sprite within the view.
+QRect OverBounds(const QRect &view) {
+  QRect bounds;
+  for (const DrawnOver &over : LastMoveFrame.Over) {
+    bounds |= over.Rect & view;
+  }
+  return bounds;
+}
+
+// The runs of picture row `row` placed with its left edge at `left` that reach into the
+// columns [first, last]: all of the row's runs when the picture lies within those columns
+// (`within`), found by a search otherwise.
+std::span<const runtime::DrawnRun> RowRuns(const runtime::DrawnRuns &runs, int row, int left, int first,
+                                           int last, bool within) {
+  if (!within) {
+    return runtime::DrawnRunsWithin(runs, row, left, first, last);
+  }
+  if (row < 0 || row >= runs.Size.height()) {
+    return {};
+  }
+  const auto begin = static_cast<std::size_t>(runs.RowStarts[static_cast<std::size_t>(row)]);
+  const auto end = static_cast<std::size_t>(runs.RowStarts[static_cast<std::size_t>(row) + 1]);
+  return std::span<const runtime::DrawnRun>(runs.Runs).subspan(begin, end - begin);
+}
+
+// Adds the columns of [first, last] in which the runs `before`, placed at `fromX`, show
+// another pixel than the runs `after`, placed at `toX` (0 where none lies), left to right
+// and joined where they touch. Both lie left to right and reach into [first, last]; the walk
+// goes from stretch to stretch of equal pixels on both sides and stops where both end.
+void AddMovedColumns(std::span<const runtime::DrawnRun> before, int fromX,
+                     std::span<const runtime::DrawnRun> after, int toX, int first, int last,
+                     std::vector<ColumnSpan> &columns) {
+  const runtime::DrawnRun *old = before.data();
+  const runtime::DrawnRun *const oldEnd = old + before.size();
+  const runtime::DrawnRun *now = after.data();
+  const runtime::DrawnRun *const nowEnd = now + after.size();
+  // The pixel at `column` of one side, and the last column up to which it stays.
+  const auto at = [&](const runtime::DrawnRun *run, int left, int column, int &end) -> QRgb {
+    const int start = left + run->First;
+    if (start <= column) {
+      end = std::min(end, start + run->Count - 1);
+      return run->Pixel;
+    }
+    end = std::min(end, start - 1);
+    return 0;
+  };
+  for (int column = first; column <= last && (old != oldEnd || now != nowEnd);) {
+    int end = last;
+    const QRgb oldPixel = old != oldEnd ? at(old, fromX, column, end) : 0;
+    const QRgb newPixel = now != nowEnd ? at(now, toX, column, end) : 0;
     if (oldPixel != newPixel) {
       if (!columns.empty() && columns.back().second == column - 1) {
         columns.back().second = end;
@@ -141,6 +235,13 @@ void AddMovedColumns(const runtime::DrawnRuns &runs, const QPoint &from, const Q
       }
     }
     column = end + 1;
+    // A stretch ends at most where a run does: each side passes at most one run.
+    if (old != oldEnd && fromX + old->First + old->Count <= column) {
+      ++old;
+    }
+    if (now != nowEnd && toX + now->First + now->Count <= column) {
+      ++now;
+    }
   }
 }
 
@@ -150,7 +251,20 @@ void AddJoinedSpans(int row, std::vector<ColumnSpan> &columns, std::vector<runti
   if (columns.empty()) {
     return;
   }
-  std::sort(columns.begin(), columns.end());
+  // A row holds a few columns: sorted by insertion, unless there are many.
+  constexpr std::size_t kFewColumns = 16;
+  if (columns.size() > kFewColumns) {
+    std::sort(columns.begin(), columns.end());
+  } else {
+    for (std::size_t i = 1; i < columns.size(); ++i) {
+      const ColumnSpan next = columns[i];
+      std::size_t j = i;
+      for (; j > 0 && next < columns[j - 1]; --j) {
+        columns[j] = columns[j - 1];
+      }
+      columns[j] = next;
+    }
+  }
   ColumnSpan joined = columns.front();
   for (const ColumnSpan &next : columns) {
     if (next.first <= joined.second + 1) {
@@ -163,33 +277,48 @@ void AddJoinedSpans(int row, std::vector<ColumnSpan> &columns, std::vector<runti
   spans.push_back({row, joined.first, joined.second});
 }
 
+// The spans of a step's changed redraw and its columns of a row, kept between frames so that
+// their storage is reused.
+std::vector<runtime::RowSpan> ChangedSpansMade;
+std::vector<ColumnSpan> ChangedColumns;
+
 // The spans of the view to draw again: where the sprite moved and where the last frame drew
 // after it. `moved` is set to how many pixels the move alone changes.
-std::vector<runtime::RowSpan> ChangedSpans(const runtime::DrawnRuns &runs, const QPoint &from,
-                                           const QPoint &to, qint64 &moved) {
+const std::vector<runtime::RowSpan> &ChangedSpans(const runtime::DrawnRuns &runs, const QPoint &from,
+                                                  const QPoint &to, qint64 &moved) {
   moved = 0;
   const QRect view = MoveFrame.View;
-  // What the last frame drew after the sprite, by row (the record may hold many rectangles:
-  // each row looks at its own spans only).
-  QRegion overRegion;
-  for (const QRect &over : LastMoveFrame.Over) {
-    overRegion += over & view;
-  }
-  const std::vector<runtime::RowSpan> overSpans = SpansOfRegion(overRegion);
-  auto nextOver = overSpans.begin();
-  std::vector<runtime::RowSpan> spans;
-  std::vector<ColumnSpan> columns;
+  // What the last frame drew after the sprite, by row (the record may hold many rectangles
+  // and spans: each row looks at its own only).
+  const QRect overBounds = OverBounds(view);
+  const OverColumnsByRow &over = OverColumnsWithin(overBounds);
+  std::vector<runtime::RowSpan> &spans = ChangedSpansMade;
+  std::vector<ColumnSpan> &columns = ChangedColumns;
+  spans.clear();
+  const QRect oldPlace(from, runs.Size);
+  const QRect newPlace(to, runs.Size);
+  const bool runsWhole = static_cast<int>(runs.RowStarts.size()) == runs.Size.height() + 1;
+  const bool oldWithin = runsWhole && view.left() <= oldPlace.left() && oldPlace.right() <= view.right();
+  const bool newWithin = runsWhole && view.left() <= newPlace.left() && newPlace.right() <= view.right();
   // Rows outside both places of the picture and what was drawn after it stay as they were.
-  const QRect rows = (QRect(from, runs.Size) | QRect(to, runs.Size) | overRegion.boundingRect()) & view;
+  const QRect rows = (oldPlace | newPlace | overBounds) & view;
   for (int row = rows.top(); row <= rows.bottom(); ++row) {
     columns.clear();
-    AddMovedColumns(runs, from, to, row, view.left(), view.right(), columns);
+    AddMovedColumns(RowRuns(runs, row - from.y(), from.x(), view.left(), view.right(), oldWithin), from.x(),
+                    RowRuns(runs, row - to.y(), to.x(), view.left(), view.right(), newWithin), to.x(),
+                    view.left(), view.right(), columns);
     for (const ColumnSpan &changed : columns) {
       moved += changed.second - changed.first + 1;
     }
-    for (; nextOver != overSpans.end() && nextOver->Row == row; ++nextOver) {
-      columns.emplace_back(nextOver->First, nextOver->Last);
+    const std::span<const ColumnSpan> overColumns = over.Row(row);
+    if (overColumns.empty()) {
+      // The moved columns lie apart, left to right.
+      for (const ColumnSpan &changed : columns) {
+        spans.push_back({row, changed.first, changed.second});
+      }
+      continue;
     }
+    columns.insert(columns.end(), overColumns.begin(), overColumns.end());
     AddJoinedSpans(row, columns, spans);
   }
   return spans;
@@ -340,24 +469,24 @@ void DrawSpriteRunsInFrame(int image, const QImage &picture, const runtime::Draw
   const bool first = runtime::GetOutputDamage().empty();
   const MovedSpritePlace place{image, picture.cacheKey(), runs.Size, at};
   const bool pays = ChangedRedrawPays(runs);
-  std::vector<runtime::RowSpan> spans;
+  bool changedOnly = false;
   qint64 redrawn = 0;
   const int distance = (at - LastMoveFrame.Sprite.At).manhattanLength();
   if (MoveFrame.RestoreLeft && first && pays && place.SamePicture(LastMoveFrame.Sprite) &&
       !LastTooWideMove.Covers(runs, distance)) {
     qint64 moved = 0;
-    spans = ChangedSpans(runs, LastMoveFrame.Sprite.At, at, moved);
-    for (const runtime::RowSpan &span : spans) {
+    for (const runtime::RowSpan &span : ChangedSpans(runs, LastMoveFrame.Sprite.At, at, moved)) {
       redrawn += span.Last - span.First + 1;
     }
     const qint64 drawn = DrawnPixelsInView(runs, at);
     if (moved * kChangedRedrawMostPartOfDrawn > drawn || redrawn > drawn) {
-      spans.clear();
       LastTooWideMove = {runs.PictureKey, runs.Size, distance};
+    } else {
+      changedOnly = redrawn > 0;
     }
   }
-  if (!spans.empty()) {
-    runtime::RedrawSpansWithRuns(*MoveFrame.Cache, spans, runs, at.x(), at.y());
+  if (changedOnly) {
+    runtime::RedrawSpansWithRuns(*MoveFrame.Cache, ChangedSpansMade, runs, at.x(), at.y());
     // The next frame may take the whole way: it restores all the sprite lies over.
     runtime::NoteDrawnRunsWritten(runs, at.x(), at.y());
     MoveFrame.RestoreLeft = false;
@@ -380,6 +509,9 @@ void DrawSpriteRunsInFrame(int image, const QImage &picture, const runtime::Draw
     MoveFrame.First = place;
     const std::vector<QRect> &damage = runtime::GetOutputDamage();
     DamageAfterFirstSprite.assign(damage.begin(), damage.end());
+    // What is drawn after the sprite is restored by the next frame: where a drawing knows
+    // the spans it wrote (a thin ring in a large square), only those.
+    runtime::KeepOutputDamageSpans(true);
   }
 }
 
@@ -396,6 +528,7 @@ bool FinishSpriteMoveFrame() {
   }
   MoveFrame.Open = false;
   LastMoveFrame.Followable = false;
+  runtime::KeepOutputDamageSpans(false);
   const std::vector<QRect> &damage = runtime::GetOutputDamage();
   if (MoveFrame.RestoreLeft) {
     // No sprite came first: what was drawn so far lies over a canvas not yet restored.
@@ -418,8 +551,18 @@ bool FinishSpriteMoveFrame() {
   const std::vector<QRect> &sprite = DamageAfterFirstSprite;
   const bool sameStart =
       damage.size() >= sprite.size() && std::equal(sprite.begin(), sprite.end(), damage.begin());
-  const auto skipped = static_cast<std::ptrdiff_t>(sameStart ? sprite.size() : 0);
-  LastMoveFrame.Over.assign(damage.begin() + skipped, damage.end());
+  LastMoveFrame.Over.clear();
+  LastMoveFrame.OverSpans.clear();
+  for (std::size_t i = sameStart ? sprite.size() : 0; i < damage.size(); ++i) {
+    DrawnOver over{.Rect = damage[i]};
+    if (const auto written = runtime::GetOutputDamageSpans(i)) {
+      over.Whole = false;
+      over.First = LastMoveFrame.OverSpans.size();
+      LastMoveFrame.OverSpans.insert(LastMoveFrame.OverSpans.end(), written->begin(), written->end());
+      over.End = LastMoveFrame.OverSpans.size();
+    }
+    LastMoveFrame.Over.push_back(over);
+  }
   LastMoveFrame.Followable = true;
   LastMoveFrame.Sprite = *MoveFrame.First;
   LastMoveFrame.View = MoveFrame.View;

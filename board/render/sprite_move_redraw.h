@@ -7,7 +7,9 @@
 // canvas left as that frame left it, the same picture by its drawn runs), only the pixels
 // whose result can change are drawn: per row, where the picture at the old place differs
 // from the picture at the new place (pixels entering or leaving it included), and wherever
-// the last frame drew something after the sprite (a preview line, a guide line, a crosshair).
+// the last frame drew something after the sprite (a preview line, a guide line, a crosshair):
+// within the row spans a stroke reported it wrote (the compass's ring, not the square around
+// it), all of the rectangle a drawing reported otherwise.
 // Those are restored from the page cache and the sprite is blended there; what the frame
 // draws after the sprite is drawn as ever. A picture of many short runs (a ruler's ticks and
 // figures) is blended whole: finding and redrawing its many changed stretches costs more

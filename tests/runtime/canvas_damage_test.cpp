@@ -12,6 +12,8 @@
 #include "runtime/vector_drawing.h"
 
 #include <QRegion>
+#include <cmath>
+#include <cstddef>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string_view>
@@ -188,6 +190,164 @@ TEST_F(CanvasDamage, APartLeftBehindIsBroughtUpToDateOnlyWhenAskedForAndNoDrawin
   runtime::ResizeCanvasBacking(kDamagedCanvas, kDamagedCanvasSize + QSize(10, 0));
   EXPECT_TRUE(runtime::GetCanvasStaleRegion(kDamagedCanvas).isEmpty()) << "a new picture";
   runtime::SetCanvasRefreshHandler(kDamagedCanvas, {});
+}
+
+// Strokes of stamped circles: with spans kept, each reports the row spans it wrote.
+struct SpannedStroke {
+  const char *Name;
+  std::function<void()> Draw;
+  bool Thin; // a ring or a slanted stroke: far fewer pixels than its rectangles
+};
+
+// A ring of stamps around (60, 45), as an arc's chords leave it.
+void StampRing(runtime::CircleStamp &stamp, int radius) {
+  constexpr int kSteps = 720;
+  constexpr double kTurn = 6.283185307179586;
+  for (int i = 0; i < kSteps; ++i) {
+    const double angle = kTurn * i / kSteps;
+    stamp.StampAt(60 + static_cast<int>(std::lround(radius * std::cos(angle))),
+                  45 + static_cast<int>(std::lround(radius * std::sin(angle))));
+  }
+}
+
+const SpannedStroke kSpannedStrokes[] = {
+    {"thin ring",
+     [] {
+       runtime::CircleStamp stamp(1, kDamageRed);
+       StampRing(stamp, 35);
+     },
+     true},
+    {"ring running off the canvas",
+     [] {
+       runtime::CircleStamp stamp(2, kDamageRed);
+       StampRing(stamp, 55);
+     },
+     true},
+    {"stamped row, column and rows filled",
+     [] {
+       runtime::CircleStamp stamp(3, kDamageRed);
+       stamp.StampRow(10, 70, 12);
+       stamp.StampColumn(100, 20, 80);
+       for (int row = 30; row < 80; ++row) {
+         stamp.FillRow(row, row - 10, row - 8);
+       }
+     },
+     false},
+    {"stamps flushed twice",
+     [] {
+       runtime::CircleStamp stamp(1, kDamageRed);
+       stamp.StampAt(10, 10);
+       stamp.Flush();
+       StampRing(stamp, 20);
+     },
+     true},
+    {"slanted stroke",
+     [] {
+       runtime::CircleStamp stamp(2, kDamageRed);
+       for (int x = 5; x <= 115; ++x) {
+         stamp.StampAt(x, 85 - x * 80 / 110);
+       }
+     },
+     true},
+};
+
+// A record that keeps spans takes the spans a stroke wrote: every pixel it changed lies in
+// them (or in a rectangle reported without spans), each span lies in its rectangle, and a
+// ring or slanted stroke holds far fewer pixels than its rectangles.
+TEST_F(CanvasDamage, KeptSpansOfAStrokeCoverEveryPixelItChanged) {
+  for (const SpannedStroke &c : kSpannedStrokes) {
+    SCOPED_TRACE(c.Name);
+    const QImage before = Canvas().copy();
+    ASSERT_TRUE(runtime::BeginDrawing(runtime::GetCanvasDrawTarget(kDamagedCanvas)));
+    runtime::TakeCanvasDamage(kDamagedCanvas);
+    runtime::KeepOutputDamageSpans(true);
+    c.Draw();
+    const std::vector<QRect> rects = runtime::GetOutputDamage();
+    QRegion written;
+    qint64 spanned = 0;
+    qint64 whole = 0;
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+      whole += static_cast<qint64>(rects[i].width()) * rects[i].height();
+      const auto spans = runtime::GetOutputDamageSpans(i);
+      if (!spans) {
+        written += rects[i];
+        spanned += static_cast<qint64>(rects[i].width()) * rects[i].height();
+        continue;
+      }
+      for (const runtime::RowSpan &span : *spans) {
+        const QRect part(QPoint(span.First, span.Row), QPoint(span.Last, span.Row));
+        EXPECT_TRUE(rects[i].contains(part)) << span.Row << ": " << span.First << "-" << span.Last;
+        written += part;
+        spanned += part.width();
+      }
+    }
+    runtime::EndDrawing();
+    int changed = 0;
+    for (int y = 0; y < kDamagedCanvasSize.height(); ++y) {
+      for (int x = 0; x < kDamagedCanvasSize.width(); ++x) {
+        if (Canvas().pixel(x, y) != before.pixel(x, y)) {
+          ++changed;
+          ASSERT_TRUE(written.contains(QPoint(x, y))) << x << "," << y << " changed outside the spans";
+        }
+      }
+    }
+    EXPECT_GT(changed, 0) << "drew nothing";
+    if (c.Thin) {
+      EXPECT_LT(spanned * 2, whole) << spanned << " pixels in spans, " << whole << " in rectangles";
+    }
+    runtime::CanvasBackingImage(kDamagedCanvas)->fill(Qt::white);
+  }
+}
+
+// Spans are kept only when asked for and only for strokes that write each span once: a
+// blending stamp and a record merged past its limit report their rectangles whole.
+TEST_F(CanvasDamage, WithoutKeptSpansOrPastTheRecordsLimitRectanglesCountWhole) {
+  const auto spansReported = [] {
+    for (std::size_t i = 0; i < runtime::GetOutputDamage().size(); ++i) {
+      if (runtime::GetOutputDamageSpans(i)) {
+        return true;
+      }
+    }
+    return false;
+  };
+  ASSERT_TRUE(runtime::BeginDrawing(runtime::GetCanvasDrawTarget(kDamagedCanvas)));
+  {
+    runtime::CircleStamp stamp(1, kDamageRed);
+    StampRing(stamp, 20);
+  }
+  EXPECT_FALSE(spansReported()) << "not asked for";
+  runtime::TakeCanvasDamage(kDamagedCanvas);
+  runtime::KeepOutputDamageSpans(true);
+  runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
+  {
+    runtime::CircleStamp stamp(1, kDamageBlue);
+    StampRing(stamp, 20);
+  }
+  EXPECT_FALSE(spansReported()) << "a blending stamp";
+  runtime::SetDrawingMode(runtime::DrawingModeDefault);
+  {
+    runtime::CircleStamp stamp(1, kDamageRed);
+    StampRing(stamp, 20);
+  }
+  EXPECT_TRUE(spansReported()) << "a stamp that writes each span once";
+  // Far more rectangles than the record holds: it merges them into one, first in the record,
+  // which counts whole.
+  runtime::TakeCanvasDamage(kDamagedCanvas);
+  constexpr int kManyStrokes = 300;
+  for (int i = 0; i < kManyStrokes; ++i) {
+    runtime::CircleStamp stamp(1, kDamageRed);
+    stamp.StampAt(i % kDamagedCanvasSize.width(), i % kDamagedCanvasSize.height());
+  }
+  ASSERT_LT(runtime::GetOutputDamage().size(), static_cast<std::size_t>(kManyStrokes));
+  EXPECT_FALSE(runtime::GetOutputDamageSpans(0)) << "merged";
+  runtime::EndDrawing();
+  ASSERT_TRUE(runtime::BeginDrawing(runtime::GetCanvasDrawTarget(kDamagedCanvas)));
+  {
+    runtime::CircleStamp stamp(1, kDamageRed);
+    StampRing(stamp, 20);
+  }
+  EXPECT_FALSE(spansReported()) << "an output opened anew keeps none";
+  runtime::EndDrawing();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "board/tool_frame/tool_table.h"
 #include "board/tools/guides/guide_ruler_tool.h"
 #include "board/tools/instruments/compass.h"
+#include "board/tools/instruments/compass_rays.h"
 #include "board/tools/instruments/set_square.h"
 #include "board/tools/lines/dimension_line.h"
 #include "board/tools/lines/marker_line.h"
@@ -54,6 +55,17 @@ void SetSquareOnTheSheet() {
   const auto zoom = static_cast<float>(Globals.ZoomFactor);
   InstrumentToolTest::Marker(Names::SetSquare).X = kStoredX * zoom;
   InstrumentToolTest::Marker(Names::SetSquare).Y = kStoredY * zoom;
+}
+
+// The compass taken up and put where it lies on the sheet at every zoom, its rays with it.
+void CompassOnTheSheet() {
+  constexpr float kStoredX = 120;
+  constexpr float kStoredY = 90;
+  board::ActivateCompassTool();
+  const auto zoom = static_cast<float>(Globals.ZoomFactor);
+  InstrumentToolTest::Marker(Names::Compass).X = kStoredX * zoom;
+  InstrumentToolTest::Marker(Names::Compass).Y = kStoredY * zoom;
+  board::PlaceCompassRays();
 }
 
 // A guide ruler taken up and shown on the sheet by the View menu at a home; it stays shown.
@@ -352,10 +364,27 @@ const std::vector<DragAction> kInstrumentActions = {
     Moved(2, -1, true), Moved(40, 25, true), Moved(-41, -24),     Moved(0, 1, true),
 };
 
+// The compass's arc is drawn after it: the steps restore only the ring the last arc
+// covered, not the square around it, and the compass's rays (lines across the ring) whole.
+const std::vector<DragAction> kCompassActions = {
+    Moved(3, 1),
+    Moved(1, 4),
+    Moved(-2, -2, true, true),
+    Moved(5, 1),
+    Moved(2, -1, true, true),
+    Moved(0, 1, true, true),
+    Moved(40, 25, true),
+    Moved(-41, -24),
+    Moved(1, 1),
+    Moved(-1, 2, true, true),
+};
+
 const DragSequence kDragSequences[] = {
     {"set square at zoom 5", 5, SetSquareOnTheSheet, Names::SetSquare, kSetSquareActions},
     {"set square at zoom 20", 20, SetSquareOnTheSheet, Names::SetSquare, kSetSquareActions},
     {"compass at zoom 20", 20, board::ActivateCompassTool, Names::Compass, kInstrumentActions},
+    // The ring lies partly in the view.
+    {"compass at zoom 10", 10, CompassOnTheSheet, Names::Compass, kCompassActions},
     {"horizontal guide ruler at zoom 20", 20,
      ShownGuideRuler(C::GuideRulerHorizontalButton, Names::HorizontalGuideRuler,
                      board::ToggleHorizontalGuideRuler, 200, 300),
