@@ -167,9 +167,9 @@ bool SaveImageFile(int number, const QString &path, int format, int quality) {
   return WriteWhole(Encode(*picture, format, quality), path);
 }
 
-bool SaveScreenshotPng(const QImage &screenshot, const QString &path) {
-  const QImage::Format format = screenshot.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
-  return WriteWhole(detail::EncodePng(screenshot.convertToFormat(format), detail::PngRows::Unfiltered), path);
+bool SaveUnfilteredPng(const QImage &picture, const QString &path) {
+  const QImage::Format format = picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+  return WriteWhole(detail::EncodePng(picture.convertToFormat(format), detail::PngRows::Unfiltered), path);
 }
 
 } // namespace runtime

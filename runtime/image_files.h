@@ -28,8 +28,9 @@ int LoadImageFile(int number, const QString &path);
 // the given quality; BMP is 24-bit. Returns false when nothing usable was written.
 bool SaveImageFile(int number, const QString &path, int format, int quality = kDefaultJpegQuality);
 
-// Saves a screenshot of the program as a PNG whose rows are unfiltered: with its large
-// one-coloured areas it comes out smaller than filtered and is read in about 60 % of the time.
-bool SaveScreenshotPng(const QImage &screenshot, const QString &path);
+// Saves a PNG whose rows are unfiltered, for the pictures the build writes into the program
+// folder (screenshots, rendered icons and logo): with their large one-coloured areas they come
+// out smaller than filtered and are read in about half the time.
+bool SaveUnfilteredPng(const QImage &picture, const QString &path);
 
 } // namespace runtime

@@ -66,7 +66,7 @@ QString MakePicture(const PictureStep &step, const QString &runFolder, const QSt
     }
     picture = picture.copy(area);
   }
-  if (!runtime::SaveScreenshotPng(picture, pictureFolder + u'/' + step.Picture)) {
+  if (!runtime::SaveUnfilteredPng(picture, pictureFolder + u'/' + step.Picture)) {
     return QStringLiteral("%1 cannot be written").arg(step.Picture);
   }
   return {};

@@ -31,10 +31,14 @@ void Say(const QString &text) {
   std::fprintf(stderr, "render_pictures: %s\n", qPrintable(text));
 }
 
-// Writes one picture through the runtime's picture writers.
+// Writes one picture through the runtime's picture writers; a PNG with unfiltered rows, which
+// the program reads faster (the splash window's logo is read at every start and end).
 bool WritePicture(const QImage &picture, const QString &path, int format) {
   if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
     return false;
+  }
+  if (format == runtime::ImageFormatPng) {
+    return runtime::SaveUnfilteredPng(picture, path);
   }
   const int number = runtime::StoreImage(runtime::kAnyNumber, picture, runtime::kImageDepth32);
   if (number <= 0) {

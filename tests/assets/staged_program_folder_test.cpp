@@ -6,8 +6,10 @@
 #include "runtime/image_files.h"
 #include "runtime/images.h"
 #include "shell/program_pictures.h"
+#include "tests/support/png_row_filters.h"
 
 #include <QColor>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QRegularExpression>
@@ -18,6 +20,7 @@
 #include <numbers>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -116,6 +119,19 @@ TEST(StagedProgramFolder, EveryPictureTheProgramLoadsIsThereAtItsSize) {
   }
   EXPECT_TRUE(missing.isEmpty()) << "not in " << kProgramFolder.toStdString() << ": "
                                  << missing.join(u' ').toStdString();
+}
+
+// The logo is read at every start and end: unfiltered rows are read in half the time.
+TEST(StagedProgramFolder, ThePngPicturesAreStoredWithUnfilteredRows) {
+  for (const QString &path : AllPictureFiles()) {
+    QFile file(Staged(path));
+    if (!path.endsWith(QStringLiteral(".png")) || !file.open(QIODevice::ReadOnly)) {
+      continue; // a missing file is reported by the test above
+    }
+    const std::vector<int> filters = testsupport::PngRowFilters(file.readAll());
+    ASSERT_FALSE(filters.empty()) << path.toStdString();
+    EXPECT_EQ(filters, std::vector<int>(filters.size(), 0)) << path.toStdString();
+  }
 }
 
 TEST(StagedProgramFolder, SwitchedOffToolsArePlainlyDifferentFromSwitchedOn) {

@@ -3,6 +3,7 @@
 #include "runtime/image_files.h"
 #include "tests/runtime/drawing_fixture.h"
 #include "tests/support/allocation_watch.h"
+#include "tests/support/png_row_filters.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/unknown_numbers.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 using runtime::Colour;
 using testsupport::PixelOf;
+using testsupport::PngRowFilters;
 using testsupport::TempFolder;
 
 constexpr int kPicture = 5401;
@@ -76,36 +78,18 @@ TEST_F(ImageFilesTest, PngKeepsEveryPixelAndTheAlphaOfTransparentPixels) {
   EXPECT_EQ(PixelOf(kLoaded, 2, 2), 0x003264C8u); // colour kept under alpha 0
 }
 
-// The filter byte that starts each row of a PNG's pixel data (one IDAT chunk, as written).
-std::vector<int> PngRowFilters(const QByteArray &png, int rowBytes, int rows) {
-  const qsizetype chunk = png.indexOf("IDAT") - 4;
-  const auto length = qFromBigEndian<quint32>(png.constData() + chunk);
-  std::vector<unsigned char> unpacked(static_cast<size_t>((rowBytes + 1) * rows));
-  uLongf unpackedSize = unpacked.size();
-  if (uncompress(unpacked.data(), &unpackedSize, reinterpret_cast<const Bytef *>(png.constData() + chunk + 8),
-                 length) != Z_OK ||
-      unpackedSize != unpacked.size()) {
-    return {};
-  }
-  std::vector<int> filters;
-  for (int row = 0; row < rows; ++row) {
-    filters.push_back(unpacked[static_cast<size_t>(row * (rowBytes + 1))]);
-  }
-  return filters;
-}
-
-TEST_F(ImageFilesTest, AScreenshotIsSavedWithUnfilteredRowsAndEveryPixel) {
+TEST_F(ImageFilesTest, AnUnfilteredPngKeepsEveryPixel) {
   for (const int depth : {runtime::kImageDepth24, runtime::kImageDepth32}) {
     MakeSample(depth);
-    ASSERT_TRUE(runtime::SaveScreenshotPng(*runtime::GetImageHandle(kPicture), folder_.file("bild.png")));
+    ASSERT_TRUE(runtime::SaveUnfilteredPng(*runtime::GetImageHandle(kPicture), folder_.file("bild.png")));
     ASSERT_EQ(runtime::LoadImageFile(kLoaded, folder_.file("bild.png")), 1);
     EXPECT_EQ(runtime::GetImageDepth(kLoaded), depth);
     ExpectSamePixels(0, depth == runtime::kImageDepth32);
-    const int channels = depth == runtime::kImageDepth32 ? 4 : 3;
-    EXPECT_EQ(PngRowFilters(folder_.read("bild.png"), 4 * channels, 3), std::vector<int>(3, 0)) << depth;
+    EXPECT_EQ(PngRowFilters(folder_.read("bild.png")), std::vector<int>(3, 0)) << depth;
   }
-  EXPECT_FALSE(runtime::SaveScreenshotPng(QImage(), folder_.file("leer.png")));
-  EXPECT_FALSE(runtime::SaveScreenshotPng(QImage(2, 2, QImage::Format_RGB32), folder_.file("fehlt/bild.png")));
+  EXPECT_FALSE(runtime::SaveUnfilteredPng(QImage(), folder_.file("leer.png")));
+  EXPECT_FALSE(
+      runtime::SaveUnfilteredPng(QImage(2, 2, QImage::Format_RGB32), folder_.file("fehlt/bild.png")));
 }
 
 TEST_F(ImageFilesTest, PngOfEveryColourTypeLoads) {
