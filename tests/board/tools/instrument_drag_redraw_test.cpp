@@ -47,24 +47,25 @@ struct InstrumentDrag {
   QStringView Dragged;
 };
 
-// The set square taken up and put where its middle lies on the sheet at every zoom.
-void SetSquareOnTheSheet() {
-  constexpr float kStoredX = 100;
-  constexpr float kStoredY = 60;
-  board::ActivateSetSquareTool();
+// An instrument taken up and put at the same place on the sheet at every zoom.
+void PutOnTheSheet(QStringView instrument, QPointF stored) {
   const auto zoom = static_cast<float>(Globals.ZoomFactor);
-  InstrumentToolTest::Marker(Names::SetSquare).X = kStoredX * zoom;
-  InstrumentToolTest::Marker(Names::SetSquare).Y = kStoredY * zoom;
+  InstrumentToolTest::Marker(instrument).X = static_cast<float>(stored.x()) * zoom;
+  InstrumentToolTest::Marker(instrument).Y = static_cast<float>(stored.y()) * zoom;
 }
 
-// The compass taken up and put where it lies on the sheet at every zoom, its rays with it.
+constexpr QPointF kSetSquareOnTheSheet{100, 60}; // its middle
+constexpr QPointF kCompassOnTheSheet{120, 90};
+
+void SetSquareOnTheSheet() {
+  board::ActivateSetSquareTool();
+  PutOnTheSheet(Names::SetSquare, kSetSquareOnTheSheet);
+}
+
+// The compass's rays go with it.
 void CompassOnTheSheet() {
-  constexpr float kStoredX = 120;
-  constexpr float kStoredY = 90;
   board::ActivateCompassTool();
-  const auto zoom = static_cast<float>(Globals.ZoomFactor);
-  InstrumentToolTest::Marker(Names::Compass).X = kStoredX * zoom;
-  InstrumentToolTest::Marker(Names::Compass).Y = kStoredY * zoom;
+  PutOnTheSheet(Names::Compass, kCompassOnTheSheet);
   board::PlaceCompassRays();
 }
 
