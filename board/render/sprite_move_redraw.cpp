@@ -186,22 +186,6 @@ QRect OverBounds(const QRect &view) {
   return bounds;
 }
 
-// The runs of picture row `row` placed with its left edge at `left` that reach into the
-// columns [first, last]: all of the row's runs when the picture lies within those columns
-// (`within`), found by a search otherwise.
-std::span<const runtime::DrawnRun> RowRuns(const runtime::DrawnRuns &runs, int row, int left, int first,
-                                           int last, bool within) {
-  if (!within) {
-    return runtime::DrawnRunsWithin(runs, row, left, first, last);
-  }
-  if (row < 0 || row >= runs.Size.height()) {
-    return {};
-  }
-  const auto begin = static_cast<std::size_t>(runs.RowStarts[static_cast<std::size_t>(row)]);
-  const auto end = static_cast<std::size_t>(runs.RowStarts[static_cast<std::size_t>(row) + 1]);
-  return std::span<const runtime::DrawnRun>(runs.Runs).subspan(begin, end - begin);
-}
-
 // Adds the columns of [first, last] in which the runs `before`, placed at `fromX`, show
 // another pixel than the runs `after`, placed at `toX` (0 where none lies), left to right
 // and joined where they touch. Both lie left to right and reach into [first, last]; the walk
@@ -297,16 +281,13 @@ const std::vector<runtime::RowSpan> &ChangedSpans(const runtime::DrawnRuns &runs
   spans.clear();
   const QRect oldPlace(from, runs.Size);
   const QRect newPlace(to, runs.Size);
-  const bool runsWhole = static_cast<int>(runs.RowStarts.size()) == runs.Size.height() + 1;
-  const bool oldWithin = runsWhole && view.left() <= oldPlace.left() && oldPlace.right() <= view.right();
-  const bool newWithin = runsWhole && view.left() <= newPlace.left() && newPlace.right() <= view.right();
   // Rows outside both places of the picture and what was drawn after it stay as they were.
   const QRect rows = (oldPlace | newPlace | overBounds) & view;
   for (int row = rows.top(); row <= rows.bottom(); ++row) {
     columns.clear();
-    AddMovedColumns(RowRuns(runs, row - from.y(), from.x(), view.left(), view.right(), oldWithin), from.x(),
-                    RowRuns(runs, row - to.y(), to.x(), view.left(), view.right(), newWithin), to.x(),
-                    view.left(), view.right(), columns);
+    AddMovedColumns(runtime::DrawnRunsWithin(runs, row - from.y(), from.x(), view.left(), view.right()),
+                    from.x(), runtime::DrawnRunsWithin(runs, row - to.y(), to.x(), view.left(), view.right()),
+                    to.x(), view.left(), view.right(), columns);
     for (const ColumnSpan &changed : columns) {
       moved += changed.second - changed.first + 1;
     }
