@@ -2,6 +2,7 @@
 
 #include "app/idle_mode.h"
 #include "app/menu_events.h"
+#include "app/window_events.h"
 #include "board/render/board_redraw.h"
 #include "board/tools/boxes/calc_box.h"
 #include "board/zoom.h"
@@ -85,6 +86,8 @@ void OpenAssignmentManager() {
 }
 
 void CloseByMenu() {
+  // A new page's sheet properties still shown go in as confirmed.
+  CloseShownWindowsByTheirCloseBoxes();
   worksheet::SaveAndCloseWorksheet(worksheet::CloseModes::WithPreviewAndQuestion);
   runtime::SetControlHidden(C::ScriptToolBar, true);
   runtime::SetControlHidden(C::ScriptMarkerPanel, true);

@@ -2,6 +2,7 @@
 
 #include "app/program_fonts.h"
 #include "app/progress_label.h"
+#include "app/window_events.h"
 #include "runtime/controls.h"
 #include "runtime/core/files.h"
 #include "runtime/core/system.h"
@@ -25,9 +26,12 @@ constexpr int kProgressPauseMs = 200;
 constexpr int kScriptToolBarContainer = Controls::ScriptToolBar;
 constexpr int kWorksheetToolContainer = 178;
 
-// Saves, packs and closes an open worksheet; asks the backup question once.
+// Saves, packs and closes an open worksheet; asks the backup question once. The windows
+// still shown are closed first as their close boxes close them, so that a new page's sheet
+// properties go in as confirmed.
 void CloseOpenWorksheet() {
-  if (Globals.AssignmentOpen == 0) {
+  CloseShownWindowsByTheirCloseBoxes();
+  if (!worksheet::IsWorksheetOpen()) {
     return;
   }
   worksheet::SaveAndCloseWorksheet(worksheet::CloseModes::WithPreviewAndQuestion);
@@ -72,7 +76,7 @@ void PrepareShutdown() {
   ShowProgress(ClosingProgress::PersonalDataSaved);
   // Only a worksheet whose close failed is still open here. It is packed like every
   // saved worksheet, and its backups, the last restore points, go only after a save.
-  if (g.AssignmentOpen == 1 && worksheet::SaveWorksheet(worksheet::SaveModes::WriteAndPack) &&
+  if (worksheet::IsWorksheetOpen() && worksheet::SaveWorksheet(worksheet::SaveModes::WriteAndPack) &&
       runtime::ShowMessageBox(QStringLiteral("Backup"),
                               QStringLiteral("Soll der Backup-Ordner gelöscht werden?"),
                               runtime::MessageYesNo) == runtime::ResultYes) {

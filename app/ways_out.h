@@ -2,9 +2,10 @@
 // The two ways out of the program and the closing sequence they share.
 namespace shell::program {
 
-// The close box of the main window: an open worksheet is saved, packed and closed (the
-// backup question included), the personal data is written, the closing sequence runs and
-// the main window is closed.
+// The close box of the main window: the windows still shown are closed as their own close
+// boxes close them, an open worksheet is saved, packed and closed (the backup question
+// included) whatever window was shown, the personal data is written, the closing sequence
+// runs and the main window is closed.
 void QuitByCloseBox();
 
 // The menu item "Beenden": the same as the close box. The worksheet is saved and packed

@@ -1,5 +1,6 @@
 #include "app/window_events.h"
 
+#include "app/dispatch_tables.h"
 #include "runtime/controls.h"
 #include "runtime/menus.h"
 #include "runtime/numbers.h"
@@ -54,6 +55,16 @@ void CloseTimesTable() {
 
 void CloseOrientation() {
   runtime::CloseAppWindow(Windows::Orientation);
+}
+
+void CloseShownWindowsByTheirCloseBoxes() {
+  for (const NumberedHandler &row : CloseRequestHandlers()) {
+    // A handler may close other windows too: each window is asked whether it is shown when its turn comes.
+    if (row.Number != Windows::Main && runtime::IsWindowValid(row.Number) &&
+        !runtime::IsWindowHidden(row.Number)) {
+      row.Handle();
+    }
+  }
 }
 
 void ResizeMainWindow() {

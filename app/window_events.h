@@ -11,6 +11,12 @@ void CloseScaleCalculator();
 void CloseTimesTable();
 void CloseOrientation();
 
+// The windows still shown beside the main window closed as each one's own close box
+// closes it: the sheet properties of the current page are taken as confirmed, the aids and
+// the calculator go away. Before the program ends and before the worksheet is closed, so
+// that what the windows hold goes into the saved worksheet.
+void CloseShownWindowsByTheirCloseBoxes();
+
 // New sizes.
 void ResizeMainWindow();
 void ResizeStepPhotoViewer();

@@ -130,6 +130,13 @@ bool SaveAndCloseWorksheet(std::uint8_t mode) {
   return true;
 }
 
+bool IsWorksheetOpen() {
+  const auto &g = shell::Globals;
+  // Adding a page clears AssignmentOpen until the page's set-up is stored; the pages
+  // before it are still there to keep.
+  return g.AssignmentOpen != 0 || (g.CurrentPage != 0 && runtime::CountListElements(shell::ObjectList) > 0);
+}
+
 void ClearDocumentLists() {
   runtime::EmptyList(shell::BoardSpritesBeforeZoom);
   runtime::EmptyList(shell::BoardSprites);

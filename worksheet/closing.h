@@ -17,6 +17,10 @@ inline constexpr std::uint8_t KeepAssignmentWindow = 2;   // save as, delete: pr
 // false; true when the worksheet was closed.
 bool SaveAndCloseWorksheet(std::uint8_t mode);
 
+// True while a worksheet is open that the closing keeps: a named worksheet, and also one
+// whose newly added page waits for its set-up to be stored (its earlier pages hold it).
+bool IsWorksheetOpen();
+
 // Empties the board items, the object list and the undo and redo history, and hides the
 // board canvas, its scroll area and the tool row.
 void ClearDocumentLists();

@@ -7,12 +7,14 @@
 #include "runtime/core/files.h"
 #include "runtime/core/seams.h"
 #include "runtime/events.h"
+#include "shell/object_kinds.h"
 #include "shell/personal_data.h"
 #include "shell/settings_window.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/app/program_fonts_fixture.h"
 #include "tests/worksheet/assignment_fixture.h"
 #include "worksheet/closing.h"
+#include "worksheet/new_pages.h"
 
 #include <functional>
 
@@ -172,6 +174,34 @@ TEST_P(WaysOutWithWorksheet, PackTheOpenWorksheetIntoItsArchiveAndAskTheBackupQu
 }
 
 INSTANTIATE_TEST_SUITE_P(, WaysOutWithWorksheet, ::testing::ValuesIn(kWaysOut));
+
+// A new page's sheet properties are still shown when the pupil leaves: the page is kept
+// with what its window shows, as if the window had been closed first.
+TEST_P(WaysOutWithWorksheet, KeepANewPageWithTheSheetPropertiesItsWindowStillShows) {
+  const WayOut &way = GetParam();
+  OpenAndChangeMathe();
+  shell::Globals.PaperStyle = shell::PaperStyleCodes::Squared5mm;
+  worksheet::AddLandscapePage();
+  ASSERT_FALSE(runtime::IsWindowHidden(Windows::SheetProperties));
+  runtime::SetControlText(shell::ControlNumbers::SheetTitle, QStringLiteral("Karopapier"));
+  runtime::QueueButtonAnswer(runtime::ResultNo);
+  Deliver(way.Event);
+
+  EXPECT_EQ(TakeMessages(), QStringList{kBackupQuestion});
+  EXPECT_TRUE(runtime::FileExists(InFolder("Mathe.smzp")));
+  EXPECT_FALSE(runtime::FileExists(InFolder("Mathe.smz"))) << "packed into the archive";
+  StartProgram();
+  ASSERT_TRUE(Open(worksheet::OpenModes::Normal, InFolder("Mathe.smzp")));
+  EXPECT_EQ(shell::Globals.PageCount, 2);
+  QString title;
+  for (const shell::DrawingObject &record : shell::ObjectList) {
+    if (record.Page == 2 && record.Kind == shell::ObjectKindCodes::SheetSetupTitle) {
+      title = record.Text;
+      EXPECT_EQ(record.PagePaperStyle, shell::PaperStyleCodes::Squared5mm);
+    }
+  }
+  EXPECT_EQ(title, QStringLiteral("Karopapier")) << "the last title record of page 2 is restored";
+}
 
 TEST_F(WaysOut, TheClosingSequencePacksAWorksheetStillOpenAndAsksOnlyAfterTheSave) {
   const worksheettest::ObjectSummary changed = OpenAndChangeMathe();

@@ -17,17 +17,6 @@ constexpr int kFirstPreview = shell::ControlNumbers::FirstDynamicControl;
 constexpr int kBlankDrawingSheetTemplate = kFirstPreview + 3; // "Vorlage_Zeichenblatt"
 constexpr int kLeftDoubleClick = 2;
 
-// The worksheet lines of the personal data file: the previews, newest first.
-QStringList RememberedPreviews(const QByteArray &personalData) {
-  const QStringList lines =
-      runtime::DecodeWindows1252(personalData).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-  QStringList previews;
-  for (int i = 3; i < lines.size(); ++i) {
-    previews << lines[i].section(QChar(0xB6), 0, 0);
-  }
-  return previews;
-}
-
 TEST_F(ProgramScenario, ATemplateOpensWithADoubleClickAndItsPreviewLeadsTheGalleryAfterClosing) {
   RecordStorageFolder();
   // The worksheet folder the set-up of the storage folder made; the template's copy goes there.
@@ -66,7 +55,7 @@ TEST_F(ProgramScenario, ATemplateOpensWithADoubleClickAndItsPreviewLeadsTheGalle
   }
 
   // Closing wrote the preview beside the new assignment and put it first.
-  const QStringList previews = RememberedPreviews(ReadProgramFile(QStringLiteral("system/persdat.txt")));
+  const QStringList previews = RememberedPreviews();
   ASSERT_FALSE(previews.isEmpty());
   const QImage preview(previews.first());
   EXPECT_EQ(preview.size(), QSize(297, 210)) << previews.first().toStdString();

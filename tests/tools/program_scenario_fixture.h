@@ -272,6 +272,18 @@ protected:
   }
 
   QByteArray Read(const QString &name) const { return temp_.read(name); }
+  // The worksheets the personal data file lists under "Meine Arbeitsaufträge": the paths of
+  // their previews, newest first.
+  QStringList RememberedPreviews() const {
+    const QStringList lines =
+        runtime::DecodeWindows1252(ReadProgramFile(QStringLiteral("system/persdat.txt")))
+            .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QStringList previews;
+    for (int i = kFirstWorksheetLine; i < lines.size(); ++i) {
+      previews << lines[i].section(QChar(0xB6), 0, 0);
+    }
+    return previews;
+  }
   // A file the script wrote, by its path in the script (relative to the program folder).
   QByteArray ReadProgramFile(const QString &relative) const {
     return temp_.read(QStringLiteral("Brettolo/") + relative);
@@ -338,6 +350,9 @@ protected:
   }
 
   testsupport::TempFolder temp_;
+
+private:
+  static constexpr int kFirstWorksheetLine = 3; // after the texts, the states and the language file
 };
 
 } // namespace scenariotest

@@ -1,0 +1,223 @@
+// Every way out keeps the pupil's work: the main window's close box and "Schließen" save
+// and pack the open worksheet and list it under "Meine Arbeitsaufträge", whatever other
+// window is shown at that moment, and a second start on the same folders opens it with all
+// its pages and objects.
+#include "tests/tools/program_scenario_fixture.h"
+
+namespace {
+
+using scenariotest::DumpedObject;
+using scenariotest::ProgramScenario;
+using scenariotest::RunResult;
+namespace C = shell::ControlNumbers;
+namespace Items = shell::ItemNumbers;
+namespace K = shell::ObjectKindCodes;
+
+constexpr int kFirstPreview = C::FirstDynamicControl;
+constexpr int kBlankDrawingSheetTemplate = kFirstPreview + 3; // "Vorlage_Zeichenblatt"
+constexpr int kTemplatesTab = 0;
+constexpr int kLeftDoubleClick = 2;
+constexpr int kSquaredLandscapePage = 178; // "Kariert 5 mm"
+
+// "LinealW" stepped 200 times down the sheet (20 mm) and its guide line accepted, then the
+// cursor button, which gives the menus back: a route the pupil sees on the screen, the tool
+// row's buttons and the object-control window.
+const QString kGuideLine = QStringLiteral("button 429\nspin 479 down 200\nbutton 68\nbutton 419\n");
+// Where that guide line lies, in stored coordinates.
+constexpr double kGuideLineY = 149.1;
+
+// The pages of a reopened worksheet as the object dump shows them.
+struct ReopenedPage {
+  int GuideLines = 0;
+  QString Title;       // the last title record's text, as the page set-up restores it
+  int PaperStyle = -1; // of the last title record
+};
+
+std::map<int, ReopenedPage> PagesOf(const std::vector<DumpedObject> &objects) {
+  std::map<int, ReopenedPage> pages;
+  for (const DumpedObject &object : objects) {
+    ReopenedPage &page = pages[object.Integer(QStringLiteral("Page"))];
+    const int kind = object.Integer(QStringLiteral("Kind"));
+    if (kind == K::HorizontalGuideLine) {
+      EXPECT_NEAR(object.Number(QStringLiteral("Y1")), kGuideLineY, 0.01);
+      ++page.GuideLines;
+    } else if (kind == K::SheetSetupTitle) {
+      page.Title = object.Text();
+      page.PaperStyle = object.Integer(QStringLiteral("PagePaperStyle"));
+    }
+  }
+  return pages;
+}
+
+// The case as a new user meets it: a blank sheet from the templates, a guide line,
+// a squared page added, and the main window closed while that page's sheet properties are
+// still shown. The next start lists the worksheet and opens it with both pages.
+TEST_F(ProgramScenario, ClosingTheMainWindowWhileANewPagesPropertiesAreShownKeepsTheWorksheet) {
+  RecordStorageFolder();
+  ASSERT_TRUE(QDir().mkpath(Storage() + QStringLiteral("/Brettolo/Arbeitsblaetter")));
+  WritePersonalData();
+  const RunResult first = Run(QStringLiteral("select %1 %2\n"
+                                             "control %3 %4\n"
+                                             "%5"
+                                             "menu %6\n"
+                                             "set %7 Karopapier\n"
+                                             "dump windows windows.txt\n"
+                                             "quit\n"
+                                             "answer no\n")
+                                  .arg(C::StartTabs)
+                                  .arg(kTemplatesTab)
+                                  .arg(kBlankDrawingSheetTemplate)
+                                  .arg(kLeftDoubleClick)
+                                  .arg(kGuideLine)
+                                  .arg(kSquaredLandscapePage)
+                                  .arg(C::SheetTitle));
+  ASSERT_EQ(first.ExitCode, 0) << first.Errors.toStdString();
+  const auto shown = scenariotest::ParseShownWindows(ReadProgramFile(QStringLiteral("windows.txt")));
+  EXPECT_TRUE(shown.Shown.contains(shell::WindowNumbers::SheetProperties))
+      << "the new page's sheet properties are shown when the pupil leaves";
+
+  // Packed beside its preview; nothing loose left.
+  const QString folder = Storage() + QStringLiteral("/Brettolo/Arbeitsblaetter/");
+  const QStringList packed = QDir(folder).entryList({QStringLiteral("*.smzp")}, QDir::Files);
+  ASSERT_EQ(packed.size(), 1) << QDir(folder).entryList().join(u' ').toStdString();
+  const QString name = packed.first().chopped(5);
+  EXPECT_FALSE(QFile::exists(folder + name + QStringLiteral(".smz")))
+      << "the worksheet file went into the archive";
+  EXPECT_TRUE(QFile::exists(folder + name + QStringLiteral(".png"))) << "its preview";
+  const QStringList previews = RememberedPreviews();
+  ASSERT_EQ(previews.size(), 1);
+  EXPECT_EQ(QFileInfo(previews.first()).fileName(), name + QStringLiteral(".png"));
+
+  const RunResult second = Run(QStringLiteral("dump controls controls.txt\n"
+                                              "control %1 %2\n"
+                                              "dump objects reopened.txt\n"
+                                              "quit\n"
+                                              "answer no\n")
+                                   .arg(kFirstPreview)
+                                   .arg(kLeftDoubleClick));
+  ASSERT_EQ(second.ExitCode, 0) << second.Errors.toStdString();
+  EXPECT_TRUE(scenariotest::ControlLine(ReadProgramFile(QStringLiteral("controls.txt")), kFirstPreview)
+                  .contains(QStringLiteral(" hidden=0 ")))
+      << "listed under \"Meine Arbeitsaufträge\"";
+  const auto pages = PagesOf(ReadObjectDump(QStringLiteral("reopened.txt")));
+  ASSERT_EQ(pages.size(), 2U) << ReadProgramFile(QStringLiteral("reopened.txt")).toStdString();
+  EXPECT_EQ(pages.at(1).GuideLines, 1) << "the line on page 1";
+  EXPECT_EQ(pages.at(1).PaperStyle, shell::PaperStyleCodes::BlankDrawingSheet);
+  EXPECT_EQ(pages.at(2).GuideLines, 0);
+  EXPECT_EQ(pages.at(2).PaperStyle, shell::PaperStyleCodes::Squared5mm) << "page 2 on the chosen paper";
+  EXPECT_EQ(pages.at(2).Title, QStringLiteral("Karopapier")) << "with the set-up its window showed";
+}
+
+// "Beenden" is only in the minimal menu of lined pages, which opens no window, and it is
+// greyed while a tool is in use: the tests of the ways out take it, with a new page's sheet
+// properties shown, at the program's event dispatch.
+enum class WayOut { CloseBox, Close };
+
+// One row of the table: an assignment opened, a guide line drawn, a window opened (and
+// what the pupil typed into it), and the way out taken while that window is shown.
+struct WayOutRow {
+  const char *Name;
+  const char *Window; // the steps that open it
+  WayOut Way;
+  int Pages;              // the pages the reopened worksheet holds
+  const char *Page1Title; // the title the first page keeps
+  int Page2PaperStyle;    // -1: no page 2
+  const char *Page2Title;
+};
+
+// The windows that can be shown when the pupil leaves, and the ways out a user can reach
+// then: the main window's menu is out of reach while the assignment window, the page
+// information, the three-view set-up or a tool's object control is shown.
+const WayOutRow kRows[] = {
+    {"NeueSeite", "menu 178\nset 510 Karopapier\n", WayOut::Close, 2, "Seite 1", 14, "Karopapier"},
+    {"Umrechner", "menu 46\n", WayOut::Close, 1, "Seite 1", -1, ""},
+    {"Seiteninfo", "menu 35\nset 510 Wald\n", WayOut::CloseBox, 1, "Wald", -1, ""},
+    {"Dreiseitenansicht", "menu 0\n", WayOut::CloseBox, 1, "Seite 1", -1, ""},
+    {"Auftragsinfo", "menu 201\n", WayOut::CloseBox, 1, "Seite 1", -1, ""},
+    {"Objektsteuerung", "button 429\nspin 479 down 50\n", WayOut::CloseBox, 1, "Seite 1", -1, ""},
+    {"Geldkasse", "menu 102\nbutton 65\nmenu 412\n", WayOut::CloseBox, 1, "Seite 1", -1, ""},
+    {"Rechenhilfen", "menu 102\nbutton 414\ntype 47x6=\nbutton 26\nbutton 95\n", WayOut::CloseBox, 1,
+     "Seite 1", -1, ""},
+};
+
+QString OpenRowScript(const WayOutRow &row) {
+  return QStringLiteral("menu %1\nanswer file work/%2.smzp\n").arg(Items::OpenAssignment).arg(row.Name) +
+         kGuideLine + QString::fromUtf8(row.Window) +
+         QStringLiteral("dump windows %1-windows.txt\n").arg(row.Name);
+}
+
+TEST_F(ProgramScenario, EveryWayOutPacksListsAndReopensTheWorksheetWhateverWindowIsShown) {
+  RecordStorageFolder();
+  WritePersonalData();
+  for (const WayOutRow &row : kRows) {
+    scenariotest::ScenarioAssignment assignment = scenariotest::QuerAssignment();
+    assignment.Title = QString::fromUtf8(row.Name);
+    WriteAssignment(assignment.Title, assignment);
+  }
+
+  // "Schließen" leaves the program running: its rows share one start. The close box ends
+  // it: one start each.
+  QString closing;
+  for (const WayOutRow &row : kRows) {
+    if (row.Way == WayOut::Close) {
+      closing += OpenRowScript(row) + QStringLiteral("menu %1\nanswer no\n").arg(Items::CloseAssignment);
+    }
+  }
+  const RunResult closed = Run(closing + QStringLiteral("quit\n"));
+  EXPECT_EQ(closed.ExitCode, 0) << closed.Errors.toStdString();
+  for (const WayOutRow &row : kRows) {
+    if (row.Way == WayOut::Close) {
+      continue;
+    }
+    SCOPED_TRACE(row.Name);
+    const RunResult run = Run(OpenRowScript(row) + QStringLiteral("quit\nanswer no\n"));
+    EXPECT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    const auto shown = scenariotest::ParseShownWindows(
+        ReadProgramFile(QString::fromUtf8(row.Name) + QStringLiteral("-windows.txt")));
+    EXPECT_GT(shown.Shown.size(), 1) << "a window beside the main window is shown when the pupil leaves";
+  }
+
+  // Packed and listed; then a second start opens each from the gallery. Closing a reopened
+  // worksheet puts it first in the gallery again.
+  QStringList previews = RememberedPreviews();
+  QString reopening;
+  for (const WayOutRow &row : kRows) {
+    SCOPED_TRACE(row.Name);
+    const QString name = QString::fromUtf8(row.Name);
+    EXPECT_TRUE(QFile::exists(ProgramFile(QStringLiteral("work/%1.smzp").arg(name))));
+    EXPECT_FALSE(QFile::exists(ProgramFile(QStringLiteral("work/%1.smz").arg(name))))
+        << "the worksheet file went into the archive";
+    const auto listed = std::ranges::find_if(
+        previews, [&](const QString &preview) { return QFileInfo(preview).fileName() == name + ".png"; });
+    if (listed == previews.end()) {
+      ADD_FAILURE() << "not listed under \"Meine Arbeitsaufträge\"";
+      continue;
+    }
+    const auto index = static_cast<int>(listed - previews.begin());
+    reopening += QStringLiteral("control %1 %2\ndump objects %3-reopened.txt\nmenu %4\nanswer no\n")
+                     .arg(kFirstPreview + index)
+                     .arg(kLeftDoubleClick)
+                     .arg(name)
+                     .arg(Items::CloseAssignment);
+    previews.move(index, 0);
+  }
+  const RunResult reopened = Run(reopening + QStringLiteral("quit\n"));
+  ASSERT_EQ(reopened.ExitCode, 0) << reopened.Errors.toStdString();
+  for (const WayOutRow &row : kRows) {
+    SCOPED_TRACE(row.Name);
+    const QString dump = QString::fromUtf8(row.Name) + QStringLiteral("-reopened.txt");
+    const auto pages = PagesOf(ReadObjectDump(dump));
+    if (static_cast<int>(pages.size()) != row.Pages || !pages.contains(1)) {
+      ADD_FAILURE() << "reopened with " << pages.size() << " pages: " << ReadProgramFile(dump).toStdString();
+      continue;
+    }
+    EXPECT_EQ(pages.at(1).GuideLines, 1) << "the line drawn before leaving, and only that";
+    EXPECT_EQ(pages.at(1).Title, QString::fromUtf8(row.Page1Title));
+    if (row.Page2PaperStyle >= 0) {
+      EXPECT_EQ(pages.at(2).PaperStyle, row.Page2PaperStyle);
+      EXPECT_EQ(pages.at(2).Title, QString::fromUtf8(row.Page2Title));
+    }
+  }
+}
+
+} // namespace
