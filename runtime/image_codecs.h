@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QImage>
+#include <QString>
 #include <optional>
 
 namespace runtime::detail {
@@ -13,6 +14,12 @@ struct DecodedPicture {
   QImage Image; // Format_RGB32 or Format_ARGB32
   bool Alpha = false;
 };
+
+// The kinds of picture file the program reads, recognised by their first bytes (TGA, which
+// has none, by the name's extension), and the decoding of each (runtime/picture_decoding.cpp).
+enum class PictureKind { Unknown, Png, Jpeg, Tiff, Bmp, Ico, Tga };
+PictureKind KindOfPicture(const QByteArray &bytes, const QString &path);
+std::optional<DecodedPicture> DecodePicture(const QByteArray &bytes, PictureKind kind);
 
 std::optional<DecodedPicture> DecodePng(const QByteArray &bytes);
 std::optional<DecodedPicture> DecodeJpeg(const QByteArray &bytes);
