@@ -16,8 +16,7 @@ namespace {
 
 constexpr quint32 kTiffHeaderBytes = 8;
 constexpr quint32 kFieldBytes = 12;
-constexpr quint16 kStripOffsets = 273, kStripByteCounts = 279, kTileWidth = 322, kTileLength = 323,
-                  kTileOffsets = 324, kTileByteCounts = 325;
+constexpr quint16 kStripOffsets = 273, kStripByteCounts = 279, kTileOffsets = 324, kTileByteCounts = 325;
 constexpr int kFlatGrey = 200;
 
 quint32 ValueBytes(const TiffField &field) {
