@@ -682,13 +682,7 @@ QByteArray DeflatedBilevelRows(quint32 side, bool pattern) {
       rows[y * rowBytes + x] = char(0x5A ^ (y / 8));
     }
   }
-  uLongf size = compressBound(static_cast<uLong>(rows.size()));
-  QByteArray packed(static_cast<qsizetype>(size), '\0');
-  compress2(reinterpret_cast<Bytef *>(packed.data()), &size,
-            reinterpret_cast<const Bytef *>(rows.constData()), static_cast<uLong>(rows.size()),
-            Z_BEST_COMPRESSION);
-  packed.resize(static_cast<qsizetype>(size));
-  return packed;
+  return testsupport::Deflated(rows);
 }
 
 // A TIFF of 8-bit samples holding the pieces as they are, in strips of all rows or in

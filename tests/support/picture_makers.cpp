@@ -442,15 +442,18 @@ QByteArray Garbage(int size) {
   return bytes;
 }
 
-QByteArray DeflatedZeros(int unpacked) {
-  const QByteArray zeros(unpacked, '\0');
-  uLongf size = compressBound(static_cast<uLong>(zeros.size()));
+QByteArray Deflated(const QByteArray &bytes) {
+  uLongf size = compressBound(static_cast<uLong>(bytes.size()));
   QByteArray packed(static_cast<qsizetype>(size), '\0');
   compress2(reinterpret_cast<Bytef *>(packed.data()), &size,
-            reinterpret_cast<const Bytef *>(zeros.constData()), static_cast<uLong>(zeros.size()),
+            reinterpret_cast<const Bytef *>(bytes.constData()), static_cast<uLong>(bytes.size()),
             Z_BEST_COMPRESSION);
   packed.resize(static_cast<qsizetype>(size));
   return packed;
+}
+
+QByteArray DeflatedZeros(int unpacked) {
+  return Deflated(QByteArray(unpacked, '\0'));
 }
 
 } // namespace testsupport

@@ -77,7 +77,8 @@ JpegSpan JpegScanData(const QByteArray &jpeg, int n);
 
 // Bytes that code nothing sensible in any coding.
 QByteArray Garbage(int size);
-// `unpacked` zero bytes, deflated as tightly as zlib can.
+// The bytes deflated as tightly as zlib can, and `unpacked` zero bytes so.
+QByteArray Deflated(const QByteArray &bytes);
 QByteArray DeflatedZeros(int unpacked);
 
 } // namespace testsupport
