@@ -879,6 +879,33 @@ TEST_F(ImageFilesTest, SmallFilesDeclaringHugePicturesAreRefusedBeforeAllocating
   }
 }
 
+TEST_F(ImageFilesTest, ATiffLoadsTopRowFirstFromWhicheverCornerItIsStored) {
+  // 2 x 2 grey pixels stored as 10, 20 / 30, 40 from the corner the orientation names; the
+  // first stored pixel shows in that corner.
+  using testsupport::kTiffLong;
+  using testsupport::kTiffShort;
+  struct Stored {
+    quint32 Orientation;
+    int X;
+    int Y;
+  };
+  constexpr Stored kCorners[] = {{1, 0, 0}, {2, 1, 0}, {3, 1, 1}, {4, 0, 1}};
+  for (const Stored &stored : kCorners) {
+    const QByteArray tiff = testsupport::WriteTiff({{256, kTiffLong, {2}},
+                                                    {257, kTiffLong, {2}},
+                                                    {258, kTiffShort, {8}},
+                                                    {259, kTiffShort, {1}},
+                                                    {262, kTiffShort, {1}},
+                                                    {274, kTiffShort, {stored.Orientation}},
+                                                    {277, kTiffShort, {1}},
+                                                    {278, kTiffLong, {2}}},
+                                                   {QByteArray("\x0A\x14\x1E\x28", 4)});
+    ASSERT_EQ(runtime::LoadImageFile(kLoaded, folder_.write("gedreht.tif", tiff)), 1) << stored.Orientation;
+    EXPECT_EQ(PixelOf(kLoaded, stored.X, stored.Y), 0xFF0A0A0Au) << stored.Orientation;
+    EXPECT_EQ(PixelOf(kLoaded, 1 - stored.X, 1 - stored.Y), 0xFF282828u) << stored.Orientation;
+  }
+}
+
 TEST_F(ImageFilesTest, ADamagedStripOrTileIsRefusedInEveryCoding) {
   namespace T = testsupport::tiff_coding;
   constexpr quint32 kSide = 256;
