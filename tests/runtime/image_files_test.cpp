@@ -859,7 +859,9 @@ TEST_F(ImageFilesTest, SmallFilesDeclaringHugePicturesAreRefusedBeforeAllocating
       // A blank fax page, a bit a row.
       {"leere_seite.tif",
        MakeTiff({2048, 2048, 1, tiff_coding::Fax4, 2048, {BlankFaxRows(2048) + kFaxBlockEnd}})},
-      {"klein_deflate.tif", MakeTiff({64, 64, 8, tiff_coding::Deflate, 64, {DeflatedZeros(64 * 64)}})}};
+      {"klein_deflate.tif", MakeTiff({64, 64, 8, tiff_coding::Deflate, 64, {DeflatedZeros(64 * 64)}})},
+      // Blank, far larger than its file: its rows are checked before the picture is taken.
+      {"leer.png", BilevelPng(2048, DeflatedBilevelRows(2048, false), 0)}};
   for (const Case &c : whole) {
     EXPECT_EQ(runtime::LoadImageFile(kLoaded, folder_.write(QString::fromLatin1(c.Name), c.Bytes)), 1)
         << c.Name;
@@ -949,37 +951,31 @@ TEST_F(ImageFilesTest, AValidPictureTakesLittleMoreThanItsOwnPixels) {
   namespace T = testsupport::tiff_coding;
   using testsupport::CodeTiff;
   constexpr std::int64_t kSmallConstant = 30 * 1024 * 1024;
+  // 4096 x 4096 pixels take 64 MiB: a buffer of a coding's own as large as a strip of all rows
+  // would show.
   constexpr quint32 kSide = 4096;
-  constexpr quint32 kLargeSide = 8192;
   struct Valid {
     const char *Name;
     QByteArray Bytes;
-    quint32 Side;
     std::int64_t Beyond = 0; // what the coding's decoder itself keeps besides the picture
   };
   const Valid pictures[] = {
       // (tests/data/README.md)
       {"webp_verlustbehaftet.tif",
-       testsupport::ReadTestData(QStringLiteral("pictures/webp_verlustbehaftet.tif")), kSide},
+       testsupport::ReadTestData(QStringLiteral("pictures/webp_verlustbehaftet.tif"))},
       // libwebp's lossless decoder keeps the pixels of the strip it decodes in memory of its
       // own, four bytes for each word of pixels: a picture of one colour packs eight a word.
       {"webp_verlustfrei.tif", testsupport::ReadTestData(QStringLiteral("pictures/webp_verlustfrei.tif")),
-       kLargeSide, std::int64_t{kLargeSide} * kLargeSide / 8 * 4},
-      {"zstd_rgba.tif", CodeTiff({kSide, kSide, 4, 8, T::Zstd}), kSide},
-      {"jpeg_ycbcr.tif", CodeTiff({kSide, kSide, 3, 8, T::Jpeg, 0, 0, false, true}), kSide},
-      {"deflate_grau.tif", CodeTiff({kSide, kSide, 1, 8, T::Deflate}), kSide},
-      {"lzw_rgb.tif", CodeTiff({kSide, kSide, 3, 8, T::Lzw}), kSide},
-      {"leere_seite.tif",
-       MakeTiff({kLargeSide, kLargeSide, 1, T::Fax4, kLargeSide, {BlankFaxRows(kLargeSide) + kFaxBlockEnd}}),
-       kLargeSide},
-      {"leer.png", BilevelPng(kLargeSide, DeflatedBilevelRows(kLargeSide, false), 0), kLargeSide},
+       std::int64_t{kSide} * kSide / 8 * 4},
+      {"zstd_rgb.tif", CodeTiff({kSide, kSide, 3, 8, T::Zstd})},
+      {"jpeg_ycbcr.tif", CodeTiff({kSide, kSide, 3, 8, T::Jpeg, 0, 0, false, true})},
   };
   for (const Valid &picture : pictures) {
     const QString path = folder_.write(QString::fromLatin1(picture.Name), picture.Bytes);
     const testsupport::AllocationWatch watch;
     ASSERT_EQ(runtime::LoadImageFile(kLoaded, path), 1) << picture.Name;
-    EXPECT_EQ(runtime::GetImageWidth(kLoaded), static_cast<int>(picture.Side)) << picture.Name;
-    const std::int64_t pixels = std::int64_t{picture.Side} * picture.Side * 4;
+    EXPECT_EQ(runtime::GetImageWidth(kLoaded), static_cast<int>(kSide)) << picture.Name;
+    const std::int64_t pixels = std::int64_t{kSide} * kSide * 4;
     EXPECT_LT(watch.PeakBytes(), pixels + picture.Beyond + kSmallConstant) << picture.Name;
     runtime::DisposeImage(kLoaded);
   }

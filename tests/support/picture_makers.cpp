@@ -171,7 +171,12 @@ bool WriteStrips(TIFF *tiff, const CodedTiff &picture) {
   for (quint32 y0 = 0, n = 0; y0 < picture.Height; y0 += rowsPerStrip, ++n) {
     const quint32 rows = std::min(rowsPerStrip, picture.Height - y0);
     for (quint32 y = 0; y < rows; ++y) {
-      FillRow(picture, 0, y0 + y, picture.Width, strip.data() + y * rowBytes);
+      // The rows of one grey are all the first.
+      if (picture.Noise || y0 + y == 0) {
+        FillRow(picture, 0, y0 + y, picture.Width, strip.data() + y * rowBytes);
+      } else {
+        std::memcpy(strip.data() + y * rowBytes, strip.data(), rowBytes);
+      }
     }
     if (TIFFWriteEncodedStrip(tiff, n, strip.data(), static_cast<tmsize_t>(rows * rowBytes)) < 0) {
       return false;

@@ -1,6 +1,6 @@
 /* Writes the WebP-coded TIFF fixtures of this folder (tests/data/README.md) with libtiff:
  *   cc make_webp_tiffs.c -o make_webp_tiffs -ltiff && ./make_webp_tiffs
- * Encoding a picture of 8192 x 8192 takes seconds, too long for a test to make its own. */
+ * Encoding a picture of 4096 x 4096 or more takes seconds, too long for a test to make its own. */
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -62,8 +62,9 @@ static int WriteCut(const char *from, const char *path, uint32_t side) {
 }
 
 int main(void) {
-  const int ok = WriteGrey("webp_verlustfrei.tif", 8192, 1, 75) &&
-                 WriteCut("webp_verlustfrei.tif", "webp_abgeschnitten.tif", 8192) &&
+  const int ok = WriteGrey("webp_verlustfrei_8192.tif", 8192, 1, 75) &&
+                 WriteCut("webp_verlustfrei_8192.tif", "webp_abgeschnitten.tif", 8192) &&
+                 remove("webp_verlustfrei_8192.tif") == 0 && WriteGrey("webp_verlustfrei.tif", 4096, 1, 75) &&
                  WriteGrey("webp_verlustbehaftet.tif", 4096, 0, 1);
   if (!ok) {
     fprintf(stderr, "make_webp_tiffs: a file could not be written\n");
