@@ -7,7 +7,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 dir="${1:-$root/build-fuzz}"
 jobs="${BRETTOLO_JOBS:-$(nproc 2>/dev/null || echo 2)}"
-targets=(fuzz_brieflz fuzz_brieflz_roundtrip fuzz_archive)
+targets=(fuzz_brieflz fuzz_brieflz_roundtrip fuzz_archive fuzz_pictures make_picture_seeds)
 
 bash "$root/cmake/check_fuzz_toolchain.sh"
 

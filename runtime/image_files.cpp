@@ -6,8 +6,6 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
 
@@ -18,53 +16,6 @@ namespace {
 // Larger files are not pictures the program uses; they are refused before reading.
 constexpr qint64 kMaxImageFileBytes = 256LL * 1024 * 1024;
 static_assert(kMaxImageFileBytes <= kMaxArchiveEntryBytes, "an assignment archive holds every picture");
-constexpr int kQtReaderAllocationLimitMb = 256;
-
-enum class FileKind { Unknown, Png, Jpeg, Tiff, Bmp, Ico, Tga };
-
-FileKind KindOf(const QByteArray &bytes, const QString &path) {
-  if (bytes.startsWith("\x89PNG\r\n\x1a\n")) {
-    return FileKind::Png;
-  }
-  if (bytes.startsWith("\xFF\xD8\xFF")) {
-    return FileKind::Jpeg;
-  }
-  if (bytes.startsWith(QByteArray("II*\0", 4)) || bytes.startsWith(QByteArray("MM\0*", 4))) {
-    return FileKind::Tiff;
-  }
-  if (bytes.startsWith("BM")) {
-    return FileKind::Bmp;
-  }
-  // TGA has no signature; its usual first bytes (no id, no palette, type 2) are those of
-  // a cursor file, so the name decides before the icon signature is tried.
-  if (QFileInfo(path).suffix().compare(QLatin1String("tga"), Qt::CaseInsensitive) == 0) {
-    return FileKind::Tga;
-  }
-  if (bytes.startsWith(QByteArray("\0\0\1\0", 4)) || bytes.startsWith(QByteArray("\0\0\2\0", 4))) {
-    return FileKind::Ico;
-  }
-  return FileKind::Unknown;
-}
-
-std::optional<detail::DecodedPicture> Decode(const QByteArray &bytes, FileKind kind) {
-  switch (kind) {
-  case FileKind::Png:
-    return detail::DecodePng(bytes);
-  case FileKind::Jpeg:
-    return detail::DecodeJpeg(bytes);
-  case FileKind::Tiff:
-    return detail::DecodeTiff(bytes);
-  case FileKind::Bmp:
-    return detail::BmpFitsItsData(bytes) ? detail::DecodeWithQt(bytes, "bmp") : std::nullopt;
-  case FileKind::Ico:
-    return detail::IcoFitsItsData(bytes) ? detail::DecodeWithQt(bytes, "ico") : std::nullopt;
-  case FileKind::Tga:
-    return detail::DecodeTga(bytes);
-  case FileKind::Unknown:
-    break;
-  }
-  return std::nullopt;
-}
 
 std::optional<QByteArray> EncodeWithQt(const QImage &image, const char *format) {
   QByteArray data;
@@ -111,36 +62,6 @@ bool WriteWhole(const std::optional<QByteArray> &bytes, const QString &path) {
 
 } // namespace
 
-namespace detail {
-
-std::optional<DecodedPicture> DecodeWithQt(const QByteArray &bytes, const char *format) {
-  QByteArray data = bytes;
-  QBuffer buffer(&data);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer, format);
-  // The format is known: with detection on, Qt would load every picture plugin it has to
-  // ask each whether it reads this format before it takes its own reader.
-  reader.setAutoDetectImageFormat(false);
-  reader.setAllocationLimit(kQtReaderAllocationLimitMb);
-  const QSize size = reader.size();
-  if (!size.isValid() || !IsImageSizeAllowed(size.width(), size.height())) {
-    return std::nullopt;
-  }
-  QImage image;
-  if (!reader.read(&image) || image.isNull() || !IsImageSizeAllowed(image.width(), image.height())) {
-    return std::nullopt;
-  }
-  DecodedPicture picture;
-  picture.Alpha = image.hasAlphaChannel();
-  picture.Image = image.convertToFormat(picture.Alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-  if (picture.Image.isNull()) {
-    return std::nullopt;
-  }
-  return picture;
-}
-
-} // namespace detail
-
 int LoadImageFile(int number, const QString &path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxImageFileBytes) {
@@ -148,7 +69,8 @@ int LoadImageFile(int number, const QString &path) {
   }
   const QByteArray bytes = file.readAll();
   file.close();
-  std::optional<detail::DecodedPicture> picture = Decode(bytes, KindOf(bytes, path));
+  std::optional<detail::DecodedPicture> picture =
+      detail::DecodePicture(bytes, detail::KindOfPicture(bytes, path));
   if (!picture) {
     return 0;
   }

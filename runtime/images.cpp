@@ -50,11 +50,6 @@ const QImage *Known(int number, CallSite where = CallSite::current()) {
 
 } // namespace
 
-bool IsImageSizeAllowed(qint64 width, qint64 height) {
-  return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide &&
-         width * height <= kMaxImagePixels;
-}
-
 namespace {
 int FailingAllocations = 0;
 } // namespace

@@ -1,14 +1,19 @@
 // JPEG through libjpeg. Errors leave libjpeg by longjmp back into the function that set
-// the jump; objects with destructors live outside that span.
+// the jump; objects with destructors live outside that span. A stream is walked before
+// libjpeg reads it (runtime/jpeg_stream_checks.cpp), and a picture far larger than its file
+// is decoded once row by row, without the picture, before the picture is allocated.
 #include "runtime/image_codecs.h"
 #include "runtime/images.h"
 
 #include <algorithm>
+#include <array>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
-#include <jerror.h>
 #include <jpeglib.h>
+#include <vector>
+// After jpeglib.h, whose configuration says which messages the library has.
+#include <jerror.h>
 
 namespace runtime::detail {
 
@@ -18,12 +23,13 @@ constexpr int kCmykComponents = 4;
 constexpr int kChannelMax = 255;
 constexpr int kMinQuality = 0;
 constexpr int kMaxQuality = 100;
-// Huffman coding spends at least one bit on each 8 x 8 block of the component of the
-// finest resolution, in the first scan of a progressive file too: a file cannot hold more
-// pixels than 512 for each of its bytes. Arithmetic coding can go below a bit a block; it
-// gets the bound of the other formats' tightest coding.
-constexpr qint64 kMaxHuffmanPixelsPerByte = 512;
-constexpr qint64 kMaxArithmeticPixelsPerByte = 65536;
+constexpr int kOutputComponents = 4;
+// The warnings libjpeg gives for data that are missing or do not decode; it goes on with
+// grey or with what it could make of them. Other warnings (an unknown colour transform or
+// JFIF version, bytes between segments) say nothing about the pixels.
+constexpr std::array kDamageWarnings{JWRN_ARITH_BAD_CODE, JWRN_BOGUS_PROGRESSION, JWRN_HIT_MARKER,
+                                     JWRN_HUFF_BAD_CODE,  JWRN_JPEG_EOF,          JWRN_MUST_RESYNC,
+                                     JWRN_NOT_SEQUENTIAL};
 
 struct ErrorManager {
   jpeg_error_mgr Base;
@@ -35,16 +41,21 @@ void OnError(j_common_ptr info) {
   std::longjmp(errors->Jump, 1);
 }
 
-// A file cut off, at its end or inside a segment, is refused: libjpeg would fill the
-// missing rows with grey.
+// Damaged data refuse the picture: libjpeg would fill what is missing with grey.
 void OnMessage(j_common_ptr info, int level) {
-  const int code = info->err->msg_code;
-  if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER)) {
+  if (level < 0 && std::ranges::count(kDamageWarnings, info->err->msg_code) > 0) {
     OnError(info);
   }
 }
 
-bool Decompress(jpeg_decompress_struct &info, ErrorManager &errors, const QByteArray &bytes, QImage &image) {
+// Where the decoded rows go: into the picture, or, when only checking, each into `row`.
+struct RowTarget {
+  QImage *Picture = nullptr;
+  std::vector<unsigned char> *Row = nullptr;
+};
+
+bool Decompress(jpeg_decompress_struct &info, ErrorManager &errors, const QByteArray &bytes,
+                RowTarget target) {
   if (setjmp(errors.Jump)) {
     return false;
   }
@@ -54,17 +65,24 @@ bool Decompress(jpeg_decompress_struct &info, ErrorManager &errors, const QByteA
   if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
     return false;
   }
-  const qint64 pixelsPerByte = info.arith_code ? kMaxArithmeticPixelsPerByte : kMaxHuffmanPixelsPerByte;
-  if (!IsImageSizeAllowed(info.image_width, info.image_height) ||
-      qint64{info.image_width} * info.image_height > bytes.size() * pixelsPerByte) {
-    return false;
-  }
   const bool cmyk = info.num_components == kCmykComponents;
   info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRX;
   jpeg_start_decompress(&info);
-  if (info.output_components != 4) {
+  if (info.output_components != kOutputComponents) {
     return false;
   }
+  if (target.Picture == nullptr) {
+    target.Row->resize(size_t{info.output_width} * kOutputComponents);
+    JSAMPROW row = target.Row->data();
+    while (info.output_scanline < info.output_height) {
+      if (jpeg_read_scanlines(&info, &row, 1) != 1) {
+        return false;
+      }
+    }
+    jpeg_finish_decompress(&info);
+    return true;
+  }
+  QImage &image = *target.Picture;
   image =
       QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB32);
   if (image.isNull()) {
@@ -112,18 +130,33 @@ bool Compress(jpeg_compress_struct &info, ErrorManager &errors, const QImage &im
   return true;
 }
 
-} // namespace
-
-std::optional<DecodedPicture> DecodeJpeg(const QByteArray &bytes) {
+bool DecompressWith(const QByteArray &bytes, RowTarget target) {
   jpeg_decompress_struct info{};
   ErrorManager errors{};
   info.err = jpeg_std_error(&errors.Base);
   errors.Base.error_exit = OnError;
   errors.Base.emit_message = OnMessage;
-  DecodedPicture picture;
-  const bool ok = Decompress(info, errors, bytes, picture.Image);
+  const bool ok = Decompress(info, errors, bytes, target);
   jpeg_destroy_decompress(&info);
-  if (!ok) {
+  return ok;
+}
+
+} // namespace
+
+std::optional<DecodedPicture> DecodeJpeg(const QByteArray &bytes) {
+  const std::optional<JpegStreamShape> shape = ReadWholeJpegStream(bytes);
+  if (!shape || !IsImageSizeAllowed(shape->Width, shape->Height) ||
+      !JpegBytesCanHoldPixels(*shape, qint64{shape->Width} * shape->Height, bytes.size())) {
+    return std::nullopt;
+  }
+  if (IsPictureFarBeyondItsFile(shape->Width, shape->Height, bytes.size())) {
+    std::vector<unsigned char> row;
+    if (!DecompressWith(bytes, {nullptr, &row})) {
+      return std::nullopt;
+    }
+  }
+  DecodedPicture picture;
+  if (!DecompressWith(bytes, {&picture.Image, nullptr})) {
     return std::nullopt;
   }
   return picture;

@@ -5,6 +5,7 @@
 #include "runtime/images.h"
 
 #include <QtEndian>
+#include <algorithm>
 
 namespace runtime::detail {
 
@@ -16,6 +17,12 @@ constexpr qsizetype kPngHeightAt = 20;
 constexpr qsizetype kPngBitDepthAt = 24;
 constexpr qsizetype kPngColourTypeAt = 25;
 constexpr qsizetype kPngHeaderEnd = 33; // with the chunk's checksum
+// Each chunk: its data's length, its type, the data and a checksum.
+constexpr qsizetype kPngLengthBytes = 4;
+constexpr qsizetype kPngTypeBytes = 4;
+constexpr qsizetype kPngChunkFramingBytes = kPngLengthBytes + kPngTypeBytes + 4;
+constexpr QByteArrayView kPngDataChunk("IDAT");
+constexpr QByteArrayView kPngEndChunk("IEND");
 // Deflate codes at most 258 bytes with a match of at least two bits: no zlib stream
 // unpacks to more than 1032 times its size.
 constexpr qint64 kMaxDeflateRatio = 1032;
@@ -154,7 +161,33 @@ bool IconBitmapFitsData(QByteArrayView data) {
          data.size();
 }
 
+// The bytes of the picture data chunks that lie in the file: other chunks, however large,
+// hold no pixels.
+qint64 PngPictureDataBytes(QByteArrayView png) {
+  qint64 data = 0;
+  for (qsizetype at = kPngSignature.size(); at + kPngChunkFramingBytes <= png.size();) {
+    const qint64 length = qFromBigEndian<quint32>(png.data() + at);
+    const QByteArrayView type = png.sliced(at + kPngLengthBytes, kPngTypeBytes);
+    const qint64 present = std::min<qint64>(length, png.size() - at - kPngLengthBytes - kPngTypeBytes);
+    if (type == kPngDataChunk) {
+      data += present;
+    } else if (type == kPngEndChunk) {
+      break;
+    }
+    at += static_cast<qsizetype>(std::min<qint64>(length + kPngChunkFramingBytes, png.size() - at));
+  }
+  return data;
+}
+
+// A picture taking more than this many bytes for each byte of its file.
+constexpr qint64 kMaxPictureBytesPerFileByteUndecoded = 1024;
+constexpr qint64 kPictureBytesPerPixel = 4;
+
 } // namespace
+
+bool IsPictureFarBeyondItsFile(qint64 width, qint64 height, qint64 fileBytes) {
+  return width * height * kPictureBytesPerPixel > fileBytes * kMaxPictureBytesPerFileByteUndecoded;
+}
 
 bool PngFitsItsData(QByteArrayView png) {
   if (png.size() < kPngHeaderEnd || !png.startsWith(kPngSignature)) {
@@ -167,10 +200,10 @@ bool PngFitsItsData(QByteArrayView png) {
   if (channels == 0 || !IsImageSizeAllowed(width, height)) {
     return false;
   }
-  // Every row is a filter byte and its samples; the data after the header holds them
-  // deflated (interlaced pictures have more rows, each with its filter byte).
+  // Every row is a filter byte and its samples; the data chunks hold them deflated
+  // (interlaced pictures have more rows, each with its filter byte).
   const qint64 rawBytes = height * (1 + (width * bitDepth * channels + kByteBits - 1) / kByteBits);
-  return rawBytes <= (png.size() - kPngHeaderEnd) * kMaxDeflateRatio;
+  return rawBytes <= PngPictureDataBytes(png) * kMaxDeflateRatio;
 }
 
 bool BmpFitsItsData(QByteArrayView bmp) {

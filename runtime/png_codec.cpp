@@ -3,6 +3,7 @@
 #include "runtime/image_codecs.h"
 #include "runtime/images.h"
 
+#include <QtEndian>
 #include <csetjmp>
 #include <cstring>
 #include <png.h>
@@ -15,6 +16,9 @@ namespace {
 constexpr png_alloc_size_t kMaxChunkBytes = 16 * 1024 * 1024;
 constexpr int kBytesPerPixel = 4;
 constexpr png_byte kOpaqueFiller = 0xFF;
+// The header chunk's fields, after the signature and the chunk's length and type.
+constexpr qsizetype kPngWidthAt = 16;
+constexpr qsizetype kPngHeightAt = 20;
 
 struct ReadSource {
   const png_byte *Data;
@@ -43,9 +47,10 @@ void OnError(png_structp png, png_const_charp) {
 }
 void OnWarning(png_structp, png_const_charp) {}
 
-// Reads with the structures set up; false on any error of libpng.
-bool ReadPicture(png_structp png, png_infop info, ReadSource &source, QImage &image, bool &alpha,
-                 std::vector<png_bytep> &rows) {
+// Reads with the structures set up; false on any error of libpng. Without a picture to read
+// into, every row is read into `row` and dropped: the data are checked, nothing is kept.
+bool ReadPicture(png_structp png, png_infop info, ReadSource &source, QImage *image, bool &alpha,
+                 std::vector<png_bytep> &rows, std::vector<png_byte> &row) {
   if (setjmp(png_jmpbuf(png))) {
     return false;
   }
@@ -69,19 +74,29 @@ bool ReadPicture(png_structp png, png_infop info, ReadSource &source, QImage &im
     png_set_filler(png, kOpaqueFiller, PNG_FILLER_AFTER);
   }
   png_set_bgr(png); // QRgb in memory is B, G, R, A
-  png_set_interlace_handling(png);
+  const int passes = png_set_interlace_handling(png);
   png_read_update_info(png, info);
   if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * kBytesPerPixel) {
     return false;
   }
-  image = QImage(static_cast<int>(width), static_cast<int>(height),
-                 alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-  if (image.isNull()) {
+  if (image == nullptr) {
+    row.resize(png_get_rowbytes(png, info));
+    for (int pass = 0; pass < passes; ++pass) {
+      for (png_uint_32 y = 0; y < height; ++y) {
+        png_read_row(png, row.data(), nullptr);
+      }
+    }
+    png_read_end(png, nullptr);
+    return true;
+  }
+  *image = QImage(static_cast<int>(width), static_cast<int>(height),
+                  alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  if (image->isNull()) {
     return false;
   }
   rows.resize(height);
   for (png_uint_32 y = 0; y < height; ++y) {
-    rows[y] = image.scanLine(static_cast<int>(y));
+    rows[y] = image->scanLine(static_cast<int>(y));
   }
   png_read_image(png, rows.data());
   png_read_end(png, nullptr);
@@ -115,28 +130,41 @@ bool WritePicture(png_structp png, png_infop info, const QImage &image, PngRows 
   return true;
 }
 
+// Reads the PNG into `image`, or only checks its data when there is none.
+bool ReadWith(const QByteArray &bytes, QImage *image, bool &alpha) {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
+  if (!png) {
+    return false;
+  }
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    return false;
+  }
+  ReadSource source{reinterpret_cast<const png_byte *>(bytes.constData()), static_cast<size_t>(bytes.size()),
+                    0};
+  std::vector<png_bytep> rows;
+  std::vector<png_byte> row;
+  const bool ok = ReadPicture(png, info, source, image, alpha, rows, row);
+  png_destroy_read_struct(&png, &info, nullptr);
+  return ok;
+}
+
 } // namespace
 
 std::optional<DecodedPicture> DecodePng(const QByteArray &bytes) {
   if (!PngFitsItsData(bytes)) {
     return std::nullopt;
   }
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
-  if (!png) {
-    return std::nullopt;
-  }
-  png_infop info = png_create_info_struct(png);
-  if (!info) {
-    png_destroy_read_struct(&png, nullptr, nullptr);
-    return std::nullopt;
-  }
-  ReadSource source{reinterpret_cast<const png_byte *>(bytes.constData()), static_cast<size_t>(bytes.size()),
-                    0};
   DecodedPicture picture;
-  std::vector<png_bytep> rows;
-  const bool ok = ReadPicture(png, info, source, picture.Image, picture.Alpha, rows);
-  png_destroy_read_struct(&png, &info, nullptr);
-  if (!ok) {
+  // A picture far beyond its file is checked row by row before it is allocated.
+  const QByteArrayView header(bytes);
+  if (IsPictureFarBeyondItsFile(qFromBigEndian<quint32>(header.data() + kPngWidthAt),
+                                qFromBigEndian<quint32>(header.data() + kPngHeightAt), bytes.size()) &&
+      !ReadWith(bytes, nullptr, picture.Alpha)) {
+    return std::nullopt;
+  }
+  if (!ReadWith(bytes, &picture.Image, picture.Alpha)) {
     return std::nullopt;
   }
   return picture;

@@ -1,84 +1,47 @@
-// TIFF through libtiff, read from memory with libtiff's RGBA interface. A damaged file (a
-// strip or tile missing, undecodable or breaking off) gives no picture, as a damaged PNG, JPEG
-// or TGA does.
-#include "runtime/image_codecs.h"
+// TIFF through libtiff, read from memory. A damaged file (a strip or tile missing,
+// undecodable, breaking off, or one its decoder warns about) gives no picture, as a damaged
+// PNG, JPEG or TGA does. What each piece can hold is checked before anything is allocated
+// for the picture (runtime/tiff_decoding.h tells the parts).
 #include "runtime/images.h"
+#include "runtime/tiff_decoding.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <span>
-#include <tiffio.h>
+#include <string_view>
 #include <vector>
 
 namespace runtime::detail {
 
 namespace {
 
-constexpr tmsize_t kMaxSingleAllocation = 256 * 1024 * 1024;
-// A strip or tile that cannot be read or decoded fails the whole picture.
-constexpr int kStopOnError = 1;
-constexpr qint64 kBytesPerPicturePixel = 4;
-// A picture that takes more than this many bytes for each byte of its file is decoded once
-// without the picture, one row or tile at a time, before the picture is allocated: a small
-// damaged file then never costs the memory of the picture it declares.
-constexpr qint64 kMaxPictureBytesPerFileByteUndecoded = 1024;
-
-// How far a coding can expand its bytes. Uncompressed data are all there; a PackBits run
-// of 128 bytes takes two; deflate spends at least two bits on a copy of 258 bytes; LZW gives
-// at most 11,298,177 bytes in the 55,543 bits of the codes of one table (each code one byte
-// longer than the one before, until the table and the 1,023 codes libtiff takes beyond it
-// for old files are used up); PixarLog deflates 16-bit samples, which it gives as samples of
-// at most 32 bits. Fax coding spends at least one bit on each row, whatever its width. The
-// other codings keep the bound of a blank fax page of rows of 8192 pixels: a byte for every
-// 65,536 pixels.
-enum class ExpansionBound { DecodedBytes, Rows, Pixels };
-
-struct CodingExpansion {
-  uint16_t Compression;
-  ExpansionBound Bound;
-  qint64 PerStoredByte;
+// Warnings of libtiff's decoders that say nothing about the data: an old but readable form
+// of LZW, JPEG that other readers may not take, a last JPEG strip holding more rows than
+// the picture needs, a colour map of eight bits. Every other warning while the pixels are
+// decoded is about data missing or not decoding (a fax or JBIG strip breaking off, libjpeg
+// filling what is missing with grey): the picture is refused.
+constexpr std::array<std::string_view, 4> kHarmlessWarnings{
+    "Old-style LZW codes",
+    "The JPEG strip/tile is encoded with progressive mode",
+    "JPEG strip size exceeds expected dimensions",
+    "Assuming 8-bit colormap",
 };
 
-constexpr std::array kCodingExpansions{
-    CodingExpansion{COMPRESSION_NONE, ExpansionBound::DecodedBytes, 1},
-    CodingExpansion{COMPRESSION_PACKBITS, ExpansionBound::DecodedBytes, 64},
-    CodingExpansion{COMPRESSION_ADOBE_DEFLATE, ExpansionBound::DecodedBytes, 1032},
-    CodingExpansion{COMPRESSION_DEFLATE, ExpansionBound::DecodedBytes, 1032},
-    CodingExpansion{COMPRESSION_LZW, ExpansionBound::DecodedBytes, 1628},
-    CodingExpansion{COMPRESSION_PIXARLOG, ExpansionBound::DecodedBytes, 2064},
-    CodingExpansion{COMPRESSION_CCITTRLE, ExpansionBound::Rows, 8},
-    CodingExpansion{COMPRESSION_CCITTRLEW, ExpansionBound::Rows, 8},
-    CodingExpansion{COMPRESSION_CCITTFAX3, ExpansionBound::Rows, 8},
-    CodingExpansion{COMPRESSION_CCITTFAX4, ExpansionBound::Rows, 8},
-};
-constexpr CodingExpansion kOtherCodingExpansion{0, ExpansionBound::Pixels, 65536};
-
-const CodingExpansion &ExpansionOf(uint16_t compression) {
-  const auto *found = std::ranges::find(kCodingExpansions, compression, &CodingExpansion::Compression);
-  return found != kCodingExpansions.end() ? *found : kOtherCodingExpansion;
+bool IsHarmless(const char *format) {
+  const std::string_view text = format != nullptr ? format : "";
+  return std::ranges::any_of(kHarmlessWarnings,
+                             [text](std::string_view start) { return text.starts_with(start); });
 }
 
-// LERC decodes each strip or tile whole, into memory of its own, before it reads a byte of
-// it, and codes a constant raster of any size in a few dozen bytes: its strips and tiles
-// are held to this size.
-constexpr uint64_t kMaxLercStripBytes = 8 * 1024 * 1024;
-
-bool IsFaxCoding(uint16_t compression) {
-  return ExpansionOf(compression).Bound == ExpansionBound::Rows;
-}
-
-// What libtiff reported after the file's directory was read. A decoder that fails reports
-// an error; a fax decoder also goes on over a bad code or data that end early, filling the
-// rows it did not get, and only warns: a fax strip that warns did not decode whole.
+// What libtiff reported after the file's directory was read.
 struct DecodeReports {
   int Errors = 0;
   int Warnings = 0;
   bool Counting = false;
 
-  bool DamageReported(uint16_t compression) const {
-    return Errors > 0 || (IsFaxCoding(compression) && Warnings > 0);
-  }
+  bool DamageReported() const { return Errors > 0 || Warnings > 0; }
 };
 
 struct MemoryFile {
@@ -137,71 +100,11 @@ int CountError(TIFF *, void *reports, const char *, const char *, va_list) {
   return 1;
 }
 
-int CountWarning(TIFF *, void *reports, const char *, const char *, va_list) {
-  if (auto *counted = static_cast<DecodeReports *>(reports); counted->Counting) {
+int CountWarning(TIFF *, void *reports, const char *, const char *format, va_list) {
+  if (auto *counted = static_cast<DecodeReports *>(reports); counted->Counting && !IsHarmless(format)) {
     ++counted->Warnings;
   }
   return 1;
-}
-
-uint16_t CompressionOf(TIFF *tiff) {
-  uint16_t compression = COMPRESSION_NONE;
-  TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
-  return compression;
-}
-
-qint64 PlanesOf(TIFF *tiff) {
-  uint16_t planar = PLANARCONFIG_CONTIG, samples = 1;
-  TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planar);
-  TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
-  return planar == PLANARCONFIG_SEPARATE ? samples : 1;
-}
-
-// True when every strip or tile the picture needs lies inside the file and their bytes
-// together can hold the picture as its coding expands them at the most. Checked before
-// anything is allocated for the picture.
-bool StripsCanHoldPicture(TIFF *tiff, qint64 fileBytes, uint32_t width, uint32_t height) {
-  const bool tiled = TIFFIsTiled(tiff) != 0;
-  const uint32_t count = tiled ? TIFFNumberOfTiles(tiff) : TIFFNumberOfStrips(tiff);
-  qint64 stored = 0;
-  for (uint32_t n = 0; n < count; ++n) {
-    int missing = 0;
-    const auto offset = static_cast<qint64>(TIFFGetStrileOffsetWithErr(tiff, n, &missing));
-    const auto bytes = static_cast<qint64>(TIFFGetStrileByteCountWithErr(tiff, n, &missing));
-    if (missing != 0 || bytes <= 0 || offset < 0 || offset > fileBytes || bytes > fileBytes - offset) {
-      return false;
-    }
-    stored += bytes; // at most the file's size for each strip: no overflow
-  }
-  if (count == 0) {
-    return false;
-  }
-  // Tiles are whole even at the picture's edges; strips hold the picture's rows, each
-  // plane of samples apart when they are stored so.
-  const qint64 planes = PlanesOf(tiff);
-  uint32_t tileRows = 0;
-  if (tiled) {
-    TIFFGetField(tiff, TIFFTAG_TILELENGTH, &tileRows);
-  }
-  const uint16_t compression = CompressionOf(tiff);
-  if (compression == COMPRESSION_LERC &&
-      (tiled ? TIFFTileSize64(tiff) : TIFFStripSize64(tiff)) > kMaxLercStripBytes) {
-    return false;
-  }
-  const CodingExpansion &expansion = ExpansionOf(compression);
-  // At most the file's size times 65,536: no overflow.
-  const qint64 reach = stored * expansion.PerStoredByte;
-  switch (expansion.Bound) {
-  case ExpansionBound::DecodedBytes: {
-    const uint64_t decoded = tiled ? TIFFTileSize64(tiff) * count : TIFFVStripSize64(tiff, height) * planes;
-    return decoded > 0 && decoded <= static_cast<uint64_t>(reach);
-  }
-  case ExpansionBound::Rows:
-    return (tiled ? qint64{tileRows} * count : qint64{height} * planes) <= reach;
-  case ExpansionBound::Pixels:
-    return qint64{width} * height <= reach;
-  }
-  return false;
 }
 
 // Makes the RGBA interface's choice of decoded colours for the rows read before it: JPEG's
@@ -212,6 +115,11 @@ void DecodeJpegAsRgb(TIFF *tiff) {
       photometric == PHOTOMETRIC_YCBCR) {
     TIFFSetField(tiff, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
   }
+}
+
+// A buffer of `size` bytes that is not filled before the decoder fills it.
+std::unique_ptr<std::byte[]> BufferOf(uint64_t size) {
+  return std::make_unique_for_overwrite<std::byte[]>(static_cast<size_t>(size));
 }
 
 // A fax strip ended by an end-of-line code before its last row decodes as far as it goes
@@ -240,7 +148,7 @@ bool IsLastRowWritten(TIFF *tiff, uint32_t strip, std::span<std::byte> buffer, s
 bool EveryFaxStripDecodesWhole(TIFF *tiff) {
   const uint64_t size = TIFFStripSize64(tiff);
   const uint64_t rowBytes = TIFFScanlineSize64(tiff);
-  if (size == 0 || rowBytes == 0 || size > static_cast<uint64_t>(kMaxSingleAllocation)) {
+  if (size == 0 || rowBytes == 0 || size >= static_cast<uint64_t>(kMaxTiffPieceBytes)) {
     return false;
   }
   std::vector<std::byte> buffer(static_cast<size_t>(size));
@@ -252,65 +160,83 @@ bool EveryFaxStripDecodesWhole(TIFF *tiff) {
   return true;
 }
 
-// Reads every row of the strips, or every tile, without the picture.
-bool EveryRowDecodes(TIFF *tiff, uint32_t height) {
-  if (TIFFIsTiled(tiff)) {
-    const uint64_t size = TIFFTileSize64(tiff);
-    if (size == 0 || size > static_cast<uint64_t>(kMaxSingleAllocation)) {
-      return false;
-    }
-    std::vector<std::byte> tile(static_cast<size_t>(size));
-    for (uint32_t n = 0; n < TIFFNumberOfTiles(tiff); ++n) {
-      if (TIFFReadEncodedTile(tiff, n, tile.data(), static_cast<tmsize_t>(size)) < 0) {
-        return false;
-      }
-    }
-    return true;
-  }
-  if (IsFaxCoding(CompressionOf(tiff))) {
-    return EveryFaxStripDecodesWhole(tiff);
-  }
-  const uint64_t size = TIFFScanlineSize64(tiff);
-  if (size == 0 || size > static_cast<uint64_t>(kMaxSingleAllocation)) {
+// Each tile decoded into a buffer that grows only as far as the tile's data decode: first
+// its start, then four times as much, until the whole tile; a tile of damaged data costs
+// no more than the part of it that decoded.
+constexpr uint64_t kFirstTileBytesChecked = 1024 * 1024;
+constexpr uint64_t kTileCheckGrowth = 4;
+
+bool EveryTileDecodes(TIFF *tiff) {
+  const uint64_t size = TIFFTileSize64(tiff);
+  if (size == 0 || size >= static_cast<uint64_t>(kMaxTiffPieceBytes)) {
     return false;
   }
-  std::vector<std::byte> row(static_cast<size_t>(size));
-  for (qint64 plane = 0; plane < PlanesOf(tiff); ++plane) {
-    for (uint32_t y = 0; y < height; ++y) {
-      if (TIFFReadScanline(tiff, row.data(), y, static_cast<uint16_t>(plane)) < 0) {
+  uint64_t held = std::min(size, kFirstTileBytesChecked);
+  std::unique_ptr<std::byte[]> buffer = BufferOf(held);
+  for (uint32_t n = 0; n < TIFFNumberOfTiles(tiff); ++n) {
+    for (uint64_t checked = held;; checked = std::min(size, checked * kTileCheckGrowth)) {
+      if (checked > held) {
+        buffer = BufferOf(checked);
+        held = checked;
+      }
+      if (TIFFReadEncodedTile(tiff, n, buffer.get(), static_cast<tmsize_t>(checked)) < 0) {
         return false;
+      }
+      if (checked == size) {
+        break;
       }
     }
   }
   return true;
 }
 
-// The picture through the RGBA interface, into the picture's own memory.
-std::optional<DecodedPicture> ReadRgbaPicture(TIFF *tiff, uint32_t width, uint32_t height) {
-  uint16_t extraCount = 0;
-  uint16_t *extraKinds = nullptr;
-  const bool alpha = TIFFGetField(tiff, TIFFTAG_EXTRASAMPLES, &extraCount, &extraKinds) && extraCount > 0;
-  QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32_Premultiplied);
-  // libtiff fills the picture's own memory, rows of 32-bit words without padding, with
-  // 0xAABBGGRR words (red in the low byte), premultiplied; each is turned into a QRgb.
-  static_assert(sizeof(QRgb) == sizeof(uint32_t));
-  if (image.isNull() || image.bytesPerLine() != qsizetype{width} * qsizetype{sizeof(uint32_t)}) {
-    return std::nullopt;
+// JBIG decodes its one strip whole, whatever is asked of it.
+bool EveryStripDecodesWhole(TIFF *tiff) {
+  const uint64_t size = TIFFStripSize64(tiff);
+  if (size == 0 || size >= static_cast<uint64_t>(kMaxTiffPieceBytes)) {
+    return false;
   }
-  auto *raster = reinterpret_cast<uint32_t *>(image.bits());
-  if (!TIFFReadRGBAImageOriented(tiff, width, height, raster, ORIENTATION_TOPLEFT, kStopOnError)) {
-    return std::nullopt;
+  std::unique_ptr<std::byte[]> buffer = BufferOf(size);
+  for (uint32_t strip = 0; strip < TIFFNumberOfStrips(tiff); ++strip) {
+    if (TIFFReadEncodedStrip(tiff, strip, buffer.get(), static_cast<tmsize_t>(size)) < 0) {
+      return false;
+    }
   }
-  for (uint32_t &p : std::span(raster, static_cast<size_t>(width) * height)) {
-    p = qRgba(static_cast<int>(TIFFGetR(p)), static_cast<int>(TIFFGetG(p)), static_cast<int>(TIFFGetB(p)),
-              alpha ? static_cast<int>(TIFFGetA(p)) : 0xFF);
+  return true;
+}
+
+// Reads every row of the strips, or every tile, without the picture.
+bool EveryPieceDecodes(TIFF *tiff, QByteArrayView file, uint32_t width, uint32_t height) {
+  const uint16_t compression = CompressionOf(tiff);
+  if (IsWebpCoding(compression)) {
+    return EveryWebpPieceDecodes(tiff, file, width, height);
   }
-  // In place: the words keep their size.
-  image.convertTo(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-  if (image.isNull()) {
-    return std::nullopt;
+  if (TIFFIsTiled(tiff)) {
+    return EveryTileDecodes(tiff);
   }
-  return DecodedPicture{std::move(image), alpha};
+  if (IsFaxCoding(compression)) {
+    return EveryFaxStripDecodesWhole(tiff);
+  }
+  if (compression == COMPRESSION_JBIG) {
+    return EveryStripDecodesWhole(tiff);
+  }
+  const uint64_t size = TIFFScanlineSize64(tiff);
+  if (size == 0 || size >= static_cast<uint64_t>(kMaxTiffPieceBytes)) {
+    return false;
+  }
+  std::unique_ptr<std::byte[]> row = BufferOf(size);
+  uint16_t planar = PLANARCONFIG_CONTIG, samples = 1;
+  TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planar);
+  TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
+  const uint16_t planes = planar == PLANARCONFIG_SEPARATE ? samples : 1;
+  for (uint16_t plane = 0; plane < planes; ++plane) {
+    for (uint32_t y = 0; y < height; ++y) {
+      if (TIFFReadScanline(tiff, row.get(), y, plane) < 0) {
+        return false;
+      }
+    }
+  }
+  return true;
 }
 
 } // namespace
@@ -322,7 +248,8 @@ std::optional<DecodedPicture> DecodeTiff(const QByteArray &bytes) {
   if (!options) {
     return std::nullopt;
   }
-  TIFFOpenOptionsSetMaxSingleMemAlloc(options, kMaxSingleAllocation);
+  // libtiff refuses a buffer larger than it is given: one at the limit is refused too.
+  TIFFOpenOptionsSetMaxSingleMemAlloc(options, kMaxTiffPieceBytes - 1);
   TIFFOpenOptionsSetErrorHandlerExtR(options, CountError, &reports);
   TIFFOpenOptionsSetWarningHandlerExtR(options, CountWarning, &reports);
   TIFF *tiff = TIFFClientOpenExt("memory", "rm", &file, ReadProc, WriteProc, SeekProc, CloseProc, SizeProc,
@@ -335,20 +262,22 @@ std::optional<DecodedPicture> DecodeTiff(const QByteArray &bytes) {
   uint32_t width = 0, height = 0;
   char message[1024] = {};
   if (TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width) && TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height) &&
-      IsImageSizeAllowed(width, height) && StripsCanHoldPicture(tiff, bytes.size(), width, height) &&
-      TIFFRGBAImageOK(tiff, message)) {
-    // What the directory's reading reported is not held against the picture.
-    reports.Counting = true;
-    const uint16_t compression = CompressionOf(tiff);
+      IsImageSizeAllowed(width, height) && TIFFRGBAImageOK(tiff, message)) {
     DecodeJpegAsRgb(tiff);
-    const bool decodeFirst =
-        IsFaxCoding(compression) ||
-        qint64{width} * height * kBytesPerPicturePixel > bytes.size() * kMaxPictureBytesPerFileByteUndecoded;
-    if (!decodeFirst || (EveryRowDecodes(tiff, height) && !reports.DamageReported(compression))) {
-      result = ReadRgbaPicture(tiff, width, height);
-    }
-    if (reports.DamageReported(compression)) {
-      result.reset();
+    if (PiecesCanHoldPicture(tiff, bytes, width, height)) {
+      // What the directory's reading reported is not held against the picture.
+      reports.Counting = true;
+      // A picture far larger than its file is decoded once without the picture, one row or
+      // piece at a time, before the picture is allocated: a small damaged file then never
+      // costs the memory of the picture it declares. So is every fax file.
+      const bool decodeFirst =
+          IsFaxCoding(CompressionOf(tiff)) || IsPictureFarBeyondItsFile(width, height, bytes.size());
+      if (!decodeFirst || (EveryPieceDecodes(tiff, bytes, width, height) && !reports.DamageReported())) {
+        result = ReadTiffPicture(tiff, bytes, width, height);
+      }
+      if (reports.DamageReported()) {
+        result.reset();
+      }
     }
   }
   TIFFClose(tiff);

@@ -3,6 +3,7 @@
 #include "runtime/image_files.h"
 #include "tests/runtime/drawing_fixture.h"
 #include "tests/support/allocation_watch.h"
+#include "tests/support/picture_makers.h"
 #include "tests/support/png_row_filters.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/unknown_numbers.h"
@@ -10,7 +11,9 @@
 #include <QBuffer>
 #include <QImageWriter>
 #include <QtEndian>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <tuple>
 #include <vector>
 #include <zlib.h>
@@ -18,6 +21,8 @@
 namespace {
 
 using runtime::Colour;
+using testsupport::DeflatedZeros;
+using testsupport::Garbage;
 using testsupport::PixelOf;
 using testsupport::PngRowFilters;
 using testsupport::TempFolder;
@@ -496,7 +501,7 @@ QByteArray TiffClaiming(quint32 width, quint32 height, quint32 stripBytes) {
 }
 
 // A little-endian TIFF of one sample a pixel (grey with 0 as black, or bilevel with 0 as
-// white), its strips after the directory and the strips' tables.
+// white), its strips after the directory.
 struct TiffStrips {
   quint32 Width = 0;
   quint32 Height = 0;
@@ -507,68 +512,19 @@ struct TiffStrips {
 };
 
 QByteArray MakeTiff(const TiffStrips &picture) {
-  struct Entry {
-    quint16 Tag, Type;
-    quint32 Count, Value;
-  };
-  constexpr quint16 kShort = 3;
-  constexpr quint16 kLong = 4;
-  constexpr quint32 kEntries = 9;
-  constexpr quint32 kTables = 8 + 2 + kEntries * 12 + 4;
-  const auto strips = static_cast<quint32>(picture.Strips.size());
-  const quint32 countsAt = kTables + (strips > 1 ? 4 * strips : 0);
-  quint32 dataAt = countsAt + (strips > 1 ? 4 * strips : 0);
-  QByteArray offsets, counts;
-  for (const QByteArray &strip : picture.Strips) {
-    offsets.append(QByteArray(4, '\0'));
-    qToLittleEndian(dataAt, offsets.data() + offsets.size() - 4);
-    counts.append(QByteArray(4, '\0'));
-    qToLittleEndian(static_cast<quint32>(strip.size()), counts.data() + counts.size() - 4);
-    dataAt += static_cast<quint32>(strip.size());
-  }
-  const quint32 photometric = picture.Bits == 1 ? 0 : 1;
-  const Entry entries[kEntries] = {
-      {256, kLong, 1, picture.Width},
-      {257, kLong, 1, picture.Height},
-      {258, kShort, 1, picture.Bits},
-      {259, kShort, 1, picture.Compression},
-      {262, kShort, 1, photometric},
-      {273, kLong, strips, strips > 1 ? kTables : qFromLittleEndian<quint32>(offsets.constData())},
-      {277, kShort, 1, 1},
-      {278, kLong, 1, picture.RowsPerStrip},
-      {279, kLong, strips, strips > 1 ? countsAt : qFromLittleEndian<quint32>(counts.constData())},
-  };
-  QByteArray tiff("II*\0\x08\0\0\0", 8);
-  tiff.append(char(kEntries)).append('\0');
-  for (const Entry &e : entries) {
-    QByteArray field(12, '\0');
-    qToLittleEndian(e.Tag, field.data());
-    qToLittleEndian(e.Type, field.data() + 2);
-    qToLittleEndian(e.Count, field.data() + 4);
-    if (e.Type == kShort) {
-      qToLittleEndian(static_cast<quint16>(e.Value), field.data() + 8);
-    } else {
-      qToLittleEndian(e.Value, field.data() + 8);
-    }
-    tiff.append(field);
-  }
-  tiff.append(QByteArray(4, '\0')); // no next directory
-  if (strips > 1) {
-    tiff.append(offsets).append(counts);
-  }
-  for (const QByteArray &strip : picture.Strips) {
-    tiff.append(strip);
-  }
-  return tiff;
+  using testsupport::kTiffLong;
+  using testsupport::kTiffShort;
+  return testsupport::WriteTiff({{256, kTiffLong, {picture.Width}},
+                                 {257, kTiffLong, {picture.Height}},
+                                 {258, kTiffShort, {picture.Bits}},
+                                 {259, kTiffShort, {picture.Compression}},
+                                 {262, kTiffShort, {picture.Bits == 1 ? 0u : 1u}},
+                                 {277, kTiffShort, {1}},
+                                 {278, kTiffLong, {picture.RowsPerStrip}}},
+                                picture.Strips);
 }
 
-// TIFF's codings by their number.
-namespace tiff_coding {
-constexpr quint16 None = 1, FaxRle = 2, Fax3 = 3, Fax4 = 4, Lzw = 5, OldJpeg = 6, Jpeg = 7, AdobeDeflate = 8,
-                  Next = 32766, FaxRleWords = 32771, PackBits = 32773, Thunderscan = 32809, PixarLog = 32909,
-                  Deflate = 32946, Jbig = 34661, SgiLog = 34676, SgiLog24 = 34677, Lerc = 34887, Lzma = 34925,
-                  Zstd = 50000, Webp = 50001, JpegXl = 50002;
-} // namespace tiff_coding
+namespace tiff_coding = testsupport::tiff_coding;
 
 // Fax group 4 coding of blank rows: one bit (a vertical step of 0) each; the end of the
 // facsimile block is two end-of-line codes.
@@ -576,26 +532,6 @@ QByteArray BlankFaxRows(int rows) {
   return QByteArray(rows / 8, '\xFF');
 }
 const QByteArray kFaxBlockEnd("\x00\x10\x01", 3);
-
-// Bytes that code nothing sensible in any coding.
-QByteArray Garbage(int size) {
-  QByteArray bytes(size, '\0');
-  for (int i = 0; i < size; ++i) {
-    bytes[i] = char((i * 151 + 77) % 251);
-  }
-  return bytes;
-}
-
-QByteArray DeflatedZeros(int unpacked) {
-  const QByteArray zeros(unpacked, '\0');
-  uLongf size = compressBound(static_cast<uLong>(zeros.size()));
-  QByteArray packed(static_cast<qsizetype>(size), '\0');
-  compress2(reinterpret_cast<Bytef *>(packed.data()), &size,
-            reinterpret_cast<const Bytef *>(zeros.constData()), static_cast<uLong>(zeros.size()),
-            Z_BEST_COMPRESSION);
-  packed.resize(static_cast<qsizetype>(size));
-  return packed;
-}
 
 QByteArray BmpClaiming(qint32 width, qint32 height) {
   QImage image(2, 2, QImage::Format_RGB32);
@@ -697,19 +633,136 @@ QByteArray IcoClaiming(qint32 width, qint32 height) {
   return ico;
 }
 
+unsigned char BitsReversed(unsigned char b) {
+  unsigned char reversed = 0;
+  for (int bit = 0; bit < 8; ++bit) {
+    reversed = static_cast<unsigned char>(reversed | ((b >> bit) & 1) << (7 - bit));
+  }
+  return reversed;
+}
+
+struct PictureCase {
+  const char *Name;
+  QByteArray Bytes;
+};
+
+// A PNG chunk with its length and checksum.
+QByteArray PngChunk(const char *type, const QByteArray &data) {
+  QByteArray chunk(4, '\0');
+  qToBigEndian(static_cast<quint32>(data.size()), chunk.data());
+  chunk.append(type, 4).append(data);
+  const auto crc = static_cast<quint32>(
+      crc32(0, reinterpret_cast<const Bytef *>(chunk.constData() + 4), static_cast<uInt>(data.size() + 4)));
+  QByteArray sum(4, '\0');
+  qToBigEndian(crc, sum.data());
+  return chunk + sum;
+}
+
+// A grey PNG of one bit a pixel, its rows deflated into `data`, then `padding` bytes in a
+// private chunk.
+QByteArray BilevelPng(quint32 side, const QByteArray &data, int padding) {
+  QByteArray header(13, '\0');
+  qToBigEndian(side, header.data());
+  qToBigEndian(side, header.data() + 4);
+  header[8] = 1; // bit depth; colour type 0, grey
+  QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) + PngChunk("IDAT", data);
+  if (padding > 0) {
+    png += PngChunk("prVt", QByteArray(padding, '\x55'));
+  }
+  return png + PngChunk("IEND", {});
+}
+
+// The rows of a one-bit picture of `side` pixels a side, deflated: blank, or every eighth row
+// with a pattern.
+QByteArray DeflatedBilevelRows(quint32 side, bool pattern) {
+  const qsizetype rowBytes = 1 + (side + 7) / 8;
+  QByteArray rows(rowBytes * side, '\0');
+  for (quint32 y = 0; pattern && y < side; y += 8) {
+    for (qsizetype x = 1; x < rowBytes; x += 3) {
+      rows[y * rowBytes + x] = char(0x5A ^ (y / 8));
+    }
+  }
+  return testsupport::Deflated(rows);
+}
+
+// A TIFF of 8-bit samples holding the pieces as they are, in strips of all rows or in
+// square tiles of `tileSide`.
+QByteArray TiffHolding(quint32 side, quint16 compression, quint16 photometric, quint16 samples,
+                       const QList<QByteArray> &pieces, quint32 tileSide = 0) {
+  using testsupport::kTiffLong;
+  using testsupport::kTiffShort;
+  QList<testsupport::TiffField> fields = {{256, kTiffLong, {side}},
+                                          {257, kTiffLong, {side}},
+                                          {258, kTiffShort, QList<quint32>(samples, 8)},
+                                          {259, kTiffShort, {compression}},
+                                          {262, kTiffShort, {photometric}},
+                                          {277, kTiffShort, {samples}}};
+  if (tileSide > 0) {
+    fields.append({{322, kTiffLong, {tileSide}}, {323, kTiffLong, {tileSide}}});
+  } else {
+    fields.append({278, kTiffLong, {side}});
+  }
+  if (samples == 4) {
+    fields.append({338, kTiffShort, {2}}); // unassociated alpha
+  }
+  return testsupport::WriteTiff(fields, pieces, tileSide > 0);
+}
+
+constexpr quint16 kPhotometricRgb = 2;
+constexpr quint16 kPhotometricYCbCr = 6;
+
+// Small files of a picture of side x side pixels whose data are damaged where a decoder
+// only warns or notices late: JPEG strips and tiles that break off (libjpeg fills the rest
+// with grey), progressive arithmetic-coded JPEG cut in its first scan, after it and in a
+// later one, a tile of ZSTD garbage, a WebP strip cut short, and one-bit PNGs whose data
+// are cut (and padded to their size with a private chunk).
+std::vector<PictureCase> DamagedPicturesOfSide(quint16 side) {
+  namespace T = testsupport::tiff_coding;
+  using testsupport::JpegStream;
+  const QByteArray jpegStrip = JpegStream({side, side, 3, false, false, 1100});
+  const QByteArray jpegTile = JpegStream({side / 2, side / 2, 3, false, false, 700});
+  // A progressive arithmetic-coded stream of a smaller picture, claiming the whole size.
+  const QByteArray progressive =
+      testsupport::JpegClaimingSize(JpegStream({512, 512, 3, true, true}), side, side);
+  const testsupport::JpegSpan firstScan = testsupport::JpegScanData(progressive, 0);
+  const testsupport::JpegSpan laterScan = testsupport::JpegScanData(progressive, 2);
+  const QByteArray inFirstScan =
+      progressive.left(firstScan.Begin + (firstScan.End - firstScan.Begin) * 3 / 4);
+  const QByteArray firstScanOnly = progressive.left(firstScan.End);
+  const QByteArray inLaterScan = progressive.left((laterScan.Begin + laterScan.End) / 2);
+  const auto jpegTiff = [side](const QByteArray &strip) {
+    return TiffHolding(side, T::Jpeg, kPhotometricYCbCr, 3, {strip});
+  };
+  const QByteArray bilevelRows = DeflatedBilevelRows(5600, false);
+  const QByteArray patternRows = DeflatedBilevelRows(4000, true);
+  return {
+      {"jpeg_streifen_bricht_ab.tif", jpegTiff(jpegStrip)},
+      {"jpeg_kacheln_brechen_ab.tif",
+       TiffHolding(side, T::Jpeg, kPhotometricYCbCr, 3, QList<QByteArray>(4, jpegTile), side / 2)},
+      {"jpeg_arith_prog_erster_scan_bricht_ab.tif", jpegTiff(inFirstScan)},
+      {"jpeg_arith_prog_nur_erster_scan.tif", jpegTiff(firstScanOnly)},
+      {"jpeg_arith_prog_spaeter_scan_bricht_ab.tif", jpegTiff(inLaterScan)},
+      {"arith_prog_erster_scan_bricht_ab.jpg", inFirstScan},
+      {"arith_prog_spaeter_scan_bricht_ab.jpg", inLaterScan},
+      {"zstd_kachel_unsinn.tif", TiffHolding(side, T::Zstd, kPhotometricRgb, 4, {Garbage(1266)}, side)},
+      // (tests/data/README.md)
+      {"webp_abgeschnitten.tif",
+       testsupport::ReadTestData(QStringLiteral("pictures/webp_abgeschnitten.tif"))},
+      {"bilevel_aufgefuellt.png", BilevelPng(5600, bilevelRows.left(1000), 2900)},
+      {"bilevel_spaet_abgeschnitten.png", BilevelPng(4000, patternRows.chopped(100), 0)},
+  };
+}
+
 TEST_F(ImageFilesTest, SmallFilesDeclaringHugePicturesAreRefusedBeforeAllocating) {
   // 8192 x 8192 pixels take 256 MiB, just within the picture size limit; none of these
   // files can hold them.
   constexpr quint16 kSide = 8192;
   constexpr std::int64_t kFarUnderTheLimit = 16 * 1024 * 1024;
-  struct Case {
-    const char *Name;
-    QByteArray Bytes;
-  };
+  using Case = PictureCase;
   // 8192 x 8192 fax-coded pixels, of which only the first strip is there, padded to 1 KB
   // (tests/data/README.md).
   const QByteArray missingStrips = testsupport::ReadTestData(QStringLiteral("pictures/streifen_fehlen.tif"));
-  std::vector<Case> cases = {
+  std::vector<PictureCase> cases = {
       {"streifen_fehlen_1k.tif", missingStrips + QByteArray(1024 - missingStrips.size(), '\0')},
       {"streifen_kurz.tif", TiffClaiming(kSide, kSide, 64)},
       {"streifen_ausserhalb.tif", TiffClaiming(kSide, kSide, 3u * kSide * kSide)},
@@ -774,9 +827,23 @@ TEST_F(ImageFilesTest, SmallFilesDeclaringHugePicturesAreRefusedBeforeAllocating
     strips.append(last);
     cases.push_back({name, MakeTiff({kSide, kSide, 1, T::Fax4, kStripRows, strips})});
   }
+  std::ranges::move(DamagedPicturesOfSide(kSide), std::back_inserter(cases));
+  // A small JBIG picture whose strip's own header declares 100,000 x 100,000 pixels: libjbig
+  // took the memory for those before it read a row, or ended the program when it could not
+  // have it. (libtiff stores a JBIG strip's bytes with their bits in reverse order.)
+  QByteArray jbig = testsupport::CodeTiff({64, 64, 1, 1, tiff_coding::Jbig});
+  constexpr quint32 kJbigHugeSide = 100000;
+  QByteArray jbigSide(4, '\0');
+  qToBigEndian(kJbigHugeSide, jbigSide.data());
+  for (char &b : jbigSide) {
+    b = char(BitsReversed(static_cast<unsigned char>(b)));
+  }
+  jbig.replace(testsupport::FirstPieceAt(jbig) + 4, 4, jbigSide)
+      .replace(testsupport::FirstPieceAt(jbig) + 8, 4, jbigSide);
+  cases.push_back({"jbig_kopf_riesig.tif", jbig});
   for (const Case &c : cases) {
     const QString path = folder_.write(QString::fromLatin1(c.Name), c.Bytes);
-    ASSERT_LT(c.Bytes.size(), 2048) << c.Name;
+    ASSERT_LT(c.Bytes.size(), 4096) << c.Name;
     const testsupport::AllocationWatch watch;
     EXPECT_EQ(runtime::LoadImageFile(runtime::kAnyNumber, path), 0) << c.Name;
     if (testsupport::AllocationWatch::IsAvailable()) {
@@ -792,7 +859,9 @@ TEST_F(ImageFilesTest, SmallFilesDeclaringHugePicturesAreRefusedBeforeAllocating
       // A blank fax page, a bit a row.
       {"leere_seite.tif",
        MakeTiff({2048, 2048, 1, tiff_coding::Fax4, 2048, {BlankFaxRows(2048) + kFaxBlockEnd}})},
-      {"klein_deflate.tif", MakeTiff({64, 64, 8, tiff_coding::Deflate, 64, {DeflatedZeros(64 * 64)}})}};
+      {"klein_deflate.tif", MakeTiff({64, 64, 8, tiff_coding::Deflate, 64, {DeflatedZeros(64 * 64)}})},
+      // Blank, far larger than its file: its rows are checked before the picture is taken.
+      {"leer.png", BilevelPng(2048, DeflatedBilevelRows(2048, false), 0)}};
   for (const Case &c : whole) {
     EXPECT_EQ(runtime::LoadImageFile(kLoaded, folder_.write(QString::fromLatin1(c.Name), c.Bytes)), 1)
         << c.Name;
@@ -809,6 +878,106 @@ TEST_F(ImageFilesTest, SmallFilesDeclaringHugePicturesAreRefusedBeforeAllocating
     const testsupport::AllocationWatch watch;
     EXPECT_EQ(runtime::LoadImageFile(kLoaded, path), 1);
     EXPECT_GE(watch.PeakBytes(), std::int64_t{kWatchedSide} * kWatchedSide * 4);
+  }
+}
+
+TEST_F(ImageFilesTest, ATiffLoadsTopRowFirstFromWhicheverCornerItIsStored) {
+  // 2 x 2 grey pixels stored as 10, 20 / 30, 40 from the corner the orientation names; the
+  // first stored pixel shows in that corner.
+  using testsupport::kTiffLong;
+  using testsupport::kTiffShort;
+  struct Stored {
+    quint32 Orientation;
+    int X;
+    int Y;
+  };
+  constexpr Stored kCorners[] = {{1, 0, 0}, {2, 1, 0}, {3, 1, 1}, {4, 0, 1}};
+  for (const Stored &stored : kCorners) {
+    const QByteArray tiff = testsupport::WriteTiff({{256, kTiffLong, {2}},
+                                                    {257, kTiffLong, {2}},
+                                                    {258, kTiffShort, {8}},
+                                                    {259, kTiffShort, {1}},
+                                                    {262, kTiffShort, {1}},
+                                                    {274, kTiffShort, {stored.Orientation}},
+                                                    {277, kTiffShort, {1}},
+                                                    {278, kTiffLong, {2}}},
+                                                   {QByteArray("\x0A\x14\x1E\x28", 4)});
+    ASSERT_EQ(runtime::LoadImageFile(kLoaded, folder_.write("gedreht.tif", tiff)), 1) << stored.Orientation;
+    EXPECT_EQ(PixelOf(kLoaded, stored.X, stored.Y), 0xFF0A0A0Au) << stored.Orientation;
+    EXPECT_EQ(PixelOf(kLoaded, 1 - stored.X, 1 - stored.Y), 0xFF282828u) << stored.Orientation;
+  }
+}
+
+TEST_F(ImageFilesTest, ADamagedStripOrTileIsRefusedInEveryCoding) {
+  namespace T = testsupport::tiff_coding;
+  constexpr quint32 kSide = 256;
+  struct Coding {
+    const char *Name;
+    testsupport::CodedTiff Picture;
+  };
+  const Coding codings[] = {
+      {"packbits", {kSide, kSide, 1, 8, T::PackBits, 0, 0, true}},
+      {"lzw", {kSide, kSide, 3, 8, T::Lzw, 0, 0, true}},
+      {"deflate", {kSide, kSide, 1, 8, T::Deflate, 0, 0, true}},
+      {"deflate_kacheln", {kSide, kSide, 1, 8, T::Deflate, 0, 64, true}},
+      {"adobe_deflate", {kSide, kSide, 1, 8, T::AdobeDeflate, 0, 0, true}},
+      {"pixarlog", {kSide, kSide, 1, 8, T::PixarLog, 0, 0, true}},
+      {"jpeg", {kSide, kSide, 3, 8, T::Jpeg, 0, 0, true, true}},
+      {"jpeg_kacheln", {kSide, kSide, 1, 8, T::Jpeg, 0, 128, true}},
+      {"fax3", {kSide, kSide, 1, 1, T::Fax3, 0, 0, true}},
+      {"fax4", {kSide, kSide, 1, 1, T::Fax4, 0, 0, true}},
+      {"jbig", {kSide, kSide, 1, 1, T::Jbig, 0, 0, true}},
+      {"zstd", {kSide, kSide, 4, 8, T::Zstd, 0, 0, true}},
+      {"zstd_kacheln", {kSide, kSide, 4, 8, T::Zstd, 0, 128, true}},
+      {"lzma", {kSide, kSide, 1, 8, T::Lzma, 0, 0, true}},
+      {"webp", {kSide, kSide, 3, 8, T::Webp, 0, 0, true}},
+      {"webp_kacheln", {kSide, kSide, 4, 8, T::Webp, 0, 128, true}},
+      {"lerc", {kSide, kSide, 1, 8, T::Lerc, 0, 0, true}},
+  };
+  for (const Coding &coding : codings) {
+    const QByteArray whole = testsupport::CodeTiff(coding.Picture);
+    const QString name = QString::fromLatin1(coding.Name);
+    ASSERT_EQ(runtime::LoadImageFile(kLoaded, folder_.write(name + ".tif", whole)), 1) << coding.Name;
+    EXPECT_EQ(runtime::GetImageWidth(kLoaded), static_cast<int>(kSide)) << coding.Name;
+    const QByteArray cut = testsupport::CutFirstPiece(whole, testsupport::FirstPieceBytes(whole) / 2);
+    EXPECT_EQ(runtime::LoadImageFile(kLoaded, folder_.write(name + "_bricht_ab.tif", cut)), 0) << coding.Name;
+  }
+}
+
+TEST_F(ImageFilesTest, AValidPictureTakesLittleMoreThanItsOwnPixels) {
+  if (!testsupport::AllocationWatch::IsAvailable()) {
+    GTEST_SKIP() << "allocations are watched in the sanitizer builds only";
+  }
+  namespace T = testsupport::tiff_coding;
+  using testsupport::CodeTiff;
+  constexpr std::int64_t kSmallConstant = 30 * 1024 * 1024;
+  // 4096 x 4096 pixels take 64 MiB: a buffer of a coding's own as large as a strip of all rows
+  // would show.
+  constexpr quint32 kSide = 4096;
+  struct Valid {
+    const char *Name;
+    QByteArray Bytes;
+    std::int64_t Beyond = 0; // what the coding's decoder itself keeps besides the picture
+  };
+  const Valid pictures[] = {
+      // (tests/data/README.md)
+      {"webp_verlustbehaftet.tif",
+       testsupport::ReadTestData(QStringLiteral("pictures/webp_verlustbehaftet.tif"))},
+      // libwebp's lossless decoder keeps the pixels of the strip it decodes in memory of its
+      // own, four bytes for each word of pixels: a picture of one colour packs eight a word.
+      {"webp_verlustfrei.tif", testsupport::ReadTestData(QStringLiteral("pictures/webp_verlustfrei.tif")),
+       std::int64_t{kSide} * kSide / 8 * 4},
+      {"zstd_rgb.tif", CodeTiff({kSide, kSide, 3, 8, T::Zstd})},
+      {"jpeg_ycbcr.tif", CodeTiff({kSide, kSide, 3, 8, T::Jpeg, 0, 0, false, true})},
+  };
+  for (const Valid &picture : pictures) {
+    const QString path = folder_.write(QString::fromLatin1(picture.Name), picture.Bytes);
+    const testsupport::AllocationWatch watch;
+    ASSERT_EQ(runtime::LoadImageFile(kLoaded, path), 1) << picture.Name;
+    EXPECT_EQ(runtime::GetImageWidth(kLoaded), static_cast<int>(kSide)) << picture.Name;
+    const std::int64_t pixels = std::int64_t{kSide} * kSide * 4;
+    EXPECT_LT(watch.PeakBytes(), pixels + picture.Beyond + kSmallConstant) << picture.Name;
+    runtime::DisposeImage(kLoaded);
   }
 }
 
