@@ -257,6 +257,15 @@ QString WindowsDump() {
   return dump;
 }
 
+// One line per program window, ascending: how often the program has shown it since it was opened.
+QString ShowsDump() {
+  QString dump;
+  for (const int number : AppWindowNumbers()) {
+    dump += QStringLiteral("window=%1 shows=%2\n").arg(number).arg(FindAppWindow(number)->timesShown());
+  }
+  return dump;
+}
+
 void RunCanvas(Line &line) {
   static const std::map<QString, int> kGestures = {
       {QStringLiteral("down"), CanvasLeftButtonDown},   {QStringLiteral("up"), CanvasLeftButtonUp},
@@ -374,6 +383,7 @@ void RunDump(Line &line) {
       {QStringLiteral("controls"), ControlsDump},
       {QStringLiteral("dialogs"), DialogsDump},
       {QStringLiteral("windows"), WindowsDump},
+      {QStringLiteral("shows"), ShowsDump},
       {QStringLiteral("launches"),
        [] {
          const QStringList &launches = State().Launches;

@@ -19,6 +19,9 @@ inline constexpr int ShowExisting = 2;     // only shows the window that exists
 
 // Builds (or, when it exists, re-shows) the assignment window; while it is shown the main window is disabled.
 void OpenAssignmentEditor(int mode);
+// The same window for a worksheet being opened, which fills its fields: built hidden, or the
+// one that exists readied and hidden; it is never shown on the way.
+void BuildHiddenAssignmentEditor(int mode);
 
 // Button 70: a new assignment's file is made; an assignment made in this run whose title
 // was changed has its worksheet file, backup folder and picture folder renamed.
