@@ -56,12 +56,12 @@ void Fail(int code, const QString &message) {
   }
 }
 
-// "\r", "\n", "\t", "\b" and "\\" in typed text.
+// "\r", "\n", "\t", "\b", "\e" (Escape) and "\\" in typed text.
 QString Unescaped(const QString &text) {
   static const std::map<QChar, QChar> kEscapes = {
-      {QLatin1Char('r'), QChar(0x0D)},        {QLatin1Char('n'), QChar(0x0A)},
-      {QLatin1Char('t'), QChar(0x09)},        {QLatin1Char('b'), QChar(0x08)},
-      {QLatin1Char('\\'), QLatin1Char('\\')},
+      {QLatin1Char('r'), QChar(0x0D)}, {QLatin1Char('n'), QChar(0x0A)},
+      {QLatin1Char('t'), QChar(0x09)}, {QLatin1Char('b'), QChar(0x08)},
+      {QLatin1Char('e'), QChar(0x1B)}, {QLatin1Char('\\'), QLatin1Char('\\')},
   };
   QString plain;
   for (int i = 0; i < text.size(); ++i) {

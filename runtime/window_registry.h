@@ -23,12 +23,14 @@ public:
   // for it to become it; 0 while neither happened.
   unsigned long long activeSince() const { return activeSince_; }
   void noteActivation();
+  void setClosedByEscape(bool closed) { closedByEscape_ = closed; }
   // How often the program has shown the window since it was opened.
   int timesShown() const { return timesShown_; }
 
 protected:
   void changeEvent(QEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
   void showEvent(QShowEvent *event) override;
 
@@ -37,6 +39,7 @@ private:
   QWidget *client_;
   unsigned long long keptOnTopSince_ = 0;
   unsigned long long activeSince_ = 0;
+  bool closedByEscape_ = false;
   int timesShown_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
@@ -104,6 +105,15 @@ void AppWindow::noteActivation() {
 void AppWindow::closeEvent(QCloseEvent *event) {
   event->ignore();
   PostWidgetEvent({.Code = EventCloseRequest, .Window = number_});
+}
+
+// Escape reaches the window when the control with the focus has no use for it.
+void AppWindow::keyPressEvent(QKeyEvent *event) {
+  if (closedByEscape_ && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    PostWidgetEvent({.Code = EventCloseRequest, .Window = number_});
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 void AppWindow::resizeEvent(QResizeEvent *event) {
@@ -310,6 +320,12 @@ void SetWindowTopmost(int window, bool topmost) {
   win->overrideWindowFlags(flags);
   if (QWindow *native = win->windowHandle()) {
     native->setFlags(flags);
+  }
+}
+
+void SetWindowClosedByEscape(int window, bool closed) {
+  if (AppWindow *win = KnownWindow(window)) {
+    win->setClosedByEscape(closed);
   }
 }
 

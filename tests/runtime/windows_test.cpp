@@ -135,6 +135,27 @@ TEST_F(WindowTest, KeepingAWindowOnTopNeverShowsIt) {
   runtime::CloseAppWindow(kHiddenWindow);
 }
 
+// Escape where the focused control has no use for it raises the close request of a window
+// that asks for it, as its close box would; other windows ignore it.
+TEST_F(WindowTest, EscapeRaisesTheCloseRequestOfAWindowThatAsksForIt) {
+  ASSERT_EQ(runtime::CreateTextFieldControl(506, 0, 0, 200, 20, QStringLiteral("Ben")), 1);
+  for (const bool closedByEscape : {false, true}) {
+    SCOPED_TRACE(closedByEscape);
+    runtime::SetWindowClosedByEscape(kWindow, closedByEscape);
+    runtime::ActivateAppWindow(kWindow);
+    runtime::FocusControl(506);
+    Settle();
+    ASSERT_TRUE(runtime::PressKeysAtFocus(QString(QChar(0x1B))));
+    bool closeRequested = false;
+    for (const runtime::Event &event : testsupport::DrainEvents()) {
+      closeRequested =
+          closeRequested || (event.Code == runtime::EventCloseRequest && event.Window == kWindow);
+    }
+    EXPECT_EQ(closeRequested, closedByEscape);
+    EXPECT_EQ(runtime::GetControlText(506), QStringLiteral("Ben"));
+  }
+}
+
 // When the program hides or closes a shown window, the window the user worked in before is
 // the active one at the next wait for an event: no window manager (or one whose focus follows
 // the mouse) gives it back otherwise. A window shown and closed again before the desktop
