@@ -61,6 +61,9 @@ const QString kShotsFolder = QStringLiteral("Brettolo-Shots");
 const QString kBackupPrefix = QStringLiteral("Backup-");
 const QString kBackupStartFile = QStringLiteral("temp.smz");
 
+// The worksheet file this run made for a new assignment, empty when it made none.
+QString MadeWorksheetPath;
+
 void CreateRightLabel(int y, const QString &text) {
   runtime::CreateLabelControl(runtime::kAnyNumber, 0, y, L::LabelWidth, L::RowHeight, text,
                               runtime::LabelRight);
@@ -489,6 +492,7 @@ int CreateAssignmentFile() {
     Globals.AssignmentFileState = 1;
     if (written) {
       Globals.WorksheetPath = path;
+      MadeWorksheetPath = path;
     } else {
       Globals.WorksheetPath = shell::GlobalState{}.WorksheetPath; // never another assignment's file
       runtime::ShowMessageBox(kErrorTitle,
@@ -544,6 +548,20 @@ void CreateSheetAssignment() {
   }
   Globals.QuickRedraw = 0;
   board::RedrawBoard(C::BoardCanvas, shell::BoardSprites);
+}
+
+void DiscardNewAssignment() {
+  auto &g = Globals;
+  if (g.WorksheetPath.isEmpty() || g.WorksheetPath != MadeWorksheetPath) {
+    return;
+  }
+  RemoveWorksheetFile(g.WorksheetPath);
+  runtime::RemoveFolder(g.BackupFolder);
+  runtime::RemoveFolder(g.PictureFolder);
+  MadeWorksheetPath.clear();
+  g.WorksheetPath = shell::GlobalState{}.WorksheetPath;
+  g.BackupFolder = shell::GlobalState{}.BackupFolder;
+  g.PictureFolder = shell::GlobalState{}.PictureFolder;
 }
 
 void CancelAssignmentEditor() {

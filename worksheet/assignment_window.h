@@ -32,6 +32,11 @@ void ApplyAssignmentData();
 // was written, else 0; the outcome is left in AssignmentFileState as well.
 int CreateAssignmentFile();
 
+// The new assignment is given up before it has a page: the worksheet file, backup folder and
+// picture folder that making it left in its folder are removed. An open assignment whose file
+// this run did not make (one that was opened) keeps everything.
+void DiscardNewAssignment();
+
 // The assignment file for a sheet of document type 1, 2 or 4 already on the board.
 void CreateSheetAssignment();
 
