@@ -15,7 +15,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-image-formats-plugins libgl-dev
   qt6-translations-l10n
-  libpng-dev libjpeg-dev libtiff-dev libwebp-dev zlib1g-dev libxcb1-dev
+  libpng-dev libjpeg-dev libtiff-dev libwebp-dev zlib1g-dev
   libstb-dev
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra fonts-comic-neue fonts-sil-andika fonts-unifont
   locales

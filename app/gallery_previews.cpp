@@ -47,11 +47,13 @@ QString GalleryPathOf(int control) {
   return GalleryPaths[static_cast<std::size_t>(control)];
 }
 
+// The new assignment is made at once with the title its window holds: the window is built
+// for that, and never shown.
 void StartThreeViewAssignment(const std::function<void()> &newSheet) {
   const GalleryPreviewProcedures &p = Installed();
   Globals.AssignmentFileState = 0;
-  Use(p.OpenAssignmentEditor,
-      worksheet::OpenAssignmentEditor)(worksheet::AssignmentEditorModes::NewAssignment);
+  Use(p.BuildHiddenAssignmentEditor,
+      worksheet::BuildHiddenAssignmentEditor)(worksheet::AssignmentEditorModes::NewAssignment);
   Use(p.ApplyAssignmentData, worksheet::ApplyAssignmentData)();
   newSheet();
   Globals.TemplateFlag = 0;

@@ -15,7 +15,7 @@ void HandleGalleryPreview(int control, int eventType);
 // install recording doubles.
 struct GalleryPreviewProcedures {
   std::function<bool(std::uint8_t mode, const QString &path)> OpenWorksheet;
-  std::function<void(int mode)> OpenAssignmentEditor;
+  std::function<void(int mode)> BuildHiddenAssignmentEditor;
   std::function<void()> ApplyAssignmentData;
   std::function<void()> NewThreeViewSheetPortrait;
   std::function<void()> NewThreeViewSheetLandscape;

@@ -23,6 +23,7 @@
 #include "shell/main_window_layout.h"
 #include "shell/personal_data.h"
 #include "shell/program_folder.h"
+#include "shell/settings_window.h"
 #include "shell/splash_window.h"
 #include "shell/storage_folder.h"
 #include "worksheet/start_gallery.h"
@@ -137,7 +138,7 @@ void StartUp() {
   MakeSureOfStorageFolder();
 
   ShowProgress(StartUpProgress::PersonalSettings);
-  LoadPersonalSettings();
+  const bool firstStart = LoadPersonalSettings();
 
   ShowProgress(StartUpProgress::MainWindow);
   // The help pages are written before the main window is built: its start screen and its
@@ -160,11 +161,12 @@ void StartUp() {
   EditMenuDisableFlags.fill(1);
   SetToolSettingsDefaults();
   runtime::SetWindowHidden(Windows::Main, false);
-  // On the first start the personal settings window, opened before the main window, stays
-  // in front of it with the keyboard focus: the user fills it in first.
-  if (runtime::IsWindowValid(Windows::PersonalSettings) &&
-      !runtime::IsWindowHidden(Windows::PersonalSettings)) {
-    runtime::ActivateAppWindow(Windows::PersonalSettings);
+  // On the first start the user fills the personal settings in first. Their window opens after
+  // the main window shows: a window manager gives the keyboard focus to the window mapped
+  // last, or to the one under the mouse when it maps (which the main window, mapped later,
+  // would be), and without a window manager the window mapped last lies on top.
+  if (firstStart) {
+    OpenPersonalSettingsWindow();
   }
 }
 

@@ -11,7 +11,9 @@
 #include "sheets/sheet_properties_window.h"
 #include "sheets/three_view_window.h"
 #include "shell/data_model.h"
+#include "shell/main_window_layout.h"
 #include "worksheet/assignment_files.h"
+#include "worksheet/assignment_window.h"
 #include "worksheet/closing.h"
 #include "worksheet/full_page_text.h"
 #include "worksheet/pages.h"
@@ -89,8 +91,10 @@ void HandScaleAndUnitToProperties() {
   }
 }
 
-// The steps of "Abbrechen" when no worksheet is open.
+// The steps of "Abbrechen" when the new sheet is the first page of a new assignment: the
+// assignment is given up, and nothing of it stays in its folder.
 void ReturnToStartScreen() {
+  worksheet::DiscardNewAssignment();
   if (runtime::IsWindowValid(Windows::AssignmentData)) {
     runtime::CloseAppWindow(Windows::AssignmentData);
   }
@@ -110,6 +114,9 @@ void ReturnToStartScreen() {
   }
   worksheet::BuildStartGallery(kMyWorksheetsTab);
   runtime::SetControlState(C::StartTabs, kMyWorksheetsTab);
+  // The start screen comes back as the start shows it: the gallery and the help pane laid out
+  // in their panes (while the set-up ran, the hidden board stood in the splitter).
+  LayoutStartScreen();
 
   runtime::SetStatusFieldImage(C::StatusBar, worksheet::WorksheetControls::StatusImageField,
                                ImageNumbers::SheetIcon);

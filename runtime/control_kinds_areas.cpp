@@ -201,6 +201,10 @@ private:
       outgoing->setParent(splitter_->parentWidget());
       outgoing->hide();
     }
+    // The splitter takes the new pane in at once (the handle between the panes shows again
+    // when the pane before it does), not at the next pass of events: the program lays the
+    // panes' insides out from their sizes right after the swap.
+    splitter_->refresh();
     panes_[index] = control;
     applyMinimum(index);
     applyPosition();

@@ -213,7 +213,10 @@ bool PressKeysAtFocus(const QString &text) {
       return false;
     }
     const bool isReturn = c == u'\r';
-    const int key = isReturn ? Qt::Key_Return : static_cast<int>(c.toUpper().unicode());
+    const bool isEscape = c == QChar(0x1B);
+    const int key = isReturn   ? Qt::Key_Return
+                    : isEscape ? Qt::Key_Escape
+                               : static_cast<int>(c.toUpper().unicode());
     const QString typed = isReturn ? QStringLiteral("\r") : QString(c);
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
     QApplication::sendEvent(focus, &press);

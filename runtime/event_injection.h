@@ -52,7 +52,7 @@ bool ScrollControlTo(int control, int x, int y);
 // Presses `key` (a ShortcutKey with its modifier bits) while `window` is active: the menu
 // event of the shortcut bound to it. False when the window binds nothing to the key.
 bool PressWindowKey(int window, int key);
-// Presses the keys of the text (a character each; "\r" is Return) on the keyboard: each goes to
+// Presses the keys of the text (a character each; "\r" is Return, 0x1B Escape) on the keyboard: each goes to
 // the widget that has the keyboard focus, as a real key would, and so also becomes the
 // typed-character event of its window. False when no widget has the focus.
 bool PressKeysAtFocus(const QString &text);

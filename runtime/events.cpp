@@ -48,13 +48,17 @@ void ProcessPendingQtWork() {
 
 int WaitForEvent() {
   StartScenarioFromEnvironment();
-  GiveActivationBackIfOwed();
   EventQueue &queue = Queue();
   for (;;) {
     if (!queue.Queued.empty()) {
       return TakeFront();
     }
     ProcessPendingQtWork();
+    // The activation the desktop gives or takes for what the program showed and hid has
+    // arrived by now; the activation asked for back arrives before the next event.
+    if (GiveActivationBackIfOwed()) {
+      ProcessPendingQtWork();
+    }
     if (!queue.Queued.empty()) {
       continue;
     }

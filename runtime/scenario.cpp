@@ -56,12 +56,12 @@ void Fail(int code, const QString &message) {
   }
 }
 
-// "\r", "\n", "\t", "\b" and "\\" in typed text.
+// "\r", "\n", "\t", "\b", "\e" (Escape) and "\\" in typed text.
 QString Unescaped(const QString &text) {
   static const std::map<QChar, QChar> kEscapes = {
-      {QLatin1Char('r'), QChar(0x0D)},        {QLatin1Char('n'), QChar(0x0A)},
-      {QLatin1Char('t'), QChar(0x09)},        {QLatin1Char('b'), QChar(0x08)},
-      {QLatin1Char('\\'), QLatin1Char('\\')},
+      {QLatin1Char('r'), QChar(0x0D)}, {QLatin1Char('n'), QChar(0x0A)},
+      {QLatin1Char('t'), QChar(0x09)}, {QLatin1Char('b'), QChar(0x08)},
+      {QLatin1Char('e'), QChar(0x1B)}, {QLatin1Char('\\'), QLatin1Char('\\')},
   };
   QString plain;
   for (int i = 0; i < text.size(); ++i) {
@@ -257,6 +257,15 @@ QString WindowsDump() {
   return dump;
 }
 
+// One line per program window, ascending: how often the program has shown it since it was opened.
+QString ShowsDump() {
+  QString dump;
+  for (const int number : AppWindowNumbers()) {
+    dump += QStringLiteral("window=%1 shows=%2\n").arg(number).arg(FindAppWindow(number)->timesShown());
+  }
+  return dump;
+}
+
 void RunCanvas(Line &line) {
   static const std::map<QString, int> kGestures = {
       {QStringLiteral("down"), CanvasLeftButtonDown},   {QStringLiteral("up"), CanvasLeftButtonUp},
@@ -374,6 +383,7 @@ void RunDump(Line &line) {
       {QStringLiteral("controls"), ControlsDump},
       {QStringLiteral("dialogs"), DialogsDump},
       {QStringLiteral("windows"), WindowsDump},
+      {QStringLiteral("shows"), ShowsDump},
       {QStringLiteral("launches"),
        [] {
          const QStringList &launches = State().Launches;

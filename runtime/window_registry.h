@@ -19,19 +19,28 @@ public:
   // When the program last kept the window above all others; 0 while it is not kept there.
   unsigned long long keptOnTopSince() const { return keptOnTopSince_; }
   void setKeptOnTopSince(unsigned long long since) { keptOnTopSince_ = since; }
-  // When the window last became the active window while shown; 0 while it never did.
+  // When the window last became the active window while shown, or the program last asked
+  // for it to become it; 0 while neither happened.
   unsigned long long activeSince() const { return activeSince_; }
+  void noteActivation();
+  void setClosedByEscape(bool closed) { closedByEscape_ = closed; }
+  // How often the program has shown the window since it was opened.
+  int timesShown() const { return timesShown_; }
 
 protected:
   void changeEvent(QEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
+  void showEvent(QShowEvent *event) override;
 
 private:
   int number_;
   QWidget *client_;
   unsigned long long keptOnTopSince_ = 0;
   unsigned long long activeSince_ = 0;
+  bool closedByEscape_ = false;
+  int timesShown_ = 0;
 };
 
 AppWindow *FindAppWindow(int window);
@@ -45,21 +54,17 @@ int WindowNumberOfWidget(const QWidget *widget);
 // The property that marks a program window's widget with its number.
 inline constexpr char kWindowNumberProperty[] = "brettoloWindow";
 
-// The program hides or closes `leaving`: when it is the active window, the activation is
-// owed to the program's other windows.
+// The program hides or closes `leaving`: when it is shown, it may hold the activation or be
+// about to get it, and the activation is owed to the program's other windows.
 void NoteWindowLeaving(const AppWindow &leaving);
-// At each wait for an event: when the active window is one the program hid, or none is
-// after the program hid or closed the active one, the shown window of the program that
-// was active last becomes the active window, so that the keyboard, the tool tips and the
-// window manager's focus stay with the windows the user sees. Done at the wait rather than
-// at the hiding, so that a window or dialog the program opens meanwhile keeps the focus it
-// takes.
-void GiveActivationBackIfOwed();
-
-// On an X11 desktop: a program window that the window manager maps while the program has
-// it hidden (it was shown and hidden again before the manager had mapped it) is unmapped
-// again at once. Does nothing on other platforms.
-void EnsureHiddenWindowsStayUnmapped();
+// At each wait for an event, once the desktop's news is in: when the active window is one the
+// program hid, or none is after the program hid or closed a shown window, the shown window
+// of the program that was active last becomes the active window (true: it was asked to).
+// Without a window manager, or with one that gives the focus to the window under the mouse
+// (twm), nothing else gives it back, and the keyboard, the shortcuts and the tool tips of
+// the windows the user sees would stay dead until a click. Done at the wait rather than at
+// the hiding, so that a window or dialog the program opens meanwhile keeps the focus it takes.
+bool GiveActivationBackIfOwed();
 
 // Starts watching typed characters and right-button presses of all program windows.
 void EnsureInputWatcher();

@@ -8,18 +8,21 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStyle>
+#include <QWindow>
 #include <memory>
 
 namespace runtime {
 
 namespace {
 
-// Set when the program hid or closed the active window, or the desktop activated a window
-// the program holds hidden: the next wait for an event gives the activation back.
+// Set when the program hid or closed a shown window: the window may have had the activation,
+// or been about to get it from the desktop. The next wait for an event gives it back.
 bool WindowActivationOwed = false;
 
 struct WindowRecord {
@@ -89,14 +92,14 @@ void AppWindow::changeEvent(QEvent *event) {
   if (event->type() != QEvent::ActivationChange || !isActiveWindow()) {
     return;
   }
-  static unsigned long long activationCount = 0;
   if (isVisible()) {
-    activeSince_ = ++activationCount;
-  } else {
-    // The desktop activated a window the program has hidden (mapped after it was hidden):
-    // the window the user worked in takes the focus back at the next wait.
-    WindowActivationOwed = true;
+    noteActivation();
   }
+}
+
+void AppWindow::noteActivation() {
+  static unsigned long long activationCount = 0;
+  activeSince_ = ++activationCount;
 }
 
 void AppWindow::closeEvent(QCloseEvent *event) {
@@ -104,10 +107,27 @@ void AppWindow::closeEvent(QCloseEvent *event) {
   PostWidgetEvent({.Code = EventCloseRequest, .Window = number_});
 }
 
+// Escape reaches the window when the control with the focus has no use for it.
+void AppWindow::keyPressEvent(QKeyEvent *event) {
+  if (closedByEscape_ && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    PostWidgetEvent({.Code = EventCloseRequest, .Window = number_});
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
 void AppWindow::resizeEvent(QResizeEvent *event) {
   QMainWindow::resizeEvent(event);
   if (event->oldSize().isValid() && event->oldSize() != event->size()) {
     PostWidgetEvent({.Code = EventResized, .Window = number_});
+  }
+}
+
+void AppWindow::showEvent(QShowEvent *event) {
+  QMainWindow::showEvent(event);
+  // The desktop's own showing (a minimised window restored) is not the program's.
+  if (!event->spontaneous()) {
+    ++timesShown_;
   }
 }
 
@@ -148,23 +168,26 @@ AppWindow *WindowActiveLastBesides(const QWidget *leaving) {
 } // namespace
 
 void NoteWindowLeaving(const AppWindow &leaving) {
-  if (leaving.isActiveWindow()) {
+  if (leaving.isVisible()) {
     WindowActivationOwed = true;
   }
 }
 
-void GiveActivationBackIfOwed() {
+bool GiveActivationBackIfOwed() {
   const QWidget *active = QApplication::activeWindow();
   const bool hiddenActive =
       active != nullptr && !active->isVisible() && qobject_cast<const AppWindow *>(active);
   const bool owed = WindowActivationOwed && active == nullptr;
   WindowActivationOwed = false;
   if (!hiddenActive && !owed) {
-    return;
+    return false;
   }
-  if (AppWindow *next = WindowActiveLastBesides(active)) {
-    next->activateWindow();
+  AppWindow *next = WindowActiveLastBesides(active);
+  if (next == nullptr) {
+    return false;
   }
+  next->activateWindow();
+  return true;
 }
 
 AppWindow *FindAppWindow(int window) {
@@ -203,7 +226,6 @@ int OpenAppWindow(int window, int x, int y, int clientWidth, int clientHeight, c
     CloseAppWindow(number);
   }
   EnsureInputWatcher();
-  EnsureHiddenWindowsStayUnmapped();
   auto created = std::make_unique<AppWindow>(number, flags);
   AppWindow *win = created.get();
   Windows()[number].Window = std::move(created);
@@ -287,13 +309,23 @@ void SetWindowTopmost(int window, bool topmost) {
   }
   // Setting it again counts as the latest: the window is the one a dialog must open above.
   win->setKeptOnTopSince(topmost ? ++keptOnTopCount : 0);
-  if (win->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == topmost) {
+  Qt::WindowFlags flags = win->windowFlags();
+  if (flags.testFlag(Qt::WindowStaysOnTopHint) == topmost) {
     return;
   }
-  const bool visible = win->isVisible();
-  win->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
-  if (visible) {
-    win->show();
+  flags.setFlag(Qt::WindowStaysOnTopHint, topmost);
+  // Told to the native window the widget has, if any: changing the widget's flags would give
+  // it a new native window, hidden, which only a show brings back, and a hidden window would
+  // be shown by it.
+  win->overrideWindowFlags(flags);
+  if (QWindow *native = win->windowHandle()) {
+    native->setFlags(flags);
+  }
+}
+
+void SetWindowClosedByEscape(int window, bool closed) {
+  if (AppWindow *win = KnownWindow(window)) {
+    win->setClosedByEscape(closed);
   }
 }
 
@@ -306,6 +338,9 @@ void SetWindowMaximised(int window, bool maximised) {
 
 void ActivateAppWindow(int window) {
   if (AppWindow *win = KnownWindow(window)) {
+    // The program's choice, before the desktop delivers it: the window that gets the
+    // activation back if the desktop leaves none active meanwhile.
+    win->noteActivation();
     win->raise();
     win->activateWindow();
   }

@@ -42,6 +42,10 @@ void SetWindowHidden(int window, bool hidden);
 bool IsWindowHidden(int window);
 void SetWindowDisabled(int window, bool disabled);
 void SetWindowTopmost(int window, bool topmost);
+// Escape in the window, where the control with the focus does not take it, raises the
+// window's EventCloseRequest as its close box does: the way out of a window that a desktop
+// without a window manager shows without a title bar.
+void SetWindowClosedByEscape(int window, bool closed);
 void SetWindowMaximised(int window, bool maximised);
 // Brings the window to the front and gives it the keyboard focus.
 void ActivateAppWindow(int window);

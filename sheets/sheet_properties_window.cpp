@@ -85,10 +85,12 @@ void CreateControls(bool withNotGivenScale) {
                                    L::DateMask.toString());
 }
 
-bool OpenWindow(const QString &caption) {
+// `shown` is false for a window built hidden.
+bool OpenWindow(const QString &caption, bool shown) {
   return runtime::OpenAppWindow(kWindow, L::WindowLeft, L::WindowTop, kWindowWidth, kWindowHeight, caption,
                                 runtime::WindowTitleBar | runtime::WindowCloseBox |
-                                    runtime::WindowToolWindow) != 0;
+                                    runtime::WindowToolWindow |
+                                    (shown ? 0 : static_cast<int>(runtime::WindowHidden))) != 0;
 }
 
 // The index of the unit option of the three-view window that is set, "mm" first.
@@ -101,8 +103,8 @@ int SetUnitOptionIndex() {
   return kUnitNotGiven;
 }
 
-void CreateForNewPage() {
-  if (!OpenWindow(QStringLiteral("Arbeitsblatt (Eigenschaften)"))) {
+void CreateForNewPage(bool shown) {
+  if (!OpenWindow(QStringLiteral("Arbeitsblatt (Eigenschaften)"), shown)) {
     return;
   }
   const bool threeView = IsThreeViewPage();
@@ -123,8 +125,8 @@ void CreateForNewPage() {
 
 // For a worksheet being opened. The scale combo always has "k.A.": the reader selects
 // whatever the page's record holds, and the sheet kind is only known after reading.
-void CreateForOpening() {
-  if (!OpenWindow(QStringLiteral("Arbeitsblatt benennen"))) {
+void CreateForOpening(bool shown) {
+  if (!OpenWindow(QStringLiteral("Arbeitsblatt benennen"), shown)) {
     return;
   }
   CreateControls(true);
@@ -139,24 +141,37 @@ void CreateForOpening() {
   }
 }
 
-} // namespace
-
-void OpenSheetPropertiesWindow(int mode) {
+// The window a mode asks for, built or, when it exists, readied.
+void PutUpWindow(int mode, bool shown) {
   const bool exists = runtime::IsWindowValid(kWindow);
   if (!exists && mode != 0 && mode != 1) {
     return;
   }
-  runtime::SetWindowDisabled(kMainWindow, true);
+  if (shown) {
+    runtime::SetWindowDisabled(kMainWindow, true);
+  }
   if (exists) {
-    runtime::SetWindowHidden(kWindow, false);
-    runtime::ActivateAppWindow(kWindow);
+    runtime::SetWindowHidden(kWindow, !shown);
+    if (shown) {
+      runtime::ActivateAppWindow(kWindow);
+    }
     ShowScaleAndUnitForSheet();
   } else if (mode == 0) {
-    CreateForNewPage();
+    CreateForNewPage(shown);
   } else {
-    CreateForOpening();
+    CreateForOpening(shown);
   }
   runtime::SetWindowTopmost(kWindow, true);
+}
+
+} // namespace
+
+void OpenSheetPropertiesWindow(int mode) {
+  PutUpWindow(mode, true);
+}
+
+void BuildHiddenSheetPropertiesWindow(int mode) {
+  PutUpWindow(mode, false);
 }
 
 void CloseSheetPropertiesWindow() {

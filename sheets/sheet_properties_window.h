@@ -11,6 +11,10 @@ namespace sheets {
 // an existing window. An existing window is re-shown in every mode. While it is shown,
 // the main window is disabled.
 void OpenSheetPropertiesWindow(int mode);
+// The same window for a page whose set-up the program fills in itself: built hidden, or the
+// one that exists readied and hidden; it is never shown on the way, and the main window
+// stays as it is.
+void BuildHiddenSheetPropertiesWindow(int mode);
 
 // The close request of the sheet-properties window: the set-up records are appended (the first time for the
 // page) or updated, the board redrawn, the window hidden and the main window enabled again.

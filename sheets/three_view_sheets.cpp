@@ -22,7 +22,7 @@ namespace W = shell::WindowNumbers;
 namespace Doc = shell::DocumentTypeCodes;
 using shell::Globals;
 
-// OpenSheetPropertiesWindow for a new page.
+// The sheet-properties window for a new page.
 constexpr int kNewPageProperties = 0;
 
 // What differs between the three sheets.
@@ -53,9 +53,9 @@ void NewThreeViewSheet(int documentType) {
   g.PaperStyle = shell::PaperStyleCodes::Plain;
   g.AssignmentOpen = 0;
   OpenThreeViewSetupWindow();
-  // Built for the new page without records: "Jetzt zeichnen" stores the page's set-up.
-  OpenSheetPropertiesWindow(kNewPageProperties);
-  runtime::SetWindowHidden(W::SheetProperties, true);
+  // Built for the new page without records: "Jetzt zeichnen" stores the page's set-up and
+  // shows the window.
+  BuildHiddenSheetPropertiesWindow(kNewPageProperties);
   if (variant->PropertiesLoseTopmost) {
     runtime::SetWindowTopmost(W::SheetProperties, false);
   }

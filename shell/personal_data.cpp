@@ -165,7 +165,7 @@ void ShowSettingsInWindow(const PersonalSettings &settings) {
   runtime::SetControlState(SettingsControls::GradeCombo, settings.Grade);
 }
 
-void LoadPersonalSettings() {
+bool LoadPersonalSettings() {
   MyWorksheetCount = 0;
   if (!EnsureSystemFolder()) {
     runtime::ShowMessageBox(QStringLiteral("FEHLER"),
@@ -174,24 +174,24 @@ void LoadPersonalSettings() {
                                                "Die persönlichen Einstellungen können nicht geladen "
                                                "und nicht gespeichert werden."),
                             runtime::MessageOk | runtime::MessageIconError);
-    return;
+    return false;
   }
+  // The window is built hidden: with a file it only holds the settings read, and without one
+  // it opens when the main window it stands in front of shows.
+  BuildHiddenPersonalSettingsWindow();
   const std::optional<QStringList> lines =
       runtime::ReadTextFileLines(PersonalDataPath(), runtime::TextEncoding::Windows1252);
   if (!lines) {
     // The first start: the user fills the window in, and the main window built meanwhile
     // takes its tool tips from the language file the window offers.
-    OpenPersonalSettingsWindow();
     LoadLanguageFile(runtime::GetControlText(SettingsControls::LanguageLabel));
-    return;
+    return true;
   }
-  // The window is built hidden rather than opened and hidden at once: the same window, without
-  // drawing it for nothing.
-  BuildHiddenPersonalSettingsWindow();
   const PersonalData data = ParsePersonalData(*lines, ReadSettingsWindow());
   ShowSettingsInWindow(data.Settings);
   StoreMyWorksheets(data.Worksheets);
   LoadLanguageFile(data.Settings.LanguageFile);
+  return false;
 }
 
 bool WritePersonalDataLines() {

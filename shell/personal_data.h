@@ -54,9 +54,12 @@ void ShowSettingsInWindow(const PersonalSettings &settings);
 
 // Start-up: reads the personal data file into the settings window (built and hidden) and the list of
 // the user's worksheets, then loads the language file it names. Without a file the settings window
-// opens for the user to fill in and the language file it shows (the default) is loaded. A missing
-// "system" folder is created; only when that fails a message says so and nothing is loaded.
-void LoadPersonalSettings();
+// is built for the user to fill in, the language file it shows (the default) is loaded, and the
+// result is true: the start-up opens the window once the main window shows, so that it stands in
+// front of it and takes the keyboard focus whatever the desktop's window manager does with a
+// window mapped before another. A missing "system" folder is created; only when that fails a
+// message says so and nothing is loaded.
+bool LoadPersonalSettings();
 
 // Writes the personal data file anew from the settings window and the list of the user's
 // worksheets. The new file replaces the old one only when it was written completely; on

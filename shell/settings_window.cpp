@@ -86,6 +86,7 @@ void BuildWindow(bool shown) {
   runtime::OpenAppWindow(kWindow, kWindowX, kWindowY, kWindowWidth, kWindowHeight, kWindowTitle,
                          runtime::WindowTitleBar | runtime::WindowCloseBox | runtime::WindowToolWindow |
                              (shown ? 0 : static_cast<int>(runtime::WindowHidden)));
+  runtime::SetWindowClosedByEscape(kWindow, true);
   runtime::CreateCheckBoxControl(HiddenCheck, 0, 0, 100, 20, QString());
   runtime::SetControlState(HiddenCheck, 0);
   runtime::SetControlHidden(HiddenCheck, true);
@@ -137,6 +138,9 @@ void OpenPersonalSettingsWindow() {
     runtime::ActivateAppWindow(kWindow);
   }
   runtime::SetWindowTopmost(kWindow, true);
+  // The name first, all of it chosen: what the user types replaces it.
+  runtime::FocusControl(SettingsControls::NameField);
+  runtime::SetEditorSelection(SettingsControls::NameField, 0, -1);
 }
 
 void BuildHiddenPersonalSettingsWindow() {

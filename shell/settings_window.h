@@ -37,7 +37,8 @@ inline constexpr std::array<int, 6> kPersonalStateControls{
     SettingsControls::TechDrawingCheck, SettingsControls::BlankSheetCheck, SettingsControls::HiddenCheck};
 
 // Shows the settings window and brings it to the front, building it with its defaults first when it
-// does not exist yet. It stays above the other windows while shown.
+// does not exist yet. It stays above the other windows while shown; the name field has the focus,
+// its text chosen. Escape does what the close box does.
 void OpenPersonalSettingsWindow();
 
 // Builds the settings window with its defaults, hidden, when it does not exist yet, and keeps it

@@ -61,6 +61,9 @@ const QString kShotsFolder = QStringLiteral("Brettolo-Shots");
 const QString kBackupPrefix = QStringLiteral("Backup-");
 const QString kBackupStartFile = QStringLiteral("temp.smz");
 
+// The worksheet file this run made for a new assignment, empty when it made none.
+QString MadeWorksheetPath;
+
 void CreateRightLabel(int y, const QString &text) {
   runtime::CreateLabelControl(runtime::kAnyNumber, 0, y, L::LabelWidth, L::RowHeight, text,
                               runtime::LabelRight);
@@ -82,7 +85,8 @@ QString DefaultTitle() {
   return QStringLiteral("Arbeitsauftrag") + runtime::FormatInteger(localSeconds);
 }
 
-void BuildWindow(bool forNewAssignment) {
+// `shown` is false for a window built hidden: a worksheet being opened fills its fields.
+void BuildWindow(bool forNewAssignment, bool shown) {
   constexpr int kDateTop = 50;
   constexpr int kTitleTop = 80;
   constexpr int kNameTop = 110;
@@ -96,7 +100,8 @@ void BuildWindow(bool forNewAssignment) {
   constexpr int kCaptionDrop = 1;
 
   const int flags = runtime::WindowTitleBar | runtime::WindowToolWindow |
-                    (forNewAssignment ? 0 : runtime::WindowCloseBox | runtime::WindowHidden);
+                    (forNewAssignment ? 0 : static_cast<int>(runtime::WindowCloseBox)) |
+                    (shown ? 0 : static_cast<int>(runtime::WindowHidden));
   if (runtime::OpenAppWindow(kWindow, L::WindowLeft, L::WindowTop, kWindowWidth, kWindowHeight,
                              QStringLiteral("Arbeitsauftrag"), flags) == 0) {
     return;
@@ -398,24 +403,40 @@ QString TakeSafeAssignmentTitle() {
   return safe;
 }
 
-void OpenAssignmentEditor(int mode) {
+namespace {
+
+// The window a mode asks for, built or, when it exists, readied; a window built for an
+// opened worksheet is always built hidden.
+void PutUpAssignmentEditor(int mode, bool shown) {
   if (runtime::IsWindowValid(kWindow)) {
     runtime::SetWindowDisabled(kMainWindow, true);
-    runtime::SetWindowHidden(kWindow, false);
-    runtime::ActivateAppWindow(kWindow);
+    runtime::SetWindowHidden(kWindow, !shown);
+    if (shown) {
+      runtime::ActivateAppWindow(kWindow);
+    }
     Globals.PreviousAssignmentTitle = runtime::GetControlText(C::AssignmentTitle);
     const bool script = Globals.DocumentType == shell::DocumentTypeCodes::Script;
     runtime::SetControlBounds(C::AssignmentTitle, runtime::kKeepCoordinate, runtime::kKeepCoordinate,
                               script ? kScriptTitleWidthShown : L::FieldWidth, runtime::kKeepCoordinate);
   } else if (mode == AssignmentEditorModes::NewAssignment) {
     runtime::SetWindowDisabled(kMainWindow, true);
-    BuildWindow(true);
+    BuildWindow(true, shown);
   } else if (mode == AssignmentEditorModes::OpenedAssignment) {
-    BuildWindow(false);
+    BuildWindow(false, false);
   } else {
     return; // nothing to show
   }
   runtime::SetWindowTopmost(kWindow, true);
+}
+
+} // namespace
+
+void OpenAssignmentEditor(int mode) {
+  PutUpAssignmentEditor(mode, true);
+}
+
+void BuildHiddenAssignmentEditor(int mode) {
+  PutUpAssignmentEditor(mode, false);
 }
 
 void ApplyAssignmentData() {
@@ -471,6 +492,7 @@ int CreateAssignmentFile() {
     Globals.AssignmentFileState = 1;
     if (written) {
       Globals.WorksheetPath = path;
+      MadeWorksheetPath = path;
     } else {
       Globals.WorksheetPath = shell::GlobalState{}.WorksheetPath; // never another assignment's file
       runtime::ShowMessageBox(kErrorTitle,
@@ -526,6 +548,20 @@ void CreateSheetAssignment() {
   }
   Globals.QuickRedraw = 0;
   board::RedrawBoard(C::BoardCanvas, shell::BoardSprites);
+}
+
+void DiscardNewAssignment() {
+  auto &g = Globals;
+  if (g.WorksheetPath.isEmpty() || g.WorksheetPath != MadeWorksheetPath) {
+    return;
+  }
+  RemoveWorksheetFile(g.WorksheetPath);
+  runtime::RemoveFolder(g.BackupFolder);
+  runtime::RemoveFolder(g.PictureFolder);
+  MadeWorksheetPath.clear();
+  g.WorksheetPath = shell::GlobalState{}.WorksheetPath;
+  g.BackupFolder = shell::GlobalState{}.BackupFolder;
+  g.PictureFolder = shell::GlobalState{}.PictureFolder;
 }
 
 void CancelAssignmentEditor() {

@@ -19,6 +19,9 @@ inline constexpr int ShowExisting = 2;     // only shows the window that exists
 
 // Builds (or, when it exists, re-shows) the assignment window; while it is shown the main window is disabled.
 void OpenAssignmentEditor(int mode);
+// The same window for a worksheet being opened, which fills its fields: built hidden, or the
+// one that exists readied and hidden; it is never shown on the way.
+void BuildHiddenAssignmentEditor(int mode);
 
 // Button 70: a new assignment's file is made; an assignment made in this run whose title
 // was changed has its worksheet file, backup folder and picture folder renamed.
@@ -28,6 +31,11 @@ void ApplyAssignmentData();
 // folder and its backup folder under the title of field 500. 1 when the worksheet file
 // was written, else 0; the outcome is left in AssignmentFileState as well.
 int CreateAssignmentFile();
+
+// The new assignment is given up before it has a page: the worksheet file, backup folder and
+// picture folder that making it left in its folder are removed. An open assignment whose file
+// this run did not make (one that was opened) keeps everything.
+void DiscardNewAssignment();
 
 // The assignment file for a sheet of document type 1, 2 or 4 already on the board.
 void CreateSheetAssignment();

@@ -42,7 +42,7 @@ constexpr int kMenuUncheckedItems[] = {shell::ItemNumbers::TextCalcBarShown,
                                        shell::ItemNumbers::PaintBarShown};
 constexpr int kWorksheetToolBars[] = {TextCalcToolBar, ScriptToolBar, PaintToolBar};
 constexpr int kScriptHiddenToolBars[] = {TextCalcToolBar, PaintToolBar};
-constexpr int kHiddenPropertiesWindow = 1;
+constexpr int kPropertiesForOpening = 1; // the sheet-properties window for a worksheet being opened
 constexpr float kRulerAboveDividerCells = 2;
 constexpr QStringView kRestoreStem = u"Wiederherstellung";
 const QString kNewAssignmentPrefix = QStringLiteral("Arbeitsauftrag");
@@ -318,8 +318,7 @@ bool OpenRequested(OpenRequest request) {
     if (targetFolder.isEmpty()) {
       return AbandonOpening();
     }
-    OpenAssignmentEditor(AssignmentEditorModes::NewAssignment);
-    runtime::SetWindowHidden(Windows::AssignmentData, true);
+    BuildHiddenAssignmentEditor(AssignmentEditorModes::NewAssignment);
     g.WorksheetFolder = targetFolder;
     g.TaskFolder = targetFolder.chopped(1);
     g.LastAssignmentFolder = store.isEmpty() ? targetFolder : AssignmentsFolder(store);
@@ -348,13 +347,11 @@ bool OpenRequested(OpenRequest request) {
     return false;
   }
   if (!import) {
-    OpenAssignmentEditor(AssignmentEditorModes::OpenedAssignment);
-    runtime::SetWindowHidden(Windows::AssignmentData, true);
+    BuildHiddenAssignmentEditor(AssignmentEditorModes::OpenedAssignment);
   }
   runtime::EmptyList(shell::ObjectList);
   runtime::ClearControlItems(Tree);
-  sheets::OpenSheetPropertiesWindow(kHiddenPropertiesWindow);
-  runtime::SetWindowHidden(Windows::SheetProperties, true);
+  sheets::BuildHiddenSheetPropertiesWindow(kPropertiesForOpening);
   runtime::SetWindowDisabled(Windows::Main, false);
   const bool readAsTemplate = g.TemplateFlag != 0;
   const WorksheetReading reading = ReadWorksheetData();

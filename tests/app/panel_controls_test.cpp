@@ -415,8 +415,8 @@ protected:
               calls_.append(QStringLiteral("OpenWorksheet %1 %2").arg(mode).arg(path));
               return true;
             },
-        .OpenAssignmentEditor =
-            [this](int mode) { calls_.append(QStringLiteral("OpenAssignmentEditor %1").arg(mode)); },
+        .BuildHiddenAssignmentEditor =
+            [this](int mode) { calls_.append(QStringLiteral("BuildHiddenAssignmentEditor %1").arg(mode)); },
         .ApplyAssignmentData =
             [this] {
               calls_.append(QStringLiteral("ApplyAssignmentData %1").arg(Globals.AssignmentFileState));
@@ -453,11 +453,11 @@ TEST_F(GalleryPreviews, ADoubleClickOpensTheWorksheetOrStartsAThreeViewAssignmen
       {0,
        "Beispiele\\3SA-Hoch.smv",
        0,
-       {"OpenAssignmentEditor 0", "ApplyAssignmentData 0", "NewThreeViewSheetPortrait"}},
+       {"BuildHiddenAssignmentEditor 0", "ApplyAssignmentData 0", "NewThreeViewSheetPortrait"}},
       {0,
        "Beispiele/3SA-quer.smv",
        0,
-       {"OpenAssignmentEditor 0", "ApplyAssignmentData 0", "NewThreeViewSheetLandscape"}},
+       {"BuildHiddenAssignmentEditor 0", "ApplyAssignmentData 0", "NewThreeViewSheetLandscape"}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Path);

@@ -3,13 +3,16 @@
 #include "runtime/events.h"
 #include "runtime/menus.h"
 #include "runtime/runtime_end.h"
+#include "runtime/window_registry.h"
 #include "runtime/windows.h"
 #include "tests/runtime/window_fixture.h"
 #include "tests/support/unknown_numbers.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -101,6 +104,98 @@ TEST_F(WindowTest, FlagsGiveHiddenBorderlessToolAndCentredWindows) {
       1);
   EXPECT_EQ(runtime::GetWindowHandle(kTool)->windowType(), Qt::Tool);
   runtime::CloseAppWindow(kTool);
+}
+
+// Keeping a window on top, or no longer, neither shows a hidden window nor shows a shown one
+// anew: the native window it has stays the one the desktop knows.
+TEST_F(WindowTest, KeepingAWindowOnTopNeverShowsIt) {
+  constexpr int kHiddenWindow = 8;
+  ASSERT_EQ(runtime::OpenAppWindow(kHiddenWindow, 0, 0, 200, 100, QStringLiteral("Arbeitsblatt benennen"),
+                                   runtime::WindowTitleBar | runtime::WindowHidden),
+            1);
+  Settle();
+  const auto *hidden = static_cast<const runtime::AppWindow *>(runtime::GetWindowHandle(kHiddenWindow));
+  const auto *shown = static_cast<const runtime::AppWindow *>(runtime::GetWindowHandle(kWindow));
+  const WId native = shown->winId();
+  for (const bool topmost : {true, false, true}) {
+    runtime::SetWindowTopmost(kHiddenWindow, topmost);
+    runtime::SetWindowTopmost(kWindow, topmost);
+    Settle();
+    EXPECT_EQ(hidden->windowFlags().testFlag(Qt::WindowStaysOnTopHint), topmost);
+    EXPECT_EQ(shown->windowFlags().testFlag(Qt::WindowStaysOnTopHint), topmost);
+    EXPECT_EQ(shown->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), topmost);
+  }
+  EXPECT_TRUE(runtime::IsWindowHidden(kHiddenWindow));
+  EXPECT_EQ(hidden->timesShown(), 0);
+  EXPECT_FALSE(runtime::IsWindowHidden(kWindow));
+  EXPECT_EQ(shown->timesShown(), 1) << "shown once, when it opened";
+  EXPECT_EQ(shown->winId(), native);
+  runtime::SetWindowHidden(kHiddenWindow, false);
+  EXPECT_TRUE(hidden->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << "shown on top as set while hidden";
+  runtime::CloseAppWindow(kHiddenWindow);
+}
+
+// Escape where the focused control has no use for it raises the close request of a window
+// that asks for it, as its close box would; other windows ignore it.
+TEST_F(WindowTest, EscapeRaisesTheCloseRequestOfAWindowThatAsksForIt) {
+  ASSERT_EQ(runtime::CreateTextFieldControl(506, 0, 0, 200, 20, QStringLiteral("Ben")), 1);
+  for (const bool closedByEscape : {false, true}) {
+    SCOPED_TRACE(closedByEscape);
+    runtime::SetWindowClosedByEscape(kWindow, closedByEscape);
+    runtime::ActivateAppWindow(kWindow);
+    runtime::FocusControl(506);
+    Settle();
+    ASSERT_TRUE(runtime::PressKeysAtFocus(QString(QChar(0x1B))));
+    bool closeRequested = false;
+    for (const runtime::Event &event : testsupport::DrainEvents()) {
+      closeRequested =
+          closeRequested || (event.Code == runtime::EventCloseRequest && event.Window == kWindow);
+    }
+    EXPECT_EQ(closeRequested, closedByEscape);
+    EXPECT_EQ(runtime::GetControlText(506), QStringLiteral("Ben"));
+  }
+}
+
+// When the program hides or closes a shown window, the window the user worked in before is
+// the active one at the next wait for an event: no window manager (or one whose focus follows
+// the mouse) gives it back otherwise. A window shown and closed again before the desktop
+// activated it counts too: its late activation would leave none active.
+TEST_F(WindowTest, TheActivationGoesBackWhenTheProgramHidesOrClosesAShownWindow) {
+  constexpr int kDialog = 5;
+  struct Case {
+    const char *Name;
+    bool Settled; // the dialog took the activation before it leaves
+    bool Closed;  // closed rather than hidden
+  };
+  const Case cases[] = {
+      {"hidden after it took the activation", true, false},
+      {"closed after it took the activation", true, true},
+      {"closed before the desktop activated it", false, true},
+  };
+  QWidget *worked = runtime::GetWindowHandle(kWindow);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    runtime::ActivateAppWindow(kWindow);
+    Settle();
+    ASSERT_EQ(QApplication::activeWindow(), worked);
+    ASSERT_EQ(runtime::OpenAppWindow(kDialog, 0, 0, 200, 100, QStringLiteral("Dialog")), 1);
+    runtime::ActivateAppWindow(kDialog);
+    if (c.Settled) {
+      Settle();
+      ASSERT_EQ(QApplication::activeWindow(), runtime::GetWindowHandle(kDialog));
+    }
+    if (c.Closed) {
+      runtime::CloseAppWindow(kDialog);
+    } else {
+      runtime::SetWindowHidden(kDialog, true);
+    }
+    runtime::SetEventFeeder([] { return false; });
+    EXPECT_EQ(runtime::WaitForEvent(), runtime::EventNone);
+    runtime::SetEventFeeder(nullptr);
+    EXPECT_EQ(QApplication::activeWindow(), worked);
+    runtime::CloseAppWindow(kDialog);
+    Settle();
+  }
 }
 
 TEST_F(WindowTest, TheEndRoutineClosesEveryWindowWithWhatItHolds) {

@@ -112,14 +112,19 @@ protected:
   QByteArray savedFile() const { return readProgramFile(kDataFile); }
 };
 
+// The first run builds the window for the user to fill in; the start-up opens it when the main
+// window shows, with the login name chosen in the name field, so that typing replaces it.
 TEST_F(PersonalData, FirstRunOpensTheWindowAndClosingItWritesTheDefaults) {
   writeProgramFile(QStringLiteral("Sprachdateien/Deutsch_Brettolo.txt"),
                    "Kopf\r\nKopf\r\n1;Auswahl;419;;Auswahl;Objekte\r\n");
-  shell::LoadPersonalSettings();
+  EXPECT_TRUE(shell::LoadPersonalSettings()) << "the window waits for the user";
 
   ASSERT_TRUE(runtime::IsWindowValid(kWindow));
+  EXPECT_TRUE(runtime::IsWindowHidden(kWindow)) << "not before the main window it stands in front of";
+  shell::OpenPersonalSettingsWindow();
   EXPECT_FALSE(runtime::IsWindowHidden(kWindow));
   EXPECT_EQ(runtime::GetControlText(sc::NameField), runtime::GetLoginUserName());
+  EXPECT_EQ(runtime::GetEditorSelectedText(sc::NameField), runtime::GetLoginUserName());
   EXPECT_EQ(runtime::GetControlText(sc::SchoolField), QStringLiteral("Grundschule Auental"));
   EXPECT_EQ(runtime::GetControlText(sc::LanguageLabel), QStringLiteral("Deutsch_Brettolo.txt"));
   EXPECT_EQ(shell::GetLangText(1, shell::LangColumn::TipText), QStringLiteral("Objekte"))
@@ -150,7 +155,7 @@ TEST_F(PersonalData, FileRoundTripsThroughTheWindowInWindows1252) {
   writeProgramFile(QStringLiteral("Sprachdateien/Eigene.txt"),
                    Cp1252(QStringLiteral("Kopf\r\nKopf\r\n1;Auswahl;419;;Wählen;Text\r\n")));
 
-  shell::LoadPersonalSettings();
+  EXPECT_FALSE(shell::LoadPersonalSettings());
 
   ASSERT_TRUE(runtime::IsWindowValid(kWindow));
   EXPECT_TRUE(runtime::IsWindowHidden(kWindow));

@@ -75,13 +75,18 @@ TEST_F(ProgramScenario, TheToolButtonsHaveTheirTipsFromTheVeryFirstStart) {
 // A first start from the program folder as it is shipped: the folder question comes first
 // (no path was ever stored, so none is missing), the help pane shows no page before it is
 // written, and the personal settings window stands in front of the main window with the
-// keyboard focus, so that what the user types goes into its name field.
+// keyboard focus, so that what the user types replaces the login name in its name field.
+// Escape does what its close box does (without a window manager it has none): the settings
+// are saved, the window goes and the main window is the active one.
 TEST_F(ProgramScenario, AFirstStartAsksForTheFolderAndLeavesTheSettingsWindowInFrontWithTheFocus) {
   const RunResult run = Run(QStringLiteral("answer folder %1\n"
                                            "dump windows windows.txt\n"
                                            "dump dialogs dialogs.txt\n"
                                            "keys Ben\n"
                                            "dump controls controls.txt\n"
+                                           "keys \\e\n"
+                                           "dump windows left.txt\n"
+                                           "dump controls left-controls.txt\n"
                                            "quit\n")
                                 .arg(Storage()));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
@@ -95,9 +100,18 @@ TEST_F(ProgramScenario, AFirstStartAsksForTheFolderAndLeavesTheSettingsWindowInF
   EXPECT_EQ(windows.Shown, (QList<int>{shell::WindowNumbers::Main, shell::WindowNumbers::PersonalSettings}))
       << dump.toStdString();
   EXPECT_EQ(windows.Active, QString::number(shell::WindowNumbers::PersonalSettings)) << dump.toStdString();
-  EXPECT_TRUE(ControlLine(ReadProgramFile(QStringLiteral("controls.txt")), shell::SettingsControls::NameField)
-                  .contains(QStringLiteral("Ben\"")))
-      << "typed into the name field";
+  const QString name =
+      ControlLine(ReadProgramFile(QStringLiteral("controls.txt")), shell::SettingsControls::NameField);
+  EXPECT_TRUE(name.contains(QStringLiteral(" text=\"Ben\" ")))
+      << "typed over the login name: " << name.toStdString();
+
+  const QByteArray left = ReadProgramFile(QStringLiteral("left.txt"));
+  const scenariotest::ShownWindows afterEscape = ParseShownWindows(left);
+  EXPECT_EQ(afterEscape.Shown, QList<int>{shell::WindowNumbers::Main}) << left.toStdString();
+  EXPECT_EQ(afterEscape.Active, QString::number(shell::WindowNumbers::Main)) << left.toStdString();
+  const QString tabs = ControlLine(ReadProgramFile(QStringLiteral("left-controls.txt")), C::StartTabs);
+  EXPECT_TRUE(tabs.contains(QStringLiteral(" state=0 ")))
+      << "as after the close box, the blank sheets: " << tabs.toStdString();
 }
 
 } // namespace

@@ -158,6 +158,18 @@ inline ShownWindows ParseShownWindows(const QByteArray &dump) {
   return windows;
 }
 
+// What `dump shows` lists: for each program window, how often the program has shown it.
+inline std::map<int, int> ParseWindowShows(const QByteArray &dump) {
+  static const QRegularExpression kLine(QStringLiteral("^window=(-?\\d+) shows=(\\d+)$"));
+  std::map<int, int> shows;
+  for (const QString &line : QString::fromUtf8(dump).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    if (const QRegularExpressionMatch match = kLine.match(line); match.hasMatch()) {
+      shows[match.captured(1).toInt()] = match.captured(2).toInt();
+    }
+  }
+  return shows;
+}
+
 // The lines of a `dump objects` file.
 inline std::vector<DumpedObject> ParseObjectDump(const QByteArray &dump) {
   static const QRegularExpression kField(QStringLiteral(R"((\w+)=("(?:[^"\\]|\\.)*"|\S*))"));

@@ -1,34 +1,56 @@
 // The windows a user sees: after a worksheet opens from each tab of the start gallery, the
 // main window is the one window shown and the active one, so that nothing of the program
-// lies over the board and the tool tips show at once.
+// lies over the board and the tool tips show at once; and a window the program holds hidden
+// is never shown on the way, not even for a moment (a window manager would map it, and take
+// it off only later, if at all).
 #include "tests/tools/program_scenario_fixture.h"
 #include "worksheet/gallery_pictures.h"
 
 namespace {
 
 using scenariotest::ParseShownWindows;
+using scenariotest::ParseWindowShows;
 using scenariotest::ProgramScenario;
 using scenariotest::RunResult;
+namespace C = shell::ControlNumbers;
+namespace W = shell::WindowNumbers;
 
-constexpr int kStartTabs = shell::ControlNumbers::StartTabs;
-constexpr int kFirstPreview = shell::ControlNumbers::FirstDynamicControl;
+constexpr int kFirstPreview = C::FirstDynamicControl;
 constexpr int kLeftDoubleClick = 2;
 constexpr int kScriptTemplate = kFirstPreview + static_cast<int>(worksheet::kTemplatePictures.size()) - 1;
+constexpr int kThreeViewPortraitTemplate = kFirstPreview + 1;
 
 struct OpeningCase {
   const char *Name;
   int Tab;
   int Preview;
+  bool AssignmentWindowGivenUpFirst; // "Neuer Arbeitsauftrag", then its "Abbrechen"
 };
 
 // The first picture of each tab: the user's saved worksheet, the grid template, the first
-// example; and the script template.
+// example; the script template; and the saved worksheet once more after the assignment
+// window was shown and given up, so that the opening finds it built.
 constexpr OpeningCase kOpenings[] = {
-    {"a saved worksheet", 1, kFirstPreview},
-    {"a grid template", 0, kFirstPreview},
-    {"the script template", 0, kScriptTemplate},
-    {"an example", 2, kFirstPreview},
+    {"a saved worksheet", 1, kFirstPreview, false},
+    {"a grid template", 0, kFirstPreview, false},
+    {"the script template", 0, kScriptTemplate, false},
+    {"an example", 2, kFirstPreview, false},
+    {"a saved worksheet after the assignment window was given up", 1, kFirstPreview, true},
 };
+
+// The windows `dump windows` does not list as shown have been shown as often as before.
+void ExpectHiddenWindowsNotShownSince(const QByteArray &before, const QByteArray &after,
+                                      const QByteArray &windows) {
+  const std::map<int, int> earlier = ParseWindowShows(before);
+  const QList<int> shown = ParseShownWindows(windows).Shown;
+  for (const auto &[window, shows] : ParseWindowShows(after)) {
+    if (!shown.contains(window)) {
+      const auto found = earlier.find(window);
+      EXPECT_EQ(shows, found == earlier.end() ? 0 : found->second)
+          << "window " << window << " is hidden, but was shown meanwhile: " << after.toStdString();
+    }
+  }
+}
 
 TEST_F(ProgramScenario, AfterAWorksheetOpensFromTheGalleryOnlyTheMainWindowIsShownAndActive) {
   RecordStorageFolder();
@@ -45,26 +67,73 @@ TEST_F(ProgramScenario, AfterAWorksheetOpensFromTheGalleryOnlyTheMainWindowIsSho
 
   for (const OpeningCase &opening : kOpenings) {
     SCOPED_TRACE(opening.Name);
-    const RunResult run = Run(QStringLiteral("dump windows start.txt\n"
-                                             "select %1 %2\n"
-                                             "control %3 %4\n"
-                                             "dump windows opened.txt\n"
-                                             "dump dialogs dialogs.txt\n"
-                                             "quit\n"
-                                             "answer no\n")
-                                  .arg(kStartTabs)
-                                  .arg(opening.Tab)
-                                  .arg(opening.Preview)
-                                  .arg(kLeftDoubleClick));
+    const RunResult run =
+        Run(QStringLiteral("dump windows start.txt\n"
+                           "%1"
+                           "dump shows before.txt\n"
+                           "select %2 %3\n"
+                           "control %4 %5\n"
+                           "dump windows opened.txt\n"
+                           "dump shows after.txt\n"
+                           "quit\n"
+                           "answer no\n")
+                .arg(opening.AssignmentWindowGivenUpFirst ? QStringLiteral("menu %1\nbutton %2\n")
+                                                                .arg(shell::ItemNumbers::NewAssignment)
+                                                                .arg(C::CancelAssignmentButton)
+                                                          : QString())
+                .arg(C::StartTabs)
+                .arg(opening.Tab)
+                .arg(opening.Preview)
+                .arg(kLeftDoubleClick));
     ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
     const QByteArray start = ReadProgramFile(QStringLiteral("start.txt"));
     const QByteArray opened = ReadProgramFile(QStringLiteral("opened.txt"));
-    EXPECT_EQ(ParseShownWindows(start).Shown, QList<int>{shell::WindowNumbers::Main}) << start.toStdString();
+    EXPECT_EQ(ParseShownWindows(start).Shown, QList<int>{W::Main}) << start.toStdString();
     const scenariotest::ShownWindows after = ParseShownWindows(opened);
     EXPECT_TRUE(opened.contains(".smz)\"")) << "the worksheet is open: " << opened.toStdString();
-    EXPECT_EQ(after.Shown, QList<int>{shell::WindowNumbers::Main}) << opened.toStdString();
-    EXPECT_EQ(after.Active, QString::number(shell::WindowNumbers::Main)) << opened.toStdString();
+    EXPECT_EQ(after.Shown, QList<int>{W::Main}) << opened.toStdString();
+    EXPECT_EQ(after.Active, QString::number(W::Main)) << opened.toStdString();
+    ExpectHiddenWindowsNotShownSince(ReadProgramFile(QStringLiteral("before.txt")),
+                                     ReadProgramFile(QStringLiteral("after.txt")), opened);
   }
+}
+
+// The three-view set-up of a new assignment shows its own window over the main window, and
+// the sheet-properties window it builds for the new page stays unshown until "Jetzt
+// zeichnen" shows it.
+TEST_F(ProgramScenario, TheThreeViewSetUpShowsOnlyItsWindowUntilTheSheetIsDrawn) {
+  RecordStorageFolder();
+  ASSERT_TRUE(QDir().mkpath(Storage() + QStringLiteral("/Brettolo/Arbeitsblaetter/Brettolo-Shots")));
+  WritePersonalData();
+  const RunResult run = Run(QStringLiteral("select %1 0\n"
+                                           "control %2 %3\n"
+                                           "dump windows setup.txt\n"
+                                           "dump shows setup-shows.txt\n"
+                                           "set %4 100\n"
+                                           "set %5 50\n"
+                                           "set %6 50\n"
+                                           "button %7\n"
+                                           "button %8\n"
+                                           "dump windows drawn.txt\n"
+                                           "quit\n"
+                                           "answer no\n")
+                                .arg(C::StartTabs)
+                                .arg(kThreeViewPortraitTemplate)
+                                .arg(kLeftDoubleClick)
+                                .arg(C::BodyLength)
+                                .arg(C::BodyWidth)
+                                .arg(C::BodyHeight)
+                                .arg(C::ThreeViewCreate)
+                                .arg(C::ThreeViewDrawNow));
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  const QByteArray setup = ReadProgramFile(QStringLiteral("setup.txt"));
+  EXPECT_EQ(ParseShownWindows(setup).Shown, (QList<int>{W::Main, W::ThreeViewSetup})) << setup.toStdString();
+  const std::map<int, int> shows = ParseWindowShows(ReadProgramFile(QStringLiteral("setup-shows.txt")));
+  ASSERT_TRUE(shows.contains(W::SheetProperties)) << "the set-up builds the window for the new page";
+  EXPECT_EQ(shows.at(W::SheetProperties), 0);
+  EXPECT_EQ(shows.at(W::AssignmentData), 0) << "the new assignment is made without showing its window";
+  const QByteArray drawn = ReadProgramFile(QStringLiteral("drawn.txt"));
+  EXPECT_EQ(ParseShownWindows(drawn).Shown, (QList<int>{W::Main, W::SheetProperties})) << drawn.toStdString();
 }
 
 } // namespace

@@ -1,14 +1,16 @@
-// A three-view sheet added to an open assignment and drawn at once, and the scale calculator
-// on a sheet in "M 1:10", with the real program.
+// A three-view sheet added to an open assignment and drawn at once, a new three-view
+// assignment given up, and the scale calculator on a sheet in "M 1:10", with the real program.
 #include "shell/numbers.h"
 #include "tests/tools/program_scenario_fixture.h"
 
 #include <QColor>
+#include <QDirIterator>
 #include <QSet>
 
 namespace {
 
 using scenariotest::ControlLine;
+using scenariotest::DumpedBounds;
 using scenariotest::DumpedObject;
 using scenariotest::ProgramScenario;
 using scenariotest::RunResult;
@@ -125,6 +127,78 @@ TEST_F(ProgramScenario, TheThreeViewSetUpShowsItsHintPicturesDrawn) {
   }
   EXPECT_NE(QImage(a4), QImage(a3)) << "each format has its own limits";
   EXPECT_FALSE(QImage(window).isNull());
+}
+
+// Every file and folder under `folder`, relative to it, sorted.
+QStringList FolderContents(const QString &folder) {
+  QStringList entries;
+  QDirIterator found(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                     QDirIterator::Subdirectories);
+  while (found.hasNext()) {
+    entries << found.next().mid(folder.size());
+  }
+  entries.sort();
+  return entries;
+}
+
+// "Abbrechen" in the set-up of a new three-view assignment started from the start gallery
+// gives the assignment up: the start screen is as it was before the template was chosen
+// (the gallery of every tab as wide as its pane, the help pane within the window), the
+// user's own worksheets are shown, and the storage folder holds nothing of the assignment,
+// then and after the program has ended.
+TEST_F(ProgramScenario, GivingUpANewThreeViewAssignmentLeavesTheStartScreenAndTheStorageFolderAsTheyWere) {
+  namespace C = shell::ControlNumbers;
+  constexpr int kThreeViewTemplates[] = {C::FirstDynamicControl + 1, C::FirstDynamicControl + 2};
+  constexpr int kLeftDoubleClick = 2;
+  RecordStorageFolder();
+  WritePersonalData();
+  for (const char *folder : {"Brettolo/Arbeitsblaetter/Brettolo-Shots", "Brettolo/Sprachdateien"}) {
+    ASSERT_TRUE(QDir().mkpath(Storage() + u'/' + QString::fromUtf8(folder)));
+  }
+  const QStringList stored = FolderContents(Storage());
+  for (const int preview : kThreeViewTemplates) {
+    SCOPED_TRACE(preview);
+    const QString snapshot = SnapshotPath(QStringLiteral("three-view-given-up-%1").arg(preview));
+    QString script = QStringLiteral("dump controls start.txt\n");
+    for (const int tab : {0, 2}) {
+      script += QStringLiteral("select %1 %2\ndump controls tab%2-before.txt\n").arg(C::StartTabs).arg(tab);
+    }
+    script += QStringLiteral("select %1 0\n"
+                             "control %2 %3\n"
+                             "button %4\n"
+                             "dump controls given-up.txt\n"
+                             "snap window 0 %5\n")
+                  .arg(C::StartTabs)
+                  .arg(preview)
+                  .arg(kLeftDoubleClick)
+                  .arg(C::ThreeViewCancel)
+                  .arg(snapshot);
+    for (const int tab : {0, 2}) {
+      script += QStringLiteral("select %1 %2\ndump controls tab%2-after.txt\n").arg(C::StartTabs).arg(tab);
+    }
+    const RunResult run = Run(script + QStringLiteral("quit\n"), QStringLiteral("1366x768"));
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+
+    const QByteArray start = ReadProgramFile(QStringLiteral("start.txt"));
+    const QByteArray givenUp = ReadProgramFile(QStringLiteral("given-up.txt"));
+    EXPECT_TRUE(ControlLine(givenUp, C::StartTabs).contains(QStringLiteral(" state=1 ")))
+        << "the user's own worksheets: " << ControlLine(givenUp, C::StartTabs).toStdString();
+    const std::pair<QByteArray, QByteArray> sameTab[] = {
+        {start, givenUp},
+        {ReadProgramFile(QStringLiteral("tab0-before.txt")),
+         ReadProgramFile(QStringLiteral("tab0-after.txt"))},
+        {ReadProgramFile(QStringLiteral("tab2-before.txt")),
+         ReadProgramFile(QStringLiteral("tab2-after.txt"))},
+    };
+    for (const auto &[before, after] : sameTab) {
+      for (const int control : {C::GalleryArea, C::HelpView, C::StartArea, C::SidePanel}) {
+        EXPECT_EQ(DumpedBounds(after, control), DumpedBounds(before, control))
+            << "control " << control << ": " << ControlLine(after, control).toStdString();
+      }
+    }
+    EXPECT_GT(DumpedBounds(givenUp, C::GalleryArea).width(), DumpedBounds(givenUp, C::HelpView).width());
+    EXPECT_EQ(FolderContents(Storage()).join(u'\n').toStdString(), stored.join(u'\n').toStdString());
+  }
 }
 
 // Return in the calculator converts the typed millimetres at the page's scale.
