@@ -32,6 +32,10 @@ std::optional<DecodedPicture> DecodeTga(const QByteArray &bytes);
 // size; a bitmap's uncompressed rows are all there, run-length ones give at most 128
 // pixels a byte; each picture of an icon file lies inside the file and fits its data.
 bool PngFitsItsData(QByteArrayView png);
+// Where a PNG's width and height stand: after the signature and the header chunk's length
+// and type.
+inline constexpr qsizetype kPngWidthAt = 16;
+inline constexpr qsizetype kPngHeightAt = 20;
 // How much a picture that size costs: its pixels of four bytes each against the file's bytes.
 // A picture far beyond the file it came from is decoded once without the picture first, so
 // that damage found late costs no more than a row or a piece.

@@ -11,9 +11,7 @@ namespace runtime::detail {
 
 namespace {
 
-// PNG: the signature, then the header chunk's length and type, then its fields.
-constexpr qsizetype kPngWidthAt = 16;
-constexpr qsizetype kPngHeightAt = 20;
+// PNG: the header chunk's further fields (its size: image_codecs.h).
 constexpr qsizetype kPngBitDepthAt = 24;
 constexpr qsizetype kPngColourTypeAt = 25;
 constexpr qsizetype kPngHeaderEnd = 33; // with the chunk's checksum

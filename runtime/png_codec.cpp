@@ -16,9 +16,6 @@ namespace {
 constexpr png_alloc_size_t kMaxChunkBytes = 16 * 1024 * 1024;
 constexpr int kBytesPerPixel = 4;
 constexpr png_byte kOpaqueFiller = 0xFF;
-// The header chunk's fields, after the signature and the chunk's length and type.
-constexpr qsizetype kPngWidthAt = 16;
-constexpr qsizetype kPngHeightAt = 20;
 
 struct ReadSource {
   const png_byte *Data;
