@@ -10,6 +10,8 @@
 #include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -190,6 +192,13 @@ StoredBoxPlace StoredPlace(const DumpedObject &head, int factor) {
                    head.Number(QStringLiteral("Y2")) * factor);
   const double gridLine = std::round(x / kCellAtZoomFive) * kCellAtZoomFive * factor;
   return {box.toAlignedRect(), gridLine, {gridLine - 1, (y - 1) * factor + 1}};
+}
+
+// How many pixels, and the first of them.
+std::string Described(const std::vector<QPoint> &pixels) {
+  const QPoint first = pixels.empty() ? QPoint() : pixels.front();
+  return std::to_string(pixels.size()) + " pixels, the first at " + std::to_string(first.x()) + "," +
+         std::to_string(first.y());
 }
 
 // The pixels of ink of a map.
@@ -518,6 +527,12 @@ TEST_F(ProgramScenario, EveryFigureStandsAloneInItsCellAndEveryNoteBesideIt) {
           ColumnSpriteRect(ReadProgramFile(QString::fromLatin1(dump)), QStringLiteral("Actionbox"));
       return QRect(qRound(sprite.x()), qRound(sprite.y()), qRound(sprite.width()), qRound(sprite.height()));
     };
+    // Each snapshot read once.
+    std::map<QString, QImage> read;
+    const auto picture = [&](const QString &path) -> const QImage & {
+      auto found = read.find(path);
+      return found != read.end() ? found->second : read.emplace(path, QImage(path)).first->second;
+    };
     const auto iconOf = [](const QRect &picture, int cell) {
       const int icon = std::min(kCalculatorIconSide, cell);
       return QRect(picture.topLeft(), QSize(icon, icon));
@@ -527,13 +542,13 @@ TEST_F(ProgramScenario, EveryFigureStandsAloneInItsCellAndEveryNoteBesideIt) {
       const char *Shot;
       int Factor;
     } live[] = {{"live.txt", "-live-zoom10", 2}, {"done.txt", "-live-zoom5", 1}};
-    for (const auto &picture : live) {
-      const QRect box = livePicture(picture.Dump);
-      ASSERT_GT(box.width(), 0) << picture.Dump;
-      const int cell = kCellAtZoomFive * picture.Factor;
-      const QImage shown(shot(picture.Shot));
-      EXPECT_GT(ExpectCalculationReads({shown, box, box.topLeft(), picture.Factor, box.x() + 1.0, cell,
-                                        iconOf(box, cell), shot(picture.Shot).toStdString()},
+    for (const auto &solved : live) {
+      const QRect box = livePicture(solved.Dump);
+      ASSERT_GT(box.width(), 0) << solved.Dump;
+      const int cell = kCellAtZoomFive * solved.Factor;
+      const QImage &shown = picture(shot(solved.Shot));
+      EXPECT_GT(ExpectCalculationReads({shown, box, box.topLeft(), solved.Factor, box.x() + 1.0, cell,
+                                        iconOf(box, cell), shot(solved.Shot).toStdString()},
                                        cells),
                 2);
       // Every row whole: no figure, note or rule is cut at the picture's lower or right edge.
@@ -541,7 +556,7 @@ TEST_F(ProgramScenario, EveryFigureStandsAloneInItsCellAndEveryNoteBesideIt) {
                              QRect(box.right(), box.top(), 1, box.height())};
       for (const QRect &edge : edges) {
         EXPECT_EQ(InkCount(InkIn(shown, edge)), 0)
-            << shot(picture.Shot).toStdString() << ": the picture cuts the calculation at its edge "
+            << shot(solved.Shot).toStdString() << ": the picture cuts the calculation at its edge "
             << edge.x() << "," << edge.y() << " " << edge.width() << "x" << edge.height();
       }
     }
@@ -550,18 +565,16 @@ TEST_F(ProgramScenario, EveryFigureStandsAloneInItsCellAndEveryNoteBesideIt) {
       const StoredBoxPlace place = StoredPlace(*head, zoom.Factor);
       const int cell = kCellAtZoomFive * zoom.Factor;
       for (const char *kind : {"-stored-zoom", "-opened-zoom"}) {
-        const QString picture = SnapshotPath(name + QString::fromUtf8(kind) + QString::fromUtf8(zoom.Name));
-        const QImage shown(picture);
+        const QString path = SnapshotPath(name + QString::fromUtf8(kind) + QString::fromUtf8(zoom.Name));
+        const QImage &shown = picture(path);
         EXPECT_GT(ExpectCalculationReads({shown, place.Box, place.Corner, zoom.Factor, place.GridLine, cell,
-                                          QRect(), picture.toStdString()},
+                                          QRect(), path.toStdString()},
                                          cells),
                   2);
         const InkMap around = InkIn(shown, place.Box.adjusted(-cell, -cell, 2 * cell, 2 * cell));
         const std::vector<QPoint> outside = InkMissingFrom(around, InkIn(shown, place.Box), 0, QRect());
-        EXPECT_TRUE(outside.empty()) << picture.toStdString() << ": " << outside.size()
-                                     << " pixels of ink outside the box's place, the first at "
-                                     << (outside.empty() ? QPoint() : outside.front()).x() << ","
-                                     << (outside.empty() ? QPoint() : outside.front()).y();
+        EXPECT_TRUE(outside.empty()) << path.toStdString() << ": ink outside the box's place, "
+                                     << Described(outside);
       }
     }
     // The box taken over and opened again shows the ink the live picture showed: at "- 50 %",
@@ -574,25 +587,21 @@ TEST_F(ProgramScenario, EveryFigureStandsAloneInItsCellAndEveryNoteBesideIt) {
       const QString atFive = SnapshotPath(name + QString::fromUtf8(kind) + QStringLiteral("5"));
       const QRect area =
           done.united(StoredPlace(*head, 1).Box).adjusted(0, 0, 2 * kCellAtZoomFive, 2 * kCellAtZoomFive);
-      const InkMap liveInk = InkIn(QImage(shot("-live-zoom5")), area);
-      const InkMap storedInk = InkIn(QImage(atFive), area);
+      const InkMap liveInk = InkIn(picture(shot("-live-zoom5")), area);
+      const InkMap storedInk = InkIn(picture(atFive), area);
       const QRect icon = iconOf(done, kCellAtZoomFive);
       for (const auto &[one, other, what] : {std::tuple(&liveInk, &storedInk, "live but not taken over"),
                                              std::tuple(&storedInk, &liveInk, "taken over but not live")}) {
         const std::vector<QPoint> missing = InkMissingFrom(*one, *other, 0, icon);
-        EXPECT_TRUE(missing.empty()) << atFive.toStdString() << ": " << missing.size() << " pixels of ink "
-                                     << what << ", the first at "
-                                     << (missing.empty() ? QPoint() : missing.front()).x() << ","
-                                     << (missing.empty() ? QPoint() : missing.front()).y();
+        EXPECT_TRUE(missing.empty()) << atFive.toStdString() << ": ink " << what << ", "
+                                     << Described(missing);
       }
       const QString atTen = SnapshotPath(name + QString::fromUtf8(kind) + QStringLiteral("10"));
-      const std::vector<QPoint> missing = InkMissingFrom(InkIn(QImage(shot("-live-zoom10")), solving),
-                                                         InkIn(QImage(atTen), solving.adjusted(-1, -1, 1, 1)),
-                                                         1, iconOf(solving, 2 * kCellAtZoomFive));
-      EXPECT_TRUE(missing.empty()) << atTen.toStdString() << ": " << missing.size()
-                                   << " pixels of ink live but not taken over, the first at "
-                                   << (missing.empty() ? QPoint() : missing.front()).x() << ","
-                                   << (missing.empty() ? QPoint() : missing.front()).y();
+      const std::vector<QPoint> missing = InkMissingFrom(
+          InkIn(picture(shot("-live-zoom10")), solving),
+          InkIn(picture(atTen), solving.adjusted(-1, -1, 1, 1)), 1, iconOf(solving, 2 * kCellAtZoomFive));
+      EXPECT_TRUE(missing.empty()) << atTen.toStdString() << ": ink live but not taken over, "
+                                   << Described(missing);
     }
   }
 }
