@@ -16,7 +16,7 @@ namespace arithmetic {
 namespace {
 constexpr double kDigitDropFraction = 4.0 / 15; // a digit cell stands this far below its row
 constexpr double kCarryDropFraction = 1.0 / 3;  // a carry cell a third of a cell further down
-constexpr int kCarryLeftDivisor = 3;            // and BoxCharAdvance / 3 pixels left of its digit
+constexpr double kCarryLeftShare = 2.0 / 5;     // and two fifths of a cell left of its digit
 constexpr double kRuleNudgeFraction = 0.1;      // the single rule: C x 0.1 x (100 + scale) / 100
 constexpr double kFullPercent = 100;
 constexpr double kUpperRuleFraction = 5.0 / 15; // the double rule of the sum row
@@ -123,7 +123,10 @@ void AskDigitStep(WrittenCalcState &s, int d, const std::string &p, int k) {
       ArithCellRow &carryRow = s.ArithCellTable[kParkedCarryRow];
       if (s.ColumnValue >= kTwoDigits) {
         s.RunningCarry = s.ColumnValue / kTwoDigits;
-        AddActionBoxCell(s.CalcCellX - s.BoxCharAdvance / kCarryLeftDivisor,
+        // The carry stands between its digit and the next one to the left, clear of both, at
+        // every zoom: its offset grows with the cell, as the figures do.
+        const double noteLeft = cell * kCarryLeftShare;
+        AddActionBoxCell(Round(s.CalcCellX - noteLeft),
                          Round(s.CalcCellY + cell * kCarryDropFraction + cell * kDigitDropFraction),
                          kCarryFontSize, std::to_string(s.RunningCarry));
       } else {

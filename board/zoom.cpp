@@ -234,7 +234,7 @@ void PutZoomLevelInForce(int zoomLevel) {
   }
   Globals.MarginBottom = kBottomMarginCells * cell;
   Globals.SheetBorder = kBorderCells * cell;
-  // The fields of places and lengths on the board take every value of this sheet at this zoom.
+  // The fields of places on the board take every value of this sheet at this zoom.
   shell::panels::FitSheetFieldRanges();
 
   const int canvasWidth = RoundToInteger(Globals.SheetWidth + Globals.SheetBorder / 2);

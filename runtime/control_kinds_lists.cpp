@@ -87,12 +87,22 @@ public:
   }
   int minimum() const { return minimum_; }
   int maximum() const { return maximum_; }
-  // Text typed by the user or set by the program: with the numeric flag it also gives the value.
+  // Text set by the program: with the numeric flag it also gives the value, held within the
+  // range.
+  void takeSetText() {
+    bool ok = false;
+    const int set = lineEdit()->text().toInt(&ok);
+    if (numeric_ && ok) {
+      value_ = std::clamp(set, minimum_, maximum_);
+    }
+  }
+  // Text typed by the user: with the numeric flag a number of the range gives the value; one on
+  // its way to it (short of the least) leaves the value as it was, never another number.
   void takeTypedText() {
     bool ok = false;
     const int typed = lineEdit()->text().toInt(&ok);
-    if (numeric_ && ok) {
-      value_ = std::clamp(typed, minimum_, maximum_);
+    if (numeric_ && ok && typed >= minimum_ && typed <= maximum_) {
+      value_ = typed;
     }
   }
   // A number set as the text that the range cannot hold gives way to the value the spin
@@ -179,7 +189,7 @@ public:
   void setText(const QString &text) override {
     typed_ = false;
     spin_->edit()->setText(text);
-    spin_->takeTypedText();
+    spin_->takeSetText();
     spin_->showHeldValueForNumber();
   }
   bool typeText(const QString &text) override {

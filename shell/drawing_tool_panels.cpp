@@ -52,14 +52,12 @@ int Pixels(float value) {
 
 constexpr float kMmPerCell = 5;
 
-// The ranges of the fields that hold a place or a length on the board, from the sheet, its
-// orientation and the zoom in force: board pixels for the curve handles, millimetres for the
-// set square's line.
+// The ranges of the fields that hold a place on the board, in board pixels, from the sheet,
+// its orientation and the zoom in force.
 struct SheetFieldRanges {
   // x and y of handles A and D stay on the sheet right of the margin's tool space; those of
   // C and B may reach a little beyond the sheet.
   int FirstX, LastX, FirstY, LastY, WideX, WideY;
-  int LongestLineMm; // the sheet's diagonal
 };
 
 SheetFieldRanges CurrentSheetFieldRanges() {
@@ -73,7 +71,6 @@ SheetFieldRanges CurrentSheetFieldRanges() {
       .LastY = Pixels(g.SheetHeight),
       .WideX = Pixels(g.SheetWidth + 2 * g.CellPixels),
       .WideY = Pixels(g.SheetHeight + g.CellPixels),
-      .LongestLineMm = mm > 0 ? static_cast<int>(std::ceil(std::hypot(g.SheetWidth, g.SheetHeight) / mm)) : 0,
   };
 }
 
@@ -83,7 +80,7 @@ struct SheetFieldRange {
   int Maximum;
 };
 
-std::array<SheetFieldRange, 9> SheetFieldRangesByControl(const SheetFieldRanges &r) {
+std::array<SheetFieldRange, 8> SheetFieldRangesByControl(const SheetFieldRanges &r) {
   return {{
       {cn::CurveHandleAX, r.FirstX, r.LastX},
       {cn::CurveHandleAY, r.FirstY, r.LastY},
@@ -93,7 +90,6 @@ std::array<SheetFieldRange, 9> SheetFieldRangesByControl(const SheetFieldRanges 
       {cn::CurveHandleBY, 0, r.WideY},
       {cn::CurveHandleCX, 0, r.WideX},
       {cn::CurveHandleCY, 0, r.WideY},
-      {cn::LineLengthSpin, 0, r.LongestLineMm},
   }};
 }
 
@@ -286,7 +282,10 @@ void BuildConfirmPanel() {
 void BuildSetSquarePanel() {
   constexpr const char *kTitle = "Geodreieck";
   constexpr int kIcon = img::SetSquare;
-  const int longestLine = CurrentSheetFieldRanges().LongestLineMm;
+  // The line's length in millimetres takes every number up to the sheet's width in pixels when
+  // the panel is made (891 on A4 landscape at the start), more than any line on any sheet; the
+  // range stays as made, so that no change of sheet or zoom turns a length typed into another.
+  const int longestLine = Pixels(Globals.SheetWidth);
   const PanelControl rows[] = {
       {runtime::kAnyNumber, Label, {0, 18, 75, 20}, "Geo drehen", {}, {.Flags = kRight}},
       {cn::SetSquareTurnSpin,

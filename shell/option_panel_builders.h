@@ -12,9 +12,9 @@ void BuildConfirmPanel();
 void BuildSetSquarePanel();
 void BuildDimensionPanel();
 void BuildCompassPanel();
-// The fields that hold a place or a length on the board (the curve handles' x and y, the set
-// square's line length) take their ranges from the sheet, orientation and zoom in force: the
-// panels are built with them and each change of the three fits them again.
+// The fields that hold a place on the board (the curve handles' x and y) take their ranges
+// from the sheet, orientation and zoom in force: the panel is built with them and each change
+// of the three fits them again.
 void FitSheetFieldRanges();
 
 // Objects, pictures, texts and the step-through replay

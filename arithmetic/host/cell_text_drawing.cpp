@@ -1,6 +1,9 @@
 #include "arithmetic/host/cell_text_drawing.h"
 
+#include "arithmetic/written_state.h"
+#include "runtime/fonts.h"
 #include "runtime/text_drawing.h"
+#include "shell/numbers.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -76,6 +79,11 @@ int GlyphXForInk(const QRectF &ink, double inkLeft) {
   return RoundCellPixel(inkLeft - ink.left());
 }
 
+const QFont *WrittenCellFont(int sizeClass) {
+  return runtime::GetFontHandle(sizeClass == kDigitFontSize ? shell::FontNumbers::ArithmeticLarge
+                                                            : shell::FontNumbers::ArithmeticSmall);
+}
+
 } // namespace
 
 int GridCellLeftOf(double x, double cell, double gridLine) {
@@ -139,6 +147,25 @@ void DrawTextInCells(const QFont &font, double x, int y, const QString &text, ru
       DrawCharacterInCell(font, placed.Character, placed.CellLeft, y, colour, cell);
     }
   }
+}
+
+void DrawWrittenCellText(int sizeClass, double x, int y, const QString &text, runtime::Colour colour,
+                         double cell, double gridLine) {
+  const QFont *font = WrittenCellFont(sizeClass);
+  if (font == nullptr) {
+    return;
+  }
+  if (sizeClass != kDigitFontSize) {
+    runtime::SetDrawingFont(font);
+    runtime::DrawTextAt(RoundCellPixel(x), y, text, colour);
+    return;
+  }
+  DrawTextInCells(*font, x, y, text, colour, cell, gridLine);
+}
+
+int WrittenCellTextHeight(int sizeClass) {
+  const QFont *font = WrittenCellFont(sizeClass);
+  return font == nullptr ? 0 : static_cast<int>(std::ceil(QFontMetricsF(*font).height()));
 }
 
 } // namespace arithmetic::host

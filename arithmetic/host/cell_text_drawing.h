@@ -49,4 +49,16 @@ void DrawCharacterInCell(const QFont &font, QChar character, int cellLeft, int y
 // on `centreX`; a blank draws nothing.
 void DrawCharacterCentred(const QFont &font, QChar character, double centreX, int y, runtime::Colour colour);
 
+// One cell of the written calculation's box, whose size class is that of the large figures
+// (11) or of the notes (any other): the large figures one character per grid cell
+// (DrawTextInCells), a note (a carry, an exchange figure) in the small figures at its own
+// place beside them, `x` taken to the nearest pixel. The live picture and the box taken over
+// both draw their cells so, each on its own output.
+void DrawWrittenCellText(int sizeClass, double x, int y, const QString &text, runtime::Colour colour,
+                         double cell, double gridLine);
+
+// The height of a cell of that size class in the font it is drawn in: the room its
+// figures, a rule under them included, take below its top.
+int WrittenCellTextHeight(int sizeClass);
+
 } // namespace arithmetic::host

@@ -15,6 +15,7 @@
 #include "board/render/object_drawing.h"
 #include "board/tool_frame/highlight_group.h"
 #include "board/tool_frame/tool_table.h"
+#include "board/tools/boxes/action_box_geometry.h"
 #include "runtime/core/text.h"
 #include "runtime/draw_target.h"
 #include "runtime/fonts.h"
@@ -79,14 +80,13 @@ struct DrawnCalcBox {
 };
 DrawnCalcBox DrawnBox;
 
-// The Actionbox's cells: blue, magenta while solid lines are being deleted; the large font
-// for the cells of size class 11, else the small one.
+// The Actionbox's cells: blue, magenta while solid lines are being deleted.
 constexpr shell::Colour32 kActionBoxBlue = shell::MakeColour(0, 0, runtime::kColourChannelMax);
-constexpr std::int32_t kLargeCellClass = 11;
-// The Actionbox's picture, and so its head, stands one pixel left of a grid line.
-constexpr float kActionBoxGridLineInset = 1;
-// The grid line of the Actionbox whose head was drawn last, on the target.
+// The grid line of the Actionbox whose head was drawn last, and the corner of its picture, on
+// the target.
 double ActionBoxGridLine = 0;
+double ActionBoxCornerX = 0;
+double ActionBoxCornerY = 0;
 
 bool IsHead(const DrawingObject &object) {
   return object.Id == object.GroupId;
@@ -165,9 +165,13 @@ void DrawTaskLayerRecord(const DrawingObject &object, const DrawStyle & /*style*
 void DrawActionBoxRecord(const DrawingObject &object, const DrawStyle &style) {
   if (IsHead(object)) {
     OpenBoxGroup(object, style);
-    // The head stands less than one stored pixel left of the grid line its picture was
-    // snapped to (one canvas pixel at the zoom it was taken over in).
-    ActionBoxGridLine = style.X(std::floor(object.X1 + kActionBoxGridLineInset));
+    // The box's picture stands as the live one stood: one pixel left of the grid line it was
+    // snapped to and one below its anchor, at every zoom.
+    const ActionBoxSnap snap =
+        StoredActionBoxSnap(object.X1, object.Y1, style.Zoom > 0 ? style.Cell / style.Zoom : style.Cell);
+    ActionBoxGridLine = style.X(static_cast<float>(snap.GridLineX));
+    ActionBoxCornerX = ActionBoxGridLine - kActionBoxPictureShift;
+    ActionBoxCornerY = style.Y(static_cast<float>(snap.AnchorY)) + kActionBoxPictureShift;
     return;
   }
   if (!IsLineOfDrawnGroup(object)) {
@@ -175,22 +179,11 @@ void DrawActionBoxRecord(const DrawingObject &object, const DrawStyle &style) {
   }
   const shell::Colour32 colour =
       HighlightedGroupInUse() == HighlightGroup::SolidLines ? kHighlightColour : kActionBoxBlue;
-  const QFont *font =
-      runtime::GetFontHandle(object.IntParam == kLargeCellClass ? F::ArithmeticLarge : F::ArithmeticSmall);
-  if (font == nullptr) {
-    return;
-  }
   runtime::SetDrawingMode(runtime::DrawingModeTransparent);
-  // As in the box's picture: large figures one per grid cell, a note at its own place.
-  const double x = DrawnBox.Texts.AnchorX + style.Scaled(object.X1);
-  const int y = runtime::RoundToInteger(DrawnBox.Texts.AnchorY + style.Scaled(object.Y1));
-  if (object.IntParam != kLargeCellClass) {
-    runtime::SetDrawingFont(font);
-    runtime::DrawTextAt(runtime::RoundToInteger(x), y, object.Text, static_cast<runtime::Colour>(colour));
-    return;
-  }
-  arithmetic::host::DrawTextInCells(*font, x, y, object.Text, static_cast<runtime::Colour>(colour),
-                                    style.Cell, ActionBoxGridLine);
+  arithmetic::host::DrawWrittenCellText(object.IntParam, ActionBoxCornerX + style.Scaled(object.X1),
+                                        runtime::RoundToInteger(ActionBoxCornerY + style.Scaled(object.Y1)),
+                                        object.Text, static_cast<runtime::Colour>(colour), style.Cell,
+                                        ActionBoxGridLine);
 }
 
 } // namespace board

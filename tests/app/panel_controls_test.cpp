@@ -27,8 +27,10 @@
 #include "tests/board/board_fixture.h"
 #include "worksheet/assignment_window.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDateTime>
+#include <QKeyEvent>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -108,9 +110,9 @@ TEST_F(PanelControls, TheHammerAndTheCameraButtonOpenWhatTheyShow) {
   EXPECT_TRUE(runtime::IsWindowValid(Windows::StepPhotoViewer));
 }
 
-// The fields of places and lengths on the board take every value on the sheet in force, on
-// every sheet, in both orientations and at every zoom, and follow each change of them; a value
-// off the sheet is refused as letters are: the field keeps its text and nothing happens.
+// The fields of places on the board take every value on the sheet in force, on every sheet,
+// in both orientations and at every zoom, and follow each change of them; a value off the
+// sheet is refused as letters are: the field keeps its text and nothing happens.
 TEST_F(PanelControls, FieldsOfPlacesOnTheBoardTakeEveryValueOnTheSheetInForce) {
   namespace Doc = shell::DocumentTypeCodes;
   for (const int sheet : {Doc::A4Landscape, Doc::A4Portrait, Doc::A3LandscapeBlank}) {
@@ -124,25 +126,18 @@ TEST_F(PanelControls, FieldsOfPlacesOnTheBoardTakeEveryValueOnTheSheetInForce) {
       // C and B may reach two cells right of the sheet and one below it.
       const int wideRight = whole(g.SheetWidth + 2 * g.CellPixels);
       const int wideBottom = whole(g.SheetHeight + g.CellPixels);
-      // The set square's line in millimetres: at most the sheet's diagonal.
-      const int diagonalMm = static_cast<int>(std::hypot(g.SheetWidth, g.SheetHeight) / (g.CellPixels / 5));
       const struct {
         int Control;
         int Far;    // the farthest value on the sheet
         int Beyond; // the least value off it
       } fields[] = {
-          {C::CurveHandleAX, right, right + 1},
-          {C::CurveHandleAY, bottom, bottom + 1},
-          {C::CurveHandleDX, right, right + 1},
-          {C::CurveHandleDY, bottom, bottom + 1},
-          {C::CurveHandleBX, wideRight, wideRight + 1},
-          {C::CurveHandleBY, wideBottom, wideBottom + 1},
-          {C::CurveHandleCX, wideRight, wideRight + 1},
-          {C::CurveHandleCY, wideBottom, wideBottom + 1},
-          {C::LineLengthSpin, diagonalMm, diagonalMm + 2},
+          {C::CurveHandleAX, right, right + 1},         {C::CurveHandleAY, bottom, bottom + 1},
+          {C::CurveHandleDX, right, right + 1},         {C::CurveHandleDY, bottom, bottom + 1},
+          {C::CurveHandleBX, wideRight, wideRight + 1}, {C::CurveHandleBY, wideBottom, wideBottom + 1},
+          {C::CurveHandleCX, wideRight, wideRight + 1}, {C::CurveHandleCY, wideBottom, wideBottom + 1},
       };
-      // The curve and set square panels shown, as their tools show them.
-      for (const int shown : {C::CurveHandlePanel, C::SetSquarePanel, C::LineLengthSpin}) {
+      // The curve panel shown, as its tool shows it.
+      for (const int shown : {C::CurveHandlePanel}) {
         runtime::SetControlHidden(shown, false);
       }
       for (const auto &field : fields) {
@@ -164,6 +159,77 @@ TEST_F(PanelControls, FieldsOfPlacesOnTheBoardTakeEveryValueOnTheSheetInForce) {
       }
     }
   }
+}
+
+// A key pressed in a field, as the keyboard sends it to the field that has the focus: a key
+// with its modifiers, or the key of each character of a text.
+void PressKey(int control, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+              const QString &text = {}) {
+  QWidget *field = runtime::GetControlHandle(control);
+  ASSERT_NE(field, nullptr);
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QApplication::sendEvent(field, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+  QApplication::sendEvent(field, &release);
+}
+// The change events of a control among the queued events, which are taken.
+int TakeChangeEvents(int control) {
+  int changes = 0;
+  while (runtime::CountQueuedEvents() > 0) {
+    const int code = runtime::WaitForEvent();
+    const runtime::Event &event = runtime::CurrentEvent();
+    if (code == runtime::EventControl && event.Control == control && event.Type == runtime::ControlChanged) {
+      ++changes;
+    }
+  }
+  return changes;
+}
+void PressKeys(int control, const QString &text) {
+  for (const QChar c : text) {
+    PressKey(control, c.unicode(), Qt::NoModifier, QString(c));
+  }
+}
+
+// The set square's line length takes every length up to the sheet's width in pixels at the
+// start (891 on A4 landscape), typed key by key, whatever sheet and zoom came since. A key
+// that the range cannot take is refused as the other number fields refuse it: it does not
+// show, the field keeps the number it showed and holds, and nothing is sent.
+TEST_F(PanelControls, TheLineLengthTakesEveryLengthTypedKeyByKeyUpToTheSheetsWidth) {
+  constexpr int kA4LandscapeWidth = 891;
+  ASSERT_EQ(static_cast<int>(std::lround(Globals.SheetWidth)), kA4LandscapeWidth)
+      << "the start's sheet: A4 landscape at \"- 50 %\"";
+  boardtest::UseSheet({.DocumentType = shell::DocumentTypeCodes::A4Portrait, .ZoomLevel = 20});
+  boardtest::UseSheet({.DocumentType = shell::DocumentTypeCodes::A4Landscape, .ZoomLevel = 5});
+  EXPECT_EQ(runtime::GetControlAttribute(C::LineLengthSpin, runtime::SpinMaximum), kA4LandscapeWidth);
+  for (const int shown : {C::SetSquarePanel, C::LineLengthSpin}) {
+    runtime::SetControlHidden(shown, false);
+  }
+  constexpr int kLength = C::LineLengthSpin;
+  for (const char *length : {"400", "300", "891"}) {
+    SCOPED_TRACE(length);
+    PressKey(kLength, Qt::Key_A, Qt::ControlModifier); // the length shown, chosen to be typed over
+    runtime::ClearEventQueue();
+    PressKeys(kLength, QString::fromLatin1(length));
+    EXPECT_EQ(runtime::GetControlText(kLength), QString::fromLatin1(length));
+    EXPECT_EQ(runtime::GetControlState(kLength), QString::fromLatin1(length).toInt());
+    EXPECT_EQ(TakeChangeEvents(kLength), 3) << "one change a key";
+  }
+  // 891 shown: a fourth figure, or the last one made a 2, would give a length beyond the range.
+  const auto refused = [](const char *what) {
+    EXPECT_EQ(runtime::GetControlText(kLength), QStringLiteral("891")) << what;
+    EXPECT_EQ(runtime::GetControlState(kLength), 891) << what;
+    EXPECT_EQ(TakeChangeEvents(kLength), 0) << what << ": a refused key sends nothing";
+  };
+  PressKey(kLength, Qt::Key_End);
+  runtime::ClearEventQueue();
+  PressKeys(kLength, QStringLiteral("2"));
+  refused("a 2 after 891");
+  PressKey(kLength, Qt::Key_Left, Qt::ShiftModifier); // the last figure chosen
+  runtime::ClearEventQueue();
+  PressKeys(kLength, QStringLiteral("2"));
+  refused("a 2 over the 1 of 891");
+  ASSERT_TRUE(runtime::EnterControlText(kLength, QStringLiteral("892")));
+  refused("892 put in whole");
 }
 
 // "Bild laden" of the picture box and "Bild 1" of the picture choice ask for a picture file.

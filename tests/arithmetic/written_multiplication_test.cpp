@@ -410,12 +410,13 @@ TEST_F(WrittenCalcTest, ProductLayoutNumbers) {
   cells = Cells();
   EXPECT_EQ(std::count(cells.begin(), cells.end(), "101,101,7:1"), 1); // the sum's carry, written once
 
-  // 47·6: the carry in size 7, 7 pixels left of its digit and C/3 + 4C/15 below the row;
-  // the leading pair fills the two leftmost columns.
+  // 47·6: the carry in size 7, two fifths of a cell left of its digit (between it and the
+  // next digit to the left) and C/3 + 4C/15 below the row; the leading pair fills the two
+  // leftmost columns.
   Learner.Start("47·6");
   cells = Cells();
   EXPECT_EQ(std::vector<std::string>(cells.end() - 2, cells.end()),
-            (std::vector<std::string>{"128,42,11:2", "121,52,7:4"}));
+            (std::vector<std::string>{"128,42,11:2", "116,52,7:4"}));
   Learner.Answer("42", "2", "4");
   EXPECT_EQ(Cells().back(), "68,42,11:28");
 
@@ -424,7 +425,7 @@ TEST_F(WrittenCalcTest, ProductLayoutNumbers) {
   cells = Cells();
   EXPECT_EQ(std::vector<std::string>(cells.begin(), cells.begin() + 5),
             (std::vector<std::string>{"38,8,11:0,25·3=", "38,68,11:25·3", "38,72,11:____", "128,102,11:5",
-                                      "121,112,7:1"}));
+                                      "116,112,7:1"}));
   Learner.Answer("15", "5", "1");
   Learner.Answer("6", "", "", "7");
   cells = Cells();

@@ -556,11 +556,14 @@ TEST_F(ControlsTest, NumericReadOnlyAndPasswordFieldsTakeOnlyWhatTheyShould) {
 
 // What a user types into a number field, as a whole (the scenario runner's "set"): a spin
 // takes only a whole number of its range and a numeric field only digits; a refused text
-// changes nothing and sends nothing. A spin typed empty reads as its value, never as 0.
+// changes nothing and sends nothing. A spin typed empty, or short of its least number, reads
+// as its value, never as 0 or as the least number.
 TEST_F(ControlsTest, NumberFieldsTakeOnlyWhatTheyCanHold) {
   constexpr int kAngleSpin = 43;
   constexpr int kNumberField = 44;
+  constexpr int kPlaceSpin = 45; // a place from 170 on: a number short of it is on its way
   runtime::CreateSpinControl(kAngleSpin, 0, 0, 80, 20, 0, 360, runtime::SpinNumeric);
+  runtime::CreateSpinControl(kPlaceSpin, 0, 0, 80, 20, 170, 891, runtime::SpinNumeric);
   runtime::CreateTextFieldControl(kNumberField, 0, 0, 80, 20, QString(), runtime::TextFieldNumeric);
   struct Case {
     int Control;
@@ -570,14 +573,28 @@ TEST_F(ControlsTest, NumberFieldsTakeOnlyWhatTheyCanHold) {
     bool Changed;     // one change event
   };
   const Case cases[] = {
-      {kSpin, "30", "abc", "30", false},        {kSpin, "30", "12a", "30", false},
-      {kSpin, "30", "2.5", "30", false},        {kSpin, "30", "5000", "30", false},
-      {kSpin, "30", "-5", "30", false},         {kSpin, "30", "", "30", true},
-      {kSpin, "30", "45", "45", true},          {kAngleSpin, "90", "abc", "90", false},
-      {kAngleSpin, "90", "361", "90", false},   {kAngleSpin, "90", "", "90", true},
-      {kAngleSpin, "90", "0", "0", true},       {kAngleSpin, "90", "360", "360", true},
-      {kNumberField, "12", "abc", "12", false}, {kNumberField, "12", "1e3", "12", false},
-      {kNumberField, "12", "", "", true},       {kNumberField, "12", "250", "250", true},
+      {kSpin, "30", "abc", "30", false},
+      {kSpin, "30", "12a", "30", false},
+      {kSpin, "30", "2.5", "30", false},
+      {kSpin, "30", "5000", "30", false},
+      {kSpin, "30", "-5", "30", false},
+      {kSpin, "30", "", "30", true},
+      {kSpin, "30", "45", "45", true},
+      {kAngleSpin, "90", "abc", "90", false},
+      {kAngleSpin, "90", "361", "90", false},
+      {kAngleSpin, "90", "", "90", true},
+      {kAngleSpin, "90", "0", "0", true},
+      {kAngleSpin, "90", "360", "360", true},
+      {kNumberField, "12", "abc", "12", false},
+      {kNumberField, "12", "1e3", "12", false},
+      {kNumberField, "12", "", "", true},
+      {kNumberField, "12", "250", "250", true},
+      // Short of the least number, "50" on its way to "500" is read as the number held, never
+      // as another one (the least).
+      {kPlaceSpin, "300", "50", "300", true},
+      {kPlaceSpin, "300", "500", "500", true},
+      {kPlaceSpin, "300", "0", "300", true},
+      {kPlaceSpin, "300", "892", "300", false},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::string(c.Typed) + " into " + std::to_string(c.Control));

@@ -1,8 +1,6 @@
 // The panels of the drawing instruments in the option bar.
 #include "tests/shell/option_panels_fixture.h"
 
-#include <cmath>
-
 namespace {
 
 using namespace shelltest;
@@ -162,7 +160,8 @@ TEST_F(OptionPanelsTest, CurveHandleCaptionsCarryTheirHandlesColours) {
 }
 
 // Handles A and D stay between the margin's tool space and the sheet's far edge; C and
-// B may go a little beyond the sheet. Each bound is taken to the nearest pixel.
+// B may go a little beyond the sheet; the set square's line is as long as the sheet is wide
+// in pixels. Each bound is taken to the nearest pixel.
 TEST_F(OptionPanelsTest, SpinRangesFollowTheSheetSize) {
   build();
   const shell::GlobalState &g = shell::Globals;
@@ -185,9 +184,8 @@ TEST_F(OptionPanelsTest, SpinRangesFollowTheSheetSize) {
       {cn::CurveHandleCY, 0, wideY},
       {cn::CurveHandleBX, 0, wideX},
       {cn::CurveHandleBY, 0, wideY},
-      // Millimetres, up to the sheet's diagonal.
-      {cn::LineLengthSpin, 0,
-       static_cast<int>(std::ceil(std::hypot(g.SheetWidth, g.SheetHeight) / (g.CellPixels / 5)))},
+      // Millimetres, up to the sheet's width in pixels.
+      {cn::LineLengthSpin, 0, nearest(g.SheetWidth)},
       {cn::VerticalRulerSpin, 0, 290},
       {cn::HorizontalRulerSpin, 0, 290},
       {cn::GuideRulerAngleSpin, 0, 180}, // although its tool tip speaks of 360 degrees

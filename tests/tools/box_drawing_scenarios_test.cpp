@@ -67,9 +67,11 @@ ScenarioAssignment Boxen() {
     record.IntParam = kQuarterTurn;
     objects.push_back(record);
   }
-  // An Actionbox at (400, 200): a large digit, a small sign, a large digit.
+  // An Actionbox as its snap leaves it, at (404, 208): one pixel left of the grid line at 405
+  // and one below its anchor, a fifth of a cell above the grid line at 210. A large digit, a
+  // small sign, a large digit.
   constexpr int kActionbox = 201;
-  objects.push_back(Record(K::ActionBox, kActionbox, kActionbox, 400, 200, ""));
+  objects.push_back(Record(K::ActionBox, kActionbox, kActionbox, 404, 208, ""));
   struct Cell {
     float X;
     int SizeClass;

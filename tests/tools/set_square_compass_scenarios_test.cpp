@@ -1,8 +1,11 @@
 // The set square and the compass as a pupil works them: an angle line and an arc inserted
-// with "Übernehmen", and the compass refusing a line type the set square keeps.
+// with "Übernehmen", a line of the length typed inserted with "Linie einfügen", and the
+// compass refusing a line type the set square keeps.
 #include "tests/tools/program_scenario_fixture.h"
 
 #include <QImage>
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -53,6 +56,51 @@ TEST_F(ProgramScenario, AnAngleLineAndAnArcAreInsertedWithUebernehmen) {
   EXPECT_EQ(arc->Number(QStringLiteral("AngleOffset")), 0);
   EXPECT_FALSE(QImage(setSquare).isNull());
   EXPECT_FALSE(QImage(compass).isNull());
+}
+
+// "Linie einfügen" draws the set square's line as long as the length typed, in millimetres: on
+// A4 landscape every length up to 891 (the sheet's width in pixels at the start). 892 is
+// refused: the field keeps 891, and with no new length nothing new can be inserted.
+TEST_F(ProgramScenario, LinieEinfuegenDrawsTheLineAsLongAsTyped) {
+  RecordStorageFolder();
+  WritePersonalData();
+  WriteAssignment(QStringLiteral("Quer"), scenariotest::QuerAssignment());
+  namespace C = shell::ControlNumbers;
+  constexpr int kLengths[] = {400, 300, 891};
+  QString script = QStringLiteral("menu 33\nanswer file work/Quer.smzp\nbutton %1\n").arg(C::SetSquareButton);
+  for (const int length : kLengths) {
+    script += QStringLiteral("set %1 %2\nbutton %3\ndump objects objects-%2.txt\n")
+                  .arg(C::LineLengthSpin)
+                  .arg(length)
+                  .arg(C::SetSquareInsertLineButton);
+  }
+  const RunResult run =
+      Run(script +
+          QStringLiteral("set %1 892\ndump controls controls.txt\nquit\nanswer no\n").arg(C::LineLengthSpin));
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  // Three stored pixels make a millimetre.
+  constexpr double kStoredPerMm = 3;
+  std::size_t lines = 0;
+  for (const int length : kLengths) {
+    SCOPED_TRACE(length);
+    std::vector<const scenariotest::DumpedObject *> drawn;
+    const auto objects = ReadObjectDump(QStringLiteral("objects-%1.txt").arg(length));
+    for (const auto &object : objects) {
+      if (object.Integer(QStringLiteral("Kind")) == shell::ObjectKindCodes::SetSquareGuideLine) {
+        drawn.push_back(&object);
+      }
+    }
+    ASSERT_EQ(drawn.size(), ++lines) << "one line more";
+    const scenariotest::DumpedObject &line = *drawn.back();
+    EXPECT_NEAR(std::hypot(line.Number(QStringLiteral("X2")) - line.Number(QStringLiteral("X1")),
+                           line.Number(QStringLiteral("Y2")) - line.Number(QStringLiteral("Y1"))),
+                length * kStoredPerMm, 0.01);
+  }
+  const QString field = ControlLine(ReadProgramFile(QStringLiteral("controls.txt")), C::LineLengthSpin);
+  EXPECT_TRUE(field.contains(QStringLiteral(" text=\"891\" state=891 "))) << field.toStdString();
+  const QString insert =
+      ControlLine(ReadProgramFile(QStringLiteral("controls.txt")), C::SetSquareInsertLineButton);
+  EXPECT_TRUE(insert.contains(QStringLiteral(" disabled=1 "))) << insert.toStdString();
 }
 
 TEST_F(ProgramScenario, TheCompassRefusesABroadDashTwoDotLineAndTheSetSquareKeepsItsOwn) {

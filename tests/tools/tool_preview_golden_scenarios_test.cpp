@@ -39,7 +39,22 @@ struct PreviewCase {
   // 5 (scaled with the zoom), by kInstrumentDragSteps.
   int GrabX = 0;
   int GrabY = 0;
+  // When set, steps that follow the others, made for the zoom's scale over zoom 5.
+  QString (*ScaledSteps)(int scale) = nullptr;
 };
+
+// The three-point curve's handles put in place by their fields, in canvas pixels at zoom 5
+// scaled with the zoom: A and D on the sheet right of the margin's tool space, C above them.
+QString ThreePointCurvePlaces(int scale) {
+  return QStringLiteral("button 428\nset 469 %1\nset 470 %2\nbutton 417\nset 473 %3\nset 474 %4\n"
+                        "button 420\nset 477 %5\nset 478 %6\n")
+      .arg(170 * scale)
+      .arg(200 * scale)
+      .arg(300 * scale)
+      .arg(100 * scale)
+      .arg(500 * scale)
+      .arg(200 * scale);
+}
 
 // The moves of an instrument dragged and held, from its grab point, in pixels at zoom 5.
 constexpr int kInstrumentDragSteps[][2] = {{20, 10}, {45, 25}};
@@ -62,8 +77,7 @@ const PreviewCase kPreviewCases[] = {
     {"line_series", "menu 108\nbutton 438\ncanvas down 100 100\ncanvas move 200 100\ncanvas up 200 100\n"
                     "canvas down 10 10\ncanvas move 260 190\n"},
     {"curve_series", "menu 108\nbutton 427\n", true},
-    {"three_point_curve", "button 428\nset 469 100\nset 470 200\nbutton 417\nset 473 300\nset 474 100\n"
-                          "button 420\nset 477 500\nset 478 200\n"},
+    {"three_point_curve", "", false, 0, 0, ThreePointCurvePlaces},
     {"four_point_curve", "button 426\n"},
     {"marker_line", "button 437\n"},
     {"set_square", "button 423\nset 484 30\n"},
@@ -104,6 +118,8 @@ TEST_P(PreviewGolden, TheToolsLivePreviewShowsAsItsGoldenPicture) {
       RunOnQuer(QStringLiteral("menu %1\n").arg(zoom.MenuItem) + QString::fromUtf8(preview.Steps) +
                 (preview.HeldDrag ? kHeldDrag : QString()) +
                 (preview.GrabX > 0 ? InstrumentDrag(preview.GrabX, preview.GrabY, zoom.Level) : QString()) +
+                (preview.ScaledSteps != nullptr ? preview.ScaledSteps(zoom.Level / kPreviewZooms[0].Level)
+                                                : QString()) +
                 QStringLiteral("snap canvas preview.png\n"
                                "quit\n"
                                "answer no\n"));

@@ -1,5 +1,6 @@
 #include "board/tools/boxes/action_box_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace board {
@@ -8,7 +9,7 @@ namespace {
 
 constexpr int kBoxPictureEdge = 4;
 constexpr int kBoxAnchorShift = 2;
-constexpr int kBoxSpriteShift = 1;
+constexpr int kBoxSpriteShift = kActionBoxPictureShift;
 constexpr double kBoxAnchorRaise = 5; // the anchor stands a fifth of a cell above the grid line
 // Rows of a multiplication picture beyond the multiplier's digits, with and without a comma
 // in the product.
@@ -62,7 +63,9 @@ ActionBoxSize ActionBoxPictureSize(const ActionBoxSizeInput &in) {
     break;
   }
   }
-  return {RoundBoxPixel(RoundBoxPixel(width) + c + kBoxPictureEdge), RoundBoxPixel(height) + kBoxPictureEdge};
+  // However the operator's rule reckons, the lowest cell stands whole in the picture.
+  const int tallest = std::max(RoundBoxPixel(height), in.LowestCellBottom);
+  return {RoundBoxPixel(RoundBoxPixel(width) + c + kBoxPictureEdge), tallest + kBoxPictureEdge};
 }
 
 ActionBoxPoint ActionBoxAnchor(int mode, float spriteX, float spriteY, float anchorX, float anchorY) {
@@ -84,6 +87,14 @@ ActionBoxPlace SnapActionBox(ActionBoxPoint anchor, double cell) {
   place.SpriteX = place.AnchorX - kBoxSpriteShift;
   place.SpriteY = place.AnchorY + kBoxSpriteShift;
   return place;
+}
+
+ActionBoxSnap StoredActionBoxSnap(double headX, double headY, double cell) {
+  if (cell <= 0) {
+    return {headX, headY};
+  }
+  const double raise = cell / kBoxAnchorRaise;
+  return {std::round(headX / cell) * cell, std::round((headY + raise) / cell) * cell - raise};
 }
 
 int ActionBoxCellDivisor(int zoomLevel) {

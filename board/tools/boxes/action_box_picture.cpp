@@ -14,10 +14,8 @@
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
 #include "runtime/draw_target.h"
-#include "runtime/fonts.h"
 #include "runtime/images.h"
 #include "runtime/raster_drawing.h"
-#include "runtime/text_drawing.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
 
@@ -31,7 +29,6 @@ namespace board {
 namespace {
 
 namespace C = shell::ControlNumbers;
-namespace F = shell::FontNumbers;
 namespace Images = shell::ImageNumbers;
 namespace Names = shell::BoardItemNames;
 using shell::Globals;
@@ -44,32 +41,17 @@ constexpr double kActionBoxMarkInset = 5; // the mark starts a fifth of a cell u
 constexpr int kActionBoxHighestMarkMode = 2;
 // The sprite stands one pixel left of the grid line it is snapped to: in the picture the
 // grid's lines lie at x = 1 + n x CellPixels.
-constexpr double kActionBoxPictureGridLine = 1;
+constexpr double kActionBoxPictureGridLine = kActionBoxPictureShift;
 
 int RoundMarkPixel(double value) {
   return static_cast<int>(std::lround(value));
 }
 
-const QFont *ActionBoxCellFont(int fontSize) {
-  return runtime::GetFontHandle(fontSize == arithmetic::kDigitFontSize ? F::ArithmeticLarge
-                                                                       : F::ArithmeticSmall);
-}
-
-// A cell's text: the large figures one character per grid cell of the picture; a note (a
-// carry, an exchange figure) in the small font at its own place beside the figure it
-// belongs to, so that it never covers a written figure.
+// A cell's text as the box taken over draws it: the large figures one character per grid
+// cell of the picture, a note (a carry, an exchange figure) in the small font at its own place.
 void DrawActionBoxCellText(int x, int y, int fontSize, const std::string &text, runtime::Colour colour) {
-  const QFont *font = ActionBoxCellFont(fontSize);
-  if (font == nullptr) {
-    return;
-  }
-  if (fontSize != arithmetic::kDigitFontSize) {
-    runtime::SetDrawingFont(font);
-    runtime::DrawTextAt(x, y, QString::fromStdString(text), colour);
-    return;
-  }
-  arithmetic::host::DrawTextInCells(*font, x, y, QString::fromStdString(text), colour, Globals.CellPixels,
-                                    kActionBoxPictureGridLine);
+  arithmetic::host::DrawWrittenCellText(fontSize, x, y, QString::fromStdString(text), colour,
+                                        Globals.CellPixels, kActionBoxPictureGridLine);
 }
 
 ActionBoxOperator ActionBoxOperatorOf(const std::string &op) {
@@ -90,6 +72,8 @@ ActionBoxSizeInput ActionBoxSizeOfState(int divisor) {
   for (const arithmetic::ActionBoxCell &cell : s.ActionBoxCells) {
     // At the return to zoom 5 the cells still hold the zoomed positions.
     in.LowestCellY = std::max(in.LowestCellY, cell.Y / divisor);
+    in.LowestCellBottom = std::max(in.LowestCellBottom,
+                                   cell.Y / divisor + arithmetic::host::WrittenCellTextHeight(cell.FontSize));
     if (cell.FontSize == arithmetic::kDigitFontSize) {
       in.LongestLargeText = std::max(in.LongestLargeText, arithmetic::CharCount(cell.Text));
     }

@@ -382,9 +382,11 @@ TEST_F(BoxDrawing, TextBoxesAreHiddenWithGradeAndALineOfAnotherGroupDrawsNothing
   EXPECT_EQ(texts_[0].Text, QStringLiteral("Eins"));
 }
 
-// The grid of the Actionbox below: its line right of the head and the columns of its three
-// cells.
-constexpr float kActionBoxGridLine = 301;
+// The Actionbox below stands where its snap left it: its grid line 20 cells in, its anchor a
+// fifth of a cell above the grid line 7 cells down; the columns of its three cells.
+constexpr float kActionBoxGridColumn = 20;
+constexpr float kActionBoxGridRow = 7;
+constexpr float kActionBoxAnchorRaise = 5;
 constexpr float kActionBoxCellColumns[] = {0, 1, 2};
 
 TEST_F(BoxDrawing, ActionboxCellsStandInTheGridCellOfTheirPlaceInTheirSizeClassFont) {
@@ -403,7 +405,12 @@ TEST_F(BoxDrawing, ActionboxCellsStandInTheGridCellOfTheirPlaceInTheirSizeClassF
     Globals.WorkMode = c.WorkMode;
     shell::EmptyAllObjectLists();
     texts_.clear();
-    const DrawingObject &head = AddGroup(K::ActionBox, 300, 100, {});
+    // The head holds the sprite's place at "- 50 %": one pixel left of the grid line and one
+    // below the anchor.
+    const float cellAtFive = Globals.CellPixels / Globals.ZoomFactor;
+    const float gridLine = kActionBoxGridColumn * cellAtFive;
+    const float anchorY = kActionBoxGridRow * cellAtFive - cellAtFive / kActionBoxAnchorRaise;
+    const DrawingObject &head = AddGroup(K::ActionBox, gridLine - 1, anchorY + 1, {});
     const struct {
       float X, Y;
       int SizeClass;
@@ -423,14 +430,15 @@ TEST_F(BoxDrawing, ActionboxCellsStandInTheGridCellOfTheirPlaceInTheirSizeClassF
     const float zoom = Globals.ZoomFactor;
     for (std::size_t i = 0; i < std::size(cells); ++i) {
       const runtime::DrawnText &text = texts_[i];
-      // Drawn inside the grid cell its place falls into: the head stands a pixel left of the
-      // grid line at 301, the places a fifth of a cell into their cells (7 and "+" in the
-      // first two cells, 3 in the third).
+      // Drawn inside the grid cell its place falls into: the picture's corner stands a pixel
+      // left of the grid line and a pixel below the anchor at every zoom, as the live
+      // picture's, the places a fifth of a cell into their cells (7 and "+" in the first two
+      // cells, 3 in the third).
       const float cell = Globals.CellPixels;
-      const float cellLeft = kActionBoxGridLine * zoom + kActionBoxCellColumns[i] * cell;
+      const float cellLeft = gridLine * zoom + kActionBoxCellColumns[i] * cell;
       EXPECT_GE(text.X, runtime::RoundToInteger(cellLeft - Globals.ViewOffsetX)) << c.Name << i;
       EXPECT_LT(text.X, runtime::RoundToInteger(cellLeft + cell / 2 - Globals.ViewOffsetX)) << c.Name << i;
-      EXPECT_EQ(text.Y, runtime::RoundToInteger((100 + cells[i].Y) * zoom - Globals.ViewOffsetY))
+      EXPECT_EQ(text.Y, runtime::RoundToInteger(anchorY * zoom + 1 + cells[i].Y * zoom - Globals.ViewOffsetY))
           << c.Name << i;
       EXPECT_EQ(text.Text, QString::fromUtf8(cells[i].Text)) << c.Name << i;
       EXPECT_EQ(text.Font, *runtime::GetFontHandle(cells[i].Font)) << c.Name << i;

@@ -48,6 +48,14 @@ TEST(ActionBoxGeometry, ThePictureSizeFollowsTheOperator) {
   decimalQuotient.ResultHasComma = true;
   decimalQuotient.SecondHasComma = true;
   decimalQuotient.ResultLength = 3;
+  // A cell lower than the operator's rule reckons (the task line under a product with a
+  // comma, the double rule under a sum): the picture reaches down to its foot.
+  ActionBoxSizeInput deepSum = sum;
+  deepSum.LowestCellBottom = 95 + 36;
+  ActionBoxSizeInput deepProduct = Product(12, 1, true);
+  deepProduct.LowestCellBottom = (2 + 7) * 30 + 20;
+  ActionBoxSizeInput shallowProduct = Product(5, 1, true);
+  shallowProduct.LowestCellBottom = 5 * 30;
   const SizeCase cases[] = {
       // No cells yet: 2C + 4 wide, C + 4 high.
       {"no cells", empty, 64, 34},
@@ -56,6 +64,11 @@ TEST(ActionBoxGeometry, ThePictureSizeFollowsTheOperator) {
       {"product with a comma", Product(5, 1, true), (4 + 2 + 3 + 1) * 30 + 30 + 4, (2 + 7) * 30 + 4},
       {"product without a comma", Product(5, 0, false), (2 + 2 + 1) * 30 + 30 + 4, (2 + 4) * 30 + 4},
       {"stage 11 with decimals", Product(11, 1, false), (2 + 2 + 1) * 30 + 30 + 4, (2 + 4) * 30 + 4},
+      {"sum whose lowest cell reaches below a cell", deepSum, 3 * 30 + 30 + 30 + 4, 95 + 36 + 4},
+      {"product whose last line stands below its rows", deepProduct, (4 + 2 + 3 + 1) * 30 + 30 + 4,
+       (2 + 7) * 30 + 20 + 4},
+      {"product whose cells lie within its rows", shallowProduct, (4 + 2 + 3 + 1) * 30 + 30 + 4,
+       (2 + 7) * 30 + 4},
       {"quotient", quotient, (3 + 1 + 2 + 2 + 3) * 15 + 4 + 15 + 4, (2 + 1) * 3 * 15 + 4 + 4},
       {"quotient with commas", decimalQuotient, (3 + 1 + 2 + 3 + 3) * 15 + 4 + 15 + 4,
        (3 - 1 + 1) * (2 + 3) * 15 + 4 + 4},
@@ -86,6 +99,23 @@ TEST(ActionBoxGeometry, RebuildsInARowLeaveTheBoxOnItsGridPlace) {
       EXPECT_FLOAT_EQ(again.SpriteY, place.SpriteY);
       place = again;
     }
+  }
+}
+
+// A box taken over at any zoom keeps the sprite's place divided by that zoom's factor; its
+// grid line and anchor come back from it, so that it is drawn where the live picture stood.
+TEST(ActionBoxGeometry, ABoxTakenOverAtAnyZoomFindsTheGridPlaceItWasSnappedTo) {
+  constexpr double kCellAtFive = 14.999998; // the zoom-5 cell as the screen's resolution gives it
+  for (const double factor : {1.0, 2.0, 4.0}) {
+    SCOPED_TRACE(factor);
+    const double cell = kCellAtFive * factor;
+    const board::ActionBoxPlace place = board::SnapActionBox(
+        board::ActionBoxAnchor(board::RebuildAtAnchor, 0, 0, 307 * factor, 211 * factor), cell);
+    const float headX = static_cast<float>(place.SpriteX / factor);
+    const float headY = static_cast<float>(place.SpriteY / factor);
+    const board::ActionBoxSnap snap = board::StoredActionBoxSnap(headX, headY, kCellAtFive);
+    EXPECT_NEAR(snap.GridLineX * factor, place.AnchorX, 1e-3);
+    EXPECT_NEAR(snap.AnchorY * factor, place.AnchorY, 1e-3);
   }
 }
 
