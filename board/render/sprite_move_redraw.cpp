@@ -235,20 +235,7 @@ void AddJoinedSpans(int row, std::vector<ColumnSpan> &columns, std::vector<runti
   if (columns.empty()) {
     return;
   }
-  // A row holds a few columns: sorted by insertion, unless there are many.
-  constexpr std::size_t kFewColumns = 16;
-  if (columns.size() > kFewColumns) {
-    std::sort(columns.begin(), columns.end());
-  } else {
-    for (std::size_t i = 1; i < columns.size(); ++i) {
-      const ColumnSpan next = columns[i];
-      std::size_t j = i;
-      for (; j > 0 && next < columns[j - 1]; --j) {
-        columns[j] = columns[j - 1];
-      }
-      columns[j] = next;
-    }
-  }
+  std::sort(columns.begin(), columns.end());
   ColumnSpan joined = columns.front();
   for (const ColumnSpan &next : columns) {
     if (next.first <= joined.second + 1) {
