@@ -435,24 +435,6 @@ void BlendRowRunsWithin(QRgb *to, const DrawnRun *&next, const DrawnRun *end, in
   }
 }
 
-// How many spans ahead RedrawSpansWithRuns asks for the pixels of the spans to come.
-constexpr std::size_t kSpansAhead = 16;
-
-// Asks the processor to bring the memory at `at` near, to be read (and written, when
-// `written`) soon, without waiting for it.
-void AskForSoon(const void *at, bool written) {
-#if defined(__GNUC__)
-  if (written) {
-    __builtin_prefetch(at, 1);
-  } else {
-    __builtin_prefetch(at, 0);
-  }
-#else
-  static_cast<void>(at);
-  static_cast<void>(written);
-#endif
-}
-
 } // namespace
 
 void RedrawSpansWithRuns(const QImage &under, const std::vector<RowSpan> &spans, const DrawnRuns &runs, int x,
@@ -475,19 +457,7 @@ void RedrawSpansWithRuns(const QImage &under, const std::vector<RowSpan> &spans,
   int rowStarted = spans.front().Row - 1;
   const DrawnRun *next = nullptr;
   const DrawnRun *rowEnd = nullptr;
-  const std::size_t total = spans.size();
-  for (std::size_t index = 0; index < total; ++index) {
-    const RowSpan &span = spans[index];
-    // The rows of a large picture lie far apart: the first pixels of a span some spans ahead
-    // are asked for early, so that their wait overlaps the work on the spans before.
-    if (index + kSpansAhead < total) {
-      const RowSpan &ahead = spans[index + kSpansAhead];
-      if (ahead.Row >= area.top() && ahead.Row <= area.bottom()) {
-        const int column = std::clamp(ahead.First, area.left(), area.right());
-        AskForSoon(reinterpret_cast<const QRgb *>(underBits + ahead.Row * underStride) + column, false);
-        AskForSoon(reinterpret_cast<const QRgb *>(targetBits + ahead.Row * targetStride) + column, true);
-      }
-    }
+  for (const RowSpan &span : spans) {
     if (span.Row != rowStarted) {
       // The row's first span lies leftmost: runs left of it or right of the area are not
       // looked at.
