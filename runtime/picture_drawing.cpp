@@ -19,6 +19,15 @@ namespace runtime {
 
 namespace {
 
+#if defined(__SSE2__)
+// The 32-bit pixels one SSE2 register holds.
+constexpr int kPixelsPerSseRegister = 4;
+#endif
+#if defined(BRETTOLO_EIGHT_PIXEL_MIX)
+// The 32-bit pixels one AVX2 register holds.
+constexpr int kPixelsPerAvxRegister = 8;
+#endif
+
 enum class Copy { Colour, Blend, All, Alpha };
 
 constexpr QRgb kAlphaMask = 0xFF000000u;
@@ -155,17 +164,16 @@ void CopyRow(QRgb *to, const QRgb *from, int count, QRgb keep, QRgb set) {
   }
   int i = 0;
 #if defined(__SSE2__)
-  constexpr int kFour = 4;
   const __m128i setBits = _mm_set1_epi32(static_cast<int>(set));
   if (keep == 0) {
     // Nothing of the target is kept: it is written without being read.
-    for (; i + kFour <= count; i += kFour) {
+    for (; i + kPixelsPerSseRegister <= count; i += kPixelsPerSseRegister) {
       const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + i));
       _mm_storeu_si128(reinterpret_cast<__m128i *>(to + i), _mm_or_si128(source, setBits));
     }
   }
   const __m128i keepBits = _mm_set1_epi32(static_cast<int>(keep));
-  for (; i + kFour <= count; i += kFour) {
+  for (; i + kPixelsPerSseRegister <= count; i += kPixelsPerSseRegister) {
     auto *four = reinterpret_cast<__m128i *>(to + i);
     const __m128i source =
         _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(from + i)), setBits);
@@ -323,7 +331,6 @@ __attribute__((target("avx2"))) __m256i MixedChannels(__m256i d, __m256i times, 
 // arithmetic, so the same pixels): a large translucent instrument is mostly long runs.
 // Mixes the first count / 8 x 8 pixels and tells how many that was.
 __attribute__((target("avx2"))) int MixEightPixelsAtATime(QRgb *to, int count, QRgb s, QRgb weight) {
-  constexpr int kEight = 8;
   constexpr int kRedShift = 2 * kGreenShift;
   constexpr short kWhole = kColourChannelMax;
   const auto k = static_cast<short>(kColourChannelMax - weight);
@@ -338,7 +345,7 @@ __attribute__((target("avx2"))) int MixEightPixelsAtATime(QRgb *to, int count, Q
       _mm256_setr_epi16(blue, green, red, 0, blue, green, red, 0, blue, green, red, 0, blue, green, red, 0);
   const __m256i zero = _mm256_setzero_si256();
   int i = 0;
-  for (; i + kEight <= count; i += kEight) {
+  for (; i + kPixelsPerAvxRegister <= count; i += kPixelsPerAvxRegister) {
     auto *eight = reinterpret_cast<__m256i *>(to + i);
     const __m256i pixels = _mm256_loadu_si256(eight);
     // Unpacking and packing work within each 128-bit half alike, so the pixels keep their order.
@@ -370,16 +377,14 @@ void BlendRun(QRgb *to, int count, QRgb s) {
   // wide mixes costs more than it saves there.
   int i = 0;
 #if defined(BRETTOLO_EIGHT_PIXEL_MIX)
-  constexpr int kEight = 8;
-  if (count >= kEight && HasEightPixelMix()) {
+  if (count >= kPixelsPerAvxRegister && HasEightPixelMix()) {
     i = MixEightPixelsAtATime(to, count, s, weight);
   }
 #endif
 #if defined(__SSE2__)
-  constexpr int kFour = 4;
-  if (count - i >= kFour) {
+  if (count - i >= kPixelsPerSseRegister) {
     const FourPixelMix mix(s, weight);
-    for (; i + kFour <= count; i += kFour) {
+    for (; i + kPixelsPerSseRegister <= count; i += kPixelsPerSseRegister) {
       mix.Mix(to + i);
     }
   }
