@@ -2,7 +2,6 @@
 #include "runtime/control_registry.h"
 #include "runtime/controls.h"
 #include "runtime/events.h"
-#include "runtime/help_page_pictures.h"
 #include "runtime/images.h"
 
 #include <QFrame>
@@ -332,29 +331,10 @@ private:
   int picture_;
 };
 
-// A help page's pictures are sized from their files and read when first painted (see
-// help_page_pictures.h), each once: the page keeps them as pixmaps.
-class HelpBrowser : public QTextBrowser {
-public:
-  explicit HelpBrowser(QWidget *parent) : QTextBrowser(parent) {
-    new HelpPictureLayout(*this); // a child of this browser
-  }
-
-  QVariant loadResource(int type, const QUrl &name) override {
-    const QUrl address = name.isRelative() ? source().resolved(name) : name;
-    if (type == QTextDocument::ImageResource && address.isLocalFile()) {
-      if (const QImage picture = ReadHelpPicture(address.toLocalFile()); !picture.isNull()) {
-        return QPixmap::fromImage(picture);
-      }
-    }
-    return QTextBrowser::loadResource(type, name);
-  }
-};
-
 class HelpViewControl : public Control {
 public:
   HelpViewControl(int number, int window, QWidget *parent, const QString &address)
-      : Control(number, window, ControlKind::HelpView), browser_(new HelpBrowser(parent)) {
+      : Control(number, window, ControlKind::HelpView), browser_(new QTextBrowser(parent)) {
     adopt(browser_);
     browser_->setOpenExternalLinks(false);
     browser_->setOpenLinks(true);

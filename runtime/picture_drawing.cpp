@@ -19,6 +19,15 @@ namespace runtime {
 
 namespace {
 
+#if defined(__SSE2__)
+// The 32-bit pixels one SSE2 register holds.
+constexpr int kPixelsPerSseRegister = 4;
+#endif
+#if defined(BRETTOLO_EIGHT_PIXEL_MIX)
+// The 32-bit pixels one AVX2 register holds.
+constexpr int kPixelsPerAvxRegister = 8;
+#endif
+
 enum class Copy { Colour, Blend, All, Alpha };
 
 constexpr QRgb kAlphaMask = 0xFF000000u;
@@ -155,17 +164,16 @@ void CopyRow(QRgb *to, const QRgb *from, int count, QRgb keep, QRgb set) {
   }
   int i = 0;
 #if defined(__SSE2__)
-  constexpr int kFour = 4;
   const __m128i setBits = _mm_set1_epi32(static_cast<int>(set));
   if (keep == 0) {
     // Nothing of the target is kept: it is written without being read.
-    for (; i + kFour <= count; i += kFour) {
+    for (; i + kPixelsPerSseRegister <= count; i += kPixelsPerSseRegister) {
       const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + i));
       _mm_storeu_si128(reinterpret_cast<__m128i *>(to + i), _mm_or_si128(source, setBits));
     }
   }
   const __m128i keepBits = _mm_set1_epi32(static_cast<int>(keep));
-  for (; i + kFour <= count; i += kFour) {
+  for (; i + kPixelsPerSseRegister <= count; i += kPixelsPerSseRegister) {
     auto *four = reinterpret_cast<__m128i *>(to + i);
     const __m128i source =
         _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(from + i)), setBits);
@@ -323,7 +331,6 @@ __attribute__((target("avx2"))) __m256i MixedChannels(__m256i d, __m256i times, 
 // arithmetic, so the same pixels): a large translucent instrument is mostly long runs.
 // Mixes the first count / 8 x 8 pixels and tells how many that was.
 __attribute__((target("avx2"))) int MixEightPixelsAtATime(QRgb *to, int count, QRgb s, QRgb weight) {
-  constexpr int kEight = 8;
   constexpr int kRedShift = 2 * kGreenShift;
   constexpr short kWhole = kColourChannelMax;
   const auto k = static_cast<short>(kColourChannelMax - weight);
@@ -338,7 +345,7 @@ __attribute__((target("avx2"))) int MixEightPixelsAtATime(QRgb *to, int count, Q
       _mm256_setr_epi16(blue, green, red, 0, blue, green, red, 0, blue, green, red, 0, blue, green, red, 0);
   const __m256i zero = _mm256_setzero_si256();
   int i = 0;
-  for (; i + kEight <= count; i += kEight) {
+  for (; i + kPixelsPerAvxRegister <= count; i += kPixelsPerAvxRegister) {
     auto *eight = reinterpret_cast<__m256i *>(to + i);
     const __m256i pixels = _mm256_loadu_si256(eight);
     // Unpacking and packing work within each 128-bit half alike, so the pixels keep their order.
@@ -370,16 +377,14 @@ void BlendRun(QRgb *to, int count, QRgb s) {
   // wide mixes costs more than it saves there.
   int i = 0;
 #if defined(BRETTOLO_EIGHT_PIXEL_MIX)
-  constexpr int kEight = 8;
-  if (count >= kEight && HasEightPixelMix()) {
+  if (count >= kPixelsPerAvxRegister && HasEightPixelMix()) {
     i = MixEightPixelsAtATime(to, count, s, weight);
   }
 #endif
 #if defined(__SSE2__)
-  constexpr int kFour = 4;
-  if (count - i >= kFour) {
+  if (count - i >= kPixelsPerSseRegister) {
     const FourPixelMix mix(s, weight);
-    for (; i + kFour <= count; i += kFour) {
+    for (; i + kPixelsPerSseRegister <= count; i += kPixelsPerSseRegister) {
       mix.Mix(to + i);
     }
   }
@@ -435,24 +440,6 @@ void BlendRowRunsWithin(QRgb *to, const DrawnRun *&next, const DrawnRun *end, in
   }
 }
 
-// How many spans ahead RedrawSpansWithRuns asks for the pixels of the spans to come.
-constexpr std::size_t kSpansAhead = 16;
-
-// Asks the processor to bring the memory at `at` near, to be read (and written, when
-// `written`) soon, without waiting for it.
-void AskForSoon(const void *at, bool written) {
-#if defined(__GNUC__)
-  if (written) {
-    __builtin_prefetch(at, 1);
-  } else {
-    __builtin_prefetch(at, 0);
-  }
-#else
-  static_cast<void>(at);
-  static_cast<void>(written);
-#endif
-}
-
 } // namespace
 
 void RedrawSpansWithRuns(const QImage &under, const std::vector<RowSpan> &spans, const DrawnRuns &runs, int x,
@@ -475,19 +462,7 @@ void RedrawSpansWithRuns(const QImage &under, const std::vector<RowSpan> &spans,
   int rowStarted = spans.front().Row - 1;
   const DrawnRun *next = nullptr;
   const DrawnRun *rowEnd = nullptr;
-  const std::size_t total = spans.size();
-  for (std::size_t index = 0; index < total; ++index) {
-    const RowSpan &span = spans[index];
-    // The rows of a large picture lie far apart: the first pixels of a span some spans ahead
-    // are asked for early, so that their wait overlaps the work on the spans before.
-    if (index + kSpansAhead < total) {
-      const RowSpan &ahead = spans[index + kSpansAhead];
-      if (ahead.Row >= area.top() && ahead.Row <= area.bottom()) {
-        const int column = std::clamp(ahead.First, area.left(), area.right());
-        AskForSoon(reinterpret_cast<const QRgb *>(underBits + ahead.Row * underStride) + column, false);
-        AskForSoon(reinterpret_cast<const QRgb *>(targetBits + ahead.Row * targetStride) + column, true);
-      }
-    }
+  for (const RowSpan &span : spans) {
     if (span.Row != rowStarted) {
       // The row's first span lies leftmost: runs left of it or right of the area are not
       // looked at.

@@ -39,6 +39,25 @@ struct DrawnOver {
   std::size_t End = 0;
 };
 
+using ColumnSpan = std::pair<int, int>;
+
+// The columns of the view the last frame drew after its sprite, row by row: row `Top + i`
+// holds Columns [Starts[i], Starts[i + 1]).
+struct OverColumnsByRow {
+  int Top = 0;
+  std::vector<int> Starts;
+  std::vector<ColumnSpan> Columns;
+
+  std::span<const ColumnSpan> Row(int row) const {
+    const auto index = static_cast<std::size_t>(row - Top);
+    if (row < Top || index + 1 >= Starts.size()) {
+      return {};
+    }
+    return std::span<const ColumnSpan>(Columns).subspan(
+        static_cast<std::size_t>(Starts[index]), static_cast<std::size_t>(Starts[index + 1] - Starts[index]));
+  }
+};
+
 // What the last frame left on the canvas, when a step of its first sprite may follow it.
 struct LastSpriteFrame {
   bool Followable = false;
@@ -48,6 +67,13 @@ struct LastSpriteFrame {
   QRect View;
   qint64 CacheKey = 0;
   qint64 CanvasKey = 0; // the canvas as the frame left it
+  // What the next step works in: what was drawn after the sprite by row, the spans to draw
+  // again and the columns of one row. Held here rather than made by each step, the step's
+  // walk over the moved columns keeps its place in registers (a set-square step takes about
+  // 4 % less time and 10-14 % fewer instructions).
+  OverColumnsByRow OverByRow;
+  std::vector<runtime::RowSpan> Changed;
+  std::vector<ColumnSpan> RowColumns;
 };
 
 // The frame under way.
@@ -61,13 +87,12 @@ struct SpriteFrameUnderWay {
   bool SpriteSeen = false;
   // The first sprite, drawn by its runs as the frame's first drawing.
   std::optional<MovedSpritePlace> First;
+  // The output's damage record right after the first sprite was drawn.
+  std::vector<QRect> DamageAfterFirst;
 };
 
 LastSpriteFrame LastMoveFrame;
 SpriteFrameUnderWay MoveFrame;
-// The damage record of the output right after the frame's first sprite was drawn (kept
-// between frames, so that its storage is reused).
-std::vector<QRect> DamageAfterFirstSprite;
 qint64 PixelsRedrawn = -1;
 
 bool DrawsOnBoardCanvas() {
@@ -100,31 +125,11 @@ void RestoreFromCache(const QRegion &region) {
   }
 }
 
-using ColumnSpan = std::pair<int, int>;
-
-// The columns of the view the last frame drew after its sprite, row by row: row `Top + i`
-// holds Columns [Starts[i], Starts[i + 1]). Kept between frames, so that its storage is
-// reused.
-struct OverColumnsByRow {
-  int Top = 0;
-  std::vector<int> Starts;
-  std::vector<ColumnSpan> Columns;
-
-  std::span<const ColumnSpan> Row(int row) const {
-    const auto index = static_cast<std::size_t>(row - Top);
-    if (row < Top || index + 1 >= Starts.size()) {
-      return {};
-    }
-    return std::span<const ColumnSpan>(Columns).subspan(
-        static_cast<std::size_t>(Starts[index]), static_cast<std::size_t>(Starts[index + 1] - Starts[index]));
-  }
-};
-OverColumnsByRow OverByRow;
-
 // Hands each stretch the last frame drew after its sprite within `area` to `take(row, first,
 // last)`: the spans of a drawing that reported them, every row of a rectangle otherwise.
-template <typename Take> void ForEachStretchOver(const QRect &area, Take take) {
-  for (const DrawnOver &over : LastMoveFrame.Over) {
+template <typename Take>
+void ForEachStretchOver(const LastSpriteFrame &lastFrame, const QRect &area, Take take) {
+  for (const DrawnOver &over : lastFrame.Over) {
     const QRect part = over.Rect & area;
     if (part.isEmpty()) {
       continue;
@@ -136,7 +141,7 @@ template <typename Take> void ForEachStretchOver(const QRect &area, Take take) {
       continue;
     }
     for (std::size_t i = over.First; i < over.End; ++i) {
-      const runtime::RowSpan &span = LastMoveFrame.OverSpans[i];
+      const runtime::RowSpan &span = lastFrame.OverSpans[i];
       const int first = std::max(span.First, part.left());
       const int last = std::min(span.Last, part.right());
       if (span.Row >= part.top() && span.Row <= part.bottom() && first <= last) {
@@ -148,15 +153,15 @@ template <typename Take> void ForEachStretchOver(const QRect &area, Take take) {
 
 // Sorts what the last frame drew after its sprite within `area` into its rows (a counting
 // sort: a ring holds a thousand short spans or more at a high zoom).
-const OverColumnsByRow &OverColumnsWithin(const QRect &area) {
-  OverColumnsByRow &byRow = OverByRow;
+const OverColumnsByRow &OverColumnsWithin(LastSpriteFrame &lastFrame, const QRect &area) {
+  OverColumnsByRow &byRow = lastFrame.OverByRow;
   byRow.Top = area.top();
   byRow.Starts.assign(static_cast<std::size_t>(std::max(0, area.height())) + 1, 0);
   byRow.Columns.clear();
   if (area.isEmpty()) {
     return byRow;
   }
-  ForEachStretchOver(area,
+  ForEachStretchOver(lastFrame, area,
                      [&](int row, int, int) { ++byRow.Starts[static_cast<std::size_t>(row - area.top())]; });
   int start = 0;
   for (int &count : byRow.Starts) {
@@ -165,7 +170,7 @@ const OverColumnsByRow &OverColumnsWithin(const QRect &area) {
   byRow.Columns.resize(static_cast<std::size_t>(start));
   // Each row's next free place, counted up from its start: afterwards it stands at the row's
   // end, the next row's start.
-  ForEachStretchOver(area, [&](int row, int first, int last) {
+  ForEachStretchOver(lastFrame, area, [&](int row, int first, int last) {
     int &next = byRow.Starts[static_cast<std::size_t>(row - area.top())];
     byRow.Columns[static_cast<std::size_t>(next++)] = {first, last};
   });
@@ -178,9 +183,9 @@ const OverColumnsByRow &OverColumnsWithin(const QRect &area) {
 }
 
 // The rows and columns the last frame drew after its sprite within the view.
-QRect OverBounds(const QRect &view) {
+QRect OverBounds(const LastSpriteFrame &lastFrame, const QRect &view) {
   QRect bounds;
-  for (const DrawnOver &over : LastMoveFrame.Over) {
+  for (const DrawnOver &over : lastFrame.Over) {
     bounds |= over.Rect & view;
   }
   return bounds;
@@ -235,20 +240,7 @@ void AddJoinedSpans(int row, std::vector<ColumnSpan> &columns, std::vector<runti
   if (columns.empty()) {
     return;
   }
-  // A row holds a few columns: sorted by insertion, unless there are many.
-  constexpr std::size_t kFewColumns = 16;
-  if (columns.size() > kFewColumns) {
-    std::sort(columns.begin(), columns.end());
-  } else {
-    for (std::size_t i = 1; i < columns.size(); ++i) {
-      const ColumnSpan next = columns[i];
-      std::size_t j = i;
-      for (; j > 0 && next < columns[j - 1]; --j) {
-        columns[j] = columns[j - 1];
-      }
-      columns[j] = next;
-    }
-  }
+  std::sort(columns.begin(), columns.end());
   ColumnSpan joined = columns.front();
   for (const ColumnSpan &next : columns) {
     if (next.first <= joined.second + 1) {
@@ -261,23 +253,20 @@ void AddJoinedSpans(int row, std::vector<ColumnSpan> &columns, std::vector<runti
   spans.push_back({row, joined.first, joined.second});
 }
 
-// The spans of a step's changed redraw and its columns of a row, kept between frames so that
-// their storage is reused.
-std::vector<runtime::RowSpan> ChangedSpansMade;
-std::vector<ColumnSpan> ChangedColumns;
-
-// The spans of the view to draw again: where the sprite moved and where the last frame drew
-// after it. `moved` is set to how many pixels the move alone changes.
-const std::vector<runtime::RowSpan> &ChangedSpans(const runtime::DrawnRuns &runs, const QPoint &from,
+// The spans of the view to draw again when the last frame's sprite moves to `to`: where it
+// moved and where the last frame drew after it, kept in the last frame's record. `moved` is
+// set to how many pixels the move alone changes.
+const std::vector<runtime::RowSpan> &ChangedSpans(LastSpriteFrame &lastFrame, const runtime::DrawnRuns &runs,
                                                   const QPoint &to, qint64 &moved) {
   moved = 0;
+  const QPoint from = lastFrame.Sprite.At;
   const QRect view = MoveFrame.View;
   // What the last frame drew after the sprite, by row (the record may hold many rectangles
   // and spans: each row looks at its own only).
-  const QRect overBounds = OverBounds(view);
-  const OverColumnsByRow &over = OverColumnsWithin(overBounds);
-  std::vector<runtime::RowSpan> &spans = ChangedSpansMade;
-  std::vector<ColumnSpan> &columns = ChangedColumns;
+  const QRect overBounds = OverBounds(lastFrame, view);
+  const OverColumnsByRow &over = OverColumnsWithin(lastFrame, overBounds);
+  std::vector<runtime::RowSpan> &spans = lastFrame.Changed;
+  std::vector<ColumnSpan> &columns = lastFrame.RowColumns;
   spans.clear();
   const QRect oldPlace(from, runs.Size);
   const QRect newPlace(to, runs.Size);
@@ -450,24 +439,25 @@ void DrawSpriteRunsInFrame(int image, const QImage &picture, const runtime::Draw
   const bool first = runtime::GetOutputDamage().empty();
   const MovedSpritePlace place{image, picture.cacheKey(), runs.Size, at};
   const bool pays = ChangedRedrawPays(runs);
-  bool changedOnly = false;
+  const std::vector<runtime::RowSpan> *changed = nullptr;
   qint64 redrawn = 0;
   const int distance = (at - LastMoveFrame.Sprite.At).manhattanLength();
   if (MoveFrame.RestoreLeft && first && pays && place.SamePicture(LastMoveFrame.Sprite) &&
       !LastTooWideMove.Covers(runs, distance)) {
     qint64 moved = 0;
-    for (const runtime::RowSpan &span : ChangedSpans(runs, LastMoveFrame.Sprite.At, at, moved)) {
+    const std::vector<runtime::RowSpan> &spans = ChangedSpans(LastMoveFrame, runs, at, moved);
+    for (const runtime::RowSpan &span : spans) {
       redrawn += span.Last - span.First + 1;
     }
     const qint64 drawn = DrawnPixelsInView(runs, at);
     if (moved * kChangedRedrawMostPartOfDrawn > drawn || redrawn > drawn) {
       LastTooWideMove = {runs.PictureKey, runs.Size, distance};
-    } else {
-      changedOnly = redrawn > 0;
+    } else if (redrawn > 0) {
+      changed = &spans;
     }
   }
-  if (changedOnly) {
-    runtime::RedrawSpansWithRuns(*MoveFrame.Cache, ChangedSpansMade, runs, at.x(), at.y());
+  if (changed != nullptr) {
+    runtime::RedrawSpansWithRuns(*MoveFrame.Cache, *changed, runs, at.x(), at.y());
     // The next frame may take the whole way: it restores all the sprite lies over.
     runtime::NoteDrawnRunsWritten(runs, at.x(), at.y());
     MoveFrame.RestoreLeft = false;
@@ -489,7 +479,7 @@ void DrawSpriteRunsInFrame(int image, const QImage &picture, const runtime::Draw
   if (first && pays) {
     MoveFrame.First = place;
     const std::vector<QRect> &damage = runtime::GetOutputDamage();
-    DamageAfterFirstSprite.assign(damage.begin(), damage.end());
+    MoveFrame.DamageAfterFirst.assign(damage.begin(), damage.end());
     // What is drawn after the sprite is restored by the next frame: where a drawing knows
     // the spans it wrote (a thin ring in a large square), only those.
     runtime::KeepOutputDamageSpans(true);
@@ -529,7 +519,7 @@ bool FinishSpriteMoveFrame() {
     return false;
   }
   // Past its merging limit the record is one rectangle over all: then all of it counts.
-  const std::vector<QRect> &sprite = DamageAfterFirstSprite;
+  const std::vector<QRect> &sprite = MoveFrame.DamageAfterFirst;
   const bool sameStart =
       damage.size() >= sprite.size() && std::equal(sprite.begin(), sprite.end(), damage.begin());
   LastMoveFrame.Over.clear();

@@ -1,5 +1,4 @@
-// A help view's pictures: laid out and drawn as Qt lays out and draws them, but read from
-// their files only when they come into view.
+// A help view's pictures: laid out and drawn as a plain browser lays out and draws them.
 #include "runtime/controls.h"
 #include "tests/runtime/window_fixture.h"
 #include "tests/support/temp_folder.h"
@@ -7,7 +6,6 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
-#include <QScrollBar>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
@@ -86,31 +84,6 @@ TEST_F(HelpViewPictures, APageLaysOutAndDrawsItsPicturesAsQtDoes) {
   const QImage qtShown = DrawnWhole(*plain.document(), width);
   EXPECT_EQ(shown.size(), qtShown.size());
   EXPECT_TRUE(shown == qtShown);
-}
-
-TEST_F(HelpViewPictures, APictureIsReadWhenItComesIntoView) {
-  // A picture below a page of text: another picture in its file once the page is shown
-  // is what scrolling down shows.
-  QString lines;
-  for (int line = 0; line < 40; ++line) {
-    lines += QStringLiteral("Zeile %1<br>").arg(line);
-  }
-  show(QStringLiteral("<html><body><p>%1</p><img src=\"%2\"></body></html>")
-           .arg(lines, url(QStringLiteral("Gfx/wide.png"))));
-  help().grab();
-  folder_.write(QStringLiteral("Gfx/wide.png"), PngOf({120, 80}, qRgb(40, 200, 40)));
-  help().verticalScrollBar()->setValue(help().verticalScrollBar()->maximum());
-  const QImage bottom = help().grab().toImage();
-  int red = 0;
-  int green = 0;
-  for (int y = 0; y < bottom.height(); ++y) {
-    for (int x = 0; x < bottom.width(); ++x) {
-      red += bottom.pixel(x, y) == qRgb(200, 40, 40) ? 1 : 0;
-      green += bottom.pixel(x, y) == qRgb(40, 200, 40) ? 1 : 0;
-    }
-  }
-  EXPECT_EQ(red, 0);
-  EXPECT_GT(green, 100 * 60);
 }
 
 } // namespace
