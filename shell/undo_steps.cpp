@@ -162,17 +162,16 @@ void ReverseNewestGroup(StepDirection direction) {
   const std::uint8_t takeOut = undo ? UndoMarkers::ObjectAdded : UndoMarkers::ObjectRemoved;
   const CurrentPageObjects present;
   for (;;) {
-    const auto reversal = MoveNewestGroupOfPage(from, to, Globals.CurrentPage, takeOut);
-    if (!reversal) {
+    const auto group = MoveNewestGroupOfPage(from, to, Globals.CurrentPage);
+    if (!group) {
       UpdateUndoRedoControls();
       return;
     }
-    if (ReversalChangesPage(reversal->Records, takeOut, undo, present.Lookup())) {
-      ReplaceNewestRecords(to, reversal->Records.size(),
-                           ReverseRecords(reversal->Records, takeOut, direction));
+    if (ReversalChangesPage(*group, takeOut, undo, present.Lookup())) {
+      ReplaceNewestRecords(to, group->size(), ReverseRecords(*group, takeOut, direction));
       break;
     }
-    ReplaceNewestRecords(to, reversal->Records.size(), {});
+    ReplaceNewestRecords(to, group->size(), {});
   }
   UpdateUndoRedoControls();
   RefreshBoardFull();
