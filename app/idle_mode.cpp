@@ -140,11 +140,9 @@ void EnterIdleMode() {
   if (runtime::IsControlValid(C::BoardCanvas)) {
     runtime::SetControlAttribute(C::BoardCanvas, runtime::CanvasCursor, runtime::CursorArrow);
   }
-  // The menus were enabled whole: undo and redo say again whether the page has a step for
-  // them. A script document's buttons follow its own steps.
-  if (Globals.DocumentType != DocumentTypeCodes::Script) {
-    UpdateUndoRedoControls();
-  }
+  // The menus were enabled whole: undo and redo say again whether the page (a script
+  // document: the script) has a step for them.
+  UpdateUndoRedoControls();
 }
 
 void HideStepMoveControls() {

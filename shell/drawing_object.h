@@ -48,6 +48,9 @@ struct DrawingObject {
   std::uint8_t ViewHidden = 0;      // 1 = hidden by a View-menu filter; not stored in files
   std::uint32_t UndoAction = 0;     // undo and redo lists: the user action that wrote the record
   std::int32_t UndoNextId = 0;      // undo and redo lists: Id of the object that followed it, 0: none
+
+  // Equal when every field is, a field added later included.
+  bool operator==(const DrawingObject &) const = default;
 };
 
 // Text style flags in Value of a text-box head.

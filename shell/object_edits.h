@@ -53,9 +53,11 @@ void RecordChangeForUndo(const DrawingObject &before, const DrawingObject &after
 // Takes back the newest recorded group of the current page: its added objects go, its
 // removed records come back with their Ids; the records move to the redo list. A group that
 // would change nothing leaves the history and the next one is taken. With no group of the
-// current page it only greys the undo item and button.
+// current page it only greys the undo item and button. A script document takes back its own
+// newest step instead (shell/script_steps.h).
 void UndoLastObjectGroup();
-// Does again the newest group of the current page taken back by undo.
+// Does again the newest group of the current page taken back by undo (in a script document
+// the script's step taken back last).
 void RedoLastObjectGroup();
 
 // --- Edits of the object list ---

@@ -97,7 +97,7 @@ void BuildScriptMarkerPanel() {
        ImageButton,
        {390, 5, 50, 26},
        {},
-       {"Das Objekt wird unwiderruflich entfernt.", "Objekt entfernen", img::DeleteText},
+       {"Das Objekt wird entfernt.", "Objekt entfernen", img::DeleteText},
        {.Picture = img::DeleteText}},
   };
   BuildPanel(cn::ScriptMarkerPanel, kPanelPlace, rows);
@@ -295,7 +295,7 @@ void BuildObjectKindPanel() {
        ImageButton,
        {435, 5, 70, 26},
        {},
-       {"Das Objekt wird unwiderruflich entfernt.", "Objekt löschen", img::DeleteObject},
+       {"Das Objekt wird entfernt.", "Objekt löschen", img::DeleteObject},
        {.Picture = img::DeleteObject, .Hidden = true}},
       {cn::EditFoundObjectButton,
        ImageButton,
@@ -314,7 +314,7 @@ void BuildObjectKindPanel() {
        ImageButton,
        {435, 5, 70, 26},
        {},
-       {"Der Text wird unwiderruflich entfernt.", "Text löschen", img::DeleteText},
+       {"Der Text wird entfernt.", "Text löschen", img::DeleteText},
        {.Picture = img::DeleteText, .Hidden = true}},
       {cn::DeleteKindButton, Button, {435, 5, 140, 30}, "Löschen ausführen", {}, {.Hidden = true}},
       {cn::WindowButton,

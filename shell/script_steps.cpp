@@ -1,9 +1,8 @@
 #include "shell/script_steps.h"
 
-#include "runtime/controls.h"
-#include "shell/numbers.h"
 #include "shell/object_lists.h"
 #include "shell/program_procedures.h"
+#include "shell/undo_steps.h"
 
 #include <cstddef>
 
@@ -14,12 +13,6 @@ namespace {
 // The step of an entry taken back before a newer step was appended: that branch of the
 // history is left, and no undo or redo replays it.
 constexpr std::int32_t kDroppedStep = 0;
-
-void SetButtonEnabled(int button, bool enabled) {
-  if (runtime::IsControlValid(button)) {
-    runtime::SetControlDisabled(button, !enabled);
-  }
-}
 
 const DeletedGroupEntry &EntryAt(int slot) {
   return DeletedGroupIds[static_cast<std::size_t>(slot)];
@@ -48,11 +41,25 @@ bool IsEntry(int slot) {
   return slot >= 1 && slot <= DeletedGroupCount && slot <= DeletedGroupIdsLimit();
 }
 
+// The first slot at or below `slot` that holds no dropped step.
+int LiveEntryAtOrBelow(int slot) {
+  while (IsEntry(slot) && EntryAt(slot).Step == kDroppedStep) {
+    --slot;
+  }
+  return slot;
+}
+
+// The first slot at or above `slot` that holds no dropped step.
+int LiveEntryAtOrAbove(int slot) {
+  while (IsEntry(slot) && EntryAt(slot).Step == kDroppedStep) {
+    ++slot;
+  }
+  return slot;
+}
+
 // Moves the position down past entries of dropped steps.
 void SkipDroppedBelow() {
-  while (IsEntry(DeletedGroupPosition) && EntryAt(DeletedGroupPosition).Step == kDroppedStep) {
-    --DeletedGroupPosition;
-  }
+  DeletedGroupPosition = LiveEntryAtOrBelow(DeletedGroupPosition);
 }
 
 void LayOutAndShow() {
@@ -99,10 +106,18 @@ bool IsGroupSoftDeleted(std::int32_t group) {
   return SoftDeletedGroups.contains(group);
 }
 
+bool HasScriptUndoStep() {
+  return IsEntry(LiveEntryAtOrBelow(DeletedGroupPosition));
+}
+
+bool HasScriptRedoStep() {
+  return IsEntry(LiveEntryAtOrAbove(DeletedGroupPosition + 1));
+}
+
 void UndoScriptStep() {
   SkipDroppedBelow();
   if (!IsEntry(DeletedGroupPosition)) {
-    SetButtonEnabled(ControlNumbers::UndoButton, false);
+    UpdateUndoRedoControls();
     return;
   }
   const std::int32_t step = EntryAt(DeletedGroupPosition).Step;
@@ -111,20 +126,14 @@ void UndoScriptStep() {
     --DeletedGroupPosition;
   }
   SkipDroppedBelow();
-  SetButtonEnabled(ControlNumbers::RedoButton, true);
-  if (DeletedGroupPosition == 0) {
-    SetButtonEnabled(ControlNumbers::UndoButton, false);
-  }
+  UpdateUndoRedoControls();
   LayOutAndShow();
 }
 
 void RedoScriptStep() {
-  int next = DeletedGroupPosition + 1;
-  while (IsEntry(next) && EntryAt(next).Step == kDroppedStep) {
-    ++next;
-  }
+  const int next = LiveEntryAtOrAbove(DeletedGroupPosition + 1);
   if (!IsEntry(next)) {
-    SetButtonEnabled(ControlNumbers::RedoButton, false);
+    UpdateUndoRedoControls();
     return;
   }
   const std::int32_t step = EntryAt(next).Step;
@@ -133,10 +142,7 @@ void RedoScriptStep() {
     ++DeletedGroupPosition;
     ToggleScriptGroup(EntryAt(DeletedGroupPosition).GroupId);
   }
-  SetButtonEnabled(ControlNumbers::UndoButton, true);
-  if (DeletedGroupPosition == DeletedGroupCount) {
-    SetButtonEnabled(ControlNumbers::RedoButton, false);
-  }
+  UpdateUndoRedoControls();
   LayOutAndShow();
 }
 

@@ -25,9 +25,14 @@ void SetScriptGroupHidden(std::int32_t group, bool hidden);
 // object it held) leaves such a group hidden.
 bool IsGroupSoftDeleted(std::int32_t group);
 
-// Takes back the newest done step; with none, greys the undo button.
+// Whether a done step is left to take back, and a step taken back is left to do again.
+bool HasScriptUndoStep();
+bool HasScriptRedoStep();
+
+// Takes back the newest done step; then undo and redo say whether a step is left for them
+// (UpdateUndoRedoControls).
 void UndoScriptStep();
-// Does again the step taken back last; with none, greys the redo button.
+// Does again the step taken back last, the same way.
 void RedoScriptStep();
 
 } // namespace shell

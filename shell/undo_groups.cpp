@@ -1,29 +1,33 @@
 #include "shell/undo_groups.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <functional>
 #include <iterator>
-#include <set>
-#include <tuple>
+#include <map>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace shell {
 
 namespace {
 
-// What a record puts back into the object list: the record without its history fields.
-DrawingObject PutBackForm(const DrawingObject &record) {
-  DrawingObject restored = record;
-  restored.Suppressed = 0;
-  restored.UndoAction = 0;
-  restored.UndoNextId = 0;
-  return restored;
+// A record without the history's own fields (its action and the Id that followed it), as the
+// object list holds it.
+DrawingObject WithoutHistory(const DrawingObject &record) {
+  DrawingObject plain = record;
+  plain.UndoAction = 0;
+  plain.UndoNextId = 0;
+  return plain;
 }
 
-auto RecordFields(const DrawingObject &r) {
-  return std::tie(r.Id, r.GroupId, r.Page, r.Layer, r.X1, r.Y1, r.X2, r.Y2, r.X3, r.Y3, r.X4, r.Y4,
-                  r.IntParam, r.LabelX, r.LabelY, r.AngleOffset, r.Colour, r.FillColour, r.Kind, r.Text,
-                  r.Value, r.Radius, r.PageDocType, r.PagePaperStyle, r.PageRulingClass, r.Suppressed,
-                  r.ViewHidden);
+// What a record puts back into the object list: the record without its history fields and
+// its marker.
+DrawingObject PutBackForm(const DrawingObject &record) {
+  DrawingObject restored = WithoutHistory(record);
+  restored.Suppressed = 0;
+  return restored;
 }
 
 // A group of the history: the action that wrote it, or for records written outside any
@@ -34,11 +38,9 @@ HistoryGroup HistoryGroupOf(const DrawingObject &record) {
   return record.UndoAction != 0 ? HistoryGroup{record.UndoAction, 0} : HistoryGroup{0, UndoGroupKey(record)};
 }
 
-} // namespace
-
-namespace {
-
-// ReversalChangesPage on the records a group holds in a list.
+// ReversalChangesPage on the records a group holds in a list. An object stands as the
+// reversal leaves it when every field of it is what the record puts back, its display marks
+// included: one hidden now is shown by the reversal.
 bool GroupReversalChangesPage(const std::vector<const DrawingObject *> &records, std::uint8_t takeOutMarker,
                               bool newestFirst, const PresentObjectLookup &present) {
   std::unordered_map<std::int32_t, const DrawingObject *> last; // nullptr: taken out
@@ -56,7 +58,7 @@ bool GroupReversalChangesPage(const std::vector<const DrawingObject *> &records,
     if (after == nullptr || now == nullptr) {
       return (after == nullptr) != (now == nullptr);
     }
-    return RecordFields(PutBackForm(*after)) != RecordFields(*now);
+    return PutBackForm(*after) != WithoutHistory(*now);
   });
 }
 
@@ -74,30 +76,36 @@ bool ReversalChangesPage(std::span<const DrawingObject> records, std::uint8_t ta
 
 bool HoldsGroupThatChangesPage(const ObjectRecordList &list, std::int32_t page, std::uint8_t takeOutMarker,
                                bool newestFirst, const PresentObjectLookup &present) {
-  // The groups are asked newest first, the one a step would take first: it nearly always
-  // changes the page, so one walk over the list usually settles it.
-  std::set<HistoryGroup> asked;
-  const auto &records = list.items();
-  for (auto newest = records.rbegin(); newest != records.rend(); ++newest) {
-    if (newest->Page != page || !asked.insert(HistoryGroupOf(*newest)).second) {
-      continue;
+  // One walk files the page's records by group, each group noting where its newest record
+  // stands. The groups are then asked newest first, the one a step would take first: it
+  // nearly always changes the page.
+  struct FiledGroup {
+    std::vector<const DrawingObject *> Members; // in list order
+    std::size_t Newest = 0;                     // list position of its newest record
+  };
+  std::map<HistoryGroup, FiledGroup> groups;
+  std::size_t position = 0;
+  for (const DrawingObject &record : list.items()) {
+    if (record.Page == page) {
+      FiledGroup &group = groups[HistoryGroupOf(record)];
+      group.Members.push_back(&record);
+      group.Newest = position;
     }
-    const HistoryGroup group = HistoryGroupOf(*newest);
-    std::vector<const DrawingObject *> members;
-    for (const DrawingObject &record : records) {
-      if (record.Page == page && HistoryGroupOf(record) == group) {
-        members.push_back(&record);
-      }
-    }
-    if (GroupReversalChangesPage(members, takeOutMarker, newestFirst, present)) {
-      return true;
-    }
+    ++position;
   }
-  return false;
+  std::vector<const FiledGroup *> newestFirstGroups;
+  newestFirstGroups.reserve(groups.size());
+  for (const auto &entry : groups) {
+    newestFirstGroups.push_back(&entry.second);
+  }
+  std::ranges::sort(newestFirstGroups, std::ranges::greater{}, &FiledGroup::Newest);
+  return std::ranges::any_of(newestFirstGroups, [&](const FiledGroup *group) {
+    return GroupReversalChangesPage(group->Members, takeOutMarker, newestFirst, present);
+  });
 }
 
-std::optional<GroupReversal> MoveNewestGroupOfPage(ObjectRecordList &from, ObjectRecordList &to,
-                                                   std::int32_t page, std::uint8_t takeOutMarker) {
+std::optional<std::vector<DrawingObject>> MoveNewestGroupOfPage(ObjectRecordList &from, ObjectRecordList &to,
+                                                                std::int32_t page) {
   auto &records = from.items();
   const auto newest = std::ranges::find_if(records.rbegin(), records.rend(),
                                            [page](const DrawingObject &r) { return r.Page == page; });
@@ -112,28 +120,21 @@ std::optional<GroupReversal> MoveNewestGroupOfPage(ObjectRecordList &from, Objec
     }
     return action != 0 ? r.UndoAction == action : r.UndoAction == 0 && (r.Id == key || r.GroupId == key);
   };
-  GroupReversal reversal;
+  std::vector<DrawingObject> group;
   runtime::RewindList(from);
   for (auto it = records.begin(); it != records.end();) {
     if (!inGroup(*it)) {
       ++it;
       continue;
     }
-    reversal.Records.push_back(*it);
-    if (it->Suppressed == takeOutMarker) {
-      reversal.TakeOut.push_back(it->Id);
-    } else {
-      DrawingObject restored = *it;
-      restored.Suppressed = 0;
-      reversal.PutBack.push_back(std::move(restored));
-    }
+    group.push_back(*it);
     auto next = std::next(it);
     to.items().splice(to.items().end(), records, it);
     it = next;
   }
   runtime::StepToLastElement(from);
   runtime::StepToLastElement(to);
-  return reversal;
+  return group;
 }
 
 void ReplaceNewestRecords(ObjectRecordList &list, std::size_t count, std::vector<DrawingObject> records) {

@@ -19,22 +19,14 @@ constexpr std::int32_t UndoGroupKey(const DrawingObject &record) {
   return record.GroupId == 0 || record.GroupId == record.Id ? record.Id : record.GroupId;
 }
 
-// What one undo or redo step does to the object list.
-struct GroupReversal {
-  std::vector<std::int32_t> TakeOut;  // Ids of the objects the step removes
-  std::vector<DrawingObject> PutBack; // records the step puts back (Suppressed cleared), in recorded order
-  std::vector<DrawingObject> Records; // every record of the step, in recorded order, markers kept
-};
-
-// Moves the newest group of `page` from `from` to the end of `to` (in recorded order,
-// markers kept) and says what reversing it does: the objects of the records marked
-// `takeOutMarker` go, the other records come back. The group is the newest record's user
-// action: every record of the page written by that action (UndoAction). A record written
-// outside any action (number 0) forms its group by the group key instead. Only records of
-// that page belong to the group. Returns nothing, and leaves both lists alone, when `from`
-// holds no record of the page. Both lists end on their last record.
-std::optional<GroupReversal> MoveNewestGroupOfPage(ObjectRecordList &from, ObjectRecordList &to,
-                                                   std::int32_t page, std::uint8_t takeOutMarker);
+// Moves the newest group of `page` from `from` to the end of `to` and returns its records,
+// in recorded order, markers kept. The group is the newest record's user action: every
+// record of the page written by that action (UndoAction). A record written outside any
+// action (number 0) forms its group by the group key instead. Only records of that page
+// belong to the group. Returns nothing, and leaves both lists alone, when `from` holds no
+// record of the page. Both lists end on their last record.
+std::optional<std::vector<DrawingObject>> MoveNewestGroupOfPage(ObjectRecordList &from, ObjectRecordList &to,
+                                                                std::int32_t page);
 
 // Puts `records` in place of the last `count` records of `list` (those a step just moved
 // there), in their order; the list ends on its last record.

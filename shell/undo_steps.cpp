@@ -22,10 +22,6 @@ namespace shell {
 
 namespace {
 
-bool HoldsRecordOfCurrentPage(const ObjectRecordList &list) {
-  return std::ranges::any_of(list, [](const DrawingObject &r) { return r.Page == Globals.CurrentPage; });
-}
-
 // The objects of the current page by Id, as the reversals find them.
 class CurrentPageObjects {
 public:
@@ -141,24 +137,6 @@ std::vector<DrawingObject> ReverseRecords(const std::vector<DrawingObject> &reco
   return reversing;
 }
 
-// A script document: the objects taken out go, and the put-back half is the script page's
-// own step; the pages are laid out again.
-void ReverseScriptGroup(const GroupReversal &reversal, StepDirection direction) {
-  const std::vector<std::int32_t> &gone = reversal.TakeOut;
-  if (!gone.empty()) {
-    RemoveObjects([&gone](const DrawingObject &r) { return std::ranges::find(gone, r.Id) != gone.end(); },
-                  RemovalScope::CurrentPage, UndoRecording::NotRecorded);
-  }
-  if (!reversal.PutBack.empty()) {
-    if (direction == StepDirection::Undo) {
-      UndoScriptStep();
-    } else {
-      RedoScriptStep();
-    }
-  }
-  LayoutScriptPages();
-}
-
 // Reverses the newest group of the current page in one direction: undo takes out what was
 // added and puts back what was removed, redo the other way round.
 //
@@ -166,29 +144,34 @@ void ReverseScriptGroup(const GroupReversal &reversal, StepDirection direction) 
 // edit that kept no history, or done again since a redo record was written) has nothing
 // left to do: it leaves the history, and the step goes on to the next group, so that an
 // enabled step always changes the page.
+//
+// A script document keeps its history in its own steps (shell/script_steps.h): its elements
+// are hidden and shown, never taken out, and a step there is the script's.
 void ReverseNewestGroup(StepDirection direction) {
   const bool undo = direction == StepDirection::Undo;
+  if (Globals.DocumentType == DocumentTypeCodes::Script) {
+    if (undo) {
+      UndoScriptStep();
+    } else {
+      RedoScriptStep();
+    }
+    return;
+  }
   ObjectRecordList &from = undo ? UndoList : RedoList;
   ObjectRecordList &to = undo ? RedoList : UndoList;
   const std::uint8_t takeOut = undo ? UndoMarkers::ObjectAdded : UndoMarkers::ObjectRemoved;
-  const bool script = Globals.DocumentType == DocumentTypeCodes::Script;
   const CurrentPageObjects present;
   for (;;) {
-    const auto reversal = MoveNewestGroupOfPage(from, to, Globals.CurrentPage, takeOut);
-    if (!reversal) {
+    const auto group = MoveNewestGroupOfPage(from, to, Globals.CurrentPage);
+    if (!group) {
       UpdateUndoRedoControls();
       return;
     }
-    if (script) {
-      ReverseScriptGroup(*reversal, direction);
+    if (ReversalChangesPage(*group, takeOut, undo, present.Lookup())) {
+      ReplaceNewestRecords(to, group->size(), ReverseRecords(*group, takeOut, direction));
       break;
     }
-    if (ReversalChangesPage(reversal->Records, takeOut, undo, present.Lookup())) {
-      ReplaceNewestRecords(to, reversal->Records.size(),
-                           ReverseRecords(reversal->Records, takeOut, direction));
-      break;
-    }
-    ReplaceNewestRecords(to, reversal->Records.size(), {});
+    ReplaceNewestRecords(to, group->size(), {});
   }
   UpdateUndoRedoControls();
   RefreshBoardFull();
@@ -199,7 +182,7 @@ bool HasStepOnCurrentPage(StepDirection direction, const CurrentPageObjects &pre
   const bool undo = direction == StepDirection::Undo;
   const ObjectRecordList &list = undo ? UndoList : RedoList;
   if (Globals.DocumentType == DocumentTypeCodes::Script) {
-    return HoldsRecordOfCurrentPage(list);
+    return undo ? HasScriptUndoStep() : HasScriptRedoStep();
   }
   const std::uint8_t takeOut = undo ? UndoMarkers::ObjectAdded : UndoMarkers::ObjectRemoved;
   return HoldsGroupThatChangesPage(list, Globals.CurrentPage, takeOut, undo, present.Lookup());

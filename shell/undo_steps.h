@@ -6,7 +6,7 @@ namespace shell {
 
 // Enables the undo item and button while the undo list holds a group of the current page
 // whose undo changes the page, else greys them; the redo item and button likewise by the
-// redo list. In a script document any record of the page counts.
+// redo list. A script document keeps its own steps (shell/script_steps.h): they count there.
 void UpdateUndoRedoControls();
 
 } // namespace shell

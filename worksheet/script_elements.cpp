@@ -12,7 +12,6 @@
 #include "runtime/fonts.h"
 #include "runtime/image_files.h"
 #include "runtime/images.h"
-#include "runtime/menus.h"
 #include "runtime/windows.h"
 #include "shell/board_items.h"
 #include "shell/board_scale.h"
@@ -25,6 +24,7 @@
 #include "shell/object_lists.h"
 #include "shell/program_procedures.h"
 #include "shell/script_steps.h"
+#include "shell/undo_steps.h"
 #include "worksheet/backups.h"
 #include "worksheet/script_layout.h"
 #include "worksheet/script_pictures.h"
@@ -569,12 +569,6 @@ bool InsertsBeforeMarker() {
          runtime::GetControlState(C::InsertBeforeOption) != 0;
 }
 
-void SetUndoButtonEnabled() {
-  if (runtime::IsControlValid(C::UndoButton)) {
-    runtime::SetControlDisabled(C::UndoButton, false);
-  }
-}
-
 void ReturnToScriptBars() {
   shell::EnterIdleMode();
   board::RefreshBoardFull();
@@ -658,7 +652,7 @@ void CommitScriptElement(int mode) {
     if (commit.Editing) {
       shell::AppendScriptStepEntry(commit.Marked, step, true);
     }
-    SetUndoButtonEnabled();
+    shell::UpdateUndoRedoControls();
   }
   // An edited element stays as it was when nothing replaces it; else its old version
   // stays hidden right before the new one.
@@ -685,13 +679,8 @@ void SoftDeleteObjectGroup(int objectId) {
     return;
   }
   shell::SetScriptGroupHidden(objectId, true);
-  constexpr int menu = shell::MenuNumbers::MainMenu;
-  if (runtime::MenuHasItem(menu, shell::ItemNumbers::Undo)) {
-    runtime::SetMenuItemDisabled(menu, shell::ItemNumbers::Undo,
-                                 shell::ObjectList.begin() == shell::ObjectList.end());
-  }
   shell::AppendScriptStepEntry(objectId, shell::NextScriptStep(), true);
-  SetUndoButtonEnabled();
+  shell::UpdateUndoRedoControls();
   LayoutScriptPages();
   board::RefreshBoardFull();
 }

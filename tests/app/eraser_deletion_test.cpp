@@ -1,5 +1,5 @@
 // The eraser's two delete buttons on the main window, undone with the real undo: a group
-// loses the records of the current page and gets them back, a dimension goes for good, and
+// loses the records of the current page and gets them back, a dimension comes back whole, and
 // a money piece lifted from the board comes back where it was found.
 #include "app/program_procedures_install.h"
 #include "board/tools/boxes/money_box.h"
@@ -96,14 +96,15 @@ TEST_F(EraserDeletion, AGroupOnTwoPagesLosesThisPagesRecordsAndUndoBringsThemBac
   EXPECT_EQ(page(2), 1);
 }
 
-TEST_F(EraserDeletion, ADimensionDeletedWithTheObjectButtonCannotBeUndone) {
+TEST_F(EraserDeletion, ADimensionDeletedWithTheObjectButtonComesBackWithUndoInOneStep) {
   Load({Record(1, 0, Kinds::HorizontalDimensionLine), Record(2, 1, Kinds::DimensionNumber),
         Record(3, 1, Kinds::DimensionExtensionLine), Record(4, 0, Kinds::ThinLine)});
   Globals.SelectedObjectId = 1;
   Press(C::DeleteObjectButton, Entries::SingleDimension);
   EXPECT_EQ(Ids(), (std::vector<std::int32_t>{4}));
-  EXPECT_TRUE(shell::UndoList.items().empty());
   shell::UndoLastObjectGroup();
+  EXPECT_EQ(Ids(), (std::vector<std::int32_t>{1, 2, 3, 4}));
+  shell::RedoLastObjectGroup();
   EXPECT_EQ(Ids(), (std::vector<std::int32_t>{4}));
 }
 

@@ -255,28 +255,33 @@ const std::vector<UndoCase> &UndoCases() {
        },
        {{Act::Undo, {50}, false, true, [] { EXPECT_EQ(Find(50)->X1, 10); }},
         {Act::Redo, {50}, true, false, [] { EXPECT_EQ(Find(50)->X1, 90); }}}},
-      {"redo of an added group in a script document is the script's own redo step",
+      {"in a script document undo and redo are the script's own steps: a removed element comes "
+       "back and goes again",
        [] {
          Globals.DocumentType = shell::DocumentTypeCodes::Script;
-         const int head = Add(kTextBox);
-         // A deletion of the script taken back: the script's redo does it again.
+         Put(60, 60, kPage, kTextBox);
+         Put(61, 60, kPage, kTextLine);
          shell::ResetDeletedGroupIds();
-         shell::AppendScriptStepEntry(head, 1, true);
-         shell::DeletedGroupPosition = 0;
+         shell::SetScriptGroupHidden(60, true);
+         shell::AppendScriptStepEntry(60, shell::NextScriptStep(), true);
        },
        {{Act::Undo,
-         {},
+         {60, 61},
          false,
          true,
          [] {
+           EXPECT_EQ(Find(60)->Suppressed, 0);
+           EXPECT_EQ(Find(61)->Suppressed, 0);
            EXPECT_TRUE(runtime::SeamsHit().contains("LayoutScriptPages"));
-           EXPECT_EQ(shell::DeletedGroupPosition, 0) << "the script's own undo not reached";
          }},
         {Act::Redo,
-         {},
+         {60, 61},
          true,
          false,
-         [] { EXPECT_EQ(shell::DeletedGroupPosition, 1) << "the script's own redo step"; }}}},
+         [] {
+           EXPECT_EQ(Find(60)->Suppressed, 1);
+           EXPECT_EQ(Find(61)->Suppressed, 1);
+         }}}},
   };
   return cases;
 }

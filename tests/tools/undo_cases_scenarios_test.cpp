@@ -6,6 +6,8 @@
 // enabling, and "key ctrl+z" after a written calculation checks that the key is bound.
 #include "tests/tools/program_scenario_fixture.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QStringList>
 #include <map>
 #include <set>
@@ -19,6 +21,13 @@ using scenariotest::RunResult;
 namespace K = shell::ObjectKindCodes;
 
 constexpr int kFirstSetupKind = K::SheetSetupTitle;
+// The ids of the objects Start::FoundObjects lays out.
+constexpr int kFoundTextBox = 100;
+constexpr int kFoundTaskBox = 110;
+constexpr int kFoundMoneyPiece = 120;
+constexpr int kFoundPicture = 130;
+constexpr int kFiftyCent = 6;
+constexpr QSize kPictureSize{100, 80};
 constexpr int kLastSetupKind = K::SheetSetupDate;
 
 bool IsSetup(const DumpedObject &object) {
@@ -45,8 +54,9 @@ bool IsItemEnabled(const QByteArray &history, const char *direction) {
 }
 
 // The object list in brief: the pages that hold set-up records, then every other record in
-// list order as "Kind#Id@X1,Y1", with "/pN" when it lies on page N other than 1; last whether
-// the undo and redo buttons can be clicked.
+// list order as "Kind#Id@X1,Y1", with "/pN" when it lies on page N other than 1 and "~" when
+// it is hidden (a script's deleted element); last whether the undo and redo buttons can be
+// clicked.
 QString Brief(const std::vector<DumpedObject> &objects, const QByteArray &controls) {
   std::set<int> pages;
   QStringList words;
@@ -56,10 +66,11 @@ QString Brief(const std::vector<DumpedObject> &objects, const QByteArray &contro
       pages.insert(page);
       continue;
     }
-    words << QStringLiteral("%1#%2@%3,%4%5")
+    words << QStringLiteral("%1#%2@%3,%4%5%6")
                  .arg(object.Field(QStringLiteral("Kind")), object.Field(QStringLiteral("Id")),
                       Short(object, "X1"), Short(object, "Y1"),
-                      page == 1 ? QString() : QStringLiteral("/p%1").arg(page));
+                      page == 1 ? QString() : QStringLiteral("/p%1").arg(page),
+                      object.Integer(QStringLiteral("Suppressed")) != 0 ? QStringLiteral("~") : QString());
   }
   words.prepend(QStringLiteral("pages=%1").arg(pages.size()));
   words << QStringLiteral("undo=%1").arg(IsEnabled(controls, shell::ControlNumbers::UndoButton) ? 1 : 0)
@@ -94,13 +105,15 @@ void ExpectSound(const std::vector<DumpedObject> &objects, const std::string &du
 
 // What the worksheet holds before the first step.
 enum class Start : std::uint8_t {
-  Empty,    // one page, nothing drawn
-  TwoPages, // two pages, nothing drawn
+  Empty,        // one page, nothing drawn
+  TwoPages,     // two pages, nothing drawn
+  FoundObjects, // one page with a text box, a task box, a money piece and a picture
+  Script,       // a script document, nothing written
 };
 
 struct UndoStep {
   std::string Script;   // the user's steps, one script line each
-  const char *Expected; // the object list after them, in brief
+  std::string Expected; // the object list after them, in brief
 };
 
 struct UndoCase {
@@ -127,7 +140,116 @@ constexpr const char *kTextBoxAndActionbox =
     "38#12@19,55 38#13@19,52 undo=1 redo=0";
 const std::string kRedo = "button 123\n";
 
+// The last action taken back by Ctrl+Z and done again by Ctrl+Y, whatever it was: the line
+// drawn before it stays, the action is reversed, redo gives back its ids.
+const std::string kTaskBox = "menu 102\nbutton 443\ntype 12+3\nbutton 68\n";
+const std::string kDimension = "button 436\nbutton 54\n" + [] {
+  std::string steps;
+  for (int i = 0; i < 30; ++i) {
+    steps += "button 400\n";
+  }
+  return steps;
+}() + "button 68\nbutton 419\n";
+const std::string kLineSeries =
+    "menu 108\nbutton 438\ncanvas down 100 200\ncanvas move 200 200\ncanvas up 200 "
+    "200\ncanvas down 10 10\ncanvas move 200 250\ncanvas up 200 250\nbutton 68\nmenu 101\n";
+const std::string kTextBox = "button 447\nkeys Ab c\nbutton 68\nbutton 419\n";
+const std::string kCtrlZ = "key ctrl+z\n";
+const std::string kCtrlY = "key ctrl+y\n";
+
+const std::string kLine = "pages=1 7#5@365.0001,105 ";
+const std::string kTaskBoxMade = "34#6@165,86.99999 34#7@165,86.99999 ";
+const std::string kResultBoxMade = "36#6@165,86.99999 36#7@165,86.99999 ";
+const std::string kDimensionMade = "11#6@395.0001,105 10#7@395.0001,111 10#8@365.0001,111 9#9@374.0001,96 ";
+const std::string kSeriesMade = "49#6@100,200 49#7@200,200 49#8@0,0 ";
+const std::string kTextBoxMade = "27#6@445.5,315 27#7@445.5,315 ";
+// Start::FoundObjects with the line drawn after them, less what a step deleted.
+std::string FoundObjectsAndLine(const std::string &deleted = {}) {
+  QStringList words{QStringLiteral("27#100@100,300"), QStringLiteral("27#101@100,300"),
+                    QStringLiteral("34#110@300,300"), QStringLiteral("34#111@300,300"),
+                    QStringLiteral("70#120@500,300"), QStringLiteral("60#130@650,300")};
+  for (const QString &gone : QString::fromStdString(deleted).split(u' ', Qt::SkipEmptyParts)) {
+    words.removeAll(gone);
+  }
+  return "pages=1 " + words.join(u' ').toStdString() + " 7#131@365.0001,105 ";
+}
+const std::string kScriptChapter = "pages=1 100#5@0,0 100#6@0,0 ";
+const std::string kScriptText = "102#7@0,0 102#8@0,45 ";
+const std::string kScriptTextRemoved = "102#7@0,0~ 102#8@0,45~ ";
+const std::string kUndoOnly = "undo=1 redo=0";
+const std::string kUndoAndRedo = "undo=1 redo=1";
+// The eraser's search on a found object's place with the object-kind entry, and the button.
+std::string FindAndPress(int entry, int x, int y, int button) {
+  return "button 442\nselect 144 " + std::to_string(entry) + "\ncanvas down " + std::to_string(x) + " " +
+         std::to_string(y) + "\ncanvas up " + std::to_string(x) + " " + std::to_string(y) + "\nbutton " +
+         std::to_string(button) + "\n";
+}
+
 const UndoCase kUndoCases[] = {
+    {"CtrlZAfterATaskBox",
+     Start::Empty,
+     {{kDrawLine, kLine + kUndoOnly},
+      {kTaskBox, kLine + kTaskBoxMade + kUndoOnly},
+      {kCtrlZ, kLine + kUndoAndRedo},
+      {kCtrlY, kLine + kTaskBoxMade + kUndoOnly}}},
+    {"CtrlZAfterAResultBox",
+     Start::Empty,
+     {{kDrawLine, kLine + kUndoOnly},
+      {kResultBox, kLine + kResultBoxMade + kUndoOnly},
+      {kCtrlZ, kLine + kUndoAndRedo},
+      {kCtrlY, kLine + kResultBoxMade + kUndoOnly}}},
+    {"CtrlZAfterASingleDimensionErased",
+     Start::Empty,
+     {{kDrawLine, kLine + kUndoOnly},
+      {kDimension, kLine + kDimensionMade + kUndoOnly},
+      {FindAndPress(2, 380, 105, 44), kLine + kUndoOnly},
+      {kCtrlZ, kLine + kDimensionMade + kUndoAndRedo},
+      {kCtrlY, kLine + kUndoOnly}}},
+    {"CtrlZAfterASeriesErased",
+     Start::Empty,
+     {{kDrawLine, kLine + kUndoOnly},
+      {kLineSeries, kLine + kSeriesMade + kUndoOnly},
+      {FindAndPress(0, 120, 200, 44), kLine + kUndoOnly},
+      {kCtrlZ, kLine + kSeriesMade + kUndoAndRedo},
+      {kCtrlY, kLine + kUndoOnly}}},
+    {"CtrlZAfterATextBoxDeleted",
+     Start::FoundObjects,
+     {{kDrawLine, FoundObjectsAndLine() + kUndoOnly},
+      {FindAndPress(1, 120, 310, 45), FoundObjectsAndLine("27#100@100,300 27#101@100,300") + kUndoOnly},
+      {kCtrlZ, FoundObjectsAndLine() + kUndoAndRedo},
+      {kCtrlY, FoundObjectsAndLine("27#100@100,300 27#101@100,300") + kUndoOnly}}},
+    {"CtrlZAfterATaskBoxDeleted",
+     Start::FoundObjects,
+     {{kDrawLine, FoundObjectsAndLine() + kUndoOnly},
+      {FindAndPress(3, 310, 305, 45), FoundObjectsAndLine("34#110@300,300 34#111@300,300") + kUndoOnly},
+      {kCtrlZ, FoundObjectsAndLine() + kUndoAndRedo},
+      {kCtrlY, FoundObjectsAndLine("34#110@300,300 34#111@300,300") + kUndoOnly}}},
+    {"CtrlZAfterAMoneyPieceDeleted",
+     Start::FoundObjects,
+     {{kDrawLine, FoundObjectsAndLine() + kUndoOnly},
+      {FindAndPress(21, 510, 310, 45), FoundObjectsAndLine("70#120@500,300") + kUndoOnly},
+      {kCtrlZ, FoundObjectsAndLine() + kUndoAndRedo},
+      {kCtrlY, FoundObjectsAndLine("70#120@500,300") + kUndoOnly}}},
+    {"CtrlZAfterAPictureDeleted",
+     Start::FoundObjects,
+     {{kDrawLine, FoundObjectsAndLine() + kUndoOnly},
+      {FindAndPress(6, 700, 340, 45), FoundObjectsAndLine("60#130@650,300") + kUndoOnly},
+      {kCtrlZ, FoundObjectsAndLine() + kUndoAndRedo},
+      {kCtrlY, FoundObjectsAndLine("60#130@650,300") + kUndoOnly}}},
+    {"CtrlZAfterAScriptElementRemoved",
+     Start::Script,
+     {{"button 574\nset 199 Einleitung\nbutton 68\n", kScriptChapter + kUndoOnly},
+      {"button 577\nset 199 Hallo Welt\nbutton 68\n", kScriptChapter + kScriptText + kUndoOnly},
+      {"button 88\n", kScriptChapter + kScriptTextRemoved + kUndoOnly},
+      {kCtrlZ, kScriptChapter + kScriptText + kUndoAndRedo},
+      {kCtrlY, kScriptChapter + kScriptTextRemoved + kUndoOnly}}},
+    {"CtrlZAfterTheHammerOnATextBoxCancelled",
+     Start::Empty,
+     {{kDrawLine, kLine + kUndoOnly},
+      {kTextBox, kLine + kTextBoxMade + kUndoOnly},
+      {FindAndPress(1, 455, 325, 109) + "button 69\n", kLine + kTextBoxMade + kUndoOnly},
+      {kCtrlZ, kLine + kUndoAndRedo},
+      {kCtrlY, kLine + kTextBoxMade + kUndoOnly}}},
     {"LineRepositionedUndoneAndRedone",
      Start::Empty,
      {{kDrawLine, "pages=1 7#5@365.0001,105 undo=1 redo=0"},
@@ -179,8 +301,7 @@ const UndoCase kUndoCases[] = {
       {"key ctrl+y\n", "pages=1 7#5@365.0001,105 undo=1 redo=1"}}},
     {"CtrlZAfterAnActionboxTaskLeavesTheTextBox",
      Start::Empty,
-     {{"button 447\nkeys Ab c\nbutton 68\nbutton 419\n",
-       "pages=1 27#5@445.5,315 27#6@445.5,315 undo=1 redo=0"},
+     {{kTextBox, "pages=1 27#5@445.5,315 27#6@445.5,315 undo=1 redo=0"},
       {"menu 102\nbutton 414\ncanvas down 170 92\ncanvas move 200 150\ncanvas move 300 200\ncanvas up 300 "
        "200\ntype 478+356=\nbutton 68\n",
        kTextBoxAndActionbox},
@@ -204,21 +325,21 @@ const UndoCase kUndoCases[] = {
       {kRedo, "pages=1 undo=1 redo=0"}}},
     {"ResultBoxMovedAtPlus100Percent",
      Start::Empty,
-     {{kResultBox, "pages=1 36#5@165,86.99999 36#6@165,86.99999 undo=0 redo=0"},
+     {{kResultBox, "pages=1 36#5@165,86.99999 36#6@165,86.99999 undo=1 redo=0"},
       {"menu 37\nbutton 442\nselect 144 4\ncanvas down 345 190\ncanvas up 345 190\ncanvas down 345 "
        "190\ncanvas "
        "move 445 290\ncanvas up 445 290\nbutton 68\n",
        "pages=1 36#5@210,132 36#6@165,86.99999 undo=1 redo=0"},
-      {kUndo, "pages=1 36#5@165,86.99999 36#6@165,86.99999 undo=0 redo=1"},
+      {kUndo, "pages=1 36#5@165,86.99999 36#6@165,86.99999 undo=1 redo=1"},
       {kRedo, "pages=1 36#5@210,132 36#6@165,86.99999 undo=1 redo=0"}}},
     {"ResultBoxMovedAtPlus200Percent",
      Start::Empty,
-     {{kResultBox, "pages=1 36#5@165,86.99999 36#6@165,86.99999 undo=0 redo=0"},
+     {{kResultBox, "pages=1 36#5@165,86.99999 36#6@165,86.99999 undo=1 redo=0"},
       {"menu 38\nbutton 442\nselect 144 4\ncanvas down 670 358\ncanvas up 670 358\ncanvas down 670 "
        "358\ncanvas "
        "move 770 458\ncanvas up 770 458\nbutton 68\n",
        "pages=1 36#5@195,102 36#6@165,86.99999 undo=1 redo=0"},
-      {kUndo, "pages=1 36#5@165,86.99999 36#6@165,86.99999 undo=0 redo=1"},
+      {kUndo, "pages=1 36#5@165,86.99999 36#6@165,86.99999 undo=1 redo=1"},
       {kRedo, "pages=1 36#5@195,102 36#6@165,86.99999 undo=1 redo=0"}}},
     {"PageAddedAndConfirmed",
      Start::Empty,
@@ -236,10 +357,76 @@ const UndoCase kUndoCases[] = {
       {kRedo, "pages=1 49#5@110,100 49#6@210,100 49#7@10,0 undo=1 redo=0"}}},
 };
 
+// The objects of Start::FoundObjects, each below the line kDrawLine draws.
+std::vector<shell::DrawingObject> FoundObjects() {
+  shell::DrawingObject text;
+  text.Id = text.GroupId = kFoundTextBox;
+  text.Kind = K::TextBox;
+  text.X1 = 100;
+  text.Y1 = 300;
+  text.X2 = 120;
+  text.Y2 = 30;
+  text.X3 = 12;
+  text.Text = QStringLiteral("Courier New");
+  shell::DrawingObject textLine = text;
+  textLine.Id = kFoundTextBox + 1;
+  textLine.X2 = textLine.Y2 = textLine.X3 = 0;
+  textLine.Text = QStringLiteral("Zeile");
+  shell::DrawingObject task;
+  task.Id = task.GroupId = kFoundTaskBox;
+  task.Kind = K::TaskBox;
+  task.X1 = 300;
+  task.Y1 = 300;
+  task.X2 = 60;
+  task.Y2 = 15;
+  shell::DrawingObject taskLine = task;
+  taskLine.Id = kFoundTaskBox + 1;
+  taskLine.X2 = taskLine.Y2 = 0;
+  taskLine.Text = QStringLiteral("12+34=");
+  shell::DrawingObject piece;
+  piece.Id = piece.GroupId = kFoundMoneyPiece;
+  piece.Kind = K::MoneyPiece;
+  piece.X1 = 500;
+  piece.Y1 = 300;
+  piece.X2 = piece.Y2 = 60;
+  piece.Value = kFiftyCent;
+  piece.Text = QStringLiteral("Gfx/Geldscheine/Muenze Cent 50.png");
+  shell::DrawingObject picture;
+  picture.Id = picture.GroupId = kFoundPicture;
+  picture.Kind = K::Picture;
+  picture.X1 = 650;
+  picture.Y1 = 300;
+  picture.X2 = 100;
+  picture.Y2 = 80;
+  picture.Text = QStringLiteral("bild.png");
+  return {text, textLine, task, taskLine, piece, picture};
+}
+
+QByteArray PictureFile() {
+  QImage picture(kPictureSize, QImage::Format_RGB32);
+  picture.fill(qRgb(40, 120, 200));
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "PNG");
+  return bytes;
+}
+
 scenariotest::ScenarioAssignment StartingWorksheet(Start start) {
   scenariotest::ScenarioAssignment assignment = scenariotest::QuerAssignment();
-  if (start == Start::TwoPages) {
+  switch (start) {
+  case Start::Empty:
+    break;
+  case Start::TwoPages:
     assignment.PageCount = 2;
+    break;
+  case Start::FoundObjects:
+    assignment.Objects = FoundObjects();
+    assignment.Pictures = {{QStringLiteral("bild.png"), PictureFile()}};
+    break;
+  case Start::Script:
+    assignment = scenariotest::ScriptAssignment();
+    break;
   }
   return assignment;
 }

@@ -526,9 +526,9 @@ bool IsTaskBoxKind(const CalcBoxKind &kind) {
   return kind.Kind == K::TaskBox;
 }
 
-// Appends one record per line of `text`, each a cell below the one before, in the box's group.
-void AppendBoxLines(const QString &text, std::uint8_t kind, shell::Colour32 colour, std::int32_t group,
-                    float markerX, float markerY) {
+// Adds one record per line of `text`, each a cell below the one before, in the box's group.
+void AddBoxLines(const QString &text, std::uint8_t kind, shell::Colour32 colour, std::int32_t group,
+                 float markerX, float markerY) {
   const auto zoom = static_cast<float>(Globals.ZoomFactor);
   const QStringList lines = text.split(kBoxLineBreak);
   for (int j = 0; j < lines.size(); ++j) {
@@ -539,7 +539,7 @@ void AppendBoxLines(const QString &text, std::uint8_t kind, shell::Colour32 colo
     line.Kind = kind;
     line.Colour = colour;
     line.Text = lines[j];
-    shell::AppendObjectWithoutUndo(line);
+    shell::AddNewObject(line);
   }
 }
 
@@ -558,7 +558,7 @@ void ParkBoxMarker(shell::BoardSprite *marker) {
 } // namespace
 
 void CommitCalcBox() {
-  const shell::UserAction commit; // the old box replaced by the new one is one undo step
+  const shell::UserAction commit; // the box, and the old one it replaces, are one undo step
   auto &g = Globals;
   if (g.ZoomFactor == 0) {
     return;
@@ -569,8 +569,7 @@ void CommitCalcBox() {
   const float markerX = marker != nullptr ? marker->X : g.ToolAnchorX;
   const float markerY = marker != nullptr ? marker->Y : g.ToolAnchorY;
   // The deletion parks the box's board item: the new box takes the marker's place first.
-  const bool replacesReopenedBox = ReopenedBoxId != 0;
-  if (replacesReopenedBox) {
+  if (ReopenedBoxId != 0) {
     DeleteBoxObject(ReopenedBoxId);
     ReopenedBoxId = 0;
     marker = shell::SelectBoardSprite(shell::BoardSprites, Names::CalcBox);
@@ -588,22 +587,13 @@ void CommitCalcBox() {
   head.Y2 = static_cast<float>(cells.Height) * g.CellPixels / zoom;
   head.Kind = kind.Kind;
   head.Colour = g.DocumentType == shell::DocumentTypeCodes::Script ? kScriptHeadColour : kHeadColour;
-  shell::AppendObjectWithoutUndo(head);
+  shell::AddNewObject(head);
 
-  AppendBoxLines(g.TermText, kind.Kind, kind.Colour, head.Id, markerX, markerY);
+  AddBoxLines(g.TermText, kind.Kind, kind.Colour, head.Id, markerX, markerY);
   if (IsTaskBoxKind(kind)) {
     for (const BoxLayerField &layer : kBoxLayerFields) {
       if (!(g.*layer.Text).isEmpty()) {
-        AppendBoxLines(g.*layer.Text, layer.Kind, kind.Colour, head.Id, markerX, markerY);
-      }
-    }
-  }
-  // A box that replaces a reopened one is recorded too, so that undo takes it away before it
-  // brings the old one back.
-  if (replacesReopenedBox) {
-    for (const shell::DrawingObject &record : shell::ObjectList) {
-      if (record.GroupId == head.Id) {
-        shell::RecordObjectForUndo(record, shell::UndoMarkers::ObjectAdded);
+        AddBoxLines(g.*layer.Text, layer.Kind, kind.Colour, head.Id, markerX, markerY);
       }
     }
   }

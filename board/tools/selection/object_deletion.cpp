@@ -109,7 +109,8 @@ void DeleteDimensionGroup(std::int32_t id) {
         const bool part = record.Kind == K::DimensionNumber || record.Kind == K::DimensionExtensionLine;
         return (line && record.Id == id) || (part && record.GroupId == id);
       },
-      shell::RemovalScope::CurrentPage, shell::UndoRecording::NotRecorded);
+      shell::RemovalScope::CurrentPage, shell::UndoRecording::Recorded);
+  shell::UpdateUndoRedoControls();
   RefreshBoardFull();
   DisableDeleteKindButton();
 }

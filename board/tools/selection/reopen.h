@@ -8,8 +8,8 @@
 namespace board {
 
 // Reopens the object with that id (EditedObjectId) in its tool. With the object-kind list
-// on "einzelne Bemaßung" the found dimension is removed instead. When no tool starts the
-// object is released at once, so that nothing stays hidden.
+// on "einzelne Bemaßung" the found dimension is removed instead, as one undo step. When no
+// tool starts the object is released at once, so that nothing stays hidden.
 void ReopenObjectInTool(std::int32_t id);
 
 } // namespace board

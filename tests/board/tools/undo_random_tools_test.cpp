@@ -2,9 +2,10 @@
 // worksheet of two pages: lines drawn between the markers, with the set square, the compass,
 // the series tools (line series, single lines, curve series, fills), the page rulers and the
 // dimension tool, the page's content repositioned, pasted and deleted ("Löschen") from a
-// frame, objects erased one by one and all money pieces at once, money placed, moved and
-// exchanged, an Actionbox task committed, a calculation box taken up at zoom level 10 and put
-// down elsewhere, pages added and switched. No step may lose or double an object, undo and
+// frame, objects erased one by one and all money pieces at once, single dimensions erased,
+// found boxes and money pieces deleted with their button, money placed, moved and exchanged,
+// task, result and Actionbox tasks committed, a calculation box taken up at zoom level 10 and
+// put down elsewhere, pages added and switched. No step may lose or double an object, undo and
 // redo must reverse exactly, and after every step an enabled undo or redo changes the
 // current page while a greyed one has nothing to do there. The seed comes from
 // BRETTOLO_UNDO_SEED when set, else a new one; it is printed on failure.
@@ -33,6 +34,7 @@
 #include "runtime/menus.h"
 #include "runtime/status_bar.h"
 #include "shell/board_items.h"
+#include "shell/board_scale.h"
 #include "shell/object_edits.h"
 #include "shell/object_kinds.h"
 #include "shell/option_panel_builders.h"
@@ -69,6 +71,7 @@ constexpr int kStartPages = 2;
 constexpr int kMostPages = 4;
 constexpr int kAllMoneyPiecesEntry = 20;
 constexpr int kObjectKindEntries = 25;
+constexpr float kZoomLevelFive = 5;
 constexpr int kZoomLevelTen = 2; // the zoom factor a box is taken up at
 constexpr float kBoardWidth = 600;
 constexpr float kBoardHeight = 400;
@@ -82,6 +85,8 @@ constexpr std::size_t kMostActionBoxCells = 6;
 constexpr float kActionBoxExtent = 80;
 constexpr int kActionBoxDigitFont = 11;
 constexpr std::size_t kDigits = 10;
+constexpr int kTaskBoxField = 1;
+constexpr int kResultBoxField = 2;
 // The series tools with the kind of element each puts into the edit list.
 constexpr std::array kUndoRandomSeriesModes{M::LineSeries, M::SingleLines, M::CurveSeries, M::ColourFill};
 constexpr std::array kUndoRandomDimensionDirections{D::Horizontal, D::Vertical, D::Oblique};
@@ -99,7 +104,8 @@ std::string RecordsInIdOrder(const QString &saved) {
 class UndoRandomTools : public boardtest::InstrumentToolTest, public testsupport::ProgramFolder {
 protected:
   void SetUp() override {
-    InstrumentToolTest::SetUp(); // with the set square's and the compass's panels
+    InstrumentToolTest::SetUp();                      // with the set square's and the compass's panels
+    ASSERT_TRUE(shell::SetZoomScale(kZoomLevelFive)); // as an opened worksheet shows the board
     shell::panels::BuildDimensionPanel();
     shell::panels::BuildPageRulerPanel();
     CreateMarkerLineControls();
@@ -203,6 +209,10 @@ public:
         {"delete a framed part of the page", [this] { return DeleteFramed(); }},
         {"erase an object", [this] { return Erase(); }},
         {"erase all money pieces", [] { return EraseAllMoney(); }},
+        {"erase a single dimension", [this] { return EraseDimension(); }},
+        {"delete a found box with its button", [this] { return DeleteFoundBox(); }},
+        {"delete a found money piece with its button", [this] { return DeleteFoundMoneyPiece(); }},
+        {"commit a task or result box", [this] { return CommitCalcBoxTask(); }},
         {"place money", [this] { return PlaceMoney(); }},
         {"move money", [this] { return MoveMoney(); }},
         {"exchange money", [this] { return ExchangeMoney(); }},
@@ -488,6 +498,59 @@ private:
     return true;
   }
 
+  // "Objekt löschen" on a dimension found with "einzelne Bemaßung": the line with its number
+  // and extension lines.
+  bool EraseDimension() {
+    std::vector<DrawingObject> lines;
+    for (const std::uint8_t kind :
+         {K::HorizontalDimensionLine, K::VerticalDimensionLine, K::ObliqueDimensionLine}) {
+      std::ranges::copy(Takeable(kind), std::back_inserter(lines));
+    }
+    if (lines.empty()) {
+      return false;
+    }
+    board::DeleteDimensionGroup(lines[Pick(lines.size())].Id);
+    return true;
+  }
+
+  // "Text löschen" on a found text, task, result or Action box.
+  bool DeleteFoundBox() {
+    std::vector<DrawingObject> heads;
+    for (const std::uint8_t kind : {K::TextBox, K::TaskBox, K::ResultBox, K::ActionBox}) {
+      std::ranges::copy(Heads(kind), std::back_inserter(heads));
+    }
+    if (heads.empty()) {
+      return false;
+    }
+    board::DeleteBoxObject(heads[Pick(heads.size())].Id);
+    return true;
+  }
+
+  // "Objekt entfernen" on a found money piece: put back where it lay, then deleted there.
+  bool DeleteFoundMoneyPiece() {
+    if (!PickMoney()) {
+      return false;
+    }
+    const std::int32_t piece = board::PutBackPickedMoneyPiece();
+    board::DeleteGroupOnPage(piece);
+    DisposeMoneyItems();
+    return true;
+  }
+
+  // A task box (with a layer now and then) or a result box typed at a random place, and
+  // "Übernehmen".
+  bool CommitCalcBoxTask() {
+    const bool task = Pick(2) == 0;
+    Globals.WorkMode = task ? M::TaskBoxEntry : M::ResultBoxEntry;
+    Globals.CalcBoxField = task ? kTaskBoxField : kResultBoxField;
+    Globals.TermText = QStringLiteral("%1+%2=\r%3").arg(Pick(kDigits)).arg(Pick(kDigits)).arg(Pick(kDigits));
+    Globals.LargeCharText = task && Pick(2) == 0 ? QStringLiteral("7") : QString();
+    Globals.ToolAnchorX = Within(kBoardWidth);
+    Globals.ToolAnchorY = Within(kBoardHeight);
+    board::CommitCalcBox();
+    return true;
+  }
+
   static bool EraseAllMoney() {
     runtime::SetControlState(C::ObjectKindCombo, kAllMoneyPiecesEntry);
     runtime::QueueButtonAnswer(runtime::ResultYes);
@@ -540,12 +603,16 @@ private:
     }
     board::ExchangeMoneyPiece();
     board::EndMoneyPiecePick();
+    DisposeMoneyItems();
+    return true;
+  }
+
+  static void DisposeMoneyItems() {
     for (shell::BoardSprite *sprite = shell::SelectBoardSprite(shell::BoardSprites, Names::MoneyBox);
          sprite != nullptr; sprite = shell::SelectBoardSprite(shell::BoardSprites, Names::MoneyBox)) {
       runtime::DisposeImage(sprite->Image);
       runtime::DeleteCurrentElement(shell::BoardSprites);
     }
-    return true;
   }
 
   // A written calculation of a few cells in the Actionbox, at a random place, and

@@ -1,5 +1,6 @@
 // The calculation-box tools on a test board: the start of the task, result and action box
-// with its marker, fields, keys and help page, and the commit of a typed box into records.
+// with its marker, fields, keys and help page, and the commit of a typed box into records,
+// one undo step.
 #include "board/tools/boxes/calc_box.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
@@ -8,11 +9,14 @@
 #include "runtime/windows.h"
 #include "shell/board_items.h"
 #include "shell/codes.h"
+#include "shell/object_edits.h"
 #include "shell/object_kinds.h"
 #include "shell/object_lists.h"
 #include "tests/board/tool_frame_fixture.h"
 
 #include <cmath>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -222,12 +226,24 @@ TEST_F(CalcBoxCommit, AThreeLineTaskGivesAHeadAndOneRecordPerLineACellApart) {
     EXPECT_EQ(line.Colour, 0xFF0000);
     EXPECT_EQ(line.Page, 1);
   }
-  EXPECT_TRUE(shell::UndoList.begin() == shell::UndoList.end()) << "a committed box writes no undo record";
   EXPECT_TRUE(Globals.TermText.isEmpty());
   EXPECT_TRUE(Globals.ActiveSpriteName.isEmpty());
   EXPECT_FLOAT_EQ(Marker().HomeX, 40);
   EXPECT_FLOAT_EQ(Marker().X, Globals.SheetWidth + Globals.SheetHeight) << "the marker is parked";
   EXPECT_TRUE(TakeReached().contains(QStringLiteral("EnterIdleMode")));
+  // The box is one undo step: every record is recorded as added, by one action, and undo
+  // takes them all and nothing else.
+  std::vector<std::int32_t> recorded;
+  std::set<std::uint32_t> actions;
+  for (const shell::DrawingObject &r : shell::UndoList) {
+    EXPECT_EQ(r.Suppressed, shell::UndoMarkers::ObjectAdded) << r.Id;
+    recorded.push_back(r.Id);
+    actions.insert(r.UndoAction);
+  }
+  EXPECT_EQ(recorded, (std::vector<std::int32_t>{firstId, firstId + 1, firstId + 2, firstId + 3}));
+  EXPECT_EQ(actions.size(), 1U);
+  shell::UndoLastObjectGroup();
+  EXPECT_TRUE(Records().empty());
 }
 
 TEST_F(CalcBoxCommit, AnEmptyMainTextWithTwoLoweredLinesGivesOneEmptyLineAndTwoLayerRecords) {

@@ -8,6 +8,7 @@
 #include "board/tools/selection/object_deletion.h"
 #include "runtime/controls.h"
 #include "runtime/images.h"
+#include "shell/object_edits.h"
 #include "shell/object_kinds.h"
 #include "shell/object_lists.h"
 #include "shell/object_sorting.h"
@@ -331,15 +332,21 @@ TEST_F(Eraser, ATextBoxLosesItsHeadAndLinesAndItsBoardItemLeavesTheSheet) {
   EXPECT_EQ(Globals.SelectedObjectId, -1);
 }
 
-TEST_F(Eraser, ADimensionGoesWithItsNumberAndExtensionLinesUnrecorded) {
+TEST_F(Eraser, ADimensionGoesWithItsNumberAndExtensionLinesAndExactlyThoseAreRecorded) {
   const int line = Add(K::HorizontalDimensionLine, 10, 10, 90, 10).Id;
-  Add(K::DimensionNumber, 40, 5).GroupId = line;
-  Add(K::DimensionExtensionLine, 10, 5).GroupId = line;
+  DrawingObject &numberRecord = Add(K::DimensionNumber, 40, 5);
+  numberRecord.GroupId = line;
+  DrawingObject &extensionRecord = Add(K::DimensionExtensionLine, 10, 5);
+  extensionRecord.GroupId = line;
+  const int number = numberRecord.Id, extension = extensionRecord.Id;
   const int other = Add(K::ThinLine, 1, 1).Id;
   runtime::ClearSeamsHit();
   board::DeleteDimensionGroup(line);
   EXPECT_EQ(Ids(), std::vector<std::int32_t>{other});
-  EXPECT_TRUE(UndoRecords().isEmpty());
+  EXPECT_EQ(UndoRecords(), (QStringList{QStringLiteral("%1,1").arg(line), QStringLiteral("%1,1").arg(number),
+                                        QStringLiteral("%1,1").arg(extension)}));
+  shell::UndoLastObjectGroup();
+  EXPECT_EQ(Ids(), (std::vector<std::int32_t>{line, number, extension, other}));
 }
 
 TEST_F(Eraser, TheViewFiltersFollowTheirItems) {

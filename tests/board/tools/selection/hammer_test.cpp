@@ -16,6 +16,7 @@
 #include "board/tools/step_moves.h"
 #include "runtime/core/list.h"
 #include "shell/board_scale.h"
+#include "shell/object_edits.h"
 #include "shell/object_kinds.h"
 #include "tests/board/tools/instrument_tool_fixture.h"
 
@@ -335,7 +336,7 @@ TEST_F(Hammer, AFoundTimberWallGoesToTheTimberToolWithItsMarkersAndNoColourChoic
   EXPECT_NE(Globals.DrawColour, kRed) << "a timber element does not bring back its colour";
 }
 
-TEST_F(Hammer, ADimensionIsRemovedWithItsPartsWithoutAnUndoRecordAndNoToolOpens) {
+TEST_F(Hammer, ADimensionIsRemovedWithItsPartsAsOneUndoStepAndNoToolOpens) {
   const std::int32_t dimension = Add(K::HorizontalDimensionLine, 50, 100, 250, 100).Id;
   Add(K::DimensionNumber, 140, 90).GroupId = dimension;
   Add(K::DimensionExtensionLine, 50, 90, 50, 110).GroupId = dimension;
@@ -350,8 +351,16 @@ TEST_F(Hammer, ADimensionIsRemovedWithItsPartsWithoutAnUndoRecordAndNoToolOpens)
   EXPECT_EQ(Globals.EditedObjectId, 0);
   EXPECT_EQ(Globals.SelectedObjectId, 0);
   EXPECT_FALSE(Shown(C::EditFoundObjectButton));
-  const QStringList reached = TakeReached();
-  EXPECT_FALSE(reached.filter(QStringLiteral("ForUndo")).size() > 0) << reached.join(u',').toStdString();
+  // Undo brings the whole dimension back, with its ids, and leaves the line.
+  shell::UndoLastObjectGroup();
+  std::vector<std::int32_t> back;
+  for (const DrawingObject &o : shell::ObjectList) {
+    back.push_back(o.GroupId == dimension ? o.GroupId : o.Id);
+  }
+  EXPECT_EQ(back, (std::vector<std::int32_t>{dimension, dimension, dimension, line}));
+  for (const DrawingObject &o : shell::ObjectList) {
+    EXPECT_EQ(o.Suppressed, 0) << o.Id;
+  }
 }
 
 // No tool can take the object: it must not stay hidden, or the next commit or save loses it.
