@@ -124,8 +124,10 @@ void BuildBorrowRow(int h) {
   runtime::CreateContainerControl(cn::BorrowRow, kBorrowRowLeft, kRowTop, kBorrowRowWidth,
                                   h + kRowExtraHeight);
   runtime::BeginChildControls(cn::BorrowRow);
-  CreatePanelControls(rows);
+  const int reach = CreatePanelControls(rows);
   runtime::EndChildControls();
+  // The third field of a borrow over two places reaches beyond the row's first width.
+  WidenToReach(cn::BorrowRow, reach);
   runtime::SetControlHidden(cn::BorrowRow, true);
 }
 
