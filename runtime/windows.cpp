@@ -331,6 +331,11 @@ int GetWindowTop(int window) {
   return win != nullptr ? win->y() : 0;
 }
 
+int GetWindowClientTop(int window) {
+  const AppWindow *win = KnownWindow(window);
+  return win != nullptr ? win->clientArea()->mapToGlobal(QPoint(0, 0)).y() : 0;
+}
+
 void SetWindowBounds(int window, int x, int y, int clientWidth, int clientHeight) {
   AppWindow *win = KnownWindow(window);
   if (win == nullptr) {
