@@ -165,6 +165,10 @@ int CreatePanelControls(std::span<const PanelControl> rows) {
   return reach;
 }
 
+void PlaceControl(int control, const Bounds &place) {
+  runtime::SetControlBounds(control, place.X, place.Y, place.W, place.H);
+}
+
 void WidenToReach(int container, int reach) {
   if (reach > runtime::GetControlWidth(container)) {
     runtime::SetControlBounds(container, runtime::kKeepCoordinate, runtime::kKeepCoordinate, reach,

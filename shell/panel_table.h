@@ -98,6 +98,9 @@ struct PanelControl {
 // reach (the largest x + width, hidden controls too).
 int CreatePanelControls(std::span<const PanelControl> rows);
 
+// Puts the control at `place` in its container.
+void PlaceControl(int control, const Bounds &place);
+
 // Makes the container at least `reach` pixels wide, so that it shows every control placed
 // in it: a control that lies beyond a panel's edge could not be seen or pressed.
 void WidenToReach(int container, int reach);
