@@ -21,9 +21,14 @@ public:
   void setKeptOnTopSince(unsigned long long since) { keptOnTopSince_ = since; }
   // When the window last became the active window while shown; 0 while it never did.
   unsigned long long activeSince() const { return activeSince_; }
+  // When the window was last shown, raised or activated, which puts it on top of the windows
+  // of its layer (those kept on top, the tool windows, the others).
+  unsigned long long raisedSince() const { return raisedSince_; }
+  void noteRaised();
 
 protected:
   void changeEvent(QEvent *event) override;
+  void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
 
@@ -32,6 +37,7 @@ private:
   QWidget *client_;
   unsigned long long keptOnTopSince_ = 0;
   unsigned long long activeSince_ = 0;
+  unsigned long long raisedSince_ = 0;
 };
 
 AppWindow *FindAppWindow(int window);

@@ -92,11 +92,22 @@ void AppWindow::changeEvent(QEvent *event) {
   static unsigned long long activationCount = 0;
   if (isVisible()) {
     activeSince_ = ++activationCount;
+    noteRaised();
   } else {
     // The desktop activated a window the program has hidden (mapped after it was hidden):
     // the window the user worked in takes the focus back at the next wait.
     WindowActivationOwed = true;
   }
+}
+
+void AppWindow::showEvent(QShowEvent *event) {
+  QMainWindow::showEvent(event);
+  noteRaised();
+}
+
+void AppWindow::noteRaised() {
+  static unsigned long long raiseCount = 0;
+  raisedSince_ = ++raiseCount;
 }
 
 void AppWindow::closeEvent(QCloseEvent *event) {
@@ -307,6 +318,7 @@ void SetWindowMaximised(int window, bool maximised) {
 void ActivateAppWindow(int window) {
   if (AppWindow *win = KnownWindow(window)) {
     win->raise();
+    win->noteRaised();
     win->activateWindow();
   }
 }

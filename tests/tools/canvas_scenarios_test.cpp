@@ -92,7 +92,7 @@ TEST_F(CanvasScenario, TheWheelScrollsTheBoardTheDesktopsWayTenPixelsAStep) {
                                   "dump controls turn0.txt\n");
   for (int turn = 1; turn <= 4; ++turn) {
     script +=
-        QStringLiteral("canvas wheel 300 300 %1\ndump controls turn%2.txt\n").arg(turns[turn - 1]).arg(turn);
+        QStringLiteral("canvas wheel 600 600 %1\ndump controls turn%2.txt\n").arg(turns[turn - 1]).arg(turn);
   }
   const RunResult run = Run(script + QStringLiteral("quit\nanswer no\n"));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();

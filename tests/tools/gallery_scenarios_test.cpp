@@ -14,7 +14,10 @@ using scenariotest::RunResult;
 
 constexpr int kStartTabs = shell::ControlNumbers::StartTabs;
 constexpr int kFirstPreview = shell::ControlNumbers::FirstDynamicControl;
-constexpr int kBlankDrawingSheetTemplate = kFirstPreview + 3; // "Vorlage_Zeichenblatt"
+// "Vorlage_Zeichenblatt", at the end of the first row: the gallery is scrolled right to show it.
+constexpr int kBlankDrawingSheetTemplate = kFirstPreview + 3;
+// "Kabinettprojektion", in view when the templates are scrolled to their far corner.
+constexpr int kCabinetProjectionTemplate = kFirstPreview + 7;
 constexpr int kLeftDoubleClick = 2;
 
 // The worksheet lines of the personal data file: the previews, newest first.
@@ -39,6 +42,7 @@ TEST_F(ProgramScenario, ATemplateOpensWithADoubleClickAndItsPreviewLeadsTheGalle
                                              "select %2 2\n"
                                              "snap window 0 %4\n"
                                              "select %2 0\n"
+                                             "scroll %7 99999 0\n"
                                              "control %5 %6\n"
                                              "dump objects objects.txt\n"
                                              "dump dialogs dialogs.txt\n"
@@ -49,7 +53,8 @@ TEST_F(ProgramScenario, ATemplateOpensWithADoubleClickAndItsPreviewLeadsTheGalle
                                   .arg(SnapshotPath(QStringLiteral("gallery-templates")))
                                   .arg(SnapshotPath(QStringLiteral("gallery-examples")))
                                   .arg(kBlankDrawingSheetTemplate)
-                                  .arg(kLeftDoubleClick));
+                                  .arg(kLeftDoubleClick)
+                                  .arg(shell::ControlNumbers::GalleryArea));
   ASSERT_EQ(first.ExitCode, 0) << first.Errors.toStdString();
   EXPECT_TRUE(ReadProgramFile(QStringLiteral("dialogs.txt")).trimmed().isEmpty())
       << "with the storage folder known nothing is asked: "
@@ -109,7 +114,7 @@ TEST_F(ProgramScenario, ClosingAnAssignmentBringsBackTheFullStartScreen) {
                                            "snap window 0 %5\n"
                                            "quit\n")
                                 .arg(kStartTabs)
-                                .arg(kBlankDrawingSheetTemplate)
+                                .arg(kCabinetProjectionTemplate)
                                 .arg(kLeftDoubleClick)
                                 .arg(shell::ItemNumbers::CloseAssignment)
                                 .arg(snapshot)

@@ -11,23 +11,26 @@ using scenariotest::ProgramScenario;
 using scenariotest::RunResult;
 
 constexpr int kStartTabs = shell::ControlNumbers::StartTabs;
-constexpr int kFirstPreview = shell::ControlNumbers::FirstDynamicControl;
-constexpr int kLeftDoubleClick = 2;
-constexpr int kScriptTemplate = kFirstPreview + static_cast<int>(worksheet::kTemplatePictures.size()) - 1;
+constexpr int kFirstGalleryPicture = shell::ControlNumbers::FirstDynamicControl;
+constexpr int kPictureDoubleClick = 2;
+constexpr int kScriptTemplatePicture =
+    kFirstGalleryPicture + static_cast<int>(worksheet::kTemplatePictures.size()) - 1;
 
 struct OpeningCase {
   const char *Name;
   int Tab;
   int Preview;
+  int ScrolledDown = 0; // how far the gallery is scrolled down to bring the picture into view
 };
 
 // The first picture of each tab: the user's saved worksheet, the grid template, the first
-// example; and the script template.
+// example; and the script template, the last one, at the bottom of its tab.
+constexpr int kGalleryBottom = 99999;
 constexpr OpeningCase kOpenings[] = {
-    {"a saved worksheet", 1, kFirstPreview},
-    {"a grid template", 0, kFirstPreview},
-    {"the script template", 0, kScriptTemplate},
-    {"an example", 2, kFirstPreview},
+    {"a saved worksheet", 1, kFirstGalleryPicture},
+    {"a grid template", 0, kFirstGalleryPicture},
+    {"the script template", 0, kScriptTemplatePicture, kGalleryBottom},
+    {"an example", 2, kFirstGalleryPicture},
 };
 
 TEST_F(ProgramScenario, AfterAWorksheetOpensFromTheGalleryOnlyTheMainWindowIsShownAndActive) {
@@ -47,6 +50,7 @@ TEST_F(ProgramScenario, AfterAWorksheetOpensFromTheGalleryOnlyTheMainWindowIsSho
     SCOPED_TRACE(opening.Name);
     const RunResult run = Run(QStringLiteral("dump windows start.txt\n"
                                              "select %1 %2\n"
+                                             "scroll %5 %6\n"
                                              "control %3 %4\n"
                                              "dump windows opened.txt\n"
                                              "dump dialogs dialogs.txt\n"
@@ -55,7 +59,9 @@ TEST_F(ProgramScenario, AfterAWorksheetOpensFromTheGalleryOnlyTheMainWindowIsSho
                                   .arg(kStartTabs)
                                   .arg(opening.Tab)
                                   .arg(opening.Preview)
-                                  .arg(kLeftDoubleClick));
+                                  .arg(kPictureDoubleClick)
+                                  .arg(shell::ControlNumbers::GalleryArea)
+                                  .arg(opening.ScrolledDown));
     ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
     const QByteArray start = ReadProgramFile(QStringLiteral("start.txt"));
     const QByteArray opened = ReadProgramFile(QStringLiteral("opened.txt"));
