@@ -4,6 +4,7 @@
 #include "board/line_type_combo.h"
 #include "board/orientation_thumbnail.h"
 #include "board/tool_frame/tool_table.h"
+#include "runtime/controls.h"
 #include "runtime/events.h"
 #include "shell/numbers.h"
 
@@ -25,8 +26,19 @@ void HandleLineTypeList() {
   }
 }
 
+// "Linie übernehmen" of the marker panel ("Masslinie einfügen" in the dimension tool) commits
+// the line between the markers as "Übernehmen" does, while that can be pressed: a button the
+// pupil sees beside the markers does what it says.
+void CommitMarkedLine() {
+  if (runtime::IsControlValid(C::ObjectControlApplyButton) &&
+      !runtime::IsControlDisabled(C::ObjectControlApplyButton)) {
+    board::CommitToolAction();
+  }
+}
+
 constexpr std::array kControlRows{
     NumberedHandler{C::ObjectControlApplyButton, board::CommitToolAction},
+    NumberedHandler{C::TakeLineButton, CommitMarkedLine},
     NumberedHandler{C::ObjectControlCancelLink, board::CancelToolAction},
     NumberedHandler{C::LineStyleCombo, HandleLineTypeList},
     NumberedHandler{C::ColourButton, board::ChooseDrawColour},

@@ -96,6 +96,11 @@ void ReleaseInjectedButtons() {
   HeldButtons().clear();
 }
 
+int HeldInjectedButtons(int control) {
+  const auto held = HeldButtons().find(control);
+  return held != HeldButtons().end() ? held->second : 0;
+}
+
 void InjectCanvasEvent(int control, int type, int x, int y, int wheel, int buttons, int modifiers) {
   const int held = ButtonsAfter(control, type);
   PostEvent({.Code = EventControl,

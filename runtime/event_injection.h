@@ -31,6 +31,8 @@ void InjectCanvasEvent(int control, int type, int x, int y, int wheel = 0,
                        int buttons = kCanvasButtonsFromPress, int modifiers = 0);
 // Releases every button held by injected presses.
 void ReleaseInjectedButtons();
+// The mouse buttons that injected presses hold on the canvas (1 left, 2 right), 0 for none.
+int HeldInjectedButtons(int control);
 
 // Clicks a button, check box, option box, image button or image control as the user
 // would (check boxes and toggles change their state first).

@@ -1,6 +1,7 @@
 #include "runtime/scenario.h"
 
 #include "runtime/canvas_backing.h"
+#include "runtime/control_reach.h"
 #include "runtime/control_registry.h"
 #include "runtime/controls.h"
 #include "runtime/core/seams.h"
@@ -124,8 +125,17 @@ public:
     }
     return condition;
   }
+  // Records that no user could do what the line asks (the control named cannot be pressed).
+  void refuse(const QString &why) {
+    if (error_.isEmpty()) {
+      error_ = why;
+      code_ = kScenarioRefused;
+    }
+  }
   bool ok() const { return error_.isEmpty(); }
   const QString &error() const { return error_; }
+  // The exit code of the line's error.
+  int code() const { return code_; }
 
 private:
   void fail(const QString &problem) {
@@ -137,7 +147,23 @@ private:
   QString raw_;
   QStringList words_;
   QString error_;
+  int code_ = kScenarioScriptError;
 };
+
+// Refuses the line unless a user could press the control at the point (in the control's own
+// coordinates). A control that does not exist is left to the command, which says so.
+void RequirePressable(Line &line, int control, QPoint point) {
+  if (!line.ok() || FindControl(control) == nullptr) {
+    return;
+  }
+  if (const QString why = WhyControlCannotBePressed(control, point); !why.isEmpty()) {
+    line.refuse(why);
+  }
+}
+
+void RequirePressable(Line &line, int control) {
+  RequirePressable(line, control, ControlCentre(control));
+}
 
 // The window and canvas of lines that name none, as the program set them.
 int DefaultWindow(Line &line) {
@@ -207,6 +233,17 @@ QString ControlsDump() {
                 .arg(GetControlTop(number))
                 .arg(GetControlWidth(number))
                 .arg(GetControlHeight(number));
+    // The part that shows, in its window's client area, and the control that holds it.
+    dump += QStringLiteral(" shown=");
+    if (const QRect shown = ShownControlRect(number); !shown.isEmpty()) {
+      dump +=
+          QStringLiteral("%1,%2,%3,%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height());
+    }
+    dump += QStringLiteral(" container=");
+    if (const Control *holder =
+            control->widget() != nullptr ? ControlOfWidget(control->widget()->parentWidget()) : nullptr) {
+      dump += QString::number(holder->number());
+    }
     dump += QLatin1Char('\n');
   }
   return dump;
@@ -287,9 +324,17 @@ void RunCanvas(Line &line) {
   const int y = line.number(at + 2);
   const int steps = wheel ? line.number(at + 3) : 0;
   const Control *control = FindControl(canvas);
-  if (line.require(control != nullptr && control->kind() == ControlKind::Canvas,
-                   QStringLiteral("control %1 is no canvas").arg(canvas)) &&
-      line.ok()) {
+  if (!line.require(control != nullptr && control->kind() == ControlKind::Canvas,
+                    QStringLiteral("control %1 is no canvas").arg(canvas))) {
+    return;
+  }
+  // While a button is held the canvas has the mouse wherever it goes; else the mouse must be
+  // over a part of the canvas that shows.
+  const bool pressing = gesture->second == CanvasLeftButtonDown || gesture->second == CanvasRightButtonDown;
+  if (pressing || HeldInjectedButtons(canvas) == 0) {
+    RequirePressable(line, canvas, QPoint(x, y));
+  }
+  if (line.ok()) {
     InjectCanvasEvent(canvas, gesture->second, x, y, steps);
   }
 }
@@ -438,6 +483,7 @@ void RunWindowEvent(Line &line, bool right) {
 void RunButton(Line &line) {
   line.expectWords(2);
   const int control = line.number(1);
+  RequirePressable(line, control);
   if (line.ok()) {
     line.require(ClickControl(control), QStringLiteral("control %1 cannot be clicked").arg(control));
   }
@@ -447,6 +493,7 @@ void RunControl(Line &line) {
   line.expectWords(3);
   const int control = line.number(1);
   const int type = line.number(2);
+  RequirePressable(line, control);
   if (line.require(IsControlValid(control), QStringLiteral("control %1 does not exist").arg(control)) &&
       line.ok()) {
     InjectControlEvent(control, type);
@@ -456,6 +503,7 @@ void RunControl(Line &line) {
 void RunSet(Line &line) {
   const int control = line.number(1);
   const QString text = line.restAfter(2);
+  RequirePressable(line, control);
   if (line.ok()) {
     line.require(EnterControlText(control, text), QStringLiteral("control %1 takes no text").arg(control));
   }
@@ -465,6 +513,7 @@ void RunSelect(Line &line) {
   line.expectWords(3);
   const int control = line.number(1);
   const int index = line.number(2);
+  RequirePressable(line, control, ControlItemPoint(control, index));
   if (line.ok()) {
     line.require(ChooseControlItem(control, index),
                  QStringLiteral("control %1 has no item %2").arg(control).arg(index));
@@ -480,6 +529,7 @@ void RunSpin(Line &line) {
   line.require(direction == QLatin1String("up") || direction == QLatin1String("down"),
                QStringLiteral("the direction is up or down"));
   line.require(count > 0, QStringLiteral("the count must be positive"));
+  RequirePressable(line, control, SpinArrowPoint(control, direction == QLatin1String("up")));
   if (line.ok()) {
     line.require(StepSpinControl(control, direction == QLatin1String("up") ? count : -count),
                  QStringLiteral("spin box %1 cannot be stepped").arg(control));
@@ -493,6 +543,7 @@ void RunScroll(Line &line) {
   const int first = line.number(2);
   const bool both = line.size() == 4;
   const int second = both ? line.number(3) : 0;
+  RequirePressable(line, control);
   if (line.ok()) {
     line.require(both ? ScrollControlTo(control, first, second) : ScrollControlTo(control, first),
                  QStringLiteral("control %1 cannot be scrolled").arg(control));
@@ -617,7 +668,7 @@ bool FeedNextLines() {
     Line line(trimmed);
     RunLine(line);
     if (!line.ok()) {
-      Fail(kScenarioScriptError,
+      Fail(line.code(),
            QStringLiteral("scenario line %1 \"%2\": %3").arg(number + 1).arg(trimmed, line.error()));
       return false;
     }

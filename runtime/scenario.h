@@ -24,6 +24,8 @@ constexpr int kScenarioScriptError = 3;
 constexpr int kScenarioUnansweredDialog = 4;
 constexpr int kScenarioNotEnded = 5;
 constexpr int kScenarioUnknownNumber = 6;
+// A line asked to press a control that no user could press (runtime/control_reach.h).
+constexpr int kScenarioRefused = 7;
 
 // The window and the canvas that lines naming none address ("type", "right", "close",
 // "quit", "canvas", "snap canvas"). The program sets them (its main window and its

@@ -26,13 +26,17 @@ public:
   void setClosedByEscape(bool closed) { closedByEscape_ = closed; }
   // How often the program has shown the window since it was opened.
   int timesShown() const { return timesShown_; }
+  // When the window was last shown, raised or activated, which puts it on top of the windows
+  // of its layer (those kept on top, the tool windows, the others).
+  unsigned long long raisedSince() const { return raisedSince_; }
+  void noteRaised();
 
 protected:
   void changeEvent(QEvent *event) override;
+  void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
-  void showEvent(QShowEvent *event) override;
 
 private:
   int number_;
@@ -41,6 +45,7 @@ private:
   unsigned long long activeSince_ = 0;
   bool closedByEscape_ = false;
   int timesShown_ = 0;
+  unsigned long long raisedSince_ = 0;
 };
 
 AppWindow *FindAppWindow(int window);

@@ -94,12 +94,18 @@ void AppWindow::changeEvent(QEvent *event) {
   }
   if (isVisible()) {
     noteActivation();
+    noteRaised();
   }
 }
 
 void AppWindow::noteActivation() {
   static unsigned long long activationCount = 0;
   activeSince_ = ++activationCount;
+}
+
+void AppWindow::noteRaised() {
+  static unsigned long long raiseCount = 0;
+  raisedSince_ = ++raiseCount;
 }
 
 void AppWindow::closeEvent(QCloseEvent *event) {
@@ -125,6 +131,7 @@ void AppWindow::resizeEvent(QResizeEvent *event) {
 
 void AppWindow::showEvent(QShowEvent *event) {
   QMainWindow::showEvent(event);
+  noteRaised();
   // The desktop's own showing (a minimised window restored) is not the program's.
   if (!event->spontaneous()) {
     ++timesShown_;
@@ -342,6 +349,7 @@ void ActivateAppWindow(int window) {
     // activation back if the desktop leaves none active meanwhile.
     win->noteActivation();
     win->raise();
+    win->noteRaised();
     win->activateWindow();
   }
 }
@@ -364,6 +372,11 @@ int GetWindowLeft(int window) {
 int GetWindowTop(int window) {
   const AppWindow *win = KnownWindow(window);
   return win != nullptr ? win->y() : 0;
+}
+
+int GetWindowClientTop(int window) {
+  const AppWindow *win = KnownWindow(window);
+  return win != nullptr ? win->clientArea()->mapToGlobal(QPoint(0, 0)).y() : 0;
 }
 
 void SetWindowBounds(int window, int x, int y, int clientWidth, int clientHeight) {

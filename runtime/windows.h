@@ -54,6 +54,8 @@ int GetWindowClientWidth(int window);
 int GetWindowClientHeight(int window);
 int GetWindowLeft(int window);
 int GetWindowTop(int window);
+// Where the window's client area begins on the screen, below its title bar and menu bar.
+int GetWindowClientTop(int window);
 // Moves the window and sets its client size; kKeepCoordinate keeps a value.
 void SetWindowBounds(int window, int x, int y, int clientWidth, int clientHeight);
 // The window's Qt widget, or nullptr.

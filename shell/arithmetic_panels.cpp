@@ -7,7 +7,9 @@
 #include "shell/option_panels.h"
 #include "shell/panel_table.h"
 
+#include <QWidget>
 #include <cmath>
+#include <utility>
 
 namespace shell::panels {
 
@@ -69,23 +71,53 @@ void BuildCarryRow(int h) {
   runtime::SetControlHidden(cn::CarryRow, true);
 }
 
+// The row of the digit written and the digit noted: two sentences, each with its field.
+struct SplitRowPlaces {
+  Bounds WrittenCaption, WrittenField, NotedCaption, NotedField;
+};
+
+// As built, for answer fields h high: each sentence 150 wide, the second 10 pixels after the
+// first field.
+constexpr SplitRowPlaces BuiltSplitRow(int h) {
+  return {{5, 2, 150, h}, {155, 0, 2 * h, h}, {2 * h + 165, 2, 150, h}, {2 * h + 315, 0, 2 * h, h}};
+}
+
+// The row ends this far right of its last field.
+constexpr int kSplitRowMargin = 10;
+
+void PlaceSplitRow(const SplitRowPlaces &places) {
+  const std::pair<int, Bounds> controls[] = {{cn::WrittenDigitCaption, places.WrittenCaption},
+                                             {cn::WrittenDigitField, places.WrittenField},
+                                             {cn::NotedCarryCaption, places.NotedCaption},
+                                             {cn::NotedCarryField, places.NotedField}};
+  for (const auto &[control, place] : controls) {
+    PlaceControl(control, place);
+  }
+  runtime::SetControlBounds(cn::SplitRow, runtime::kKeepCoordinate, runtime::kKeepCoordinate,
+                            places.NotedField.X + places.NotedField.W + kSplitRowMargin,
+                            runtime::kKeepCoordinate);
+}
+
 void BuildSplitRow(int h) {
+  const SplitRowPlaces places = BuiltSplitRow(h);
   const PanelControl rows[] = {
-      {cn::WrittenDigitCaption, Label, {5, 2, 150, h}, " Geschrieben wird die ", {}, PlainLabel()},
-      {cn::WrittenDigitField, TextField, {155, 0, 2 * h, h}, "", {}, AnswerSettings(1)},
-      {cn::NotedCarryCaption, Label, {2 * h + 165, 2, 150, h}, ", angemerkt wird die ", {}, PlainLabel()},
-      {cn::NotedCarryField, TextField, {2 * h + 315, 0, 2 * h, h}, "", {}, AnswerSettings(1)},
+      {cn::WrittenDigitCaption, Label, places.WrittenCaption, " Geschrieben wird die ", {}, PlainLabel()},
+      {cn::WrittenDigitField, TextField, places.WrittenField, "", {}, AnswerSettings(1)},
+      {cn::NotedCarryCaption, Label, places.NotedCaption, ", angemerkt wird die ", {}, PlainLabel()},
+      {cn::NotedCarryField, TextField, places.NotedField, "", {}, AnswerSettings(1)},
   };
   runtime::CreateContainerControl(cn::SplitRow, kSplitRowLeft, kRowTop, kSplitRowWidth, h + kRowExtraHeight);
   runtime::BeginChildControls(cn::SplitRow);
   CreatePanelControls(rows);
   runtime::EndChildControls();
-  constexpr int kRowMargin = 10;
-  runtime::SetControlBounds(cn::SplitRow, runtime::kKeepCoordinate, runtime::kKeepCoordinate,
-                            runtime::GetControlLeft(cn::NotedCarryField) +
-                                runtime::GetControlWidth(cn::NotedCarryField) + kRowMargin,
-                            runtime::kKeepCoordinate);
+  PlaceSplitRow(places);
   runtime::SetControlHidden(cn::SplitRow, true);
+}
+
+// The width a sentence of the answer bar needs for its text.
+int SentenceWidth(int label) {
+  const QWidget *widget = runtime::GetControlHandle(label);
+  return widget != nullptr ? widget->sizeHint().width() : 0;
 }
 
 void BuildBorrowRow(int h) {
@@ -124,8 +156,10 @@ void BuildBorrowRow(int h) {
   runtime::CreateContainerControl(cn::BorrowRow, kBorrowRowLeft, kRowTop, kBorrowRowWidth,
                                   h + kRowExtraHeight);
   runtime::BeginChildControls(cn::BorrowRow);
-  CreatePanelControls(rows);
+  const int reach = CreatePanelControls(rows);
   runtime::EndChildControls();
+  // The third field of a borrow over two places reaches beyond the row's first width.
+  WidenToReach(cn::BorrowRow, reach);
   runtime::SetControlHidden(cn::BorrowRow, true);
 }
 
@@ -150,6 +184,27 @@ void BuildDivisionRow(int h) {
 }
 
 } // namespace
+
+void FitSplitRow(int room) {
+  for (const int control : {cn::AnswerBar, cn::SplitRow, cn::WrittenDigitCaption, cn::WrittenDigitField,
+                            cn::NotedCarryCaption, cn::NotedCarryField}) {
+    if (!runtime::IsControlValid(control)) {
+      return;
+    }
+  }
+  SplitRowPlaces places = BuiltSplitRow(Globals.AnswerFieldHeight);
+  const int rowLeft = runtime::GetControlLeft(cn::AnswerBar) + runtime::GetControlLeft(cn::SplitRow);
+  if (rowLeft + places.NotedField.X + places.NotedField.W > room) {
+    // A narrow bar: each sentence as wide as its text, each field right after its sentence.
+    const int gap = places.NotedCaption.X - (places.WrittenField.X + places.WrittenField.W);
+    places.WrittenCaption.W = SentenceWidth(cn::WrittenDigitCaption);
+    places.WrittenField.X = places.WrittenCaption.X + places.WrittenCaption.W;
+    places.NotedCaption.X = places.WrittenField.X + places.WrittenField.W + gap;
+    places.NotedCaption.W = SentenceWidth(cn::NotedCarryCaption);
+    places.NotedField.X = places.NotedCaption.X + places.NotedCaption.W;
+  }
+  PlaceSplitRow(places);
+}
 
 void BuildCharAreaPanel() {
   constexpr const char *kTitle = "Zeichenbereich";

@@ -98,6 +98,8 @@ void PlaceBars() {
                             ClientWidth() - kOptionBarRightRoom, kKeep);
   if (runtime::IsControlValid(cn::OptionBar)) {
     panels::FitPictureBoxPanel(W(cn::OptionBar));
+    panels::FitSetSquarePanel(W(cn::OptionBar));
+    panels::FitSplitRow(W(cn::OptionBar));
   }
   runtime::SetControlBounds(cn::PageNavigator, ClientWidth() - W(cn::PageNavigator) - kNavigatorRightMargin,
                             Y(cn::OptionBar) + kNavigatorDrop, kKeep, kKeep);

@@ -239,8 +239,9 @@ void BuildObjectFillPanel() {
   runtime::BeginChildControls(cn::ObjectFillPanel);
   constexpr Bounds kChoicesPlace{0, 0, 480, 40};
   BuildPanel(cn::ObjectFillChoices, kChoicesPlace, choices);
-  CreatePanelControls(closing);
+  const int reach = CreatePanelControls(closing);
   runtime::EndChildControls();
+  WidenToReach(cn::ObjectFillPanel, reach);
   runtime::SetControlHidden(cn::ObjectFillPanel, true);
 }
 

@@ -12,6 +12,9 @@ void BuildConfirmPanel();
 void BuildSetSquarePanel();
 void BuildDimensionPanel();
 void BuildCompassPanel();
+// Fits the set square's row into `room` pixels of the option bar: as built when it fits; else
+// the line length's field at the row's end and its caption above it.
+void FitSetSquarePanel(int room);
 // The fields that hold a place on the board (the curve handles' x and y) take their ranges
 // from the sheet, orientation and zoom in force: the panel is built with them and each change
 // of the three fits them again.
@@ -31,5 +34,9 @@ void BuildObjectKindPanel();
 // Task-box character areas and the answer bar of the written arithmetic
 void BuildCharAreaPanel();
 void BuildAnswerBar();
+// Fits the answer bar's row of the written digit and the noted carry into `room` pixels of the
+// option bar, where the arithmetic placed it: as built when it fits; else its two sentences as
+// wide as their texts, each field right after its sentence.
+void FitSplitRow(int room);
 
 } // namespace shell::panels

@@ -4,6 +4,7 @@
 #include "shell/language_texts.h"
 #include "shell/tool_tips.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -142,8 +143,9 @@ PanelText LangCaption(int row) {
   return {row, LangColumn::Caption};
 }
 
-void CreatePanelControls(std::span<const PanelControl> rows) {
-  int last = 0; // the control made by the row before, 0 for none
+int CreatePanelControls(std::span<const PanelControl> rows) {
+  int last = 0;  // the control made by the row before, 0 for none
+  int reach = 0; // the right edge of the controls made so far
   for (const PanelControl &row : rows) {
     PanelControl placed = row;
     if (row.Place.X == kAfterPrevious) {
@@ -158,6 +160,19 @@ void CreatePanelControls(std::span<const PanelControl> rows) {
     }
     last = row.Number == runtime::kAnyNumber ? made : row.Number;
     ApplySettings(last, row, text);
+    reach = std::max(reach, runtime::GetControlLeft(last) + runtime::GetControlWidth(last));
+  }
+  return reach;
+}
+
+void PlaceControl(int control, const Bounds &place) {
+  runtime::SetControlBounds(control, place.X, place.Y, place.W, place.H);
+}
+
+void WidenToReach(int container, int reach) {
+  if (reach > runtime::GetControlWidth(container)) {
+    runtime::SetControlBounds(container, runtime::kKeepCoordinate, runtime::kKeepCoordinate, reach,
+                              runtime::kKeepCoordinate);
   }
 }
 
@@ -166,8 +181,9 @@ void BuildPanel(int number, Bounds place, std::span<const PanelControl> rows) {
     return;
   }
   runtime::BeginChildControls(number);
-  CreatePanelControls(rows);
+  const int reach = CreatePanelControls(rows);
   runtime::EndChildControls();
+  WidenToReach(number, reach);
   runtime::SetControlHidden(number, true);
 }
 

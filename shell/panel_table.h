@@ -94,10 +94,19 @@ struct PanelControl {
   PanelSettings More{};
 };
 
-// Makes the rows in order in the current parent.
-void CreatePanelControls(std::span<const PanelControl> rows);
+// Makes the rows in order in the current parent; returns how far right the controls made
+// reach (the largest x + width, hidden controls too).
+int CreatePanelControls(std::span<const PanelControl> rows);
 
-// Makes a container at `place` in the current parent, its rows inside it, and hides it.
+// Puts the control at `place` in its container.
+void PlaceControl(int control, const Bounds &place);
+
+// Makes the container at least `reach` pixels wide, so that it shows every control placed
+// in it: a control that lies beyond a panel's edge could not be seen or pressed.
+void WidenToReach(int container, int reach);
+
+// Makes a container at `place` in the current parent and its rows inside it, widens it to
+// the controls' reach and hides it.
 void BuildPanel(int number, Bounds place, std::span<const PanelControl> rows);
 
 } // namespace shell::panels

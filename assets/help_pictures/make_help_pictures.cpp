@@ -7,6 +7,7 @@
 //   make_help_pictures PROGRAM_FOLDER SCRIPTS_FOLDER
 #include "assets/help_pictures/picture_steps.h"
 #include "assets/help_pictures/run_folder.h"
+#include "runtime/core/headless_screen.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSet>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
@@ -28,6 +30,9 @@ constexpr int kMaxParallelRuns = 4;
 constexpr int kRunTimeoutMs = 60000;
 constexpr char kProgramFile[] = "brettolo";
 constexpr char kScenarioVariable[] = "BRETTOLO_SCENARIO";
+// A desktop monitor's screen: it holds the main window the scripts size to 1280 x 900, so that
+// every control they press shows on it; a script may name its own ("#> screen").
+constexpr QSize kScreen(1280, 1024);
 
 void Say(const QString &text) {
   std::fprintf(stderr, "make_help_pictures: %s\n", text.toLocal8Bit().constData());
@@ -36,12 +41,18 @@ void Say(const QString &text) {
 struct ScriptRun {
   QString Script;
   QString Folder;
+  QString Platform; // the headless display with the run's screen
   std::unique_ptr<QProcess> Process;
 };
 
+QString ReadText(const QString &path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 std::unique_ptr<QProcess> StartRun(const ScriptRun &run, const QString &runtimeFolder) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), run.Platform);
   environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
   environment.insert(QLatin1String(kScenarioVariable), run.Script);
   auto process = std::make_unique<QProcess>();
@@ -64,11 +75,7 @@ bool FinishRun(ScriptRun &run, const QString &pictureFolder, QSet<QString> &made
     return false;
   }
   const QString output = QString::fromLocal8Bit(process.readAll());
-  QFile scriptFile(run.Script);
-  if (!scriptFile.open(QIODevice::ReadOnly)) {
-    return false;
-  }
-  const assets::PictureScript script = assets::ReadPictureSteps(QString::fromUtf8(scriptFile.readAll()));
+  const assets::PictureScript script = assets::ReadPictureSteps(ReadText(run.Script));
   for (const QString &error : script.Errors) {
     Say(name + QStringLiteral(", ") + error);
   }
@@ -149,10 +156,16 @@ int main(int argc, char **argv) {
     return 1;
   }
 
+  const QString platform = runtime::HeadlessPlatformWithScreen(kScreen, work.path());
+  if (platform.isEmpty()) {
+    Say(QStringLiteral("cannot write the screen's configuration"));
+    return 1;
+  }
+
   // The pictures the pages name, from the pages the program writes at its start.
   const QString runtimeFolder = work.filePath(QStringLiteral("xdg"));
   ScriptRun pagesRun{work.filePath(QStringLiteral("pages.scenario")), work.filePath(QStringLiteral("pages")),
-                     nullptr};
+                     platform, nullptr};
   QFile pagesScript(pagesRun.Script);
   if (!pagesScript.open(QIODevice::WriteOnly) || pagesScript.write("quit\n") < 0) {
     Say(QStringLiteral("cannot write %1").arg(pagesRun.Script));
@@ -177,11 +190,19 @@ int main(int argc, char **argv) {
 
   std::vector<ScriptRun> runs;
   for (const QString &script : scripts.entryList({QStringLiteral("*.scenario")}, QDir::Files, QDir::Name)) {
-    ScriptRun run{scripts.absoluteFilePath(script), work.filePath(QFileInfo(script).baseName()), nullptr};
+    ScriptRun run{scripts.absoluteFilePath(script), work.filePath(QFileInfo(script).baseName()), platform,
+                  nullptr};
     if (const QString error = assets::PrepareRunFolder(programFolder, run.Folder, Sorted(named));
         !error.isEmpty()) {
       Say(error);
       return 1;
+    }
+    if (const std::optional<QSize> screen = assets::ReadPictureSteps(ReadText(run.Script)).Screen) {
+      run.Platform = runtime::HeadlessPlatformWithScreen(*screen, run.Folder);
+      if (run.Platform.isEmpty()) {
+        Say(QStringLiteral("cannot write the screen's configuration of %1").arg(script));
+        return 1;
+      }
     }
     runs.push_back(std::move(run));
   }

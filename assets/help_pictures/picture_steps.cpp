@@ -13,6 +13,7 @@ namespace {
 constexpr int kCopyWords = 4;
 constexpr int kCropWords = 8;
 constexpr int kWaitWords = 3;
+constexpr int kScreenWords = 3;
 const QString kStepMark = QStringLiteral("#>");
 
 bool ToNumbers(const QStringList &words, int first, int count, std::vector<int> &numbers) {
@@ -46,6 +47,10 @@ PictureScript ReadPictureSteps(const QString &scriptText) {
       script.Steps.push_back({words[2], QRect(area[0], area[1], area[2], area[3]), words[7]});
     } else if (kind == QLatin1String("waits-for") && words.size() == kWaitWords) {
       script.WaitsFor << words[2];
+    } else if (const QStringList size = words.value(2).split(QLatin1Char('x'));
+               kind == QLatin1String("screen") && words.size() == kScreenWords && size.size() == 2 &&
+               ToNumbers(size, 0, 2, area) && area[0] > 0 && area[1] > 0) {
+      script.Screen = QSize(area[0], area[1]);
     } else {
       script.Errors << QStringLiteral("line %1: \"%2\" is no picture step").arg(number + 1).arg(line);
     }

@@ -8,9 +8,12 @@
 //   #> waits-for NAME                   the group's pictures are left out while the run
 //                                       reaches the procedure NAME, which is not built yet
 //                                       (the program says so on its error output)
+//   #> screen WIDTHxHEIGHT              the run's screen instead of the generator's (the
+//                                       program's maximised window fills it)
 //
 // SNAPSHOT is a path relative to the run's program folder; PICTURE a file name in "Gfx/HTML/".
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -27,6 +30,7 @@ struct PictureStep {
 struct PictureScript {
   std::vector<PictureStep> Steps;
   QStringList WaitsFor;
+  std::optional<QSize> Screen;
   QStringList Errors; // one per wrong step line, with its line number
 };
 

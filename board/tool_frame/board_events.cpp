@@ -86,9 +86,10 @@ void HandleCanvasWheel() {
   if (steps == 0 || !runtime::IsControlValid(C::BoardArea)) {
     return;
   }
+  // A turn away from the user scrolls up, as the desktop's wheel does everywhere.
   const qint64 position = runtime::GetControlAttribute(C::BoardArea, runtime::ScrollAreaY);
   runtime::SetControlAttribute(C::BoardArea, runtime::ScrollAreaY,
-                               position + (steps > 0 ? kWheelScrollPixels : -kWheelScrollPixels));
+                               position - static_cast<qint64>(steps) * kWheelScrollPixels);
 }
 
 void HandleCanvasMove() {

@@ -11,14 +11,15 @@ void HandleBoardCanvasEvent();
 void HandleCanvasPress();
 // Left release: the working mode's release work.
 void HandleCanvasRelease();
-// Wheel: scrolls the board by a fixed step in the direction of the wheel.
+// Wheel: scrolls the board up for steps away from the user, down for steps towards the user,
+// by the same pixels for every step.
 void HandleCanvasWheel();
 // Mouse move: the frame and line feedback, or one drag step of the picked sprite.
 void HandleCanvasMove();
 // Right release: brings the sprite under the mouse to the top.
 void HandleCanvasRightRelease();
 
-// Pixels the board scrolls per wheel event.
+// Pixels the board scrolls per wheel step.
 inline constexpr int kWheelScrollPixels = 10;
 
 } // namespace board

@@ -39,8 +39,8 @@ TEST_F(OptionPanelsTest, ArithmeticPanelsHoldTheirControlsInPlace) {
       {cn::NotedCarryCaption, cn::SplitRow, K::Label, 211, 2, 150, h, kShown, ", angemerkt wird die "},
       {cn::NotedCarryField, cn::SplitRow, K::TextField, 361, 0, 46, h, kShown, ""},
       // The borrow row: each control after the first field starts 5 pixels after the
-      // one before it.
-      {cn::BorrowRow, bar, K::Container, 5, 13, 745, h + 10, kHidden},
+      // one before it; the row reaches to the end of its third field.
+      {cn::BorrowRow, bar, K::Container, 5, 13, 718 + 2 * h, h + 10, kHidden},
       {cn::ExchangeFromLabel, cn::BorrowRow, K::Label, 5, 5, 150, h, kShown, ". Aus ... wird "},
       {cn::BorrowNewField, cn::BorrowRow, K::TextField, 155, 0, 30, h, kShown, ""},
       {cn::ExchangeToLabel, cn::BorrowRow, K::Label, 190, 2, 60, h, kShown, "-4"},

@@ -7,14 +7,16 @@ using namespace shelltest;
 
 TEST_F(OptionPanelsTest, DrawingToolPanelsHoldTheirControlsInPlace) {
   build();
+  // 580 wide (the compass 730), or as wide as their controls reach where those lie further
+  // right: the insert buttons, the curve's move check and the dimension's marker positions.
   const ExpectedControl panels[] = {
-      {cn::CurveHandlePanel, cn::OptionBar, K::Container, 0, 0, 580, 40, kHidden},
-      {cn::PageRulerPanel, cn::OptionBar, K::Container, 0, 0, 580, 40, kHidden},
+      {cn::CurveHandlePanel, cn::OptionBar, K::Container, 0, 0, 830, 40, kHidden},
+      {cn::PageRulerPanel, cn::OptionBar, K::Container, 0, 0, 1030, 40, kHidden},
       {cn::GuideRulerTurnPanel, cn::OptionBar, K::Container, 0, 0, 580, 40, kHidden},
       {cn::ConfirmPanel, cn::OptionBar, K::Container, 0, 0, 580, 40, kHidden},
-      {cn::SetSquarePanel, cn::OptionBar, K::Container, 0, 0, 580, 40, kHidden},
-      {cn::DimensionPanel, cn::OptionBar, K::Container, 0, 0, 580, 40, kHidden},
-      {cn::CompassPanel, cn::OptionBar, K::Container, 0, 0, 730, 40, kHidden},
+      {cn::SetSquarePanel, cn::OptionBar, K::Container, 0, 0, 830, 40, kHidden},
+      {cn::DimensionPanel, cn::OptionBar, K::Container, 0, 0, 900, 40, kHidden},
+      {cn::CompassPanel, cn::OptionBar, K::Container, 0, 0, 930, 40, kHidden},
       {cn::EmptyPanel, cn::OptionBar, K::Container, 0, 0, 580, 40, kHidden},
   };
   expectControls(panels);

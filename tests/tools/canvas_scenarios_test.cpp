@@ -82,31 +82,33 @@ TEST_F(CanvasScenario, TheScreenshotFrameIsOutlinedWhileItIsPulled) {
   EXPECT_NE(frame.pixel(199, 275), kMagenta);
 }
 
-TEST_F(CanvasScenario, TheWheelScrollsTheBoardTenPixelsAStep) {
-  const RunResult run = Run(QStringLiteral("menu 33\n"
-                                           "answer file work/Quer.smzp\n"
-                                           "menu 38\n"
-                                           "dump controls zoomed.txt\n"
-                                           "canvas wheel 300 300 2\n"
-                                           "canvas wheel 300 300 2\n"
-                                           "canvas wheel 300 300 -1\n"
-                                           "dump controls scrolled.txt\n"
-                                           "quit\n"
-                                           "answer no\n"));
+// The wheel scrolls the board as the desktop's wheel scrolls everywhere: turned away from the
+// user up, towards the user down, by the same ten pixels for every step of a slow or a fast turn.
+TEST_F(CanvasScenario, TheWheelScrollsTheBoardTheDesktopsWayTenPixelsAStep) {
+  const int turns[] = {-1, -2, +1, +2};
+  QString script = QStringLiteral("menu 33\n"
+                                  "answer file work/Quer.smzp\n"
+                                  "menu 38\n"
+                                  "dump controls turn0.txt\n");
+  for (int turn = 1; turn <= 4; ++turn) {
+    script +=
+        QStringLiteral("canvas wheel 600 600 %1\ndump controls turn%2.txt\n").arg(turns[turn - 1]).arg(turn);
+  }
+  const RunResult run = Run(script + QStringLiteral("quit\nanswer no\n"));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
   // The board's scroll position as "x,y" from the line of scroll area 464.
-  const auto scroll = [this](const QString &file) {
-    const QString area = LineStartingWith(ReadProgramFile(file), QStringLiteral("464 "));
+  const auto scroll = [this](int turn) {
+    const QString area =
+        LineStartingWith(ReadProgramFile(QStringLiteral("turn%1.txt").arg(turn)), QStringLiteral("464 "));
     const QRegularExpressionMatch match =
         QRegularExpression(QStringLiteral(" scroll=(\\d+),(\\d+)\\b")).match(area);
     EXPECT_TRUE(match.hasMatch()) << area.toStdString();
     return QPoint(match.captured(1).toInt(), match.captured(2).toInt());
   };
-  const QPoint zoomed = scroll(QStringLiteral("zoomed.txt"));
-  const QPoint scrolled = scroll(QStringLiteral("scrolled.txt"));
-  // Down, down, up: one step of ten pixels in all, straight down.
-  EXPECT_EQ(scrolled.x(), zoomed.x());
-  EXPECT_EQ(scrolled.y() - zoomed.y(), 10);
+  for (int turn = 1; turn <= 4; ++turn) {
+    SCOPED_TRACE(turns[turn - 1]);
+    EXPECT_EQ(scroll(turn) - scroll(turn - 1), QPoint(0, -10 * turns[turn - 1]));
+  }
 }
 
 } // namespace

@@ -14,7 +14,10 @@ using scenariotest::RunResult;
 
 constexpr int kStartTabs = shell::ControlNumbers::StartTabs;
 constexpr int kFirstPreview = shell::ControlNumbers::FirstDynamicControl;
-constexpr int kBlankDrawingSheetTemplate = kFirstPreview + 3; // "Vorlage_Zeichenblatt"
+// "Vorlage_Zeichenblatt", at the end of the first row: the gallery is scrolled right to show it.
+constexpr int kBlankDrawingSheetTemplate = kFirstPreview + 3;
+// "Kabinettprojektion", in view when the templates are scrolled to their far corner.
+constexpr int kCabinetProjectionTemplate = kFirstPreview + 7;
 constexpr int kLeftDoubleClick = 2;
 
 TEST_F(ProgramScenario, ATemplateOpensWithADoubleClickAndItsPreviewLeadsTheGalleryAfterClosing) {
@@ -28,6 +31,7 @@ TEST_F(ProgramScenario, ATemplateOpensWithADoubleClickAndItsPreviewLeadsTheGalle
                                              "select %2 2\n"
                                              "snap window 0 %4\n"
                                              "select %2 0\n"
+                                             "scroll %7 99999 0\n"
                                              "control %5 %6\n"
                                              "dump objects objects.txt\n"
                                              "dump dialogs dialogs.txt\n"
@@ -38,7 +42,8 @@ TEST_F(ProgramScenario, ATemplateOpensWithADoubleClickAndItsPreviewLeadsTheGalle
                                   .arg(SnapshotPath(QStringLiteral("gallery-templates")))
                                   .arg(SnapshotPath(QStringLiteral("gallery-examples")))
                                   .arg(kBlankDrawingSheetTemplate)
-                                  .arg(kLeftDoubleClick));
+                                  .arg(kLeftDoubleClick)
+                                  .arg(shell::ControlNumbers::GalleryArea));
   ASSERT_EQ(first.ExitCode, 0) << first.Errors.toStdString();
   EXPECT_TRUE(ReadProgramFile(QStringLiteral("dialogs.txt")).trimmed().isEmpty())
       << "with the storage folder known nothing is asked: "
@@ -98,7 +103,7 @@ TEST_F(ProgramScenario, ClosingAnAssignmentBringsBackTheFullStartScreen) {
                                            "snap window 0 %5\n"
                                            "quit\n")
                                 .arg(kStartTabs)
-                                .arg(kBlankDrawingSheetTemplate)
+                                .arg(kCabinetProjectionTemplate)
                                 .arg(kLeftDoubleClick)
                                 .arg(shell::ItemNumbers::CloseAssignment)
                                 .arg(snapshot)

@@ -56,7 +56,8 @@ protected:
     page.PaperStyle = shell::PaperStyleCodes::Plain;
     WriteAssignment(QStringLiteral("Blatt"), page);
     EXPECT_TRUE(QDir().mkpath(ProgramFile(QStringLiteral("shots"))));
-    return Run(script);
+    // The screen the help pictures are made on: it holds the window of 1280 x 900 the scripts ask for.
+    return Run(script, QStringLiteral("1280x1024"));
   }
 };
 

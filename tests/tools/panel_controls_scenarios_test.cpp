@@ -19,6 +19,7 @@ TEST_F(ProgramScenario, ScrollingTheBoardKeepsTheTapesInViewAndAddsNoSegment) {
                                            "menu 65\n"
                                            "menu 108\n"
                                            "button 438\n"
+                                           "scroll 464 0 0\n"
                                            "canvas down 100 100\n"
                                            "canvas move 200 100\n"
                                            "canvas up 200 100\n"

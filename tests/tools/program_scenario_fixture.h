@@ -260,8 +260,8 @@ protected:
     return Run(QStringLiteral("menu 33\nanswer file work/Quer.smzp\n") + steps, screen);
   }
 
-  // `screen` ("1366x768") gives the headless display a screen of that size instead of its
-  // own 800 x 600, which is narrower than the main window's least width.
+  // `screen` ("800x600") gives the headless display a screen of that size instead of the
+  // runner's laptop screen of 1366 x 768.
   RunResult Run(const QString &script, const QString &screen = {}) const {
     const QString scriptPath = temp_.write(QStringLiteral("script.txt"), script.toUtf8());
     QProcess runner;

@@ -121,12 +121,11 @@ TEST_F(ProgramScenario, TheSolutionWindowTakesTheSizeOfItsPath) {
                                                    "answer no\n")
                                         .arg(QString::fromUtf8(terms[i]), window));
     ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
-    const QString picture = scenariotest::ControlLine(ReadProgramFile(QStringLiteral("controls.txt")), 406);
-    const QStringList bounds = picture.section(QStringLiteral("bounds="), 1).split(u',');
-    ASSERT_EQ(bounds.size(), 4) << picture.toStdString();
+    const QRect bounds = scenariotest::DumpedBounds(ReadProgramFile(QStringLiteral("controls.txt")), 406);
+    ASSERT_FALSE(bounds.isEmpty()) << terms[i];
     const QImage shown(window);
     sizes[i] = shown.size();
-    EXPECT_EQ(shown.size(), QSize(bounds[2].toInt(), bounds[3].toInt())) << terms[i];
+    EXPECT_EQ(shown.size(), bounds.size()) << terms[i];
     EXPECT_EQ(shown.pixel(shown.width() - 1, shown.height() - 1) & 0xFFFFFFu, 0xFFFFFFu) << "white paper";
   }
   EXPECT_GT(sizes[1].width(), sizes[0].width());

@@ -5,9 +5,10 @@
 //
 // Exit code: the program's own, 124 when it did not end in time, 125 when it could not
 // be started or crashed, 2 for wrong arguments.
+#include "runtime/core/headless_screen.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -23,7 +24,8 @@ constexpr int kNotRun = 125;
 constexpr int kDefaultTimeoutSeconds = 60;
 constexpr int kMillisecondsPerSecond = 1000;
 constexpr char kScenarioVariable[] = "BRETTOLO_SCENARIO";
-constexpr int kOffscreenDpi = 96; // what the headless platform reports without a screen of its own
+// A common laptop screen, unless the command line names another.
+constexpr QSize kDefaultScreen(1366, 768);
 
 int Usage() {
   std::fprintf(stderr,
@@ -38,30 +40,13 @@ QSize ScreenSizeOf(const QString &text) {
   return match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
 }
 
-// The headless platform with one screen of the given size instead of its own, through a
-// configuration file in `folder`; an empty text when the file cannot be written.
-QString PlatformWithScreen(const QSize &size, const QString &folder) {
-  QFile file(folder + QStringLiteral("/screen.json"));
-  const QByteArray config =
-      QStringLiteral(R"({"screens": [{"name": "Scenario", "x": 0, "y": 0, "width": %1, )"
-                     R"("height": %2, "logicalDpi": %3, "logicalBaseDpi": %3, "dpr": 1}]})")
-          .arg(size.width())
-          .arg(size.height())
-          .arg(kOffscreenDpi)
-          .toUtf8();
-  if (!file.open(QIODevice::WriteOnly) || file.write(config) != config.size()) {
-    return {};
-  }
-  return QStringLiteral("offscreen:configfile=") + file.fileName();
-}
-
 } // namespace
 
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
   QStringList args = app.arguments().mid(1);
   int timeoutSeconds = kDefaultTimeoutSeconds;
-  QSize screen;
+  QSize screen = kDefaultScreen;
   while (args.size() >= 2 && args[0].startsWith(QLatin1String("--"))) {
     if (args[0] == QLatin1String("--timeout")) {
       bool ok = false;
@@ -92,8 +77,7 @@ int main(int argc, char **argv) {
 
   QTemporaryDir runtimeDir;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  const QString platform =
-      screen.isEmpty() ? QStringLiteral("offscreen") : PlatformWithScreen(screen, runtimeDir.path());
+  const QString platform = runtime::HeadlessPlatformWithScreen(screen, runtimeDir.path());
   if (platform.isEmpty()) {
     std::fprintf(stderr, "scenario: cannot write the screen's configuration\n");
     return kNotRun;

@@ -15,6 +15,7 @@ constexpr int kScriptError = 3;
 constexpr int kUnansweredDialog = 4;
 constexpr int kNotEnded = 5;
 constexpr int kUnknownNumber = 6;
+constexpr int kRefused = 7;
 
 struct RunResult {
   int ExitCode = -1;
@@ -77,9 +78,21 @@ TEST(ScenarioRunner, DrivesTheWindowThroughClicksTypingMenusDialogsAndTheCanvas)
   EXPECT_EQ(board.pixel(80, 65), qRgb(255, 255, 255));
 
   const QByteArray controls = folder.read(QStringLiteral("controls.txt"));
-  EXPECT_TRUE(controls.contains(
-      "5 checkbox window=0 text=\"Gitter\" state=1 hidden=0 disabled=0 bounds=220,40,150,24\n"))
+  EXPECT_TRUE(controls.contains("5 checkbox window=0 text=\"Gitter\" state=1 hidden=0 disabled=0 "
+                                "bounds=220,40,150,24 shown=220,40,150,24 "
+                                "container=\n"))
       << controls.toStdString();
+  // What shows of a control: nothing of a hidden one, the part its container and its window
+  // leave of the others, in the window's client area.
+  for (const char *shown :
+       {"21 button window=0 text=\"Versteckt\" state=0 hidden=1 disabled=0 bounds=10,272,60,24 shown= "
+        "container=\n",
+        "24 button window=0 text=\"Abgeschnitten\" state=0 hidden=0 disabled=0 bounds=40,0,60,24 "
+        "shown=260,272,20,24 container=23\n",
+        "25 button window=0 text=\"Draußen\" state=0 hidden=0 disabled=0 bounds=360,272,100,24 "
+        "shown=360,272,40,24 container=\n"}) {
+    EXPECT_TRUE(controls.contains(shown)) << shown << "\n" << controls.toStdString();
+  }
   EXPECT_TRUE(controls.contains("124 canvas window=0")) << controls.toStdString();
   EXPECT_EQ(folder.read(QStringLiteral("dialogs.txt")),
             QByteArray("message \"Frage\" \"Weiter?\"\nopen \"Öffnen\" \"\"\n"));
@@ -116,6 +129,24 @@ INSTANTIATE_TEST_SUITE_P(
         FailingScript{"UnknownCommand", "button 2\njump 3\nquit\n", kScriptError,
                       "scenario line 2 \"jump 3\""},
         FailingScript{"MissingControl", "button 99\nquit\n", kScriptError, "control 99 cannot be clicked"},
+        // The runner presses only what a user could.
+        FailingScript{
+            "HiddenControl", "button 21\nquit\n", kRefused,
+            "scenario line 1 \"button 21\": button 21 \"Versteckt\" cannot be pressed: it is hidden"},
+        FailingScript{"DisabledControl", "button 22\nquit\n", kRefused,
+                      "button 22 \"Gesperrt\" cannot be pressed: it is disabled"},
+        FailingScript{
+            "CutAwayByItsContainer", "button 24\nquit\n", kRefused,
+            "button 24 \"Abgeschnitten\" cannot be pressed: its point (29, 11) lies outside the shown "
+            "part of container 23"},
+        FailingScript{"OutsideTheWindow", "button 25\nquit\n", kRefused,
+                      "button 25 \"Draußen\" cannot be pressed: its point (49, 11) lies outside its window 0 "
+                      "\"Szenario-Test\""},
+        FailingScript{
+            "UnderAnotherWindow", "menu 18\nbutton 2\nquit\n", kRefused,
+            "button 2 \"Zählen\" cannot be pressed: its point (49, 11) lies under window 1 \"Darüber\""},
+        FailingScript{"BesideTheCanvas", "canvas down 250 30\nquit\n", kRefused,
+                      "canvas 124 cannot be pressed: its point (250, 30) lies outside it (200 x 150)"},
         FailingScript{"NoCanvas", "canvas 2 down 1 1\nquit\n", kScriptError, "control 2 is no canvas"},
         FailingScript{"MenuItemNotOffered", "menu 77\nquit\n", kScriptError, "menu item 77 is not offered"},
         FailingScript{"KeyBoundToNothing", "key delete\nquit\n", kScriptError,

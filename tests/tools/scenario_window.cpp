@@ -13,6 +13,9 @@
 // lists the labels, the steps of spin box 8, the choice of combo box 9 and the scroll events
 // of scroll area 6; Alt+W toggles item 13 too. Lines that name no window or canvas address
 // window 0 and canvas 124.
+//
+// Buttons no user can press: 21 is hidden, 22 disabled, 24 lies beyond the right edge of its
+// container 23 and 25 beyond the window's right edge; item 18 opens window 1 over window 0.
 #include "runtime/controls.h"
 #include "runtime/core/seams.h"
 #include "runtime/dialogs.h"
@@ -49,6 +52,13 @@ constexpr int kQuitItem = 14;
 constexpr int kPreviewItem = 15;
 constexpr int kWrongItem = 16;
 constexpr int kPrintItem = 17;
+constexpr int kOverItem = 18;
+constexpr int kOverWindow = 1;
+constexpr int kHiddenButton = 21;
+constexpr int kDisabledButton = 22;
+constexpr int kNarrowContainer = 23;
+constexpr int kCutButton = 24;
+constexpr int kOutsideButton = 25;
 constexpr int kPrintedBox = 50;                         // side of the box on each printed page
 constexpr runtime::Colour kSecondPageInk = 0xFFFF0000u; // blue
 constexpr int kMissingControl = 99;
@@ -74,7 +84,7 @@ struct Pen {
 };
 
 void Build() {
-  runtime::OpenAppWindow(kWindow, 0, 0, 400, 300, QStringLiteral("Szenario-Test"));
+  runtime::OpenAppWindow(kWindow, 0, 0, 400, 340, QStringLiteral("Szenario-Test"));
   runtime::CreateLabelControl(kCounter, 10, 10, 100, 20, QStringLiteral("0"));
   runtime::CreateButtonControl(kCount, 120, 10, 100, 24, QStringLiteral("Zählen"));
   runtime::CreateTextFieldControl(kField, 10, 40, 200, 24, QString());
@@ -88,6 +98,15 @@ void Build() {
   runtime::AddControlItem(kCombo, -1, QStringLiteral("dünne Linie"));
   runtime::CreateScrollAreaControl(kScrollArea, 230, 180, 150, 80, 260, 400);
   runtime::EndChildControls();
+  runtime::CreateButtonControl(kHiddenButton, 10, 272, 60, 24, QStringLiteral("Versteckt"));
+  runtime::SetControlHidden(kHiddenButton, true);
+  runtime::CreateButtonControl(kDisabledButton, 80, 272, 60, 24, QStringLiteral("Gesperrt"));
+  runtime::SetControlDisabled(kDisabledButton, true);
+  runtime::CreateContainerControl(kNarrowContainer, 220, 272, 60, 24);
+  runtime::BeginChildControls(kNarrowContainer);
+  runtime::CreateButtonControl(kCutButton, 40, 0, 60, 24, QStringLiteral("Abgeschnitten"));
+  runtime::EndChildControls();
+  runtime::CreateButtonControl(kOutsideButton, 360, 272, 100, 24, QStringLiteral("Draußen"));
   runtime::CreateMenuBar(kMenu, kWindow);
   runtime::AddMenuTitle(QStringLiteral("Datei"));
   runtime::AddMenuItem(kAskItem, QStringLiteral("Fragen"));
@@ -97,6 +116,7 @@ void Build() {
   runtime::AddMenuItem(kPreviewItem, QStringLiteral("Vorschau"));
   runtime::AddMenuItem(kWrongItem, QStringLiteral("Falsche Nummer"));
   runtime::AddMenuItem(kPrintItem, QStringLiteral("Drucken"));
+  runtime::AddMenuItem(kOverItem, QStringLiteral("Fenster darüber"));
   runtime::AddMenuSeparator();
   runtime::AddMenuItem(kQuitItem, QStringLiteral("Beenden"));
   runtime::SetScenarioDefaults({.Window = kWindow, .Canvas = kCanvas});
@@ -197,6 +217,11 @@ bool HandleMenu(int item) {
     break;
   case kPrintItem:
     PrintTwoPages();
+    break;
+  case kOverItem:
+    runtime::OpenAppWindow(kOverWindow, runtime::GetWindowLeft(kWindow), runtime::GetWindowTop(kWindow),
+                           runtime::GetWindowClientWidth(kWindow), runtime::GetWindowClientHeight(kWindow),
+                           QStringLiteral("Darüber"));
     break;
   case kQuitItem:
     return false;

@@ -15,27 +15,30 @@ using scenariotest::RunResult;
 namespace C = shell::ControlNumbers;
 namespace W = shell::WindowNumbers;
 
-constexpr int kFirstPreview = C::FirstDynamicControl;
-constexpr int kLeftDoubleClick = 2;
-constexpr int kScriptTemplate = kFirstPreview + static_cast<int>(worksheet::kTemplatePictures.size()) - 1;
-constexpr int kThreeViewPortraitTemplate = kFirstPreview + 1;
+constexpr int kFirstGalleryPicture = C::FirstDynamicControl;
+constexpr int kPictureDoubleClick = 2;
+constexpr int kScriptTemplatePicture =
+    kFirstGalleryPicture + static_cast<int>(worksheet::kTemplatePictures.size()) - 1;
+constexpr int kThreeViewPortraitTemplate = kFirstGalleryPicture + 1;
 
 struct OpeningCase {
   const char *Name;
   int Tab;
   int Preview;
   bool AssignmentWindowGivenUpFirst; // "Neuer Arbeitsauftrag", then its "Abbrechen"
+  int ScrolledDown = 0;              // how far the gallery is scrolled down to bring the picture into view
 };
 
 // The first picture of each tab: the user's saved worksheet, the grid template, the first
-// example; the script template; and the saved worksheet once more after the assignment
-// window was shown and given up, so that the opening finds it built.
+// example; the script template, the last one, at the bottom of its tab; and the saved worksheet once more
+// after the assignment window was shown and given up, so that the opening finds it built.
+constexpr int kGalleryBottom = 99999;
 constexpr OpeningCase kOpenings[] = {
-    {"a saved worksheet", 1, kFirstPreview, false},
-    {"a grid template", 0, kFirstPreview, false},
-    {"the script template", 0, kScriptTemplate, false},
-    {"an example", 2, kFirstPreview, false},
-    {"a saved worksheet after the assignment window was given up", 1, kFirstPreview, true},
+    {"a saved worksheet", 1, kFirstGalleryPicture, false},
+    {"a grid template", 0, kFirstGalleryPicture, false},
+    {"the script template", 0, kScriptTemplatePicture, false, kGalleryBottom},
+    {"an example", 2, kFirstGalleryPicture, false},
+    {"a saved worksheet after the assignment window was given up", 1, kFirstGalleryPicture, true},
 };
 
 // The windows `dump windows` does not list as shown have been shown as often as before.
@@ -72,6 +75,7 @@ TEST_F(ProgramScenario, AfterAWorksheetOpensFromTheGalleryOnlyTheMainWindowIsSho
                            "%1"
                            "dump shows before.txt\n"
                            "select %2 %3\n"
+                           "scroll %6 %7\n"
                            "control %4 %5\n"
                            "dump windows opened.txt\n"
                            "dump shows after.txt\n"
@@ -84,7 +88,9 @@ TEST_F(ProgramScenario, AfterAWorksheetOpensFromTheGalleryOnlyTheMainWindowIsSho
                 .arg(C::StartTabs)
                 .arg(opening.Tab)
                 .arg(opening.Preview)
-                .arg(kLeftDoubleClick));
+                .arg(kPictureDoubleClick)
+                .arg(C::GalleryArea)
+                .arg(opening.ScrolledDown));
     ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
     const QByteArray start = ReadProgramFile(QStringLiteral("start.txt"));
     const QByteArray opened = ReadProgramFile(QStringLiteral("opened.txt"));
@@ -119,7 +125,7 @@ TEST_F(ProgramScenario, TheThreeViewSetUpShowsOnlyItsWindowUntilTheSheetIsDrawn)
                                            "answer no\n")
                                 .arg(C::StartTabs)
                                 .arg(kThreeViewPortraitTemplate)
-                                .arg(kLeftDoubleClick)
+                                .arg(kPictureDoubleClick)
                                 .arg(C::BodyLength)
                                 .arg(C::BodyWidth)
                                 .arg(C::BodyHeight)

@@ -11,6 +11,7 @@
 #include "tests/board/golden_pictures.h"
 #include "tests/tools/program_scenario_fixture.h"
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -28,8 +29,13 @@ struct PreviewZoom {
 };
 constexpr PreviewZoom kPreviewZooms[] = {{5, shell::ItemNumbers::Zoom5}, {20, shell::ItemNumbers::Zoom20}};
 
+// The board scrolled to its top left corner, where the drags below are made: at zoom 20 the
+// view stands elsewhere, and a pupil scrolls there first.
+const QString kViewAtTopLeft = QStringLiteral("scroll 464 0 0\n");
+
 // A drag held down after the case's steps: the preview shows while the button is down.
-const QString kHeldDrag = QStringLiteral("canvas down 120 100\ncanvas move 200 140\ncanvas move 330 210\n");
+const QString kHeldDrag =
+    kViewAtTopLeft + QStringLiteral("canvas down 120 100\ncanvas move 200 140\ncanvas move 330 210\n");
 
 struct PreviewCase {
   const char *Name; // the golden picture is Name + "_zoom" + level + ".png"
@@ -59,10 +65,18 @@ QString ThreePointCurvePlaces(int scale) {
 // The moves of an instrument dragged and held, from its grab point, in pixels at zoom 5.
 constexpr int kInstrumentDragSteps[][2] = {{20, 10}, {45, 25}};
 
-// The instrument's drag at the zoom level: the press and the moves scaled with the zoom.
+// How far from the view's top left corner the board is scrolled to show an instrument's grab point.
+constexpr int kGrabPointInView = 200;
+
+// The instrument's drag at the zoom level: the board scrolled to show the grab point, then the
+// press and the moves scaled with the zoom.
 QString InstrumentDrag(int grabX, int grabY, int level) {
   const int scale = level / kPreviewZooms[0].Level;
-  QString drag = QStringLiteral("canvas down %1 %2\n").arg(grabX * scale).arg(grabY * scale);
+  QString drag = QStringLiteral("scroll 464 %1 %2\ncanvas down %3 %4\n")
+                     .arg(std::max(0, grabX * scale - kGrabPointInView))
+                     .arg(std::max(0, grabY * scale - kGrabPointInView))
+                     .arg(grabX * scale)
+                     .arg(grabY * scale);
   for (const auto &step : kInstrumentDragSteps) {
     drag +=
         QStringLiteral("canvas move %1 %2\n").arg((grabX + step[0]) * scale).arg((grabY + step[1]) * scale);
@@ -74,8 +88,8 @@ QString InstrumentDrag(int grabX, int grabY, int level) {
 const PreviewCase kPreviewCases[] = {
     {"single_line", "menu 108\nbutton 439\n", true},
     // The second segment of a series held after the first was drawn.
-    {"line_series", "menu 108\nbutton 438\ncanvas down 100 100\ncanvas move 200 100\ncanvas up 200 100\n"
-                    "canvas down 10 10\ncanvas move 260 190\n"},
+    {"line_series", "menu 108\nbutton 438\nscroll 464 0 0\ncanvas down 100 100\ncanvas move 200 100\n"
+                    "canvas up 200 100\ncanvas down 10 10\ncanvas move 260 190\n"},
     {"curve_series", "menu 108\nbutton 427\n", true},
     {"three_point_curve", "", false, 0, 0, ThreePointCurvePlaces},
     {"four_point_curve", "button 426\n"},

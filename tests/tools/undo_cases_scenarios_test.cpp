@@ -134,10 +134,10 @@ const std::string kEraseLine = "button 442\ncanvas down 275 105\ncanvas up 275 1
 const std::string kDeleteAll =
     "menu 109\ncanvas down 20 20\ncanvas move 900 600\ncanvas up 900 600\nmenu 119\n";
 const std::string kUndo = "button 122\n";
-// The text box "Ab c" and the Actionbox of 478+356 after "Übernehmen".
+// The text box "Ab c" and the Actionbox of 478+321, worked to its sum 799, after "Übernehmen".
 constexpr const char *kTextBoxAndActionbox =
-    "pages=1 27#5@445.5,315 27#6@445.5,315 38#7@299.5,192.5 38#8@34,5 38#9@19,20 38#10@34,20 38#11@19,35 "
-    "38#12@19,55 38#13@19,52 undo=1 redo=0";
+    "pages=1 27#5@445.5,315 27#6@445.5,315 38#7@299,193 38#8@34,5 38#9@19,20 38#10@34,20 38#11@19,35 "
+    "38#12@19,55 38#13@19,52 38#14@64,50 38#15@49,50 38#16@34,50 undo=1 redo=0";
 const std::string kRedo = "button 123\n";
 
 // The last action taken back by Ctrl+Z and done again by Ctrl+Y, whatever it was: the line
@@ -303,7 +303,7 @@ const UndoCase kUndoCases[] = {
      Start::Empty,
      {{kTextBox, "pages=1 27#5@445.5,315 27#6@445.5,315 undo=1 redo=0"},
       {"menu 102\nbutton 414\ncanvas down 170 92\ncanvas move 200 150\ncanvas move 300 200\ncanvas up 300 "
-       "200\ntype 478+356=\nbutton 68\n",
+       "200\ntype 478+321=\nset 504 9\nkey return\nset 504 9\nkey return\nset 504 7\nkey return\nbutton 68\n",
        kTextBoxAndActionbox},
       {"key ctrl+z\n", "pages=1 27#5@445.5,315 27#6@445.5,315 undo=1 redo=1"},
       {"key ctrl+y\n", kTextBoxAndActionbox}}},

@@ -631,13 +631,13 @@ TEST_F(ProgramScenario, AfterTheEqualsSignTheWholeActionboxIsInView) {
     const QRectF box =
         ColumnSpriteRect(ReadProgramFile(QStringLiteral("sprites.txt")), QStringLiteral("Actionbox"));
     ASSERT_GT(box.width(), 0);
-    const QString area = scenariotest::ControlLine(ReadProgramFile(QStringLiteral("controls.txt")),
-                                                   shell::ControlNumbers::BoardArea);
+    const QByteArray controls = ReadProgramFile(QStringLiteral("controls.txt"));
+    const QString area = scenariotest::ControlLine(controls, shell::ControlNumbers::BoardArea);
     const QStringList scroll = area.section(QStringLiteral("scroll="), 1).section(u' ', 0, 0).split(u',');
-    const QStringList bounds = area.section(QStringLiteral("bounds="), 1).split(u',');
+    const QRect bounds = scenariotest::DumpedBounds(controls, shell::ControlNumbers::BoardArea);
     ASSERT_EQ(scroll.size(), 2) << area.toStdString();
-    ASSERT_EQ(bounds.size(), 4) << area.toStdString();
-    const QRectF view(scroll[0].toDouble(), scroll[1].toDouble(), bounds[2].toDouble(), bounds[3].toDouble());
+    ASSERT_FALSE(bounds.isEmpty()) << area.toStdString();
+    const QRectF view(scroll[0].toDouble(), scroll[1].toDouble(), bounds.width(), bounds.height());
     EXPECT_TRUE(view.contains(box)) << "box " << box.x() << "," << box.y() << " " << box.width() << "x"
                                     << box.height() << " outside the view " << view.x() << "," << view.y()
                                     << " " << view.width() << "x" << view.height();

@@ -7,6 +7,7 @@
 #include "runtime/windows.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
+#include "shell/option_panel_builders.h"
 #include "shell/typing_keys.h"
 
 #include <QFontMetrics>
@@ -109,6 +110,10 @@ int ActionBoxHost::FocusedControl() const {
 void ActionBoxHost::SetControlBounds(int control, int x, int y, int width, int height) {
   if (AnswerControlExists(control)) {
     runtime::SetControlBounds(control, x, y, width, height);
+  }
+  // The row of the digit written and the digit noted keeps within the option bar where it is put.
+  if (control == C::SplitRow && runtime::IsControlValid(C::OptionBar)) {
+    shell::panels::FitSplitRow(runtime::GetControlWidth(C::OptionBar));
   }
 }
 

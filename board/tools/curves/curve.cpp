@@ -103,11 +103,12 @@ void RedrawCanvas() {
   RedrawBoard(C::BoardCanvas, shell::BoardSprites);
 }
 
-void EnableCommit() {
+} // namespace
+
+void OfferCurve() {
+  Enable(C::InsertCurveButton);
   Enable(C::ObjectControlApplyButton);
 }
-
-} // namespace
 
 void StartCurveTool() {
   shell::EnterIdleMode();
@@ -213,7 +214,7 @@ void MoveCurveHandleBySpin(int spin) {
       point.Y = value;
     }
   }
-  EnableCommit();
+  OfferCurve();
   RedrawCanvas();
 }
 

@@ -24,8 +24,11 @@ void TrackCurveHandleMoves();
 // The mouse released in the curve tool: the curve's point follows the handle when the
 // move-line box is checked. The release's one redraw is the canvas release's.
 void ReleaseCurveHandle();
-// "Kurve einfügen": adds the curve.
+// "Kurve einfügen": adds the curve. It is offered once a handle has moved (by its spins or a
+// drag) and again after each move: the curve is not added twice unchanged.
 void InsertCurveFromButton();
+// A handle moved: "Kurve einfügen" and "Übernehmen" can be pressed.
+void OfferCurve();
 
 // One drag step of a handle ("AKL", "BKL", "CKL", "DKL"), within the sheet.
 void DragCurveHandle(const BoardInput &input);

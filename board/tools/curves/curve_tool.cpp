@@ -178,6 +178,7 @@ void DragCurveHandle(const BoardInput &input) {
   HandlePreviousY = sprite.Y;
   sprite.X = x;
   sprite.Y = y;
+  OfferCurve();
   for (const CurveHandle &handle : CurveHandles()) {
     if (sprite.Name == handle.SpriteName) {
       PlaceCurveHandlePoint(handle, sprite);

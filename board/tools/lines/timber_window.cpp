@@ -19,7 +19,7 @@ namespace C = shell::ControlNumbers;
 namespace W = shell::WindowNumbers;
 
 constexpr int kWindowX = 10;
-constexpr int kWindowY = 10;
+constexpr int kWindowYWithoutToolRow = 10;
 constexpr int kWindowWidth = 200;
 constexpr int kWindowHeight = 490;
 constexpr char kTitle[] = "Holzbau";
@@ -200,8 +200,18 @@ void MakeTabPanel(int number, int x, int y, int width, std::span<const char *con
   }
 }
 
+// The window stands at the left, just below the main window's tool row: kept on top, it must
+// leave the cursor button free that ends the tool, and the buttons beside it.
+int WindowTop() {
+  if (!runtime::IsWindowValid(W::Main) || !runtime::IsControlValid(C::ToolRow)) {
+    return kWindowYWithoutToolRow;
+  }
+  return runtime::GetWindowClientTop(W::Main) + runtime::GetControlTop(C::ToolRow) +
+         runtime::GetControlHeight(C::ToolRow);
+}
+
 void BuildTimberConstructionWindow() {
-  if (runtime::OpenAppWindow(W::Timber, kWindowX, kWindowY, kWindowWidth, kWindowHeight,
+  if (runtime::OpenAppWindow(W::Timber, kWindowX, WindowTop(), kWindowWidth, kWindowHeight,
                              QString::fromUtf8(kTitle), runtime::WindowTitleBar) == 0) {
     return;
   }

@@ -504,12 +504,14 @@ TEST_F(CanvasEvents, TheRightReleaseBringsTheSpriteUnderTheMouseToTheTop) {
 
 // ---- The wheel ----
 
-TEST_F(CanvasEvents, TheWheelScrollsTenPixelsInTheDirectionOfItsSteps) {
+// As everywhere on the desktop: a turn away from the user scrolls up, towards the user down,
+// ten pixels for every step however many steps one event brings.
+TEST_F(CanvasEvents, TheWheelScrollsUpWhenTurnedAwayTenPixelsForEveryStep) {
   runtime::CreateScrollAreaControl(C::BoardArea, 0, 0, 100, 100, 100, 2000);
   struct Case {
     int Steps, Scrolled;
   };
-  const Case cases[] = {{+1, +10}, {+2, +10}, {-1, -10}, {-3, -10}, {0, 0}};
+  const Case cases[] = {{+1, -10}, {+2, -20}, {-1, +10}, {-2, +20}, {-3, +30}, {0, 0}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Steps);
     runtime::SetControlAttribute(C::BoardArea, runtime::ScrollAreaY, 500);

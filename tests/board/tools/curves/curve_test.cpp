@@ -242,6 +242,22 @@ TEST_F(CurveTool, ACoordinateSpinMovesOnlyTheHandleInUseAndItsPoint) {
   EXPECT_FLOAT_EQ(board::CurveHandlePoints[2].X, 321);
 }
 
+// "Kurve einfügen" waits for a move of a handle, adds the curve, and waits for the next move.
+TEST_F(CurveTool, KurveEinfuegenIsOfferedAfterEveryMoveOfAHandle) {
+  Start(kFour);
+  EXPECT_TRUE(runtime::IsControlDisabled(C::InsertCurveButton));
+  for (const int x : {100, 140}) {
+    Type(C::CurveHandleAX, x);
+    EXPECT_FALSE(runtime::IsControlDisabled(C::InsertCurveButton)) << x;
+    board::InsertCurveFromButton();
+    EXPECT_TRUE(runtime::IsControlDisabled(C::InsertCurveButton)) << x;
+  }
+  const std::vector<shell::DrawingObject> records = Records();
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_FLOAT_EQ(records[0].X3, 100);
+  EXPECT_FLOAT_EQ(records[1].X3, 140);
+}
+
 TEST_F(CurveTool, UebernehmenStoresTheCurveByTheLineTypeAndTheToolGoesOn) {
   struct Case {
     int State;

@@ -105,6 +105,18 @@ TEST_F(TimberWindow, EveryNumberedControlHasItsPlaceAndStartValue) {
   }
 }
 
+// Kept on top, the window leaves the main window's tool row free: the cursor button that ends
+// the tool, undo, redo and the eraser beside it.
+TEST_F(TimberWindow, ItOpensBelowTheMainWindowsToolRow) {
+  runtime::OpenAppWindow(TimberWindows::Main, 0, 0, 400, 300, QStringLiteral("Brettolo"));
+  runtime::CreateContainerControl(C::ToolRow, 0, 0, 400, 30);
+  board::OpenTimberConstructionWindow();
+  const QWidget *row = Widget(C::ToolRow);
+  const int rowBottom = row->mapToGlobal(QPoint(0, row->height())).y();
+  EXPECT_GE(runtime::GetWindowHandle(TimberWindows::Timber)->frameGeometry().top(), rowBottom);
+  runtime::CloseAppWindow(TimberWindows::Main);
+}
+
 struct TimberListCase {
   int Number;
   QStringList Entries;

@@ -1,0 +1,237 @@
+// Every tool of the tool bars as a pupil starts it in the maximised window on a laptop's screen
+// (1366 x 768): each control its option panel shows lies wholly within the part of the option
+// bar that shows, and the panel's insert button, pressed as a pupil presses it, makes the
+// tool's object.
+#include "shell/object_kinds.h"
+#include "tests/tools/program_scenario_fixture.h"
+
+#include <QRect>
+#include <QRegularExpression>
+#include <map>
+
+namespace {
+
+using scenariotest::ProgramScenario;
+using scenariotest::RunResult;
+namespace C = shell::ControlNumbers;
+namespace I = shell::ItemNumbers;
+namespace K = shell::ObjectKindCodes;
+
+constexpr int kNoPanel = 0;
+constexpr int kNoInsert = 0;
+
+struct ToolCase {
+  const char *Name;
+  int Bar;    // the menu item that shows the tool's bar
+  int Button; // the tool button
+  int Panel;  // the option panel the tool shows, or kNoPanel
+  // The insert button of the panel, what the pupil changes first (the button waits for a
+  // change), and the kind of the object it makes.
+  int Insert = kNoInsert;
+  const char *Change = "";
+  int Kind = 0;
+};
+
+constexpr ToolCase kTools[] = {
+    {"cursor", I::TechDrawingBarShown, C::SelectionButton, kNoPanel},
+    {"eraser", I::TechDrawingBarShown, C::EraserButton, C::ObjectKindPanel},
+    {"page ruler", I::TechDrawingBarShown, C::GuideLinesButton, C::PageRulerPanel, C::RulerInsertLineButton,
+     "spin 479 up 20\n", K::HorizontalGuideLine},
+    {"marker line", I::TechDrawingBarShown, C::MarkerLineButton, C::DimensionPanel, C::TakeLineButton, "",
+     K::ThinLine},
+    {"set square", I::TechDrawingBarShown, C::SetSquareButton, C::SetSquarePanel,
+     C::SetSquareInsertLineButton, "", K::SetSquareGuideLine},
+    {"compass", I::TechDrawingBarShown, C::CompassButton, C::CompassPanel, C::CompassInsertLineButton,
+     "set 487 90\n", K::GuideArc},
+    {"four-point curve", I::TechDrawingBarShown, C::FourPointCurveButton, C::CurveHandlePanel,
+     C::InsertCurveButton, "set 469 100\n", K::GuideCurve},
+    {"three-point curve", I::TechDrawingBarShown, C::ThreePointCurveButton, C::CurveHandlePanel,
+     C::InsertCurveButton, "set 469 100\n", K::GuideCurve},
+    {"dimension", I::TechDrawingBarShown, C::DimensionButton, C::DimensionPanel, C::TakeLineButton, "",
+     K::DimensionNumber},
+    {"fill", I::TechDrawingBarShown, C::FillButton, kNoPanel},
+    {"text box", I::TechDrawingBarShown, C::TextBoxButton, C::TextBoxPanel},
+    {"picture box", I::TechDrawingBarShown, C::PictureBoxButton, C::PictureBoxPanel},
+    {"line series", I::PaintBarShown, C::LineSeriesButton, C::ObjectFillPanel},
+    {"single line", I::PaintBarShown, C::SingleLineButton, kNoPanel},
+    {"curve series", I::PaintBarShown, C::CurveSeriesButton, C::ObjectFillPanel},
+    {"task box", I::TextCalcBarShown, C::TaskBoxButton, C::CharAreaPanel},
+    {"result box", I::TextCalcBarShown, C::ResultBoxButton, kNoPanel},
+    {"action box", I::TextCalcBarShown, C::ActionBoxButton, kNoPanel},
+    {"money", I::TextCalcBarShown, C::MoneyButton, kNoPanel},
+};
+
+// A control as `dump controls` gives it.
+struct DumpedControl {
+  QString Kind;
+  int Container = -1; // -1: placed in its window
+  bool Hidden = false;
+  QSize Size;
+  QRect Shown;
+};
+
+std::map<int, DumpedControl> ParseControls(const QByteArray &dump) {
+  static const QRegularExpression kLine(QStringLiteral(
+      R"(^(\d+) (\w+) .* hidden=(\d) .* bounds=-?\d+,-?\d+,(\d+),(\d+) shown=(\S*) container=(\d*)$)"));
+  std::map<int, DumpedControl> controls;
+  for (const QString &line : QString::fromUtf8(dump).split(u'\n', Qt::SkipEmptyParts)) {
+    const QRegularExpressionMatch match = kLine.match(line);
+    if (!match.hasMatch()) {
+      ADD_FAILURE() << "unread line: " << line.toStdString();
+      continue;
+    }
+    DumpedControl control;
+    control.Kind = match.captured(2);
+    control.Hidden = match.captured(3) == QLatin1String("1");
+    control.Size = QSize(match.captured(4).toInt(), match.captured(5).toInt());
+    if (const QStringList shown = match.captured(6).split(u','); shown.size() == 4) {
+      control.Shown = QRect(shown[0].toInt(), shown[1].toInt(), shown[2].toInt(), shown[3].toInt());
+    }
+    control.Container = match.captured(7).isEmpty() ? -1 : match.captured(7).toInt();
+    controls[match.captured(1).toInt()] = control;
+  }
+  return controls;
+}
+
+// Whether the control lies in the panel and is meant to show: neither it nor a container
+// between it and the panel is hidden.
+bool ShownInPanel(const std::map<int, DumpedControl> &controls, int control, int panel) {
+  for (int at = control; at != panel;) {
+    const auto found = controls.find(at);
+    if (found == controls.end() || found->second.Hidden) {
+      return false;
+    }
+    at = found->second.Container;
+  }
+  return control != panel;
+}
+
+// Every control the panels in the option bar show lies wholly within the part of the bar that
+// shows; the expected panel is among them.
+void ExpectPanelsWhollyInTheBar(const QByteArray &dump, int expectedPanel) {
+  const std::map<int, DumpedControl> controls = ParseControls(dump);
+  const QRect bar = controls.at(C::OptionBar).Shown;
+  ASSERT_FALSE(bar.isEmpty());
+  if (expectedPanel != kNoPanel) {
+    EXPECT_TRUE(ShownInPanel(controls, expectedPanel, C::OptionBar))
+        << "its panel " << expectedPanel << " shows";
+  }
+  for (const auto &[panel, inBar] : controls) {
+    if (inBar.Container != C::OptionBar || inBar.Hidden) {
+      continue;
+    }
+    for (const auto &[number, control] : controls) {
+      // A container shows nothing itself (the answer bar's rows reach below the bar, their
+      // fields do not); the set square's picture between its two options reaches above its
+      // panel, as the layout places it: a picture, no control the pupil presses.
+      const bool pressed =
+          control.Kind != QLatin1String("container") && control.Kind != QLatin1String("image");
+      if (pressed && ShownInPanel(controls, number, panel)) {
+        EXPECT_EQ(control.Shown.size(), control.Size) << "control " << number << " of panel " << panel;
+        EXPECT_TRUE(bar.contains(control.Shown)) << "control " << number << " of panel " << panel;
+      }
+    }
+  }
+}
+
+// The option bar on a laptop's screen: every control the tool's panel shows lies wholly within
+// the part of the bar that shows, and its insert button makes the tool's object.
+TEST_F(ProgramScenario, EveryToolsPanelShowsWhollyInTheOptionBarAndItsInsertButtonMakesItsObject) {
+  QString script = QStringLiteral("dump objects objects-start.txt\n");
+  for (std::size_t tool = 0; tool < std::size(kTools); ++tool) {
+    const ToolCase &c = kTools[tool];
+    script +=
+        QStringLiteral("menu %1\nbutton %2\ndump controls tool%3.txt\n").arg(c.Bar).arg(c.Button).arg(tool);
+    if (c.Insert != kNoInsert) {
+      script += QString::fromLatin1(c.Change) +
+                QStringLiteral("button %1\ndump objects objects%2.txt\n").arg(c.Insert).arg(tool);
+    }
+    script += QStringLiteral("button %1\n").arg(C::SelectionButton);
+  }
+  const RunResult run = RunOnQuer(script + QStringLiteral("quit\nanswer no\n"), QStringLiteral("1366x768"));
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+
+  std::size_t objectsBefore = ReadObjectDump(QStringLiteral("objects-start.txt")).size();
+  for (std::size_t tool = 0; tool < std::size(kTools); ++tool) {
+    const ToolCase &c = kTools[tool];
+    SCOPED_TRACE(c.Name);
+    ExpectPanelsWhollyInTheBar(ReadProgramFile(QStringLiteral("tool%1.txt").arg(tool)), c.Panel);
+    if (c.Insert != kNoInsert) {
+      const auto objects = ReadObjectDump(QStringLiteral("objects%1.txt").arg(tool));
+      ASSERT_GT(objects.size(), objectsBefore) << "its insert button made nothing";
+      bool made = false;
+      for (std::size_t i = objectsBefore; i < objects.size(); ++i) {
+        made = made || objects[i].Integer(QStringLiteral("Kind")) == c.Kind;
+      }
+      EXPECT_TRUE(made) << "no object of kind " << c.Kind;
+      objectsBefore = objects.size();
+    }
+  }
+}
+
+// The script bar of a script document: each of its buttons, with the script marker's panel or,
+// for a formula, the task box's.
+TEST_F(ProgramScenario, EveryScriptToolsPanelShowsWhollyInTheOptionBar) {
+  RecordStorageFolder();
+  WritePersonalData();
+  WriteAssignment(QStringLiteral("Script"), scenariotest::ScriptAssignment());
+  // The bar's buttons and what the pupil writes into each element and keeps, so that the bar
+  // takes the next button: a text in the editor, or a task typed into the task box. The
+  // picture text only offers its layouts in a menu.
+  struct ScriptTool {
+    int Button;
+    QString Written;
+    int Panel = C::ScriptMarkerPanel;
+  };
+  const QString keep = QStringLiteral("button %1\n").arg(C::ObjectControlApplyButton);
+  const QString text = QStringLiteral("set %1 Text\n").arg(C::BoardTextEditor) + keep;
+  const ScriptTool tools[] = {
+      {C::ChapterButton, text},
+      {C::SectionButton, text},
+      {C::TextBlockButton, text},
+      {C::BoldTextBlockButton, text},
+      {C::QuoteButton, text},
+      {C::FootnoteButton, text},
+      {C::PictureTextButton, QString()},
+      {C::TaskFormulaButton, QStringLiteral("type 3+4\n") + keep, C::CharAreaPanel},
+  };
+  QString script = QStringLiteral("menu 33\nanswer file work/Script.smzp\n");
+  for (const ScriptTool &tool : tools) {
+    script += QStringLiteral("button %1\ndump controls tool%1.txt\n").arg(tool.Button) + tool.Written;
+  }
+  const RunResult run = Run(script + QStringLiteral("quit\nanswer no\n"), QStringLiteral("1366x768"));
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  for (const ScriptTool &tool : tools) {
+    SCOPED_TRACE(tool.Button);
+    ExpectPanelsWhollyInTheBar(ReadProgramFile(QStringLiteral("tool%1.txt").arg(tool.Button)), tool.Panel);
+  }
+}
+
+// At the least window (850 pixels wide, on a screen narrower still) the option bar holds 520
+// pixels: the set square's line length and the noted carry of a written addition are still
+// within it, where the pupil types them.
+TEST_F(ProgramScenario, AtTheLeastWindowTheLineLengthAndTheNotedCarryAreTypedIn) {
+  const QString script = QStringLiteral("button %1\nset %2 50\ndump controls set_square.txt\nbutton %3\n"
+                                        "menu %4\nbutton %5\ntype 57+68=\nset %6 15\nkey return\n"
+                                        "set %7 5\nset %8 1\ndump controls addition.txt\nquit\nanswer no\n")
+                             .arg(C::SetSquareButton)
+                             .arg(C::LineLengthSpin)
+                             .arg(C::SelectionButton)
+                             .arg(I::TextCalcBarShown)
+                             .arg(C::ActionBoxButton)
+                             .arg(C::AnswerField)
+                             .arg(C::WrittenDigitField)
+                             .arg(C::NotedCarryField);
+  const RunResult run = RunOnQuer(script, QStringLiteral("800x600"));
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  ExpectPanelsWhollyInTheBar(ReadProgramFile(QStringLiteral("addition.txt")), C::AnswerBar);
+  const std::map<int, DumpedControl> setSquare =
+      ParseControls(ReadProgramFile(QStringLiteral("set_square.txt")));
+  const QRect bar = setSquare.at(C::OptionBar).Shown;
+  for (const int control : {C::LineLengthLabel, C::LineLengthSpin}) {
+    EXPECT_EQ(setSquare.at(control).Shown.size(), setSquare.at(control).Size) << control;
+    EXPECT_TRUE(bar.contains(setSquare.at(control).Shown)) << control;
+  }
+}
+
+} // namespace
