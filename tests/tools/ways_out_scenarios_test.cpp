@@ -14,7 +14,9 @@ namespace Items = shell::ItemNumbers;
 namespace K = shell::ObjectKindCodes;
 
 constexpr int kFirstPreview = C::FirstDynamicControl;
-constexpr int kBlankDrawingSheetTemplate = kFirstPreview + 3; // "Vorlage_Zeichenblatt"
+// "Vorlage_Zeichenblatt", at the end of the first row: the gallery is scrolled right to show it.
+constexpr int kBlankDrawingSheetTemplate = kFirstPreview + 3;
+constexpr int kGalleryFarRight = 99999;
 constexpr int kTemplatesTab = 0;
 constexpr int kLeftDoubleClick = 2;
 constexpr int kSquaredLandscapePage = 178; // "Kariert 5 mm"
@@ -57,6 +59,7 @@ TEST_F(ProgramScenario, ClosingTheMainWindowWhileANewPagesPropertiesAreShownKeep
   ASSERT_TRUE(QDir().mkpath(Storage() + QStringLiteral("/Brettolo/Arbeitsblaetter")));
   WritePersonalData();
   const RunResult first = Run(QStringLiteral("select %1 %2\n"
+                                             "scroll %8 %9 0\n"
                                              "control %3 %4\n"
                                              "%5"
                                              "menu %6\n"
@@ -70,7 +73,9 @@ TEST_F(ProgramScenario, ClosingTheMainWindowWhileANewPagesPropertiesAreShownKeep
                                   .arg(kLeftDoubleClick)
                                   .arg(kGuideLine)
                                   .arg(kSquaredLandscapePage)
-                                  .arg(C::SheetTitle));
+                                  .arg(C::SheetTitle)
+                                  .arg(C::GalleryArea)
+                                  .arg(kGalleryFarRight));
   ASSERT_EQ(first.ExitCode, 0) << first.Errors.toStdString();
   const auto shown = scenariotest::ParseShownWindows(ReadProgramFile(QStringLiteral("windows.txt")));
   EXPECT_TRUE(shown.Shown.contains(shell::WindowNumbers::SheetProperties))
@@ -177,8 +182,12 @@ TEST_F(ProgramScenario, EveryWayOutPacksListsAndReopensTheWorksheetWhateverWindo
     EXPECT_GT(shown.Shown.size(), 1) << "a window beside the main window is shown when the pupil leaves";
   }
 
-  // Packed and listed; then a second start opens each from the gallery. Closing a reopened
-  // worksheet puts it first in the gallery again.
+  // Packed and listed; then a second start opens each from the gallery, scrolled first to
+  // show its picture as a pupil scrolls. Closing a reopened worksheet puts it first in the
+  // gallery again. The pictures are alike, so each place in the gallery keeps its bounds.
+  const RunResult listed = Run(QStringLiteral("dump controls gallery.txt\nquit\n"));
+  ASSERT_EQ(listed.ExitCode, 0) << listed.Errors.toStdString();
+  const QByteArray gallery = ReadProgramFile(QStringLiteral("gallery.txt"));
   QStringList previews = RememberedPreviews();
   QString reopening;
   for (const WayOutRow &row : kRows) {
@@ -194,11 +203,17 @@ TEST_F(ProgramScenario, EveryWayOutPacksListsAndReopensTheWorksheetWhateverWindo
       continue;
     }
     const auto index = static_cast<int>(listed - previews.begin());
-    reopening += QStringLiteral("control %1 %2\ndump objects %3-reopened.txt\nmenu %4\nanswer no\n")
+    const QRect place = scenariotest::DumpedBounds(gallery, kFirstPreview + index);
+    ASSERT_FALSE(place.isEmpty()) << "picture " << index << " in the gallery";
+    reopening += QStringLiteral("scroll %5 %6 %7\n"
+                                "control %1 %2\ndump objects %3-reopened.txt\nmenu %4\nanswer no\n")
                      .arg(kFirstPreview + index)
                      .arg(kLeftDoubleClick)
                      .arg(name)
-                     .arg(Items::CloseAssignment);
+                     .arg(Items::CloseAssignment)
+                     .arg(C::GalleryArea)
+                     .arg(place.x())
+                     .arg(place.y());
     previews.move(index, 0);
   }
   const RunResult reopened = Run(reopening + QStringLiteral("quit\n"));
