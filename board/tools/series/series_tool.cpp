@@ -3,11 +3,11 @@
 // moving.
 #include "board/board_globals.h"
 #include "board/drags/canvas_feedback.h"
+#include "board/drags/frame_drag.h"
 #include "board/line_type_combo.h"
 #include "board/tool_frame/canvas_pointer.h"
 #include "board/tool_frame/canvas_state.h"
 #include "board/tool_frame/tool_rows.h"
-#include "board/tools/selection/frame_drag.h"
 #include "board/tools/series/curve_series_gesture.h"
 #include "board/tools/series/series.h"
 #include "board/tools/series/series_commit.h"
