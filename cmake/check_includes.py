@@ -243,7 +243,7 @@ OBJECT_RECORD_WRITES = [
 # shell::SetDisplayMark.
 OBJECT_RECORD_WRITES_ALLOWED = {
     "board/tools/selection/eraser_search.cpp": "marks what the eraser's search found (display mark)",
-    "board/tools/selection/eraser_search_marks.cpp": "sets and clears the search marks (display mark)",
+    "board/tool_frame/search_marks.cpp": "sets and clears the search marks (display mark)",
     "board/tools/selection/eraser_view_filters.cpp": "the View menu's filters (display mark)",
     "shell/script_steps.cpp": "a script document's own step history",
     "worksheet/script_layout.cpp": "lays a script document's elements out on its pages",

@@ -94,13 +94,13 @@ class EditPathCheck(unittest.TestCase):
         stray = "void Stray() {\n  for (shell::DrawingObject &r : shell::ObjectList) {\n    r.X1 = 0;\n  }\n}\n"
         self.check_places(stray, 2, {"board/tools/stray.cpp": True, "board/render/stray_drawing.cpp": True,
                                      "shell/object_edits.cpp": False, "shell/undo_steps.cpp": False,
-                                     "board/tools/selection/eraser_search_marks.cpp": False,
+                                     "board/tool_frame/search_marks.cpp": False,
                                      "tests/board/stray_test.cpp": False})
 
     def test_a_file_named_as_changing_records_must_exist(self):
         with tempfile.TemporaryDirectory() as root, redirect_stderr(io.StringIO()) as errors:
             self.assertTrue(check_includes.missing_object_record_writers(root))
-        self.assertIn("board/tools/selection/eraser_search_marks.cpp", errors.getvalue())
+        self.assertIn("board/tool_frame/search_marks.cpp", errors.getvalue())
 
     def test_a_stray_append_fails_the_check_outside_the_edit_path_tests_and_benchmarks(self):
         stray = "void Stray() { *runtime::AddElementAfterCurrent(shell::ObjectList) = {}; }\n"

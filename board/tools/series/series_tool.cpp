@@ -308,7 +308,14 @@ constexpr ToolButton kSeriesButtons[] = {
 
 } // namespace
 
+// A found line, timber element or eaves line of a series opens for moving while the eraser
+// moves found series (its group move).
+constexpr FoundObjectRule kSeriesFinds[] = {
+    {.Entry = ObjectKindEntries::SingleLine, .Edited = OpenSeriesForMoving, .EditedInGroupMove = true},
+    {.Entry = ObjectKindEntries::TimberWall, .Edited = OpenSeriesForMoving, .EditedInGroupMove = true},
+    {.Entry = ObjectKindEntries::Eaves, .Edited = OpenSeriesForMoving, .EditedInGroupMove = true}};
+
 constinit const ToolDescriptor kSeriesTool{
-    .Name = "series", .Modes = kSeriesModes, .Buttons = kSeriesButtons};
+    .Name = "series", .Modes = kSeriesModes, .Buttons = kSeriesButtons, .FoundObjects = kSeriesFinds};
 
 } // namespace board

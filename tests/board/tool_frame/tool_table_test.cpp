@@ -30,6 +30,7 @@
 #include "board/tools/series/curve_series_gesture.h"
 #include "board/tools/series/fill.h"
 #include "board/tools/series/series.h"
+#include "board/tools/series/series_group_move.h"
 #include "board/tools/series/series_preview.h"
 #include "board/tools/step_moves.h"
 #include "board/tools/texts/full_page_text_tool.h"
