@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The include checker's edit-path check, layer rule, working-mode check and tool key check: which
-texts and trees they refuse, and where they look."""
+"""The include checker's edit-path check, layer rule, working-mode check, tool key check and tool
+room check: which texts and trees they refuse, and where they look."""
 import io
 import os
 import sys
@@ -300,6 +300,42 @@ class ToolKeyCheck(unittest.TestCase):
         root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
         with redirect_stdout(io.StringIO()), redirect_stderr(io.StringIO()) as errors:
             self.assertEqual(check_includes.check_tool_keys(root), 0, errors.getvalue())
+
+
+# (case, file, source text, lines refused)
+TOOL_ROOM_CASES = [
+    ("a tool room including another", "board/tools/boxes/money_box.cpp",
+     '#include "board/tools/boxes/money_box.h"\n#include "board/tools/selection/eraser.h"\n', [2]),
+    ("a header of a tool room including another", "board/tools/selection/hammer.h",
+     '#pragma once\n\n#include "board/tools/series/series.h"\n', [3]),
+    ("a tool room including its own files, the frame, render, drags and instruments",
+     "board/tools/series/series_tool.cpp",
+     '#include "board/tools/series/series.h"\n#include "board/tool_frame/tool_rows.h"\n'
+     '#include "board/render/quick_redraw.h"\n#include "board/drags/frame_drag.h"\n'
+     '#include "board/instruments/sprite_list.h"\n#include "board/tools/step_moves.h"\n', []),
+    ("the tool frame registering every tool", "board/tool_frame/tool_registry.cpp",
+     '#include "board/tools/boxes/calc_box.h"\n#include "board/tools/series/series.h"\n', []),
+    ("a commented include", "board/tools/lines/timber.cpp", '// #include "board/tools/boxes/calc_box.h"\n', []),
+]
+
+
+class ToolRoomCheck(unittest.TestCase):
+    def test_refuses_a_tool_room_including_another_and_nothing_else(self):
+        for case, place, text, refused in TOOL_ROOM_CASES:
+            with self.subTest(case):
+                self.assertEqual([n for n, _ in check_includes.tool_room_includes(place, text)], refused)
+
+    def test_a_planted_include_of_another_tool_room_fails_the_check(self):
+        stray = '#include "board/render/quick_redraw.h"\n#include "board/tools/curves/curve.h"\n'
+        places = {"board/tools/boxes/calc_box_typing.cpp": True, "board/tools/lines/stray.h": True,
+                  "board/tools/selection/stray.cpp": True, "board/tool_frame/tool_registry.cpp": False,
+                  "board/render/stray.cpp": False, "tests/board/tools/stray_test.cpp": False}
+        assert_refused_only_at(self, check_includes.check_tool_rooms, stray, places)
+
+    def test_the_project_tree_has_no_tool_room_including_another(self):
+        root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+        with redirect_stdout(io.StringIO()), redirect_stderr(io.StringIO()) as errors:
+            self.assertEqual(check_includes.check_tool_rooms(root), 0, errors.getvalue())
 
 
 if __name__ == "__main__":
