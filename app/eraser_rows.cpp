@@ -2,10 +2,10 @@
 
 #include "app/idle_mode.h"
 #include "board/render/board_redraw.h"
+#include "board/tool_frame/object_deletion.h"
 #include "board/tools/boxes/money_box.h"
 #include "board/tools/selection/eraser.h"
 #include "board/tools/selection/eraser_geometry.h"
-#include "board/tools/selection/object_deletion.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
 #include "runtime/events.h"

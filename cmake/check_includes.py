@@ -202,7 +202,8 @@ def main():
     mode_branches_broken = check_work_mode_branches(root) != 0
     layers_broken = check_layer_order(root) != 0
     tool_keys_broken = check_tool_keys(root) != 0
-    return 1 if edit_path_broken or mode_branches_broken or layers_broken or tool_keys_broken else 0
+    rooms_broken = check_tool_rooms(root) != 0
+    return 1 if edit_path_broken or mode_branches_broken or layers_broken or tool_keys_broken or rooms_broken else 0
 
 
 # The edit path: only these files append to or erase from ObjectList, UndoList and RedoList
@@ -243,7 +244,7 @@ OBJECT_RECORD_WRITES = [
 # shell::SetDisplayMark.
 OBJECT_RECORD_WRITES_ALLOWED = {
     "board/tools/selection/eraser_search.cpp": "marks what the eraser's search found (display mark)",
-    "board/tools/selection/eraser_search_marks.cpp": "sets and clears the search marks (display mark)",
+    "board/tool_frame/search_marks.cpp": "sets and clears the search marks (display mark)",
     "board/tools/selection/eraser_view_filters.cpp": "the View menu's filters (display mark)",
     "shell/script_steps.cpp": "a script document's own step history",
     "worksheet/script_layout.cpp": "lays a script document's elements out on its pages",
@@ -535,6 +536,45 @@ def check_tool_keys(root):
             print("  " + problem, file=sys.stderr)
         return 1
     print("Tool key check: sprite names and tool buttons are compared only in the tools' rooms and the frame.")
+    return 0
+
+
+def tool_room_of(relative):
+    """The tool room (board/tools/<family>/) a file or include path lies in, or None."""
+    return relative[:relative.index("/", len(TOOL_ROOM_FOLDER)) + 1] if is_tool_room(relative) else None
+
+
+def tool_room_includes(relative, text):
+    """(line number, include) of every include of a file in a tool room from another tool room."""
+    room = tool_room_of(relative)
+    if room is None:
+        return []
+    return [(text.count("\n", 0, m.start(1)) + 1, m.group(1)) for m in INCLUDE.finditer(text)
+            if tool_room_of(m.group(1)) not in (None, room)]
+
+
+def check_tool_rooms(root):
+    """Refuses an include of a tool room from another: a tool room includes the tool frame,
+    render, drags, instruments and what lies below, and what two tools share lies there.
+    Returns the exit status."""
+    problems = []
+    for directory, folders, files in os.walk(os.path.join(root, TOOL_ROOM_FOLDER)):
+        folders.sort()
+        for name in sorted(files):
+            if not name.endswith(SOURCE_SUFFIXES):
+                continue
+            relative = os.path.relpath(os.path.join(directory, name), root).replace(os.sep, "/")
+            with open(os.path.join(directory, name), encoding="utf-8") as f:
+                problems += [f'{relative}:{number}: includes "{included}"'
+                             for number, included in tool_room_includes(relative, f.read())]
+    if problems:
+        print("Tool room check failed: a tool room (board/tools/<family>/) includes no other tool room; "
+              "what two tools share moves down to the tool frame, render, drags or instruments, and a "
+              "tool reaches another through the tool descriptors.", file=sys.stderr)
+        for problem in problems:
+            print("  " + problem, file=sys.stderr)
+        return 1
+    print("Tool room check: no tool room includes another.")
     return 0
 
 

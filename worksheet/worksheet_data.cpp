@@ -1,7 +1,7 @@
 #include "worksheet/worksheet_data.h"
 
+#include "board/tool_frame/search_marks.h"
 #include "board/tools/instruments/set_square_geometry.h"
-#include "board/tools/selection/eraser.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
 #include "runtime/core/parallel_block_packing.h"

@@ -3,6 +3,7 @@
 #include "board/render/board_redraw.h"
 
 #include "board/board_settings.h"
+#include "board/drags/frame_drag.h"
 #include "board/render/box_object_drawing.h"
 #include "board/render/object_drawing.h"
 #include "board/render/object_drawing_kinds.h"
@@ -11,7 +12,6 @@
 #include "board/render/quick_redraw.h"
 #include "board/render/script_object_drawing.h"
 #include "board/tool_frame/tool_table.h"
-#include "board/tools/selection/frame_drag.h"
 #include "paper/sheet_frame.h"
 #include "runtime/canvas_backing.h"
 #include "runtime/draw_target.h"

@@ -1,6 +1,7 @@
 // The refreshes that renew the page-cache picture: the full refresh with its parking
 // of the sprites that must not be burnt into the cache, and the layered view.
 #include "board/board_settings.h"
+#include "board/drags/frame_drag.h"
 #include "board/render/board_redraw.h"
 #include "board/render/box_object_drawing.h"
 #include "board/render/object_drawing.h"
@@ -12,7 +13,6 @@
 #include "board/tool_frame/tool_table.h"
 #include "board/tool_sprites.h"
 #include "board/tools/instruments/compass_rays.h"
-#include "board/tools/selection/frame_drag.h"
 #include "paper/paper_colours.h"
 #include "paper/sheet_frame.h"
 #include "runtime/canvas_backing.h"

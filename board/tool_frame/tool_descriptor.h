@@ -5,6 +5,7 @@
 // its record in its own files (with the controls of its option panel); tool_registry.cpp holds one line per
 // tool, and every table the board shares (the tool table, the tool buttons, the option panels, the settings
 // rules, the drags, the stowing and step rules, the buttons' starts) is built from the records.
+#include "board/tool_frame/found_objects.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tools/step_moves_geometry.h"
 #include "shell/board_items.h"
@@ -120,6 +121,8 @@ struct ToolDescriptor {
   std::span<const int> OptionPanels{};
   std::span<const ToolSprite> Sprites{};
   std::span<const ToolControl> PanelControls{};
+  // What the tool does with its own objects that the search found.
+  std::span<const FoundObjectRule> FoundObjects{};
 };
 
 // Every registered tool, in the order of tool_registry.cpp.
@@ -135,5 +138,12 @@ std::span<const ToolControl> ToolPanelControls();
 const ToolButton *FindToolButton(int button);
 // The rule of a tool's sprite, or nullptr for a name no tool owns.
 const ToolSprite *FindToolSprite(QStringView name);
+// The tools' rule for the finds of an entry of the object-kind combo, or nullptr: while the
+// tool in use moves found series (`groupMove`) a rule marked EditedInGroupMove comes first.
+const FoundObjectRule *FindFoundObjectRule(int entry, bool groupMove = false);
+// Starts the tool of a tool button by its starter, as a tool that hands the board over to
+// another does (the money box to the eraser); a button without a starter on the board does
+// nothing.
+void StartToolOfButton(int button);
 
 } // namespace board

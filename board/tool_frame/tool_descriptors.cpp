@@ -23,6 +23,11 @@ std::span<const ToolSprite> ToolSprites() {
   return sprites;
 }
 
+std::span<const FoundObjectRule> FoundObjectRules() {
+  static const std::vector<FoundObjectRule> rules = Collect(&ToolDescriptor::FoundObjects);
+  return rules;
+}
+
 } // namespace
 
 std::span<const ToolButton> ToolButtons() {
@@ -44,6 +49,24 @@ const ToolButton *FindToolButton(int button) {
   const std::span<const ToolButton> buttons = ToolButtons();
   const auto found = std::ranges::find(buttons, button, &ToolButton::Button);
   return found != buttons.end() ? &*found : nullptr;
+}
+
+const FoundObjectRule *FindFoundObjectRule(int entry, bool groupMove) {
+  const std::span<const FoundObjectRule> rules = FoundObjectRules();
+  const auto rule = [&](bool inGroupMove) {
+    const auto found = std::ranges::find_if(rules, [&](const FoundObjectRule &r) {
+      return r.Entry == entry && r.EditedInGroupMove == inGroupMove;
+    });
+    return found != rules.end() ? &*found : nullptr;
+  };
+  const FoundObjectRule *groupRule = groupMove ? rule(true) : nullptr;
+  return groupRule != nullptr ? groupRule : rule(false);
+}
+
+void StartToolOfButton(int button) {
+  if (const ToolButton *found = FindToolButton(button); found != nullptr && found->Starter != nullptr) {
+    found->Starter();
+  }
 }
 
 const ToolSprite *FindToolSprite(QStringView name) {

@@ -8,7 +8,6 @@
 #include "board/tool_frame/sprite_in_use.h"
 #include "board/tool_frame/tool_descriptor.h"
 #include "board/tool_frame/tool_table.h"
-#include "board/tools/series/series_group_move.h"
 #include "board/tools/step_moves_geometry.h"
 #include "runtime/controls.h"
 #include "shell/board_items.h"
@@ -60,17 +59,6 @@ void QuickRedrawOnce() {
 void EnableLineButton() {
   runtime::SetControlDisabled(C::SetSquareInsertLineButton, false);
 }
-
-} // namespace
-
-void StepMovedSeries(StepDirection d, int step) {
-  MarkerFrom.X = static_cast<float>(step);
-  shell::Globals.QuickRedraw = 1;
-  RedrawBoard(kCanvas, shell::BoardSprites);
-  MoveSeriesGroupByStep(shell::Globals.MovedObjectId, static_cast<int>(d));
-}
-
-namespace {
 
 // The curve handles move together, and only when every handle of the curve is inside.
 void StepCurveHandles(StepDirection d, int step) {

@@ -5,10 +5,9 @@
 
 namespace board {
 
-// One step of what the working mode moves, as the tool table names it: the series reopened
-// for moving, or the sprite in use (markers, handles, instruments, rulers and boxes). The
-// selection frame's step is the selection tool's (board/tools/selection/selection_tool.h).
-void StepMovedSeries(StepDirection d, int step);
+// One step of the sprite in use (markers, handles, instruments, rulers and boxes), as the
+// tool table names it. The steps of the selection frame and of a series reopened for moving
+// are their tools' (board/tools/selection/selection_tool.h, board/tools/series/series_group_move.h).
 void StepSpriteInUse(StepDirection d, int step);
 
 // The four arrows (left, right, up, down).

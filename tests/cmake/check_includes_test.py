@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The include checker's edit-path check, layer rule, working-mode check and tool key check: which
-texts and trees they refuse, and where they look."""
+"""The include checker's edit-path check, layer rule, working-mode check, tool key check and tool
+room check: which texts and trees they refuse, and where they look."""
 import io
 import os
 import sys
@@ -94,13 +94,13 @@ class EditPathCheck(unittest.TestCase):
         stray = "void Stray() {\n  for (shell::DrawingObject &r : shell::ObjectList) {\n    r.X1 = 0;\n  }\n}\n"
         self.check_places(stray, 2, {"board/tools/stray.cpp": True, "board/render/stray_drawing.cpp": True,
                                      "shell/object_edits.cpp": False, "shell/undo_steps.cpp": False,
-                                     "board/tools/selection/eraser_search_marks.cpp": False,
+                                     "board/tool_frame/search_marks.cpp": False,
                                      "tests/board/stray_test.cpp": False})
 
     def test_a_file_named_as_changing_records_must_exist(self):
         with tempfile.TemporaryDirectory() as root, redirect_stderr(io.StringIO()) as errors:
             self.assertTrue(check_includes.missing_object_record_writers(root))
-        self.assertIn("board/tools/selection/eraser_search_marks.cpp", errors.getvalue())
+        self.assertIn("board/tool_frame/search_marks.cpp", errors.getvalue())
 
     def test_a_stray_append_fails_the_check_outside_the_edit_path_tests_and_benchmarks(self):
         stray = "void Stray() { *runtime::AddElementAfterCurrent(shell::ObjectList) = {}; }\n"
@@ -300,6 +300,42 @@ class ToolKeyCheck(unittest.TestCase):
         root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
         with redirect_stdout(io.StringIO()), redirect_stderr(io.StringIO()) as errors:
             self.assertEqual(check_includes.check_tool_keys(root), 0, errors.getvalue())
+
+
+# (case, file, source text, lines refused)
+TOOL_ROOM_CASES = [
+    ("a tool room including another", "board/tools/boxes/money_box.cpp",
+     '#include "board/tools/boxes/money_box.h"\n#include "board/tools/selection/eraser.h"\n', [2]),
+    ("a header of a tool room including another", "board/tools/selection/hammer.h",
+     '#pragma once\n\n#include "board/tools/series/series.h"\n', [3]),
+    ("a tool room including its own files, the frame, render, drags and instruments",
+     "board/tools/series/series_tool.cpp",
+     '#include "board/tools/series/series.h"\n#include "board/tool_frame/tool_rows.h"\n'
+     '#include "board/render/quick_redraw.h"\n#include "board/drags/frame_drag.h"\n'
+     '#include "board/instruments/sprite_list.h"\n#include "board/tools/step_moves.h"\n', []),
+    ("the tool frame registering every tool", "board/tool_frame/tool_registry.cpp",
+     '#include "board/tools/boxes/calc_box.h"\n#include "board/tools/series/series.h"\n', []),
+    ("a commented include", "board/tools/lines/timber.cpp", '// #include "board/tools/boxes/calc_box.h"\n', []),
+]
+
+
+class ToolRoomCheck(unittest.TestCase):
+    def test_refuses_a_tool_room_including_another_and_nothing_else(self):
+        for case, place, text, refused in TOOL_ROOM_CASES:
+            with self.subTest(case):
+                self.assertEqual([n for n, _ in check_includes.tool_room_includes(place, text)], refused)
+
+    def test_a_planted_include_of_another_tool_room_fails_the_check(self):
+        stray = '#include "board/render/quick_redraw.h"\n#include "board/tools/curves/curve.h"\n'
+        places = {"board/tools/boxes/calc_box_typing.cpp": True, "board/tools/lines/stray.h": True,
+                  "board/tools/selection/stray.cpp": True, "board/tool_frame/tool_registry.cpp": False,
+                  "board/render/stray.cpp": False, "tests/board/tools/stray_test.cpp": False}
+        assert_refused_only_at(self, check_includes.check_tool_rooms, stray, places)
+
+    def test_the_project_tree_has_no_tool_room_including_another(self):
+        root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+        with redirect_stdout(io.StringIO()), redirect_stderr(io.StringIO()) as errors:
+            self.assertEqual(check_includes.check_tool_rooms(root), 0, errors.getvalue())
 
 
 if __name__ == "__main__":

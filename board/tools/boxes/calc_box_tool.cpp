@@ -166,10 +166,17 @@ constexpr ToolSprite kCalcBoxesSprites[] = {{.Name = Names::CalcBox,
 
 } // namespace
 
+// A found task, result or Actionbox opens in its box tool; on a script page only a task box.
+constexpr FoundObjectRule kCalcBoxesFinds[] = {
+    {.Entry = ObjectKindEntries::SingleTaskBox, .Edited = EditSelectedCalcBox, .EditedOnScriptPage = true},
+    {.Entry = ObjectKindEntries::SingleResultBox, .Edited = EditSelectedCalcBox},
+    {.Entry = ObjectKindEntries::SingleActionBox, .Edited = EditSelectedCalcBox}};
+
 constinit const ToolDescriptor kCalcBoxesTool{.Name = "calculation boxes",
                                               .Modes = kCalcBoxesModes,
                                               .Buttons = kCalcBoxesButtons,
                                               .OptionPanels = kCalcBoxesPanels,
-                                              .Sprites = kCalcBoxesSprites};
+                                              .Sprites = kCalcBoxesSprites,
+                                              .FoundObjects = kCalcBoxesFinds};
 
 } // namespace board

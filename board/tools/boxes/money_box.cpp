@@ -8,7 +8,6 @@
 #include "board/render/money_picture_files.h"
 #include "board/tool_frame/tool_state.h"
 #include "board/tools/boxes/money_box_geometry.h"
-#include "board/tools/selection/eraser.h"
 #include "board/tools/tool_controls.h"
 #include "runtime/core/list.h"
 #include "runtime/core/numbered.h"
@@ -164,7 +163,7 @@ void EndMoneyPickInEraser() {
   if (runtime::IsControlValid(C::BoardCanvas)) {
     RefreshBoardFull();
   }
-  ActivateEraserTool();
+  StartToolOfButton(C::EraserButton);
 }
 
 } // namespace

@@ -68,4 +68,8 @@ void EndMoneyPiecePick();
 // Leaving the money box for another tool: a picked piece shows again where it lies.
 void LeaveMoneyBox();
 
+// The object search's find of a money piece, lifted as the money box's board item and
+// picked up; NextCandidate when its picture cannot be shown.
+TakeUp TakeUpMoneyPiece(const shell::DrawingObject &found);
+
 } // namespace board

@@ -8,7 +8,6 @@
 #include "board/tool_frame/tool_rows.h"
 #include "board/tools/boxes/calc_box.h"
 #include "board/tools/boxes/money_box.h"
-#include "board/tools/selection/eraser.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
 #include "runtime/images.h"
@@ -110,7 +109,7 @@ void CommitMoneyEntry() {
   SetMoneyControlHidden(C::ExchangeMoneyButton, true);
   SetMoneyControlHidden(C::TurnOverMoneyButton, true);
   shell::EnterIdleMode();
-  ActivateEraserTool();
+  StartToolOfButton(C::EraserButton);
 }
 
 namespace {
@@ -130,7 +129,14 @@ constexpr ToolSprite kMoneySprites[] = {
 
 } // namespace
 
-constinit const ToolDescriptor kMoneyTool{
-    .Name = "money", .Modes = kMoneyModes, .Buttons = kMoneyButtons, .Sprites = kMoneySprites};
+// A found money piece is lifted by the search and picked up.
+constexpr FoundObjectRule kMoneyFinds[] = {
+    {.Entry = ObjectKindEntries::SingleMoneyPiece, .TakenUp = TakeUpMoneyPiece}};
+
+constinit const ToolDescriptor kMoneyTool{.Name = "money",
+                                          .Modes = kMoneyModes,
+                                          .Buttons = kMoneyButtons,
+                                          .Sprites = kMoneySprites,
+                                          .FoundObjects = kMoneyFinds};
 
 } // namespace board

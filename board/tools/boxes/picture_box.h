@@ -43,4 +43,8 @@ bool TakePictureIntoBox(const QString &path);
 // usable or would lead out of the folder.
 QString PictureFolderFile(const QString &text);
 
+// The object search's find of a picture, lifted as the picture box's board item with its
+// file loaded; NextCandidate for a member or a picture whose file cannot be loaded.
+TakeUp TakeUpPicture(const shell::DrawingObject &found);
+
 } // namespace board

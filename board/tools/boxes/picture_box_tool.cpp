@@ -181,10 +181,17 @@ constexpr ToolSprite kPictureBoxSprites[] = {{.Name = Names::PictureBox,
 
 } // namespace
 
+// A found picture is lifted by the search and opened in the picture box, on a script page too.
+constexpr FoundObjectRule kPictureBoxFinds[] = {{.Entry = ObjectKindEntries::SinglePicture,
+                                                 .TakenUp = TakeUpPicture,
+                                                 .Edited = EditPictureBox,
+                                                 .EditedOnScriptPage = true}};
+
 constinit const ToolDescriptor kPictureBoxTool{.Name = "picture box",
                                                .Modes = kPictureBoxModes,
                                                .Buttons = kPictureBoxButtons,
                                                .OptionPanels = kPictureBoxPanels,
-                                               .Sprites = kPictureBoxSprites};
+                                               .Sprites = kPictureBoxSprites,
+                                               .FoundObjects = kPictureBoxFinds};
 
 } // namespace board

@@ -90,10 +90,16 @@ constexpr ToolSprite kTextBoxSprites[] = {{.Name = Names::TextBox,
 
 } // namespace
 
+// A found text box opens in the text box tool on a worksheet page (on a script page the
+// board's text editor takes it).
+constexpr FoundObjectRule kTextBoxFinds[] = {
+    {.Entry = ObjectKindEntries::SingleTextBox, .Edited = OpenTextboxForEditing}};
+
 constinit const ToolDescriptor kTextBoxTool{.Name = "text box",
                                             .Modes = kTextBoxModes,
                                             .Buttons = kTextBoxButtons,
                                             .OptionPanels = kTextBoxPanels,
-                                            .Sprites = kTextBoxSprites};
+                                            .Sprites = kTextBoxSprites,
+                                            .FoundObjects = kTextBoxFinds};
 
 } // namespace board

@@ -337,6 +337,7 @@ constexpr ToolRow CompassRow() {
   row.ColourChanged = RedrawCompassRays;
   row.LineTypeChanged = CompassTakesLineType;
   row.GuideLineChosen = RedrawCompassRays;
+  row.Reopens = ActivateCompassTool;
   return row;
 }
 

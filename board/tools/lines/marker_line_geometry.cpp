@@ -12,8 +12,6 @@ namespace {
 
 namespace Doc = shell::DocumentTypeCodes;
 
-constexpr float kTipCellPart = 1.0F / 3.0F;
-constexpr float kTipCells = 2;
 constexpr float kMillimetresPerCell = 5;
 constexpr float kTitleBlockRoomMm = 34;
 constexpr float kBeforeMarginMm = 1;
@@ -27,10 +25,6 @@ bool LacksTitleBlockRoom(int documentType) {
 }
 
 } // namespace
-
-FloatPoint MarkerTip(float x, float y, float cell) {
-  return {x + cell * kTipCellPart, y + kTipCells * cell};
-}
 
 SegmentFields SegmentBetweenTips(int lineTypeState, int orientation, FloatPoint from, FloatPoint to,
                                  float zoom, float width) {

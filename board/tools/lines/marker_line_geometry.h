@@ -1,15 +1,12 @@
 #pragma once
 // The geometry of the segment markers: the tip of a marker picture, the line stored between
 // two tips, and how far the one-pixel arrows may move a marker.
+#include "board/instruments/marker_tip.h"
 #include "primitives/raster_lines.h"
 
 #include <cstdint>
 
 namespace board {
-
-// The tip of a marker whose picture's top-left corner is (x, y): a third of a cell right
-// and two cells down.
-FloatPoint MarkerTip(float x, float y, float cell);
 
 // The kind and coordinates of the line between two tips (canvas pixels), stored at
 // `zoom`: by line-type entry 0 to 5 from tip to tip; entry 6 (adjustable thickness

@@ -86,6 +86,8 @@ constexpr ToolRow MarkerLineRow() {
   ToolRow row = MarkerToolRow(MarkerLineModes::MarkerLine, AddSegmentBetweenMarkers, DrawMarkerLineFeedback);
   row.LineTypeChanged = MarkerLineTakesLineType;
   row.GuideLineChosen = RedrawPreviewOnce;
+  row.Reopens = ActivateMarkerLineTool;
+  row.TakesLineOrientation = ApplyLineOrientation;
   return row;
 }
 constexpr ToolRow kMarkerLineModes[] = {MarkerLineRow()};

@@ -3,6 +3,7 @@
 #include "board/board_settings.h"
 #include "board/render/live_feedback_seams.h"
 #include "board/tool_frame/tool_descriptor.h"
+#include "board/tools/lines/marker_line.h"
 #include "board/tools/lines/marker_line_geometry.h"
 #include "board/tools/lines/marker_tool_row.h"
 #include "board/tools/lines/segment_markers.h"
@@ -82,6 +83,8 @@ void DrawTimberElementPreview(const TimberPreviewStyle &style, FloatPoint from, 
 constexpr ToolRow TimberToolRow() {
   ToolRow row = MarkerToolRow(M::Timber, AddTimberFrameElement, DrawTimberFeedback);
   row.Leave = GiveBackLineTypes;
+  row.Reopens = ActivateTimberFrameTool;
+  row.TakesLineOrientation = ApplyLineOrientation;
   return row;
 }
 constexpr ToolRow kTimberModes[] = {TimberToolRow()};

@@ -4,6 +4,7 @@
 
 #include "arithmetic/written_host.h"
 #include "board/orientation_thumbnail.h"
+#include "board/tool_frame/search_marks.h"
 #include "board/tool_frame/tool_state.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tool_sprites.h"

@@ -8,14 +8,6 @@ namespace board {
 
 // Starts the eraser (its tool button, Alt+R, after a money piece was committed).
 void ActivateEraserTool();
-// Takes the search's marks off exactly the records the search marked (the records a found
-// series hid included); other hidden records (soft-deleted script elements, an object taken
-// into an editor) stay as they are.
-void ClearSearchMarks();
-// The same for every record outside the group; the group's records keep their marks.
-void ClearSearchMarksExceptGroup(std::int32_t group);
-// True for a record the search has marked (hidden only while the search runs).
-bool IsMarkedBySearch(std::int32_t id);
 // The search of a release in the eraser: finds one object of the chosen category under the
 // mouse, marks it in magenta and shows the buttons that act on it.
 void SearchObjectAtCursor();

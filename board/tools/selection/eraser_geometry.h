@@ -2,6 +2,7 @@
 // The arithmetic of the object search and the deletion by kind: which point hits which
 // object, which kinds an entry of the object-kind combo deletes, and the region of the
 // selection picture. Pure functions on plain values.
+#include "board/tool_frame/found_objects.h"
 #include "shell/drawing_object.h"
 
 #include <QRect>
@@ -62,24 +63,6 @@ bool IsCurveHit(const shell::DrawingObject &object, double x, double y, float zo
 // divided by the zoom, the pixel box the click itself; bounds rounded and included.
 bool IsInUnitBox(const shell::DrawingObject &object, double x, double y, float zoomFactor);
 bool IsInPixelBox(const shell::DrawingObject &object, double x, double y, float zoomFactor);
-
-// The entries of the object-kind combo.
-namespace ObjectKindEntries {
-inline constexpr int SingleLine = 0;
-inline constexpr int SingleTextBox = 1;
-inline constexpr int SingleDimension = 2;
-inline constexpr int SingleTaskBox = 3;
-inline constexpr int SingleResultBox = 4;
-inline constexpr int SingleActionBox = 5;
-inline constexpr int SinglePicture = 6;
-inline constexpr int AllGuideLines = 7;
-inline constexpr int AllTextFields = 15;
-inline constexpr int AllMoneyPieces = 20;
-inline constexpr int SingleMoneyPiece = 21;
-inline constexpr int AllFills = 22;
-inline constexpr int TimberWall = 23;
-inline constexpr int Eaves = 24;
-} // namespace ObjectKindEntries
 
 // What choosing an entry of the object-kind combo starts.
 enum class KindEntryUse : std::uint8_t {

@@ -2,11 +2,11 @@
 // against the chosen object-kind entry until one is found; "nächster TREFFER" marks the find
 // and searches again at the same point.
 #include "board/tool_frame/board_input.h"
+#include "board/tool_frame/search_marks.h"
 #include "board/tools/selection/eraser.h"
 #include "board/tools/selection/eraser_controls.h"
 #include "board/tools/selection/eraser_geometry.h"
 #include "board/tools/selection/eraser_hit_test.h"
-#include "board/tools/selection/eraser_search_marks.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
 #include "runtime/dialogs.h"

@@ -5,9 +5,11 @@
 #include "board/board_globals.h"
 #include "board/orientation_thumbnail.h"
 #include "board/tool_frame/canvas_pointer.h"
+#include "board/tool_frame/search_marks.h"
 #include "board/tool_frame/tool_descriptor.h"
 #include "board/tool_frame/tool_rows.h"
 #include "board/tools/selection/eraser.h"
+#include "board/tools/selection/reopen.h"
 #include "runtime/controls.h"
 #include "shell/board_items.h"
 #include "shell/codes.h"
@@ -105,7 +107,18 @@ constexpr int kEraserPanels[] = {C::ObjectKindPanel};
 
 } // namespace
 
-constinit const ToolDescriptor kEraserTool{
-    .Name = "eraser", .Modes = kEraserModes, .Buttons = kEraserButtons, .OptionPanels = kEraserPanels};
+// A found line, timber element, arc or dimension is opened again in the tool that made it
+// (a dimension is removed).
+constexpr FoundObjectRule kEraserFinds[] = {
+    {.Entry = ObjectKindEntries::SingleLine, .Edited = ReopenObjectInTool},
+    {.Entry = ObjectKindEntries::TimberWall, .Edited = ReopenObjectInTool},
+    {.Entry = ObjectKindEntries::Eaves, .Edited = ReopenObjectInTool},
+    {.Entry = ObjectKindEntries::SingleDimension, .Edited = ReopenObjectInTool}};
+
+constinit const ToolDescriptor kEraserTool{.Name = "eraser",
+                                           .Modes = kEraserModes,
+                                           .Buttons = kEraserButtons,
+                                           .OptionPanels = kEraserPanels,
+                                           .FoundObjects = kEraserFinds};
 
 } // namespace board

@@ -14,15 +14,14 @@
 #include "board/instruments/sprite_list.h"
 #include "board/render/board_redraw.h"
 #include "board/render/box_text_geometry.h"
-#include "board/render/money_picture_files.h"
+#include "board/render/task_box_fields.h"
+#include "board/tool_frame/found_object_items.h"
+#include "board/tool_frame/search_marks.h"
+#include "board/tool_frame/tool_descriptor.h"
 #include "board/tool_frame/tool_state.h"
 #include "board/tool_sprites.h"
-#include "board/tools/boxes/money_box.h"
-#include "board/tools/boxes/money_box_geometry.h"
-#include "board/tools/boxes/picture_box.h"
 #include "board/tools/selection/eraser_controls.h"
 #include "board/tools/selection/eraser_geometry.h"
-#include "board/tools/selection/eraser_search_marks.h"
 #include "board/tools/selection/found_object_take_up_geometry.h"
 #include "board/tools/tool_controls.h"
 #include "primitives/draw_style.h"
@@ -70,9 +69,8 @@ using shell::Globals;
 using toolcontrols::Enable;
 using toolcontrols::Show;
 
-// The tint of a lifted picture or money piece (translucent magenta) and the pick colour of
-// the highlighted lines and a picked result box's characters (opaque magenta).
-constexpr runtime::Colour kLiftTint = 0x53FF00FFu;
+// The pick colour of the highlighted lines and a picked result box's characters (opaque
+// magenta).
 constexpr runtime::Colour kPickColour = 0xFFFF00FFu;
 // The cells of a taken-up result box or Actionbox: magenta on white.
 constexpr int kPickedCellText = static_cast<int>(kPickColour);
@@ -104,21 +102,12 @@ constexpr std::array kBoxEntryControls{C::ObjectControlApplyButton,
                                        C::StepMoveRight,
                                        C::StepMovePad};
 
-float TakeUpZoom() {
-  return static_cast<float>(std::max(Globals.ZoomFactor, 1));
-}
-
 bool IsHead(const DrawingObject &o) {
   return o.Id == o.GroupId;
 }
 
 bool IsMember(const DrawingObject &record, std::int32_t head) {
   return record.GroupId == head && record.Id != head;
-}
-
-void AnchorAt(const DrawingObject &o) {
-  Globals.ToolAnchorX = o.X1 * TakeUpZoom();
-  Globals.ToolAnchorY = o.Y1 * TakeUpZoom();
 }
 
 // Marks a record of the taken-up object as a find of the search: it hides while the search
@@ -130,48 +119,6 @@ void MarkTakenUp(const DrawingObject &record) {
 void KeepInEditList(const DrawingObject &record) {
   runtime::StepToLastElement(shell::EditList);
   runtime::AddElementAfterCurrent(shell::EditList)->Id = record.Id;
-}
-
-// Takes the first board item of that name off the board with its picture.
-void RemoveFirstItem(QStringView name) {
-  if (shell::BoardSprite *sprite = shell::SelectBoardSprite(shell::BoardSprites, name)) {
-    if (sprite->Image != 0 && runtime::IsImageValid(sprite->Image)) {
-      runtime::DisposeImage(sprite->Image);
-    }
-    runtime::DeleteCurrentElement(shell::BoardSprites);
-  }
-  runtime::RewindList(shell::BoardSprites);
-}
-
-// Adds a board item on top of the others at the object's place on the canvas; its home is
-// the object's stored place.
-shell::BoardSprite *AddItemAt(QStringView name, int image, const DrawingObject &o) {
-  runtime::StepToLastElement(shell::BoardSprites);
-  shell::BoardSprite *item =
-      AddBoardSprite(shell::BoardSprites, name, static_cast<int>(std::lround(o.X1 * TakeUpZoom())),
-                     static_cast<int>(std::lround(o.Y1 * TakeUpZoom())), image, kItemAlphaHitTest);
-  if (item != nullptr) {
-    item->X = o.X1 * TakeUpZoom();
-    item->Y = o.Y1 * TakeUpZoom();
-    item->HomeX = o.X1;
-    item->HomeY = o.Y1;
-  }
-  return item;
-}
-
-// Draws `draw` on the board canvas, when there is one.
-template <typename Draw> void DrawOnBoard(Draw draw) {
-  if (runtime::IsControlValid(C::BoardCanvas) &&
-      runtime::BeginDrawing(runtime::GetCanvasDrawTarget(C::BoardCanvas))) {
-    draw();
-    runtime::EndDrawing();
-  }
-}
-
-void ShowWindow(int window) {
-  if (runtime::IsWindowValid(window)) {
-    runtime::SetWindowHidden(window, false);
-  }
 }
 
 void BringMainWindowToFront() {
@@ -187,7 +134,7 @@ void ShowBoxEntryControls() {
   for (const int control : kBoxEntryControls) {
     Show(control);
   }
-  ShowWindow(W::ObjectControl);
+  ShowFoundObjectWindow(W::ObjectControl);
   BringMainWindowToFront();
   Enable(C::ObjectControlApplyButton);
 }
@@ -216,7 +163,7 @@ void SelectBox(const DrawingObject &head) {
 void HighlightTextBoxLines(const DrawingObject &head) {
   const DrawStyle style = BoardDrawStyle();
   const int pitch = TextBoxPitch(head.X3, style.Zoom);
-  DrawOnBoard([&] {
+  DrawOnBoardCanvas([&] {
     runtime::SetDrawingFont(runtime::GetFontHandle(F::ScriptElement));
     runtime::SetDrawingMode(runtime::DrawingModeTransparent);
     int line = 0;
@@ -254,7 +201,7 @@ TakeUp TakeUpTextBox(const DrawingObject &head) {
   runtime::DisposeFont(F::ScriptElement);
   runtime::MakeFont(F::ScriptElement, head.Text, TextBoxFontPoints(head.X3, TakeUpZoom()),
                     g.TextBoxFontStyle & kTextStyleFlags);
-  AnchorAt(head);
+  AnchorAtFound(head);
   MarkTakenUp(head);
   KeepInEditList(head);
   HighlightTextBoxLines(head);
@@ -265,119 +212,6 @@ TakeUp TakeUpTextBox(const DrawingObject &head) {
   }
   Show(C::DeleteTextButton);
   Show(C::EditFoundObjectButton);
-  return TakeUp::Found;
-}
-
-// --- picture ----------------------------------------------------------------------------
-
-// A picture of the item's size in the lift tint, all four channels.
-int MakeTintTile(int width, int height) {
-  QImage tile(std::max(width, 1), std::max(height, 1), QImage::Format_ARGB32);
-  tile.fill(runtime::ColourToQRgb(kLiftTint));
-  return runtime::StoreImage(runtime::kAnyNumber, std::move(tile), runtime::kImageDepth32);
-}
-
-// The picture file loaded into the box pictures, the scaled copy at the item's size; false
-// when the file cannot be loaded.
-bool LoadFoundPicture(const DrawingObject &o, QSize size) {
-  const QString path = PictureFolderFile(o.Text);
-  if (path.isEmpty()) {
-    return false;
-  }
-  const int loaded = runtime::LoadImageFile(runtime::kAnyNumber, path);
-  if (loaded <= 0) {
-    return false;
-  }
-  for (const int picture : {Images::BoxPicture, Images::BoxPictureScaled}) {
-    if (runtime::IsImageValid(picture)) {
-      runtime::DisposeImage(picture);
-    }
-  }
-  runtime::DuplicateImage(loaded, Images::BoxPicture);
-  runtime::DisposeImage(loaded);
-  runtime::DuplicateImage(Images::BoxPicture, Images::BoxPictureScaled);
-  runtime::ScaleImage(Images::BoxPictureScaled, size.width(), size.height());
-  return true;
-}
-
-TakeUp TakeUpPicture(const DrawingObject &o) {
-  RemoveFirstItem(Names::PictureBox);
-  MarkTakenUp(o);
-  const QSize size(static_cast<int>(std::lround(o.X2 * TakeUpZoom())),
-                   static_cast<int>(std::lround(o.Y2 * TakeUpZoom())));
-  const int tile = MakeTintTile(size.width(), size.height());
-  if (tile > 0) {
-    AddItemAt(Names::PictureBox, tile, o);
-  }
-  if (!IsHead(o)) {
-    return TakeUp::NextCandidate;
-  }
-  Globals.SelectedObjectId = o.Id;
-  Show(C::DeleteTextButton);
-  Show(C::EditFoundObjectButton);
-  AnchorAt(o);
-  if (!LoadFoundPicture(o, size)) {
-    return TakeUp::NextCandidate;
-  }
-  if (tile > 0) {
-    DrawOnBoard([&] {
-      runtime::SetDrawingMode(runtime::DrawingModeAlphaBlend);
-      runtime::DrawImageAt(runtime::GetImageHandle(tile), static_cast<int>(std::lround(Globals.ToolAnchorX)),
-                           static_cast<int>(std::lround(Globals.ToolAnchorY)));
-    });
-  }
-  return TakeUp::Found;
-}
-
-// --- money piece ------------------------------------------------------------------------
-
-// The piece's picture at the zoom's size with the lift tint blended over it; its transparent
-// corners stay transparent.
-int MakeLiftedMoneyPicture(const DrawingObject &o) {
-  const std::optional<QString> path = MoneyPictureOfStoredText(o.Text);
-  if (!path) {
-    return 0;
-  }
-  const QImage picture = MoneyPicture(*path);
-  if (picture.isNull()) {
-    return 0;
-  }
-  const QSize shown = MoneyShownSize(picture.size(), TakeUpZoom()).expandedTo(QSize(1, 1));
-  QImage lifted = ScaledMoneyPicture(*path, shown).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  if (lifted.isNull()) {
-    return 0;
-  }
-  {
-    QPainter painter(&lifted);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-    painter.fillRect(lifted.rect(), QColor::fromRgba(runtime::ColourToQRgb(kLiftTint)));
-  }
-  return runtime::StoreImage(runtime::kAnyNumber, lifted.convertToFormat(QImage::Format_ARGB32),
-                             runtime::kImageDepth32);
-}
-
-TakeUp TakeUpMoneyPiece(const DrawingObject &o) {
-  auto &g = Globals;
-  RemoveFirstItem(Names::MoneyBox);
-  g.BoxSpriteImage = 0;
-  const int image = MakeLiftedMoneyPicture(o);
-  if (image <= 0) {
-    return TakeUp::NextCandidate; // its picture cannot be shown: nothing to lift
-  }
-  AddItemAt(Names::MoneyBox, image, o);
-  g.BoxSpriteImage = image;
-  g.ActiveSpriteName = Names::MoneyBox.toString();
-  g.WorkMode = M::MoneyBox;
-  AnchorAt(o);
-  PickUpMoneyPiece(o.Id, g.ToolAnchorX, g.ToolAnchorY);
-  RefreshBoardFull();
-  shell::HideStepMoveControls();
-  Show(C::ObjectControlApplyButton);
-  Enable(C::ObjectControlApplyButton);
-  ShowWindow(W::ObjectControl);
-  for (const int button : {C::DeleteTextButton, C::ExchangeMoneyButton, C::TurnOverMoneyButton}) {
-    Show(button);
-  }
   return TakeUp::Found;
 }
 
@@ -396,7 +230,7 @@ TakeUp TakeUpTaskBox(const DrawingObject &head) {
   SelectBox(head);
   Show(C::DeleteTextButton);
   Show(C::EditFoundObjectButton);
-  AnchorAt(head);
+  AnchorAtFound(head);
   const CollectedTaskBox box = CollectTaskBoxFields(shell::ObjectList, head.Id);
   for (std::size_t field = 0; field < kTaskBoxFieldCount; ++field) {
     Globals.*kTaskBoxFields[field] = box.Fields[field];
@@ -459,7 +293,7 @@ TakeUp TakeUpResultBox(const DrawingObject &head) {
   }
   SelectBox(head);
   Show(C::DeleteTextButton);
-  AnchorAt(head);
+  AnchorAtFound(head);
   g.TermText.clear();
   const auto first = std::ranges::find_if(
       shell::ObjectList, [&](const DrawingObject &record) { return IsMember(record, head.Id); });
@@ -470,7 +304,7 @@ TakeUp TakeUpResultBox(const DrawingObject &head) {
   g.WorkMode = M::ResultBoxEntry;
   ShowBoxEntryControls();
   RefreshBoardFull();
-  RemoveFirstItem(Names::CalcBox);
+  RemoveFirstBoardItem(Names::CalcBox);
   if (runtime::IsStatusBarValid(C::StatusBar)) {
     runtime::SetStatusFieldImage(C::StatusBar, kBoxIconField, Images::ResultBox);
   }
@@ -512,7 +346,7 @@ TakeUp TakeUpActionBox(const DrawingObject &head) {
   g.ActiveSpriteName = Names::ActionBox.toString();
   g.WorkMode = M::WrittenArithmetic;
   RefreshBoardFull();
-  AnchorAt(head);
+  AnchorAtFound(head);
   arithmetic::WrittenHost().RebuildActionBoxImage(kActionBoxRebuildMode);
   ShowBoxEntryControls();
   return TakeUp::Found;
@@ -524,16 +358,21 @@ struct TakeUpRow {
   TakeUp (*Take)(const DrawingObject &found);
 };
 constexpr std::array kTakeUpRows{
-    TakeUpRow{E::SingleTextBox, TakeUpTextBox},       TakeUpRow{E::SinglePicture, TakeUpPicture},
-    TakeUpRow{E::SingleMoneyPiece, TakeUpMoneyPiece}, TakeUpRow{E::SingleTaskBox, TakeUpTaskBox},
-    TakeUpRow{E::SingleResultBox, TakeUpResultBox},   TakeUpRow{E::SingleActionBox, TakeUpActionBox},
+    TakeUpRow{E::SingleTextBox, TakeUpTextBox},
+    TakeUpRow{E::SingleTaskBox, TakeUpTaskBox},
+    TakeUpRow{E::SingleResultBox, TakeUpResultBox},
+    TakeUpRow{E::SingleActionBox, TakeUpActionBox},
 };
 
 } // namespace
 
 TakeUp TakeUpFoundObject(int entry, const shell::DrawingObject &found) {
-  const auto *row = std::ranges::find(kTakeUpRows, entry, &TakeUpRow::Entry);
-  return row != kTakeUpRows.end() ? row->Take(found) : TakeUp::NextCandidate;
+  if (const auto *row = std::ranges::find(kTakeUpRows, entry, &TakeUpRow::Entry); row != kTakeUpRows.end()) {
+    return row->Take(found);
+  }
+  // The finds of another tool's own objects (the picture, the money piece): its rule takes them up.
+  const FoundObjectRule *rule = FindFoundObjectRule(entry);
+  return rule != nullptr && rule->TakenUp != nullptr ? rule->TakenUp(found) : TakeUp::NextCandidate;
 }
 
 } // namespace board

@@ -8,8 +8,4 @@ namespace board {
 // dimension its removal; for boxes and pictures their editors.
 void EditFoundObject();
 
-// A found line or curve series opened for moving and restyling (the series-move mode), shown
-// in its own line type and colour; the step arrows then move it.
-void OpenSeriesForMoving();
-
 } // namespace board

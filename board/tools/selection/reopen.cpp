@@ -4,12 +4,9 @@
 #include "board/instruments/instrument_globals.h"
 #include "board/instruments/instrument_rebuilds.h"
 #include "board/render/board_redraw.h"
+#include "board/tool_frame/object_deletion.h"
 #include "board/tool_frame/tool_table.h"
-#include "board/tools/instruments/compass.h"
-#include "board/tools/lines/marker_line.h"
-#include "board/tools/lines/timber.h"
 #include "board/tools/selection/eraser_geometry.h"
-#include "board/tools/selection/object_deletion.h"
 #include "board/tools/selection/reopen_geometry.h"
 #include "board/tools/tool_controls.h"
 #include "runtime/controls.h"
@@ -133,7 +130,7 @@ void ShowTechnicalDrawingBar() {
   Show(C::TechDrawingToolBar);
 }
 
-void QuickRedrawBoard() {
+void QuickRedrawReopened() {
   Globals.QuickRedraw = 1;
   if (Valid(C::BoardCanvas)) {
     RedrawBoard(C::BoardCanvas, shell::BoardSprites);
@@ -152,12 +149,26 @@ void SetLineTypeEntry(int state) {
   }
 }
 
-// The tool's own start runs ResetToolState, which must keep the object being opened.
-template <typename Starter> void StartKeepingReopenedObject(Starter start) {
+std::uint8_t WorkModeOf(ReopenTool tool);
+
+// The tool's own start (its row's Reopens) runs ResetToolState, which must keep the object
+// being opened.
+void StartKeepingReopenedObject(ReopenTool tool) {
+  const ToolRow *row = FindToolRow(WorkModeOf(tool));
   Globals.WorkMode = M::NoTool;
   Globals.ReopeningObjectInTool = 1;
-  start();
+  if (row != nullptr && row->Reopens != nullptr) {
+    row->Reopens();
+  }
   Globals.ReopeningObjectInTool = 0;
+}
+
+// The tool's panel shows the object's line direction.
+void TakeLineOrientation(ReopenTool tool, int orientation) {
+  if (const ToolRow *row = FindToolRow(WorkModeOf(tool));
+      row != nullptr && row->TakesLineOrientation != nullptr) {
+    row->TakesLineOrientation(orientation);
+  }
 }
 
 std::uint8_t WorkModeOf(ReopenTool tool) {
@@ -183,9 +194,9 @@ void PlaceMarkersOnTheirHomes() {
 }
 
 void StartMarkerLine(const ReopenPlan &plan, const DrawingObject &record) {
-  StartKeepingReopenedObject(ActivateMarkerLineTool);
+  StartKeepingReopenedObject(ReopenTool::MarkerLine);
   PlaceMarkersOnTheirHomes();
-  ApplyLineOrientation(plan.Orientation);
+  TakeLineOrientation(ReopenTool::MarkerLine, plan.Orientation);
   TakeObjectColour(record.Colour);
   SetLineTypeEntry(plan.LineTypeState);
   const bool adjustable = plan.LineTypeState == kAdjustableState;
@@ -198,7 +209,7 @@ void StartMarkerLine(const ReopenPlan &plan, const DrawingObject &record) {
     Show(spin, adjustable);
     Enable(spin, adjustable);
   }
-  QuickRedrawBoard();
+  QuickRedrawReopened();
   ShowTechnicalDrawingBar();
   for (const int control : {C::ColourButton, C::LineStyleCombo}) {
     Show(control);
@@ -207,20 +218,20 @@ void StartMarkerLine(const ReopenPlan &plan, const DrawingObject &record) {
 }
 
 void StartTimber(const ReopenPlan &plan) {
-  StartKeepingReopenedObject(ActivateTimberFrameTool);
+  StartKeepingReopenedObject(ReopenTool::Timber);
   PlaceMarkersOnTheirHomes();
-  ApplyLineOrientation(plan.Orientation);
+  TakeLineOrientation(ReopenTool::Timber, plan.Orientation);
   ShowTechnicalDrawingBar();
   Show(C::ColourButton);
   Enable(C::ColourButton, false);
   Show(C::LineStyleCombo);
   Enable(C::LineStyleCombo);
   SetLineTypeEntry(plan.LineTypeState);
-  QuickRedrawBoard();
+  QuickRedrawReopened();
 }
 
 void StartCompass(const ReopenPlan &plan, const DrawingObject &arc) {
-  StartKeepingReopenedObject(ActivateCompassTool);
+  StartKeepingReopenedObject(ReopenTool::Compass);
   TakeObjectColour(arc.Colour);
   SetLineTypeEntry(plan.LineTypeState);
   CompassRadius = arc.Radius * Globals.CellPixels / kMillimetresPerCell;

@@ -1,6 +1,6 @@
 #include "board/tools/selection/reopen_geometry.h"
 
-#include "board/tools/lines/marker_line_geometry.h"
+#include "board/instruments/marker_tip.h"
 #include "runtime/core/text.h"
 #include "shell/object_kinds.h"
 
@@ -69,18 +69,6 @@ constexpr std::array kKindRows{
 };
 
 // Segment line kind of a series and the entry that shows it.
-struct SeriesKindEntry {
-  std::int32_t LineKind;
-  int State;
-};
-constexpr std::array kSeriesKindEntries{
-    SeriesKindEntry{K::MarkerGuideLine, 0},     SeriesKindEntry{K::ThinLine, 1},
-    SeriesKindEntry{K::WideSolidLine, 2},       SeriesKindEntry{K::WideDashedLine, 3},
-    SeriesKindEntry{K::WideDashDotLine, 4},     SeriesKindEntry{K::WideDashDoubleDotLine, 5},
-    SeriesKindEntry{K::ThickLineHorizontal, 6}, SeriesKindEntry{K::ThickLineVertical, 6},
-    SeriesKindEntry{K::ThickLineOblique, 6},
-};
-
 FloatPoint HomeOfTip(FloatPoint tip, FloatPoint offset) {
   return {tip.X - offset.X, tip.Y - offset.Y};
 }
@@ -133,11 +121,6 @@ std::optional<ReopenPlan> PlanReopening(const shell::DrawingObject &record, Floa
     plan.ToHome = HomeOfTip(SecondTip(record, row->End), tipOffset);
   }
   return plan;
-}
-
-std::optional<int> LineTypeStateOfLineKind(std::int32_t lineKind) {
-  const auto entry = std::ranges::find(kSeriesKindEntries, lineKind, &SeriesKindEntry::LineKind);
-  return entry != kSeriesKindEntries.end() ? std::optional<int>(entry->State) : std::nullopt;
 }
 
 std::optional<float> AdjustableWidthOf(const shell::DrawingObject &record) {

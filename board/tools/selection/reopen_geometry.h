@@ -38,9 +38,6 @@ int OrientationFromEnds(float x1, float y1, float x2, float y2);
 // The plan for a record, or nothing for a kind that is not reopened in a tool.
 std::optional<ReopenPlan> PlanReopening(const shell::DrawingObject &record, FloatPoint tipOffset);
 
-// The line-type entry that shows a series' segment line kind; nothing for another kind.
-std::optional<int> LineTypeStateOfLineKind(std::int32_t lineKind);
-
 // The width of an adjustable-thickness line in millimetres (Y2, X2 or X3 by direction);
 // nothing for another kind.
 std::optional<float> AdjustableWidthOf(const shell::DrawingObject &record);

@@ -3,6 +3,8 @@
 #include "board/line_type_combo.h"
 #include "shell/object_kinds.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace board {
@@ -17,6 +19,19 @@ constexpr float kAdjustableSegmentValue = 6.0F;
 constexpr float kCellsPerMillimetre = 5.0F; // a cell of the board is 5 mm
 
 enum Direction : int { Left = 0, Right = 1, Up = 2, Down = 3 };
+
+// The line-type entry of each line kind a series segment is drawn in.
+struct SeriesKindEntry {
+  std::int32_t LineKind;
+  int State;
+};
+constexpr std::array kSeriesKindEntries{
+    SeriesKindEntry{K::MarkerGuideLine, 0},     SeriesKindEntry{K::ThinLine, 1},
+    SeriesKindEntry{K::WideSolidLine, 2},       SeriesKindEntry{K::WideDashedLine, 3},
+    SeriesKindEntry{K::WideDashDotLine, 4},     SeriesKindEntry{K::WideDashDoubleDotLine, 5},
+    SeriesKindEntry{K::ThickLineHorizontal, 6}, SeriesKindEntry{K::ThickLineVertical, 6},
+    SeriesKindEntry{K::ThickLineOblique, 6},
+};
 
 } // namespace
 
@@ -71,6 +86,11 @@ StepOffset SeriesStepOffset(int direction, float step) {
   default:
     return {};
   }
+}
+
+std::optional<int> LineTypeStateOfLineKind(std::int32_t lineKind) {
+  const auto entry = std::ranges::find(kSeriesKindEntries, lineKind, &SeriesKindEntry::LineKind);
+  return entry != kSeriesKindEntries.end() ? std::optional<int>(entry->State) : std::nullopt;
 }
 
 } // namespace board

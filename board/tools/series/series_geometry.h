@@ -35,4 +35,7 @@ struct StepOffset {
 };
 StepOffset SeriesStepOffset(int direction, float step);
 
+// The line-type entry that shows a series' segment line kind; nothing for another kind.
+std::optional<int> LineTypeStateOfLineKind(std::int32_t lineKind);
+
 } // namespace board

@@ -3,11 +3,11 @@
 // moving.
 #include "board/board_globals.h"
 #include "board/drags/canvas_feedback.h"
+#include "board/drags/frame_drag.h"
 #include "board/line_type_combo.h"
 #include "board/tool_frame/canvas_pointer.h"
 #include "board/tool_frame/canvas_state.h"
 #include "board/tool_frame/tool_rows.h"
-#include "board/tools/selection/frame_drag.h"
 #include "board/tools/series/curve_series_gesture.h"
 #include "board/tools/series/series.h"
 #include "board/tools/series/series_commit.h"
@@ -308,7 +308,14 @@ constexpr ToolButton kSeriesButtons[] = {
 
 } // namespace
 
+// A found line, timber element or eaves line of a series opens for moving while the eraser
+// moves found series (its group move).
+constexpr FoundObjectRule kSeriesFinds[] = {
+    {.Entry = ObjectKindEntries::SingleLine, .Edited = OpenSeriesForMoving, .EditedInGroupMove = true},
+    {.Entry = ObjectKindEntries::TimberWall, .Edited = OpenSeriesForMoving, .EditedInGroupMove = true},
+    {.Entry = ObjectKindEntries::Eaves, .Edited = OpenSeriesForMoving, .EditedInGroupMove = true}};
+
 constinit const ToolDescriptor kSeriesTool{
-    .Name = "series", .Modes = kSeriesModes, .Buttons = kSeriesButtons};
+    .Name = "series", .Modes = kSeriesModes, .Buttons = kSeriesButtons, .FoundObjects = kSeriesFinds};
 
 } // namespace board

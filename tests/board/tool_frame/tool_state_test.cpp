@@ -1,11 +1,11 @@
 // Ending a tool (ResetToolState, the box sprite discarded, a moved money piece committed)
 // and switching tools with their own line settings (SelectToolButton, ToolSettings).
+#include "board/drags/frame_drag.h"
 #include "board/tool_frame/canvas_state.h"
 #include "board/tool_frame/tool_commits.h"
 #include "board/tool_frame/tool_state.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tools/boxes/money_box.h"
-#include "board/tools/selection/frame_drag.h"
 #include "board/tools/series/curve_series_gesture.h"
 #include "runtime/core/list.h"
 #include "runtime/windows.h"

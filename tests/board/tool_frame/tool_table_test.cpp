@@ -1,6 +1,7 @@
 // The tool table: every working mode has its row with the procedures its press, move,
 // release, quick redraw, step buttons, "Übernehmen", "Abbrechen" and changed settings run,
 // each column filled or empty on purpose; "Übernehmen" and "Abbrechen" go through it.
+#include "board/drags/frame_drag.h"
 #include "board/render/quick_redraw.h"
 #include "board/tool_frame/canvas_gestures.h"
 #include "board/tool_frame/pick_object.h"
@@ -25,11 +26,11 @@
 #include "board/tools/lines/segment_markers.h"
 #include "board/tools/lines/timber.h"
 #include "board/tools/selection/eraser_tool.h"
-#include "board/tools/selection/frame_drag.h"
 #include "board/tools/selection/selection_tool.h"
 #include "board/tools/series/curve_series_gesture.h"
 #include "board/tools/series/fill.h"
 #include "board/tools/series/series.h"
+#include "board/tools/series/series_group_move.h"
 #include "board/tools/series/series_preview.h"
 #include "board/tools/step_moves.h"
 #include "board/tools/texts/full_page_text_tool.h"

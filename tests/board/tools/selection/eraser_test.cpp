@@ -3,9 +3,10 @@
 // and the selection picture.
 #include "board/selection_image.h"
 #include "board/tool_frame/board_input.h"
+#include "board/tool_frame/object_deletion.h"
+#include "board/tool_frame/search_marks.h"
 #include "board/tool_frame/tool_state.h"
 #include "board/tools/selection/eraser.h"
-#include "board/tools/selection/object_deletion.h"
 #include "runtime/controls.h"
 #include "runtime/images.h"
 #include "shell/object_edits.h"

@@ -5,6 +5,7 @@
 // loaded and a task box without members, and the lifted money piece's ends.
 #include "arithmetic/written_state.h"
 #include "board/tool_frame/board_input.h"
+#include "board/tool_frame/search_marks.h"
 #include "board/tool_frame/tool_commits.h"
 #include "board/tool_frame/tool_state.h"
 #include "board/tool_frame/tool_table.h"

@@ -5,11 +5,13 @@
 // button's reaction by page kind and object-kind entry.
 #include "board/instruments/instrument_globals.h"
 #include "board/tool_frame/board_input.h"
+#include "board/tool_frame/search_marks.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tools/instruments/compass.h"
 #include "board/tools/lines/marker_line_geometry.h"
 #include "board/tools/selection/eraser.h"
 #include "board/tools/selection/eraser_geometry.h"
+#include "board/tools/selection/group_move_load.h"
 #include "board/tools/selection/hammer.h"
 #include "board/tools/selection/reopen.h"
 #include "board/tools/series/series_group_move.h"

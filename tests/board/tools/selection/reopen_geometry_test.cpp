@@ -211,18 +211,6 @@ TEST(ReopenGeometry, AdjustableWidthIsReadFromTheFieldOfItsDirection) {
   EXPECT_FALSE(board::AdjustableWidthOf(Record(K::WideSolidLine, 1, 2, 3, 4, 5)).has_value());
 }
 
-TEST(ReopenGeometry, SeriesLineKindsShowTheirLineTypeEntry) {
-  const std::pair<std::int32_t, int> cases[] = {{K::MarkerGuideLine, 0},     {K::ThinLine, 1},
-                                                {K::WideSolidLine, 2},       {K::WideDashedLine, 3},
-                                                {K::WideDashDotLine, 4},     {K::WideDashDoubleDotLine, 5},
-                                                {K::ThickLineHorizontal, 6}, {K::ThickLineOblique, 6}};
-  for (const auto &[kind, state] : cases) {
-    EXPECT_EQ(board::LineTypeStateOfLineKind(kind), state) << kind;
-  }
-  EXPECT_FALSE(board::LineTypeStateOfLineKind(K::SetSquareGuideLine).has_value());
-  EXPECT_FALSE(board::LineTypeStateOfLineKind(0).has_value());
-}
-
 TEST(ReopenGeometry, ArcTextsAreRoundedAndTheCompassIsCentredOnTheArc) {
   shell::DrawingObject arc = Record(K::ThinArc, 200, 150, 12.6F, 269.5F);
   arc.Radius = 20.4F;

@@ -1,10 +1,14 @@
 // The series tools' arithmetic: widths by line kind, the curve series style by the
 // line-type entry, the adjustable width at any zoom and the step offsets.
 #include "board/tools/series/series_geometry.h"
+#include "shell/object_kinds.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
+
+namespace K = shell::ObjectKindCodes;
 
 TEST(SeriesGeometry, StrokeWidthAndSegmentValueByLineKind) {
   struct Case {
@@ -67,6 +71,18 @@ TEST(SeriesGeometry, StepOffsetsByDirection) {
     EXPECT_FLOAT_EQ(offset.X, c.X) << "direction " << c.Direction;
     EXPECT_FLOAT_EQ(offset.Y, c.Y) << "direction " << c.Direction;
   }
+}
+
+TEST(SeriesGeometry, SeriesLineKindsShowTheirLineTypeEntry) {
+  const std::pair<std::int32_t, int> cases[] = {{K::MarkerGuideLine, 0},     {K::ThinLine, 1},
+                                                {K::WideSolidLine, 2},       {K::WideDashedLine, 3},
+                                                {K::WideDashDotLine, 4},     {K::WideDashDoubleDotLine, 5},
+                                                {K::ThickLineHorizontal, 6}, {K::ThickLineOblique, 6}};
+  for (const auto &[kind, state] : cases) {
+    EXPECT_EQ(board::LineTypeStateOfLineKind(kind), state) << kind;
+  }
+  EXPECT_FALSE(board::LineTypeStateOfLineKind(K::SetSquareGuideLine).has_value());
+  EXPECT_FALSE(board::LineTypeStateOfLineKind(0).has_value());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // the object list and the moves of a stored series. The EditList is filled as the canvas
 // releases fill it.
 #include "board/board_globals.h"
+#include "board/tools/selection/group_move_load.h"
 #include "board/tools/series/series.h"
 #include "board/tools/series/series_commit.h"
 #include "board/tools/series/series_group_move.h"

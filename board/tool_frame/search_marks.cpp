@@ -1,7 +1,5 @@
-#include "board/tools/selection/eraser_search_marks.h"
+#include "board/tool_frame/search_marks.h"
 
-#include "board/tools/selection/eraser.h"
-#include "board/tools/series/series_group_move.h"
 #include "shell/object_edits.h"
 #include "shell/object_lists.h"
 
@@ -35,19 +33,8 @@ void MarkFoundById(std::int32_t id) {
   SearchMarkedIds.push_back(id);
 }
 
-void LoadSeriesAndRecordItsMarks(std::int32_t group, std::uint8_t kind) {
-  std::vector<std::int32_t> shown;
-  for (const shell::DrawingObject &record : shell::ObjectList) {
-    if (shell::IsInGroup(record, group) && record.Suppressed == 0) {
-      shown.push_back(record.Id);
-    }
-  }
-  LoadSeriesForEditing(group, kind);
-  for (const shell::DrawingObject &record : shell::ObjectList) {
-    if (record.Suppressed != 0 && std::ranges::find(shown, record.Id) != shown.end()) {
-      SearchMarkedIds.push_back(record.Id);
-    }
-  }
+void KeepSearchMark(std::int32_t id) {
+  SearchMarkedIds.push_back(id);
 }
 
 } // namespace eraser

@@ -1,8 +1,8 @@
-#include "board/tools/selection/object_deletion.h"
+#include "board/tool_frame/object_deletion.h"
 
 #include "board/guide_rulers.h"
 #include "board/render/board_redraw.h"
-#include "board/tools/selection/eraser.h"
+#include "board/tool_frame/search_marks.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
 #include "shell/board_items.h"
