@@ -148,6 +148,17 @@ def engine_targets(links, targets):
     return {t for t in targets if links.get(t) and links[t] <= ENGINE_LINKS}
 
 
+def reported(problems, failure, success):
+    """Prints the failure and each problem to stderr, or else the success; returns the exit status."""
+    if problems:
+        print(failure, file=sys.stderr)
+        for problem in problems:
+            print("  " + problem, file=sys.stderr)
+        return 1
+    print(success)
+    return 0
+
+
 def main():
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
     edit_path_broken = check_object_list_edits(root) or missing_object_record_writers(root)
@@ -383,15 +394,12 @@ def check_work_mode_branches(root):
     for relative in sorted(WORK_MODE_DISPATCH_FILES):
         if not os.path.isfile(os.path.join(root, relative)):
             problems.append(f"{relative}: named as deciding by the working mode, but gone")
-    if problems:
-        print("Working-mode check failed: only the canvas dispatcher and the tool table decide by the "
-              "working mode; ask the tool table (FindToolRow, IsToolInUse) or a named predicate instead, "
-              "and hand the mode to a rule keyed by it.", file=sys.stderr)
-        for problem in problems:
-            print("  " + problem, file=sys.stderr)
-        return 1
-    print(f"Working-mode check: only {', '.join(sorted(WORK_MODE_DISPATCH_FILES))} decide by the working mode.")
-    return 0
+    return reported(problems,
+                    "Working-mode check failed: only the canvas dispatcher and the tool table decide by the "
+                    "working mode; ask the tool table (FindToolRow, IsToolInUse) or a named predicate instead, "
+                    "and hand the mode to a rule keyed by it.",
+                    f"Working-mode check: only {', '.join(sorted(WORK_MODE_DISPATCH_FILES))} decide by the "
+                    "working mode.")
 
 
 # The layer order: the libraries by layer in cmake/library_layers.txt. A library's links and
@@ -465,15 +473,11 @@ def check_layer_order(root):
         table = read_layer_table(f.read())
     targets = {t: links.get(t, set()) for t in set(folder_target.values())}
     problems = layer_order_problems(targets, project_includes(root, folder_target), table)
-    if problems:
-        print(f"Layer check failed: every library links and includes from the layers below it only "
-              f"({LAYER_TABLE}).", file=sys.stderr)
-        for problem in problems:
-            print("  " + problem, file=sys.stderr)
-        return 1
-    print(f"Layer check: {len(targets)} libraries link and include downwards only, in "
-          f"{len(set(table.values()))} layers.")
-    return 0
+    return reported(problems,
+                    f"Layer check failed: every library links and includes from the layers below it only "
+                    f"({LAYER_TABLE}).",
+                    f"Layer check: {len(targets)} libraries link and include downwards only, in "
+                    f"{len(set(table.values()))} layers.")
 
 
 # A tool's keys, its sprite names and its tool buttons, are compared only in the tool's own
@@ -528,15 +532,12 @@ def check_tool_keys(root):
             if is_tool_room(relative) or relative in TOOL_KEY_DISPATCH_FILES:
                 continue
             problems += [f"{relative}:{number}: {line}" for number, line in found]
-    if problems:
-        print("Tool key check failed: a sprite name or a tool button is compared only in the tool's own "
-              "files (board/tools/<family>/) and the dispatching frame; ask the tool descriptors "
-              "(FindToolSprite, FindToolButton) instead.", file=sys.stderr)
-        for problem in problems:
-            print("  " + problem, file=sys.stderr)
-        return 1
-    print("Tool key check: sprite names and tool buttons are compared only in the tools' rooms and the frame.")
-    return 0
+    return reported(problems,
+                    "Tool key check failed: a sprite name or a tool button is compared only in the tool's own "
+                    "files (board/tools/<family>/) and the dispatching frame; ask the tool descriptors "
+                    "(FindToolSprite, FindToolButton) instead.",
+                    "Tool key check: sprite names and tool buttons are compared only in the tools' rooms and "
+                    "the frame.")
 
 
 def tool_room_of(relative):
@@ -567,15 +568,11 @@ def check_tool_rooms(root):
             with open(os.path.join(directory, name), encoding="utf-8") as f:
                 problems += [f'{relative}:{number}: includes "{included}"'
                              for number, included in tool_room_includes(relative, f.read())]
-    if problems:
-        print("Tool room check failed: a tool room (board/tools/<family>/) includes no other tool room; "
-              "what two tools share moves down to the tool frame, render, drags or instruments, and a "
-              "tool reaches another through the tool descriptors.", file=sys.stderr)
-        for problem in problems:
-            print("  " + problem, file=sys.stderr)
-        return 1
-    print("Tool room check: no tool room includes another.")
-    return 0
+    return reported(problems,
+                    "Tool room check failed: a tool room (board/tools/<family>/) includes no other tool room; "
+                    "what two tools share moves down to the tool frame, render, drags or instruments, and a "
+                    "tool reaches another through the tool descriptors.",
+                    "Tool room check: no tool room includes another.")
 
 
 if __name__ == "__main__":
