@@ -92,8 +92,7 @@ void EnterDeleteLinesMode() {
   shell::SortObjectsById();
   Globals.WorkMode = M::Idle;
   ShowDeletionHint(QStringLiteral("Löschen von Linien:\n\nKlick auf den Schalter \n< Linien L Ö S C H E N "
-                                  ">\nentfernt alle Linien der ausgewählten Linienart!") +
-                   QStringLiteral("\nDie Aktion ist nicht mehr rückgängig zu machen!\n"));
+                                  ">\nentfernt alle Linien der ausgewählten Linienart!"));
   const int entry = KindEntry();
   if (UseOfKindEntry(entry) == KindEntryUse::DeleteLines) {
     Globals.WorkMode = static_cast<std::uint8_t>(shell::WorkModeCodes::DeleteLineGroupEntryOffset + entry);
@@ -110,8 +109,7 @@ void EnterDeleteFillsMode() {
   Globals.WorkMode = M::Idle;
   ShowDeletionHint(
       QStringLiteral("Löschen der Füllfarben:\n\nKlick auf den Schalter \n< ALLE Füllfarben L Ö S C H "
-                     "E N >\nentfernt alle Füllfarben\nDie Aktion ist nicht mehr rückgängig zu "
-                     "machen!\n"));
+                     "E N >\nentfernt alle Füllfarben"));
   if (KindEntry() == E::AllFills) {
     Globals.WorkMode = M::ColourFill;
   }

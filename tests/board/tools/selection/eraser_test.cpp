@@ -3,6 +3,7 @@
 // and the selection picture.
 #include "board/selection_image.h"
 #include "board/tool_frame/board_input.h"
+#include "board/tool_frame/found_objects.h"
 #include "board/tool_frame/object_deletion.h"
 #include "board/tool_frame/search_marks.h"
 #include "board/tool_frame/tool_state.h"
@@ -293,6 +294,31 @@ TEST_F(Eraser, NoKeepsEverythingAndTheHiddenDimensionsReturnAfterTheDeletion) {
   board::EraseAllObjectsOfKind(9);
   EXPECT_TRUE(shell::ObjectList.items().empty());
   EXPECT_TRUE(runtime::GetMenuItemChecked(boardtest::kMenu, Items::HideDimensionLines));
+}
+
+// Deleting every line of a kind or every fill is one undo step: the hint beside the button
+// says what the button removes and never that the removal cannot be taken back.
+TEST_F(Eraser, AKindDeletionIsOneUndoStepAndItsHintSaysNothingElse) {
+  struct Case {
+    int Entry;
+    std::uint8_t Removed;
+  };
+  for (const Case c : {Case{9, K::WideSolidLine}, Case{board::ObjectKindEntries::AllFills, K::ColourFill}}) {
+    SCOPED_TRACE(testing::Message() << "entry " << c.Entry);
+    shell::ObjectList = {};
+    const int first = Add(c.Removed, 1, 1).Id;
+    const int second = Add(c.Removed, 5, 5).Id;
+    Choose(c.Entry);
+    board::ReactToObjectKindChoice();
+    const QString hint = runtime::GetControlText(C::InstructionLabel);
+    EXPECT_TRUE(hint.contains(QStringLiteral("L Ö S C H E N"))) << hint.toStdString();
+    EXPECT_FALSE(hint.contains(QStringLiteral("rückgängig"))) << hint.toStdString();
+    runtime::QueueButtonAnswer(runtime::ResultYes);
+    board::EraseAllObjectsOfKind(c.Entry);
+    EXPECT_TRUE(Ids().empty());
+    shell::UndoLastObjectGroup();
+    EXPECT_EQ(Ids(), (std::vector<std::int32_t>{first, second}));
+  }
 }
 
 TEST_F(Eraser, AGroupOnTwoPagesLosesOnlyTheCurrentPagesMembersAndExactlyThoseAreRecorded) {
