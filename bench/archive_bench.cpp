@@ -6,11 +6,11 @@
 //   reference BriefLZ packer's level-6 stream beside it was made;
 // - realistic stream: the same text as the archive packs it, in its block stream.
 // - tiny: a zero-filled 10-byte block (an entry's placeholder), packed by one packer block
-//   after block, at the default level against the fastest level.
+//   after block, against zlib's compress2 packing the same block.
 // Every packed output is unpacked again after the timing and must give back its input.
 // At the end the speed ratios (BriefLZ speed / zlib speed) are printed, with the packed
 // sizes of realistic.smz and worksheet.smz against the reference packer's streams, and how
-// many times as long the tiny block takes at the default level as at the fastest.
+// many times as long the tiny block takes as zlib's.
 #include "bench/ratio_reporter.h"
 #include "bench/test_files.h"
 #include "runtime/core/brieflz.h"
@@ -172,7 +172,7 @@ void Finish(benchmark::State &state, const Bytes &input, std::size_t packedSize)
 
 void BM_PackBriefLz(benchmark::State &state) {
   const int which = static_cast<int>(state.range(0));
-  runtime::BriefLzPacker packer(runtime::BriefLzLevelForArchiveLevel(kArchiveLevel));
+  runtime::BriefLzPacker packer;
   BriefLzStream stream;
   for (auto _ : state) {
     stream = PackBriefLz(which, packer);
@@ -200,7 +200,7 @@ void BM_PackZlib(benchmark::State &state) {
 void BM_UnpackBriefLz(benchmark::State &state) {
   const int which = static_cast<int>(state.range(0));
   const Bytes &input = Input(which);
-  runtime::BriefLzPacker packer(runtime::BriefLzLevelForArchiveLevel(kArchiveLevel));
+  runtime::BriefLzPacker packer;
   const BriefLzStream stream = PackBriefLz(which, packer);
   Bytes output(input.size());
   for (auto _ : state) {
@@ -236,10 +236,10 @@ void BM_UnpackZlib(benchmark::State &state) {
 }
 
 // A placeholder-sized block, packed again and again by one packer as the archive packs its
-// entries, at the BriefLZ level given.
+// entries.
 void BM_PackTinyBlock(benchmark::State &state) {
   const Bytes block(kTinyBlockBytes, 0);
-  runtime::BriefLzPacker packer(static_cast<int>(state.range(0)));
+  runtime::BriefLzPacker packer;
   Bytes packed(runtime::BriefLzMaxPackedSize(block.size()));
   std::optional<std::size_t> size;
   for (auto _ : state) {
@@ -253,11 +253,22 @@ void BM_PackTinyBlock(benchmark::State &state) {
   }
 }
 
+void BM_PackTinyBlockZlib(benchmark::State &state) {
+  const Bytes block(kTinyBlockBytes, 0);
+  Bytes packed;
+  for (auto _ : state) {
+    packed = ZlibPack(block);
+    benchmark::DoNotOptimize(packed.data());
+    benchmark::ClobberMemory();
+  }
+  if (ZlibUnpack(packed, block.size()) != block) {
+    state.SkipWithError("the tiny block does not unpack to its input");
+  }
+}
+
 BENCHMARK(BM_PackBriefLz)->DenseRange(0, kInputCount - 1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PackTinyBlock)
-    ->Arg(runtime::kBriefLzDefaultLevel)
-    ->Arg(runtime::kBriefLzFastestLevel)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PackTinyBlock)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PackTinyBlockZlib)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PackZlib)->DenseRange(0, kInputCount - 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnpackBriefLz)->DenseRange(0, kInputCount - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UnpackZlib)->DenseRange(0, kInputCount - 1)->Unit(benchmark::kMicrosecond);
@@ -270,7 +281,7 @@ void PrintPackedSize(const std::string &name) {
   const Bytes input = benchsupport::ReadTestFile(path.c_str());
   path += ".l6.blz";
   const Bytes reference = benchsupport::ReadTestFile(path.c_str());
-  runtime::BriefLzPacker packer(runtime::BriefLzLevelForArchiveLevel(kArchiveLevel));
+  runtime::BriefLzPacker packer;
   Bytes packed(runtime::BriefLzMaxPackedSize(input.size()));
   std::printf("%s (%zu bytes) packed at level %d: %zu bytes (reference packer: %zu)\n", name.c_str(),
               input.size(), kArchiveLevel, packer.Pack(input, packed).value_or(0), reference.size());
@@ -293,12 +304,8 @@ void PrintSummary(const benchsupport::RatioReporter &reporter) {
   }
   PrintPackedSize("realistic.smz");
   PrintPackedSize("worksheet.smz");
-  std::printf("tiny block time level %d/level %d: %s\n", runtime::kBriefLzDefaultLevel,
-              runtime::kBriefLzFastestLevel,
-              reporter
-                  .TimeRatioText(RunName("BM_PackTinyBlock", runtime::kBriefLzDefaultLevel),
-                                 RunName("BM_PackTinyBlock", runtime::kBriefLzFastestLevel))
-                  .c_str());
+  std::printf("tiny block time BriefLZ/zlib-6: %s\n",
+              reporter.TimeRatioText("BM_PackTinyBlock", "BM_PackTinyBlockZlib").c_str());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-// The BriefLZ packer at every level on a table of inputs, each packed whole and as the
-// archive packs it (in its 524288-byte blocks), against zlib's compress2 packing the same
-// bytes in the same pieces at the nearest level (1 to 9) in the same run:
+// The BriefLZ packer on a table of inputs, each packed whole and as the archive packs it
+// (in its 524288-byte blocks), against zlib's compress2 packing the same bytes in the same
+// pieces at level 6 in the same run:
 // - random: random bytes (nothing to find);
 // - plain text: German sentences of a small vocabulary;
 // - worksheet: the realistic worksheet text of the test data;
@@ -9,9 +9,9 @@
 // - runs: runs of one byte of random lengths;
 // - png: a photo-like picture (smooth shading with noise) as a PNG file.
 // Every packed output is unpacked again after the timing and must give back its input.
-// At the end a table prints, per input and level, the packed sizes and how many times as
-// long BriefLZ takes as zlib (whole / in blocks), and the sizes of the test data's files
-// against the reference packer's streams of them.
+// At the end a table prints, per input, the packed sizes and how many times as long
+// BriefLZ takes as zlib (whole / in blocks), and the sizes of the test data's files against
+// the reference packer's level-6 streams of them.
 #include "bench/ratio_reporter.h"
 #include "bench/test_files.h"
 #include "runtime/core/brieflz.h"
@@ -41,7 +41,7 @@ constexpr std::size_t kPageStart = 5000; // a line start found after this offset
 constexpr int kChangesPerCopy = 3;
 constexpr std::size_t kLongestRun = 4096;
 constexpr int kArchiveLevel = 6; // the archive's blocks, as its default level packs them
-constexpr int kZlibBestLevel = 9;
+constexpr int kZlibLevel = 6;
 constexpr int kPngWidth = 840;
 constexpr int kPngHeight = 520;
 constexpr int kPngNoise = 24;
@@ -207,9 +207,8 @@ void FinishTableRow(benchmark::State &state, const Bytes &input, std::size_t pac
   state.counters["packed_bytes"] = static_cast<double>(packedSize);
 }
 
-std::string TableRowName(const char *function, int which, int level, PackWay way) {
-  return std::string(function) + '/' + std::to_string(which) + '/' + std::to_string(level) + '/' +
-         std::to_string(static_cast<int>(way));
+std::string TableRowName(const char *function, int which, PackWay way) {
+  return std::string(function) + '/' + std::to_string(which) + '/' + std::to_string(static_cast<int>(way));
 }
 
 std::map<std::string, std::size_t> &PackedSizes() {
@@ -217,12 +216,12 @@ std::map<std::string, std::size_t> &PackedSizes() {
   return sizes;
 }
 
-// Arguments: input, level, pack way.
-void BM_BriefLzLevel(benchmark::State &state) {
+// Arguments: input, pack way.
+void BM_BriefLz(benchmark::State &state) {
   const Bytes &input = TableInputBytes(static_cast<int>(state.range(0)));
-  const auto way = static_cast<PackWay>(state.range(2));
+  const auto way = static_cast<PackWay>(state.range(1));
   const std::size_t pieceSize = PieceSize(way, input);
-  runtime::BriefLzPacker packer(static_cast<int>(state.range(1)));
+  runtime::BriefLzPacker packer;
   Bytes packed(PackedBound(input, pieceSize));
   std::size_t size = 0;
   for (auto _ : state) {
@@ -243,16 +242,14 @@ void BM_BriefLzLevel(benchmark::State &state) {
   if (!whole) {
     state.SkipWithError("the BriefLZ output does not unpack to its input");
   }
-  PackedSizes()[TableRowName("BM_BriefLzLevel", static_cast<int>(state.range(0)),
-                             static_cast<int>(state.range(1)), way)] = size;
+  PackedSizes()[TableRowName("BM_BriefLz", static_cast<int>(state.range(0)), way)] = size;
   FinishTableRow(state, input, size);
 }
 
-// The same work for zlib: the same pieces, at the level nearest to BriefLZ's.
-void BM_ZlibLevel(benchmark::State &state) {
+// The same work for zlib: the same pieces.
+void BM_Zlib(benchmark::State &state) {
   const Bytes &input = TableInputBytes(static_cast<int>(state.range(0)));
-  const int level = std::min(static_cast<int>(state.range(1)), kZlibBestLevel);
-  const std::size_t pieceSize = PieceSize(static_cast<PackWay>(state.range(2)), input);
+  const std::size_t pieceSize = PieceSize(static_cast<PackWay>(state.range(1)), input);
   Bytes packed(PackedBound(input, pieceSize));
   std::vector<std::size_t> pieceSizes;
   std::size_t size = 0;
@@ -261,7 +258,7 @@ void BM_ZlibLevel(benchmark::State &state) {
     size = PackPieces(input, pieceSize, packed,
                       [&](std::span<const std::uint8_t> piece, std::span<std::uint8_t> out) {
                         uLongf length = out.size();
-                        compress2(out.data(), &length, piece.data(), piece.size(), level);
+                        compress2(out.data(), &length, piece.data(), piece.size(), kZlibLevel);
                         pieceSizes.push_back(length);
                         return static_cast<std::size_t>(length);
                       });
@@ -286,15 +283,11 @@ void BM_ZlibLevel(benchmark::State &state) {
 // the same load of the machine.
 const bool kTableRowsRegistered = [] {
   for (int which = 0; which < kTableInputCount; ++which) {
-    for (int level = runtime::kBriefLzFastestLevel; level <= runtime::kBriefLzBestLevel; ++level) {
-      for (const PackWay way : {Whole, InBlocks}) {
-        benchmark::RegisterBenchmark("BM_BriefLzLevel", BM_BriefLzLevel)
-            ->Args({which, level, way})
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("BM_ZlibLevel", BM_ZlibLevel)
-            ->Args({which, level, way})
-            ->Unit(benchmark::kMillisecond);
-      }
+    for (const PackWay way : {Whole, InBlocks}) {
+      benchmark::RegisterBenchmark("BM_BriefLz", BM_BriefLz)
+          ->Args({which, way})
+          ->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark("BM_Zlib", BM_Zlib)->Args({which, way})->Unit(benchmark::kMillisecond);
     }
   }
   return true;
@@ -305,44 +298,34 @@ std::string PackedSizeText(const std::string &name) {
   return found != PackedSizes().end() ? std::to_string(found->second) : "n/a";
 }
 
-// The packed size of a test file at a level against the reference packer's stream of it.
-void PrintReferenceSize(const char *stem, int level) {
+// The packed size of a test file against the reference packer's level-6 stream of it.
+void PrintReferenceSize(const char *stem) {
   const std::string path = std::string("brieflz/") + stem;
   const Bytes input = benchsupport::ReadTestFile(path.c_str());
-  const Bytes reference = benchsupport::ReadTestFile((path + ".l" + std::to_string(level) + ".blz").c_str());
-  runtime::BriefLzPacker packer(level);
+  const Bytes reference = benchsupport::ReadTestFile((path + ".l6.blz").c_str());
+  runtime::BriefLzPacker packer;
   Bytes packed(runtime::BriefLzMaxPackedSize(input.size()));
-  std::printf("%s level %d: %zu bytes (reference packer: %zu)\n", stem, level,
-              packer.Pack(input, packed).value_or(0), reference.size());
+  std::printf("%s: %zu bytes (reference packer: %zu)\n", stem, packer.Pack(input, packed).value_or(0),
+              reference.size());
 }
 
 void PrintTable(const benchsupport::RatioReporter &reporter) {
-  std::printf("\n%-13s %5s %10s %10s %20s\n", "input", "level", "whole", "in blocks",
-              "time/zlib whole blocks");
+  std::printf("\n%-13s %10s %10s %20s\n", "input", "whole", "in blocks", "time/zlib whole blocks");
   for (int which = 0; which < kTableInputCount; ++which) {
-    for (int level = runtime::kBriefLzFastestLevel; level <= runtime::kBriefLzBestLevel; ++level) {
-      const auto row = [&](const char *function, PackWay way) {
-        return TableRowName(function, which, level, way);
-      };
-      if (!PackedSizes().contains(row("BM_BriefLzLevel", Whole)) &&
-          !PackedSizes().contains(row("BM_BriefLzLevel", InBlocks))) {
-        continue; // filtered out
-      }
-      std::printf(
-          "%-13s %5d %10s %10s %10s %9s\n", kTableInputNames[static_cast<std::size_t>(which)], level,
-          PackedSizeText(row("BM_BriefLzLevel", Whole)).c_str(),
-          PackedSizeText(row("BM_BriefLzLevel", InBlocks)).c_str(),
-          reporter.TimeRatioText(row("BM_BriefLzLevel", Whole), row("BM_ZlibLevel", Whole)).c_str(),
-          reporter.TimeRatioText(row("BM_BriefLzLevel", InBlocks), row("BM_ZlibLevel", InBlocks)).c_str());
+    const auto row = [&](const char *function, PackWay way) { return TableRowName(function, which, way); };
+    if (!PackedSizes().contains(row("BM_BriefLz", Whole)) &&
+        !PackedSizes().contains(row("BM_BriefLz", InBlocks))) {
+      continue; // filtered out
     }
+    std::printf("%-13s %10s %10s %10s %9s\n", kTableInputNames[static_cast<std::size_t>(which)],
+                PackedSizeText(row("BM_BriefLz", Whole)).c_str(),
+                PackedSizeText(row("BM_BriefLz", InBlocks)).c_str(),
+                reporter.TimeRatioText(row("BM_BriefLz", Whole), row("BM_Zlib", Whole)).c_str(),
+                reporter.TimeRatioText(row("BM_BriefLz", InBlocks), row("BM_Zlib", InBlocks)).c_str());
   }
-  for (const char *stem : {"worksheet.smz", "random.bin", "repeat.bin"}) {
-    for (const int level :
-         {runtime::kBriefLzFastestLevel, runtime::kBriefLzDefaultLevel, runtime::kBriefLzBestLevel}) {
-      PrintReferenceSize(stem, level);
-    }
+  for (const char *stem : {"worksheet.smz", "random.bin", "repeat.bin", "realistic.smz"}) {
+    PrintReferenceSize(stem);
   }
-  PrintReferenceSize("realistic.smz", runtime::kBriefLzDefaultLevel);
 }
 
 } // namespace

@@ -20,8 +20,9 @@ namespace runtime {
 
 namespace {
 
+// The levels a caller may ask for; they choose the block size.
 constexpr int kLowestLevel = 0;
-constexpr int kHighestLevel = kBriefLzBestLevel;
+constexpr int kHighestLevel = 10;
 
 struct ArchiveWriter {
   std::unique_ptr<QFile> File;
@@ -146,7 +147,7 @@ int CreateArchive(int number, const QString &path, int packer, int level) {
   ArchiveWriter writer;
   writer.File = std::move(file);
   writer.Level = level;
-  writer.Packer = std::make_unique<BriefLzPacker>(BriefLzLevelForArchiveLevel(level));
+  writer.Packer = std::make_unique<BriefLzPacker>();
   Archives().Put(*chosen, std::move(writer));
   return CreationResult(number, *chosen);
 }

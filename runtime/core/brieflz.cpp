@@ -177,94 +177,47 @@ private:
   bool tagOpen_ = false;
 };
 
-// ---- Levels -------------------------------------------------------------------------
+// ---- Packing ------------------------------------------------------------------------
+//
+// One way of packing: the cheapest path through the matches found, priced from the end of
+// each stretch of the block towards its start.
 
-enum class Finder {
-  Chains, // hash chains: cheap to enter every position, walked link by link
-  Trees,  // binary trees: the longest matches in few steps, for the deepest searches
-};
-
-enum class Parser {
-  Greedy,   // the longest match at each position
-  Lazy,     // a match is put off by one byte when the next position offers a better one
-  Optimal,  // the cheapest path in bits through all matches found
-  Backward, // the cheapest path to the block's end, priced from the end towards the start
-};
-
-struct LevelSettings {
-  Parser parser;
-  Finder finder;
-  int maxChain;           // candidates looked at per position
-  std::size_t niceLength; // a match this long is taken at once
-  std::size_t goodLength; // after a match this long, the chain walk soon stops
-  std::size_t maxOffset;  // how far back matches are looked for
-  // Optimal parsing: after 2^missShift positions in a row without a match, positions are
-  // searched with growing gaps (0: every position is searched).
-  int missShift;
-};
-
-constexpr std::size_t kWholeBlock = std::numeric_limits<std::size_t>::max();
-// Backward parsing: the positions of each hash a position is compared with.
+// The positions of each hash a position is compared with.
 constexpr std::size_t kBucketWays = 4;
-constexpr std::size_t kNearWindow = std::size_t{1} << 16;
-constexpr std::size_t kWideWindow = std::size_t{1} << 18;
-constexpr int kGoodMatchDepth = 1;
-// The start of a text (its header lines) has a hundred bytes and more without a match
-// before its first repeats: the gaps must not begin there, or a small file packs worse
-// than at the default level.
-constexpr int kQuickMissShift = 7;
-constexpr int kNoMissSkip = 0;
+// A match this long is weighed at its whole length only; one of the good length ends the
+// look at further ways of the bucket.
+constexpr std::size_t kNiceLength = 24;
+constexpr std::size_t kGoodLength = 16;
 
-constexpr std::array<LevelSettings, kBriefLzBestLevel> kLevels = {{
-    {Parser::Greedy, Finder::Chains, 2, 16, 8, kNearWindow, kNoMissSkip},
-    {Parser::Greedy, Finder::Chains, 8, 32, 16, kNearWindow, kNoMissSkip},
-    {Parser::Lazy, Finder::Chains, 8, 32, 16, kWideWindow, kNoMissSkip},
-    {Parser::Lazy, Finder::Chains, 16, 64, 32, kWideWindow, kNoMissSkip},
-    {Parser::Lazy, Finder::Chains, 32, 128, 64, kWholeBlock, kNoMissSkip},
-    {Parser::Backward, Finder::Chains, static_cast<int>(kBucketWays), 24, 16, kWholeBlock, kNoMissSkip},
-    {Parser::Optimal, Finder::Chains, 32, 128, 64, kWideWindow, kQuickMissShift},
-    {Parser::Optimal, Finder::Chains, 64, 256, 128, kWholeBlock, kQuickMissShift},
-    {Parser::Optimal, Finder::Trees, 256, 128, 32, kWholeBlock, kNoMissSkip},
-    {Parser::Optimal, Finder::Trees, 4096, 256, 64, kWholeBlock, kNoMissSkip},
-}};
-
-constexpr int kMinHashBits = 10;
-constexpr std::size_t kPrefetchAhead = 2;
 constexpr int kMaxHashBits = 17;
 constexpr std::uint32_t kHashMultiplier = 2654435761U;
-constexpr std::uint32_t kNoPosition = std::numeric_limits<std::uint32_t>::max();
 constexpr std::uint32_t kUnreached = std::numeric_limits<std::uint32_t>::max();
 constexpr std::size_t kWordBytes = sizeof(std::uint64_t);
 // Short literal runs and matches are copied as one block of this size when there is room.
 constexpr std::size_t kShortCopy = 16;
-// Backward parsing: the hash table has one bucket per 2^shrink positions of the block (at
-// least 2^kMinBucketBits buckets); the bucket of the position this many steps on is fetched
-// ahead.
+// The hash table has one bucket per 2^shrink positions of the block (at least
+// 2^kMinBucketBits buckets); the bucket of the position this many steps on is fetched ahead.
 constexpr int kBucketShrink = 5;
 constexpr int kMinBucketBits = 16;
 constexpr std::size_t kBucketPrefetch = 8;
-// Backward parsing: a block with fewer than 1/this as many positions as the table has
-// buckets empties only the buckets of its positions (each one costs a hash and a write to
-// an uncached place), else the whole table in one sweep.
+// A block with fewer than 1/this as many positions as the table has buckets empties only
+// the buckets of its positions (each one costs a hash and a write to an uncached place),
+// else the whole table in one sweep.
 constexpr std::size_t kSparseClearFactor = 8;
-// Backward parsing: the flag in a position's match count that says its longest match also
-// starts one byte earlier.
+// The flag in a position's match count that says its longest match also starts one byte
+// earlier.
 constexpr std::size_t kExtendsLeft = 0x80;
-// Backward parsing: the match count of a position deep inside a long match, whose one
-// match is the rest of that match: one that reaches further from its end than this many
-// nice lengths.
+// The match count of a position deep inside a long match, whose one match is the rest of
+// that match: one that reaches further from its end than this many nice lengths.
 constexpr std::uint8_t kInsideLongMatch = 0x40;
 constexpr std::size_t kInsideNiceLengths = 2;
-// Backward parsing: a match is weighed at this many lengths up to the nice length.
+// A match is weighed at this many lengths up to the nice length.
 constexpr std::size_t kWeighedLengths = 3;
-static_assert(std::ranges::all_of(kLevels, [](const LevelSettings &level) {
-  return level.parser != Parser::Backward || level.niceLength >= kMinMatch + kWeighedLengths;
-}));
-// Backward parsing: a match is weighed at its last three lengths up to the nice length
-// (each of them at least one more than the nearer matches reach). A shorter length saves
-// bits only when a cheaper step starts just where it ends, which these mostly cover.
-// The nice length of a backward level is at most this, so that the bits of every length
-// weighed one by one come from a table.
+static_assert(kNiceLength >= kMinMatch + kWeighedLengths);
+// A match is weighed at its last three lengths up to the nice length (each of them at
+// least one more than the nearer matches reach). A shorter length saves bits only when a
+// cheaper step starts just where it ends, which these mostly cover. The nice length is at
+// most this, so that the bits of every length weighed one by one come from a table.
 constexpr std::size_t kMaxWeighedLength = 33;
 constexpr auto kLengthBits = [] {
   std::array<std::uint8_t, kMaxWeighedLength + 1> bits{};
@@ -273,15 +226,8 @@ constexpr auto kLengthBits = [] {
   }
   return bits;
 }();
-static_assert(std::ranges::all_of(kLevels, [](const LevelSettings &level) {
-  return level.parser != Parser::Backward || level.niceLength <= kMaxWeighedLength;
-}));
-// Backward parsing looks for matches anywhere earlier in the block: an empty way of a
-// bucket holds the block's first position, which is a real candidate.
-static_assert(std::ranges::all_of(kLevels, [](const LevelSettings &level) {
-  return level.parser != Parser::Backward || level.maxOffset == kWholeBlock;
-}));
-// Backward parsing: the positions priced together, whose tables stay in the cache.
+static_assert(kNiceLength <= kMaxWeighedLength);
+// The positions priced together, whose tables stay in the cache.
 constexpr std::size_t kParseWindow = std::size_t{1} << 16;
 
 std::uint32_t Read32(const std::uint8_t *at) {
@@ -312,40 +258,24 @@ std::size_t CommonLength(const std::uint8_t *a, const std::uint8_t *b, std::size
   return length;
 }
 
-struct Candidate {
-  std::size_t length = 0;
-  std::size_t offset = 0;
-};
-
 } // namespace
 
 // Work tables of one packer, reused from block to block.
 struct BriefLzPacker::Tables {
-  std::vector<std::uint32_t> head;
-  std::vector<std::uint32_t> previous;
-  // Optimal parsing: the two subtrees of each position of the window.
-  std::vector<std::uint32_t> children;
-  // Optimal parsing: cheapest cost in bits to reach each position and the last step there.
-  struct Arrival {
-    std::uint32_t price;
-    std::uint32_t length; // 1 for a literal
-    std::uint32_t offset; // 0 for a literal
-  };
-  std::vector<Arrival> arrivals;
-  // Backward parsing: the cheapest cost in bits from each position of the window being
-  // priced to the window's end, and the first step of that path.
+  // The cheapest cost in bits from each position of the window being priced to the
+  // window's end, and the first step of that path.
   std::vector<std::uint64_t> costs; // in the upper half, as in a weighed step's key
   struct Step {
     std::uint32_t length; // 1 for a literal
     std::uint32_t offset; // 0 for a literal
   };
   std::vector<Step> steps;
-  // Backward parsing: the matches found at each position of the window, one after the
-  // other, and how many there are at each position.
+  // The matches found at each position of the window, one after the other, and how many
+  // there are at each position.
   std::vector<Step> matches;
   std::vector<std::uint8_t> counts;
-  // Backward parsing: the most recent positions of each hash, the newest first, with the
-  // bytes at each of them; a way not used yet holds the block's first position.
+  // The most recent positions of each hash, the newest first, with the bytes at each of
+  // them; a way not used yet holds the block's first position.
   struct alignas(64) Bucket {
     std::array<std::uint32_t, kBucketWays> positions{};
     std::array<std::uint64_t, kBucketWays> heads{};
@@ -354,453 +284,6 @@ struct BriefLzPacker::Tables {
 };
 
 namespace {
-
-// Hash chains over every position of one block.
-class MatchFinder {
-public:
-  MatchFinder(std::span<const std::uint8_t> input, const LevelSettings &settings,
-              std::vector<std::uint32_t> &head, std::vector<std::uint32_t> &previous)
-      : in_(input.data()), size_(input.size()), settings_(settings), head_(head), previous_(previous) {
-    // The chains only need to reach back as far as the window: the table of links is a
-    // ring of the window's size (a power of two), and the hash table no larger.
-    const std::size_t reach = std::bit_ceil(std::max(std::min(size_, settings.maxOffset), std::size_t{1}));
-    const int bits = std::clamp(static_cast<int>(std::bit_width(reach)), kMinHashBits, kMaxHashBits);
-    hashShift_ = static_cast<unsigned>(32 - bits);
-    head_.assign(std::size_t{1} << bits, kNoPosition);
-    ringMask_ = reach - 1;
-    if (previous_.size() < reach) {
-      previous_.resize(reach);
-    }
-  }
-
-  // The last position at which a match can start.
-  bool CanMatchAt(std::size_t pos) const { return pos + kMinMatch <= size_; }
-
-  // Enters every position before `pos` that is not entered yet.
-  void InsertUpTo(std::size_t pos) {
-    const std::size_t end = std::min(pos, size_ >= kMinMatch ? size_ - kMinMatch + 1 : 0);
-    for (; nextInsert_ < end; ++nextInsert_) {
-      Insert(nextInsert_);
-    }
-    nextInsert_ = std::max(nextInsert_, pos);
-  }
-
-  // The chains enter every position before the next search themselves.
-  void Enter(std::size_t, std::size_t, std::size_t) {}
-
-  // Walks the chain of `pos` (which must allow a match) and enters `pos`. Calls
-  // `found(length, offset)` for each candidate longer than every nearer one; stops after
-  // a match of at least the nice length. Returns the longest match.
-  template <typename Found> Candidate Search(std::size_t pos, Found &&found) {
-    InsertUpTo(pos);
-    if (pos + kPrefetchAhead + kMinMatch <= size_) {
-      // The next searches start with hash slots that are most likely not in the cache.
-      __builtin_prefetch(&head_[Hash(pos + kPrefetchAhead)]);
-    }
-    const std::uint8_t *here = in_ + pos;
-    const std::size_t limit = size_ - pos;
-    Candidate best{kMinMatch - 1, 0};
-    std::uint32_t candidate = head_[Hash(pos)];
-    const std::uint32_t first = Read32(here);
-    const std::size_t nearest = pos > settings_.maxOffset ? pos - settings_.maxOffset : 0;
-    for (int depth = settings_.maxChain; candidate != kNoPosition && candidate >= nearest && depth > 0;
-         --depth) {
-      // The next candidate's link and bytes are fetched while this one is compared.
-      const std::uint32_t following = previous_[candidate & ringMask_];
-      __builtin_prefetch(&previous_[following & ringMask_]);
-      __builtin_prefetch(in_ + std::min<std::size_t>(following, pos) + best.length);
-      const std::uint8_t *there = in_ + candidate;
-      // Only a candidate that also matches the four bytes up to the best length's end can
-      // be longer (best.length < limit holds here: a match of the whole rest ends the walk).
-      const std::size_t tail = best.length + 1 - kMinMatch;
-      if (Read32(there + tail) == Read32(here + tail) && Read32(there) == first) {
-        const std::size_t length =
-            kMinMatch + CommonLength(there + kMinMatch, here + kMinMatch, limit - kMinMatch);
-        if (length > best.length) {
-          best = {length, pos - candidate};
-          found(best);
-          if (length >= settings_.niceLength || length == limit) {
-            break;
-          }
-          if (length >= settings_.goodLength) {
-            depth = std::min(depth, kGoodMatchDepth); // one more candidate only
-          }
-        }
-      }
-      candidate = following;
-    }
-    Insert(pos);
-    nextInsert_ = pos + 1;
-    return best;
-  }
-
-  Candidate Longest(std::size_t pos) {
-    return Search(pos, [](const Candidate &) {});
-  }
-
-private:
-  std::size_t Hash(std::size_t pos) const { return (Read32(in_ + pos) * kHashMultiplier) >> hashShift_; }
-
-  void Insert(std::size_t pos) {
-    std::uint32_t &slot = head_[Hash(pos)];
-    previous_[pos & ringMask_] = slot;
-    slot = static_cast<std::uint32_t>(pos);
-  }
-
-  const std::uint8_t *in_;
-  std::size_t size_;
-  const LevelSettings &settings_;
-  std::vector<std::uint32_t> &head_;
-  std::vector<std::uint32_t> &previous_;
-  unsigned hashShift_ = 0;
-  std::size_t ringMask_ = 0;
-  std::size_t nextInsert_ = 0;
-};
-
-// Binary trees for optimal parsing: one tree per hash of four bytes, holding the earlier
-// positions of the window sorted by the bytes that follow them, the newest at the root.
-// Entering a position walks down from the root, which meets the longest matches there
-// are in few steps; the position becomes the new root and the walk splits the old tree
-// into its two subtrees. The positions inside a match taken whole are entered without
-// being searched.
-class TreeMatchFinder {
-public:
-  TreeMatchFinder(std::span<const std::uint8_t> input, const LevelSettings &settings,
-                  std::vector<std::uint32_t> &head, std::vector<std::uint32_t> &children)
-      : in_(input.data()), size_(input.size()), settings_(settings), head_(head), children_(children) {
-    // Offsets stay below the ring's size, so a position never meets its own slot.
-    const std::size_t reach = std::bit_ceil(std::max(std::min(size_, settings.maxOffset), std::size_t{2}));
-    const int bits = std::clamp(static_cast<int>(std::bit_width(reach)) - 1, kMinHashBits, kMaxHashBits);
-    hashShift_ = static_cast<unsigned>(32 - bits);
-    head_.assign(std::size_t{1} << bits, kNoPosition);
-    ringMask_ = reach - 1;
-    if (children_.size() < 2 * reach) {
-      children_.resize(2 * reach);
-    }
-    // The block's first byte is never a search's start, but a match may begin there.
-    if (CanMatchAt(0)) {
-      Search(0, [](const Candidate &) {});
-    }
-  }
-
-  bool CanMatchAt(std::size_t pos) const { return pos + kMinMatch <= size_; }
-
-  // Enters the positions of [from, to) that allow a match without searching them (the
-  // inside of a match taken whole, which ends at `to` and reaches `offset` bytes back), so
-  // that later matches may start there too. Inside a long repeat a walk ends at the first
-  // candidate that matches to the nice length, whose match is not measured further. The
-  // walk mostly meets the position the taken match copies from, whose bytes are known to
-  // repeat up to the match's end: they are not compared again, which would cost the nice
-  // length at every position of the match.
-  void Enter(std::size_t from, std::size_t to, std::size_t offset) {
-    for (std::size_t pos = from; pos < to && CanMatchAt(pos); ++pos) {
-      Walk<kEntering>(
-          pos, [](const Candidate &) {}, Candidate{to - pos, offset});
-    }
-  }
-
-  // Enters `pos` (which must allow a match) and calls `found(match)` for each match
-  // longer than every nearer one, up to the nice length. Returns the longest match.
-  template <typename Found> Candidate Search(std::size_t pos, Found &&found) {
-    return Walk<kSearching>(pos, found, Candidate{});
-  }
-
-private:
-  // A search measures a match of the nice length to its end. Entering a position inside a
-  // long match needs no length, and measuring there would cost as much as the match is long
-  // at every position of it; there the match taken whole is `known`: the candidate it
-  // copies from repeats at least its length without a comparison.
-  static constexpr bool kSearching = true;
-  static constexpr bool kEntering = false;
-
-  template <bool kSearch, typename Found>
-  Candidate Walk(std::size_t pos, Found &&found, const Candidate &known) {
-    const std::uint8_t *here = in_ + pos;
-    const std::size_t knownCandidate = pos - known.offset;
-    const std::size_t limit = std::min(settings_.niceLength, size_ - pos);
-    const std::size_t nearest = pos > ringMask_ ? pos - ringMask_ : 0;
-    if (pos + kPrefetchAhead + kMinMatch <= size_) {
-      // The walks of the next positions start with a root most likely not in the cache.
-      const std::uint32_t next = head_[Hash(pos + 1)];
-      if (next != kNoPosition) {
-        __builtin_prefetch(&children_[2 * (next & ringMask_)]);
-        __builtin_prefetch(in_ + next);
-      }
-      __builtin_prefetch(&head_[Hash(pos + kPrefetchAhead)]);
-    }
-    std::uint32_t &root = head_[Hash(pos)];
-    std::uint32_t candidate = root;
-    root = static_cast<std::uint32_t>(pos);
-    // Where the next smaller and the next larger position of the walk are linked in.
-    std::uint32_t *smaller = &children_[2 * (pos & ringMask_)];
-    std::uint32_t *larger = smaller + 1;
-    std::size_t smallerLength = 0; // bytes every position of each side shares with `pos`
-    std::size_t largerLength = 0;
-    Candidate best{kMinMatch - 1, 0};
-    for (int depth = settings_.maxChain; candidate != kNoPosition && candidate >= nearest && depth > 0;
-         --depth) {
-      std::uint32_t *links = &children_[2 * (candidate & ringMask_)];
-      const std::uint8_t *there = in_ + candidate;
-      std::size_t length = std::min(smallerLength, largerLength);
-      // Whether the candidate shares more bytes with `pos` than the walk knew of: only then
-      // can it be the longest so far.
-      bool grown = false;
-      if constexpr (!kSearch) {
-        if (candidate == knownCandidate && known.length > length) {
-          length = std::min(known.length, limit);
-          grown = true;
-        }
-      }
-      // (A search's length here is below the limit: a longer one ended the walk.)
-      if ((kSearch || length < limit) && there[length] == here[length]) {
-        length += 1 + CommonLength(there + length + 1, here + length + 1, limit - length - 1);
-        grown = true;
-      }
-      if (grown) {
-        if (length >= limit) {
-          // Equal as far as the walk compares: `pos` takes over the candidate's subtrees.
-          *smaller = links[0];
-          *larger = links[1];
-          // A match of the nice length is measured to its end.
-          best = {kSearch ? length + CommonLength(there + length, here + length, size_ - pos - length)
-                          : length,
-                  pos - candidate};
-          found(best);
-          return best;
-        }
-        if (length > best.length) {
-          best = {length, pos - candidate};
-          found(best);
-          if (length >= settings_.goodLength) {
-            // Long enough: the walk soon stops (the subtrees below are let go).
-            depth = std::min(depth, kGoodMatchDepth + 1);
-          }
-        }
-      }
-      if (there[length] < here[length]) {
-        *smaller = candidate;
-        smaller = links + 1;
-        smallerLength = length;
-        candidate = *smaller;
-      } else {
-        *larger = candidate;
-        larger = links;
-        largerLength = length;
-        candidate = *larger;
-      }
-    }
-    *smaller = kNoPosition;
-    *larger = kNoPosition;
-    return best;
-  }
-
-  std::size_t Hash(std::size_t pos) const { return (Read32(in_ + pos) * kHashMultiplier) >> hashShift_; }
-
-  const std::uint8_t *in_;
-  std::size_t size_;
-  const LevelSettings &settings_;
-  std::vector<std::uint32_t> &head_;
-  std::vector<std::uint32_t> &children_;
-  unsigned hashShift_ = 0;
-  std::size_t ringMask_ = 0;
-};
-
-bool WorthMatching(const Candidate &match) {
-  return match.length >= kMinMatch && MatchBits(match.length, match.offset) <= match.length * kLiteralBits;
-}
-
-// Bits saved by a match against coding its bytes as literals.
-long Gain(const Candidate &match) {
-  return static_cast<long>(match.length * kLiteralBits) -
-         static_cast<long>(MatchBits(match.length, match.offset));
-}
-
-bool PackGreedyOrLazy(std::span<const std::uint8_t> in, const LevelSettings &settings, MatchFinder &finder,
-                      BitWriter &out) {
-  const bool lazy = settings.parser == Parser::Lazy;
-  std::size_t pos = 1;
-  while (pos < in.size()) {
-    if (!out.HasRoomForToken()) {
-      return false;
-    }
-    Candidate match = finder.CanMatchAt(pos) ? finder.Longest(pos) : Candidate{};
-    if (!WorthMatching(match)) {
-      out.Literal(in[pos++]);
-      continue;
-    }
-    while (lazy && match.length < settings.niceLength && finder.CanMatchAt(pos + 1)) {
-      const Candidate next = finder.Longest(pos + 1);
-      // The next match must make up for the literal that putting off costs.
-      if (!WorthMatching(next) || Gain(next) <= Gain(match) + static_cast<long>(kLiteralBits)) {
-        break;
-      }
-      if (!out.HasRoomForToken()) {
-        return false;
-      }
-      out.Literal(in[pos++]);
-      match = next;
-    }
-    out.Match(match.length, match.offset);
-    pos += match.length;
-  }
-  return true;
-}
-
-template <typename MatchFinderType> class OptimalParser {
-public:
-  OptimalParser(std::span<const std::uint8_t> in, const LevelSettings &settings, MatchFinderType &finder,
-                BriefLzPacker::Tables &tables, BitWriter &out)
-      : in_(in), settings_(settings), finder_(finder), t_(tables), out_(out) {
-    const std::size_t entries = in.size() + 1;
-    if (t_.arrivals.size() < entries) {
-      t_.arrivals.resize(entries);
-    }
-  }
-
-  bool Run() {
-    const std::size_t size = in_.size();
-    StartSegment(1);
-    std::size_t pos = 1;
-    std::size_t misses = 0;     // positions in a row without a match
-    std::size_t nextSearch = 1; // the next position searched
-    while (pos < size) {
-      Relax(pos + 1, t_.arrivals[pos].price + kLiteralBits, 1, 0);
-      if (pos >= nextSearch && finder_.CanMatchAt(pos)) {
-        std::size_t covered = kMinMatch - 1;
-        const std::uint32_t base = t_.arrivals[pos].price;
-        const Candidate longest = finder_.Search(pos, [&](const Candidate &match) {
-          if (match.length >= settings_.niceLength) {
-            return;
-          }
-          const std::uint32_t offsetBits =
-              base + MatchBits(kMinMatch, match.offset) - GammaBits(kMinMatch - kMatchLengthBias);
-          for (std::size_t length = covered + 1; length <= match.length; ++length) {
-            Relax(pos + length, offsetBits + GammaBits(length - kMatchLengthBias), length, match.offset);
-          }
-          covered = match.length;
-        });
-        if (longest.length >= settings_.niceLength) {
-          // A long match is taken as it is: close the segment before it and go on after it.
-          // Its lengths are not weighed one by one, which on long repeats would cost as
-          // many steps per position as the match is long.
-          Candidate taken = longest;
-          std::size_t start = pos;
-          if (finder_.CanMatchAt(pos + 1)) {
-            // A run that begins with a far match of an earlier run's length is cheaper as
-            // one literal and the run's own match from the next byte, which reaches further.
-            const Candidate next = finder_.Search(pos + 1, [](const Candidate &) {});
-            if (next.length >= settings_.niceLength && PutOffPays(longest, next)) {
-              taken = next;
-              start = pos + 1;
-            }
-          }
-          StartEarlier(taken, start);
-          if (!EmitSegment(start)) {
-            return false;
-          }
-          out_.Match(taken.length, taken.offset);
-          finder_.Enter(pos + 2, start + taken.length, taken.offset);
-          pos = start + taken.length;
-          StartSegment(pos);
-          misses = 0;
-          nextSearch = pos;
-          continue;
-        }
-        // Data without matches (packed pictures) is searched more and more sparsely.
-        misses = longest.length >= kMinMatch ? 0 : misses + 1;
-        nextSearch = pos + 1 + (settings_.missShift == kNoMissSkip ? 0 : misses >> settings_.missShift);
-      }
-      ++pos;
-    }
-    return EmitSegment(size);
-  }
-
-private:
-  // Whether one literal and `next` (a match one byte on) cost fewer bits than `match` and
-  // a match of the bytes `next` reaches beyond it at the same offset.
-  static bool PutOffPays(const Candidate &match, const Candidate &next) {
-    const std::size_t matchEnd = match.length;
-    const std::size_t nextEnd = 1 + next.length;
-    if (nextEnd <= matchEnd) {
-      return false;
-    }
-    const std::size_t beyond = nextEnd - matchEnd;
-    const std::size_t beyondBits =
-        beyond < kMinMatch ? beyond * kLiteralBits : MatchBits(beyond, next.offset);
-    return kLiteralBits + MatchBits(next.length, next.offset) <
-           MatchBits(match.length, match.offset) + beyondBits;
-  }
-
-  // Moves the start of a long match taken whole at `start` back over the bytes before it
-  // that repeat at its offset too, as far as that is cheaper. A search shortly before it
-  // may have missed its offset: on a chain of many nearer candidates with the same first
-  // bytes (text with many equal fields) it can lie beyond the chain's depth.
-  void StartEarlier(Candidate &taken, std::size_t &start) const {
-    const std::size_t end = start + taken.length;
-    std::size_t bestStart = start;
-    std::uint32_t bestCost = t_.arrivals[start].price + MatchBits(taken.length, taken.offset);
-    for (std::size_t from = start;
-         from > segmentStart_ && from > taken.offset && in_[from - 1] == in_[from - 1 - taken.offset];) {
-      --from;
-      const std::uint32_t cost = t_.arrivals[from].price + MatchBits(end - from, taken.offset);
-      if (cost < bestCost) {
-        bestCost = cost;
-        bestStart = from;
-      }
-    }
-    taken.length = end - bestStart;
-    start = bestStart;
-  }
-
-  void StartSegment(std::size_t pos) {
-    segmentStart_ = pos;
-    reach_ = pos;
-    t_.arrivals[pos].price = 0;
-  }
-
-  void Relax(std::size_t pos, std::uint32_t cost, std::size_t length, std::size_t offset) {
-    while (reach_ < pos) {
-      t_.arrivals[++reach_].price = kUnreached;
-    }
-    if (cost < t_.arrivals[pos].price) {
-      t_.arrivals[pos] = {cost, static_cast<std::uint32_t>(length), static_cast<std::uint32_t>(offset)};
-    }
-  }
-
-  // Writes the cheapest path from the segment's start to `end`. The steps are stored at
-  // the position each one ends at; they are first turned around in place to be stored at
-  // the position each one starts at.
-  bool EmitSegment(std::size_t end) {
-    auto step = t_.arrivals[end];
-    for (std::size_t pos = end; pos > segmentStart_;) {
-      const std::size_t start = pos - step.length;
-      const auto earlier = t_.arrivals[start];
-      t_.arrivals[start] = step;
-      pos = start;
-      step = earlier;
-    }
-    for (std::size_t pos = segmentStart_; pos < end; pos += t_.arrivals[pos].length) {
-      if (!out_.HasRoomForToken()) {
-        return false;
-      }
-      const auto &here = t_.arrivals[pos];
-      if (here.offset == 0) {
-        out_.Literal(in_[pos]);
-      } else {
-        out_.Match(here.length, here.offset);
-      }
-    }
-    return out_.HasRoomForToken();
-  }
-
-  std::span<const std::uint8_t> in_;
-  const LevelSettings &settings_;
-  MatchFinderType &finder_;
-  BriefLzPacker::Tables &t_;
-  BitWriter &out_;
-  std::size_t segmentStart_ = 0;
-  std::size_t reach_ = 0;
-};
 
 // Backward parsing: a weighed step as one key, its price in the upper half.
 constexpr int kKeyPriceShift = 32;
@@ -836,9 +319,8 @@ class BackwardParser {
   using Bucket = BriefLzPacker::Tables::Bucket;
 
 public:
-  BackwardParser(std::span<const std::uint8_t> in, const LevelSettings &settings,
-                 BriefLzPacker::Tables &tables, BitWriter &out)
-      : in_(in), settings_(settings), t_(tables), out_(out) {
+  BackwardParser(std::span<const std::uint8_t> in, BriefLzPacker::Tables &tables, BitWriter &out)
+      : in_(in), t_(tables), out_(out) {
     const std::size_t entries = std::min(in.size(), kParseWindow) + 1;
     if (t_.costs.size() < entries) {
       t_.costs.resize(entries);
@@ -898,8 +380,8 @@ private:
     Bucket *buckets = t_.buckets.data();
     std::uint8_t *counts = t_.counts.data() - start;
     Step *stored = t_.matches.data();
-    const std::size_t nice = settings_.niceLength;
-    const std::size_t good = settings_.goodLength; // a match this long ends the search
+    const std::size_t nice = kNiceLength;
+    const std::size_t good = kGoodLength; // a match this long ends the search
     // The longest match of the position before.
     Step last{0, 0};
     for (std::size_t pos = start; pos < searchEnd; ++pos) {
@@ -1005,7 +487,7 @@ private:
     const std::uint8_t *counts = t_.counts.data() - start;
     std::uint64_t *costs = t_.costs.data() - start;
     Step *steps = t_.steps.data() - start;
-    const std::size_t nice = settings_.niceLength;
+    const std::size_t nice = kNiceLength;
     const Step *next = t_.matches.data() + matchCount_;
     costs[end] = 0;
     // The longest match of the position after this one: one byte longer here when the byte
@@ -1157,7 +639,6 @@ private:
   std::size_t Hash(const std::uint8_t *at) const { return (Read32(at) * kHashMultiplier) >> hashShift_; }
 
   std::span<const std::uint8_t> in_;
-  const LevelSettings &settings_;
   BriefLzPacker::Tables &t_;
   BitWriter &out_;
   unsigned hashShift_ = 0;
@@ -1439,9 +920,7 @@ std::size_t BriefLzMaxPackedSize(std::size_t size) {
   return size + size / kByteBits + kPackedSizeSlack;
 }
 
-BriefLzPacker::BriefLzPacker(int level)
-    : level_(std::clamp(level, kBriefLzFastestLevel, kBriefLzBestLevel)),
-      tables_(std::make_unique<Tables>()) {}
+BriefLzPacker::BriefLzPacker() : tables_(std::make_unique<Tables>()) {}
 
 BriefLzPacker::~BriefLzPacker() = default;
 
@@ -1458,19 +937,7 @@ std::optional<std::size_t> BriefLzPacker::Pack(std::span<const std::uint8_t> inp
   if (input.size() == 1) {
     return 1; // no control word and no delimiter, as the reference writes it
   }
-  const LevelSettings &settings = kLevels[static_cast<std::size_t>(level_ - kBriefLzFastestLevel)];
-  bool packed = false;
-  if (settings.parser == Parser::Backward) {
-    packed = BackwardParser(input, settings, *tables_, out).Run();
-  } else if (settings.finder == Finder::Trees) {
-    TreeMatchFinder finder(input, settings, tables_->head, tables_->children);
-    packed = OptimalParser(input, settings, finder, *tables_, out).Run();
-  } else {
-    MatchFinder finder(input, settings, tables_->head, tables_->previous);
-    packed = settings.parser == Parser::Optimal ? OptimalParser(input, settings, finder, *tables_, out).Run()
-                                                : PackGreedyOrLazy(input, settings, finder, out);
-  }
-  if (!packed) {
+  if (!BackwardParser(input, *tables_, out).Run()) {
     return std::nullopt;
   }
   return out.Finish();

@@ -15,19 +15,14 @@
 
 namespace runtime {
 
-inline constexpr int kBriefLzFastestLevel = 1;
-inline constexpr int kBriefLzDefaultLevel = 6;
-inline constexpr int kBriefLzBestLevel = 10;
-
 // The largest stream BriefLzPack can write for `size` input bytes.
 std::size_t BriefLzMaxPackedSize(std::size_t size);
 
-// Packs blocks one after the other and keeps its work tables between them. Levels run
-// from kBriefLzFastestLevel to kBriefLzBestLevel (others are clamped); every level writes
+// Packs blocks one after the other and keeps its work tables between them. It writes
 // streams that any conforming BriefLZ decoder reads.
 class BriefLzPacker {
 public:
-  explicit BriefLzPacker(int level = kBriefLzDefaultLevel);
+  BriefLzPacker();
   ~BriefLzPacker();
   BriefLzPacker(const BriefLzPacker &) = delete;
   BriefLzPacker &operator=(const BriefLzPacker &) = delete;
@@ -40,7 +35,6 @@ public:
   struct Tables;
 
 private:
-  int level_;
   std::unique_ptr<Tables> tables_;
 };
 

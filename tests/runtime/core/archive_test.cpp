@@ -161,7 +161,7 @@ TEST(Archive, ReadsOurBlocksThatEndOnAFullControlWord) {
     const QByteArray data =
         RandomBytes(seed % blockSize, seed) + text.mid(seed * 97 % text.size()).left(blockSize) + "Ende";
     const QByteArray firstBlock = data.left(blockSize);
-    runtime::BriefLzPacker packer(runtime::BriefLzLevelForArchiveLevel(kLevel));
+    runtime::BriefLzPacker packer;
     std::vector<std::uint8_t> packed(runtime::BriefLzMaxPackedSize(firstBlock.size()));
     const auto size = packer.Pack(AsBytes(firstBlock), packed);
     std::vector<std::uint8_t> output(static_cast<std::size_t>(firstBlock.size()));
