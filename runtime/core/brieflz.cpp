@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace runtime {
@@ -126,9 +127,26 @@ public:
     }
   }
 
-  void Literal(std::uint8_t value) {
-    Bit(0);
-    Byte(value);
+  // A run of literals: a 0 bit and the byte each, as many at a time as the open control
+  // word has bits left.
+  void Literals(const std::uint8_t *values, std::size_t count) {
+    while (count > 0) {
+      if (bitsLeft_ == 0) {
+        OpenTag();
+      }
+      const auto taken = std::min(count, static_cast<std::size_t>(bitsLeft_));
+      std::memcpy(out_.data() + pos_, values, taken);
+      pos_ += taken;
+      values += taken;
+      count -= taken;
+      tag_ <<= taken;
+      bitsLeft_ -= static_cast<int>(taken);
+    }
+  }
+
+  // Whether `count` literals and the longest token after them fit.
+  bool HasRoomForLiterals(std::size_t count) const {
+    return pos_ + count + (count / kTagBits + 1) * kTagBytes + kMaxTokenBytes <= out_.size();
   }
 
   void Match(std::size_t length, std::size_t offset) {
@@ -179,56 +197,42 @@ private:
 
 // ---- Packing ------------------------------------------------------------------------
 //
-// One way of packing: the cheapest path through the matches found, priced from the end of
-// each stretch of the block towards its start.
+// A block is packed in three passes. The first links every position to the last one
+// before it with the same hash of its first four bytes. The second prices, from the
+// block's end towards its start, the cheapest path in bits from each position to the end:
+// a literal, or a match found on the position's chain or carried from the position after
+// it (its longest match, one byte longer when it also starts here). Deep inside a long
+// match only that match is carried, without a search. The third writes the path.
 
-// The positions of each hash a position is compared with.
-constexpr std::size_t kBucketWays = 4;
-// A match this long is weighed at its whole length only; one of the good length ends the
-// look at further ways of the bucket.
-constexpr std::size_t kNiceLength = 24;
-constexpr std::size_t kGoodLength = 16;
-
-constexpr int kMaxHashBits = 17;
+// Chain positions looked at per search, and per search beside a carried match of at
+// least kCarriedLength bytes (which the chain mostly repeats).
+constexpr std::size_t kChainDepth = 4;
+constexpr std::size_t kDepthBesideCarried = 1;
+constexpr std::uint32_t kCarriedLength = 5;
+// A match this long ends the search.
+constexpr std::uint32_t kGoodLength = 16;
+// Beside a carried match this long the position is not searched.
+constexpr std::uint32_t kNoSearchLength = 16;
+// A match is weighed at its last three lengths up to this one, and at its last three
+// lengths when longer.
+constexpr std::uint32_t kNiceLength = 24;
+// A carried match this long takes every position back to its start without weighing.
+constexpr std::uint32_t kLongLength = 32;
+// A search measures a match up to this length (which bounds the work of one search); a
+// longer one grows to its whole length as it is carried towards its start.
+constexpr std::size_t kMaxSearchLength = std::size_t{1} << 16;
+// The hash table has about as many slots as the block has positions.
+constexpr int kMinHashBits = 8;
+constexpr int kMaxHashBits = 20;
+constexpr std::size_t kPrefetchAhead = 8;
 constexpr std::uint32_t kHashMultiplier = 2654435761U;
-constexpr std::uint32_t kUnreached = std::numeric_limits<std::uint32_t>::max();
+// Chains end at the block's first position, which links to itself: a real candidate.
+constexpr std::uint32_t kChainEnd = 0;
+// The costs in bits are kept in 32 bits: at most 9 bits a byte.
+constexpr std::size_t kMaxBlockBytes = std::size_t{1} << 28;
 constexpr std::size_t kWordBytes = sizeof(std::uint64_t);
 // Short literal runs and matches are copied as one block of this size when there is room.
 constexpr std::size_t kShortCopy = 16;
-// The hash table has one bucket per 2^shrink positions of the block (at least
-// 2^kMinBucketBits buckets); the bucket of the position this many steps on is fetched ahead.
-constexpr int kBucketShrink = 5;
-constexpr int kMinBucketBits = 16;
-constexpr std::size_t kBucketPrefetch = 8;
-// A block with fewer than 1/this as many positions as the table has buckets empties only
-// the buckets of its positions (each one costs a hash and a write to an uncached place),
-// else the whole table in one sweep.
-constexpr std::size_t kSparseClearFactor = 8;
-// The flag in a position's match count that says its longest match also starts one byte
-// earlier.
-constexpr std::size_t kExtendsLeft = 0x80;
-// The match count of a position deep inside a long match, whose one match is the rest of
-// that match: one that reaches further from its end than this many nice lengths.
-constexpr std::uint8_t kInsideLongMatch = 0x40;
-constexpr std::size_t kInsideNiceLengths = 2;
-// A match is weighed at this many lengths up to the nice length.
-constexpr std::size_t kWeighedLengths = 3;
-static_assert(kNiceLength >= kMinMatch + kWeighedLengths);
-// A match is weighed at its last three lengths up to the nice length (each of them at
-// least one more than the nearer matches reach). A shorter length saves bits only when a
-// cheaper step starts just where it ends, which these mostly cover. The nice length is at
-// most this, so that the bits of every length weighed one by one come from a table.
-constexpr std::size_t kMaxWeighedLength = 33;
-constexpr auto kLengthBits = [] {
-  std::array<std::uint8_t, kMaxWeighedLength + 1> bits{};
-  for (std::size_t length = kMinMatch; length < bits.size(); ++length) {
-    bits[length] = static_cast<std::uint8_t>(GammaBits(length - kMatchLengthBias));
-  }
-  return bits;
-}();
-static_assert(kNiceLength <= kMaxWeighedLength);
-// The positions priced together, whose tables stay in the cache.
-constexpr std::size_t kParseWindow = std::size_t{1} << 16;
 
 std::uint32_t Read32(const std::uint8_t *at) {
   std::uint32_t value = 0;
@@ -258,391 +262,250 @@ std::size_t CommonLength(const std::uint8_t *a, const std::uint8_t *b, std::size
   return length;
 }
 
+// The gamma bits of the lengths up to the nice length.
+constexpr auto kNiceLengthBits = [] {
+  std::array<std::uint8_t, kNiceLength + 1> bits{};
+  for (std::size_t length = kMinMatch; length < bits.size(); ++length) {
+    bits[length] = static_cast<std::uint8_t>(GammaBits(length - kMatchLengthBias));
+  }
+  return bits;
+}();
+
+// The bits of a match apart from its length's gamma code.
+std::uint32_t OffsetBits(std::size_t offset) {
+  return 1U + GammaBits(((offset - 1) >> kOffsetLowBits) + kOffsetHighBias) + kByteBits;
+}
+
 } // namespace
 
 // Work tables of one packer, reused from block to block.
 struct BriefLzPacker::Tables {
-  // The cheapest cost in bits from each position of the window being priced to the
-  // window's end, and the first step of that path.
-  std::vector<std::uint64_t> costs; // in the upper half, as in a weighed step's key
   struct Step {
     std::uint32_t length; // 1 for a literal
     std::uint32_t offset; // 0 for a literal
   };
-  std::vector<Step> steps;
-  // The matches found at each position of the window, one after the other, and how many
-  // there are at each position.
-  std::vector<Step> matches;
-  std::vector<std::uint8_t> counts;
-  // The most recent positions of each hash, the newest first, with the bytes at each of
-  // them; a way not used yet holds the block's first position.
-  struct alignas(64) Bucket {
-    std::array<std::uint32_t, kBucketWays> positions{};
-    std::array<std::uint64_t, kBucketWays> heads{};
-  };
-  std::vector<Bucket> buckets;
+  std::vector<std::uint32_t> head;           // the last position of each hash
+  std::unique_ptr<std::uint32_t[]> previous; // per position: the one before with its hash
+  std::unique_ptr<std::uint32_t[]> costs;    // per position: bits to the block's end
+  std::unique_ptr<Step[]> steps;             // per position: the first step of that path
+  std::size_t capacity = 0;
 };
 
 namespace {
 
-// Backward parsing: a weighed step as one key, its price in the upper half.
-constexpr int kKeyPriceShift = 32;
-constexpr int kKeySlotBits = 3;
-constexpr std::uint64_t kKeySlotMask = (std::uint64_t{1} << kKeySlotBits) - 1;
-constexpr std::uint64_t kKeyLowMask = (std::uint64_t{1} << kKeyPriceShift) - 1;
-constexpr std::size_t kSlotCount = std::size_t{1} << kKeySlotBits;
-constexpr std::size_t kCarriedSlot = kBucketWays;    // the match carried from the next position
-constexpr std::size_t kLiteralSlot = kSlotCount - 1; // its offset stays 0
-static_assert(kCarriedSlot < kLiteralSlot);
-constexpr std::uint64_t StepKey(std::uint32_t price, std::size_t length, std::size_t slot) {
-  return (std::uint64_t{price} << kKeyPriceShift) | (std::uint64_t{length} << kKeySlotBits) | slot;
-}
-constexpr std::uint64_t kLiteralKey = StepKey(kLiteralBits, 1, kLiteralSlot);
-// The part of a match's key that its length gives, for the lengths weighed one by one.
-constexpr auto kLengthKeys = [] {
-  std::array<std::uint64_t, kMaxWeighedLength + 1> keys{};
-  for (std::size_t length = kMinMatch; length < keys.size(); ++length) {
-    keys[length] = StepKey(kLengthBits[length], length, 0);
-  }
-  return keys;
-}();
+using Step = BriefLzPacker::Tables::Step;
 
-// Backward parsing, one window of the block after the other. In each window a forward
-// pass finds, for every position, the matches of the candidates in its hash bucket (the
-// most recent positions of the same hash, anywhere earlier in the block) that are longer
-// than every nearer one; matches end at the window's end. Then the cheapest path from each
-// position to the window's end is priced from the end towards the start: the rest of the
-// window is priced already, so weighing a literal or a match at one length is one sum. The
-// window's tables stay in the cache from the first pass to the last.
-class BackwardParser {
-  using Step = BriefLzPacker::Tables::Step; // a match, or a literal when its offset is 0
-  using Bucket = BriefLzPacker::Tables::Bucket;
-
+class BlockPacker {
 public:
-  BackwardParser(std::span<const std::uint8_t> in, BriefLzPacker::Tables &tables, BitWriter &out)
-      : in_(in), t_(tables), out_(out) {
-    const std::size_t entries = std::min(in.size(), kParseWindow) + 1;
-    if (t_.costs.size() < entries) {
-      t_.costs.resize(entries);
-      t_.steps.resize(entries);
-      t_.counts.resize(entries);
-      t_.matches.resize(entries * kBucketWays);
+  BlockPacker(std::span<const std::uint8_t> in, BriefLzPacker::Tables &tables, BitWriter &out)
+      : in_(in.data()), size_(in.size()), matchEnd_(size_ >= kMinMatch ? size_ - kMinMatch + 1 : 0),
+        t_(tables), out_(out) {
+    // Written before they are read: left unset.
+    if (t_.capacity < size_ + 1) {
+      t_.previous = std::make_unique_for_overwrite<std::uint32_t[]>(size_ + 1);
+      t_.costs = std::make_unique_for_overwrite<std::uint32_t[]>(size_ + 1);
+      t_.steps = std::make_unique_for_overwrite<Step[]>(size_ + 1);
+      t_.capacity = size_ + 1;
     }
   }
 
   bool Run() {
-    const std::size_t size = in_.size();
-    // The last bytes cannot start a match.
-    const std::size_t matchEnd = size >= kMinMatch ? size - kMinMatch + 1 : 0;
-    if (matchEnd > 1) {
-      const int bits = std::clamp(static_cast<int>(std::bit_width(matchEnd)) - kBucketShrink, kMinBucketBits,
-                                  kMaxHashBits);
-      hashShift_ = static_cast<unsigned>(32 - bits);
-      ClearBuckets(std::size_t{1} << bits, matchEnd);
-    }
-    // A block too short for a match has no hash table: none of its positions is searched.
-    const std::size_t searchEnd = matchEnd > 1 ? matchEnd : 0;
-    for (std::size_t start = 0; start < size; start += kParseWindow) {
-      const std::size_t end = std::min(size, start + kParseWindow);
-      FindMatches(start, end, std::min(end, searchEnd));
-      PriceWindow(start, end);
-      if (!Emit(start, end)) {
-        return false;
-      }
-    }
-    return true;
+    Chain();
+    Price();
+    return Write();
   }
 
 private:
-  // Empties the first `count` buckets for a block whose positions before `matchEnd` are
-  // searched. Only the buckets of those positions are ever looked at: a short block
-  // empties just those, a long one the whole table at once.
-  void ClearBuckets(std::size_t count, std::size_t matchEnd) {
-    Bucket empty;
-    empty.heads.fill(Head(0));
-    if (matchEnd * kSparseClearFactor >= count) {
-      t_.buckets.assign(count, empty);
+  // Links every position that can start a match to the last one before it with the same
+  // hash. A position inside a run of one byte is not linked to: the run's first position
+  // stands for it, and the run itself is found one byte back.
+  void Chain() {
+    if (matchEnd_ == 0) {
       return;
     }
-    if (t_.buckets.size() < count) {
-      t_.buckets.resize(count);
-    }
-    for (std::size_t pos = 0; pos < matchEnd; ++pos) {
-      t_.buckets[Hash(in_.data() + pos)] = empty;
+    const int bits = std::clamp(static_cast<int>(std::bit_width(matchEnd_)), kMinHashBits, kMaxHashBits);
+    hashShift_ = static_cast<unsigned>(32 - bits);
+    t_.head.assign(std::size_t{1} << bits, kChainEnd);
+    std::uint32_t *head = t_.head.data();
+    std::uint32_t *previous = t_.previous.get();
+    std::uint32_t before = ~Read32(in_); // the four bytes of the position before
+    for (std::size_t pos = 0; pos < matchEnd_; ++pos) {
+      if (pos + kPrefetchAhead < matchEnd_) {
+        __builtin_prefetch(head + Hash(Read32(in_ + pos + kPrefetchAhead)));
+      }
+      const std::uint32_t bytes = Read32(in_ + pos);
+      std::uint32_t &slot = head[Hash(bytes)];
+      previous[pos] = slot;
+      if (bytes != before) {
+        slot = static_cast<std::uint32_t>(pos);
+      }
+      before = bytes;
     }
   }
 
-  // Finds the matches of the positions from `start` up to `searchEnd` (those after it up to
-  // `end` have none), no longer than to `end`. The bucket's further candidates are not
-  // looked at once a match reaches the good length.
-  void FindMatches(std::size_t start, std::size_t end, std::size_t searchEnd) {
-    const std::uint8_t *in = in_.data();
-    Bucket *buckets = t_.buckets.data();
-    std::uint8_t *counts = t_.counts.data() - start;
-    Step *stored = t_.matches.data();
-    const std::size_t nice = kNiceLength;
-    const std::size_t good = kGoodLength; // a match this long ends the search
-    // The longest match of the position before.
-    Step last{0, 0};
-    for (std::size_t pos = start; pos < searchEnd; ++pos) {
-      if (pos + kBucketPrefetch < searchEnd) {
-        __builtin_prefetch(buckets + Hash(in + pos + kBucketPrefetch));
-      }
-      if (last.length > kInsideNiceLengths * nice + 1) {
-        // Deep inside a long match (further from its end than two nice lengths) the rest
-        // of it is the only match needed, and the pricing weighs it in few steps. These
-        // positions are only entered into their buckets, in one tight run.
-        const std::size_t inside = std::min(last.length - 1 - kInsideNiceLengths * nice, searchEnd - pos);
-        for (std::size_t step = 0; step < inside; ++step) {
-          --last.length;
-          *stored++ = last;
-          counts[pos + step] = kInsideLongMatch;
-        }
-        for (std::size_t step = 0; step < inside; ++step) {
-          if (pos + step + kBucketPrefetch < searchEnd) {
-            __builtin_prefetch(buckets + Hash(in + pos + step + kBucketPrefetch));
-          }
-          Enter(buckets[Hash(in + pos + step)], pos + step);
-        }
-        pos += inside - 1;
-        continue;
-      }
-      Bucket &bucket = buckets[Hash(in + pos)];
-      const std::uint64_t head = Head(pos);
-      std::size_t found = 0;
-      if (last.length > nice) {
-        // Inside a long match: the rest of it is the only match needed.
-        --last.length;
-        *stored++ = last;
-        found = 1;
-      } else if (pos > 0) {
-        const std::size_t limit = end - pos;
-        // No later way can be longer than a match of the whole rest of the window.
-        const std::size_t enough = std::min(good, limit);
-        std::size_t longest = kMinMatch - 1;
-        for (std::size_t way = 0; way < kBucketWays; ++way) {
-          const std::uint32_t candidate = bucket.positions[way];
-          // The first bytes are compared in the bucket; the input is read only past them.
-          const std::uint64_t difference = bucket.heads[way] ^ head;
-          std::size_t length = 0;
-          if (difference == 0) {
-            length = limit > kWordBytes ? kWordBytes + CommonLength(in + candidate + kWordBytes,
-                                                                    in + pos + kWordBytes, limit - kWordBytes)
-                                        : limit;
-          } else {
-            length = std::min(static_cast<std::size_t>(__builtin_ctzll(difference)) / kByteBits, limit);
-          }
-          // Whether a way's match is longer than the nearer ones is hard to guess: it is
-          // written in any case and kept by counting it.
-          const bool longer = length > longest;
-          stored[found] = {static_cast<std::uint32_t>(length), static_cast<std::uint32_t>(pos - candidate)};
-          found += longer ? 1 : 0;
-          longest = longer ? length : longest;
-          if (longest >= enough) {
-            break;
-          }
-        }
-        stored += found;
-        last = found > 0 ? stored[-1] : Step{0, 0};
-      }
-      // Whether the longest match also starts one byte earlier.
-      if (found > 0 && last.offset < pos && in[pos - 1] == in[pos - 1 - last.offset]) {
-        found |= kExtendsLeft;
-      }
-      counts[pos] = static_cast<std::uint8_t>(found);
-      Enter(bucket, pos, head);
-    }
-    std::fill(counts + std::max(start, searchEnd), counts + end, std::uint8_t{0});
-    matchCount_ = static_cast<std::size_t>(stored - t_.matches.data());
-  }
+  std::size_t Hash(std::uint32_t bytes) const { return (bytes * kHashMultiplier) >> hashShift_; }
 
-  // Makes `pos`, whose first eight bytes are `head`, the newest way of its bucket.
-  static void Enter(Bucket &bucket, std::size_t pos, std::uint64_t head) {
-    for (std::size_t way = kBucketWays - 1; way > 0; --way) {
-      bucket.positions[way] = bucket.positions[way - 1];
-      bucket.heads[way] = bucket.heads[way - 1];
-    }
-    bucket.positions[0] = static_cast<std::uint32_t>(pos);
-    bucket.heads[0] = head;
-  }
-  void Enter(Bucket &bucket, std::size_t pos) const { Enter(bucket, pos, Head(pos)); }
-
-  // The first eight bytes at `pos` as one word (the first byte lowest), bytes past the end
-  // of the block as zero.
-  std::uint64_t Head(std::size_t pos) const {
-    if (pos + kWordBytes <= in_.size()) {
-      return Read64(in_.data() + pos);
-    }
-    std::uint64_t head = 0;
-    for (std::size_t i = in_.size(); i-- > pos;) {
-      head = (head << kByteBits) | in_[i];
-    }
-    return head;
-  }
-
-  // The cheapest path from each position of the window (the block's first byte aside) to
-  // its end.
-  void PriceWindow(std::size_t start, std::size_t end) {
-    const std::uint8_t *in = in_.data();
-    const std::uint8_t *counts = t_.counts.data() - start;
-    std::uint64_t *costs = t_.costs.data() - start;
-    Step *steps = t_.steps.data() - start;
-    const std::size_t nice = kNiceLength;
-    const Step *next = t_.matches.data() + matchCount_;
-    costs[end] = 0;
-    // The longest match of the position after this one: one byte longer here when the byte
-    // before it repeats too, which reaches matches the bucket here may not hold.
+  // The cheapest path from every position to the block's end, priced from the end.
+  void Price() {
+    std::uint32_t *costs = t_.costs.get();
+    Step *steps = t_.steps.get();
+    const std::uint32_t *previous = t_.previous.get();
+    costs[size_] = 0;
     Step carried{0, 0};
-    bool carriedExtends = false;
-    // The offset of each slot weighed at the position being priced (the cheapest key always
-    // names a slot weighed there); the literal's stays 0.
-    std::array<std::uint32_t, kSlotCount> offsets{};
-    // Deep inside a long match: how many positions in a row after this one took the rest
-    // of the match.
-    std::size_t restRun = 0;
-    for (std::size_t pos = end; pos-- > std::max<std::size_t>(start, 1);) {
-      // Each weighed step is one key: its price above, its length and the slot of its offset
-      // below, so that the cheapest is one comparison (equal prices: the shorter step).
-      // The matches are weighed first: only the literal depends on the position just priced.
-      std::uint64_t best = std::numeric_limits<std::uint64_t>::max();
-      std::size_t longest = kMinMatch - 1;
-      // Weighs a match at its last three lengths up to the nice length (lengths up to the
-      // longest so far are left to the nearer matches), and at its whole length. Each is
-      // weighed without a branch: which one wins is hard to guess.
-      const auto weigh = [&](const Step &match, std::size_t slot) {
-        offsets[slot] = match.offset;
-        // The key of the match with its offset's bits, to which each length adds its own.
-        const std::uint64_t base = StepKey(OffsetBits(match.offset), 0, slot);
-        const std::size_t shortest = longest + 1;
-        const std::size_t top = std::min<std::size_t>(match.length, nice);
-        if (shortest <= top) {
-          const std::size_t second = std::max(top - 1, shortest);
-          const std::size_t third = std::max(top - 2, shortest);
-          best = std::min(best, base + kLengthKeys[top] + costs[pos + top]);
-          best = std::min(best, base + kLengthKeys[second] + costs[pos + second]);
-          best = std::min(best, base + kLengthKeys[third] + costs[pos + third]);
-        }
-        if (match.length > nice) {
-          best = std::min(best, base + StepKey(GammaBits(match.length - kMatchLengthBias), match.length, 0) +
-                                    costs[pos + match.length]);
-        }
-        longest = match.length;
-      };
-      if (counts[pos] == kInsideLongMatch) {
-        // Deep inside a long match, what the weighing below gives a position whose one
-        // match is the rest of the long one, in fewer steps: the rest whole or cut at the
-        // nice length's last three lengths, a longer match carried from further on, or a
-        // literal.
-        const Step rest = *--next;
-        const std::uint64_t restBase = StepKey(OffsetBits(rest.offset), 0, 0);
-        best = restBase + StepKey(GammaBits(rest.length - kMatchLengthBias), rest.length, 0) +
-               costs[pos + rest.length];
-        const bool carriedHere = carriedExtends;
-        if (carriedHere) {
-          ++carried.length;
-          carriedExtends = carried.offset < pos && in[pos - 1] == in[pos - 1 - carried.offset];
-        }
-        const bool carriedLonger = carriedHere && carried.length > rest.length;
-        if (!carriedLonger && restRun >= nice) {
-          // The positions up to the nice length on took the rest of this match too, so
-          // nothing beats it: a cut of it or a literal leads to them. The same holds for
-          // every position before this one deep inside the match, whose carried match is
-          // this one again: they are priced in one run.
-          const std::size_t matchEnd = pos + rest.length;
-          const std::uint64_t endCost =
-              costs[matchEnd] + (std::uint64_t{OffsetBits(rest.offset)} << kKeyPriceShift);
-          const std::size_t first = std::max<std::size_t>(start, 1);
-          for (;; --pos, --next) {
-            costs[pos] =
-                endCost + (std::uint64_t{GammaBits(matchEnd - pos - kMatchLengthBias)} << kKeyPriceShift);
-            steps[pos] = {static_cast<std::uint32_t>(matchEnd - pos), rest.offset};
-            if (pos == first || counts[pos - 1] != kInsideLongMatch) {
-              break;
-            }
-          }
-          carried = steps[pos];
-          carriedExtends = true;
-          continue;
-        }
-        offsets[0] = rest.offset;
-        for (std::size_t length = nice - kWeighedLengths + 1; length <= nice; ++length) {
-          best = std::min(best, restBase + kLengthKeys[length] + costs[pos + length]);
-        }
-        if (carriedLonger) {
-          offsets[kCarriedSlot] = carried.offset;
-          best = std::min(best, StepKey(OffsetBits(carried.offset), 0, kCarriedSlot) +
-                                    StepKey(GammaBits(carried.length - kMatchLengthBias), carried.length, 0) +
-                                    costs[pos + carried.length]);
-        } else {
-          carried = rest;
-          carriedExtends = true; // the long match goes on to the left
-        }
-        // A literal before the rest of the same match is never cheaper than the match one
-        // byte longer: only a literal before some other step is weighed (which keeps the
-        // prices of most positions apart from the one just priced).
-        if (steps[pos + 1].offset != rest.offset || steps[pos + 1].length + 1 != rest.length) {
-          best = std::min(best, costs[pos + 1] + kLiteralKey);
-        }
-        costs[pos] = best & ~kKeyLowMask;
-        steps[pos] = {static_cast<std::uint32_t>((best & kKeyLowMask) >> kKeySlotBits),
-                      offsets[best & kKeySlotMask]};
-        restRun = steps[pos].offset == rest.offset && steps[pos].length == rest.length ? restRun + 1 : 0;
+    for (std::size_t pos = size_; pos-- > 1;) {
+      if (carried.length > 0) {
+        const bool startsHere = pos >= carried.offset && in_[pos] == in_[pos - carried.offset];
+        carried.length = startsHere ? carried.length + 1 : 0;
+      }
+      if (carried.length >= kLongLength) {
+        pos = TakeLongMatch(pos, carried);
         continue;
       }
-      restRun = 0;
-      const std::size_t count = counts[pos] & ~kExtendsLeft;
-      next -= count;
-      for (std::size_t i = 0; i < count; ++i) {
-        weigh(next[i], i);
+      if (pos > kPrefetchAhead) {
+        // The first chain position of a search a few positions on.
+        const std::uint32_t ahead = previous[pos - kPrefetchAhead];
+        __builtin_prefetch(in_ + ahead);
+        __builtin_prefetch(previous + ahead);
       }
-      if (carriedExtends) {
-        ++carried.length;
-        carriedExtends = carried.offset < pos && in[pos - 1] == in[pos - 1 - carried.offset];
-      } else {
-        carried = {0, 0};
+      // The cheapest step from here (equal costs: the shorter) and the longest match.
+      std::uint32_t bestCost = costs[pos + 1] + kLiteralBits;
+      Step best{1, 0};
+      Step longest{kMinMatch - 1, 0};
+      const auto weighLength = [&](std::uint32_t bits, std::uint32_t length, std::uint32_t offset) {
+        const std::uint32_t cost = bits + costs[pos + length];
+        const bool cheaper = cost < bestCost;
+        bestCost = cheaper ? cost : bestCost;
+        best.length = cheaper ? length : best.length;
+        best.offset = cheaper ? offset : best.offset;
+      };
+      // A match longer than every nearer one, at its last three lengths up to the nice
+      // length (above the nearer ones' longest) and, when longer, at its last three.
+      const auto weigh = [&](std::uint32_t length, std::uint32_t offset) {
+        const std::uint32_t offsetBits = OffsetBits(offset);
+        const std::uint32_t shortest = longest.length + 1;
+        const std::uint32_t top = std::min(length, kNiceLength);
+        if (top >= shortest) {
+          const std::uint32_t third = std::max(top - 2, shortest);
+          const std::uint32_t second = std::max(top - 1, shortest);
+          weighLength(offsetBits + kNiceLengthBits[third], third, offset);
+          weighLength(offsetBits + kNiceLengthBits[second], second, offset);
+          weighLength(offsetBits + kNiceLengthBits[top], top, offset);
+        }
+        if (length > kNiceLength) {
+          for (std::uint32_t cut = std::max(length - 2, std::max(kNiceLength, longest.length) + 1);
+               cut <= length; ++cut) {
+            weighLength(offsetBits + GammaBits(cut - kMatchLengthBias), cut, offset);
+          }
+        }
+        longest = {length, offset};
+      };
+      if (pos < matchEnd_ && carried.length < kNoSearchLength) {
+        Search(pos, carried.length >= kCarriedLength ? kDepthBesideCarried : kChainDepth, longest.length,
+               weigh);
       }
-      if (carried.length > longest) {
-        weigh(carried, kCarriedSlot);
-      } else if (count > 0) {
-        carried = next[count - 1];
-        carriedExtends = (counts[pos] & kExtendsLeft) != 0;
+      if (carried.length > longest.length) {
+        weigh(carried.length, carried.offset);
       }
-      best = std::min(best, costs[pos + 1] + kLiteralKey);
-      costs[pos] = best & ~kKeyLowMask;
-      steps[pos] = {static_cast<std::uint32_t>((best & kKeyLowMask) >> kKeySlotBits),
-                    offsets[best & kKeySlotMask]};
+      carried = longest.offset != 0 ? longest : Step{0, 0};
+      costs[pos] = bestCost;
+      steps[pos] = best;
     }
   }
 
-  // The bits of a match apart from its length's gamma code.
-  static std::uint32_t OffsetBits(std::size_t offset) {
-    return 1U + GammaBits(((offset - 1) >> kOffsetLowBits) + kOffsetHighBias) + kByteBits;
+  // Calls `found(length, offset)` for each match at `pos` longer than every nearer one:
+  // one byte back inside a run, then on the position's chain, at most `depth` positions.
+  template <typename Found>
+  void Search(std::size_t pos, std::size_t depth, const std::uint32_t &longest, Found &&found) const {
+    const std::uint32_t *previous = t_.previous.get();
+    const std::uint8_t *here = in_ + pos;
+    const std::size_t limit = std::min(size_ - pos, kMaxSearchLength);
+    if (here[0] == here[-1]) {
+      const auto length = static_cast<std::uint32_t>(CommonLength(here - 1, here, limit));
+      if (length > longest) {
+        found(length, 1U);
+      }
+    }
+    std::uint32_t candidate = previous[pos];
+    if (limit < kWordBytes) {
+      for (; depth > 0; --depth, candidate = previous[candidate]) {
+        const auto length = static_cast<std::uint32_t>(CommonLength(in_ + candidate, here, limit));
+        if (length > longest) {
+          found(length, static_cast<std::uint32_t>(pos - candidate));
+        }
+      }
+      return;
+    }
+    const std::uint64_t word = Read64(here);
+    for (; depth > 0; --depth) {
+      const std::uint64_t difference = Read64(in_ + candidate) ^ word;
+      std::uint32_t length = kWordBytes;
+      if (difference != 0) {
+        length = static_cast<std::uint32_t>(std::countr_zero(difference)) / kByteBits;
+      } else {
+        length += static_cast<std::uint32_t>(
+            CommonLength(in_ + candidate + kWordBytes, here + kWordBytes, limit - kWordBytes));
+      }
+      if (length > longest) {
+        found(length, static_cast<std::uint32_t>(pos - candidate));
+        if (length >= kGoodLength) {
+          return;
+        }
+      }
+      if (candidate == kChainEnd) {
+        return;
+      }
+      candidate = previous[candidate];
+    }
   }
 
-  // Writes the cheapest path through the window (the block's first byte aside).
-  bool Emit(std::size_t start, std::size_t end) {
-    const Step *steps = t_.steps.data() - start;
-    for (std::size_t pos = std::max<std::size_t>(start, 1); pos < end; pos += steps[pos].length) {
-      if (!out_.HasRoomForToken()) {
+  // Deep inside a long match (the carried one, which starts at `pos`): every position
+  // back to where it stops repeating takes the rest of it, up to the end that the position
+  // after this one chose for it. Returns the last position priced.
+  std::size_t TakeLongMatch(std::size_t pos, const Step &carried) {
+    std::uint32_t *costs = t_.costs.get();
+    Step *steps = t_.steps.get();
+    const Step after = steps[pos + 1];
+    const std::size_t end = after.offset == carried.offset ? pos + 1 + after.length : pos + carried.length;
+    const std::uint32_t offsetBits = OffsetBits(carried.offset);
+    std::size_t from = pos;
+    while (from > 1 && from > carried.offset && in_[from - 1] == in_[from - 1 - carried.offset]) {
+      --from;
+    }
+    const std::uint32_t endCost = costs[end] + offsetBits;
+    for (std::size_t at = pos + 1; at-- > from;) {
+      costs[at] = endCost + GammaBits(end - at - kMatchLengthBias);
+      steps[at] = {static_cast<std::uint32_t>(end - at), carried.offset};
+    }
+    return from;
+  }
+
+  // Writes the cheapest path from the block's second byte on, literals a run at a time.
+  bool Write() {
+    const Step *steps = t_.steps.get();
+    for (std::size_t pos = 1; pos < size_;) {
+      std::size_t literals = 0;
+      while (pos + literals < size_ && steps[pos + literals].offset == 0) {
+        ++literals;
+      }
+      if (!out_.HasRoomForLiterals(literals)) {
         return false;
       }
-      const auto step = steps[pos];
-      if (step.offset == 0) {
-        out_.Literal(in_[pos]);
-      } else {
-        out_.Match(step.length, step.offset);
+      out_.Literals(in_ + pos, literals);
+      pos += literals;
+      if (pos < size_) {
+        out_.Match(steps[pos].length, steps[pos].offset);
+        pos += steps[pos].length;
       }
     }
     return out_.HasRoomForToken();
   }
 
-  std::size_t Hash(const std::uint8_t *at) const { return (Read32(at) * kHashMultiplier) >> hashShift_; }
-
-  std::span<const std::uint8_t> in_;
+  const std::uint8_t *in_;
+  std::size_t size_;
+  std::size_t matchEnd_; // positions before it can start a match
   BriefLzPacker::Tables &t_;
   BitWriter &out_;
   unsigned hashShift_ = 0;
-  std::size_t matchCount_ = 0;
 };
 
 // ---- Reading ------------------------------------------------------------------------
@@ -926,7 +789,7 @@ BriefLzPacker::~BriefLzPacker() = default;
 
 std::optional<std::size_t> BriefLzPacker::Pack(std::span<const std::uint8_t> input,
                                                std::span<std::uint8_t> output) {
-  if (output.size() < BriefLzMaxPackedSize(input.size()) || input.size() >= kUnreached) {
+  if (output.size() < BriefLzMaxPackedSize(input.size()) || input.size() > kMaxBlockBytes) {
     return std::nullopt;
   }
   if (input.empty()) {
@@ -937,7 +800,7 @@ std::optional<std::size_t> BriefLzPacker::Pack(std::span<const std::uint8_t> inp
   if (input.size() == 1) {
     return 1; // no control word and no delimiter, as the reference writes it
   }
-  if (!BackwardParser(input, *tables_, out).Run()) {
+  if (!BlockPacker(input, *tables_, out).Run()) {
     return std::nullopt;
   }
   return out.Finish();

@@ -18,8 +18,9 @@ namespace runtime {
 // The largest stream BriefLzPack can write for `size` input bytes.
 std::size_t BriefLzMaxPackedSize(std::size_t size);
 
-// Packs blocks one after the other and keeps its work tables between them. It writes
-// streams that any conforming BriefLZ decoder reads.
+// Packs blocks one after the other and keeps its work tables between them (about 16
+// bytes per byte of the largest block). It writes streams that any conforming BriefLZ
+// decoder reads.
 class BriefLzPacker {
 public:
   BriefLzPacker();
@@ -27,8 +28,9 @@ public:
   BriefLzPacker(const BriefLzPacker &) = delete;
   BriefLzPacker &operator=(const BriefLzPacker &) = delete;
 
-  // Packs `input` into `output`, which must hold BriefLzMaxPackedSize(input.size())
-  // bytes; returns the stream's length, or nothing when `output` is too small.
+  // Packs `input` (at most 256 MiB) into `output`, which must hold
+  // BriefLzMaxPackedSize(input.size()) bytes; returns the stream's length, or nothing
+  // when `output` is too small or the input too large.
   std::optional<std::size_t> Pack(std::span<const std::uint8_t> input, std::span<std::uint8_t> output);
 
   // The work tables, kept from block to block (defined with the packer's code).

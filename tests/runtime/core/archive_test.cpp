@@ -194,7 +194,8 @@ TEST(Archive, RoundTripsEntriesAtEveryLevel) {
       {QStringLiteral("Wiederholung"), QByteArray(300000, 'a')},
       {QStringLiteral("groß.bin"), large},
       {QStringLiteral("Übung.smz"), "später"},
-      // Packed tighter at the highest levels than a reader takes: stored as it is there.
+      // Packed tighter than a reader takes (a run of one byte, one match a block): stored
+      // as it is.
       {QStringLiteral("leer.bmp"), QByteArray(3 << 20, '\0')},
   };
   testsupport::TempFolder temp;
@@ -203,10 +204,11 @@ TEST(Archive, RoundTripsEntriesAtEveryLevel) {
     ASSERT_TRUE(WriteArchive(path, entries, level)) << level;
     EXPECT_EQ(ReadAll(path), entries) << level;
   }
-  // Stored unchanged: the empty entry and what does not get smaller; packed: the rest.
+  // Stored unchanged: the empty entry, what does not get smaller and what packs tighter than
+  // a reader takes; packed: the rest.
   const QList<runtime::PackEntry> headers = Headers(temp.file(QStringLiteral("a6.smzp")));
   ASSERT_EQ(headers.size(), entries.size());
-  const bool packed[] = {false, false, true, false, true, true, false, true};
+  const bool packed[] = {false, false, true, false, true, true, false, false};
   for (qsizetype i = 0; i < headers.size(); ++i) {
     EXPECT_EQ(headers[i].UnpackedSize, entries[i].Data.size()) << i;
     EXPECT_EQ(headers[i].IsPacked(), packed[i]) << i;

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <bit>
 #include <gtest/gtest.h>
 #include <random>
 #include <vector>
@@ -228,6 +229,38 @@ TEST(BriefLz, PacksNoLargerThanTheReferenceStreams) {
   // Incompressible input grows by its tags only, like the reference's.
   EXPECT_EQ(Pack(TestData(QStringLiteral("random.bin"))).size(),
             TestData(QStringLiteral("random.bin.l6.blz")).size());
+}
+
+TEST(BriefLz, PacksARunOfOneByteAsOneMatch) {
+  // The first byte, then one match one byte back over the rest: a match bit, the length's
+  // gamma code, the offset's (2 bits) and its low byte; the delimiter bit ends the stream.
+  constexpr unsigned kOffsetOneBits = 2;
+  constexpr unsigned kTagBits = 16;
+  for (const std::size_t size : {std::size_t{5}, std::size_t{100}, std::size_t{70000}, std::size_t{300000}}) {
+    const Bytes run(size, 0x42);
+    const unsigned bits = 1 + 2 * (static_cast<unsigned>(std::bit_width(size - 3)) - 1) + kOffsetOneBits + 1;
+    const std::size_t expected = 1 + 2 * ((bits + kTagBits - 1) / kTagBits) + 1;
+    const Bytes packed = Pack(run);
+    EXPECT_EQ(packed.size(), expected) << size;
+    EXPECT_EQ(Unpack(packed, size), run) << size;
+  }
+}
+
+TEST(BriefLz, PacksABlockAloneWhateverThePackerPackedBefore) {
+  // One packer serves every block of an archive: what one block leaves in its tables must
+  // not change the next one's stream.
+  const Bytes worksheet = TestData(QStringLiteral("worksheet.smz"));
+  const Bytes small(worksheet.begin(), worksheet.begin() + 3000);
+  runtime::BriefLzPacker used;
+  Bytes scratch(runtime::BriefLzMaxPackedSize(worksheet.size()));
+  ASSERT_TRUE(used.Pack(worksheet, scratch).has_value());
+  for (const Bytes &input : {small, RandomBytes(2000, 4), worksheet}) {
+    Bytes packed(runtime::BriefLzMaxPackedSize(input.size()));
+    const auto size = used.Pack(input, packed);
+    ASSERT_TRUE(size.has_value());
+    packed.resize(*size);
+    EXPECT_EQ(packed, Pack(input)) << input.size();
+  }
 }
 
 TEST(BriefLz, RefusesAnOutputBufferThatMayBeTooSmall) {
