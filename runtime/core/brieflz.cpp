@@ -198,11 +198,11 @@ private:
 // ---- Packing ------------------------------------------------------------------------
 //
 // A block is packed in three passes. The first links every position to the last one
-// before it with the same hash of its first four bytes. The second prices, from the
-// block's end towards its start, the cheapest path in bits from each position to the end:
-// a literal, or a match found on the position's chain or carried from the position after
-// it (its longest match, one byte longer when it also starts here). Deep inside a long
-// match only that match is carried, without a search. The third writes the path.
+// before it that starts with the same four bytes. The second prices, from the block's end
+// towards its start, the cheapest path in bits from each position to the end: a literal,
+// or a match found on the position's chain or carried from the position after it (its
+// longest match, one byte longer when it also starts here). Deep inside a long match only
+// that match is carried, without a search. The third writes the path.
 
 // Chain positions looked at per search, and per search beside a carried match of at
 // least kCarriedLength bytes (which the chain mostly repeats).
@@ -221,13 +221,16 @@ constexpr std::uint32_t kLongLength = 32;
 // A search measures a match up to this length (which bounds the work of one search); a
 // longer one grows to its whole length as it is carried towards its start.
 constexpr std::size_t kMaxSearchLength = std::size_t{1} << 16;
-// The hash table has about as many slots as the block has positions.
+// The hash table has about twice as many slots as the block has positions.
 constexpr int kMinHashBits = 8;
-constexpr int kMaxHashBits = 20;
+constexpr int kMaxHashBits = 21;
+// A block this large does not stay in the caches: its tables are fetched a few positions
+// ahead.
 constexpr std::size_t kPrefetchAhead = 8;
+constexpr std::size_t kPrefetchedBlock = std::size_t{1} << 17;
 constexpr std::uint32_t kHashMultiplier = 2654435761U;
-// Chains end at the block's first position, which links to itself: a real candidate.
-constexpr std::uint32_t kChainEnd = 0;
+// The end of a chain.
+constexpr std::uint32_t kNoPosition = std::numeric_limits<std::uint32_t>::max();
 // The costs in bits are kept in 32 bits: at most 9 bits a byte.
 constexpr std::size_t kMaxBlockBytes = std::size_t{1} << 28;
 constexpr std::size_t kWordBytes = sizeof(std::uint64_t);
@@ -262,15 +265,6 @@ std::size_t CommonLength(const std::uint8_t *a, const std::uint8_t *b, std::size
   return length;
 }
 
-// The gamma bits of the lengths up to the nice length.
-constexpr auto kNiceLengthBits = [] {
-  std::array<std::uint8_t, kNiceLength + 1> bits{};
-  for (std::size_t length = kMinMatch; length < bits.size(); ++length) {
-    bits[length] = static_cast<std::uint8_t>(GammaBits(length - kMatchLengthBias));
-  }
-  return bits;
-}();
-
 // The bits of a match apart from its length's gamma code.
 std::uint32_t OffsetBits(std::size_t offset) {
   return 1U + GammaBits(((offset - 1) >> kOffsetLowBits) + kOffsetHighBias) + kByteBits;
@@ -280,20 +274,77 @@ std::uint32_t OffsetBits(std::size_t offset) {
 
 // Work tables of one packer, reused from block to block.
 struct BriefLzPacker::Tables {
-  struct Step {
-    std::uint32_t length; // 1 for a literal
-    std::uint32_t offset; // 0 for a literal
-  };
-  std::vector<std::uint32_t> head;           // the last position of each hash
-  std::unique_ptr<std::uint32_t[]> previous; // per position: the one before with its hash
+  std::vector<std::uint32_t> head;           // the last position of each hash, from nextBase on
+  std::uint32_t nextBase = 0;                // what the next block's positions are counted from
+  std::unique_ptr<std::uint32_t[]> previous; // per position: the one before with its first bytes
   std::unique_ptr<std::uint32_t[]> costs;    // per position: bits to the block's end
-  std::unique_ptr<Step[]> steps;             // per position: the first step of that path
+  std::unique_ptr<std::uint64_t[]> steps;    // per position: the first step of that path
   std::size_t capacity = 0;
 };
 
 namespace {
 
-using Step = BriefLzPacker::Tables::Step;
+// A step of a path, as the tables keep it: a match's offset in the upper half and its
+// length in the lower; a literal step has offset 0 and the number of literals up to the
+// path's next match.
+constexpr unsigned kOffsetShift = 32;
+constexpr std::uint64_t StepOf(std::uint32_t length, std::uint32_t offset) {
+  return (static_cast<std::uint64_t>(offset) << kOffsetShift) | length;
+}
+constexpr std::uint32_t StepLength(std::uint64_t step) {
+  return static_cast<std::uint32_t>(step);
+}
+constexpr std::uint32_t StepOffset(std::uint64_t step) {
+  return static_cast<std::uint32_t>(step >> kOffsetShift);
+}
+
+// A match: its length and offset.
+struct Match {
+  std::uint32_t length = 0;
+  std::uint32_t offset = 0;
+};
+
+// The cheapest step found so far at one position, and the longest match weighed there.
+struct Choice {
+  // `costs` points at the position's cost; the literal step leads to the position after.
+  Choice(const std::uint32_t *costsHere, std::uint64_t after)
+      : costs(costsHere), cost(costsHere[1] + kLiteralBits),
+        step(StepOffset(after) == 0 ? after + 1 : StepOf(1, 0)) {}
+
+  // A match longer than every one weighed before, at its last three lengths up to the
+  // nice length (above the longest so far) and, when longer, at its last three.
+  void Weigh(std::uint32_t length, std::uint32_t offset) {
+    const std::uint32_t offsetBits = OffsetBits(offset);
+    const std::uint32_t top = std::min(length, kNiceLength);
+    if (top > longest.length) {
+      TryLastThree(top, longest.length + 1, offsetBits, offset);
+    }
+    if (length > kNiceLength) {
+      TryLastThree(length, std::max(kNiceLength, longest.length) + 1, offsetBits, offset);
+    }
+    longest = {length, offset};
+  }
+
+  // The lengths `top` - 2 to `top`, none below `shortest` (the same one again instead).
+  void TryLastThree(std::uint32_t top, std::uint32_t shortest, std::uint32_t offsetBits,
+                    std::uint32_t offset) {
+    Try(std::max(top - 2, shortest), offsetBits, offset);
+    Try(std::max(top - 1, shortest), offsetBits, offset);
+    Try(top, offsetBits, offset);
+  }
+
+  void Try(std::uint32_t length, std::uint32_t offsetBits, std::uint32_t offset) {
+    const std::uint32_t price = offsetBits + GammaBits(length - kMatchLengthBias) + costs[length];
+    const bool cheaper = price < cost;
+    cost = cheaper ? price : cost;
+    step = cheaper ? StepOf(length, offset) : step;
+  }
+
+  const std::uint32_t *costs;
+  std::uint32_t cost;
+  std::uint64_t step;
+  Match longest{kMinMatch - 1, 0};
+};
 
 class BlockPacker {
 public:
@@ -304,7 +355,7 @@ public:
     if (t_.capacity < size_ + 1) {
       t_.previous = std::make_unique_for_overwrite<std::uint32_t[]>(size_ + 1);
       t_.costs = std::make_unique_for_overwrite<std::uint32_t[]>(size_ + 1);
-      t_.steps = std::make_unique_for_overwrite<Step[]>(size_ + 1);
+      t_.steps = std::make_unique_for_overwrite<std::uint64_t[]>(size_ + 1);
       t_.capacity = size_ + 1;
     }
   }
@@ -317,155 +368,148 @@ public:
 
 private:
   // Links every position that can start a match to the last one before it with the same
-  // hash. A position inside a run of one byte is not linked to: the run's first position
-  // stands for it, and the run itself is found one byte back.
+  // first four bytes, or to none: a search never visits a position that only shares the
+  // hash (in random bytes nearly every one). Inside a run of one byte every position links
+  // to the run's first one, and the run itself is found one byte back.
   void Chain() {
     if (matchEnd_ == 0) {
       return;
     }
-    const int bits = std::clamp(static_cast<int>(std::bit_width(matchEnd_)), kMinHashBits, kMaxHashBits);
-    hashShift_ = static_cast<unsigned>(32 - bits);
-    t_.head.assign(std::size_t{1} << bits, kChainEnd);
-    std::uint32_t *head = t_.head.data();
-    std::uint32_t *previous = t_.previous.get();
-    std::uint32_t before = ~Read32(in_); // the four bytes of the position before
+    const int bits = std::clamp(static_cast<int>(std::bit_width(matchEnd_)) + 1, kMinHashBits, kMaxHashBits);
+    const auto shift = static_cast<unsigned>(32 - bits);
+    // The slots hold positions from `base` on; a smaller value is one an earlier block
+    // left, so that the table is cleared only when the values run out.
+    if (t_.head.size() < std::size_t{1} << bits || kNoPosition - t_.nextBase <= size_) {
+      t_.head.assign(std::max(t_.head.size(), std::size_t{1} << bits), 0);
+      t_.nextBase = 1;
+    }
+    const std::uint32_t base = t_.nextBase;
+    t_.nextBase += static_cast<std::uint32_t>(size_);
+    std::uint32_t *const head = t_.head.data();
+    std::uint32_t *const previous = t_.previous.get();
+    const std::uint8_t *const in = in_;
+    const auto slot = [shift, head](std::uint32_t bytes) -> std::uint32_t & {
+      return head[(bytes * kHashMultiplier) >> shift];
+    };
+    // The slot, then the bytes of the position it holds, a few positions ahead.
+    const std::size_t prefetchEnd = prefetched_ ? matchEnd_ - 2 * kPrefetchAhead : 0;
+    std::uint32_t before = ~Read32(in); // the four bytes of the position before
+    std::uint32_t runStart = 0;
     for (std::size_t pos = 0; pos < matchEnd_; ++pos) {
-      if (pos + kPrefetchAhead < matchEnd_) {
-        __builtin_prefetch(head + Hash(Read32(in_ + pos + kPrefetchAhead)));
+      const std::uint32_t bytes = Read32(in + pos);
+      if (bytes == before) {
+        previous[pos] = runStart;
+        continue;
       }
-      const std::uint32_t bytes = Read32(in_ + pos);
-      std::uint32_t &slot = head[Hash(bytes)];
-      previous[pos] = slot;
-      if (bytes != before) {
-        slot = static_cast<std::uint32_t>(pos);
+      if (pos < prefetchEnd) {
+        __builtin_prefetch(&slot(Read32(in + pos + 2 * kPrefetchAhead)));
+        __builtin_prefetch(in + std::min<std::size_t>(slot(Read32(in + pos + kPrefetchAhead)) - base, pos));
       }
+      std::uint32_t &held = slot(bytes);
+      // A value from an earlier block wraps around to far past the position.
+      const std::uint32_t last = held - base;
+      previous[pos] = last < pos && Read32(in + last) == bytes ? last : kNoPosition;
+      held = base + static_cast<std::uint32_t>(pos);
+      runStart = static_cast<std::uint32_t>(pos);
       before = bytes;
     }
   }
 
-  std::size_t Hash(std::uint32_t bytes) const { return (bytes * kHashMultiplier) >> hashShift_; }
-
   // The cheapest path from every position to the block's end, priced from the end.
   void Price() {
-    std::uint32_t *costs = t_.costs.get();
-    Step *steps = t_.steps.get();
-    const std::uint32_t *previous = t_.previous.get();
+    std::uint32_t *const costs = t_.costs.get();
+    std::uint64_t *const steps = t_.steps.get();
     costs[size_] = 0;
-    Step carried{0, 0};
+    steps[size_] = StepOf(0, 1); // the end: no literal run goes on past it
+    Match carried;
     for (std::size_t pos = size_; pos-- > 1;) {
-      if (carried.length > 0) {
-        const bool startsHere = pos >= carried.offset && in_[pos] == in_[pos - carried.offset];
-        carried.length = startsHere ? carried.length + 1 : 0;
-      }
-      if (carried.length >= kLongLength) {
+      if (Carry(pos, carried)) {
         pos = TakeLongMatch(pos, carried);
+        carried = {};
         continue;
       }
-      if (pos > kPrefetchAhead) {
-        // The first chain position of a search a few positions on.
-        const std::uint32_t ahead = previous[pos - kPrefetchAhead];
-        __builtin_prefetch(in_ + ahead);
-        __builtin_prefetch(previous + ahead);
+      Choice choice(costs + pos, steps[pos + 1]);
+      if (carried.length < kNoSearchLength && pos < matchEnd_) {
+        Search(pos, carried.length >= kCarriedLength ? kDepthBesideCarried : kChainDepth, choice);
       }
-      // The cheapest step from here (equal costs: the shorter) and the longest match.
-      std::uint32_t bestCost = costs[pos + 1] + kLiteralBits;
-      Step best{1, 0};
-      Step longest{kMinMatch - 1, 0};
-      const auto weighLength = [&](std::uint32_t bits, std::uint32_t length, std::uint32_t offset) {
-        const std::uint32_t cost = bits + costs[pos + length];
-        const bool cheaper = cost < bestCost;
-        bestCost = cheaper ? cost : bestCost;
-        best.length = cheaper ? length : best.length;
-        best.offset = cheaper ? offset : best.offset;
-      };
-      // A match longer than every nearer one, at its last three lengths up to the nice
-      // length (above the nearer ones' longest) and, when longer, at its last three.
-      const auto weigh = [&](std::uint32_t length, std::uint32_t offset) {
-        const std::uint32_t offsetBits = OffsetBits(offset);
-        const std::uint32_t shortest = longest.length + 1;
-        const std::uint32_t top = std::min(length, kNiceLength);
-        if (top >= shortest) {
-          const std::uint32_t third = std::max(top - 2, shortest);
-          const std::uint32_t second = std::max(top - 1, shortest);
-          weighLength(offsetBits + kNiceLengthBits[third], third, offset);
-          weighLength(offsetBits + kNiceLengthBits[second], second, offset);
-          weighLength(offsetBits + kNiceLengthBits[top], top, offset);
-        }
-        if (length > kNiceLength) {
-          for (std::uint32_t cut = std::max(length - 2, std::max(kNiceLength, longest.length) + 1);
-               cut <= length; ++cut) {
-            weighLength(offsetBits + GammaBits(cut - kMatchLengthBias), cut, offset);
-          }
-        }
-        longest = {length, offset};
-      };
-      if (pos < matchEnd_ && carried.length < kNoSearchLength) {
-        Search(pos, carried.length >= kCarriedLength ? kDepthBesideCarried : kChainDepth, longest.length,
-               weigh);
+      if (carried.length > choice.longest.length) {
+        choice.Weigh(carried.length, carried.offset);
       }
-      if (carried.length > longest.length) {
-        weigh(carried.length, carried.offset);
-      }
-      carried = longest.offset != 0 ? longest : Step{0, 0};
-      costs[pos] = bestCost;
-      steps[pos] = best;
+      carried = choice.longest.offset != 0 ? choice.longest : Match{};
+      costs[pos] = choice.cost;
+      steps[pos] = choice.step;
     }
   }
 
-  // Calls `found(length, offset)` for each match at `pos` longer than every nearer one:
-  // one byte back inside a run, then on the position's chain, at most `depth` positions.
-  template <typename Found>
-  void Search(std::size_t pos, std::size_t depth, const std::uint32_t &longest, Found &&found) const {
-    const std::uint32_t *previous = t_.previous.get();
-    const std::uint8_t *here = in_ + pos;
-    const std::size_t limit = std::min(size_ - pos, kMaxSearchLength);
-    if (here[0] == here[-1]) {
-      const auto length = static_cast<std::uint32_t>(CommonLength(here - 1, here, limit));
-      if (length > longest) {
-        found(length, 1U);
-      }
+  // Moves the match carried from the position after `pos` to `pos`: one byte longer when
+  // it also starts here, else none. True when it is long enough to be taken whole.
+  bool Carry(std::size_t pos, Match &carried) const {
+    const bool startsHere =
+        carried.length > 0 && pos >= carried.offset && in_[pos] == in_[pos - carried.offset];
+    carried.length = startsHere ? carried.length + 1 : 0;
+    return carried.length >= kLongLength;
+  }
+
+  // Weighs the matches at `pos` longer than every nearer one: one byte back inside a run,
+  // then on the position's chain, at most `depth` positions.
+  void Search(std::size_t pos, std::size_t depth, Choice &choice) const {
+    const std::uint32_t *const previous = t_.previous.get();
+    if (prefetched_ && pos > kPrefetchAhead) {
+      // The first chain position of a search a few positions on.
+      const std::size_t ahead = std::min<std::size_t>(previous[pos - kPrefetchAhead], pos);
+      __builtin_prefetch(in_ + ahead);
+      __builtin_prefetch(previous + ahead);
     }
-    std::uint32_t candidate = previous[pos];
-    if (limit < kWordBytes) {
-      for (; depth > 0; --depth, candidate = previous[candidate]) {
-        const auto length = static_cast<std::uint32_t>(CommonLength(in_ + candidate, here, limit));
-        if (length > longest) {
-          found(length, static_cast<std::uint32_t>(pos - candidate));
-        }
+    const std::uint8_t *const here = in_ + pos;
+    // Weighs the match at `from` when it is longer; true when it ends the search.
+    const auto weigh = [&](const std::uint8_t *from) {
+      const std::uint32_t length = MatchLength(from, here);
+      if (length <= choice.longest.length) {
+        return false;
       }
+      choice.Weigh(length, static_cast<std::uint32_t>(here - from));
+      return length >= kGoodLength;
+    };
+    if (here[0] == here[-1] && weigh(here - 1)) {
       return;
     }
-    const std::uint64_t word = Read64(here);
-    for (; depth > 0; --depth) {
-      const std::uint64_t difference = Read64(in_ + candidate) ^ word;
-      std::uint32_t length = kWordBytes;
-      if (difference != 0) {
-        length = static_cast<std::uint32_t>(std::countr_zero(difference)) / kByteBits;
-      } else {
-        length += static_cast<std::uint32_t>(
-            CommonLength(in_ + candidate + kWordBytes, here + kWordBytes, limit - kWordBytes));
-      }
-      if (length > longest) {
-        found(length, static_cast<std::uint32_t>(pos - candidate));
-        if (length >= kGoodLength) {
-          return;
-        }
-      }
-      if (candidate == kChainEnd) {
+    for (std::uint32_t candidate = previous[pos]; candidate != kNoPosition && depth > 0;
+         candidate = previous[candidate], --depth) {
+      if (weigh(in_ + candidate)) {
         return;
       }
-      candidate = previous[candidate];
     }
+  }
+
+  // The common length of `here` and `from` before it, at most kMaxSearchLength: mostly
+  // decided by the first two words.
+  std::uint32_t MatchLength(const std::uint8_t *from, const std::uint8_t *here) const {
+    const auto left = static_cast<std::size_t>(in_ + size_ - here);
+    if (left < 2 * kWordBytes) {
+      return static_cast<std::uint32_t>(CommonLength(from, here, left));
+    }
+    const std::uint64_t firstDifference = Read64(from) ^ Read64(here);
+    if (firstDifference != 0) {
+      return static_cast<std::uint32_t>(std::countr_zero(firstDifference)) / kByteBits;
+    }
+    const std::uint64_t secondDifference = Read64(from + kWordBytes) ^ Read64(here + kWordBytes);
+    if (secondDifference != 0) {
+      return static_cast<std::uint32_t>(kWordBytes + std::countr_zero(secondDifference) / kByteBits);
+    }
+    return static_cast<std::uint32_t>(2 * kWordBytes +
+                                      CommonLength(from + 2 * kWordBytes, here + 2 * kWordBytes,
+                                                   std::min(left, kMaxSearchLength) - 2 * kWordBytes));
   }
 
   // Deep inside a long match (the carried one, which starts at `pos`): every position
   // back to where it stops repeating takes the rest of it, up to the end that the position
   // after this one chose for it. Returns the last position priced.
-  std::size_t TakeLongMatch(std::size_t pos, const Step &carried) {
-    std::uint32_t *costs = t_.costs.get();
-    Step *steps = t_.steps.get();
-    const Step after = steps[pos + 1];
-    const std::size_t end = after.offset == carried.offset ? pos + 1 + after.length : pos + carried.length;
+  std::size_t TakeLongMatch(std::size_t pos, Match carried) {
+    std::uint32_t *const costs = t_.costs.get();
+    std::uint64_t *const steps = t_.steps.get();
+    const std::uint64_t after = steps[pos + 1];
+    const std::size_t end =
+        StepOffset(after) == carried.offset ? pos + 1 + StepLength(after) : pos + carried.length;
     const std::uint32_t offsetBits = OffsetBits(carried.offset);
     std::size_t from = pos;
     while (from > 1 && from > carried.offset && in_[from - 1] == in_[from - 1 - carried.offset]) {
@@ -474,28 +518,26 @@ private:
     const std::uint32_t endCost = costs[end] + offsetBits;
     for (std::size_t at = pos + 1; at-- > from;) {
       costs[at] = endCost + GammaBits(end - at - kMatchLengthBias);
-      steps[at] = {static_cast<std::uint32_t>(end - at), carried.offset};
+      steps[at] = StepOf(static_cast<std::uint32_t>(end - at), carried.offset);
     }
     return from;
   }
 
-  // Writes the cheapest path from the block's second byte on, literals a run at a time.
+  // Writes the cheapest path from the block's second byte on.
   bool Write() {
-    const Step *steps = t_.steps.get();
+    const std::uint64_t *const steps = t_.steps.get();
     for (std::size_t pos = 1; pos < size_;) {
-      std::size_t literals = 0;
-      while (pos + literals < size_ && steps[pos + literals].offset == 0) {
-        ++literals;
+      const std::uint64_t step = steps[pos];
+      const std::uint32_t length = StepLength(step);
+      if (StepOffset(step) == 0) {
+        if (!out_.HasRoomForLiterals(length)) {
+          return false;
+        }
+        out_.Literals(in_ + pos, length);
+      } else {
+        out_.Match(length, StepOffset(step));
       }
-      if (!out_.HasRoomForLiterals(literals)) {
-        return false;
-      }
-      out_.Literals(in_ + pos, literals);
-      pos += literals;
-      if (pos < size_) {
-        out_.Match(steps[pos].length, steps[pos].offset);
-        pos += steps[pos].length;
-      }
+      pos += length;
     }
     return out_.HasRoomForToken();
   }
@@ -503,9 +545,9 @@ private:
   const std::uint8_t *in_;
   std::size_t size_;
   std::size_t matchEnd_; // positions before it can start a match
+  bool prefetched_ = matchEnd_ >= kPrefetchedBlock;
   BriefLzPacker::Tables &t_;
   BitWriter &out_;
-  unsigned hashShift_ = 0;
 };
 
 // ---- Reading ------------------------------------------------------------------------
@@ -783,13 +825,14 @@ std::size_t BriefLzMaxPackedSize(std::size_t size) {
   return size + size / kByteBits + kPackedSizeSlack;
 }
 
-BriefLzPacker::BriefLzPacker() : tables_(std::make_unique<Tables>()) {}
+BriefLzPacker::BriefLzPacker(int level)
+    : tables_(level == kBriefLzPackingLevel ? std::make_unique<Tables>() : nullptr) {}
 
 BriefLzPacker::~BriefLzPacker() = default;
 
 std::optional<std::size_t> BriefLzPacker::Pack(std::span<const std::uint8_t> input,
                                                std::span<std::uint8_t> output) {
-  if (output.size() < BriefLzMaxPackedSize(input.size()) || input.size() > kMaxBlockBytes) {
+  if (!tables_ || output.size() < BriefLzMaxPackedSize(input.size()) || input.size() > kMaxBlockBytes) {
     return std::nullopt;
   }
   if (input.empty()) {

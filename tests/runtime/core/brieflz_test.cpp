@@ -217,8 +217,7 @@ TEST(BriefLz, EndsStreamsWithTheReferenceDelimiter) {
 }
 
 TEST(BriefLz, PacksNoLargerThanTheReferenceStreams) {
-  // The period-3 text's first match starts at the block's first byte; the realistic text is
-  // larger than the stretch priced at once, so its stream joins many of them.
+  // The period-3 text's first match starts at the block's first byte.
   for (const char *stem : {"one.bin", "repeat.bin", "random.bin", "worksheet.smz", "realistic.smz"}) {
     const Bytes input = TestData(QString::fromUtf8(stem));
     const QString name = QStringLiteral("%1.l6.blz").arg(QString::fromUtf8(stem));
@@ -260,6 +259,15 @@ TEST(BriefLz, PacksABlockAloneWhateverThePackerPackedBefore) {
     ASSERT_TRUE(size.has_value());
     packed.resize(*size);
     EXPECT_EQ(packed, Pack(input)) << input.size();
+  }
+}
+
+TEST(BriefLz, PacksOnlyAtTheProgramsLevel) {
+  const Bytes input = TestData(QStringLiteral("worksheet.smz"));
+  Bytes packed(runtime::BriefLzMaxPackedSize(input.size()));
+  EXPECT_TRUE(runtime::BriefLzPacker(runtime::kBriefLzPackingLevel).Pack(input, packed).has_value());
+  for (const int level : {0, 1, 5, 7, 10}) {
+    EXPECT_FALSE(runtime::BriefLzPacker(level).Pack(input, packed).has_value()) << level;
   }
 }
 
