@@ -172,7 +172,7 @@ ArchiveWriter *WriterTakingEntry(int number, std::int64_t size) {
 bool WriteArchiveEntry(ArchiveWriter &writer, std::span<const std::uint8_t> data, const QByteArray &packed,
                        std::vector<std::size_t> blockOffsets, const QString &entryName) {
   // The packed form is kept only when it is smaller (equal sizes would read as unpacked)
-  // and a reader takes it: packed tighter than any reader accepts, the data is stored as it is.
+  // and the entry is of a size a reader takes.
   const auto unpackedSize = static_cast<std::int64_t>(data.size());
   const bool usePacked = !packed.isEmpty() && packed.size() < unpackedSize &&
                          IsArchiveEntrySizeAllowed(unpackedSize, packed.size());

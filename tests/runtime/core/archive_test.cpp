@@ -194,8 +194,7 @@ TEST(Archive, RoundTripsEntriesAtEveryLevel) {
       {QStringLiteral("Wiederholung"), QByteArray(300000, 'a')},
       {QStringLiteral("groß.bin"), large},
       {QStringLiteral("Übung.smz"), "später"},
-      // Packed tighter than a reader takes (a run of one byte, one match a block): stored
-      // as it is.
+      // A blank picture: a run of one byte, one match a block, as tight as the format packs.
       {QStringLiteral("leer.bmp"), QByteArray(3 << 20, '\0')},
   };
   testsupport::TempFolder temp;
@@ -204,17 +203,17 @@ TEST(Archive, RoundTripsEntriesAtEveryLevel) {
     ASSERT_TRUE(WriteArchive(path, entries, level)) << level;
     EXPECT_EQ(ReadAll(path), entries) << level;
   }
-  // Stored unchanged: the empty entry, what does not get smaller and what packs tighter than
-  // a reader takes; packed: the rest.
+  // Stored unchanged: the empty entry and what does not get smaller; packed: the rest.
   const QList<runtime::PackEntry> headers = Headers(temp.file(QStringLiteral("a6.smzp")));
   ASSERT_EQ(headers.size(), entries.size());
-  const bool packed[] = {false, false, true, false, true, true, false, false};
+  const bool packed[] = {false, false, true, false, true, true, false, true};
   for (qsizetype i = 0; i < headers.size(); ++i) {
     EXPECT_EQ(headers[i].UnpackedSize, entries[i].Data.size()) << i;
     EXPECT_EQ(headers[i].IsPacked(), packed[i]) << i;
     EXPECT_EQ(headers[i].Name, entries[i].Name) << i;
   }
-  EXPECT_FALSE(Headers(temp.file(QStringLiteral("a10.smzp"))).back().IsPacked());
+  // Also in the largest blocks, those of the highest level.
+  EXPECT_TRUE(Headers(temp.file(QStringLiteral("a10.smzp"))).back().IsPacked());
   // "Übung.smz" takes 10 bytes of UTF-8 after its 18-byte header.
   constexpr qint64 kHeaderAndName = 18 + 10;
   EXPECT_EQ(headers[2].DataOffset - (headers[1].DataOffset + headers[1].StoredSize), kHeaderAndName);
@@ -426,12 +425,12 @@ TEST(Archive, EntriesLargerThanTheFreeSpaceAreNotExtracted) {
   EXPECT_TRUE(runtime::CloseArchive(kArchive));
 }
 
-TEST(Archive, EntriesThatUnpackFarBeyondTheirSizeAreNeitherReadNorExtracted) {
+TEST(Archive, EntriesBeyondTheSizeBoundAreRefusedWhileABlankPictureIsReadHoweverTightItPacks) {
   // Bombe.smzp was made once with the archive's own packer: one block of 1 MiB zeros,
   // packed at level 10 into 9 bytes, repeated 2047 times is "Bild_1.bmp" (2,146,435,072
-  // bytes in 18 KB) and 64 times "Bild_2.bmp" (64 MiB in 600 bytes, within the size bound
-  // but packed over 100,000 times); each comes after its placeholder, the worksheet
-  // "Bombe.smz" is stored as it is.
+  // bytes in 18 KB, beyond the size bound) and 64 times "Bild_2.bmp" (64 MiB in 600 bytes:
+  // packed over 100,000 times, but as a blank picture of that size packs, so it is read);
+  // each comes after its placeholder, the worksheet "Bombe.smz" is stored as it is.
   struct Case {
     QString Name;
     std::int64_t Size;
@@ -443,7 +442,7 @@ TEST(Archive, EntriesThatUnpackFarBeyondTheirSizeAreNeitherReadNorExtracted) {
       {QStringLiteral("Bild_1.bmp"), 11, QByteArray(11, '\0')},
       {QStringLiteral("Bild_1.bmp"), std::int64_t{2047} << 20, std::nullopt},
       {QStringLiteral("Bild_2.bmp"), 11, QByteArray(11, '\0')},
-      {QStringLiteral("Bild_2.bmp"), std::int64_t{64} << 20, std::nullopt},
+      {QStringLiteral("Bild_2.bmp"), std::int64_t{64} << 20, QByteArray(qsizetype{64} << 20, '\0')},
   };
   testsupport::TempFolder temp;
   const QString path = temp.write(QStringLiteral("Bombe.smzp"),
