@@ -429,7 +429,7 @@ private:
         continue;
       }
       Choice choice(costs + pos, steps[pos + 1]);
-      if (carried.length < kNoSearchLength && pos < matchEnd_) {
+      if (carried.length < kNoSearchLength && pos < matchEnd_ && !ChainRepeats(pos, carried)) {
         Search(pos, carried.length >= kCarriedLength ? kDepthBesideCarried : kChainDepth, choice);
       }
       if (carried.length > choice.longest.length) {
@@ -448,6 +448,12 @@ private:
         carried.length > 0 && pos >= carried.offset && in_[pos] == in_[pos - carried.offset];
     carried.length = startsHere ? carried.length + 1 : 0;
     return carried.length >= kLongLength;
+  }
+
+  // Whether the one chain position searched beside the carried match is where that match
+  // comes from: the search would find it again.
+  bool ChainRepeats(std::size_t pos, const Match &carried) const {
+    return carried.length >= kCarriedLength && t_.previous[pos] == pos - carried.offset;
   }
 
   // Weighs the matches at `pos` longer than every nearer one: one byte back inside a run,
