@@ -1,16 +1,21 @@
-// Packing and unpacking speed of the archive's BriefLZ codec against zlib (compress2 at
-// level 6, uncompress) on the same inputs, in the same run:
-// - text: a worksheet text of 1 MB and png: a PNG picture of about 1 MB, packed as the
-//   archive does, in its 524288-byte blocks;
-// - realistic: the realistic 1 MiB worksheet text of the test data as one block, as the
-//   reference BriefLZ packer's level-6 stream beside it was made;
-// - realistic stream: the same text as the archive packs it, in its block stream.
-// - tiny: a zero-filled 10-byte block (an entry's placeholder), packed by one packer block
-//   after block, at the default level against the fastest level.
-// Every packed output is unpacked again after the timing and must give back its input.
-// At the end the speed ratios (BriefLZ speed / zlib speed) are printed, with the packed
-// sizes of realistic.smz and worksheet.smz against the reference packer's streams, and how
-// many times as long the tiny block takes at the default level as at the fastest.
+// Packing and unpacking speed of the archive's BriefLZ codec against zlib at level 6 doing
+// the same work: each input cut into the archive's 524288-byte blocks, every block packed
+// by itself (BriefLZ: the archive's block stream, one packer for all blocks; zlib: one
+// deflate stream per block, the deflater reset between blocks) and unpacked again block by
+// block. The inputs are what an archive holds:
+// - text: a worksheet text of 1 MB (the test data's worksheet copied, new fraction digits
+//   in every copy); realistic: the realistic 1 MiB worksheet text of the test data;
+// - copied pages: a page of 4000 bytes of it copied again and again, each copy with a few
+//   digits changed (about 1.2 MB);
+// - runs: runs of one byte of random lengths (1 MiB); random: random bytes (1 MiB);
+// - png: a photo-like picture (smooth shading with noise) as a PNG file;
+// - small 4 KiB and small 64 KiB: the head of the test data's worksheet and all of it;
+// - placeholder: the zero-filled 10 bytes an archive holds before each file.
+// The two sides of each input run alternately in rounds. Every output is unpacked again
+// after the timing and must give back its input; every unpacked output must equal the
+// input. At the end the time ratios (BriefLZ / zlib, packing target <= 0.83) are printed
+// with the packed sizes, and the sizes of realistic.smz and worksheet.smz against the
+// reference packer's level-6 streams.
 #include "bench/ratio_reporter.h"
 #include "bench/test_files.h"
 #include "runtime/core/brieflz.h"
@@ -18,14 +23,11 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QFile>
 #include <QImage>
 #include <algorithm>
 #include <array>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <cstdlib>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -35,62 +37,30 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr std::size_t kTargetSize = 1 << 20;
 constexpr int kArchiveLevel = 6;
 constexpr int kZlibLevel = 6;
-constexpr int kInputCount = 4;
-constexpr int kRealistic = 2; // packed as one block
+constexpr std::size_t kTargetSize = 1 << 20;
 constexpr unsigned kSeed = 20261214;
 constexpr int kPictureWidth = 840;
 constexpr int kPictureHeight = 520;
 constexpr int kNoise = 24;
 constexpr int kChannelMax = 255;
-constexpr std::size_t kTinyBlockBytes = 10; // the placeholder of "Bild_1.bmp"
+constexpr std::size_t kCopiedPagesBytes = 1200000;
+constexpr std::size_t kPageBytes = 4000;
+constexpr std::size_t kPageStart = 5000; // a line start found after this offset begins the page
+constexpr int kChangesPerCopy = 3;
+constexpr std::size_t kLongestRun = 4096;
+constexpr std::size_t kSmallEntryBytes = 4096;
+constexpr std::size_t kPlaceholderBytes = 10; // the placeholder of "Bild_1.bmp"
 
-// The worksheet of the test data repeated to 1 MB, every copy with new fraction digits in
-// its numbers (as a worksheet with more objects would have), so that copies do not repeat.
-const Bytes &WorksheetText() {
-  static const Bytes text = [] {
-    const Bytes source = benchsupport::ReadTestFile("brieflz/worksheet.smz");
-    std::mt19937 random(kSeed);
-    Bytes result;
-    result.reserve(kTargetSize);
-    for (bool first = true; result.size() < kTargetSize && !source.empty(); first = false) {
-      bool inFraction = false;
-      for (const std::uint8_t byte : source) {
-        const bool digit = byte >= '0' && byte <= '9';
-        result.push_back(!first && inFraction && digit ? static_cast<std::uint8_t>('0' + random() % 10)
-                                                       : byte);
-        inFraction = byte == '.' || (inFraction && digit);
-      }
-    }
-    result.resize(std::min(result.size(), kTargetSize));
-    return result;
-  }();
+enum Input { Text, Realistic, CopiedPages, Runs, Random, Png, Small4K, Small64K, Placeholder, kInputCount };
+constexpr std::array<const char *, kInputCount> kInputNames = {"text",        "realistic",    "copied pages",
+                                                               "runs",        "random",       "png",
+                                                               "small 4 KiB", "small 64 KiB", "placeholder"};
+
+const Bytes &Worksheet() {
+  static const Bytes text = benchsupport::ReadTestFile("brieflz/worksheet.smz");
   return text;
-}
-
-// A photo-like picture (smooth shading with sensor noise), saved as PNG.
-const Bytes &PictureFile() {
-  static const Bytes png = [] {
-    QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
-    std::mt19937 random(kSeed);
-    std::uniform_int_distribution<int> noise(-kNoise, kNoise);
-    for (int y = 0; y < image.height(); ++y) {
-      for (int x = 0; x < image.width(); ++x) {
-        const auto channel = [&](int base) { return std::clamp(base + noise(random), 0, kChannelMax); };
-        image.setPixel(x, y,
-                       qRgb(channel(x * kChannelMax / kPictureWidth),
-                            channel(y * kChannelMax / kPictureHeight), channel((x + y) % (kChannelMax + 1))));
-      }
-    }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return Bytes(bytes.begin(), bytes.end());
-  }();
-  return png;
 }
 
 const Bytes &RealisticText() {
@@ -98,69 +68,179 @@ const Bytes &RealisticText() {
   return text;
 }
 
-constexpr std::array<const char *, kInputCount> kInputNames = {"text", "png", "realistic",
-                                                               "realistic stream"};
-
-const Bytes &Input(int which) {
-  switch (which) {
-  case 0:
-    return WorksheetText();
-  case 1:
-    return PictureFile();
-  default: // the realistic text, as one block or as a block stream
-    return RealisticText();
+// The worksheet of the test data repeated to 1 MB, every copy with new fraction digits in
+// its numbers (as a worksheet with more objects would have), so that copies do not repeat.
+Bytes WorksheetText() {
+  const Bytes &source = Worksheet();
+  std::mt19937 random(kSeed);
+  Bytes result;
+  result.reserve(kTargetSize);
+  for (bool first = true; result.size() < kTargetSize && !source.empty(); first = false) {
+    bool inFraction = false;
+    for (const std::uint8_t byte : source) {
+      const bool digit = byte >= '0' && byte <= '9';
+      result.push_back(!first && inFraction && digit ? static_cast<std::uint8_t>('0' + random() % 10) : byte);
+      inFraction = byte == '.' || (inFraction && digit);
+    }
   }
+  result.resize(std::min(result.size(), kTargetSize));
+  return result;
 }
 
-// The input's BriefLZ stream: one raw block for the realistic text, else the archive's
-// block stream with its header (the realistic stream's too).
-struct BriefLzStream {
-  Bytes Packed;
-  std::size_t FirstBlock = 0;
-  std::size_t BlockSize = 0;
+Bytes CopiedPagesText() {
+  const Bytes &text = RealisticText();
+  const auto lineStart = std::find(text.begin() + kPageStart, text.end(), '\n') + 1;
+  Bytes page(lineStart, lineStart + kPageBytes);
+  std::mt19937 random(kSeed);
+  Bytes pages;
+  while (pages.size() < kCopiedPagesBytes) {
+    for (int change = 0; change < kChangesPerCopy; ++change) {
+      page[random() % page.size()] = static_cast<std::uint8_t>('0' + random() % 10);
+    }
+    pages.insert(pages.end(), page.begin(), page.end());
+  }
+  return pages;
+}
+
+Bytes RunsOfOneByte() {
+  std::mt19937 random(kSeed);
+  Bytes bytes;
+  while (bytes.size() < kTargetSize) {
+    bytes.insert(bytes.end(), 1 + random() % kLongestRun, static_cast<std::uint8_t>(random()));
+  }
+  bytes.resize(kTargetSize);
+  return bytes;
+}
+
+Bytes RandomBytes() {
+  std::mt19937 random(kSeed);
+  Bytes bytes(kTargetSize);
+  std::ranges::generate(bytes, [&] { return static_cast<std::uint8_t>(random()); });
+  return bytes;
+}
+
+// A photo-like picture (smooth shading with sensor noise), saved as PNG.
+Bytes PictureFile() {
+  QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
+  std::mt19937 random(kSeed);
+  std::uniform_int_distribution<int> noise(-kNoise, kNoise);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const auto channel = [&](int base) { return std::clamp(base + noise(random), 0, kChannelMax); };
+      image.setPixel(x, y,
+                     qRgb(channel(x * kChannelMax / kPictureWidth), channel(y * kChannelMax / kPictureHeight),
+                          channel((x + y) % (kChannelMax + 1))));
+    }
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return Bytes(bytes.begin(), bytes.end());
+}
+
+const Bytes &InputBytes(int which) {
+  static const std::array<Bytes, kInputCount> inputs = {
+      WorksheetText(),
+      RealisticText(),
+      CopiedPagesText(),
+      RunsOfOneByte(),
+      RandomBytes(),
+      PictureFile(),
+      Bytes(Worksheet().begin(), Worksheet().begin() + static_cast<std::ptrdiff_t>(kSmallEntryBytes)),
+      Worksheet(),
+      Bytes(kPlaceholderBytes, 0),
+  };
+  return inputs[static_cast<std::size_t>(which)];
+}
+
+std::size_t BlockSize() {
+  return static_cast<std::size_t>(runtime::PackedBlockSize(kArchiveLevel));
+}
+
+// The blocks of `input` as the archive cuts them.
+std::vector<std::span<const std::uint8_t>> Blocks(const Bytes &input) {
+  std::vector<std::span<const std::uint8_t>> blocks;
+  for (std::size_t at = 0; at < input.size(); at += BlockSize()) {
+    blocks.push_back(std::span(input).subspan(at, std::min(BlockSize(), input.size() - at)));
+  }
+  return blocks;
+}
+
+// zlib packing block after block with one deflater, reset between blocks (as the BriefLZ
+// packer keeps its tables), each block a stream of its own.
+class ZlibBlocks {
+public:
+  ZlibBlocks() {
+    deflateInit(&deflater_, kZlibLevel);
+    inflateInit(&inflater_);
+  }
+  ~ZlibBlocks() {
+    deflateEnd(&deflater_);
+    inflateEnd(&inflater_);
+  }
+  ZlibBlocks(const ZlibBlocks &) = delete;
+  ZlibBlocks &operator=(const ZlibBlocks &) = delete;
+
+  // Packs every block into `packed` (one stream after the other); the streams' lengths go
+  // to `lengths`. False when a block cannot be packed.
+  bool Pack(const std::vector<std::span<const std::uint8_t>> &blocks, Bytes &packed,
+            std::vector<std::size_t> &lengths) {
+    lengths.clear();
+    std::size_t at = 0;
+    for (const auto block : blocks) {
+      deflateReset(&deflater_);
+      deflater_.next_in = const_cast<Bytef *>(block.data());
+      deflater_.avail_in = static_cast<uInt>(block.size());
+      deflater_.next_out = packed.data() + at;
+      deflater_.avail_out = static_cast<uInt>(packed.size() - at);
+      if (deflate(&deflater_, Z_FINISH) != Z_STREAM_END) {
+        return false;
+      }
+      lengths.push_back(deflater_.total_out);
+      at += deflater_.total_out;
+    }
+    return true;
+  }
+
+  // Unpacks the streams `Pack` wrote into `output`, each into its block's place.
+  bool Unpack(const Bytes &packed, const std::vector<std::size_t> &lengths, Bytes &output) {
+    std::size_t at = 0;
+    std::size_t done = 0;
+    for (const std::size_t length : lengths) {
+      inflateReset(&inflater_);
+      inflater_.next_in = const_cast<Bytef *>(packed.data() + at);
+      inflater_.avail_in = static_cast<uInt>(length);
+      inflater_.next_out = output.data() + done;
+      inflater_.avail_out = static_cast<uInt>(std::min(BlockSize(), output.size() - done));
+      if (inflate(&inflater_, Z_FINISH) != Z_STREAM_END) {
+        return false;
+      }
+      at += length;
+      done += inflater_.total_out;
+    }
+    return done == output.size();
+  }
+
+  static std::size_t Bound(const Bytes &input) {
+    return compressBound(input.size()) + (input.size() / BlockSize() + 1) * compressBound(0);
+  }
+
+private:
+  z_stream deflater_{};
+  z_stream inflater_{};
 };
 
-BriefLzStream PackBriefLz(int which, runtime::BriefLzPacker &packer) {
-  const Bytes &input = Input(which);
-  if (which == kRealistic) {
-    Bytes packed(runtime::BriefLzMaxPackedSize(input.size()));
-    packed.resize(packer.Pack(input, packed).value_or(0));
-    return {std::move(packed), 0, std::max<std::size_t>(input.size(), 1)};
-  }
-  const QByteArray stream = runtime::PackBlockStream(input, kArchiveLevel, packer);
-  return {Bytes(stream.begin(), stream.end()), runtime::kBlockStreamHeaderBytes,
-          static_cast<std::size_t>(runtime::PackedBlockSize(kArchiveLevel))};
-}
-
-Bytes ZlibPack(const Bytes &input) {
-  Bytes packed(compressBound(input.size()));
-  uLongf size = packed.size();
-  compress2(packed.data(), &size, input.data(), input.size(), kZlibLevel);
-  packed.resize(size);
-  return packed;
-}
-
-// The input again from its BriefLZ stream; empty when the stream is damaged.
-Bytes RoundTripBriefLz(const BriefLzStream &stream, std::size_t size) {
+Bytes UnpackBriefLz(const QByteArray &stream, std::size_t size) {
   Bytes output;
   output.reserve(size);
-  if (stream.FirstBlock == 0) {
-    output.resize(size);
-    return runtime::BriefLzUnpack(stream.Packed, output).has_value() ? output : Bytes();
-  }
-  const bool whole = runtime::UnpackBlockStream(stream.Packed, static_cast<std::int64_t>(size),
-                                                [&output](std::span<const std::uint8_t> block) {
-                                                  output.insert(output.end(), block.begin(), block.end());
-                                                  return true;
-                                                });
-  return whole ? output : Bytes();
-}
-
-Bytes ZlibUnpack(const Bytes &packed, std::size_t size) {
-  Bytes output(size);
-  uLongf unpackedSize = output.size();
-  const bool whole =
-      uncompress(output.data(), &unpackedSize, packed.data(), packed.size()) == Z_OK && unpackedSize == size;
+  const bool whole = runtime::UnpackBlockStream(
+      std::span(reinterpret_cast<const std::uint8_t *>(stream.data()),
+                static_cast<std::size_t>(stream.size())),
+      static_cast<std::int64_t>(size), [&output](std::span<const std::uint8_t> block) {
+        output.insert(output.end(), block.begin(), block.end());
+        return true;
+      });
   return whole ? output : Bytes();
 }
 
@@ -170,139 +250,147 @@ void Finish(benchmark::State &state, const Bytes &input, std::size_t packedSize)
   state.counters["packed_bytes"] = static_cast<double>(packedSize);
 }
 
+std::array<std::size_t, kInputCount> &PackedSizes(bool zlib) {
+  static std::array<std::size_t, kInputCount> brieflz{};
+  static std::array<std::size_t, kInputCount> deflated{};
+  return zlib ? deflated : brieflz;
+}
+
 void BM_PackBriefLz(benchmark::State &state) {
   const int which = static_cast<int>(state.range(0));
-  runtime::BriefLzPacker packer(runtime::BriefLzLevelForArchiveLevel(kArchiveLevel));
-  BriefLzStream stream;
+  const Bytes &input = InputBytes(which);
+  runtime::BriefLzPacker packer;
+  QByteArray stream;
   for (auto _ : state) {
-    stream = PackBriefLz(which, packer);
-    benchmark::DoNotOptimize(stream.Packed.data());
+    stream = runtime::PackBlockStream(input, kArchiveLevel, packer);
+    benchmark::DoNotOptimize(stream.data());
   }
-  if (RoundTripBriefLz(stream, Input(which).size()) != Input(which)) {
+  if (UnpackBriefLz(stream, input.size()) != input) {
     state.SkipWithError("the BriefLZ output does not unpack to its input");
   }
-  Finish(state, Input(which), stream.Packed.size());
+  PackedSizes(false)[static_cast<std::size_t>(which)] = static_cast<std::size_t>(stream.size());
+  Finish(state, input, static_cast<std::size_t>(stream.size()));
 }
 
 void BM_PackZlib(benchmark::State &state) {
-  const Bytes &input = Input(static_cast<int>(state.range(0)));
-  Bytes packed;
+  const int which = static_cast<int>(state.range(0));
+  const Bytes &input = InputBytes(which);
+  const auto blocks = Blocks(input);
+  ZlibBlocks zlib;
+  Bytes packed(ZlibBlocks::Bound(input));
+  std::vector<std::size_t> lengths;
+  bool packedAll = true;
   for (auto _ : state) {
-    packed = ZlibPack(input);
+    packedAll = zlib.Pack(blocks, packed, lengths) && packedAll;
     benchmark::DoNotOptimize(packed.data());
   }
-  if (ZlibUnpack(packed, input.size()) != input) {
+  Bytes output(input.size());
+  if (!packedAll || !zlib.Unpack(packed, lengths, output) || output != input) {
     state.SkipWithError("the zlib output does not unpack to its input");
   }
-  Finish(state, input, packed.size());
+  std::size_t size = 0;
+  for (const std::size_t length : lengths) {
+    size += length;
+  }
+  PackedSizes(true)[static_cast<std::size_t>(which)] = size;
+  Finish(state, input, size);
 }
 
 void BM_UnpackBriefLz(benchmark::State &state) {
-  const int which = static_cast<int>(state.range(0));
-  const Bytes &input = Input(which);
-  runtime::BriefLzPacker packer(runtime::BriefLzLevelForArchiveLevel(kArchiveLevel));
-  const BriefLzStream stream = PackBriefLz(which, packer);
+  const Bytes &input = InputBytes(static_cast<int>(state.range(0)));
+  runtime::BriefLzPacker packer;
+  const QByteArray stream = runtime::PackBlockStream(input, kArchiveLevel, packer);
+  const std::span<const std::uint8_t> packed(reinterpret_cast<const std::uint8_t *>(stream.data()),
+                                             static_cast<std::size_t>(stream.size()));
   Bytes output(input.size());
+  bool whole = true;
   for (auto _ : state) {
     // The blocks decoded straight into the output, as the block-stream reader does.
-    std::size_t at = stream.FirstBlock;
-    for (std::size_t done = 0; done < output.size(); done += stream.BlockSize) {
-      const auto block = std::span(output).subspan(done, std::min(stream.BlockSize, output.size() - done));
-      // Our packer ends each block with the delimiter word when the last one is full.
-      const auto end = runtime::BriefLzUnpackBlock(std::span(stream.Packed).subspan(at), block);
-      at += end ? end->Consumed + (end->ControlWordSpent ? runtime::kBriefLzDelimiterWordBytes : 0) : 0;
-    }
+    std::size_t done = 0;
+    whole = runtime::UnpackBlockStream(packed, static_cast<std::int64_t>(input.size()),
+                                       [&](std::span<const std::uint8_t> block) {
+                                         std::copy(block.begin(), block.end(), output.begin() + done);
+                                         done += block.size();
+                                         return true;
+                                       }) &&
+            whole;
     benchmark::DoNotOptimize(output.data());
   }
-  if (output != input) {
-    state.SkipWithError("BriefLZ round trip failed");
-  }
-  Finish(state, input, stream.Packed.size());
-}
-
-void BM_UnpackZlib(benchmark::State &state) {
-  const Bytes &input = Input(static_cast<int>(state.range(0)));
-  const Bytes packed = ZlibPack(input);
-  Bytes output(input.size());
-  for (auto _ : state) {
-    uLongf size = output.size();
-    uncompress(output.data(), &size, packed.data(), packed.size());
-    benchmark::DoNotOptimize(output.data());
-  }
-  if (output != input) {
-    state.SkipWithError("zlib round trip failed");
+  if (!whole || output != input) {
+    state.SkipWithError("the BriefLZ output does not unpack to its input");
   }
   Finish(state, input, packed.size());
 }
 
-// A placeholder-sized block, packed again and again by one packer as the archive packs its
-// entries, at the BriefLZ level given.
-void BM_PackTinyBlock(benchmark::State &state) {
-  const Bytes block(kTinyBlockBytes, 0);
-  runtime::BriefLzPacker packer(static_cast<int>(state.range(0)));
-  Bytes packed(runtime::BriefLzMaxPackedSize(block.size()));
-  std::optional<std::size_t> size;
+void BM_UnpackZlib(benchmark::State &state) {
+  const Bytes &input = InputBytes(static_cast<int>(state.range(0)));
+  ZlibBlocks zlib;
+  Bytes packed(ZlibBlocks::Bound(input));
+  std::vector<std::size_t> lengths;
+  const bool packedAll = zlib.Pack(Blocks(input), packed, lengths);
+  Bytes output(input.size());
+  bool whole = packedAll;
   for (auto _ : state) {
-    size = packer.Pack(block, packed);
-    benchmark::DoNotOptimize(size);
-    benchmark::ClobberMemory();
+    whole = zlib.Unpack(packed, lengths, output) && whole;
+    benchmark::DoNotOptimize(output.data());
   }
-  Bytes unpacked(block.size());
-  if (!size || !runtime::BriefLzUnpack(std::span(packed).first(*size), unpacked) || unpacked != block) {
-    state.SkipWithError("the tiny block does not unpack to its input");
+  if (!whole || output != input) {
+    state.SkipWithError("the zlib output does not unpack to its input");
   }
+  std::size_t size = 0;
+  for (const std::size_t length : lengths) {
+    size += length;
+  }
+  Finish(state, input, size);
 }
 
-BENCHMARK(BM_PackBriefLz)->DenseRange(0, kInputCount - 1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PackTinyBlock)
-    ->Arg(runtime::kBriefLzDefaultLevel)
-    ->Arg(runtime::kBriefLzFastestLevel)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PackZlib)->DenseRange(0, kInputCount - 1)->Unit(benchmark::kMillisecond);
+std::string RowName(const char *function, int which) {
+  return std::string(function) + '/' + std::to_string(which);
+}
+
+BENCHMARK(BM_PackBriefLz)->DenseRange(0, kInputCount - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PackZlib)->DenseRange(0, kInputCount - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UnpackBriefLz)->DenseRange(0, kInputCount - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UnpackZlib)->DenseRange(0, kInputCount - 1)->Unit(benchmark::kMicrosecond);
 
-// The packed size of a test file at the default level against the reference packer's
-// stream of it.
-void PrintPackedSize(const std::string &name) {
-  std::string path = "brieflz/";
-  path += name;
-  const Bytes input = benchsupport::ReadTestFile(path.c_str());
-  path += ".l6.blz";
-  const Bytes reference = benchsupport::ReadTestFile(path.c_str());
-  runtime::BriefLzPacker packer(runtime::BriefLzLevelForArchiveLevel(kArchiveLevel));
-  Bytes packed(runtime::BriefLzMaxPackedSize(input.size()));
-  std::printf("%s (%zu bytes) packed at level %d: %zu bytes (reference packer: %zu)\n", name.c_str(),
-              input.size(), kArchiveLevel, packer.Pack(input, packed).value_or(0), reference.size());
+std::vector<benchsupport::BenchmarkPair> Pairs() {
+  std::vector<benchsupport::BenchmarkPair> pairs;
+  for (int which = 0; which < kInputCount; ++which) {
+    pairs.push_back({RowName("BM_PackBriefLz", which), RowName("BM_PackZlib", which)});
+    pairs.push_back({RowName("BM_UnpackBriefLz", which), RowName("BM_UnpackZlib", which)});
+  }
+  return pairs;
 }
 
-// A benchmark's name with its input, as printed ("BM_PackZlib/2").
-std::string RunName(const char *function, int which) {
-  std::string name = function;
-  name += '/';
-  name += std::to_string(which);
-  return name;
+// The packed size of a test file as one block against the reference packer's stream of it.
+void PrintReferenceSize(const std::string &name) {
+  const std::string path = "brieflz/" + name;
+  const Bytes input = benchsupport::ReadTestFile(path.c_str());
+  const Bytes reference = benchsupport::ReadTestFile((path + ".l6.blz").c_str());
+  runtime::BriefLzPacker packer;
+  Bytes packed(runtime::BriefLzMaxPackedSize(input.size()));
+  std::printf("%s (%zu bytes) as one block: %zu bytes (reference packer at level 6: %zu)\n", name.c_str(),
+              input.size(), packer.Pack(input, packed).value_or(0), reference.size());
 }
 
 void PrintSummary(const benchsupport::RatioReporter &reporter) {
+  std::printf("\n%-13s %10s %10s %10s %22s %18s\n", "input", "bytes", "BriefLZ", "zlib-6",
+              "pack time BriefLZ/zlib", "unpack time B/z");
   for (int which = 0; which < kInputCount; ++which) {
+    const auto index = static_cast<std::size_t>(which);
     std::printf(
-        "%-9s pack speed BriefLZ/zlib-6: %s   unpack speed BriefLZ/zlib: %s\n", kInputNames[which],
-        reporter.SpeedRatioText(RunName("BM_PackBriefLz", which), RunName("BM_PackZlib", which)).c_str(),
-        reporter.SpeedRatioText(RunName("BM_UnpackBriefLz", which), RunName("BM_UnpackZlib", which)).c_str());
+        "%-13s %10zu %10zu %10zu %22s %18s\n", kInputNames[index], InputBytes(which).size(),
+        PackedSizes(false)[index], PackedSizes(true)[index],
+        reporter.TimeRatioText(RowName("BM_PackBriefLz", which), RowName("BM_PackZlib", which)).c_str(),
+        reporter.TimeRatioText(RowName("BM_UnpackBriefLz", which), RowName("BM_UnpackZlib", which)).c_str());
   }
-  PrintPackedSize("realistic.smz");
-  PrintPackedSize("worksheet.smz");
-  std::printf("tiny block time level %d/level %d: %s\n", runtime::kBriefLzDefaultLevel,
-              runtime::kBriefLzFastestLevel,
-              reporter
-                  .TimeRatioText(RunName("BM_PackTinyBlock", runtime::kBriefLzDefaultLevel),
-                                 RunName("BM_PackTinyBlock", runtime::kBriefLzFastestLevel))
-                  .c_str());
+  std::printf("(packing target <= 0.83)\n");
+  PrintReferenceSize("realistic.smz");
+  PrintReferenceSize("worksheet.smz");
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
-  return benchsupport::RunBenchmarks(argc, argv, PrintSummary);
+  return benchsupport::RunPairsInRounds(argc, argv, Pairs(), PrintSummary);
 }

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <iterator>
 #include <random>
+#include <vector>
 
 namespace benchsupport {
 
@@ -129,6 +130,68 @@ qint64 DensePageInkPixels(const QImage &picture) {
     count += std::count(row, row + opaque.width(), ink);
   }
   return count;
+}
+
+namespace {
+
+bool IsInk(QRgb pixel, std::optional<QRgb> ink) {
+  return ink ? (pixel | 0xFF000000u) == *ink : (pixel & 0xFFFFFFu) != 0xFFFFFFu;
+}
+
+// The ink of `picture` as a mask widened by `near` pixels each way.
+std::vector<char> NearInkMask(const QImage &picture, int near, std::optional<QRgb> ink) {
+  const int width = picture.width();
+  const int height = picture.height();
+  std::vector<char> rows(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+  for (int y = 0; y < height; ++y) {
+    const auto *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+    for (int x = 0; x < width; ++x) {
+      if (IsInk(line[x], ink)) {
+        for (int wide = std::max(0, x - near); wide <= std::min(width - 1, x + near); ++wide) {
+          rows[static_cast<std::size_t>(y) * width + wide] = 1;
+        }
+      }
+    }
+  }
+  std::vector<char> mask(rows.size(), 0);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (rows[static_cast<std::size_t>(y) * width + x] != 0) {
+        for (int high = std::max(0, y - near); high <= std::min(height - 1, y + near); ++high) {
+          mask[static_cast<std::size_t>(high) * width + x] = 1;
+        }
+      }
+    }
+  }
+  return mask;
+}
+
+// The share of `a`'s ink with no ink of `b` within `near` pixels.
+double UnmatchedShare(const QImage &a, const QImage &b, int near, std::optional<QRgb> ink) {
+  const std::vector<char> nearB = NearInkMask(b, near, ink);
+  qint64 inked = 0;
+  qint64 unmatched = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    const auto *line = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+    for (int x = 0; x < a.width(); ++x) {
+      if (IsInk(line[x], ink)) {
+        ++inked;
+        unmatched += nearB[static_cast<std::size_t>(y) * a.width() + x] == 0 ? 1 : 0;
+      }
+    }
+  }
+  return inked > 0 ? static_cast<double>(unmatched) / static_cast<double>(inked) : 1;
+}
+
+} // namespace
+
+double UnmatchedInk(const QImage &a, const QImage &b, int near, std::optional<QRgb> ink) {
+  if (a.size() != b.size()) {
+    return 1;
+  }
+  const QImage first = a.convertToFormat(QImage::Format_RGB32);
+  const QImage second = b.convertToFormat(QImage::Format_RGB32);
+  return std::max(UnmatchedShare(first, second, near, ink), UnmatchedShare(second, first, near, ink));
 }
 
 } // namespace benchsupport

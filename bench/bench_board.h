@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QRgb>
+#include <optional>
 
 namespace benchsupport {
 
@@ -30,5 +31,10 @@ QRgb DensePageInkRgb();
 // How many pixels of the picture are in the dense page's ink: what a drawing of the page
 // without anti-aliasing left on a canvas or a printed page.
 qint64 DensePageInkPixels(const QImage &picture);
+
+// How far two drawings of one picture lie apart, as two rasterizers draw it: the larger
+// share, of either picture's ink, of pixels with no ink of the other within `near`
+// pixels. Ink is `ink` where given, else every pixel that is not white.
+double UnmatchedInk(const QImage &a, const QImage &b, int near, std::optional<QRgb> ink = std::nullopt);
 
 } // namespace benchsupport

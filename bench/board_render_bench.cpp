@@ -9,8 +9,10 @@
 //   its picture blended at its new place) against QPainter doing the same step: the
 //   rectangle the set square covers before and after the step copied from the page cache,
 //   the set square's picture blended over it.
-// Every row checks what it drew: the page's ink, the set square blended over the page
-// cache where it stands after the last step.
+// Every row checks what it drew: the page's ink, and QPainter's page against the board's
+// (each side's ink within kNearPixels of the other's, as the two rasterizers put their
+// pixels apart); the set square blended over the page cache where it stands after the last
+// step. The two sides of each comparison run alternately, in rounds.
 // The board canvas is a real canvas control in a window, as in the program, so the sheet
 // painter paints the sheet and its ruling rather than making the canvas.
 // At the end the ratios (our time / the baseline's) are printed.
@@ -56,6 +58,10 @@ constexpr float kSetSquareY = 400;
 constexpr qint64 kLeastInkPixels = 50000;
 // How far a blended channel may lie from the exact blend (the two sides round apart).
 constexpr int kBlendTolerance = 2;
+// The two rasterizers put a line's pixels up to this far apart; more than kMostUnmatchedInk
+// of either page's ink farther from the other page's ink means another picture.
+constexpr int kNearPixels = 2;
+constexpr double kMostUnmatchedInk = 0.05;
 constexpr int kOpaque = 255;
 
 void SetUpBoard() {
@@ -75,6 +81,17 @@ void CheckInk(benchmark::State &state, const QImage &drawn) {
   if (ink < kLeastInkPixels) {
     state.SkipWithError(qPrintable(QStringLiteral("the page was drawn with %1 pixels of ink").arg(ink)));
   }
+}
+
+// The board's full render of the page, made once: what QPainter's page is held against.
+const QImage &BoardPage() {
+  static const QImage page = [] {
+    SetUpBoard();
+    shell::Globals.QuickRedraw = 0;
+    board::RedrawBoard(kCanvas, shell::BoardSprites);
+    return runtime::CanvasBackingImage(kCanvas)->convertToFormat(QImage::Format_RGB32);
+  }();
+  return page;
 }
 
 void BM_BoardFullRender(benchmark::State &state) {
@@ -192,6 +209,13 @@ void BM_QPainterSamePage(benchmark::State &state) {
     }
   }
   CheckInk(state, image);
+  const double unmatched =
+      benchsupport::UnmatchedInk(image, BoardPage(), kNearPixels, benchsupport::DensePageInkRgb());
+  state.counters["unmatched_ink"] = unmatched;
+  if (unmatched > kMostUnmatchedInk) {
+    state.SkipWithError(qPrintable(
+        QStringLiteral("QPainter's page is not the board's: %1 of the ink lies apart").arg(unmatched)));
+  }
 }
 
 // The board's own set square (made with the instrument pictures at this zoom level), taken
@@ -329,5 +353,9 @@ void PrintSummary(const benchsupport::RatioReporter &reporter) {
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  return benchsupport::RunBenchmarks(argc, argv, PrintSummary);
+  return benchsupport::RunPairsInRounds(
+      argc, argv,
+      {{"BM_BoardFullRender/process_time", "BM_QPainterSamePage/process_time"},
+       {"BM_QuickModeWithSetSquare/process_time", "BM_QPainterSetSquareStep/process_time"}},
+      PrintSummary);
 }

@@ -3,13 +3,18 @@
 // 50 curves, 20 dimensions with numbers) printed into a PDF file at 300 dpi as the print
 // menu does (the printer dialog answered, the passes, the footer, the PDF file written, the
 // board back at its zoom in idle mode), against the board's full render of the same page at
-// zoom level 20, a canvas of a similar number of pixels; and against plain Qt printing the
-// same page the way our print does: on a 300-dpi raster of the sheet, without
-// anti-aliasing, no ruling (the print leaves the squared paper's ruling out), the same ink
-// and the footer line, written into a PDF file with QPdfWriter without loss, as our PDF
-// file holds the page. Every row checks what it made: the PDF files (one page, its picture
-// compressed without loss) and the ink on the printed page, the canvas. At the end the
-// ratios (our time / each baseline's) are printed.
+// zoom level 20, a canvas of a similar number of pixels; and against QPainter drawing the
+// same page picture: the page at 300 dpi with the print's own mapping of the sheet onto the
+// paper, without anti-aliasing, no ruling (the print leaves the squared paper's ruling out),
+// the same ink, the dimensions in the print's blue and the footer line, written into a PDF
+// file by the print's own PDF writer, which indexes the page's colours and packs them
+// without loss (so both sides write the same kind of file from the same kind of picture).
+// Every row checks what it made: the PDF files (one page whose picture decodes to exactly the
+// page drawn: the timed file against the page the print draws, recorded after the timing)
+// and the ink on the printed page and the canvas; QPainter's page must show the printed
+// page's picture up to where the two rasterizers put a pixel (each side's ink lies within
+// kNearPixels of the other's). The two sides of each comparison run alternately, in
+// rounds. At the end the ratios (our time / each baseline's) are printed.
 #include "app/program_procedures_install.h"
 #include "bench/bench_board.h"
 #include "bench/ratio_reporter.h"
@@ -20,8 +25,11 @@
 #include "runtime/colours.h"
 #include "runtime/dialogs.h"
 #include "runtime/menus.h"
+#include "runtime/pdf_page_file.h"
+#include "runtime/pdf_page_samples.h"
 #include "runtime/printing.h"
 #include "sheets/document_printing.h"
+#include "sheets/print_metrics.h"
 #include "shell/board_items.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
@@ -35,11 +43,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPdfWriter>
 #include <QRegularExpression>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <zlib.h>
 
 namespace {
 
@@ -49,6 +57,10 @@ constexpr int kRenderZoomLevel = 20;
 // Fewer pixels of ink than this on a printed page or the canvas means the dense page was
 // not drawn (either side draws well over twice as many).
 constexpr qint64 kLeastInkPixels = 200000;
+// The two rasterizers put a line's pixels up to this far apart; more than kMostUnmatchedInk
+// of either page's ink (not white) farther from the other page's ink means another picture.
+constexpr int kNearPixels = 2;
+constexpr double kMostUnmatchedInk = 0.05;
 
 void SetUpPage() {
   static bool done = false;
@@ -103,6 +115,43 @@ void Fail(benchmark::State &state, const QString &fault) {
   state.SkipWithError(qPrintable(fault));
 }
 
+// The samples of the page picture in a PDF file the print's writer wrote (its one image
+// stream, inflated to `size` bytes); empty when there is none or it does not inflate so.
+QByteArray PdfPictureSamples(const QString &path, qsizetype size) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return {};
+  }
+  const QByteArray pdf = file.readAll();
+  const qsizetype image = pdf.indexOf("/Subtype /Image");
+  const QByteArray lengthKey = "/Length ";
+  const qsizetype length = pdf.indexOf(lengthKey, image);
+  const QByteArray streamKey = ">>\nstream\n";
+  const qsizetype stream = pdf.indexOf(streamKey, length);
+  if (image < 0 || length < 0 || stream < 0) {
+    return {};
+  }
+  const qsizetype packedSize =
+      pdf.mid(length + lengthKey.size(), stream - length - lengthKey.size()).trimmed().toLongLong();
+  QByteArray samples(size + 1, '\0');
+  uLongf unpacked = static_cast<uLongf>(samples.size());
+  const QByteArray packed = pdf.mid(stream + streamKey.size(), packedSize);
+  if (uncompress(reinterpret_cast<Bytef *>(samples.data()), &unpacked,
+                 reinterpret_cast<const Bytef *>(packed.constData()),
+                 static_cast<uLong>(packed.size())) != Z_OK ||
+      static_cast<qsizetype>(unpacked) != size) {
+    return {};
+  }
+  samples.resize(size);
+  return samples;
+}
+
+// Whether the PDF file's picture decodes to exactly `page`.
+bool PdfShowsPage(const QString &path, const QImage &page) {
+  const runtime::PdfPageSamples expected = runtime::EncodePageSamples(page);
+  return PdfPictureSamples(path, expected.Samples.size()) == expected.Samples;
+}
+
 // Checks the PDF file the timed print wrote, outside the time; a fault fails the benchmark.
 bool PdfWritten(benchmark::State &state) {
   state.PauseTiming();
@@ -135,7 +184,18 @@ QImage RecordedPrintedPage() {
   runtime::SetPrintedPageRecorder([&recorded](int, const QImage &page) { recorded = page.copy(); });
   PrintDensePage();
   runtime::SetPrintedPageRecorder(nullptr);
-  return recorded;
+  return recorded.convertToFormat(QImage::Format_RGB32);
+}
+
+// The printed page, recorded once: what QPainter's page is held against.
+const QImage &PrintedPage() {
+  static const QImage page = [] {
+    SetUpPage();
+    const QImage recorded = RecordedPrintedPage();
+    QFile::remove(PdfFile());
+    return recorded;
+  }();
+  return page;
 }
 
 // Each iteration prints the page as the print menu does: the printer dialog answered, the
@@ -152,7 +212,12 @@ void BM_PrintPageToPdf(benchmark::State &state) {
       break;
     }
   }
-  CheckInk(state, RecordedPrintedPage(), QStringLiteral("the printed page"));
+  // The page the print draws, recorded now: the last timed file must show it.
+  const QImage page = RecordedPrintedPage();
+  CheckInk(state, page, QStringLiteral("the printed page"));
+  if (!PdfShowsPage(PdfFile(), page)) {
+    Fail(state, QStringLiteral("the printed PDF file's picture is not the page printed"));
+  }
   QFile::remove(PdfFile());
 }
 
@@ -172,7 +237,6 @@ void BM_BoardFullRenderZoom20(benchmark::State &state) {
 namespace PlainQt {
 
 constexpr int kDpi = 300;
-constexpr double kMillimetresPerInch = 25.4;
 // Our print draws its thin lines one printer pixel wide and stamps its broad lines with a
 // disc of half the board's broad line width as radius.
 constexpr double kThinPen = 1;
@@ -182,6 +246,8 @@ constexpr double kArrowHalfWidth = 1;
 constexpr int kQtDegrees = 16;
 // The footer line stands this part of a cell above the drawing area.
 constexpr double kFooterRise = 2.0 / 3.0;
+// The print's dimensions are blue.
+constexpr QRgb kDimensionBlue = 0xFF0000FFu;
 
 QColor Ink() {
   return QColor::fromRgb(benchsupport::DensePageInkRgb());
@@ -216,11 +282,14 @@ QPen PenOf(std::uint8_t kind, const QColor &ink) {
 // The dense page's records in stored (zoom 5) pixels.
 void DrawRecords(QPainter &painter) {
   namespace K = shell::ObjectKindCodes;
-  const QColor ink = Ink();
+  const QColor blue = QColor::fromRgb(kDimensionBlue);
   QFont font = painter.font();
   font.setPointSizeF(kNumberPoints);
+  font.setStyleStrategy(QFont::NoAntialias);
   painter.setFont(font);
   for (const shell::DrawingObject &r : shell::ObjectList) {
+    const bool dimension = r.Kind == K::HorizontalDimensionLine || r.Kind == K::DimensionNumber;
+    const QColor ink = dimension ? blue : Ink();
     painter.setPen(PenOf(r.Kind, ink));
     switch (r.Kind) {
     case K::ThinArc:
@@ -264,57 +333,72 @@ QPageLayout Paper() {
   return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
 }
 
-// The sheet at 300 dpi as our print draws it: white, the records (aliased, as our print's
-// are), the footer line; the squared paper's ruling is not printed.
-QImage DrawPage() {
+// The sheet at 300 dpi as our print lays it on `size` pixels (sheets/print_metrics.h):
+// white, the records (aliased, as our print's are), the footer line; the squared paper's
+// ruling is not printed.
+QImage DrawPage(QSize size) {
   const auto &g = shell::Globals;
-  const QSize size = Paper().fullRectPixels(kDpi).size();
+  const sheets::PrintSheetMetrics metrics =
+      sheets::PrintMetricsFor(static_cast<float>(size.width()), static_cast<float>(size.height()),
+                              sheets::PrintedShapeOf(g.DocumentType));
   QImage page(size, QImage::Format_RGB32);
-  page.setDotsPerMeterX(static_cast<int>(kDpi / kMillimetresPerInch * 1000));
-  page.setDotsPerMeterY(page.dotsPerMeterX());
   page.fill(Qt::white);
   QPainter painter(&page);
-  painter.scale(size.width() / g.SheetWidth, size.height() / g.SheetHeight);
+  painter.setRenderHint(QPainter::TextAntialiasing, false);
+  painter.translate(-metrics.OriginShift, -metrics.OriginShift);
+  painter.scale(metrics.Cell / g.CellPixels, metrics.Cell / g.CellPixels);
   DrawRecords(painter);
+  painter.resetTransform();
   painter.setPen(Qt::black);
-  painter.drawText(QPointF(g.MarginLeft, g.MarginTop - g.CellPixels * kFooterRise),
+  QFont footer = painter.font();
+  footer.setStyleStrategy(QFont::NoAntialias);
+  painter.setFont(footer);
+  painter.drawText(QPointF(metrics.MarginLeft, metrics.MarginTop - metrics.Cell * kFooterRise),
                    QStringLiteral("Eigentümer: ; Ausdruck vom ") +
                        QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) +
                        QStringLiteral("; (erstellt mit Brettolo)"));
   return page;
 }
 
+// The page written as our print writes it: a PDF file of one page of that paper.
+bool WritePdf(const QImage &page) {
+  runtime::PdfPageFile pdf;
+  return pdf.Open(PdfFile(), QStringLiteral("Brettolo")) &&
+         pdf.AddPage(page, {Paper().fullRectPoints().size(), QPoint(), kDpi}) && pdf.Finish();
+}
+
 } // namespace PlainQt
 
-// Plain Qt printing the page: drawn on a 300-dpi raster, written into a PDF file without
-// loss (QPdfWriter would write it as JPEG otherwise).
-void BM_PlainQtPrintToPdf(benchmark::State &state) {
-  SetUpPage();
+// QPainter drawing the page on the printed page's raster, written by our print's writer.
+void BM_QPainterPageToPdf(benchmark::State &state) {
+  const QImage &printed = PrintedPage();
   QImage page;
   for (auto _ : state) {
     state.PauseTiming();
     QFile::remove(PdfFile());
     state.ResumeTiming();
-    page = PlainQt::DrawPage();
-    {
-      QPdfWriter writer(PdfFile());
-      writer.setResolution(PlainQt::kDpi);
-      writer.setPageLayout(PlainQt::Paper());
-      QPainter painter(&writer);
-      painter.setRenderHint(QPainter::LosslessImageRendering);
-      painter.drawImage(QRect(QPoint(), page.size()), page);
-    }
-    if (!PdfWritten(state)) {
+    page = PlainQt::DrawPage(printed.size());
+    if (!PlainQt::WritePdf(page) || !PdfWritten(state)) {
+      Fail(state, QStringLiteral("QPainter's page was not written"));
       break;
     }
   }
-  CheckInk(state, page, QStringLiteral("the printed page"));
+  CheckInk(state, page, QStringLiteral("QPainter's page"));
+  if (!PdfShowsPage(PdfFile(), page)) {
+    Fail(state, QStringLiteral("QPainter's PDF file's picture is not its page"));
+  }
+  const double unmatched = benchsupport::UnmatchedInk(page, printed, kNearPixels);
+  state.counters["unmatched_ink"] = unmatched;
+  if (unmatched > kMostUnmatchedInk) {
+    Fail(state,
+         QStringLiteral("QPainter's page is not the printed page: %1 of the ink lies apart").arg(unmatched));
+  }
   QFile::remove(PdfFile());
 }
 
 BENCHMARK(BM_PrintPageToPdf)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_BoardFullRenderZoom20)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(BM_PlainQtPrintToPdf)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_QPainterPageToPdf)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void PrintSummary(const benchsupport::RatioReporter &reporter) {
   std::printf(
@@ -322,9 +406,9 @@ void PrintSummary(const benchsupport::RatioReporter &reporter) {
       reporter.TimeRatioText("BM_PrintPageToPdf/process_time", "BM_BoardFullRenderZoom20/process_time")
           .c_str());
   std::printf(
-      "time ours / plain Qt: page printed to PDF at 300 dpi / QPainter on a 300-dpi raster written "
-      "with QPdfWriter without loss %s\n",
-      reporter.TimeRatioText("BM_PrintPageToPdf/process_time", "BM_PlainQtPrintToPdf/process_time").c_str());
+      "time ours / QPainter: page printed to PDF at 300 dpi / QPainter drawing the same page picture, "
+      "written the same way %s\n",
+      reporter.TimeRatioText("BM_PrintPageToPdf/process_time", "BM_QPainterPageToPdf/process_time").c_str());
 }
 
 } // namespace
@@ -336,5 +420,9 @@ int main(int argc, char **argv) {
   // input: both are installed as the program's start-up installs them.
   shell::program::InstallProgramProcedures();
   board::InstallActionBoxHost();
-  return benchsupport::RunBenchmarks(argc, argv, PrintSummary);
+  return benchsupport::RunPairsInRounds(
+      argc, argv,
+      {{"BM_PrintPageToPdf/process_time", "BM_QPainterPageToPdf/process_time"},
+       {"BM_PrintPageToPdf/process_time", "BM_BoardFullRenderZoom20/process_time"}},
+      PrintSummary);
 }

@@ -1,19 +1,21 @@
-// The baseline of the start-up in a fresh process: a plain Qt program with one window of
-// the main window's size holding a menu bar and a label, shown, painted once, and ended.
-// It ends once its label has painted (exit code 0); with BENCH_PLAIN_WINDOW_SNAP set it first
-// writes the window as shown to that file as PNG, for the benchmark to check it.
+// The baseline of the start-up in a fresh process: a plain Qt program with one window
+// holding a menu bar and a label, shown, painted once, and ended. The window has the size
+// BENCH_PLAIN_WINDOW_SIZE gives ("850x796": the program's main window's, which the
+// benchmark reads from the program's own start). It ends once its label has painted (exit
+// code 0); with BENCH_PLAIN_WINDOW_SNAP set it first writes the window as shown to that
+// file as PNG, for the benchmark to check it.
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QRegularExpression>
+#include <QSize>
 #include <QTimer>
 
 namespace {
 
-constexpr int kPlainWindowWidth = 1280;
-constexpr int kPlainWindowHeight = 800;
 constexpr int kMenuBarHeight = 24;
 // Ended with this code when the window has not painted within kGiveUpMs, or its picture
 // could not be written: the benchmark refuses the start.
@@ -47,16 +49,27 @@ private:
   bool painted_ = false;
 };
 
+// The window size BENCH_PLAIN_WINDOW_SIZE gives; an empty size when it gives none.
+QSize WindowSize() {
+  static const QRegularExpression form(QStringLiteral("^(\\d+)x(\\d+)$"));
+  const QRegularExpressionMatch size = form.match(qEnvironmentVariable("BENCH_PLAIN_WINDOW_SIZE"));
+  return size.hasMatch() ? QSize(size.captured(1).toInt(), size.captured(2).toInt()) : QSize();
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
   QApplication application(argc, argv);
+  const QSize size = WindowSize();
+  if (size.isEmpty()) {
+    return kNeverPainted;
+  }
   QMainWindow window;
   window.setWindowTitle(QStringLiteral("Brettolo"));
-  window.resize(kPlainWindowWidth, kPlainWindowHeight);
+  window.resize(size);
   window.menuBar()->addMenu(QStringLiteral("Datei"))->addAction(QStringLiteral("Beenden"));
   QLabel label(QStringLiteral("Arbeitsblatt"), &window);
-  label.setGeometry(0, kMenuBarHeight, kPlainWindowWidth, kPlainWindowHeight - kMenuBarHeight);
+  label.setGeometry(0, kMenuBarHeight, size.width(), size.height() - kMenuBarHeight);
   EndAfterFirstPaint ending(window);
   label.installEventFilter(&ending);
   window.show();

@@ -1,16 +1,18 @@
 // The start a user waits for, in a fresh process: the processor time (user and system) of
 // the whole program started, showing its main window and ended, against a plain Qt program
-// with one window (bench_plain_window), both started as processes in the environment the
-// scenario runner gives a program (headless, a private runtime folder):
+// with one window of the same size (bench_plain_window), both started as processes in the
+// environment the scenario runner gives a program (headless, a private runtime folder):
 // - BM_ProgramStart: the program in a copy of its staged program folder prepared as for a
 //   second start, running the script "quit" (the first wait for an event reads it);
 // - BM_PlainWindowStart: the plain program, which ends after its label's first paint.
-// Before its timed starts each side is started once more, writing its window as shown to a
-// picture, which must show a window of the expected size with something drawn in it.
-// BENCH_PROGRAM_FOLDER names another staged program folder to start the program from.
-// Each iteration is one process; its time is the processor time the process used, from
-// the kernel's accounting. At the end the ratio (program / plain window) is printed; the
-// goal is at most 3.
+// Before the timed starts each side is started once more, writing its window as shown to a
+// picture: the program's must show a window with something drawn in it, and its size is
+// the size the plain window is given; the plain window's must show the same size with
+// something drawn in it. BENCH_PROGRAM_FOLDER names another staged program folder to start
+// the program from. Each iteration is one process; its time is the processor time the
+// process used, from the kernel's accounting. The two sides run alternately, in rounds of
+// kStartsPerRound starts each. At the end the ratio (program / plain window) is printed;
+// the goal is at most 3.
 #include "bench/program_folder.h"
 #include "bench/ratio_reporter.h"
 
@@ -20,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QSize>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -40,8 +43,8 @@ extern char **environ;
 namespace {
 
 constexpr double kMicrosecondsPerSecond = 1e6;
-// Starts per benchmark: a single start varies by a third on a busy machine.
-constexpr int kStarts = 20;
+// Starts of each side per round: a single start varies by a third on a busy machine.
+constexpr int kStartsPerRound = 20;
 
 void FailStart(const char *what) {
   std::fprintf(stderr, "start benchmark: %s\n", what);
@@ -168,13 +171,18 @@ constexpr int kLeastShownWidth = 800;
 constexpr int kLeastShownHeight = 600;
 constexpr qint64 kLeastDrawnPixels = 200;
 
-// The window a start wrote to `snap` shows something drawn; the reason it does not otherwise.
-std::string WindowShownProblem(const QString &snap) {
+// The window a start wrote to `snap` shows something drawn, at least as large as
+// `leastSize` or, when `exactSize` is set, exactly that large; the reason it does not
+// otherwise.
+std::string WindowShownProblem(const QString &snap, QSize leastSize, bool exactSize) {
   const QImage shown = QImage(snap).convertToFormat(QImage::Format_RGB32);
   if (shown.isNull()) {
     return "it wrote no picture of its window";
   }
-  if (shown.width() < kLeastShownWidth || shown.height() < kLeastShownHeight) {
+  if (exactSize && shown.size() != leastSize) {
+    return "its window is not the program's size";
+  }
+  if (shown.width() < leastSize.width() || shown.height() < leastSize.height()) {
     return "its window is too small";
   }
   std::map<QRgb, qint64> colours;
@@ -195,18 +203,69 @@ std::string WindowShownProblem(const QString &snap) {
   return {};
 }
 
-// One start that writes the window as shown to `snap`, checked before the timed starts.
-bool CheckedStart(benchmark::State &state, const ProcessStart &start, const QString &snap) {
+// One start that writes the window as shown to `snap`, checked before the timed starts;
+// the reason it failed, empty when it did not.
+std::string CheckedStart(const ProcessStart &start, const QString &snap, QSize leastSize, bool exactSize) {
   QFile::remove(snap);
   if (RunProcess(start).Seconds < 0) {
-    state.SkipWithError("the checked start did not end well");
-    return false;
+    return "the checked start did not end well";
   }
-  if (const std::string problem = WindowShownProblem(snap); !problem.empty()) {
-    state.SkipWithError(("the checked start failed: " + problem).c_str());
-    return false;
+  if (const std::string problem = WindowShownProblem(snap, leastSize, exactSize); !problem.empty()) {
+    return "the checked start failed: " + problem;
   }
-  return true;
+  return {};
+}
+
+std::string ProgramPath() {
+  return (Folders().Root.filePath(QStringLiteral("Brettolo")) + QStringLiteral("/" BRETTOLO_PROGRAM_NAME))
+      .toStdString();
+}
+
+std::string ProgramFolderPath() {
+  return Folders().Root.filePath(QStringLiteral("Brettolo")).toStdString();
+}
+
+// The program's start checked once: the reason it failed (empty when it did not) and the
+// size of the main window it showed.
+struct ProgramCheck {
+  std::string Problem;
+  QSize WindowSize;
+};
+
+const ProgramCheck &CheckedProgram() {
+  static const ProgramCheck check = [] {
+    const StartFolders &folders = Folders();
+    ProgramCheck made;
+    made.Problem = CheckedStart({ProgramPath(), ProgramFolderPath(), RunnerEnvironment(folders.SnapScript)},
+                                folders.ProgramSnap, QSize(kLeastShownWidth, kLeastShownHeight), false);
+    made.WindowSize = QImage(folders.ProgramSnap).size();
+    return made;
+  }();
+  return check;
+}
+
+// The plain window's environment: the runner's, with the program's window size.
+std::vector<std::string> PlainEnvironment(const QString &script) {
+  const QSize size = CheckedProgram().WindowSize;
+  std::vector<std::string> environment = RunnerEnvironment(script);
+  environment.push_back("BENCH_PLAIN_WINDOW_SIZE=" + std::to_string(size.width()) + "x" +
+                        std::to_string(size.height()));
+  return environment;
+}
+
+// The plain window's start checked once, after the program's; the reason it failed.
+const std::string &CheckedPlainWindow() {
+  static const std::string problem = [] {
+    if (!CheckedProgram().Problem.empty()) {
+      return std::string("the program's start failed, which gives the window its size");
+    }
+    const StartFolders &folders = Folders();
+    std::vector<std::string> snapping = PlainEnvironment(folders.Script);
+    snapping.push_back("BENCH_PLAIN_WINDOW_SNAP=" + folders.PlainSnap.toStdString());
+    return CheckedStart({PLAIN_WINDOW_PROGRAM, folders.Root.path().toStdString(), snapping},
+                        folders.PlainSnap, CheckedProgram().WindowSize, true);
+  }();
+  return problem;
 }
 
 void TimeStarts(benchmark::State &state, const ProcessStart &start) {
@@ -225,41 +284,41 @@ void TimeStarts(benchmark::State &state, const ProcessStart &start) {
 }
 
 void BM_ProgramStart(benchmark::State &state) {
-  const StartFolders &folders = Folders();
-  const QString folder = folders.Root.filePath(QStringLiteral("Brettolo"));
-  const std::string program = (folder + QStringLiteral("/" BRETTOLO_PROGRAM_NAME)).toStdString();
-  if (CheckedStart(state, {program, folder.toStdString(), RunnerEnvironment(folders.SnapScript)},
-                   folders.ProgramSnap)) {
-    TimeStarts(state, {program, folder.toStdString(), RunnerEnvironment(folders.Script)});
+  if (const std::string &problem = CheckedProgram().Problem; !problem.empty()) {
+    state.SkipWithError(problem.c_str());
+    return;
   }
+  TimeStarts(state, {ProgramPath(), ProgramFolderPath(), RunnerEnvironment(Folders().Script)});
 }
 
 void BM_PlainWindowStart(benchmark::State &state) {
-  const StartFolders &folders = Folders();
-  std::vector<std::string> snapping = RunnerEnvironment(folders.Script);
-  snapping.push_back("BENCH_PLAIN_WINDOW_SNAP=" + folders.PlainSnap.toStdString());
-  if (CheckedStart(state, {PLAIN_WINDOW_PROGRAM, folders.Root.path().toStdString(), snapping},
-                   folders.PlainSnap)) {
-    TimeStarts(state,
-               {PLAIN_WINDOW_PROGRAM, folders.Root.path().toStdString(), RunnerEnvironment(folders.Script)});
+  if (const std::string &problem = CheckedPlainWindow(); !problem.empty()) {
+    state.SkipWithError(problem.c_str());
+    return;
   }
+  TimeStarts(state,
+             {PLAIN_WINDOW_PROGRAM, Folders().Root.path().toStdString(), PlainEnvironment(Folders().Script)});
 }
 
-BENCHMARK(BM_ProgramStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kStarts);
-BENCHMARK(BM_PlainWindowStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kStarts);
+BENCHMARK(BM_ProgramStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kStartsPerRound);
+BENCHMARK(BM_PlainWindowStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(kStartsPerRound);
 
 std::string StartName(const char *benchmark) {
-  return std::string(benchmark) + "/iterations:" + std::to_string(kStarts) + "/manual_time";
+  return std::string(benchmark) + "/iterations:" + std::to_string(kStartsPerRound) + "/manual_time";
 }
 
 void PrintSummary(const benchsupport::RatioReporter &reporter) {
-  std::printf("processor time of a start in a fresh process, program / plain window: %s (goal <= 3)\n",
-              reporter.TimeRatioText(StartName("BM_ProgramStart"), StartName("BM_PlainWindowStart")).c_str());
+  const QSize size = CheckedProgram().WindowSize;
+  std::printf(
+      "processor time of a start in a fresh process, program / plain window (both %dx%d): %s (goal <= 3)\n",
+      size.width(), size.height(),
+      reporter.TimeRatioText(StartName("BM_ProgramStart"), StartName("BM_PlainWindowStart")).c_str());
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
   QCoreApplication application(argc, argv);
-  return benchsupport::RunBenchmarks(argc, argv, PrintSummary);
+  return benchsupport::RunPairsInRounds(
+      argc, argv, {{StartName("BM_ProgramStart"), StartName("BM_PlainWindowStart")}}, PrintSummary);
 }

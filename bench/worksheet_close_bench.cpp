@@ -143,7 +143,7 @@ void BM_CloseWorksheetByMenu(benchmark::State &state) {
 }
 
 QByteArray OneThreadStream(const QByteArray &bytes) {
-  runtime::BriefLzPacker packer(runtime::BriefLzLevelForArchiveLevel(runtime::kDefaultArchiveLevel));
+  runtime::BriefLzPacker packer;
   return runtime::PackBlockStream(CloseBytes(bytes), runtime::kDefaultArchiveLevel, packer);
 }
 

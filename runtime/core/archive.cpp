@@ -20,8 +20,9 @@ namespace runtime {
 
 namespace {
 
+// The levels a caller may ask for; they choose the block size.
 constexpr int kLowestLevel = 0;
-constexpr int kHighestLevel = kBriefLzBestLevel;
+constexpr int kHighestLevel = 10;
 
 struct ArchiveWriter {
   std::unique_ptr<QFile> File;
@@ -146,7 +147,7 @@ int CreateArchive(int number, const QString &path, int packer, int level) {
   ArchiveWriter writer;
   writer.File = std::move(file);
   writer.Level = level;
-  writer.Packer = std::make_unique<BriefLzPacker>(BriefLzLevelForArchiveLevel(level));
+  writer.Packer = std::make_unique<BriefLzPacker>();
   Archives().Put(*chosen, std::move(writer));
   return CreationResult(number, *chosen);
 }
@@ -171,7 +172,7 @@ ArchiveWriter *WriterTakingEntry(int number, std::int64_t size) {
 bool WriteArchiveEntry(ArchiveWriter &writer, std::span<const std::uint8_t> data, const QByteArray &packed,
                        std::vector<std::size_t> blockOffsets, const QString &entryName) {
   // The packed form is kept only when it is smaller (equal sizes would read as unpacked)
-  // and a reader takes it: packed tighter than any reader accepts, the data is stored as it is.
+  // and the entry is of a size a reader takes.
   const auto unpackedSize = static_cast<std::int64_t>(data.size());
   const bool usePacked = !packed.isEmpty() && packed.size() < unpackedSize &&
                          IsArchiveEntrySizeAllowed(unpackedSize, packed.size());

@@ -23,7 +23,7 @@ inline constexpr int kDefaultArchiveLevel = 6;
 // ---- Writing ------------------------------------------------------------------------
 
 // Creates the archive file (an existing file is emptied) under a number, or kAnyNumber
-// for a free one; `level` (0 to 10) sets the block size and the packing effort. Returns
+// for a free one; `level` (0 to 10) sets the block size (PackedBlockSize). Returns
 // 0 when the file cannot be created or the packer is unknown, else the number it chose
 // for kAnyNumber and 1 for a given number (runtime/core/numbered.h).
 int CreateArchive(int number, const QString &path, int packer = kBriefLzArchivePacker,

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace runtime {
@@ -126,9 +127,26 @@ public:
     }
   }
 
-  void Literal(std::uint8_t value) {
-    Bit(0);
-    Byte(value);
+  // A run of literals: a 0 bit and the byte each, as many at a time as the open control
+  // word has bits left.
+  void Literals(const std::uint8_t *values, std::size_t count) {
+    while (count > 0) {
+      if (bitsLeft_ == 0) {
+        OpenTag();
+      }
+      const auto taken = std::min(count, static_cast<std::size_t>(bitsLeft_));
+      std::memcpy(out_.data() + pos_, values, taken);
+      pos_ += taken;
+      values += taken;
+      count -= taken;
+      tag_ <<= taken;
+      bitsLeft_ -= static_cast<int>(taken);
+    }
+  }
+
+  // Whether `count` literals and the longest token after them fit.
+  bool HasRoomForLiterals(std::size_t count) const {
+    return pos_ + count + (count / kTagBits + 1) * kTagBytes + kMaxTokenBytes <= out_.size();
   }
 
   void Match(std::size_t length, std::size_t offset) {
@@ -177,112 +195,47 @@ private:
   bool tagOpen_ = false;
 };
 
-// ---- Levels -------------------------------------------------------------------------
+// ---- Packing ------------------------------------------------------------------------
+//
+// A block is packed in three passes. The first links every position to the last one
+// before it that starts with the same four bytes. The second prices, from the block's end
+// towards its start, the cheapest path in bits from each position to the end: a literal,
+// or a match found on the position's chain or carried from the position after it (its
+// longest match, one byte longer when it also starts here). Deep inside a long match only
+// that match is carried, without a search. The third writes the path.
 
-enum class Finder {
-  Chains, // hash chains: cheap to enter every position, walked link by link
-  Trees,  // binary trees: the longest matches in few steps, for the deepest searches
-};
-
-enum class Parser {
-  Greedy,   // the longest match at each position
-  Lazy,     // a match is put off by one byte when the next position offers a better one
-  Optimal,  // the cheapest path in bits through all matches found
-  Backward, // the cheapest path to the block's end, priced from the end towards the start
-};
-
-struct LevelSettings {
-  Parser parser;
-  Finder finder;
-  int maxChain;           // candidates looked at per position
-  std::size_t niceLength; // a match this long is taken at once
-  std::size_t goodLength; // after a match this long, the chain walk soon stops
-  std::size_t maxOffset;  // how far back matches are looked for
-  // Optimal parsing: after 2^missShift positions in a row without a match, positions are
-  // searched with growing gaps (0: every position is searched).
-  int missShift;
-};
-
-constexpr std::size_t kWholeBlock = std::numeric_limits<std::size_t>::max();
-// Backward parsing: the positions of each hash a position is compared with.
-constexpr std::size_t kBucketWays = 4;
-constexpr std::size_t kNearWindow = std::size_t{1} << 16;
-constexpr std::size_t kWideWindow = std::size_t{1} << 18;
-constexpr int kGoodMatchDepth = 1;
-// The start of a text (its header lines) has a hundred bytes and more without a match
-// before its first repeats: the gaps must not begin there, or a small file packs worse
-// than at the default level.
-constexpr int kQuickMissShift = 7;
-constexpr int kNoMissSkip = 0;
-
-constexpr std::array<LevelSettings, kBriefLzBestLevel> kLevels = {{
-    {Parser::Greedy, Finder::Chains, 2, 16, 8, kNearWindow, kNoMissSkip},
-    {Parser::Greedy, Finder::Chains, 8, 32, 16, kNearWindow, kNoMissSkip},
-    {Parser::Lazy, Finder::Chains, 8, 32, 16, kWideWindow, kNoMissSkip},
-    {Parser::Lazy, Finder::Chains, 16, 64, 32, kWideWindow, kNoMissSkip},
-    {Parser::Lazy, Finder::Chains, 32, 128, 64, kWholeBlock, kNoMissSkip},
-    {Parser::Backward, Finder::Chains, static_cast<int>(kBucketWays), 24, 16, kWholeBlock, kNoMissSkip},
-    {Parser::Optimal, Finder::Chains, 32, 128, 64, kWideWindow, kQuickMissShift},
-    {Parser::Optimal, Finder::Chains, 64, 256, 128, kWholeBlock, kQuickMissShift},
-    {Parser::Optimal, Finder::Trees, 256, 128, 32, kWholeBlock, kNoMissSkip},
-    {Parser::Optimal, Finder::Trees, 4096, 256, 64, kWholeBlock, kNoMissSkip},
-}};
-
-constexpr int kMinHashBits = 10;
-constexpr std::size_t kPrefetchAhead = 2;
-constexpr int kMaxHashBits = 17;
+// Chain positions looked at per search, and per search beside a carried match of at
+// least kCarriedLength bytes (which the chain mostly repeats).
+constexpr std::size_t kChainDepth = 4;
+constexpr std::size_t kDepthBesideCarried = 1;
+constexpr std::uint32_t kCarriedLength = 5;
+// A match this long ends the search.
+constexpr std::uint32_t kGoodLength = 16;
+// Beside a carried match this long the position is not searched.
+constexpr std::uint32_t kNoSearchLength = 16;
+// A match is weighed at its last three lengths up to this one, and at its last three
+// lengths when longer.
+constexpr std::uint32_t kNiceLength = 24;
+// A carried match this long takes every position back to its start without weighing.
+constexpr std::uint32_t kLongLength = 32;
+// A search measures a match up to this length (which bounds the work of one search); a
+// longer one grows to its whole length as it is carried towards its start.
+constexpr std::size_t kMaxSearchLength = std::size_t{1} << 16;
+// The hash table has about twice as many slots as the block has positions.
+constexpr int kMinHashBits = 8;
+constexpr int kMaxHashBits = 21;
+// A block this large does not stay in the caches: its tables are fetched a few positions
+// ahead.
+constexpr std::size_t kPrefetchAhead = 8;
+constexpr std::size_t kPrefetchedBlock = std::size_t{1} << 17;
 constexpr std::uint32_t kHashMultiplier = 2654435761U;
+// The end of a chain.
 constexpr std::uint32_t kNoPosition = std::numeric_limits<std::uint32_t>::max();
-constexpr std::uint32_t kUnreached = std::numeric_limits<std::uint32_t>::max();
+// The costs in bits are kept in 32 bits: at most 9 bits a byte.
+constexpr std::size_t kMaxBlockBytes = std::size_t{1} << 28;
 constexpr std::size_t kWordBytes = sizeof(std::uint64_t);
 // Short literal runs and matches are copied as one block of this size when there is room.
 constexpr std::size_t kShortCopy = 16;
-// Backward parsing: the hash table has one bucket per 2^shrink positions of the block (at
-// least 2^kMinBucketBits buckets); the bucket of the position this many steps on is fetched
-// ahead.
-constexpr int kBucketShrink = 5;
-constexpr int kMinBucketBits = 16;
-constexpr std::size_t kBucketPrefetch = 8;
-// Backward parsing: a block with fewer than 1/this as many positions as the table has
-// buckets empties only the buckets of its positions (each one costs a hash and a write to
-// an uncached place), else the whole table in one sweep.
-constexpr std::size_t kSparseClearFactor = 8;
-// Backward parsing: the flag in a position's match count that says its longest match also
-// starts one byte earlier.
-constexpr std::size_t kExtendsLeft = 0x80;
-// Backward parsing: the match count of a position deep inside a long match, whose one
-// match is the rest of that match: one that reaches further from its end than this many
-// nice lengths.
-constexpr std::uint8_t kInsideLongMatch = 0x40;
-constexpr std::size_t kInsideNiceLengths = 2;
-// Backward parsing: a match is weighed at this many lengths up to the nice length.
-constexpr std::size_t kWeighedLengths = 3;
-static_assert(std::ranges::all_of(kLevels, [](const LevelSettings &level) {
-  return level.parser != Parser::Backward || level.niceLength >= kMinMatch + kWeighedLengths;
-}));
-// Backward parsing: a match is weighed at its last three lengths up to the nice length
-// (each of them at least one more than the nearer matches reach). A shorter length saves
-// bits only when a cheaper step starts just where it ends, which these mostly cover.
-// The nice length of a backward level is at most this, so that the bits of every length
-// weighed one by one come from a table.
-constexpr std::size_t kMaxWeighedLength = 33;
-constexpr auto kLengthBits = [] {
-  std::array<std::uint8_t, kMaxWeighedLength + 1> bits{};
-  for (std::size_t length = kMinMatch; length < bits.size(); ++length) {
-    bits[length] = static_cast<std::uint8_t>(GammaBits(length - kMatchLengthBias));
-  }
-  return bits;
-}();
-static_assert(std::ranges::all_of(kLevels, [](const LevelSettings &level) {
-  return level.parser != Parser::Backward || level.niceLength <= kMaxWeighedLength;
-}));
-// Backward parsing looks for matches anywhere earlier in the block: an empty way of a
-// bucket holds the block's first position, which is a real candidate.
-static_assert(std::ranges::all_of(kLevels, [](const LevelSettings &level) {
-  return level.parser != Parser::Backward || level.maxOffset == kWholeBlock;
-}));
-// Backward parsing: the positions priced together, whose tables stay in the cache.
-constexpr std::size_t kParseWindow = std::size_t{1} << 16;
 
 std::uint32_t Read32(const std::uint8_t *at) {
   std::uint32_t value = 0;
@@ -312,856 +265,295 @@ std::size_t CommonLength(const std::uint8_t *a, const std::uint8_t *b, std::size
   return length;
 }
 
-struct Candidate {
-  std::size_t length = 0;
-  std::size_t offset = 0;
-};
+// The bits of a match apart from its length's gamma code.
+std::uint32_t OffsetBits(std::size_t offset) {
+  return 1U + GammaBits(((offset - 1) >> kOffsetLowBits) + kOffsetHighBias) + kByteBits;
+}
 
 } // namespace
 
 // Work tables of one packer, reused from block to block.
 struct BriefLzPacker::Tables {
-  std::vector<std::uint32_t> head;
-  std::vector<std::uint32_t> previous;
-  // Optimal parsing: the two subtrees of each position of the window.
-  std::vector<std::uint32_t> children;
-  // Optimal parsing: cheapest cost in bits to reach each position and the last step there.
-  struct Arrival {
-    std::uint32_t price;
-    std::uint32_t length; // 1 for a literal
-    std::uint32_t offset; // 0 for a literal
-  };
-  std::vector<Arrival> arrivals;
-  // Backward parsing: the cheapest cost in bits from each position of the window being
-  // priced to the window's end, and the first step of that path.
-  std::vector<std::uint64_t> costs; // in the upper half, as in a weighed step's key
-  struct Step {
-    std::uint32_t length; // 1 for a literal
-    std::uint32_t offset; // 0 for a literal
-  };
-  std::vector<Step> steps;
-  // Backward parsing: the matches found at each position of the window, one after the
-  // other, and how many there are at each position.
-  std::vector<Step> matches;
-  std::vector<std::uint8_t> counts;
-  // Backward parsing: the most recent positions of each hash, the newest first, with the
-  // bytes at each of them; a way not used yet holds the block's first position.
-  struct alignas(64) Bucket {
-    std::array<std::uint32_t, kBucketWays> positions{};
-    std::array<std::uint64_t, kBucketWays> heads{};
-  };
-  std::vector<Bucket> buckets;
+  std::vector<std::uint32_t> head;           // the last position of each hash, from nextBase on
+  std::uint32_t nextBase = 0;                // what the next block's positions are counted from
+  std::unique_ptr<std::uint32_t[]> previous; // per position: the one before with its first bytes
+  std::unique_ptr<std::uint32_t[]> costs;    // per position: bits to the block's end
+  std::unique_ptr<std::uint64_t[]> steps;    // per position: the first step of that path
+  std::size_t capacity = 0;
 };
 
 namespace {
 
-// Hash chains over every position of one block.
-class MatchFinder {
-public:
-  MatchFinder(std::span<const std::uint8_t> input, const LevelSettings &settings,
-              std::vector<std::uint32_t> &head, std::vector<std::uint32_t> &previous)
-      : in_(input.data()), size_(input.size()), settings_(settings), head_(head), previous_(previous) {
-    // The chains only need to reach back as far as the window: the table of links is a
-    // ring of the window's size (a power of two), and the hash table no larger.
-    const std::size_t reach = std::bit_ceil(std::max(std::min(size_, settings.maxOffset), std::size_t{1}));
-    const int bits = std::clamp(static_cast<int>(std::bit_width(reach)), kMinHashBits, kMaxHashBits);
-    hashShift_ = static_cast<unsigned>(32 - bits);
-    head_.assign(std::size_t{1} << bits, kNoPosition);
-    ringMask_ = reach - 1;
-    if (previous_.size() < reach) {
-      previous_.resize(reach);
-    }
-  }
+// A step of a path, as the tables keep it: a match's offset in the upper half and its
+// length in the lower; a literal step has offset 0 and the number of literals up to the
+// path's next match.
+constexpr unsigned kOffsetShift = 32;
+constexpr std::uint64_t StepOf(std::uint32_t length, std::uint32_t offset) {
+  return (static_cast<std::uint64_t>(offset) << kOffsetShift) | length;
+}
+constexpr std::uint32_t StepLength(std::uint64_t step) {
+  return static_cast<std::uint32_t>(step);
+}
+constexpr std::uint32_t StepOffset(std::uint64_t step) {
+  return static_cast<std::uint32_t>(step >> kOffsetShift);
+}
 
-  // The last position at which a match can start.
-  bool CanMatchAt(std::size_t pos) const { return pos + kMinMatch <= size_; }
-
-  // Enters every position before `pos` that is not entered yet.
-  void InsertUpTo(std::size_t pos) {
-    const std::size_t end = std::min(pos, size_ >= kMinMatch ? size_ - kMinMatch + 1 : 0);
-    for (; nextInsert_ < end; ++nextInsert_) {
-      Insert(nextInsert_);
-    }
-    nextInsert_ = std::max(nextInsert_, pos);
-  }
-
-  // The chains enter every position before the next search themselves.
-  void Enter(std::size_t, std::size_t, std::size_t) {}
-
-  // Walks the chain of `pos` (which must allow a match) and enters `pos`. Calls
-  // `found(length, offset)` for each candidate longer than every nearer one; stops after
-  // a match of at least the nice length. Returns the longest match.
-  template <typename Found> Candidate Search(std::size_t pos, Found &&found) {
-    InsertUpTo(pos);
-    if (pos + kPrefetchAhead + kMinMatch <= size_) {
-      // The next searches start with hash slots that are most likely not in the cache.
-      __builtin_prefetch(&head_[Hash(pos + kPrefetchAhead)]);
-    }
-    const std::uint8_t *here = in_ + pos;
-    const std::size_t limit = size_ - pos;
-    Candidate best{kMinMatch - 1, 0};
-    std::uint32_t candidate = head_[Hash(pos)];
-    const std::uint32_t first = Read32(here);
-    const std::size_t nearest = pos > settings_.maxOffset ? pos - settings_.maxOffset : 0;
-    for (int depth = settings_.maxChain; candidate != kNoPosition && candidate >= nearest && depth > 0;
-         --depth) {
-      // The next candidate's link and bytes are fetched while this one is compared.
-      const std::uint32_t following = previous_[candidate & ringMask_];
-      __builtin_prefetch(&previous_[following & ringMask_]);
-      __builtin_prefetch(in_ + std::min<std::size_t>(following, pos) + best.length);
-      const std::uint8_t *there = in_ + candidate;
-      // Only a candidate that also matches the four bytes up to the best length's end can
-      // be longer (best.length < limit holds here: a match of the whole rest ends the walk).
-      const std::size_t tail = best.length + 1 - kMinMatch;
-      if (Read32(there + tail) == Read32(here + tail) && Read32(there) == first) {
-        const std::size_t length =
-            kMinMatch + CommonLength(there + kMinMatch, here + kMinMatch, limit - kMinMatch);
-        if (length > best.length) {
-          best = {length, pos - candidate};
-          found(best);
-          if (length >= settings_.niceLength || length == limit) {
-            break;
-          }
-          if (length >= settings_.goodLength) {
-            depth = std::min(depth, kGoodMatchDepth); // one more candidate only
-          }
-        }
-      }
-      candidate = following;
-    }
-    Insert(pos);
-    nextInsert_ = pos + 1;
-    return best;
-  }
-
-  Candidate Longest(std::size_t pos) {
-    return Search(pos, [](const Candidate &) {});
-  }
-
-private:
-  std::size_t Hash(std::size_t pos) const { return (Read32(in_ + pos) * kHashMultiplier) >> hashShift_; }
-
-  void Insert(std::size_t pos) {
-    std::uint32_t &slot = head_[Hash(pos)];
-    previous_[pos & ringMask_] = slot;
-    slot = static_cast<std::uint32_t>(pos);
-  }
-
-  const std::uint8_t *in_;
-  std::size_t size_;
-  const LevelSettings &settings_;
-  std::vector<std::uint32_t> &head_;
-  std::vector<std::uint32_t> &previous_;
-  unsigned hashShift_ = 0;
-  std::size_t ringMask_ = 0;
-  std::size_t nextInsert_ = 0;
+// A match: its length and offset.
+struct Match {
+  std::uint32_t length = 0;
+  std::uint32_t offset = 0;
 };
 
-// Binary trees for optimal parsing: one tree per hash of four bytes, holding the earlier
-// positions of the window sorted by the bytes that follow them, the newest at the root.
-// Entering a position walks down from the root, which meets the longest matches there
-// are in few steps; the position becomes the new root and the walk splits the old tree
-// into its two subtrees. The positions inside a match taken whole are entered without
-// being searched.
-class TreeMatchFinder {
-public:
-  TreeMatchFinder(std::span<const std::uint8_t> input, const LevelSettings &settings,
-                  std::vector<std::uint32_t> &head, std::vector<std::uint32_t> &children)
-      : in_(input.data()), size_(input.size()), settings_(settings), head_(head), children_(children) {
-    // Offsets stay below the ring's size, so a position never meets its own slot.
-    const std::size_t reach = std::bit_ceil(std::max(std::min(size_, settings.maxOffset), std::size_t{2}));
-    const int bits = std::clamp(static_cast<int>(std::bit_width(reach)) - 1, kMinHashBits, kMaxHashBits);
-    hashShift_ = static_cast<unsigned>(32 - bits);
-    head_.assign(std::size_t{1} << bits, kNoPosition);
-    ringMask_ = reach - 1;
-    if (children_.size() < 2 * reach) {
-      children_.resize(2 * reach);
+// The cheapest step found so far at one position, and the longest match weighed there.
+struct Choice {
+  // `costs` points at the position's cost; the literal step leads to the position after.
+  Choice(const std::uint32_t *costsHere, std::uint64_t after)
+      : costs(costsHere), cost(costsHere[1] + kLiteralBits),
+        step(StepOffset(after) == 0 ? after + 1 : StepOf(1, 0)) {}
+
+  // A match longer than every one weighed before, at its last three lengths up to the
+  // nice length (above the longest so far) and, when longer, at its last three.
+  void Weigh(std::uint32_t length, std::uint32_t offset) {
+    const std::uint32_t offsetBits = OffsetBits(offset);
+    const std::uint32_t top = std::min(length, kNiceLength);
+    if (top > longest.length) {
+      TryLastThree(top, longest.length + 1, offsetBits, offset);
     }
-    // The block's first byte is never a search's start, but a match may begin there.
-    if (CanMatchAt(0)) {
-      Search(0, [](const Candidate &) {});
+    if (length > kNiceLength) {
+      TryLastThree(length, std::max(kNiceLength, longest.length) + 1, offsetBits, offset);
     }
+    longest = {length, offset};
   }
 
-  bool CanMatchAt(std::size_t pos) const { return pos + kMinMatch <= size_; }
-
-  // Enters the positions of [from, to) that allow a match without searching them (the
-  // inside of a match taken whole, which ends at `to` and reaches `offset` bytes back), so
-  // that later matches may start there too. Inside a long repeat a walk ends at the first
-  // candidate that matches to the nice length, whose match is not measured further. The
-  // walk mostly meets the position the taken match copies from, whose bytes are known to
-  // repeat up to the match's end: they are not compared again, which would cost the nice
-  // length at every position of the match.
-  void Enter(std::size_t from, std::size_t to, std::size_t offset) {
-    for (std::size_t pos = from; pos < to && CanMatchAt(pos); ++pos) {
-      Walk<kEntering>(
-          pos, [](const Candidate &) {}, Candidate{to - pos, offset});
-    }
+  // The lengths `top` - 2 to `top`, none below `shortest` (the same one again instead).
+  void TryLastThree(std::uint32_t top, std::uint32_t shortest, std::uint32_t offsetBits,
+                    std::uint32_t offset) {
+    Try(std::max(top - 2, shortest), offsetBits, offset);
+    Try(std::max(top - 1, shortest), offsetBits, offset);
+    Try(top, offsetBits, offset);
   }
 
-  // Enters `pos` (which must allow a match) and calls `found(match)` for each match
-  // longer than every nearer one, up to the nice length. Returns the longest match.
-  template <typename Found> Candidate Search(std::size_t pos, Found &&found) {
-    return Walk<kSearching>(pos, found, Candidate{});
+  void Try(std::uint32_t length, std::uint32_t offsetBits, std::uint32_t offset) {
+    const std::uint32_t price = offsetBits + GammaBits(length - kMatchLengthBias) + costs[length];
+    const bool cheaper = price < cost;
+    cost = cheaper ? price : cost;
+    step = cheaper ? StepOf(length, offset) : step;
   }
 
-private:
-  // A search measures a match of the nice length to its end. Entering a position inside a
-  // long match needs no length, and measuring there would cost as much as the match is long
-  // at every position of it; there the match taken whole is `known`: the candidate it
-  // copies from repeats at least its length without a comparison.
-  static constexpr bool kSearching = true;
-  static constexpr bool kEntering = false;
-
-  template <bool kSearch, typename Found>
-  Candidate Walk(std::size_t pos, Found &&found, const Candidate &known) {
-    const std::uint8_t *here = in_ + pos;
-    const std::size_t knownCandidate = pos - known.offset;
-    const std::size_t limit = std::min(settings_.niceLength, size_ - pos);
-    const std::size_t nearest = pos > ringMask_ ? pos - ringMask_ : 0;
-    if (pos + kPrefetchAhead + kMinMatch <= size_) {
-      // The walks of the next positions start with a root most likely not in the cache.
-      const std::uint32_t next = head_[Hash(pos + 1)];
-      if (next != kNoPosition) {
-        __builtin_prefetch(&children_[2 * (next & ringMask_)]);
-        __builtin_prefetch(in_ + next);
-      }
-      __builtin_prefetch(&head_[Hash(pos + kPrefetchAhead)]);
-    }
-    std::uint32_t &root = head_[Hash(pos)];
-    std::uint32_t candidate = root;
-    root = static_cast<std::uint32_t>(pos);
-    // Where the next smaller and the next larger position of the walk are linked in.
-    std::uint32_t *smaller = &children_[2 * (pos & ringMask_)];
-    std::uint32_t *larger = smaller + 1;
-    std::size_t smallerLength = 0; // bytes every position of each side shares with `pos`
-    std::size_t largerLength = 0;
-    Candidate best{kMinMatch - 1, 0};
-    for (int depth = settings_.maxChain; candidate != kNoPosition && candidate >= nearest && depth > 0;
-         --depth) {
-      std::uint32_t *links = &children_[2 * (candidate & ringMask_)];
-      const std::uint8_t *there = in_ + candidate;
-      std::size_t length = std::min(smallerLength, largerLength);
-      // Whether the candidate shares more bytes with `pos` than the walk knew of: only then
-      // can it be the longest so far.
-      bool grown = false;
-      if constexpr (!kSearch) {
-        if (candidate == knownCandidate && known.length > length) {
-          length = std::min(known.length, limit);
-          grown = true;
-        }
-      }
-      // (A search's length here is below the limit: a longer one ended the walk.)
-      if ((kSearch || length < limit) && there[length] == here[length]) {
-        length += 1 + CommonLength(there + length + 1, here + length + 1, limit - length - 1);
-        grown = true;
-      }
-      if (grown) {
-        if (length >= limit) {
-          // Equal as far as the walk compares: `pos` takes over the candidate's subtrees.
-          *smaller = links[0];
-          *larger = links[1];
-          // A match of the nice length is measured to its end.
-          best = {kSearch ? length + CommonLength(there + length, here + length, size_ - pos - length)
-                          : length,
-                  pos - candidate};
-          found(best);
-          return best;
-        }
-        if (length > best.length) {
-          best = {length, pos - candidate};
-          found(best);
-          if (length >= settings_.goodLength) {
-            // Long enough: the walk soon stops (the subtrees below are let go).
-            depth = std::min(depth, kGoodMatchDepth + 1);
-          }
-        }
-      }
-      if (there[length] < here[length]) {
-        *smaller = candidate;
-        smaller = links + 1;
-        smallerLength = length;
-        candidate = *smaller;
-      } else {
-        *larger = candidate;
-        larger = links;
-        largerLength = length;
-        candidate = *larger;
-      }
-    }
-    *smaller = kNoPosition;
-    *larger = kNoPosition;
-    return best;
-  }
-
-  std::size_t Hash(std::size_t pos) const { return (Read32(in_ + pos) * kHashMultiplier) >> hashShift_; }
-
-  const std::uint8_t *in_;
-  std::size_t size_;
-  const LevelSettings &settings_;
-  std::vector<std::uint32_t> &head_;
-  std::vector<std::uint32_t> &children_;
-  unsigned hashShift_ = 0;
-  std::size_t ringMask_ = 0;
+  const std::uint32_t *costs;
+  std::uint32_t cost;
+  std::uint64_t step;
+  Match longest{kMinMatch - 1, 0};
 };
 
-bool WorthMatching(const Candidate &match) {
-  return match.length >= kMinMatch && MatchBits(match.length, match.offset) <= match.length * kLiteralBits;
-}
-
-// Bits saved by a match against coding its bytes as literals.
-long Gain(const Candidate &match) {
-  return static_cast<long>(match.length * kLiteralBits) -
-         static_cast<long>(MatchBits(match.length, match.offset));
-}
-
-bool PackGreedyOrLazy(std::span<const std::uint8_t> in, const LevelSettings &settings, MatchFinder &finder,
-                      BitWriter &out) {
-  const bool lazy = settings.parser == Parser::Lazy;
-  std::size_t pos = 1;
-  while (pos < in.size()) {
-    if (!out.HasRoomForToken()) {
-      return false;
-    }
-    Candidate match = finder.CanMatchAt(pos) ? finder.Longest(pos) : Candidate{};
-    if (!WorthMatching(match)) {
-      out.Literal(in[pos++]);
-      continue;
-    }
-    while (lazy && match.length < settings.niceLength && finder.CanMatchAt(pos + 1)) {
-      const Candidate next = finder.Longest(pos + 1);
-      // The next match must make up for the literal that putting off costs.
-      if (!WorthMatching(next) || Gain(next) <= Gain(match) + static_cast<long>(kLiteralBits)) {
-        break;
-      }
-      if (!out.HasRoomForToken()) {
-        return false;
-      }
-      out.Literal(in[pos++]);
-      match = next;
-    }
-    out.Match(match.length, match.offset);
-    pos += match.length;
-  }
-  return true;
-}
-
-template <typename MatchFinderType> class OptimalParser {
+class BlockPacker {
 public:
-  OptimalParser(std::span<const std::uint8_t> in, const LevelSettings &settings, MatchFinderType &finder,
-                BriefLzPacker::Tables &tables, BitWriter &out)
-      : in_(in), settings_(settings), finder_(finder), t_(tables), out_(out) {
-    const std::size_t entries = in.size() + 1;
-    if (t_.arrivals.size() < entries) {
-      t_.arrivals.resize(entries);
+  BlockPacker(std::span<const std::uint8_t> in, BriefLzPacker::Tables &tables, BitWriter &out)
+      : in_(in.data()), size_(in.size()), matchEnd_(size_ >= kMinMatch ? size_ - kMinMatch + 1 : 0),
+        t_(tables), out_(out) {
+    // Written before they are read: left unset.
+    if (t_.capacity < size_ + 1) {
+      t_.previous = std::make_unique_for_overwrite<std::uint32_t[]>(size_ + 1);
+      t_.costs = std::make_unique_for_overwrite<std::uint32_t[]>(size_ + 1);
+      t_.steps = std::make_unique_for_overwrite<std::uint64_t[]>(size_ + 1);
+      t_.capacity = size_ + 1;
     }
   }
 
   bool Run() {
-    const std::size_t size = in_.size();
-    StartSegment(1);
-    std::size_t pos = 1;
-    std::size_t misses = 0;     // positions in a row without a match
-    std::size_t nextSearch = 1; // the next position searched
-    while (pos < size) {
-      Relax(pos + 1, t_.arrivals[pos].price + kLiteralBits, 1, 0);
-      if (pos >= nextSearch && finder_.CanMatchAt(pos)) {
-        std::size_t covered = kMinMatch - 1;
-        const std::uint32_t base = t_.arrivals[pos].price;
-        const Candidate longest = finder_.Search(pos, [&](const Candidate &match) {
-          if (match.length >= settings_.niceLength) {
-            return;
-          }
-          const std::uint32_t offsetBits =
-              base + MatchBits(kMinMatch, match.offset) - GammaBits(kMinMatch - kMatchLengthBias);
-          for (std::size_t length = covered + 1; length <= match.length; ++length) {
-            Relax(pos + length, offsetBits + GammaBits(length - kMatchLengthBias), length, match.offset);
-          }
-          covered = match.length;
-        });
-        if (longest.length >= settings_.niceLength) {
-          // A long match is taken as it is: close the segment before it and go on after it.
-          // Its lengths are not weighed one by one, which on long repeats would cost as
-          // many steps per position as the match is long.
-          Candidate taken = longest;
-          std::size_t start = pos;
-          if (finder_.CanMatchAt(pos + 1)) {
-            // A run that begins with a far match of an earlier run's length is cheaper as
-            // one literal and the run's own match from the next byte, which reaches further.
-            const Candidate next = finder_.Search(pos + 1, [](const Candidate &) {});
-            if (next.length >= settings_.niceLength && PutOffPays(longest, next)) {
-              taken = next;
-              start = pos + 1;
-            }
-          }
-          StartEarlier(taken, start);
-          if (!EmitSegment(start)) {
-            return false;
-          }
-          out_.Match(taken.length, taken.offset);
-          finder_.Enter(pos + 2, start + taken.length, taken.offset);
-          pos = start + taken.length;
-          StartSegment(pos);
-          misses = 0;
-          nextSearch = pos;
-          continue;
-        }
-        // Data without matches (packed pictures) is searched more and more sparsely.
-        misses = longest.length >= kMinMatch ? 0 : misses + 1;
-        nextSearch = pos + 1 + (settings_.missShift == kNoMissSkip ? 0 : misses >> settings_.missShift);
-      }
-      ++pos;
-    }
-    return EmitSegment(size);
+    Chain();
+    Price();
+    return Write();
   }
 
 private:
-  // Whether one literal and `next` (a match one byte on) cost fewer bits than `match` and
-  // a match of the bytes `next` reaches beyond it at the same offset.
-  static bool PutOffPays(const Candidate &match, const Candidate &next) {
-    const std::size_t matchEnd = match.length;
-    const std::size_t nextEnd = 1 + next.length;
-    if (nextEnd <= matchEnd) {
-      return false;
-    }
-    const std::size_t beyond = nextEnd - matchEnd;
-    const std::size_t beyondBits =
-        beyond < kMinMatch ? beyond * kLiteralBits : MatchBits(beyond, next.offset);
-    return kLiteralBits + MatchBits(next.length, next.offset) <
-           MatchBits(match.length, match.offset) + beyondBits;
-  }
-
-  // Moves the start of a long match taken whole at `start` back over the bytes before it
-  // that repeat at its offset too, as far as that is cheaper. A search shortly before it
-  // may have missed its offset: on a chain of many nearer candidates with the same first
-  // bytes (text with many equal fields) it can lie beyond the chain's depth.
-  void StartEarlier(Candidate &taken, std::size_t &start) const {
-    const std::size_t end = start + taken.length;
-    std::size_t bestStart = start;
-    std::uint32_t bestCost = t_.arrivals[start].price + MatchBits(taken.length, taken.offset);
-    for (std::size_t from = start;
-         from > segmentStart_ && from > taken.offset && in_[from - 1] == in_[from - 1 - taken.offset];) {
-      --from;
-      const std::uint32_t cost = t_.arrivals[from].price + MatchBits(end - from, taken.offset);
-      if (cost < bestCost) {
-        bestCost = cost;
-        bestStart = from;
-      }
-    }
-    taken.length = end - bestStart;
-    start = bestStart;
-  }
-
-  void StartSegment(std::size_t pos) {
-    segmentStart_ = pos;
-    reach_ = pos;
-    t_.arrivals[pos].price = 0;
-  }
-
-  void Relax(std::size_t pos, std::uint32_t cost, std::size_t length, std::size_t offset) {
-    while (reach_ < pos) {
-      t_.arrivals[++reach_].price = kUnreached;
-    }
-    if (cost < t_.arrivals[pos].price) {
-      t_.arrivals[pos] = {cost, static_cast<std::uint32_t>(length), static_cast<std::uint32_t>(offset)};
-    }
-  }
-
-  // Writes the cheapest path from the segment's start to `end`. The steps are stored at
-  // the position each one ends at; they are first turned around in place to be stored at
-  // the position each one starts at.
-  bool EmitSegment(std::size_t end) {
-    auto step = t_.arrivals[end];
-    for (std::size_t pos = end; pos > segmentStart_;) {
-      const std::size_t start = pos - step.length;
-      const auto earlier = t_.arrivals[start];
-      t_.arrivals[start] = step;
-      pos = start;
-      step = earlier;
-    }
-    for (std::size_t pos = segmentStart_; pos < end; pos += t_.arrivals[pos].length) {
-      if (!out_.HasRoomForToken()) {
-        return false;
-      }
-      const auto &here = t_.arrivals[pos];
-      if (here.offset == 0) {
-        out_.Literal(in_[pos]);
-      } else {
-        out_.Match(here.length, here.offset);
-      }
-    }
-    return out_.HasRoomForToken();
-  }
-
-  std::span<const std::uint8_t> in_;
-  const LevelSettings &settings_;
-  MatchFinderType &finder_;
-  BriefLzPacker::Tables &t_;
-  BitWriter &out_;
-  std::size_t segmentStart_ = 0;
-  std::size_t reach_ = 0;
-};
-
-// Backward parsing: a weighed step as one key, its price in the upper half.
-constexpr int kKeyPriceShift = 32;
-constexpr int kKeySlotBits = 3;
-constexpr std::uint64_t kKeySlotMask = (std::uint64_t{1} << kKeySlotBits) - 1;
-constexpr std::uint64_t kKeyLowMask = (std::uint64_t{1} << kKeyPriceShift) - 1;
-constexpr std::size_t kSlotCount = std::size_t{1} << kKeySlotBits;
-constexpr std::size_t kCarriedSlot = kBucketWays;    // the match carried from the next position
-constexpr std::size_t kLiteralSlot = kSlotCount - 1; // its offset stays 0
-static_assert(kCarriedSlot < kLiteralSlot);
-constexpr std::uint64_t StepKey(std::uint32_t price, std::size_t length, std::size_t slot) {
-  return (std::uint64_t{price} << kKeyPriceShift) | (std::uint64_t{length} << kKeySlotBits) | slot;
-}
-constexpr std::uint64_t kLiteralKey = StepKey(kLiteralBits, 1, kLiteralSlot);
-// The part of a match's key that its length gives, for the lengths weighed one by one.
-constexpr auto kLengthKeys = [] {
-  std::array<std::uint64_t, kMaxWeighedLength + 1> keys{};
-  for (std::size_t length = kMinMatch; length < keys.size(); ++length) {
-    keys[length] = StepKey(kLengthBits[length], length, 0);
-  }
-  return keys;
-}();
-
-// Backward parsing, one window of the block after the other. In each window a forward
-// pass finds, for every position, the matches of the candidates in its hash bucket (the
-// most recent positions of the same hash, anywhere earlier in the block) that are longer
-// than every nearer one; matches end at the window's end. Then the cheapest path from each
-// position to the window's end is priced from the end towards the start: the rest of the
-// window is priced already, so weighing a literal or a match at one length is one sum. The
-// window's tables stay in the cache from the first pass to the last.
-class BackwardParser {
-  using Step = BriefLzPacker::Tables::Step; // a match, or a literal when its offset is 0
-  using Bucket = BriefLzPacker::Tables::Bucket;
-
-public:
-  BackwardParser(std::span<const std::uint8_t> in, const LevelSettings &settings,
-                 BriefLzPacker::Tables &tables, BitWriter &out)
-      : in_(in), settings_(settings), t_(tables), out_(out) {
-    const std::size_t entries = std::min(in.size(), kParseWindow) + 1;
-    if (t_.costs.size() < entries) {
-      t_.costs.resize(entries);
-      t_.steps.resize(entries);
-      t_.counts.resize(entries);
-      t_.matches.resize(entries * kBucketWays);
-    }
-  }
-
-  bool Run() {
-    const std::size_t size = in_.size();
-    // The last bytes cannot start a match.
-    const std::size_t matchEnd = size >= kMinMatch ? size - kMinMatch + 1 : 0;
-    if (matchEnd > 1) {
-      const int bits = std::clamp(static_cast<int>(std::bit_width(matchEnd)) - kBucketShrink, kMinBucketBits,
-                                  kMaxHashBits);
-      hashShift_ = static_cast<unsigned>(32 - bits);
-      ClearBuckets(std::size_t{1} << bits, matchEnd);
-    }
-    // A block too short for a match has no hash table: none of its positions is searched.
-    const std::size_t searchEnd = matchEnd > 1 ? matchEnd : 0;
-    for (std::size_t start = 0; start < size; start += kParseWindow) {
-      const std::size_t end = std::min(size, start + kParseWindow);
-      FindMatches(start, end, std::min(end, searchEnd));
-      PriceWindow(start, end);
-      if (!Emit(start, end)) {
-        return false;
-      }
-    }
-    return true;
-  }
-
-private:
-  // Empties the first `count` buckets for a block whose positions before `matchEnd` are
-  // searched. Only the buckets of those positions are ever looked at: a short block
-  // empties just those, a long one the whole table at once.
-  void ClearBuckets(std::size_t count, std::size_t matchEnd) {
-    Bucket empty;
-    empty.heads.fill(Head(0));
-    if (matchEnd * kSparseClearFactor >= count) {
-      t_.buckets.assign(count, empty);
+  // Links every position that can start a match to the last one before it with the same
+  // first four bytes, or to none: a search never visits a position that only shares the
+  // hash (in random bytes nearly every one). Inside a run of one byte every position links
+  // to the run's first one, and the run itself is found one byte back.
+  void Chain() {
+    if (matchEnd_ == 0) {
       return;
     }
-    if (t_.buckets.size() < count) {
-      t_.buckets.resize(count);
+    const int bits = std::clamp(static_cast<int>(std::bit_width(matchEnd_)) + 1, kMinHashBits, kMaxHashBits);
+    const auto shift = static_cast<unsigned>(32 - bits);
+    // The slots hold positions from `base` on; a smaller value is one an earlier block
+    // left, so that the table is cleared only when the values run out.
+    if (t_.head.size() < std::size_t{1} << bits || kNoPosition - t_.nextBase <= size_) {
+      t_.head.assign(std::max(t_.head.size(), std::size_t{1} << bits), 0);
+      t_.nextBase = 1;
     }
-    for (std::size_t pos = 0; pos < matchEnd; ++pos) {
-      t_.buckets[Hash(in_.data() + pos)] = empty;
-    }
-  }
-
-  // Finds the matches of the positions from `start` up to `searchEnd` (those after it up to
-  // `end` have none), no longer than to `end`. The bucket's further candidates are not
-  // looked at once a match reaches the good length.
-  void FindMatches(std::size_t start, std::size_t end, std::size_t searchEnd) {
-    const std::uint8_t *in = in_.data();
-    Bucket *buckets = t_.buckets.data();
-    std::uint8_t *counts = t_.counts.data() - start;
-    Step *stored = t_.matches.data();
-    const std::size_t nice = settings_.niceLength;
-    const std::size_t good = settings_.goodLength; // a match this long ends the search
-    // The longest match of the position before.
-    Step last{0, 0};
-    for (std::size_t pos = start; pos < searchEnd; ++pos) {
-      if (pos + kBucketPrefetch < searchEnd) {
-        __builtin_prefetch(buckets + Hash(in + pos + kBucketPrefetch));
-      }
-      if (last.length > kInsideNiceLengths * nice + 1) {
-        // Deep inside a long match (further from its end than two nice lengths) the rest
-        // of it is the only match needed, and the pricing weighs it in few steps. These
-        // positions are only entered into their buckets, in one tight run.
-        const std::size_t inside = std::min(last.length - 1 - kInsideNiceLengths * nice, searchEnd - pos);
-        for (std::size_t step = 0; step < inside; ++step) {
-          --last.length;
-          *stored++ = last;
-          counts[pos + step] = kInsideLongMatch;
-        }
-        for (std::size_t step = 0; step < inside; ++step) {
-          if (pos + step + kBucketPrefetch < searchEnd) {
-            __builtin_prefetch(buckets + Hash(in + pos + step + kBucketPrefetch));
-          }
-          Enter(buckets[Hash(in + pos + step)], pos + step);
-        }
-        pos += inside - 1;
+    const std::uint32_t base = t_.nextBase;
+    t_.nextBase += static_cast<std::uint32_t>(size_);
+    std::uint32_t *const head = t_.head.data();
+    std::uint32_t *const previous = t_.previous.get();
+    const std::uint8_t *const in = in_;
+    const auto slot = [shift, head](std::uint32_t bytes) -> std::uint32_t & {
+      return head[(bytes * kHashMultiplier) >> shift];
+    };
+    // The slot, then the bytes of the position it holds, a few positions ahead.
+    const std::size_t prefetchEnd = prefetched_ ? matchEnd_ - 2 * kPrefetchAhead : 0;
+    std::uint32_t before = ~Read32(in); // the four bytes of the position before
+    std::uint32_t runStart = 0;
+    for (std::size_t pos = 0; pos < matchEnd_; ++pos) {
+      const std::uint32_t bytes = Read32(in + pos);
+      if (bytes == before) {
+        previous[pos] = runStart;
         continue;
       }
-      Bucket &bucket = buckets[Hash(in + pos)];
-      const std::uint64_t head = Head(pos);
-      std::size_t found = 0;
-      if (last.length > nice) {
-        // Inside a long match: the rest of it is the only match needed.
-        --last.length;
-        *stored++ = last;
-        found = 1;
-      } else if (pos > 0) {
-        const std::size_t limit = end - pos;
-        // No later way can be longer than a match of the whole rest of the window.
-        const std::size_t enough = std::min(good, limit);
-        std::size_t longest = kMinMatch - 1;
-        for (std::size_t way = 0; way < kBucketWays; ++way) {
-          const std::uint32_t candidate = bucket.positions[way];
-          // The first bytes are compared in the bucket; the input is read only past them.
-          const std::uint64_t difference = bucket.heads[way] ^ head;
-          std::size_t length = 0;
-          if (difference == 0) {
-            length = limit > kWordBytes ? kWordBytes + CommonLength(in + candidate + kWordBytes,
-                                                                    in + pos + kWordBytes, limit - kWordBytes)
-                                        : limit;
-          } else {
-            length = std::min(static_cast<std::size_t>(__builtin_ctzll(difference)) / kByteBits, limit);
-          }
-          // Whether a way's match is longer than the nearer ones is hard to guess: it is
-          // written in any case and kept by counting it.
-          const bool longer = length > longest;
-          stored[found] = {static_cast<std::uint32_t>(length), static_cast<std::uint32_t>(pos - candidate)};
-          found += longer ? 1 : 0;
-          longest = longer ? length : longest;
-          if (longest >= enough) {
-            break;
-          }
-        }
-        stored += found;
-        last = found > 0 ? stored[-1] : Step{0, 0};
+      if (pos < prefetchEnd) {
+        __builtin_prefetch(&slot(Read32(in + pos + 2 * kPrefetchAhead)));
+        __builtin_prefetch(in + std::min<std::size_t>(slot(Read32(in + pos + kPrefetchAhead)) - base, pos));
       }
-      // Whether the longest match also starts one byte earlier.
-      if (found > 0 && last.offset < pos && in[pos - 1] == in[pos - 1 - last.offset]) {
-        found |= kExtendsLeft;
-      }
-      counts[pos] = static_cast<std::uint8_t>(found);
-      Enter(bucket, pos, head);
+      std::uint32_t &held = slot(bytes);
+      // A value from an earlier block wraps around to far past the position.
+      const std::uint32_t last = held - base;
+      previous[pos] = last < pos && Read32(in + last) == bytes ? last : kNoPosition;
+      held = base + static_cast<std::uint32_t>(pos);
+      runStart = static_cast<std::uint32_t>(pos);
+      before = bytes;
     }
-    std::fill(counts + std::max(start, searchEnd), counts + end, std::uint8_t{0});
-    matchCount_ = static_cast<std::size_t>(stored - t_.matches.data());
   }
 
-  // Makes `pos`, whose first eight bytes are `head`, the newest way of its bucket.
-  static void Enter(Bucket &bucket, std::size_t pos, std::uint64_t head) {
-    for (std::size_t way = kBucketWays - 1; way > 0; --way) {
-      bucket.positions[way] = bucket.positions[way - 1];
-      bucket.heads[way] = bucket.heads[way - 1];
-    }
-    bucket.positions[0] = static_cast<std::uint32_t>(pos);
-    bucket.heads[0] = head;
-  }
-  void Enter(Bucket &bucket, std::size_t pos) const { Enter(bucket, pos, Head(pos)); }
-
-  // The first eight bytes at `pos` as one word (the first byte lowest), bytes past the end
-  // of the block as zero.
-  std::uint64_t Head(std::size_t pos) const {
-    if (pos + kWordBytes <= in_.size()) {
-      return Read64(in_.data() + pos);
-    }
-    std::uint64_t head = 0;
-    for (std::size_t i = in_.size(); i-- > pos;) {
-      head = (head << kByteBits) | in_[i];
-    }
-    return head;
-  }
-
-  // The cheapest path from each position of the window (the block's first byte aside) to
-  // its end.
-  void PriceWindow(std::size_t start, std::size_t end) {
-    const std::uint8_t *in = in_.data();
-    const std::uint8_t *counts = t_.counts.data() - start;
-    std::uint64_t *costs = t_.costs.data() - start;
-    Step *steps = t_.steps.data() - start;
-    const std::size_t nice = settings_.niceLength;
-    const Step *next = t_.matches.data() + matchCount_;
-    costs[end] = 0;
-    // The longest match of the position after this one: one byte longer here when the byte
-    // before it repeats too, which reaches matches the bucket here may not hold.
-    Step carried{0, 0};
-    bool carriedExtends = false;
-    // The offset of each slot weighed at the position being priced (the cheapest key always
-    // names a slot weighed there); the literal's stays 0.
-    std::array<std::uint32_t, kSlotCount> offsets{};
-    // Deep inside a long match: how many positions in a row after this one took the rest
-    // of the match.
-    std::size_t restRun = 0;
-    for (std::size_t pos = end; pos-- > std::max<std::size_t>(start, 1);) {
-      // Each weighed step is one key: its price above, its length and the slot of its offset
-      // below, so that the cheapest is one comparison (equal prices: the shorter step).
-      // The matches are weighed first: only the literal depends on the position just priced.
-      std::uint64_t best = std::numeric_limits<std::uint64_t>::max();
-      std::size_t longest = kMinMatch - 1;
-      // Weighs a match at its last three lengths up to the nice length (lengths up to the
-      // longest so far are left to the nearer matches), and at its whole length. Each is
-      // weighed without a branch: which one wins is hard to guess.
-      const auto weigh = [&](const Step &match, std::size_t slot) {
-        offsets[slot] = match.offset;
-        // The key of the match with its offset's bits, to which each length adds its own.
-        const std::uint64_t base = StepKey(OffsetBits(match.offset), 0, slot);
-        const std::size_t shortest = longest + 1;
-        const std::size_t top = std::min<std::size_t>(match.length, nice);
-        if (shortest <= top) {
-          const std::size_t second = std::max(top - 1, shortest);
-          const std::size_t third = std::max(top - 2, shortest);
-          best = std::min(best, base + kLengthKeys[top] + costs[pos + top]);
-          best = std::min(best, base + kLengthKeys[second] + costs[pos + second]);
-          best = std::min(best, base + kLengthKeys[third] + costs[pos + third]);
-        }
-        if (match.length > nice) {
-          best = std::min(best, base + StepKey(GammaBits(match.length - kMatchLengthBias), match.length, 0) +
-                                    costs[pos + match.length]);
-        }
-        longest = match.length;
-      };
-      if (counts[pos] == kInsideLongMatch) {
-        // Deep inside a long match, what the weighing below gives a position whose one
-        // match is the rest of the long one, in fewer steps: the rest whole or cut at the
-        // nice length's last three lengths, a longer match carried from further on, or a
-        // literal.
-        const Step rest = *--next;
-        const std::uint64_t restBase = StepKey(OffsetBits(rest.offset), 0, 0);
-        best = restBase + StepKey(GammaBits(rest.length - kMatchLengthBias), rest.length, 0) +
-               costs[pos + rest.length];
-        const bool carriedHere = carriedExtends;
-        if (carriedHere) {
-          ++carried.length;
-          carriedExtends = carried.offset < pos && in[pos - 1] == in[pos - 1 - carried.offset];
-        }
-        const bool carriedLonger = carriedHere && carried.length > rest.length;
-        if (!carriedLonger && restRun >= nice) {
-          // The positions up to the nice length on took the rest of this match too, so
-          // nothing beats it: a cut of it or a literal leads to them. The same holds for
-          // every position before this one deep inside the match, whose carried match is
-          // this one again: they are priced in one run.
-          const std::size_t matchEnd = pos + rest.length;
-          const std::uint64_t endCost =
-              costs[matchEnd] + (std::uint64_t{OffsetBits(rest.offset)} << kKeyPriceShift);
-          const std::size_t first = std::max<std::size_t>(start, 1);
-          for (;; --pos, --next) {
-            costs[pos] =
-                endCost + (std::uint64_t{GammaBits(matchEnd - pos - kMatchLengthBias)} << kKeyPriceShift);
-            steps[pos] = {static_cast<std::uint32_t>(matchEnd - pos), rest.offset};
-            if (pos == first || counts[pos - 1] != kInsideLongMatch) {
-              break;
-            }
-          }
-          carried = steps[pos];
-          carriedExtends = true;
-          continue;
-        }
-        offsets[0] = rest.offset;
-        for (std::size_t length = nice - kWeighedLengths + 1; length <= nice; ++length) {
-          best = std::min(best, restBase + kLengthKeys[length] + costs[pos + length]);
-        }
-        if (carriedLonger) {
-          offsets[kCarriedSlot] = carried.offset;
-          best = std::min(best, StepKey(OffsetBits(carried.offset), 0, kCarriedSlot) +
-                                    StepKey(GammaBits(carried.length - kMatchLengthBias), carried.length, 0) +
-                                    costs[pos + carried.length]);
-        } else {
-          carried = rest;
-          carriedExtends = true; // the long match goes on to the left
-        }
-        // A literal before the rest of the same match is never cheaper than the match one
-        // byte longer: only a literal before some other step is weighed (which keeps the
-        // prices of most positions apart from the one just priced).
-        if (steps[pos + 1].offset != rest.offset || steps[pos + 1].length + 1 != rest.length) {
-          best = std::min(best, costs[pos + 1] + kLiteralKey);
-        }
-        costs[pos] = best & ~kKeyLowMask;
-        steps[pos] = {static_cast<std::uint32_t>((best & kKeyLowMask) >> kKeySlotBits),
-                      offsets[best & kKeySlotMask]};
-        restRun = steps[pos].offset == rest.offset && steps[pos].length == rest.length ? restRun + 1 : 0;
+  // The cheapest path from every position to the block's end, priced from the end.
+  void Price() {
+    std::uint32_t *const costs = t_.costs.get();
+    std::uint64_t *const steps = t_.steps.get();
+    costs[size_] = 0;
+    steps[size_] = StepOf(0, 1); // the end: no literal run goes on past it
+    Match carried;
+    for (std::size_t pos = size_; pos-- > 1;) {
+      if (Carry(pos, carried)) {
+        pos = TakeLongMatch(pos, carried);
+        carried = {};
         continue;
       }
-      restRun = 0;
-      const std::size_t count = counts[pos] & ~kExtendsLeft;
-      next -= count;
-      for (std::size_t i = 0; i < count; ++i) {
-        weigh(next[i], i);
+      Choice choice(costs + pos, steps[pos + 1]);
+      if (carried.length < kNoSearchLength && pos < matchEnd_ && !ChainRepeats(pos, carried)) {
+        Search(pos, carried.length >= kCarriedLength ? kDepthBesideCarried : kChainDepth, choice);
       }
-      if (carriedExtends) {
-        ++carried.length;
-        carriedExtends = carried.offset < pos && in[pos - 1] == in[pos - 1 - carried.offset];
-      } else {
-        carried = {0, 0};
+      if (carried.length > choice.longest.length) {
+        choice.Weigh(carried.length, carried.offset);
       }
-      if (carried.length > longest) {
-        weigh(carried, kCarriedSlot);
-      } else if (count > 0) {
-        carried = next[count - 1];
-        carriedExtends = (counts[pos] & kExtendsLeft) != 0;
-      }
-      best = std::min(best, costs[pos + 1] + kLiteralKey);
-      costs[pos] = best & ~kKeyLowMask;
-      steps[pos] = {static_cast<std::uint32_t>((best & kKeyLowMask) >> kKeySlotBits),
-                    offsets[best & kKeySlotMask]};
+      carried = choice.longest.offset != 0 ? choice.longest : Match{};
+      costs[pos] = choice.cost;
+      steps[pos] = choice.step;
     }
   }
 
-  // The bits of a match apart from its length's gamma code.
-  static std::uint32_t OffsetBits(std::size_t offset) {
-    return 1U + GammaBits(((offset - 1) >> kOffsetLowBits) + kOffsetHighBias) + kByteBits;
+  // Moves the match carried from the position after `pos` to `pos`: one byte longer when
+  // it also starts here, else none. True when it is long enough to be taken whole.
+  bool Carry(std::size_t pos, Match &carried) const {
+    const bool startsHere =
+        carried.length > 0 && pos >= carried.offset && in_[pos] == in_[pos - carried.offset];
+    carried.length = startsHere ? carried.length + 1 : 0;
+    return carried.length >= kLongLength;
   }
 
-  // Writes the cheapest path through the window (the block's first byte aside).
-  bool Emit(std::size_t start, std::size_t end) {
-    const Step *steps = t_.steps.data() - start;
-    for (std::size_t pos = std::max<std::size_t>(start, 1); pos < end; pos += steps[pos].length) {
-      if (!out_.HasRoomForToken()) {
+  // Whether the one chain position searched beside the carried match is where that match
+  // comes from: the search would find it again.
+  bool ChainRepeats(std::size_t pos, const Match &carried) const {
+    return carried.length >= kCarriedLength && t_.previous[pos] == pos - carried.offset;
+  }
+
+  // Weighs the matches at `pos` longer than every nearer one: one byte back inside a run,
+  // then on the position's chain, at most `depth` positions.
+  void Search(std::size_t pos, std::size_t depth, Choice &choice) const {
+    const std::uint32_t *const previous = t_.previous.get();
+    if (prefetched_ && pos > kPrefetchAhead) {
+      // The first chain position of a search a few positions on.
+      const std::size_t ahead = std::min<std::size_t>(previous[pos - kPrefetchAhead], pos);
+      __builtin_prefetch(in_ + ahead);
+      __builtin_prefetch(previous + ahead);
+    }
+    const std::uint8_t *const here = in_ + pos;
+    // Weighs the match at `from` when it is longer; true when it ends the search.
+    const auto weigh = [&](const std::uint8_t *from) {
+      const std::uint32_t length = MatchLength(from, here);
+      if (length <= choice.longest.length) {
         return false;
       }
-      const auto step = steps[pos];
-      if (step.offset == 0) {
-        out_.Literal(in_[pos]);
-      } else {
-        out_.Match(step.length, step.offset);
+      choice.Weigh(length, static_cast<std::uint32_t>(here - from));
+      return length >= kGoodLength;
+    };
+    if (here[0] == here[-1] && weigh(here - 1)) {
+      return;
+    }
+    for (std::uint32_t candidate = previous[pos]; candidate != kNoPosition && depth > 0;
+         candidate = previous[candidate], --depth) {
+      if (weigh(in_ + candidate)) {
+        return;
       }
+    }
+  }
+
+  // The common length of `here` and `from` before it, at most kMaxSearchLength: mostly
+  // decided by the first two words.
+  std::uint32_t MatchLength(const std::uint8_t *from, const std::uint8_t *here) const {
+    const auto left = static_cast<std::size_t>(in_ + size_ - here);
+    if (left < 2 * kWordBytes) {
+      return static_cast<std::uint32_t>(CommonLength(from, here, left));
+    }
+    const std::uint64_t firstDifference = Read64(from) ^ Read64(here);
+    if (firstDifference != 0) {
+      return static_cast<std::uint32_t>(std::countr_zero(firstDifference)) / kByteBits;
+    }
+    const std::uint64_t secondDifference = Read64(from + kWordBytes) ^ Read64(here + kWordBytes);
+    if (secondDifference != 0) {
+      return static_cast<std::uint32_t>(kWordBytes + std::countr_zero(secondDifference) / kByteBits);
+    }
+    return static_cast<std::uint32_t>(2 * kWordBytes +
+                                      CommonLength(from + 2 * kWordBytes, here + 2 * kWordBytes,
+                                                   std::min(left, kMaxSearchLength) - 2 * kWordBytes));
+  }
+
+  // Deep inside a long match (the carried one, which starts at `pos`): every position
+  // back to where it stops repeating takes the rest of it, up to the end that the position
+  // after this one chose for it. Returns the last position priced.
+  std::size_t TakeLongMatch(std::size_t pos, Match carried) {
+    std::uint32_t *const costs = t_.costs.get();
+    std::uint64_t *const steps = t_.steps.get();
+    const std::uint64_t after = steps[pos + 1];
+    const std::size_t end =
+        StepOffset(after) == carried.offset ? pos + 1 + StepLength(after) : pos + carried.length;
+    const std::uint32_t offsetBits = OffsetBits(carried.offset);
+    std::size_t from = pos;
+    while (from > 1 && from > carried.offset && in_[from - 1] == in_[from - 1 - carried.offset]) {
+      --from;
+    }
+    const std::uint32_t endCost = costs[end] + offsetBits;
+    for (std::size_t at = pos + 1; at-- > from;) {
+      costs[at] = endCost + GammaBits(end - at - kMatchLengthBias);
+      steps[at] = StepOf(static_cast<std::uint32_t>(end - at), carried.offset);
+    }
+    return from;
+  }
+
+  // Writes the cheapest path from the block's second byte on.
+  bool Write() {
+    const std::uint64_t *const steps = t_.steps.get();
+    for (std::size_t pos = 1; pos < size_;) {
+      const std::uint64_t step = steps[pos];
+      const std::uint32_t length = StepLength(step);
+      if (StepOffset(step) == 0) {
+        if (!out_.HasRoomForLiterals(length)) {
+          return false;
+        }
+        out_.Literals(in_ + pos, length);
+      } else {
+        out_.Match(length, StepOffset(step));
+      }
+      pos += length;
     }
     return out_.HasRoomForToken();
   }
 
-  std::size_t Hash(const std::uint8_t *at) const { return (Read32(at) * kHashMultiplier) >> hashShift_; }
-
-  std::span<const std::uint8_t> in_;
-  const LevelSettings &settings_;
+  const std::uint8_t *in_;
+  std::size_t size_;
+  std::size_t matchEnd_; // positions before it can start a match
+  bool prefetched_ = matchEnd_ >= kPrefetchedBlock;
   BriefLzPacker::Tables &t_;
   BitWriter &out_;
-  unsigned hashShift_ = 0;
-  std::size_t matchCount_ = 0;
 };
 
 // ---- Reading ------------------------------------------------------------------------
@@ -1440,14 +832,13 @@ std::size_t BriefLzMaxPackedSize(std::size_t size) {
 }
 
 BriefLzPacker::BriefLzPacker(int level)
-    : level_(std::clamp(level, kBriefLzFastestLevel, kBriefLzBestLevel)),
-      tables_(std::make_unique<Tables>()) {}
+    : tables_(level == kBriefLzPackingLevel ? std::make_unique<Tables>() : nullptr) {}
 
 BriefLzPacker::~BriefLzPacker() = default;
 
 std::optional<std::size_t> BriefLzPacker::Pack(std::span<const std::uint8_t> input,
                                                std::span<std::uint8_t> output) {
-  if (output.size() < BriefLzMaxPackedSize(input.size()) || input.size() >= kUnreached) {
+  if (!tables_ || output.size() < BriefLzMaxPackedSize(input.size()) || input.size() > kMaxBlockBytes) {
     return std::nullopt;
   }
   if (input.empty()) {
@@ -1458,19 +849,7 @@ std::optional<std::size_t> BriefLzPacker::Pack(std::span<const std::uint8_t> inp
   if (input.size() == 1) {
     return 1; // no control word and no delimiter, as the reference writes it
   }
-  const LevelSettings &settings = kLevels[static_cast<std::size_t>(level_ - kBriefLzFastestLevel)];
-  bool packed = false;
-  if (settings.parser == Parser::Backward) {
-    packed = BackwardParser(input, settings, *tables_, out).Run();
-  } else if (settings.finder == Finder::Trees) {
-    TreeMatchFinder finder(input, settings, tables_->head, tables_->children);
-    packed = OptimalParser(input, settings, finder, *tables_, out).Run();
-  } else {
-    MatchFinder finder(input, settings, tables_->head, tables_->previous);
-    packed = settings.parser == Parser::Optimal ? OptimalParser(input, settings, finder, *tables_, out).Run()
-                                                : PackGreedyOrLazy(input, settings, finder, out);
-  }
-  if (!packed) {
+  if (!BlockPacker(input, *tables_, out).Run()) {
     return std::nullopt;
   }
   return out.Finish();

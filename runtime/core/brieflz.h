@@ -7,6 +7,7 @@
 // whose offset is ((gamma - 2) << 8) + one raw byte + 1 bytes back into the output.
 // A tag's two bytes are reserved in the output before the data of its first bit. The
 // unpacked size is not stored: the reader must know it.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -15,32 +16,44 @@
 
 namespace runtime {
 
-inline constexpr int kBriefLzFastestLevel = 1;
-inline constexpr int kBriefLzDefaultLevel = 6;
-inline constexpr int kBriefLzBestLevel = 10;
-
 // The largest stream BriefLzPack can write for `size` input bytes.
 std::size_t BriefLzMaxPackedSize(std::size_t size);
 
-// Packs blocks one after the other and keeps its work tables between them. Levels run
-// from kBriefLzFastestLevel to kBriefLzBestLevel (others are clamped); every level writes
-// streams that any conforming BriefLZ decoder reads.
+// The BriefLZ compression level whose streams BriefLzPacker writes: the level the program
+// packs with.
+inline constexpr int kBriefLzPackingLevel = 6;
+
+// The fewest stream bytes that decode to `size` bytes (at least 5), whichever packer wrote
+// them: the first byte, then one match one byte back over the rest, whose control bits
+// (the match bit, the length's gamma code and the offset's two bits) fill whole control
+// words, and the offset's low byte.
+constexpr std::size_t BriefLzLeastPackedSize(std::size_t size) {
+  constexpr std::size_t kControlWordBits = 16;
+  const std::size_t controlBits = 1 + 2 * (static_cast<std::size_t>(std::bit_width(size - 3)) - 1) + 2;
+  return 1 + 2 * ((controlBits + kControlWordBits - 1) / kControlWordBits) + 1;
+}
+
+// Packs blocks one after the other and keeps its work tables between them (about 16
+// bytes per byte of the largest block). It writes streams that any conforming BriefLZ
+// decoder reads.
 class BriefLzPacker {
 public:
-  explicit BriefLzPacker(int level = kBriefLzDefaultLevel);
+  // A packer for the compression level `level`: it packs only at kBriefLzPackingLevel, and
+  // a packer made for any other level refuses every input.
+  explicit BriefLzPacker(int level = kBriefLzPackingLevel);
   ~BriefLzPacker();
   BriefLzPacker(const BriefLzPacker &) = delete;
   BriefLzPacker &operator=(const BriefLzPacker &) = delete;
 
-  // Packs `input` into `output`, which must hold BriefLzMaxPackedSize(input.size())
-  // bytes; returns the stream's length, or nothing when `output` is too small.
+  // Packs `input` (at most 256 MiB) into `output`, which must hold
+  // BriefLzMaxPackedSize(input.size()) bytes; returns the stream's length, or nothing
+  // when `output` is too small, the input too large or the packer made for another level.
   std::optional<std::size_t> Pack(std::span<const std::uint8_t> input, std::span<std::uint8_t> output);
 
   // The work tables, kept from block to block (defined with the packer's code).
   struct Tables;
 
 private:
-  int level_;
   std::unique_ptr<Tables> tables_;
 };
 

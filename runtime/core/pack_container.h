@@ -5,6 +5,9 @@
 // the name and the stored data; "1zlp" headers carry 6 more bytes, ignored. Data whose
 // stored size equals its unpacked size is stored as it is, else it is a packed block
 // stream (runtime/packed_block_stream.h).
+#include "runtime/core/brieflz.h"
+#include "runtime/core/packed_block_stream.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QList>
@@ -20,11 +23,13 @@ inline constexpr qint64 kPackContainerMagicBytes = 4;
 // The largest entry that is written or read: the largest file the program opens (its
 // pictures, runtime/image_files.cpp). No worksheet needs more.
 inline constexpr std::int64_t kMaxArchiveEntryBytes = std::int64_t{256} * 1024 * 1024;
-// The most bytes an entry may unpack to for each byte it stores. The archive's own packing
-// reaches about 12,000 on a blank picture at the package level; an entry that claims far
-// more, like 2 GB of zeros packed into 16 KB, is a hostile one. Entries the writer packs
-// tighter are stored unpacked.
-inline constexpr std::int64_t kMaxArchivePackingRatio = 16384;
+// The most bytes an entry may unpack to for each byte it stores: what the stream format
+// can say at most, a block of the largest size (kMaxPackedBlockSize) that is one match, in
+// the fewest bytes a BriefLZ stream takes for it. No stream that a reader decodes packs
+// tighter, whichever packer wrote it (a blank picture comes close); an entry that claims
+// more, like 256 MiB stored in 1 KB, cannot be unpacked to its size and is a hostile one.
+inline constexpr std::int64_t kMaxArchivePackingRatio =
+    kMaxPackedBlockSize / static_cast<std::int64_t>(BriefLzLeastPackedSize(kMaxPackedBlockSize));
 // The most entries one archive holds, and the most its entries together unpack to: a
 // worksheet and its pictures, each file written twice, four pictures of the largest size.
 // An archive beyond either bound is a damaged or hostile one; it is neither written nor

@@ -33,10 +33,6 @@ std::int64_t PackedBlockSize(int level) {
   return kMaxPackedBlockSize;
 }
 
-int BriefLzLevelForArchiveLevel(int level) {
-  return std::clamp(level, kBriefLzFastestLevel, kBriefLzBestLevel);
-}
-
 QByteArray BlockStreamHeader(std::size_t unpackedSize, std::size_t blockSize) {
   QByteArray header(static_cast<qsizetype>(kBlockStreamHeaderBytes), '\0');
   std::memcpy(header.data(), kBlockStreamMagic.data(), kBlockStreamMagic.size());

@@ -20,9 +20,6 @@ inline constexpr std::int64_t kMaxPackedBlockSize = 1048576;
 // 4: 131072, 5: 262144, 6: 524288, 7: 786432, any other: 1048576.
 std::int64_t PackedBlockSize(int level);
 
-// The BriefLZ level used for the blocks of an archive level.
-int BriefLzLevelForArchiveLevel(int level);
-
 // The stream's header for `unpackedSize` bytes in blocks of `blockSize`.
 QByteArray BlockStreamHeader(std::size_t unpackedSize, std::size_t blockSize);
 

@@ -82,7 +82,7 @@ void BlockStreamPackingOnThreads::CopyData(std::size_t at, std::span<std::uint8_
 }
 
 void BlockStreamPackingOnThreads::Work() {
-  BriefLzPacker packer(BriefLzLevelForArchiveLevel(level_));
+  BriefLzPacker packer;
   // Packed into buffers of the worker's own, left unset (they are written before they are
   // read), and only the packed bytes are kept: no block-sized buffer is cleared each time.
   const auto packedScratch = std::make_unique_for_overwrite<std::uint8_t[]>(BriefLzMaxPackedSize(blockSize_));

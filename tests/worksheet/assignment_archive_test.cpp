@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -400,25 +401,28 @@ TEST_F(AssignmentArchive, EntriesLargerThanTheFreeSpaceAreNotUnpacked) {
                             QStringLiteral(" ) konnte nicht entpackt werden!"));
 }
 
-TEST_F(AssignmentArchive, EntriesThatUnpackFarBeyondTheirSizeAreNotUnpacked) {
+TEST_F(AssignmentArchive, EntriesBeyondTheSizeBoundAreNotUnpackedWhileABlankPictureIs) {
   // Bombe.smzp (tests/runtime/core/archive_test.cpp tells how it was made): "Bild_1.bmp"
-  // declares 2 GB of zeros in 18 KB, "Bild_2.bmp" 64 MiB in 600 bytes. The disk has room
-  // for both: the archive is what is wrong, and the message says so.
+  // declares 2 GB of zeros in 18 KB, "Bild_2.bmp" 64 MiB in 600 bytes, as tightly as a blank
+  // picture of that size packs. The disk has room for both: the archive is what is wrong
+  // about the first, and the message says so.
   testsupport::ScriptedDialogs dialogs;
   const QByteArray archiveBytes = testsupport::ReadTestData(QStringLiteral("archive/Bombe.smzp"));
   const QString archive = temp_.write(QStringLiteral("Bombe.smzp"), archiveBytes);
   runtime::QueueButtonAnswer(runtime::ResultOk);
   worksheet::ExtractWorksheetPackage(archive);
 
-  const QMap<QString, QByteArray> expected = {{QStringLiteral("Bombe.smzp"), archiveBytes},
-                                              {QStringLiteral("Bombe.smz"), "Arbeitsblatt\r\n"}};
+  const QMap<QString, QByteArray> expected = {
+      {QStringLiteral("Bombe.smzp"), archiveBytes},
+      {QStringLiteral("Bombe.smz"), "Arbeitsblatt\r\n"},
+      {QStringLiteral("Brettolo-Shots/Bombe/Bild_2.bmp"), "?"}}; // too large to compare here
   EXPECT_EQ(FilesBelow(temp_.path()), expected);
+  EXPECT_EQ(QFileInfo(temp_.file(QStringLiteral("Brettolo-Shots/Bombe/Bild_2.bmp"))).size(),
+            qint64{64} << 20);
   ASSERT_FALSE(runtime::DialogLog().isEmpty());
   EXPECT_EQ(runtime::DialogLog().back().Text,
             QStringLiteral("Archiv zu groß zum Entpacken!\n( ") +
                 temp_.file(QStringLiteral("Brettolo-Shots/Bombe/Bild_1.bmp")) +
-                QStringLiteral(" ) konnte nicht entpackt werden!\n( ") +
-                temp_.file(QStringLiteral("Brettolo-Shots/Bombe/Bild_2.bmp")) +
                 QStringLiteral(" ) konnte nicht entpackt werden!"));
 }
 

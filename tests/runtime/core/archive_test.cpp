@@ -161,7 +161,7 @@ TEST(Archive, ReadsOurBlocksThatEndOnAFullControlWord) {
     const QByteArray data =
         RandomBytes(seed % blockSize, seed) + text.mid(seed * 97 % text.size()).left(blockSize) + "Ende";
     const QByteArray firstBlock = data.left(blockSize);
-    runtime::BriefLzPacker packer(runtime::BriefLzLevelForArchiveLevel(kLevel));
+    runtime::BriefLzPacker packer;
     std::vector<std::uint8_t> packed(runtime::BriefLzMaxPackedSize(firstBlock.size()));
     const auto size = packer.Pack(AsBytes(firstBlock), packed);
     std::vector<std::uint8_t> output(static_cast<std::size_t>(firstBlock.size()));
@@ -194,7 +194,7 @@ TEST(Archive, RoundTripsEntriesAtEveryLevel) {
       {QStringLiteral("Wiederholung"), QByteArray(300000, 'a')},
       {QStringLiteral("groß.bin"), large},
       {QStringLiteral("Übung.smz"), "später"},
-      // Packed tighter at the highest levels than a reader takes: stored as it is there.
+      // A blank picture: a run of one byte, one match a block, as tight as the format packs.
       {QStringLiteral("leer.bmp"), QByteArray(3 << 20, '\0')},
   };
   testsupport::TempFolder temp;
@@ -212,7 +212,8 @@ TEST(Archive, RoundTripsEntriesAtEveryLevel) {
     EXPECT_EQ(headers[i].IsPacked(), packed[i]) << i;
     EXPECT_EQ(headers[i].Name, entries[i].Name) << i;
   }
-  EXPECT_FALSE(Headers(temp.file(QStringLiteral("a10.smzp"))).back().IsPacked());
+  // Also in the largest blocks, those of the highest level.
+  EXPECT_TRUE(Headers(temp.file(QStringLiteral("a10.smzp"))).back().IsPacked());
   // "Übung.smz" takes 10 bytes of UTF-8 after its 18-byte header.
   constexpr qint64 kHeaderAndName = 18 + 10;
   EXPECT_EQ(headers[2].DataOffset - (headers[1].DataOffset + headers[1].StoredSize), kHeaderAndName);
@@ -424,12 +425,12 @@ TEST(Archive, EntriesLargerThanTheFreeSpaceAreNotExtracted) {
   EXPECT_TRUE(runtime::CloseArchive(kArchive));
 }
 
-TEST(Archive, EntriesThatUnpackFarBeyondTheirSizeAreNeitherReadNorExtracted) {
+TEST(Archive, EntriesBeyondTheSizeBoundAreRefusedWhileABlankPictureIsReadHoweverTightItPacks) {
   // Bombe.smzp was made once with the archive's own packer: one block of 1 MiB zeros,
   // packed at level 10 into 9 bytes, repeated 2047 times is "Bild_1.bmp" (2,146,435,072
-  // bytes in 18 KB) and 64 times "Bild_2.bmp" (64 MiB in 600 bytes, within the size bound
-  // but packed over 100,000 times); each comes after its placeholder, the worksheet
-  // "Bombe.smz" is stored as it is.
+  // bytes in 18 KB, beyond the size bound) and 64 times "Bild_2.bmp" (64 MiB in 600 bytes:
+  // packed over 100,000 times, but as a blank picture of that size packs, so it is read);
+  // each comes after its placeholder, the worksheet "Bombe.smz" is stored as it is.
   struct Case {
     QString Name;
     std::int64_t Size;
@@ -441,7 +442,7 @@ TEST(Archive, EntriesThatUnpackFarBeyondTheirSizeAreNeitherReadNorExtracted) {
       {QStringLiteral("Bild_1.bmp"), 11, QByteArray(11, '\0')},
       {QStringLiteral("Bild_1.bmp"), std::int64_t{2047} << 20, std::nullopt},
       {QStringLiteral("Bild_2.bmp"), 11, QByteArray(11, '\0')},
-      {QStringLiteral("Bild_2.bmp"), std::int64_t{64} << 20, std::nullopt},
+      {QStringLiteral("Bild_2.bmp"), std::int64_t{64} << 20, QByteArray(qsizetype{64} << 20, '\0')},
   };
   testsupport::TempFolder temp;
   const QString path = temp.write(QStringLiteral("Bombe.smzp"),

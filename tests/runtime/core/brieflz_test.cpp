@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <bit>
 #include <gtest/gtest.h>
 #include <random>
 #include <vector>
@@ -10,8 +11,6 @@
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-constexpr std::size_t kReferenceWorksheetPackedSize = 33335; // the reference packer at level 6
 
 Bytes ToBytes(const QByteArray &bytes) {
   return Bytes(bytes.begin(), bytes.end());
@@ -30,8 +29,8 @@ Bytes RandomBytes(std::size_t size, unsigned seed) {
   return bytes;
 }
 
-Bytes Pack(const Bytes &input, int level) {
-  runtime::BriefLzPacker packer(level);
+Bytes Pack(const Bytes &input) {
+  runtime::BriefLzPacker packer;
   Bytes packed(runtime::BriefLzMaxPackedSize(input.size()));
   const auto size = packer.Pack(input, packed);
   EXPECT_TRUE(size.has_value());
@@ -91,7 +90,7 @@ Bytes CopiedPages(const Bytes &text, std::size_t pageSize, std::size_t size) {
   return pages;
 }
 
-TEST(BriefLz, RoundTripsEveryLevel) {
+TEST(BriefLz, RoundTrips) {
   const Bytes worksheet = TestData(QStringLiteral("worksheet.smz"));
   Bytes farRepeat = RandomBytes(100000, 7); // a match 100000 bytes back
   farRepeat.insert(farRepeat.end(), farRepeat.begin(), farRepeat.begin() + 3000);
@@ -118,22 +117,20 @@ TEST(BriefLz, RoundTripsEveryLevel) {
       {"far repeat", farRepeat},
       {"mixed", mixed},
   };
-  for (int level = runtime::kBriefLzFastestLevel; level <= runtime::kBriefLzBestLevel; ++level) {
-    for (const Case &c : cases) {
-      const Bytes packed = Pack(c.Input, level);
-      EXPECT_LE(packed.size(), runtime::BriefLzMaxPackedSize(c.Input.size())) << c.Name << " level " << level;
-      Bytes output(c.Input.size());
-      const auto end = runtime::BriefLzUnpackBlock(packed, output);
-      ASSERT_TRUE(end.has_value()) << c.Name << " level " << level;
-      EXPECT_EQ(StreamLength(*end), packed.size()) << c.Name << " level " << level;
-      EXPECT_EQ(output, c.Input) << c.Name << " level " << level;
-    }
+  for (const Case &c : cases) {
+    const Bytes packed = Pack(c.Input);
+    EXPECT_LE(packed.size(), runtime::BriefLzMaxPackedSize(c.Input.size())) << c.Name;
+    Bytes output(c.Input.size());
+    const auto end = runtime::BriefLzUnpackBlock(packed, output);
+    ASSERT_TRUE(end.has_value()) << c.Name;
+    EXPECT_EQ(StreamLength(*end), packed.size()) << c.Name;
+    EXPECT_EQ(output, c.Input) << c.Name;
   }
 }
 
-// Data built from pieces that give every match finder work: bytes from a small alphabet
+// Data built from pieces that give the match finder work: bytes from a small alphabet
 // (many short matches), copies of earlier data near and far, overlapping copies and runs,
-// some longer than the nice lengths of every level.
+// some longer than the length at which a match is taken whole.
 Bytes GeneratedData(std::size_t size, unsigned seed) {
   std::mt19937 generator(seed);
   const auto below = [&](std::size_t bound) { return static_cast<std::size_t>(generator() % bound); };
@@ -164,15 +161,12 @@ Bytes GeneratedData(std::size_t size, unsigned seed) {
   return bytes;
 }
 
-TEST(BriefLz, RoundTripsGeneratedDataAtEveryLevel) {
+TEST(BriefLz, RoundTripsGeneratedData) {
   constexpr std::size_t kSizes[] = {4, 5, 9, 100, 4097, 70000, 300000};
   unsigned seed = 1;
   for (const std::size_t size : kSizes) {
     const Bytes input = GeneratedData(size, seed++);
-    for (int level = runtime::kBriefLzFastestLevel; level <= runtime::kBriefLzBestLevel; ++level) {
-      const Bytes packed = Pack(input, level);
-      EXPECT_EQ(Unpack(packed, input.size()), input) << "size " << size << " level " << level;
-    }
+    EXPECT_EQ(Unpack(Pack(input), input.size()), input) << "size " << size;
   }
 }
 
@@ -211,91 +205,70 @@ TEST(BriefLz, EndsStreamsWithTheReferenceDelimiter) {
   };
   for (const Case &c : cases) {
     const Bytes input = counting(0, static_cast<std::uint8_t>(c.InputSize - 1));
-    for (int level = runtime::kBriefLzFastestLevel; level <= runtime::kBriefLzBestLevel; ++level) {
-      const Bytes packed = Pack(input, level);
-      EXPECT_EQ(packed, c.Expected) << c.InputSize << " level " << level;
-      Bytes output(input.size());
-      const auto end = runtime::BriefLzUnpackBlock(packed, output);
-      ASSERT_TRUE(end.has_value()) << c.InputSize;
-      EXPECT_EQ(end->Consumed, c.Consumed) << c.InputSize << " level " << level;
-      EXPECT_EQ(end->ControlWordSpent, c.Spent) << c.InputSize << " level " << level;
-      EXPECT_EQ(output, input) << c.InputSize;
-    }
+    const Bytes packed = Pack(input);
+    EXPECT_EQ(packed, c.Expected) << c.InputSize;
+    Bytes output(input.size());
+    const auto end = runtime::BriefLzUnpackBlock(packed, output);
+    ASSERT_TRUE(end.has_value()) << c.InputSize;
+    EXPECT_EQ(end->Consumed, c.Consumed) << c.InputSize;
+    EXPECT_EQ(end->ControlWordSpent, c.Spent) << c.InputSize;
+    EXPECT_EQ(output, input) << c.InputSize;
   }
 }
 
-TEST(BriefLz, PacksTheWorksheetAtLeastAsWellAsTheReference) {
-  const Bytes worksheet = TestData(QStringLiteral("worksheet.smz"));
-  EXPECT_LE(Pack(worksheet, runtime::kBriefLzDefaultLevel).size(), kReferenceWorksheetPackedSize);
+TEST(BriefLz, PacksNoLargerThanTheReferenceStreams) {
+  // The period-3 text's first match starts at the block's first byte.
+  for (const char *stem : {"one.bin", "repeat.bin", "random.bin", "worksheet.smz", "realistic.smz"}) {
+    const Bytes input = TestData(QString::fromUtf8(stem));
+    const QString name = QStringLiteral("%1.l6.blz").arg(QString::fromUtf8(stem));
+    const Bytes packed = Pack(input);
+    EXPECT_LE(packed.size(), TestData(name).size()) << name.toStdString();
+    EXPECT_EQ(Unpack(packed, input.size()), input) << name.toStdString();
+  }
   // Incompressible input grows by its tags only, like the reference's.
-  const Bytes random = TestData(QStringLiteral("random.bin"));
-  EXPECT_EQ(Pack(random, runtime::kBriefLzDefaultLevel).size(),
+  EXPECT_EQ(Pack(TestData(QStringLiteral("random.bin"))).size(),
             TestData(QStringLiteral("random.bin.l6.blz")).size());
 }
 
-TEST(BriefLz, PacksTheRealisticTextAtLeastAsWellAsTheReference) {
-  // Larger than the stretch the default level prices at once: its stream joins many of them.
-  const Bytes text = TestData(QStringLiteral("realistic.smz"));
-  const Bytes packed = Pack(text, runtime::kBriefLzDefaultLevel);
-  EXPECT_LE(packed.size(), TestData(QStringLiteral("realistic.smz.l6.blz")).size());
-  EXPECT_EQ(Unpack(packed, text.size()), text);
-}
-
-TEST(BriefLz, PacksNoWorseThanTheReferenceAtItsLevels) {
-  // The period-3 text's first match starts at the block's first byte.
-  for (const char *stem : {"one.bin", "repeat.bin", "random.bin", "worksheet.smz"}) {
-    const Bytes input = TestData(QString::fromUtf8(stem));
-    for (const int level : {1, 6, 10}) {
-      const QString name = QStringLiteral("%1.l%2.blz").arg(QString::fromUtf8(stem)).arg(level);
-      EXPECT_LE(Pack(input, level).size(), TestData(name).size()) << name.toStdString();
-    }
+TEST(BriefLz, PacksARunOfOneByteAsOneMatch) {
+  // The first byte, then one match one byte back over the rest: a match bit, the length's
+  // gamma code, the offset's (2 bits) and its low byte; the delimiter bit ends the stream.
+  constexpr unsigned kOffsetOneBits = 2;
+  constexpr unsigned kTagBits = 16;
+  for (const std::size_t size : {std::size_t{5}, std::size_t{100}, std::size_t{70000}, std::size_t{300000}}) {
+    const Bytes run(size, 0x42);
+    const unsigned bits = 1 + 2 * (static_cast<unsigned>(std::bit_width(size - 3)) - 1) + kOffsetOneBits + 1;
+    const std::size_t expected = 1 + 2 * ((bits + kTagBits - 1) / kTagBits) + 1;
+    const Bytes packed = Pack(run);
+    EXPECT_EQ(packed.size(), expected) << size;
+    EXPECT_EQ(Unpack(packed, size), run) << size;
   }
 }
 
-TEST(BriefLz, PacksSmallFilesNoWorseAtHigherLevels) {
-  // A small picture and a small worksheet text: their first hundred bytes and more have no
-  // match, which must not make the higher levels search less than the default one.
-  for (const char *name : {"archive/Bild_1.png.expected", "archive/Trail.smz.expected"}) {
-    const Bytes input = ToBytes(testsupport::ReadTestData(QString::fromUtf8(name)));
-    ASSERT_FALSE(input.empty()) << name;
-    const std::size_t atDefault = Pack(input, runtime::kBriefLzDefaultLevel).size();
-    for (int level = runtime::kBriefLzDefaultLevel + 1; level <= runtime::kBriefLzBestLevel; ++level) {
-      EXPECT_LE(Pack(input, level).size(), atDefault) << name << " level " << level;
-    }
+TEST(BriefLz, PacksABlockAloneWhateverThePackerPackedBefore) {
+  // One packer serves every block of an archive: what one block leaves in its tables must
+  // not change the next one's stream.
+  const Bytes worksheet = TestData(QStringLiteral("worksheet.smz"));
+  const Bytes small(worksheet.begin(), worksheet.begin() + 3000);
+  runtime::BriefLzPacker used;
+  Bytes scratch(runtime::BriefLzMaxPackedSize(worksheet.size()));
+  ASSERT_TRUE(used.Pack(worksheet, scratch).has_value());
+  for (const Bytes &input : {small, RandomBytes(2000, 4), worksheet}) {
+    Bytes packed(runtime::BriefLzMaxPackedSize(input.size()));
+    const auto size = used.Pack(input, packed);
+    ASSERT_TRUE(size.has_value());
+    packed.resize(*size);
+    EXPECT_EQ(packed, Pack(input)) << input.size();
   }
 }
 
-TEST(BriefLz, PacksRunsOfOneByteNoWorseAtTheDeepestLevels) {
-  // Runs of random bytes and lengths: a run may begin with a far match of an earlier run of
-  // its byte, which the deepest levels must not take whole where one literal and the run's
-  // own match cost less.
-  constexpr std::size_t kRunsBytes = 200000;
-  constexpr std::size_t kLongestRun = 2048;
-  constexpr unsigned kRunsSeed = 7;
-  std::mt19937 generator(kRunsSeed);
-  Bytes runs;
-  while (runs.size() < kRunsBytes) {
-    runs.insert(runs.end(), 1 + generator() % kLongestRun, static_cast<std::uint8_t>(generator()));
+TEST(BriefLz, PacksOnlyAtTheProgramsLevel) {
+  const Bytes input = TestData(QStringLiteral("worksheet.smz"));
+  Bytes packed(runtime::BriefLzMaxPackedSize(input.size()));
+  EXPECT_TRUE(runtime::BriefLzPacker(runtime::kBriefLzPackingLevel).Pack(input, packed).has_value());
+  for (const int level : {0, 1, 5, 7, 10}) {
+    EXPECT_FALSE(runtime::BriefLzPacker(level).Pack(input, packed).has_value()) << level;
   }
-  const std::size_t belowTrees = Pack(runs, runtime::kBriefLzBestLevel - 2).size();
-  for (const int level : {runtime::kBriefLzBestLevel - 1, runtime::kBriefLzBestLevel}) {
-    const Bytes packed = Pack(runs, level);
-    EXPECT_LE(packed.size(), belowTrees) << "level " << level;
-    EXPECT_EQ(Unpack(packed, runs.size()), runs) << "level " << level;
-  }
-}
-
-TEST(BriefLz, PacksCopiedPagesNoWorseAboveTheDefaultLevel) {
-  // A page of many short fields ("|0|0|"): right after a changed digit, the search may not
-  // reach the previous copy through all the nearer places of the same first bytes, which
-  // must not make the level above the default one pack the copies worse than it.
-  const Bytes text = TestData(QStringLiteral("realistic.smz"));
-  constexpr std::ptrdiff_t kPageStart = 5000;
-  constexpr std::ptrdiff_t kPageBytes = 4000;
-  const Bytes page(text.begin() + kPageStart, text.begin() + kPageStart + kPageBytes);
-  const Bytes pages = CopiedPages(page, page.size(), 300000);
-  EXPECT_LE(Pack(pages, runtime::kBriefLzDefaultLevel + 1).size(),
-            Pack(pages, runtime::kBriefLzDefaultLevel).size());
 }
 
 TEST(BriefLz, RefusesAnOutputBufferThatMayBeTooSmall) {
@@ -347,9 +320,9 @@ TEST(BriefLz, ReportsTheBytesOfOneStreamAmongOthers) {
   // Streams stored back to back: each decode says where the next one starts.
   const Bytes first = RandomBytes(300, 5);
   const Bytes second = TestData(QStringLiteral("repeat.bin"));
-  Bytes joined = Pack(first, runtime::kBriefLzDefaultLevel);
+  Bytes joined = Pack(first);
   const std::size_t firstSize = joined.size();
-  const Bytes packedSecond = Pack(second, runtime::kBriefLzDefaultLevel);
+  const Bytes packedSecond = Pack(second);
   joined.insert(joined.end(), packedSecond.begin(), packedSecond.end());
   Bytes output(first.size());
   const auto end = runtime::BriefLzUnpackBlock(joined, output);

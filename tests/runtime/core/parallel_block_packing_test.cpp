@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int kParallelArchive = 3;
+constexpr int kLargestBlocksLevel = 10; // 1 MiB blocks
 
 std::span<const std::uint8_t> ParallelPackBytes(const QByteArray &bytes) {
   return {reinterpret_cast<const std::uint8_t *>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
@@ -37,7 +38,7 @@ QByteArray MixedBlocks() {
 }
 
 QByteArray OneThreadStream(const QByteArray &data, int level) {
-  runtime::BriefLzPacker packer(runtime::BriefLzLevelForArchiveLevel(level));
+  runtime::BriefLzPacker packer;
   return runtime::PackBlockStream(ParallelPackBytes(data), level, packer);
 }
 
@@ -85,7 +86,7 @@ TEST(ParallelBlockPacking, WritesTheOneThreadStreamWhateverTheThreads) {
   const Case cases[] = {
       {"many small blocks", mixed, 0},
       {"the archive's blocks", mixed, runtime::kDefaultArchiveLevel},
-      {"the best level", mixed.left(700000), runtime::kBriefLzBestLevel},
+      {"the largest blocks", mixed.left(700000), kLargestBlocksLevel},
       {"one short block", mixed.left(5000), runtime::kDefaultArchiveLevel},
       {"one byte", QByteArray("x"), runtime::kDefaultArchiveLevel},
       {"nothing", QByteArray(), runtime::kDefaultArchiveLevel},
