@@ -39,11 +39,6 @@ constexpr unsigned GammaBits(std::uint64_t value) {
   return 2U * (kHighestBit ^ static_cast<unsigned>(__builtin_clzll(value)));
 }
 
-constexpr unsigned MatchBits(std::size_t length, std::size_t offset) {
-  return 1U + GammaBits(length - kMatchLengthBias) +
-         GammaBits(((offset - 1) >> kOffsetLowBits) + kOffsetHighBias) + kByteBits;
-}
-
 // ---- Writing ------------------------------------------------------------------------
 
 // The low `digits` bits (at most 31) of `value` at the odd places of a gamma code, each
