@@ -16,6 +16,7 @@
 #include "tests/app/event_fixture.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/app/start_up_windows.h"
+#include "tests/board/board_fixture.h"
 
 #include <algorithm>
 #include <vector>
@@ -39,7 +40,9 @@ protected:
     BuildStartUpWindows();
     shell::program::InstallProgramProcedures();
     shell::EmptyAllObjectLists();
-    Globals.CurrentPage = 1;
+    // A sheet in force, as whenever the eraser runs: its zoom level's board fonts draw the
+    // dimension numbers that undo brings back.
+    boardtest::UseSheet({});
     Globals.PageCount = 2;
     Globals.WorkMode = shell::WorkModeCodes::ObjectSearch;
   }
