@@ -517,9 +517,17 @@ private:
       --from;
     }
     const std::uint32_t endCost = costs[end] + offsetBits;
-    for (std::size_t at = pos + 1; at-- > from;) {
-      costs[at] = endCost + GammaBits(end - at - kMatchLengthBias);
-      steps[at] = StepOf(static_cast<std::uint32_t>(end - at), carried.offset);
+    // The length's gamma code keeps its size from one power of two to the next: the
+    // positions are filled a stretch of the same cost at a time.
+    for (std::size_t upTo = pos + 1; upTo > from;) {
+      const std::size_t gamma = end - upTo + 1 - kMatchLengthBias;
+      const std::size_t longestLength = kMatchLengthBias + (std::size_t{1} << std::bit_width(gamma)) - 1;
+      const std::size_t stretchStart = std::max(from, end - std::min(end, longestLength));
+      std::fill(costs + stretchStart, costs + upTo, endCost + GammaBits(gamma));
+      for (std::size_t at = stretchStart; at < upTo; ++at) {
+        steps[at] = StepOf(static_cast<std::uint32_t>(end - at), carried.offset);
+      }
+      upTo = stretchStart;
     }
     return from;
   }
