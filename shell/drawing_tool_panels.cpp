@@ -37,7 +37,6 @@ constexpr int kArcEndRed = 0x5155F6;
 
 constexpr int kReleased = 0;
 constexpr int kPressed = 1;
-constexpr int kChecked = 1;
 constexpr int kUnchecked = 0;
 constexpr int kSelected = 1;
 

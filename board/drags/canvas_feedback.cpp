@@ -84,10 +84,11 @@ void DrawCurveSegmentPreview() {
     });
     return;
   }
-  StrokeCanvasPath([&curve] {
-    runtime::MovePathPen(curve.CurveSegmentStart.X, curve.CurveSegmentStart.Y);
-    runtime::AppendPathCurve(MarkerFrom.X, MarkerFrom.Y, curve.CurveBendPointCopy.X,
-                             curve.CurveBendPointCopy.Y, MarkerTo.X, MarkerTo.Y);
+  StrokeCanvasPath([] {
+    const CurveSeriesGesture &step = CurveSeriesStep;
+    runtime::MovePathPen(step.CurveSegmentStart.X, step.CurveSegmentStart.Y);
+    runtime::AppendPathCurve(MarkerFrom.X, MarkerFrom.Y, step.CurveBendPointCopy.X, step.CurveBendPointCopy.Y,
+                             MarkerTo.X, MarkerTo.Y);
   });
 }
 

@@ -52,7 +52,6 @@ using runtime::RoundToInteger;
 using shell::Globals;
 
 constexpr qint64 kSetSquarePressed = 1;
-constexpr qint64 kSetSquareTicked = 1;
 constexpr int kSetSquareIconField = 0;
 constexpr int kSetSquareHalfTurn = 180;
 constexpr float kQuarterSheet = 4;
