@@ -195,24 +195,27 @@ private:
 // A block is packed in three passes. The first links every position to the last one
 // before it that starts with the same four bytes. The second prices, from the block's end
 // towards its start, the cheapest path in bits from each position to the end: a literal,
-// or a match found on the position's chain or carried from the position after it (its
-// longest match, one byte longer when it also starts here). Deep inside a long match only
-// that match is carried, without a search. The third writes the path.
+// or a match found on the position's chain or carried from the position after it (the
+// match its path takes, or else its longest one; one byte longer when it also starts
+// here). Inside a match that the path takes, or a long one, only that match is carried,
+// without a search. The third writes the path.
 
 // Chain positions looked at per search, and per search beside a carried match of at
 // least kCarriedLength bytes (which the chain mostly repeats).
-constexpr std::size_t kChainDepth = 4;
+constexpr std::size_t kChainDepth = 8;
 constexpr std::size_t kDepthBesideCarried = 1;
 constexpr std::uint32_t kCarriedLength = 5;
 // A match this long ends the search.
-constexpr std::uint32_t kGoodLength = 16;
+constexpr std::uint32_t kGoodLength = 12;
 // Beside a carried match this long the position is not searched.
 constexpr std::uint32_t kNoSearchLength = 16;
 // A match is weighed at its last three lengths up to this one, and at its last three
 // lengths when longer.
 constexpr std::uint32_t kNiceLength = 24;
-// A carried match this long takes every position back to its start without weighing.
+// A carried match this long takes every position back to its start without weighing; so
+// does one this long that the path from the position after takes.
 constexpr std::uint32_t kLongLength = 32;
+constexpr std::uint32_t kTakenLength = 6;
 // A search measures a match up to this length (which bounds the work of one search); a
 // longer one grows to its whole length as it is carried towards its start.
 constexpr std::size_t kMaxSearchLength = std::size_t{1} << 16;
@@ -220,8 +223,10 @@ constexpr std::size_t kMaxSearchLength = std::size_t{1} << 16;
 constexpr int kMinHashBits = 8;
 constexpr int kMaxHashBits = 21;
 // A block this large does not stay in the caches: its tables are fetched a few positions
-// ahead.
+// ahead (the hash slots further, since the slot of a position is needed before anything
+// else).
 constexpr std::size_t kPrefetchAhead = 8;
+constexpr std::size_t kSlotPrefetchAhead = 32;
 constexpr std::size_t kPrefetchedBlock = std::size_t{1} << 17;
 constexpr std::uint32_t kHashMultiplier = 2654435761U;
 // The end of a chain.
@@ -269,11 +274,13 @@ std::uint32_t OffsetBits(std::size_t offset) {
 
 // Work tables of one packer, reused from block to block.
 struct BriefLzPacker::Tables {
-  std::vector<std::uint32_t> head;           // the last position of each hash, from nextBase on
-  std::uint32_t nextBase = 0;                // what the next block's positions are counted from
-  std::unique_ptr<std::uint32_t[]> previous; // per position: the one before with its first bytes
-  std::unique_ptr<std::uint32_t[]> costs;    // per position: bits to the block's end
-  std::unique_ptr<std::uint64_t[]> steps;    // per position: the first step of that path
+  std::vector<std::uint32_t> head; // the last position of each hash, from nextBase on
+  std::uint32_t nextBase = 0;      // what the next block's positions are counted from
+  // Per position: the one before with its first bytes, until the position is priced; then
+  // the bits of the cheapest path from it to the block's end. (A search only visits
+  // positions before the one priced.)
+  std::unique_ptr<std::uint32_t[]> previousThenCost;
+  std::unique_ptr<std::uint64_t[]> steps; // per position: the first step of its cheapest path
   std::size_t capacity = 0;
 };
 
@@ -309,36 +316,39 @@ struct Choice {
   // A match longer than every one weighed before, at its last three lengths up to the
   // nice length (above the longest so far) and, when longer, at its last three.
   void Weigh(std::uint32_t length, std::uint32_t offset) {
+    const Match match{length, offset};
     const std::uint32_t offsetBits = OffsetBits(offset);
     const std::uint32_t top = std::min(length, kNiceLength);
     if (top > longest.length) {
-      TryLastThree(top, longest.length + 1, offsetBits, offset);
+      TryLastThree(top, longest.length + 1, offsetBits, match);
     }
     if (length > kNiceLength) {
-      TryLastThree(length, std::max(kNiceLength, longest.length) + 1, offsetBits, offset);
+      TryLastThree(length, std::max(kNiceLength, longest.length) + 1, offsetBits, match);
     }
-    longest = {length, offset};
+    longest = match;
   }
 
   // The lengths `top` - 2 to `top`, none below `shortest` (the same one again instead).
-  void TryLastThree(std::uint32_t top, std::uint32_t shortest, std::uint32_t offsetBits,
-                    std::uint32_t offset) {
-    Try(std::max(top - 2, shortest), offsetBits, offset);
-    Try(std::max(top - 1, shortest), offsetBits, offset);
-    Try(top, offsetBits, offset);
+  void TryLastThree(std::uint32_t top, std::uint32_t shortest, std::uint32_t offsetBits, const Match &match) {
+    Try(std::max(top - 2, shortest), offsetBits, match);
+    Try(std::max(top - 1, shortest), offsetBits, match);
+    Try(top, offsetBits, match);
   }
 
-  void Try(std::uint32_t length, std::uint32_t offsetBits, std::uint32_t offset) {
+  // The first `length` bytes of `match`.
+  void Try(std::uint32_t length, std::uint32_t offsetBits, const Match &match) {
     const std::uint32_t price = offsetBits + GammaBits(length - kMatchLengthBias) + costs[length];
     const bool cheaper = price < cost;
     cost = cheaper ? price : cost;
-    step = cheaper ? StepOf(length, offset) : step;
+    step = cheaper ? StepOf(length, match.offset) : step;
+    chosen = cheaper ? match : chosen;
   }
 
   const std::uint32_t *costs;
   std::uint32_t cost;
   std::uint64_t step;
   Match longest{kMinMatch - 1, 0};
+  Match chosen; // the whole match the step takes the first bytes of, when it is a match
 };
 
 class BlockPacker {
@@ -348,8 +358,7 @@ public:
         t_(tables), out_(out) {
     // Written before they are read: left unset.
     if (t_.capacity < size_ + 1) {
-      t_.previous = std::make_unique_for_overwrite<std::uint32_t[]>(size_ + 1);
-      t_.costs = std::make_unique_for_overwrite<std::uint32_t[]>(size_ + 1);
+      t_.previousThenCost = std::make_unique_for_overwrite<std::uint32_t[]>(size_ + 1);
       t_.steps = std::make_unique_for_overwrite<std::uint64_t[]>(size_ + 1);
       t_.capacity = size_ + 1;
     }
@@ -381,13 +390,12 @@ private:
     const std::uint32_t base = t_.nextBase;
     t_.nextBase += static_cast<std::uint32_t>(size_);
     std::uint32_t *const head = t_.head.data();
-    std::uint32_t *const previous = t_.previous.get();
+    std::uint32_t *const previous = t_.previousThenCost.get();
     const std::uint8_t *const in = in_;
     const auto slot = [shift, head](std::uint32_t bytes) -> std::uint32_t & {
       return head[(bytes * kHashMultiplier) >> shift];
     };
-    // The slot, then the bytes of the position it holds, a few positions ahead.
-    const std::size_t prefetchEnd = prefetched_ ? matchEnd_ - 2 * kPrefetchAhead : 0;
+    const std::size_t prefetchEnd = prefetched_ ? matchEnd_ - kSlotPrefetchAhead : 0;
     std::uint32_t before = ~Read32(in); // the four bytes of the position before
     std::uint32_t runStart = 0;
     for (std::size_t pos = 0; pos < matchEnd_; ++pos) {
@@ -397,8 +405,7 @@ private:
         continue;
       }
       if (pos < prefetchEnd) {
-        __builtin_prefetch(&slot(Read32(in + pos + 2 * kPrefetchAhead)));
-        __builtin_prefetch(in + std::min<std::size_t>(slot(Read32(in + pos + kPrefetchAhead)) - base, pos));
+        __builtin_prefetch(&slot(Read32(in + pos + kSlotPrefetchAhead)));
       }
       std::uint32_t &held = slot(bytes);
       // A value from an earlier block wraps around to far past the position.
@@ -412,13 +419,14 @@ private:
 
   // The cheapest path from every position to the block's end, priced from the end.
   void Price() {
-    std::uint32_t *const costs = t_.costs.get();
+    std::uint32_t *const costs = t_.previousThenCost.get();
     std::uint64_t *const steps = t_.steps.get();
     costs[size_] = 0;
     steps[size_] = StepOf(0, 1); // the end: no literal run goes on past it
     Match carried;
+    bool carriedTaken = false;
     for (std::size_t pos = size_; pos-- > 1;) {
-      if (Carry(pos, carried)) {
+      if (Carry(pos, carried, carriedTaken)) {
         pos = TakeLongMatch(pos, carried);
         carried = {};
         continue;
@@ -430,31 +438,33 @@ private:
       if (carried.length > choice.longest.length) {
         choice.Weigh(carried.length, carried.offset);
       }
-      carried = choice.longest.offset != 0 ? choice.longest : Match{};
+      carriedTaken = StepOffset(choice.step) != 0;
+      carried = carriedTaken ? choice.chosen : choice.longest.offset != 0 ? choice.longest : Match{};
       costs[pos] = choice.cost;
       steps[pos] = choice.step;
     }
   }
 
   // Moves the match carried from the position after `pos` to `pos`: one byte longer when
-  // it also starts here, else none. True when it is long enough to be taken whole.
-  bool Carry(std::size_t pos, Match &carried) const {
+  // it also starts here, else none. True when it is long enough to be taken whole (`taken`:
+  // the path from the position after takes it).
+  bool Carry(std::size_t pos, Match &carried, bool taken) const {
     const bool startsHere =
         carried.length > 0 && pos >= carried.offset && in_[pos] == in_[pos - carried.offset];
     carried.length = startsHere ? carried.length + 1 : 0;
-    return carried.length >= kLongLength;
+    return carried.length >= (taken ? kTakenLength : kLongLength);
   }
 
   // Whether the one chain position searched beside the carried match is where that match
   // comes from: the search would find it again.
   bool ChainRepeats(std::size_t pos, const Match &carried) const {
-    return carried.length >= kCarriedLength && t_.previous[pos] == pos - carried.offset;
+    return carried.length >= kCarriedLength && t_.previousThenCost[pos] == pos - carried.offset;
   }
 
   // Weighs the matches at `pos` longer than every nearer one: one byte back inside a run,
   // then on the position's chain, at most `depth` positions.
   void Search(std::size_t pos, std::size_t depth, Choice &choice) const {
-    const std::uint32_t *const previous = t_.previous.get();
+    const std::uint32_t *const previous = t_.previousThenCost.get();
     if (prefetched_ && pos > kPrefetchAhead) {
       // The first chain position of a search a few positions on.
       const std::size_t ahead = std::min<std::size_t>(previous[pos - kPrefetchAhead], pos);
@@ -462,8 +472,14 @@ private:
       __builtin_prefetch(previous + ahead);
     }
     const std::uint8_t *const here = in_ + pos;
-    // Weighs the match at `from` when it is longer; true when it ends the search.
+    const std::size_t left = size_ - pos;
+    // Weighs the match at `from` when it is longer (which the byte after the longest one
+    // mostly tells); true when it ends the search.
     const auto weigh = [&](const std::uint8_t *from) {
+      const std::uint32_t longest = choice.longest.length;
+      if (longest >= left || from[longest] != here[longest]) {
+        return false;
+      }
       const std::uint32_t length = MatchLength(from, here);
       if (length <= choice.longest.length) {
         return false;
@@ -506,7 +522,7 @@ private:
   // back to where it stops repeating takes the rest of it, up to the end that the position
   // after this one chose for it. Returns the last position priced.
   std::size_t TakeLongMatch(std::size_t pos, Match carried) {
-    std::uint32_t *const costs = t_.costs.get();
+    std::uint32_t *const costs = t_.previousThenCost.get();
     std::uint64_t *const steps = t_.steps.get();
     const std::uint64_t after = steps[pos + 1];
     const std::size_t end =
