@@ -219,11 +219,16 @@ constexpr std::uint32_t kTakenLength = 6;
 // A search measures a match up to this length (which bounds the work of one search); a
 // longer one grows to its whole length as it is carried towards its start.
 constexpr std::size_t kMaxSearchLength = std::size_t{1} << 16;
-// The hash table has about twice as many slots as the block has positions.
-constexpr int kMinHashBits = 8;
-constexpr int kMaxHashBits = 21;
+// The hash table of a block that stays in the caches has about twice as many slots as the
+// block has positions; a larger block's has about as many buckets of two slots as it has
+// positions, at most 2^19 buckets (8 MiB).
+constexpr int kMinBucketBits = 8;
+constexpr int kMaxBucketBits = 19;
+constexpr std::size_t kLargeBucketSlots = 2;
+// A slot holds a position's four bytes above this shift.
+constexpr unsigned kSlotBytesShift = 32;
 // A block this large does not stay in the caches: its tables are fetched a few positions
-// ahead (the hash slots further, since the slot of a position is needed before anything
+// ahead (the hash buckets further, since the bucket of a position is needed before anything
 // else).
 constexpr std::size_t kPrefetchAhead = 8;
 constexpr std::size_t kSlotPrefetchAhead = 32;
@@ -274,7 +279,7 @@ std::uint32_t OffsetBits(std::size_t offset) {
 
 // Work tables of one packer, reused from block to block.
 struct BriefLzPacker::Tables {
-  std::vector<std::uint32_t> head; // the last position of each hash, from nextBase on
+  std::vector<std::uint64_t> head; // per hash: its latest strings' last positions (see Chain)
   std::uint32_t nextBase = 0;      // what the next block's positions are counted from
   // Per position: the one before with its first bytes, until the position is priced; then
   // the bits of the cheapest path from it to the block's end. (A search only visits
@@ -373,27 +378,34 @@ public:
 private:
   // Links every position that can start a match to the last one before it with the same
   // first four bytes, or to none: a search never visits a position that only shares the
-  // hash (in random bytes nearly every one). Inside a run of one byte every position links
-  // to the run's first one, and the run itself is found one byte back.
+  // hash (in random bytes nearly every one). In a large block a hash keeps the last
+  // positions of its two latest different strings, so that a string seen in between does
+  // not cut another's chain (which costs random bytes and packed pictures their few
+  // matches). Inside a run of one byte every position links to the run's first one, and
+  // the run itself is found one byte back.
   void Chain() {
     if (matchEnd_ == 0) {
       return;
     }
-    const int bits = std::clamp(static_cast<int>(std::bit_width(matchEnd_)) + 1, kMinHashBits, kMaxHashBits);
+    const std::size_t ways = prefetched_ ? kLargeBucketSlots : 1;
+    const int bits = std::clamp(static_cast<int>(std::bit_width(matchEnd_)) + (prefetched_ ? 0 : 1),
+                                kMinBucketBits, kMaxBucketBits);
     const auto shift = static_cast<unsigned>(32 - bits);
-    // The slots hold positions from `base` on; a smaller value is one an earlier block
-    // left, so that the table is cleared only when the values run out.
-    if (t_.head.size() < std::size_t{1} << bits || kNoPosition - t_.nextBase <= size_) {
-      t_.head.assign(std::max(t_.head.size(), std::size_t{1} << bits), 0);
+    const std::size_t slotCount = ways << bits;
+    // A slot holds a position's four bytes in its upper half and the position counted from
+    // `base` in its lower. A smaller count is one an earlier block left, so that the table
+    // is cleared only when the counts run out.
+    if (t_.head.size() < slotCount || kNoPosition - t_.nextBase <= size_) {
+      t_.head.assign(std::max(t_.head.size(), slotCount), 0);
       t_.nextBase = 1;
     }
     const std::uint32_t base = t_.nextBase;
     t_.nextBase += static_cast<std::uint32_t>(size_);
-    std::uint32_t *const head = t_.head.data();
+    std::uint64_t *const head = t_.head.data();
     std::uint32_t *const previous = t_.previousThenCost.get();
     const std::uint8_t *const in = in_;
-    const auto slot = [shift, head](std::uint32_t bytes) -> std::uint32_t & {
-      return head[(bytes * kHashMultiplier) >> shift];
+    const auto bucket = [shift, head, ways](std::uint32_t bytes) {
+      return head + ways * ((bytes * kHashMultiplier) >> shift);
     };
     const std::size_t prefetchEnd = prefetched_ ? matchEnd_ - kSlotPrefetchAhead : 0;
     std::uint32_t before = ~Read32(in); // the four bytes of the position before
@@ -405,13 +417,26 @@ private:
         continue;
       }
       if (pos < prefetchEnd) {
-        __builtin_prefetch(&slot(Read32(in + pos + kSlotPrefetchAhead)));
+        __builtin_prefetch(bucket(Read32(in + pos + kSlotPrefetchAhead)));
       }
-      std::uint32_t &held = slot(bytes);
-      // A value from an earlier block wraps around to far past the position.
-      const std::uint32_t last = held - base;
-      previous[pos] = last < pos && Read32(in + last) == bytes ? last : kNoPosition;
-      held = base + static_cast<std::uint32_t>(pos);
+      // Less this key, a slot leaves its position when it holds these bytes and one of
+      // this block's positions; else it wraps around to far past the block (the counts
+      // end below 2^32).
+      const std::uint64_t key = (static_cast<std::uint64_t>(bytes) << kSlotBytesShift) + base;
+      std::uint64_t *const held = bucket(bytes);
+      const std::uint64_t newest = held[0];
+      const std::uint64_t newestPosition = newest - key;
+      std::uint64_t last = kNoPosition;
+      if (ways > 1) {
+        const std::uint64_t older = held[1];
+        const std::uint64_t olderPosition = older - key;
+        last = olderPosition < pos ? olderPosition : kNoPosition;
+        // Without a branch: the other string stays when the newest one was this one.
+        held[1] = newestPosition < pos ? older : newest;
+      }
+      last = newestPosition < pos ? newestPosition : last;
+      previous[pos] = static_cast<std::uint32_t>(last);
+      held[0] = key + pos;
       runStart = static_cast<std::uint32_t>(pos);
       before = bytes;
     }
