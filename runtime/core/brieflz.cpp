@@ -202,11 +202,11 @@ private:
 
 // Chain positions looked at per search, and per search beside a carried match of at
 // least kCarriedLength bytes (which the chain mostly repeats).
-constexpr std::size_t kChainDepth = 8;
+constexpr std::size_t kChainDepth = 5;
 constexpr std::size_t kDepthBesideCarried = 1;
 constexpr std::uint32_t kCarriedLength = 5;
 // A match this long ends the search.
-constexpr std::uint32_t kGoodLength = 12;
+constexpr std::uint32_t kGoodLength = 16;
 // Beside a carried match this long the position is not searched.
 constexpr std::uint32_t kNoSearchLength = 16;
 // A match is weighed at its last three lengths up to this one, and at its last three
