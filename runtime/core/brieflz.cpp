@@ -554,6 +554,17 @@ private:
         StepOffset(after) == carried.offset ? pos + 1 + StepLength(after) : pos + carried.length;
     const std::uint32_t offsetBits = OffsetBits(carried.offset);
     std::size_t from = pos;
+    // A word at a time while a whole word lies after the block's first byte and its copy
+    // in the block, then a byte at a time.
+    while (from > kWordBytes + 1 && from >= carried.offset + kWordBytes) {
+      const std::uint64_t difference =
+          Read64(in_ + from - kWordBytes) ^ Read64(in_ + from - kWordBytes - carried.offset);
+      if (difference != 0) {
+        from -= static_cast<std::size_t>(std::countl_zero(difference)) / kByteBits;
+        break;
+      }
+      from -= kWordBytes;
+    }
     while (from > 1 && from > carried.offset && in_[from - 1] == in_[from - 1 - carried.offset]) {
       --from;
     }
