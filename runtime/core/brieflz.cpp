@@ -220,9 +220,11 @@ constexpr std::uint32_t kTakenLength = 6;
 // longer one grows to its whole length as it is carried towards its start.
 constexpr std::size_t kMaxSearchLength = std::size_t{1} << 16;
 // The hash table of a block that stays in the caches has about twice as many slots as the
-// block has positions; a larger block's has about as many buckets of two slots as it has
+// block has positions: of 32 bits below this size (so that it stays in the first-level
+// cache), else of 64. A larger block's has about as many buckets of two slots as it has
 // positions, at most 2^19 buckets (8 MiB).
-constexpr int kMinBucketBits = 8;
+constexpr std::size_t kKeyedTableBlock = std::size_t{1} << 14;
+constexpr int kMinHashBits = 8;
 constexpr int kMaxBucketBits = 19;
 constexpr std::size_t kLargeBucketSlots = 2;
 // A slot holds a position's four bytes above this shift.
@@ -279,8 +281,9 @@ std::uint32_t OffsetBits(std::size_t offset) {
 
 // Work tables of one packer, reused from block to block.
 struct BriefLzPacker::Tables {
-  std::vector<std::uint64_t> head; // per hash: its latest strings' last positions (see Chain)
-  std::uint32_t nextBase = 0;      // what the next block's positions are counted from
+  std::vector<std::uint32_t> checkedSlots; // per hash of a small block: its last position
+  std::vector<std::uint64_t> keyedSlots;   // per hash of a larger block: its latest strings (see Chain)
+  std::uint32_t nextBase = 1; // what the next block's positions are counted from (never 0: see Chain)
   // Per position: the one before with its first bytes, until the position is priced; then
   // the bits of the cheapest path from it to the block's end. (A search only visits
   // positions before the one priced.)
@@ -378,35 +381,107 @@ public:
 private:
   // Links every position that can start a match to the last one before it with the same
   // first four bytes, or to none: a search never visits a position that only shares the
-  // hash (in random bytes nearly every one). In a large block a hash keeps the last
-  // positions of its two latest different strings, so that a string seen in between does
-  // not cut another's chain (which costs random bytes and packed pictures their few
-  // matches). Inside a run of one byte every position links to the run's first one, and
-  // the run itself is found one byte back.
+  // hash (in random bytes nearly every one). The table that keeps the hashes' positions
+  // depends on the block's size (see below). Inside a run of one byte every position links
+  // to the run's first one, and the run itself is found one byte back.
   void Chain() {
     if (matchEnd_ == 0) {
       return;
     }
-    const std::size_t ways = prefetched_ ? kLargeBucketSlots : 1;
-    const int bits = std::clamp(static_cast<int>(std::bit_width(matchEnd_)) + (prefetched_ ? 0 : 1),
-                                kMinBucketBits, kMaxBucketBits);
-    const auto shift = static_cast<unsigned>(32 - bits);
-    const std::size_t slotCount = ways << bits;
-    // A slot holds a position's four bytes in its upper half and the position counted from
-    // `base` in its lower. A smaller count is one an earlier block left, so that the table
-    // is cleared only when the counts run out.
-    if (t_.head.size() < slotCount || kNoPosition - t_.nextBase <= size_) {
-      t_.head.assign(std::max(t_.head.size(), slotCount), 0);
+    // The slots hold positions counted from `base`; a smaller count is one an earlier
+    // block left, so that the tables are cleared only when the counts run out.
+    if (kNoPosition - t_.nextBase <= size_) {
+      std::fill(t_.checkedSlots.begin(), t_.checkedSlots.end(), 0);
+      std::fill(t_.keyedSlots.begin(), t_.keyedSlots.end(), 0);
       t_.nextBase = 1;
     }
     const std::uint32_t base = t_.nextBase;
     t_.nextBase += static_cast<std::uint32_t>(size_);
-    std::uint64_t *const head = t_.head.data();
+    const int bits = static_cast<int>(std::bit_width(matchEnd_));
+    if (prefetched_) {
+      LinkPositions(KeyedTable<kLargeBucketSlots>(t_.keyedSlots, std::min(bits, kMaxBucketBits), base));
+    } else if (size_ >= kKeyedTableBlock) {
+      LinkPositions(KeyedTable<1>(t_.keyedSlots, bits + 1, base));
+    } else {
+      LinkPositions(CheckedTable(t_.checkedSlots, std::max(bits + 1, kMinHashBits), base, in_));
+    }
+  }
+
+  // A small block: about two slots per position, each the last position of its hash; a
+  // link is checked against the input.
+  class CheckedTable {
+  public:
+    CheckedTable(std::vector<std::uint32_t> &table, int bits, std::uint32_t base, const std::uint8_t *in)
+        : shift_(static_cast<unsigned>(32 - bits)), base_(base), in_(in) {
+      if (table.size() < std::size_t{1} << bits) {
+        table.resize(std::size_t{1} << bits);
+      }
+      positions_ = table.data();
+    }
+    void Prefetch(std::uint32_t /*bytes*/) const {}
+    std::uint32_t Link(std::uint32_t bytes, std::size_t pos) {
+      std::uint32_t &held = positions_[(bytes * kHashMultiplier) >> shift_];
+      // A value from an earlier block wraps around to far past the position.
+      const std::uint32_t last = held - base_;
+      held = base_ + static_cast<std::uint32_t>(pos);
+      return last < pos && Read32(in_ + last) == bytes ? last : kNoPosition;
+    }
+
+  private:
+    std::uint32_t *positions_ = nullptr;
+    unsigned shift_;
+    std::uint32_t base_;
+    const std::uint8_t *in_;
+  };
+
+  // Buckets of `Ways` slots, each holding a position with its four bytes, so that nothing
+  // is read back from the input. With two slots a bucket keeps the last positions of its
+  // hash's two latest different strings, so that a string seen in between does not cut
+  // another's chain (which costs random bytes and packed pictures their few matches).
+  template <std::size_t Ways> class KeyedTable {
+  public:
+    KeyedTable(std::vector<std::uint64_t> &buckets, int bits, std::uint32_t base)
+        : shift_(static_cast<unsigned>(32 - bits)), base_(base) {
+      if (buckets.size() < Ways << bits) {
+        buckets.resize(Ways << bits);
+      }
+      buckets_ = buckets.data();
+    }
+    void Prefetch(std::uint32_t bytes) const { __builtin_prefetch(Bucket(bytes)); }
+    std::uint32_t Link(std::uint32_t bytes, std::size_t pos) {
+      // Less this key, a slot leaves its position when it holds these bytes and one of
+      // this block's positions; else it wraps around to far past the block (the counts
+      // end below 2^32).
+      const std::uint64_t key = (static_cast<std::uint64_t>(bytes) << kSlotBytesShift) + base_;
+      std::uint64_t *const held = Bucket(bytes);
+      const std::uint64_t newest = held[0];
+      const std::uint64_t newestPosition = newest - key;
+      held[0] = key + pos;
+      std::uint64_t last = kNoPosition;
+      if constexpr (Ways > 1) {
+        const std::uint64_t older = held[1];
+        const std::uint64_t olderPosition = older - key;
+        // Without a branch: the other string stays when the newest one was this one.
+        held[1] = newestPosition < pos ? older : newest;
+        last = olderPosition < pos ? olderPosition : kNoPosition;
+      }
+      return static_cast<std::uint32_t>(newestPosition < pos ? newestPosition : last);
+    }
+
+  private:
+    std::uint64_t *Bucket(std::uint32_t bytes) const {
+      return buckets_ + Ways * ((bytes * kHashMultiplier) >> shift_);
+    }
+    std::uint64_t *buckets_ = nullptr;
+    unsigned shift_;
+    std::uint32_t base_;
+  };
+
+  // Links every position that can start a match through `table`, every one inside a run
+  // of one byte to the run's first one.
+  template <typename Table> void LinkPositions(Table table) {
     std::uint32_t *const previous = t_.previousThenCost.get();
     const std::uint8_t *const in = in_;
-    const auto bucket = [shift, head, ways](std::uint32_t bytes) {
-      return head + ways * ((bytes * kHashMultiplier) >> shift);
-    };
     const std::size_t prefetchEnd = prefetched_ ? matchEnd_ - kSlotPrefetchAhead : 0;
     std::uint32_t before = ~Read32(in); // the four bytes of the position before
     std::uint32_t runStart = 0;
@@ -417,26 +492,9 @@ private:
         continue;
       }
       if (pos < prefetchEnd) {
-        __builtin_prefetch(bucket(Read32(in + pos + kSlotPrefetchAhead)));
+        table.Prefetch(Read32(in + pos + kSlotPrefetchAhead));
       }
-      // Less this key, a slot leaves its position when it holds these bytes and one of
-      // this block's positions; else it wraps around to far past the block (the counts
-      // end below 2^32).
-      const std::uint64_t key = (static_cast<std::uint64_t>(bytes) << kSlotBytesShift) + base;
-      std::uint64_t *const held = bucket(bytes);
-      const std::uint64_t newest = held[0];
-      const std::uint64_t newestPosition = newest - key;
-      std::uint64_t last = kNoPosition;
-      if (ways > 1) {
-        const std::uint64_t older = held[1];
-        const std::uint64_t olderPosition = older - key;
-        last = olderPosition < pos ? olderPosition : kNoPosition;
-        // Without a branch: the other string stays when the newest one was this one.
-        held[1] = newestPosition < pos ? older : newest;
-      }
-      last = newestPosition < pos ? newestPosition : last;
-      previous[pos] = static_cast<std::uint32_t>(last);
-      held[0] = key + pos;
+      previous[pos] = table.Link(bytes, pos);
       runStart = static_cast<std::uint32_t>(pos);
       before = bytes;
     }
