@@ -514,6 +514,13 @@ private:
         carried = {};
         continue;
       }
+      if (OnlyALiteralStarts(pos, carried, costs)) {
+        const std::uint64_t after = steps[pos + 1];
+        costs[pos] = costs[pos + 1] + kLiteralBits;
+        steps[pos] = StepOffset(after) == 0 ? after + 1 : StepOf(1, 0);
+        carriedTaken = false;
+        continue;
+      }
       Choice choice(costs + pos, steps[pos + 1]);
       if (carried.length < kNoSearchLength && pos < matchEnd_ && !ChainRepeats(pos, carried)) {
         Search(pos, carried.length >= kCarriedLength ? kDepthBesideCarried : kChainDepth, choice);
@@ -526,6 +533,14 @@ private:
       costs[pos] = choice.cost;
       steps[pos] = choice.step;
     }
+  }
+
+  // Whether no match starts at `pos`: none is carried to it, it has no earlier position
+  // with its first four bytes (`links`, read before the position's cost takes its slot),
+  // and it does not repeat the byte before. (Most positions of random bytes and packed
+  // pictures.)
+  bool OnlyALiteralStarts(std::size_t pos, const Match &carried, const std::uint32_t *links) const {
+    return carried.length == 0 && (pos >= matchEnd_ || links[pos] == kNoPosition) && in_[pos] != in_[pos - 1];
   }
 
   // Moves the match carried from the position after `pos` to `pos`: one byte longer when
