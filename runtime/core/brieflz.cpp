@@ -307,6 +307,11 @@ constexpr std::uint32_t StepLength(std::uint64_t step) {
 constexpr std::uint32_t StepOffset(std::uint64_t step) {
   return static_cast<std::uint32_t>(step >> kOffsetShift);
 }
+// A literal step before the position whose step is `after`: one more literal of its run,
+// or a run of one before its match.
+constexpr std::uint64_t LiteralStepBefore(std::uint64_t after) {
+  return StepOffset(after) == 0 ? after + 1 : StepOf(1, 0);
+}
 
 // A match: its length and offset.
 struct Match {
@@ -318,8 +323,7 @@ struct Match {
 struct Choice {
   // `costs` points at the position's cost; the literal step leads to the position after.
   Choice(const std::uint32_t *costsHere, std::uint64_t after)
-      : costs(costsHere), cost(costsHere[1] + kLiteralBits),
-        step(StepOffset(after) == 0 ? after + 1 : StepOf(1, 0)) {}
+      : costs(costsHere), cost(costsHere[1] + kLiteralBits), step(LiteralStepBefore(after)) {}
 
   // A match longer than every one weighed before, at its last three lengths up to the
   // nice length (above the longest so far) and, when longer, at its last three.
@@ -515,9 +519,8 @@ private:
         continue;
       }
       if (OnlyALiteralStarts(pos, carried, costs)) {
-        const std::uint64_t after = steps[pos + 1];
         costs[pos] = costs[pos + 1] + kLiteralBits;
-        steps[pos] = StepOffset(after) == 0 ? after + 1 : StepOf(1, 0);
+        steps[pos] = LiteralStepBefore(steps[pos + 1]);
         carriedTaken = false;
         continue;
       }
@@ -579,7 +582,7 @@ private:
         return false;
       }
       const std::uint32_t length = MatchLength(from, here);
-      if (length <= choice.longest.length) {
+      if (length <= longest) {
         return false;
       }
       choice.Weigh(length, static_cast<std::uint32_t>(here - from));
