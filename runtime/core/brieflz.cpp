@@ -216,6 +216,9 @@ constexpr std::uint32_t kNiceLength = 24;
 // does one this long that the path from the position after takes.
 constexpr std::uint32_t kLongLength = 32;
 constexpr std::uint32_t kTakenLength = 6;
+// In a block that does not stay in the caches, a match taken whole at more positions than
+// this keeps their steps as one stretch.
+constexpr std::size_t kStretchSteps = 32;
 // A search measures a match up to this length (which bounds the work of one search); a
 // longer one grows to its whole length as it is carried towards its start.
 constexpr std::size_t kMaxSearchLength = std::size_t{1} << 16;
@@ -277,6 +280,15 @@ std::uint32_t OffsetBits(std::size_t offset) {
   return 1U + GammaBits(((offset - 1) >> kOffsetLowBits) + kOffsetHighBias) + kByteBits;
 }
 
+// Positions `first` to `last` of a block, each of whose cheapest path starts with the rest of
+// the match with `offset` that ends at `end`.
+struct TakenStretch {
+  std::uint32_t first = 0;
+  std::uint32_t last = 0;
+  std::uint32_t end = 0;
+  std::uint32_t offset = 0;
+};
+
 } // namespace
 
 // Work tables of one packer, reused from block to block.
@@ -288,7 +300,10 @@ struct BriefLzPacker::Tables {
   // the bits of the cheapest path from it to the block's end. (A search only visits
   // positions before the one priced.)
   std::unique_ptr<std::uint32_t[]> previousThenCost;
-  std::unique_ptr<std::uint64_t[]> steps; // per position: the first step of its cheapest path
+  // Per position: the first step of its cheapest path; in a large block not kept inside the
+  // stretches of `taken` but at their first position.
+  std::unique_ptr<std::uint64_t[]> steps;
+  std::vector<TakenStretch> taken; // from the block's end towards its start
   std::size_t capacity = 0;
 };
 
@@ -363,7 +378,10 @@ struct Choice {
   Match chosen; // the whole match the step takes the first bytes of, when it is a match
 };
 
-class BlockPacker {
+// `Large`: a block too large to stay in the caches (see kPrefetchedBlock), whose tables are
+// fetched ahead and whose long taken matches keep their steps as one stretch each. The two
+// kinds are packed by two instances of this class.
+template <bool Large> class BlockPacker {
 public:
   BlockPacker(std::span<const std::uint8_t> in, BriefLzPacker::Tables &tables, BitWriter &out)
       : in_(in.data()), size_(in.size()), matchEnd_(size_ >= kMinMatch ? size_ - kMinMatch + 1 : 0),
@@ -376,7 +394,8 @@ public:
     }
   }
 
-  bool Run() {
+  // Inlined into the caller so that the packer's fields are kept in registers.
+  [[gnu::always_inline]] bool Run() {
     Chain();
     Price();
     return Write();
@@ -402,7 +421,7 @@ private:
     const std::uint32_t base = t_.nextBase;
     t_.nextBase += static_cast<std::uint32_t>(size_);
     const int bits = static_cast<int>(std::bit_width(matchEnd_));
-    if (prefetched_) {
+    if constexpr (Large) {
       LinkPositions(KeyedTable<kLargeBucketSlots>(t_.keyedSlots, std::min(bits, kMaxBucketBits), base));
     } else if (size_ >= kKeyedTableBlock) {
       LinkPositions(KeyedTable<1>(t_.keyedSlots, bits + 1, base));
@@ -486,7 +505,7 @@ private:
   template <typename Table> void LinkPositions(Table table) {
     std::uint32_t *const previous = t_.previousThenCost.get();
     const std::uint8_t *const in = in_;
-    const std::size_t prefetchEnd = prefetched_ ? matchEnd_ - kSlotPrefetchAhead : 0;
+    const std::size_t prefetchEnd = Large ? matchEnd_ - kSlotPrefetchAhead : 0;
     std::uint32_t before = ~Read32(in); // the four bytes of the position before
     std::uint32_t runStart = 0;
     for (std::size_t pos = 0; pos < matchEnd_; ++pos) {
@@ -510,6 +529,11 @@ private:
     std::uint64_t *const steps = t_.steps.get();
     costs[size_] = 0;
     steps[size_] = StepOf(0, 1); // the end: no literal run goes on past it
+    if constexpr (Large) {
+      // Room for every stretch the block can have.
+      t_.taken.resize(size_ / kStretchSteps + 1);
+      takenCount_ = 0;
+    }
     Match carried;
     bool carriedTaken = false;
     for (std::size_t pos = size_; pos-- > 1;) {
@@ -566,7 +590,7 @@ private:
   // then on the position's chain, at most `depth` positions.
   void Search(std::size_t pos, std::size_t depth, Choice &choice) const {
     const std::uint32_t *const previous = t_.previousThenCost.get();
-    if (prefetched_ && pos > kPrefetchAhead) {
+    if (Large && pos > kPrefetchAhead) {
       // The first chain position of a search a few positions on.
       const std::size_t ahead = std::min<std::size_t>(previous[pos - kPrefetchAhead], pos);
       __builtin_prefetch(in_ + ahead);
@@ -652,10 +676,19 @@ private:
       const std::size_t longestLength = kMatchLengthBias + (std::size_t{1} << std::bit_width(gamma)) - 1;
       const std::size_t stretchStart = std::max(from, end - std::min(end, longestLength));
       std::fill(costs + stretchStart, costs + upTo, endCost + GammaBits(gamma));
-      for (std::size_t at = stretchStart; at < upTo; ++at) {
-        steps[at] = StepOf(static_cast<std::uint32_t>(end - at), carried.offset);
-      }
       upTo = stretchStart;
+    }
+    // In a large block a long stretch keeps its steps as one (written one per position they
+    // took a quarter of the time of long repeats, in memory the caches do not hold). Only its
+    // first position's step is written: the pricing reads the step of the position it priced
+    // last, and the path is written from the stretch.
+    const std::size_t stepsEnd = Large && pos - from >= kStretchSteps ? from + 1 : pos + 1;
+    for (std::size_t at = from; at < stepsEnd; ++at) {
+      steps[at] = StepOf(static_cast<std::uint32_t>(end - at), carried.offset);
+    }
+    if (stepsEnd <= pos) {
+      t_.taken[takenCount_++] = {static_cast<std::uint32_t>(from), static_cast<std::uint32_t>(pos),
+                                 static_cast<std::uint32_t>(end), carried.offset};
     }
     return from;
   }
@@ -663,8 +696,22 @@ private:
   // Writes the cheapest path from the block's second byte on.
   bool Write() {
     const std::uint64_t *const steps = t_.steps.get();
+    // The taken stretches from the block's start on: the next one not behind the position,
+    // and its first position (the block's end when none is left).
+    const auto stretchesEnd = t_.taken.crend();
+    auto stretch = stretchesEnd - static_cast<std::ptrdiff_t>(takenCount_);
+    std::size_t stretchFirst = stretch != stretchesEnd ? stretch->first : size_;
     for (std::size_t pos = 1; pos < size_;) {
-      const std::uint64_t step = steps[pos];
+      if (Large && pos >= stretchFirst) {
+        while (stretch != stretchesEnd && stretch->last < pos) {
+          ++stretch;
+        }
+        stretchFirst = stretch != stretchesEnd ? stretch->first : size_;
+      }
+      const std::uint64_t step =
+          pos < stretchFirst || !Large
+              ? steps[pos]
+              : StepOf(stretch->end - static_cast<std::uint32_t>(pos), stretch->offset);
       const std::uint32_t length = StepLength(step);
       if (StepOffset(step) == 0) {
         if (!out_.HasRoomForLiterals(length)) {
@@ -682,10 +729,18 @@ private:
   const std::uint8_t *in_;
   std::size_t size_;
   std::size_t matchEnd_; // positions before it can start a match
-  bool prefetched_ = matchEnd_ >= kPrefetchedBlock;
   BriefLzPacker::Tables &t_;
   BitWriter &out_;
+  std::size_t takenCount_ = 0; // the stretches in the tables' `taken` (large blocks)
 };
+
+// Packs a block of the given kind. Each kind is a function of its own, so that how the
+// compiler lays out one does not change the other.
+template <bool Large>
+[[gnu::noinline]] bool PackBlock(std::span<const std::uint8_t> in, BriefLzPacker::Tables &tables,
+                                 BitWriter &out) {
+  return BlockPacker<Large>(in, tables, out).Run();
+}
 
 // ---- Reading ------------------------------------------------------------------------
 
@@ -980,7 +1035,11 @@ std::optional<std::size_t> BriefLzPacker::Pack(std::span<const std::uint8_t> inp
   if (input.size() == 1) {
     return 1; // no control word and no delimiter, as the reference writes it
   }
-  if (!BlockPacker(input, *tables_, out).Run()) {
+  // Large when its positions that can start a match reach kPrefetchedBlock.
+  const bool packed = input.size() >= kPrefetchedBlock + kMinMatch - 1
+                          ? PackBlock<true>(input, *tables_, out)
+                          : PackBlock<false>(input, *tables_, out);
+  if (!packed) {
     return std::nullopt;
   }
   return out.Finish();

@@ -170,6 +170,25 @@ TEST(BriefLz, RoundTripsGeneratedData) {
   }
 }
 
+// Large blocks whose paths enter long matches inside, one of them at the last position that
+// takes the match whole (seed 27; the packer keeps the steps of such a match in a large
+// block as one stretch), packed after another block as in an archive: nothing of that
+// block's paths may show through.
+TEST(BriefLz, RoundTripsPathsThatEnterLongMatchesInside) {
+  runtime::BriefLzPacker packer;
+  Bytes packed(runtime::BriefLzMaxPackedSize(300000));
+  ASSERT_TRUE(packer.Pack(GeneratedData(300000, 5), packed).has_value());
+  for (const unsigned seed : {27U, 29U}) {
+    const Bytes input = GeneratedData(200000, seed);
+    const auto size = packer.Pack(input, packed);
+    ASSERT_TRUE(size.has_value()) << seed;
+    EXPECT_EQ(
+        Unpack(Bytes(packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(*size)), input.size()),
+        input)
+        << seed;
+  }
+}
+
 TEST(BriefLz, EndsStreamsWithTheReferenceDelimiter) {
   // The bytes 0, 1, 2, ... pack as literals, one control bit each after the first byte.
   // The delimiter bit follows the last one; when the control word is full, it takes a
