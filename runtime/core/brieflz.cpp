@@ -209,7 +209,7 @@ constexpr std::uint32_t kCarriedLength = 5;
 constexpr std::uint32_t kGoodLength = 16;
 // Beside a carried match this long the position is not searched.
 constexpr std::uint32_t kNoSearchLength = 16;
-// A match is weighed at its last three lengths up to this one, and at its last three
+// A match is weighed at its last two lengths up to this one, and at its last two
 // lengths when longer.
 constexpr std::uint32_t kNiceLength = 24;
 // A carried match this long takes every position back to its start without weighing; so
@@ -340,24 +340,25 @@ struct Choice {
   Choice(const std::uint32_t *costsHere, std::uint64_t after)
       : costs(costsHere), cost(costsHere[1] + kLiteralBits), step(LiteralStepBefore(after)) {}
 
-  // A match longer than every one weighed before, at its last three lengths up to the
-  // nice length (above the longest so far) and, when longer, at its last three.
+  // A match longer than every one weighed before, at its last two lengths up to the nice
+  // length (above the longest so far) and, when longer, at its last two.
   void Weigh(std::uint32_t length, std::uint32_t offset) {
     const Match match{length, offset};
     const std::uint32_t offsetBits = OffsetBits(offset);
     const std::uint32_t top = std::min(length, kNiceLength);
     if (top > longest.length) {
-      TryLastThree(top, longest.length + 1, offsetBits, match);
+      TryLastTwo(top, longest.length + 1, offsetBits, match);
     }
     if (length > kNiceLength) {
-      TryLastThree(length, std::max(kNiceLength, longest.length) + 1, offsetBits, match);
+      TryLastTwo(length, std::max(kNiceLength, longest.length) + 1, offsetBits, match);
     }
     longest = match;
   }
 
-  // The lengths `top` - 2 to `top`, none below `shortest` (the same one again instead).
-  void TryLastThree(std::uint32_t top, std::uint32_t shortest, std::uint32_t offsetBits, const Match &match) {
-    Try(std::max(top - 2, shortest), offsetBits, match);
+  // The lengths `top` - 1 and `top`, none below `shortest` (the same one again instead).
+  // (A third, shorter length made text a tenth to a quarter of a per cent smaller, for about
+  // a twentieth more time.)
+  void TryLastTwo(std::uint32_t top, std::uint32_t shortest, std::uint32_t offsetBits, const Match &match) {
     Try(std::max(top - 1, shortest), offsetBits, match);
     Try(top, offsetBits, match);
   }
