@@ -224,19 +224,19 @@ constexpr std::size_t kStretchSteps = 32;
 constexpr std::size_t kMaxSearchLength = std::size_t{1} << 16;
 // The hash table of a block that stays in the caches has about twice as many slots as the
 // block has positions: of 32 bits below this size (so that it stays in the first-level
-// cache), else of 64. A larger block's has about as many buckets of two slots as it has
-// positions, at most 2^19 buckets (8 MiB).
+// cache), else of 64. A larger block's has about four slots of 32 bits per position, at
+// most 2^21 (8 MiB).
 constexpr std::size_t kKeyedTableBlock = std::size_t{1} << 14;
 constexpr int kMinHashBits = 8;
-constexpr int kMaxBucketBits = 19;
-constexpr std::size_t kLargeBucketSlots = 2;
+constexpr int kLargeHashBitsMore = 2;
+constexpr int kMaxHashBits = 21;
 // A slot holds a position's four bytes above this shift.
 constexpr unsigned kSlotBytesShift = 32;
-// A block this large does not stay in the caches: its tables are fetched a few positions
-// ahead (the hash buckets further, since the bucket of a position is needed before anything
-// else).
-constexpr std::size_t kPrefetchAhead = 8;
+// A block this large does not stay in the caches: the hash slots are fetched some positions
+// ahead of the linking, and the first position of a chain with its bytes further ahead of
+// the pricing.
 constexpr std::size_t kSlotPrefetchAhead = 32;
+constexpr std::size_t kChainPrefetchAhead = 96;
 constexpr std::size_t kPrefetchedBlock = std::size_t{1} << 17;
 constexpr std::uint32_t kHashMultiplier = 2654435761U;
 // The end of a chain.
@@ -293,12 +293,12 @@ struct TakenStretch {
 
 // Work tables of one packer, reused from block to block.
 struct BriefLzPacker::Tables {
-  std::vector<std::uint32_t> checkedSlots; // per hash of a small block: its last position
-  std::vector<std::uint64_t> keyedSlots;   // per hash of a larger block: its latest strings (see Chain)
+  std::vector<std::uint32_t> positionSlots; // per hash of a small or large block: its last position
+  std::vector<std::uint64_t> keyedSlots;    // per hash of a block between: its latest string (see Chain)
   std::uint32_t nextBase = 1; // what the next block's positions are counted from (never 0: see Chain)
-  // Per position: the one before with its first bytes, until the position is priced; then
-  // the bits of the cheapest path from it to the block's end. (A search only visits
-  // positions before the one priced.)
+  // Per position: the one before with its first bytes (in a large block: with its hash; see
+  // Chain), until the position is priced; then the bits of the cheapest path from it to the
+  // block's end. (A search only visits positions before the one priced.)
   std::unique_ptr<std::uint32_t[]> previousThenCost;
   // Per position: the first step of its cheapest path; in a large block not kept inside the
   // stretches of `taken` but at their first position.
@@ -380,8 +380,8 @@ struct Choice {
 };
 
 // `Large`: a block too large to stay in the caches (see kPrefetchedBlock), whose tables are
-// fetched ahead and whose long taken matches keep their steps as one stretch each. The two
-// kinds are packed by two instances of this class.
+// fetched ahead, whose chains are not checked and whose long taken matches keep their steps
+// as one stretch each. The two kinds are packed by two instances of this class.
 template <bool Large> class BlockPacker {
 public:
   BlockPacker(std::span<const std::uint8_t> in, BriefLzPacker::Tables &tables, BitWriter &out)
@@ -404,10 +404,11 @@ public:
 
 private:
   // Links every position that can start a match to the last one before it with the same
-  // first four bytes, or to none: a search never visits a position that only shares the
-  // hash (in random bytes nearly every one). The table that keeps the hashes' positions
-  // depends on the block's size (see below). Inside a run of one byte every position links
-  // to the run's first one, and the run itself is found one byte back.
+  // first four bytes, or to none, in a block that stays in the caches (a search there never
+  // visits a position that only shares the hash); in a larger block to the last one with
+  // the same hash, which the search tells apart (see PositionTable). The table that keeps
+  // the hashes' positions depends on the block's size (see below). Inside a run of one byte
+  // every position links to the run's first one, and the run itself is found one byte back.
   void Chain() {
     if (matchEnd_ == 0) {
       return;
@@ -415,7 +416,7 @@ private:
     // The slots hold positions counted from `base`; a smaller count is one an earlier
     // block left, so that the tables are cleared only when the counts run out.
     if (kNoPosition - t_.nextBase <= size_) {
-      std::fill(t_.checkedSlots.begin(), t_.checkedSlots.end(), 0);
+      std::fill(t_.positionSlots.begin(), t_.positionSlots.end(), 0);
       std::fill(t_.keyedSlots.begin(), t_.keyedSlots.end(), 0);
       t_.nextBase = 1;
     }
@@ -423,80 +424,77 @@ private:
     t_.nextBase += static_cast<std::uint32_t>(size_);
     const int bits = static_cast<int>(std::bit_width(matchEnd_));
     if constexpr (Large) {
-      LinkPositions(KeyedTable<kLargeBucketSlots>(t_.keyedSlots, std::min(bits, kMaxBucketBits), base));
+      LinkPositions(
+          PositionTable(t_.positionSlots, std::min(bits + kLargeHashBitsMore, kMaxHashBits), base, in_));
     } else if (size_ >= kKeyedTableBlock) {
-      LinkPositions(KeyedTable<1>(t_.keyedSlots, bits + 1, base));
+      LinkPositions(KeyedTable(t_.keyedSlots, bits + 1, base));
     } else {
-      LinkPositions(CheckedTable(t_.checkedSlots, std::max(bits + 1, kMinHashBits), base, in_));
+      LinkPositions(PositionTable(t_.positionSlots, std::max(bits + 1, kMinHashBits), base, in_));
     }
   }
 
-  // A small block: about two slots per position, each the last position of its hash; a
-  // link is checked against the input.
-  class CheckedTable {
+  // Per hash the last position with it. In a small block a link is checked against the
+  // input. A large block's links are not (that would read the input at random, and a string
+  // seen in between would cut another's chain, which costs random bytes and packed pictures
+  // their few matches): its chains pass through the positions of other strings with the
+  // same hash, which the search tells apart by their bytes.
+  class PositionTable {
   public:
-    CheckedTable(std::vector<std::uint32_t> &table, int bits, std::uint32_t base, const std::uint8_t *in)
+    PositionTable(std::vector<std::uint32_t> &table, int bits, std::uint32_t base, const std::uint8_t *in)
         : shift_(static_cast<unsigned>(32 - bits)), base_(base), in_(in) {
       if (table.size() < std::size_t{1} << bits) {
         table.resize(std::size_t{1} << bits);
       }
       positions_ = table.data();
     }
-    void Prefetch(std::uint32_t /*bytes*/) const {}
+    void Prefetch(std::uint32_t bytes) const {
+      if constexpr (Large) {
+        __builtin_prefetch(Slot(bytes));
+      }
+    }
     std::uint32_t Link(std::uint32_t bytes, std::size_t pos) {
-      std::uint32_t &held = positions_[(bytes * kHashMultiplier) >> shift_];
+      std::uint32_t &held = *Slot(bytes);
       // A value from an earlier block wraps around to far past the position.
       const std::uint32_t last = held - base_;
       held = base_ + static_cast<std::uint32_t>(pos);
-      return last < pos && Read32(in_ + last) == bytes ? last : kNoPosition;
+      return last < pos && (Large || Read32(in_ + last) == bytes) ? last : kNoPosition;
     }
 
   private:
+    std::uint32_t *Slot(std::uint32_t bytes) const {
+      return positions_ + ((bytes * kHashMultiplier) >> shift_);
+    }
     std::uint32_t *positions_ = nullptr;
     unsigned shift_;
     std::uint32_t base_;
     const std::uint8_t *in_;
   };
 
-  // Buckets of `Ways` slots, each holding a position with its four bytes, so that nothing
-  // is read back from the input. With two slots a bucket keeps the last positions of its
-  // hash's two latest different strings, so that a string seen in between does not cut
-  // another's chain (which costs random bytes and packed pictures their few matches).
-  template <std::size_t Ways> class KeyedTable {
+  // Per hash a slot holding the last position with it and its four bytes, so that a link
+  // is checked without reading the input back.
+  class KeyedTable {
   public:
-    KeyedTable(std::vector<std::uint64_t> &buckets, int bits, std::uint32_t base)
+    KeyedTable(std::vector<std::uint64_t> &slots, int bits, std::uint32_t base)
         : shift_(static_cast<unsigned>(32 - bits)), base_(base) {
-      if (buckets.size() < Ways << bits) {
-        buckets.resize(Ways << bits);
+      if (slots.size() < std::size_t{1} << bits) {
+        slots.resize(std::size_t{1} << bits);
       }
-      buckets_ = buckets.data();
+      slots_ = slots.data();
     }
-    void Prefetch(std::uint32_t bytes) const { __builtin_prefetch(Bucket(bytes)); }
+    void Prefetch(std::uint32_t /*bytes*/) const {}
     std::uint32_t Link(std::uint32_t bytes, std::size_t pos) {
       // Less this key, a slot leaves its position when it holds these bytes and one of
       // this block's positions; else it wraps around to far past the block (the counts
       // end below 2^32).
       const std::uint64_t key = (static_cast<std::uint64_t>(bytes) << kSlotBytesShift) + base_;
-      std::uint64_t *const held = Bucket(bytes);
-      const std::uint64_t newest = held[0];
-      const std::uint64_t newestPosition = newest - key;
-      held[0] = key + pos;
-      std::uint64_t last = kNoPosition;
-      if constexpr (Ways > 1) {
-        const std::uint64_t older = held[1];
-        const std::uint64_t olderPosition = older - key;
-        // Without a branch: the other string stays when the newest one was this one.
-        held[1] = newestPosition < pos ? older : newest;
-        last = olderPosition < pos ? olderPosition : kNoPosition;
-      }
-      return static_cast<std::uint32_t>(newestPosition < pos ? newestPosition : last);
+      std::uint64_t &held = slots_[(bytes * kHashMultiplier) >> shift_];
+      const std::uint64_t last = held - key;
+      held = key + pos;
+      return last < pos ? static_cast<std::uint32_t>(last) : kNoPosition;
     }
 
   private:
-    std::uint64_t *Bucket(std::uint32_t bytes) const {
-      return buckets_ + Ways * ((bytes * kHashMultiplier) >> shift_);
-    }
-    std::uint64_t *buckets_ = nullptr;
+    std::uint64_t *slots_ = nullptr;
     unsigned shift_;
     std::uint32_t base_;
   };
@@ -538,6 +536,12 @@ private:
     Match carried;
     bool carriedTaken = false;
     for (std::size_t pos = size_; pos-- > 1;) {
+      if (Large && pos > kChainPrefetchAhead) {
+        // The first chain position of a position some way on, and its bytes.
+        const std::size_t ahead = std::min<std::size_t>(costs[pos - kChainPrefetchAhead], pos);
+        __builtin_prefetch(in_ + ahead);
+        __builtin_prefetch(costs + ahead);
+      }
       if (Carry(pos, carried, carriedTaken)) {
         pos = TakeLongMatch(pos, carried);
         carried = {};
@@ -563,12 +567,22 @@ private:
     }
   }
 
-  // Whether no match starts at `pos`: none is carried to it, it has no earlier position
-  // with its first four bytes (`links`, read before the position's cost takes its slot),
-  // and it does not repeat the byte before. (Most positions of random bytes and packed
-  // pictures.)
+  // Whether no match starts at `pos`: none is carried to it, it does not repeat the byte
+  // before, and it has no earlier position with its first four bytes: no chain (`links`,
+  // read before the position's cost takes its slot), or in a large block one whose only
+  // position merely shares the hash. (Most positions of random bytes and packed pictures.)
   bool OnlyALiteralStarts(std::size_t pos, const Match &carried, const std::uint32_t *links) const {
-    return carried.length == 0 && (pos >= matchEnd_ || links[pos] == kNoPosition) && in_[pos] != in_[pos - 1];
+    if (carried.length != 0 || in_[pos] == in_[pos - 1]) {
+      return false;
+    }
+    if (pos >= matchEnd_ || links[pos] == kNoPosition) {
+      return true;
+    }
+    if constexpr (Large) {
+      const std::uint32_t link = links[pos];
+      return links[link] == kNoPosition && Read32(in_ + link) != Read32(in_ + pos);
+    }
+    return false;
   }
 
   // Moves the match carried from the position after `pos` to `pos`: one byte longer when
@@ -591,12 +605,6 @@ private:
   // then on the position's chain, at most `depth` positions.
   void Search(std::size_t pos, std::size_t depth, Choice &choice) const {
     const std::uint32_t *const previous = t_.previousThenCost.get();
-    if (Large && pos > kPrefetchAhead) {
-      // The first chain position of a search a few positions on.
-      const std::size_t ahead = std::min<std::size_t>(previous[pos - kPrefetchAhead], pos);
-      __builtin_prefetch(in_ + ahead);
-      __builtin_prefetch(previous + ahead);
-    }
     const std::uint8_t *const here = in_ + pos;
     const std::size_t left = size_ - pos;
     // Weighs the match at `from` when it is longer (which the byte after the longest one

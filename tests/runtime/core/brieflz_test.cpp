@@ -247,15 +247,16 @@ TEST(BriefLz, PacksNoLargerThanTheReferenceStreams) {
   // Incompressible input grows by its tags only, like the reference's.
   EXPECT_EQ(Pack(TestData(QStringLiteral("random.bin"))).size(),
             TestData(QStringLiteral("random.bin.l6.blz")).size());
-  // Random bytes up to an archive block: their few repeats of four bytes lie far apart,
-  // with many other strings of the same hash in between. The sizes are the reference
+  // Random bytes up to an archive block and beyond: their few repeats of four bytes lie far
+  // apart, with many other strings of the same hash in between. The sizes are the reference
   // packer's streams of the same bytes.
   struct RandomCase {
     unsigned Seed;
     std::size_t Size;
     std::size_t ReferenceSize;
   };
-  for (const RandomCase c : {RandomCase{1, 524288, 589788}, RandomCase{3, 393216, 442345}}) {
+  for (const RandomCase c : {RandomCase{1, 524288, 589788}, RandomCase{3, 393216, 442345},
+                             RandomCase{4, 786432, 884674}, RandomCase{2, 1048576, 1179540}}) {
     const Bytes input = RandomBytes(c.Size, c.Seed);
     const Bytes packed = Pack(input);
     EXPECT_LE(packed.size(), c.ReferenceSize) << c.Size;
