@@ -608,7 +608,9 @@ private:
     const std::uint8_t *const here = in_ + pos;
     const std::size_t left = size_ - pos;
     // Weighs the match at `from` when it is longer (which the byte after the longest one
-    // mostly tells); true when it ends the search.
+    // mostly tells; a position of a large block's chain that only shares the hash has fewer
+    // than four bytes in common, no more than the longest starts with); true when it ends
+    // the search.
     const auto weigh = [&](const std::uint8_t *from) {
       const std::uint32_t longest = choice.longest.length;
       if (longest >= left || from[longest] != here[longest]) {
