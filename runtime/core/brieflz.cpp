@@ -447,11 +447,8 @@ private:
       }
       positions_ = table.data();
     }
-    void Prefetch(std::uint32_t bytes) const {
-      if constexpr (Large) {
-        __builtin_prefetch(Slot(bytes));
-      }
-    }
+    // Called for a large block only (see LinkPositions).
+    void Prefetch(std::uint32_t bytes) const { __builtin_prefetch(Slot(bytes)); }
     std::uint32_t Link(std::uint32_t bytes, std::size_t pos) {
       std::uint32_t &held = *Slot(bytes);
       // A value from an earlier block wraps around to far past the position.
