@@ -677,6 +677,15 @@ private:
       --from;
     }
     const std::uint32_t endCost = costs[end] + offsetBits;
+    if (!Large || pos - from < kStretchSteps) {
+      // A position at a time: most taken matches are short, and a loop of its own for each
+      // power of two of the length cost them more than each position's gamma code does.
+      for (std::size_t at = from; at <= pos; ++at) {
+        costs[at] = endCost + GammaBits(end - at - kMatchLengthBias);
+        steps[at] = StepOf(static_cast<std::uint32_t>(end - at), carried.offset);
+      }
+      return from;
+    }
     // The length's gamma code keeps its size from one power of two to the next: the
     // positions are filled a stretch of the same cost at a time.
     for (std::size_t upTo = pos + 1; upTo > from;) {
@@ -690,14 +699,9 @@ private:
     // took a quarter of the time of long repeats, in memory the caches do not hold). Only its
     // first position's step is written: the pricing reads the step of the position it priced
     // last, and the path is written from the stretch.
-    const std::size_t stepsEnd = Large && pos - from >= kStretchSteps ? from + 1 : pos + 1;
-    for (std::size_t at = from; at < stepsEnd; ++at) {
-      steps[at] = StepOf(static_cast<std::uint32_t>(end - at), carried.offset);
-    }
-    if (stepsEnd <= pos) {
-      t_.taken[takenCount_++] = {static_cast<std::uint32_t>(from), static_cast<std::uint32_t>(pos),
-                                 static_cast<std::uint32_t>(end), carried.offset};
-    }
+    steps[from] = StepOf(static_cast<std::uint32_t>(end - from), carried.offset);
+    t_.taken[takenCount_++] = {static_cast<std::uint32_t>(from), static_cast<std::uint32_t>(pos),
+                               static_cast<std::uint32_t>(end), carried.offset};
     return from;
   }
 
