@@ -227,6 +227,9 @@ constexpr std::size_t kMaxSearchLength = std::size_t{1} << 16;
 // cache), else of 64. A larger block's has about four slots of 32 bits per position, at
 // most 2^21 (8 MiB).
 constexpr std::size_t kKeyedTableBlock = std::size_t{1} << 14;
+// A small block's position looks for its four bytes among at most this many of the last
+// positions with its hash.
+constexpr std::size_t kHashLinksWalked = 4;
 constexpr int kMinHashBits = 8;
 constexpr int kLargeHashBitsMore = 2;
 constexpr int kMaxHashBits = 21;
@@ -295,6 +298,7 @@ struct TakenStretch {
 struct BriefLzPacker::Tables {
   std::vector<std::uint32_t> positionSlots; // per hash of a small or large block: its last position
   std::vector<std::uint64_t> keyedSlots;    // per hash of a block between: its latest string (see Chain)
+  std::vector<std::uint32_t> hashLinks;     // per position of a small block: the one before with its hash
   std::uint32_t nextBase = 1; // what the next block's positions are counted from (never 0: see Chain)
   // Per position: the one before with its first bytes (in a large block: with its hash; see
   // Chain), until the position is priced; then the bits of the cheapest path from it to the
@@ -424,24 +428,27 @@ private:
     t_.nextBase += static_cast<std::uint32_t>(size_);
     const int bits = static_cast<int>(std::bit_width(matchEnd_));
     if constexpr (Large) {
-      LinkPositions(
-          PositionTable(t_.positionSlots, std::min(bits + kLargeHashBitsMore, kMaxHashBits), base, in_));
+      LinkPositions(PositionTable(t_.positionSlots, std::min(bits + kLargeHashBitsMore, kMaxHashBits), base));
     } else if (size_ >= kKeyedTableBlock) {
       LinkPositions(KeyedTable(t_.keyedSlots, bits + 1, base));
     } else {
-      LinkPositions(PositionTable(t_.positionSlots, std::max(bits + 1, kMinHashBits), base, in_));
+      if (t_.hashLinks.size() < matchEnd_) {
+        t_.hashLinks.resize(matchEnd_);
+      }
+      LinkPositions(WalkedTable(PositionTable(t_.positionSlots, std::max(bits + 1, kMinHashBits), base),
+                                t_.hashLinks.data(), in_));
     }
   }
 
-  // Per hash the last position with it. In a small block a link is checked against the
-  // input. A large block's links are not (that would read the input at random, and a string
-  // seen in between would cut another's chain, which costs random bytes and packed pictures
-  // their few matches): its chains pass through the positions of other strings with the
-  // same hash, which the search tells apart by their bytes.
+  // Per hash the last position with it, whatever its bytes. A large block links through it
+  // unchecked (checking would read the input at random, and a string seen in between would
+  // cut another's chain, which costs random bytes and packed pictures their few matches): its
+  // chains pass through the positions of other strings with the same hash, which the search
+  // tells apart by their bytes. A small block checks its links (see WalkedTable).
   class PositionTable {
   public:
-    PositionTable(std::vector<std::uint32_t> &table, int bits, std::uint32_t base, const std::uint8_t *in)
-        : shift_(static_cast<unsigned>(32 - bits)), base_(base), in_(in) {
+    PositionTable(std::vector<std::uint32_t> &table, int bits, std::uint32_t base)
+        : shift_(static_cast<unsigned>(32 - bits)), base_(base) {
       if (table.size() < std::size_t{1} << bits) {
         table.resize(std::size_t{1} << bits);
       }
@@ -454,7 +461,7 @@ private:
       // A value from an earlier block wraps around to far past the position.
       const std::uint32_t last = held - base_;
       held = base_ + static_cast<std::uint32_t>(pos);
-      return last < pos && (Large || Read32(in_ + last) == bytes) ? last : kNoPosition;
+      return last < pos ? last : kNoPosition;
     }
 
   private:
@@ -464,6 +471,32 @@ private:
     std::uint32_t *positions_ = nullptr;
     unsigned shift_;
     std::uint32_t base_;
+  };
+
+  // A small block's table: a position links to the first position with its four bytes
+  // among the last few with its hash, so that another string with the same hash seen in
+  // between does not cut its chain (cut chains made small worksheet texts about a hundredth
+  // larger). Each position keeps the one before it with its hash in `hashLinks`.
+  class WalkedTable {
+  public:
+    WalkedTable(PositionTable table, std::uint32_t *hashLinks, const std::uint8_t *in)
+        : table_(table), hashLinks_(hashLinks), in_(in) {}
+    void Prefetch(std::uint32_t /*bytes*/) const {}
+    std::uint32_t Link(std::uint32_t bytes, std::size_t pos) {
+      std::uint32_t candidate = table_.Link(bytes, pos);
+      hashLinks_[pos] = candidate;
+      for (std::size_t walked = 0; candidate != kNoPosition && walked < kHashLinksWalked; ++walked) {
+        if (Read32(in_ + candidate) == bytes) {
+          return candidate;
+        }
+        candidate = hashLinks_[candidate];
+      }
+      return kNoPosition;
+    }
+
+  private:
+    PositionTable table_;
+    std::uint32_t *hashLinks_;
     const std::uint8_t *in_;
   };
 

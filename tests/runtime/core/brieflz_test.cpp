@@ -262,6 +262,25 @@ TEST(BriefLz, PacksNoLargerThanTheReferenceStreams) {
     EXPECT_LE(packed.size(), c.ReferenceSize) << c.Size;
     EXPECT_EQ(Unpack(packed, input.size()), input) << c.Size;
   }
+  // Small worksheet texts (the archive's Trail.smz is the first 3000 bytes): their many
+  // strings of digits share hashes, so that another string seen in between must not cut a
+  // chain. The sizes are the reference packer's streams of the same bytes.
+  struct SliceCase {
+    bool AtEnd; // the slice ends the file, else it starts it
+    std::size_t Size;
+    std::size_t ReferenceSize;
+  };
+  const Bytes worksheet = TestData(QStringLiteral("worksheet.smz"));
+  for (const SliceCase c :
+       {SliceCase{false, 3000, 2414}, SliceCase{false, 6000, 4334}, SliceCase{true, 8192, 5467},
+        SliceCase{true, 2048, 1646}, SliceCase{true, 512, 458}}) {
+    const auto from =
+        worksheet.begin() + static_cast<std::ptrdiff_t>(c.AtEnd ? worksheet.size() - c.Size : 0);
+    const Bytes input(from, from + static_cast<std::ptrdiff_t>(c.Size));
+    const Bytes packed = Pack(input);
+    EXPECT_LE(packed.size(), c.ReferenceSize) << c.AtEnd << " " << c.Size;
+    EXPECT_EQ(Unpack(packed, input.size()), input) << c.AtEnd << " " << c.Size;
+  }
 }
 
 TEST(BriefLz, PacksARunOfOneByteAsOneMatch) {
