@@ -481,7 +481,6 @@ private:
   public:
     WalkedTable(PositionTable table, std::uint32_t *hashLinks, const std::uint8_t *in)
         : table_(table), hashLinks_(hashLinks), in_(in) {}
-    void Prefetch(std::uint32_t /*bytes*/) const {}
     std::uint32_t Link(std::uint32_t bytes, std::size_t pos) {
       std::uint32_t candidate = table_.Link(bytes, pos);
       hashLinks_[pos] = candidate;
@@ -511,7 +510,6 @@ private:
       }
       slots_ = slots.data();
     }
-    void Prefetch(std::uint32_t /*bytes*/) const {}
     std::uint32_t Link(std::uint32_t bytes, std::size_t pos) {
       // Less this key, a slot leaves its position when it holds these bytes and one of
       // this block's positions; else it wraps around to far past the block (the counts
@@ -534,7 +532,6 @@ private:
   template <typename Table> void LinkPositions(Table table) {
     std::uint32_t *const previous = t_.previousThenCost.get();
     const std::uint8_t *const in = in_;
-    const std::size_t prefetchEnd = Large ? matchEnd_ - kSlotPrefetchAhead : 0;
     std::uint32_t before = ~Read32(in); // the four bytes of the position before
     std::uint32_t runStart = 0;
     for (std::size_t pos = 0; pos < matchEnd_; ++pos) {
@@ -543,8 +540,10 @@ private:
         previous[pos] = runStart;
         continue;
       }
-      if (pos < prefetchEnd) {
-        table.Prefetch(Read32(in + pos + kSlotPrefetchAhead));
+      if constexpr (Large) {
+        if (pos + kSlotPrefetchAhead < matchEnd_) {
+          table.Prefetch(Read32(in + pos + kSlotPrefetchAhead));
+        }
       }
       previous[pos] = table.Link(bytes, pos);
       runStart = static_cast<std::uint32_t>(pos);
