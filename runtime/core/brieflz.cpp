@@ -482,9 +482,18 @@ private:
     WalkedTable(PositionTable table, std::uint32_t *hashLinks, const std::uint8_t *in)
         : table_(table), hashLinks_(hashLinks), in_(in) {}
     std::uint32_t Link(std::uint32_t bytes, std::size_t pos) {
-      std::uint32_t candidate = table_.Link(bytes, pos);
-      hashLinks_[pos] = candidate;
-      for (std::size_t walked = 0; candidate != kNoPosition && walked < kHashLinksWalked; ++walked) {
+      const std::uint32_t last = table_.Link(bytes, pos);
+      hashLinks_[pos] = last;
+      // Mostly the last position with the hash has the same bytes, or there is none: both
+      // are told by one test (position 0 read in place of none), which took less time than
+      // a test of each; only another string there starts the walk.
+      const bool none = last == kNoPosition;
+      const bool other = !none & (Read32(in_ + (none ? 0 : last)) != bytes);
+      if (!other) [[likely]] {
+        return last;
+      }
+      std::uint32_t candidate = hashLinks_[last];
+      for (std::size_t walked = 1; candidate != kNoPosition && walked < kHashLinksWalked; ++walked) {
         if (Read32(in_ + candidate) == bytes) {
           return candidate;
         }
