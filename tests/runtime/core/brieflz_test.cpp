@@ -6,6 +6,7 @@
 #include <bit>
 #include <gtest/gtest.h>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -236,13 +237,16 @@ TEST(BriefLz, EndsStreamsWithTheReferenceDelimiter) {
 }
 
 TEST(BriefLz, PacksNoLargerThanTheReferenceStreams) {
+  // Packs `input` no larger than the reference's stream of `referenceSize` bytes, and back.
+  const auto expectNoLarger = [](const Bytes &input, std::size_t referenceSize, const std::string &what) {
+    const Bytes packed = Pack(input);
+    EXPECT_LE(packed.size(), referenceSize) << what;
+    EXPECT_EQ(Unpack(packed, input.size()), input) << what;
+  };
   // The period-3 text's first match starts at the block's first byte.
   for (const char *stem : {"one.bin", "repeat.bin", "random.bin", "worksheet.smz", "realistic.smz"}) {
-    const Bytes input = TestData(QString::fromUtf8(stem));
     const QString name = QStringLiteral("%1.l6.blz").arg(QString::fromUtf8(stem));
-    const Bytes packed = Pack(input);
-    EXPECT_LE(packed.size(), TestData(name).size()) << name.toStdString();
-    EXPECT_EQ(Unpack(packed, input.size()), input) << name.toStdString();
+    expectNoLarger(TestData(QString::fromUtf8(stem)), TestData(name).size(), name.toStdString());
   }
   // Incompressible input grows by its tags only, like the reference's.
   EXPECT_EQ(Pack(TestData(QStringLiteral("random.bin"))).size(),
@@ -257,10 +261,7 @@ TEST(BriefLz, PacksNoLargerThanTheReferenceStreams) {
   };
   for (const RandomCase c : {RandomCase{1, 524288, 589788}, RandomCase{3, 393216, 442345},
                              RandomCase{4, 786432, 884674}, RandomCase{2, 1048576, 1179540}}) {
-    const Bytes input = RandomBytes(c.Size, c.Seed);
-    const Bytes packed = Pack(input);
-    EXPECT_LE(packed.size(), c.ReferenceSize) << c.Size;
-    EXPECT_EQ(Unpack(packed, input.size()), input) << c.Size;
+    expectNoLarger(RandomBytes(c.Size, c.Seed), c.ReferenceSize, std::to_string(c.Size));
   }
   // Small worksheet texts (the archive's Trail.smz is the first 3000 bytes): their many
   // strings of digits share hashes, so that another string seen in between must not cut a
@@ -276,10 +277,8 @@ TEST(BriefLz, PacksNoLargerThanTheReferenceStreams) {
         SliceCase{true, 2048, 1646}, SliceCase{true, 512, 458}}) {
     const auto from =
         worksheet.begin() + static_cast<std::ptrdiff_t>(c.AtEnd ? worksheet.size() - c.Size : 0);
-    const Bytes input(from, from + static_cast<std::ptrdiff_t>(c.Size));
-    const Bytes packed = Pack(input);
-    EXPECT_LE(packed.size(), c.ReferenceSize) << c.AtEnd << " " << c.Size;
-    EXPECT_EQ(Unpack(packed, input.size()), input) << c.AtEnd << " " << c.Size;
+    expectNoLarger(Bytes(from, from + static_cast<std::ptrdiff_t>(c.Size)), c.ReferenceSize,
+                   (c.AtEnd ? "last " : "first ") + std::to_string(c.Size));
   }
 }
 
