@@ -586,10 +586,17 @@ private:
         continue;
       }
       if (OnlyALiteralStarts(pos, carried, costs)) {
-        costs[pos] = costs[pos + 1] + kLiteralBits;
-        steps[pos] = LiteralStepBefore(steps[pos + 1]);
         carriedTaken = false;
-        continue;
+        if constexpr (Large) {
+          // One at a time: a run at a time measured slower on large text and pictures.
+          costs[pos] = costs[pos + 1] + kLiteralBits;
+          steps[pos] = LiteralStepBefore(steps[pos + 1]);
+          continue;
+        }
+        pos = PriceLiterals(pos, carried);
+        if (pos == 0) {
+          break;
+        }
       }
       Choice choice(costs + pos, steps[pos + 1]);
       if (carried.length < kNoSearchLength && pos < matchEnd_ && !ChainRepeats(pos, carried)) {
@@ -602,6 +609,28 @@ private:
       carried = carriedTaken ? choice.chosen : choice.longest.offset != 0 ? choice.longest : Match{};
       costs[pos] = choice.cost;
       steps[pos] = choice.step;
+    }
+  }
+
+  // Prices `pos` and the positions before it where only a literal starts (nothing is
+  // carried to them) with the cost and step kept in registers. Returns the position before
+  // them, or 0 when they reach the block's second byte.
+  std::size_t PriceLiterals(std::size_t pos, const Match &carried) {
+    std::uint32_t *const costs = t_.previousThenCost.get();
+    std::uint64_t *const steps = t_.steps.get();
+    std::uint32_t cost = costs[pos + 1];
+    std::uint64_t step = steps[pos + 1];
+    for (;; --pos) {
+      cost += kLiteralBits;
+      step = LiteralStepBefore(step);
+      costs[pos] = cost;
+      steps[pos] = step;
+      if (pos == 1) {
+        return 0;
+      }
+      if (!OnlyALiteralStarts(pos - 1, carried, costs)) {
+        return pos - 1;
+      }
     }
   }
 
