@@ -13,7 +13,8 @@
 // - placeholder: the zero-filled 10 bytes an archive holds before each file.
 // The two sides of each input run alternately in rounds. Every output is unpacked again
 // after the timing and must give back its input; every unpacked output must equal the
-// input. At the end the time ratios (BriefLZ / zlib, packing target <= 0.83) are printed
+// input. At the end the time ratios (BriefLZ / zlib; packing target <= 0.83, unpacking goal
+// <= 0.8 on every input) are printed
 // with the packed sizes, and the sizes of realistic.smz and worksheet.smz against the
 // reference packer's level-6 streams.
 #include "bench/ratio_reporter.h"
@@ -232,15 +233,11 @@ private:
 };
 
 Bytes UnpackBriefLz(const QByteArray &stream, std::size_t size) {
-  Bytes output;
-  output.reserve(size);
-  const bool whole = runtime::UnpackBlockStream(
-      std::span(reinterpret_cast<const std::uint8_t *>(stream.data()),
-                static_cast<std::size_t>(stream.size())),
-      static_cast<std::int64_t>(size), [&output](std::span<const std::uint8_t> block) {
-        output.insert(output.end(), block.begin(), block.end());
-        return true;
-      });
+  Bytes output(size);
+  const bool whole =
+      runtime::UnpackBlockStreamInto(std::span(reinterpret_cast<const std::uint8_t *>(stream.data()),
+                                               static_cast<std::size_t>(stream.size())),
+                                     output);
   return whole ? output : Bytes();
 }
 
@@ -305,15 +302,8 @@ void BM_UnpackBriefLz(benchmark::State &state) {
   Bytes output(input.size());
   bool whole = true;
   for (auto _ : state) {
-    // The blocks decoded straight into the output, as the block-stream reader does.
-    std::size_t done = 0;
-    whole = runtime::UnpackBlockStream(packed, static_cast<std::int64_t>(input.size()),
-                                       [&](std::span<const std::uint8_t> block) {
-                                         std::copy(block.begin(), block.end(), output.begin() + done);
-                                         done += block.size();
-                                         return true;
-                                       }) &&
-            whole;
+    // The blocks decoded straight into the entry's data, as the archive reader does.
+    whole = runtime::UnpackBlockStreamInto(packed, output) && whole;
     benchmark::DoNotOptimize(output.data());
   }
   if (!whole || output != input) {
@@ -384,7 +374,7 @@ void PrintSummary(const benchsupport::RatioReporter &reporter) {
         reporter.TimeRatioText(RowName("BM_PackBriefLz", which), RowName("BM_PackZlib", which)).c_str(),
         reporter.TimeRatioText(RowName("BM_UnpackBriefLz", which), RowName("BM_UnpackZlib", which)).c_str());
   }
-  std::printf("(packing target <= 0.83)\n");
+  std::printf("(packing target <= 0.83; unpacking goal <= 0.8 on every input)\n");
   PrintReferenceSize("realistic.smz");
   PrintReferenceSize("worksheet.smz");
 }

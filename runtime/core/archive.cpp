@@ -73,25 +73,35 @@ std::span<const std::uint8_t> AsBytes(const QByteArray &bytes) {
   return {reinterpret_cast<const std::uint8_t *>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
 }
 
-// Reads the stored bytes of the current entry and hands its data to `sink`, decoded when
-// it is packed.
-bool DecodeCurrentEntry(ArchiveReader &reader, const BlockSink &sink) {
+// The stored bytes of the current entry, when it is complete and of an allowed size.
+std::optional<QByteArray> ReadStoredData(ArchiveReader &reader) {
   const PackEntry *entry = CurrentEntry(reader);
   // The stored size was checked against the file when the list was read; the declared
   // size is checked before anything is allocated for it.
   if (entry == nullptr || !entry->Complete ||
       !IsArchiveEntrySizeAllowed(entry->UnpackedSize, entry->StoredSize) ||
       !reader.File->seek(entry->DataOffset)) {
-    return false;
+    return std::nullopt;
   }
-  const QByteArray stored = reader.File->read(entry->StoredSize);
+  QByteArray stored = reader.File->read(entry->StoredSize);
   if (stored.size() != entry->StoredSize) {
+    return std::nullopt;
+  }
+  return stored;
+}
+
+// Reads the stored bytes of the current entry and hands its data to `sink`, decoded when
+// it is packed.
+bool DecodeCurrentEntry(ArchiveReader &reader, const BlockSink &sink) {
+  const std::optional<QByteArray> stored = ReadStoredData(reader);
+  if (!stored) {
     return false;
   }
+  const PackEntry *entry = CurrentEntry(reader);
   if (!entry->IsPacked()) {
-    return sink(AsBytes(stored));
+    return sink(AsBytes(*stored));
   }
-  return UnpackBlockStream(AsBytes(stored), entry->UnpackedSize, sink);
+  return UnpackBlockStream(AsBytes(*stored), entry->UnpackedSize, sink);
 }
 
 // Reads exactly into.size() bytes of the open file `handle` from position `at`; safe on
@@ -378,15 +388,18 @@ bool ExtractArchiveEntry(int number, const QString &target) {
 
 std::optional<QByteArray> ReadArchiveEntry(int number) {
   ArchiveReader *reader = FindReader(number);
-  if (reader == nullptr) {
+  std::optional<QByteArray> stored = reader == nullptr ? std::nullopt : ReadStoredData(*reader);
+  if (!stored) {
     return std::nullopt;
   }
-  QByteArray data;
-  const bool decoded = DecodeCurrentEntry(*reader, [&data](std::span<const std::uint8_t> block) {
-    data.append(reinterpret_cast<const char *>(block.data()), static_cast<qsizetype>(block.size()));
-    return true;
-  });
-  if (!decoded) {
+  const PackEntry *entry = CurrentEntry(*reader);
+  if (!entry->IsPacked()) {
+    return stored;
+  }
+  // Every block is decoded straight into its place in the entry's data.
+  QByteArray data(static_cast<qsizetype>(entry->UnpackedSize), Qt::Uninitialized);
+  if (!UnpackBlockStreamInto(AsBytes(*stored), {reinterpret_cast<std::uint8_t *>(data.data()),
+                                                static_cast<std::size_t>(data.size())})) {
     return std::nullopt;
   }
   return data;

@@ -1048,6 +1048,56 @@ bool WideGamma(std::uint64_t window, unsigned &used, std::uint64_t &value) {
   return true;
 }
 
+// Both gamma codes of a match decoded from the next twelve control bits after its match
+// bit, or 0 when they need more. (Most matches are short and near: their codes take four
+// to twelve bits.) An entry holds the bits taken in its lowest bits, then the length's code
+// and the offset's high code.
+constexpr int kPairTableBits = 12;
+constexpr unsigned kPairFieldBits = 6;
+constexpr std::uint16_t kPairFieldMask = (1U << kPairFieldBits) - 1;
+constexpr unsigned kPairUsedBits = 4;
+constexpr std::uint16_t kPairUsedMask = (1U << kPairUsedBits) - 1;
+
+constexpr std::array<std::uint16_t, std::size_t{1} << kPairTableBits> MakeGammaPairTable() {
+  std::array<std::uint16_t, std::size_t{1} << kPairTableBits> table{};
+  for (unsigned pattern = 0; pattern < table.size(); ++pattern) {
+    // The codes one after the other from the top bit down; 0 when one does not end.
+    unsigned used = 0;
+    const auto next = [&]() -> unsigned {
+      unsigned value = 1;
+      while (used + 2 <= kPairTableBits) {
+        const unsigned digit = (pattern >> (kPairTableBits - used - 1)) & 1U;
+        const unsigned more = (pattern >> (kPairTableBits - used - 2)) & 1U;
+        used += 2;
+        value = (value << 1) | digit;
+        if (more == 0) {
+          return value;
+        }
+      }
+      return 0;
+    };
+    const unsigned length = next();
+    const unsigned high = length == 0 ? 0 : next();
+    if (high != 0) {
+      table[pattern] = static_cast<std::uint16_t>(used | (length << kPairUsedBits) |
+                                                  (high << (kPairUsedBits + kPairFieldBits)));
+    }
+  }
+  return table;
+}
+
+constexpr auto kGammaPairTable = MakeGammaPairTable();
+
+constexpr unsigned PairUsed(std::uint16_t entry) {
+  return entry & kPairUsedMask;
+}
+constexpr unsigned PairLength(std::uint16_t entry) {
+  return (entry >> kPairUsedBits) & kPairFieldMask;
+}
+constexpr unsigned PairHigh(std::uint16_t entry) {
+  return entry >> (kPairUsedBits + kPairFieldBits);
+}
+
 enum class FastResult { Continue, Damaged };
 
 // Decodes tokens while both margins hold; leaves a match whose codes are too long to the
@@ -1059,25 +1109,34 @@ FastResult FastUnpack(ReadState &in, std::uint8_t *const start, std::uint8_t *co
       in.next += kTagBytes;
       in.bitsLeft = kTagBits;
     }
+    // The tags after the current one, taken before the literal run: mostly there is none.
+    std::uint64_t following = LoadTagWindow(in.next);
     // The literal run before the match (perhaps empty), copied as one block.
     const int zeros = std::min(std::countl_zero(in.tag), in.bitsLeft);
-    std::memcpy(at, in.next, kShortCopy);
-    at += zeros;
-    in.next += zeros;
-    in.tag <<= zeros;
-    in.bitsLeft -= zeros;
-    if (in.bitsLeft == 0) {
-      continue;
+    if (zeros != 0) {
+      std::memcpy(at, in.next, kShortCopy);
+      at += zeros;
+      in.next += zeros;
+      in.tag <<= zeros;
+      in.bitsLeft -= zeros;
+      if (in.bitsLeft == 0) {
+        continue;
+      }
+      following = LoadTagWindow(in.next);
     }
     // The match bit and both gamma codes, read from the current tag and the next ones.
     const auto left = static_cast<unsigned>(in.bitsLeft);
-    const std::uint64_t window =
-        (static_cast<std::uint64_t>(in.tag) << kBufferBits) | (LoadTagWindow(in.next) >> left);
-    unsigned used = 1;
     std::uint64_t length = 0;
     std::uint64_t high = 0;
-    if (!WideGamma(window, used, length) || !WideGamma(window, used, high) || used > left + kWindowTagBits ||
-        used >= kWindowBits) {
+    const std::uint64_t window = (static_cast<std::uint64_t>(in.tag) << kBufferBits) | (following >> left);
+    unsigned used = 1;
+    const std::uint16_t pair = kGammaPairTable[(window << used) >> (kWindowBits - kPairTableBits)];
+    if (pair != 0) {
+      length = PairLength(pair);
+      high = PairHigh(pair);
+      used += PairUsed(pair);
+    } else if (!WideGamma(window, used, length) || !WideGamma(window, used, high) ||
+               used > left + kWindowTagBits || used >= kWindowBits) {
       return FastResult::Continue;
     }
     // The tags whose bits the codes used up (none when they all came from the current one).
@@ -1086,9 +1145,19 @@ FastResult FastUnpack(ReadState &in, std::uint8_t *const start, std::uint8_t *co
     in.bitsLeft = static_cast<int>(left + tags * kTagBits - used);
     in.tag = static_cast<std::uint32_t>((window << used) >> kBufferBits) &
              ~(std::numeric_limits<std::uint32_t>::max() >> in.bitsLeft);
-    if (!PlaceMatch(length, high, *in.next++, start, end, at)) {
+    // The match; the margin leaves room for a short one copied as one block.
+    const std::uint64_t offset = ((high - kOffsetHighBias) << kOffsetLowBits) + *in.next++ + 1;
+    length += kMatchLengthBias;
+    if (offset > static_cast<std::uint64_t>(at - start) || length > static_cast<std::size_t>(end - at)) {
       return FastResult::Damaged;
     }
+    if (offset >= kShortCopy && length <= kShortCopy) {
+      std::memcpy(at, at - offset, kShortCopy);
+    } else {
+      CopyMatch(at, static_cast<std::size_t>(length), static_cast<std::size_t>(offset),
+                static_cast<std::size_t>(end - at));
+    }
+    at += length;
   }
   return FastResult::Continue;
 }

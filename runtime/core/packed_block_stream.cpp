@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <vector>
+#include <memory>
 
 namespace runtime {
 
@@ -77,21 +77,21 @@ std::optional<std::int64_t> ReadBlockStreamBlockSize(std::span<const std::uint8_
   return blockSize;
 }
 
-bool UnpackBlockStream(std::span<const std::uint8_t> stream, std::int64_t unpackedSize,
-                       const BlockSink &sink) {
-  const std::optional<std::int64_t> blockSizeRead = ReadBlockStreamBlockSize(stream, unpackedSize);
-  if (!blockSizeRead) {
-    return false;
-  }
-  const std::int64_t blockSize = *blockSizeRead;
-  std::vector<std::uint8_t> block(static_cast<std::size_t>(std::min(blockSize, unpackedSize)));
+namespace {
+
+// Decodes the blocks of a stream whose header was checked, each into the bytes that
+// `place` gives for its offset and size, and hands each to `take`; false for any damage
+// or when `take` refuses a block.
+template <typename Place, typename Take>
+bool DecodeBlocks(std::span<const std::uint8_t> stream, std::int64_t unpackedSize, std::int64_t blockSize,
+                  Place place, Take take) {
   // Where the block may begin: right after the bytes the last one consumed, or (tried
   // first) after the delimiter word of a packer that ends its blocks with one.
   std::size_t at = kBlockStreamHeaderBytes;
   std::optional<std::size_t> afterDelimiter;
-  for (std::int64_t remaining = unpackedSize; remaining > 0;) {
-    const auto size = static_cast<std::size_t>(std::min(blockSize, remaining));
-    const auto output = std::span(block).first(size);
+  for (std::int64_t done = 0; done < unpackedSize;) {
+    const auto size = static_cast<std::size_t>(std::min(blockSize, unpackedSize - done));
+    const std::span<std::uint8_t> output = place(static_cast<std::size_t>(done), size);
     std::optional<BriefLzBlockEnd> decoded;
     if (afterDelimiter && *afterDelimiter <= stream.size()) {
       decoded = BriefLzUnpackBlock(stream.subspan(*afterDelimiter), output);
@@ -100,15 +100,43 @@ bool UnpackBlockStream(std::span<const std::uint8_t> stream, std::int64_t unpack
     if (!decoded) {
       decoded = BriefLzUnpackBlock(stream.subspan(at), output);
     }
-    if (!decoded || !sink(std::span<const std::uint8_t>(output))) {
+    if (!decoded || !take(std::span<const std::uint8_t>(output))) {
       return false;
     }
     at += decoded->Consumed;
     afterDelimiter =
         decoded->ControlWordSpent ? std::optional(at + kBriefLzDelimiterWordBytes) : std::nullopt;
-    remaining -= static_cast<std::int64_t>(size);
+    done += static_cast<std::int64_t>(size);
   }
   return true;
+}
+
+} // namespace
+
+bool UnpackBlockStream(std::span<const std::uint8_t> stream, std::int64_t unpackedSize,
+                       const BlockSink &sink) {
+  const std::optional<std::int64_t> blockSize = ReadBlockStreamBlockSize(stream, unpackedSize);
+  if (!blockSize) {
+    return false;
+  }
+  // Every byte of a block is written by its decoding before the sink sees it.
+  const auto block = std::make_unique_for_overwrite<std::uint8_t[]>(
+      static_cast<std::size_t>(std::min(*blockSize, unpackedSize)));
+  return DecodeBlocks(
+      stream, unpackedSize, *blockSize,
+      [&block](std::size_t, std::size_t size) { return std::span(block.get(), size); }, sink);
+}
+
+bool UnpackBlockStreamInto(std::span<const std::uint8_t> stream, std::span<std::uint8_t> output) {
+  const auto unpackedSize = static_cast<std::int64_t>(output.size());
+  const std::optional<std::int64_t> blockSize = ReadBlockStreamBlockSize(stream, unpackedSize);
+  if (!blockSize) {
+    return false;
+  }
+  return DecodeBlocks(
+      stream, unpackedSize, *blockSize,
+      [output](std::size_t at, std::size_t size) { return output.subspan(at, size); },
+      [](std::span<const std::uint8_t>) { return true; });
 }
 
 } // namespace runtime

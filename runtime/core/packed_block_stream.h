@@ -40,4 +40,9 @@ std::optional<std::int64_t> ReadBlockStreamBlockSize(std::span<const std::uint8_
 bool UnpackBlockStream(std::span<const std::uint8_t> stream, std::int64_t unpackedSize,
                        const BlockSink &sink);
 
+// Decodes a stream as UnpackBlockStream does, every block straight into its place in
+// `output`, whose size is the unpacked size the stream must carry. False for any damage
+// (`output` then holds whatever the blocks before it decoded to).
+bool UnpackBlockStreamInto(std::span<const std::uint8_t> stream, std::span<std::uint8_t> output);
+
 } // namespace runtime

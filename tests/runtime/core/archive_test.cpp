@@ -374,13 +374,31 @@ TEST(Archive, BlockStreamMustDecodeToExactlyItsSize) {
   ASSERT_TRUE(header.IsPacked());
   QByteArray file = temp.read(QStringLiteral("r.smzp"));
   const QByteArray stream = file.mid(header.DataOffset);
-  int decodedBlocks = 0;
-  const auto count = [&decodedBlocks](std::span<const std::uint8_t>) { return ++decodedBlocks > 0; };
-  EXPECT_TRUE(runtime::UnpackBlockStream(AsBytes(stream), 1000, count));
-  EXPECT_FALSE(runtime::UnpackBlockStream(AsBytes(stream), 999, count));
   QByteArray longer = stream;
   qToLittleEndian<qint64>(1001, longer.data() + 8);
-  EXPECT_FALSE(runtime::UnpackBlockStream(AsBytes(longer), 1001, count));
+  struct Case {
+    const char *Name;
+    QByteArray Stream;
+    std::size_t Size;
+    bool Decodes;
+  };
+  const std::vector<Case> cases = {
+      {"as written", stream, 1000, true},
+      {"read as shorter", stream, 999, false},
+      {"claiming more", longer, 1001, false},
+  };
+  for (const Case &c : cases) {
+    // Block by block through a sink, and straight into the entry's bytes.
+    const auto any = [](std::span<const std::uint8_t>) { return true; };
+    EXPECT_EQ(runtime::UnpackBlockStream(AsBytes(c.Stream), static_cast<std::int64_t>(c.Size), any),
+              c.Decodes)
+        << c.Name;
+    std::vector<std::uint8_t> output(c.Size);
+    EXPECT_EQ(runtime::UnpackBlockStreamInto(AsBytes(c.Stream), output), c.Decodes) << c.Name;
+    if (c.Decodes) {
+      EXPECT_EQ(output, std::vector<std::uint8_t>(c.Size, 'r')) << c.Name;
+    }
+  }
 }
 
 TEST(Archive, IncompleteEntriesAreNeverWritten) {
