@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -193,8 +194,11 @@ private:
 // ---- Packing ------------------------------------------------------------------------
 //
 // A block is packed in three passes. The first links every position to the last one
-// before it that starts with the same four bytes. The second prices, from the block's end
-// towards its start, the cheapest path in bits from each position to the end: a literal,
+// before it with the same hash of its first four bytes, through one hash table that holds
+// per hash the last position with it: about two slots per position in a block that stays
+// in the caches, four in a larger one. The links are not checked, so that a chain runs on
+// past the positions of other strings with the same hash; the search tells them apart. The second prices,
+// from the block's end towards its start, the cheapest path in bits from each position to the end: a literal,
 // or a match found on the position's chain or carried from the position after it (the
 // match its path takes, or else its longest one; one byte longer when it also starts
 // here). Inside a match that the path takes, or a long one, only that match is carried,
@@ -222,19 +226,10 @@ constexpr std::size_t kStretchSteps = 32;
 // A search measures a match up to this length (which bounds the work of one search); a
 // longer one grows to its whole length as it is carried towards its start.
 constexpr std::size_t kMaxSearchLength = std::size_t{1} << 16;
-// The hash table of a block that stays in the caches has about twice as many slots as the
-// block has positions: of 32 bits below this size (so that it stays in the first-level
-// cache), else of 64. A larger block's has about four slots of 32 bits per position, at
-// most 2^21 (8 MiB).
-constexpr std::size_t kKeyedTableBlock = std::size_t{1} << 14;
-// A small block's position looks for its four bytes among at most this many of the last
-// positions with its hash.
-constexpr std::size_t kHashLinksWalked = 4;
+// The hash table's slots (see the head of this part): at least 2^8, at most 2^21 (8 MiB).
 constexpr int kMinHashBits = 8;
 constexpr int kLargeHashBitsMore = 2;
 constexpr int kMaxHashBits = 21;
-// A slot holds a position's four bytes above this shift.
-constexpr unsigned kSlotBytesShift = 32;
 // A block this large does not stay in the caches: the hash slots are fetched some positions
 // ahead of the linking, and the first position of a chain with its bytes further ahead of
 // the pricing.
@@ -256,6 +251,11 @@ std::uint32_t Read32(const std::uint8_t *at) {
   return value;
 }
 
+// The word compares below find the first differing byte of two words read with Read64 by
+// counting the zero bits below it (and the last one by counting those above it): the first
+// byte in memory must be the word's lowest.
+static_assert(std::endian::native == std::endian::little,
+              "the packer's word compares need little-endian words");
 std::uint64_t Read64(const std::uint8_t *at) {
   std::uint64_t value = 0;
   std::memcpy(&value, at, sizeof value);
@@ -296,14 +296,12 @@ struct TakenStretch {
 
 // Work tables of one packer, reused from block to block.
 struct BriefLzPacker::Tables {
-  std::vector<std::uint32_t> positionSlots; // per hash of a small or large block: its last position
-  std::vector<std::uint64_t> keyedSlots;    // per hash of a block between: its latest string (see Chain)
-  std::vector<std::uint32_t> hashLinks;     // per position of a small block: the one before with its hash
+  std::vector<std::uint32_t> positionSlots; // per hash: its last position, counted from a base
   std::uint32_t nextBase = 1; // what the next block's positions are counted from (never 0: see Chain)
-  // Per position: the one before with its first bytes (in a large block: with its hash; see
-  // Chain), until the position is priced; then the bits of the cheapest path from it to the
-  // block's end. (A search only visits positions before the one priced.)
-  std::unique_ptr<std::uint32_t[]> previousThenCost;
+  // Per position: the one before with its hash, or kNoPosition.
+  std::unique_ptr<std::uint32_t[]> previous;
+  // Per position: the bits of the cheapest path from it to the block's end.
+  std::unique_ptr<std::uint32_t[]> costs;
   // Per position: the first step of its cheapest path; in a large block not kept inside the
   // stretches of `taken` but at their first position.
   std::unique_ptr<std::uint64_t[]> steps;
@@ -384,7 +382,7 @@ struct Choice {
 };
 
 // `Large`: a block too large to stay in the caches (see kPrefetchedBlock), whose tables are
-// fetched ahead, whose chains are not checked and whose long taken matches keep their steps
+// fetched ahead and whose long taken matches keep their steps
 // as one stretch each. The two kinds are packed by two instances of this class.
 template <bool Large> class BlockPacker {
 public:
@@ -393,26 +391,24 @@ public:
         t_(tables), out_(out) {
     // Written before they are read: left unset.
     if (t_.capacity < size_ + 1) {
-      t_.previousThenCost = std::make_unique_for_overwrite<std::uint32_t[]>(size_ + 1);
+      t_.previous = std::make_unique_for_overwrite<std::uint32_t[]>(size_ + 1);
+      t_.costs = std::make_unique_for_overwrite<std::uint32_t[]>(size_ + 1);
       t_.steps = std::make_unique_for_overwrite<std::uint64_t[]>(size_ + 1);
       t_.capacity = size_ + 1;
     }
   }
 
   // Inlined into the caller so that the packer's fields are kept in registers.
-  [[gnu::always_inline]] bool Run() {
+  [[gnu::always_inline]] void Run() {
     Chain();
     Price();
-    return Write();
+    Write();
   }
 
 private:
   // Links every position that can start a match to the last one before it with the same
-  // first four bytes, or to none, in a block that stays in the caches (a search there never
-  // visits a position that only shares the hash); in a larger block to the last one with
-  // the same hash, which the search tells apart (see PositionTable). The table that keeps
-  // the hashes' positions depends on the block's size (see below). Inside a run of one byte
-  // every position links to the run's first one, and the run itself is found one byte back.
+  // hash (see PositionTable), or to none. Inside a run of one byte every position links to
+  // the run's first one, and the run itself is found one byte back.
   void Chain() {
     if (matchEnd_ == 0) {
       return;
@@ -421,30 +417,20 @@ private:
     // block left, so that the tables are cleared only when the counts run out.
     if (kNoPosition - t_.nextBase <= size_) {
       std::fill(t_.positionSlots.begin(), t_.positionSlots.end(), 0);
-      std::fill(t_.keyedSlots.begin(), t_.keyedSlots.end(), 0);
       t_.nextBase = 1;
     }
     const std::uint32_t base = t_.nextBase;
     t_.nextBase += static_cast<std::uint32_t>(size_);
     const int bits = static_cast<int>(std::bit_width(matchEnd_));
-    if constexpr (Large) {
-      LinkPositions(PositionTable(t_.positionSlots, std::min(bits + kLargeHashBitsMore, kMaxHashBits), base));
-    } else if (size_ >= kKeyedTableBlock) {
-      LinkPositions(KeyedTable(t_.keyedSlots, bits + 1, base));
-    } else {
-      if (t_.hashLinks.size() < matchEnd_) {
-        t_.hashLinks.resize(matchEnd_);
-      }
-      LinkPositions(WalkedTable(PositionTable(t_.positionSlots, std::max(bits + 1, kMinHashBits), base),
-                                t_.hashLinks.data(), in_));
-    }
+    // About two slots per position in a block that stays in the caches, four in a larger one.
+    LinkPositions(PositionTable(
+        t_.positionSlots,
+        Large ? std::min(bits + kLargeHashBitsMore, kMaxHashBits) : std::max(bits + 1, kMinHashBits), base));
   }
 
-  // Per hash the last position with it, whatever its bytes. A large block links through it
-  // unchecked (checking would read the input at random, and a string seen in between would
-  // cut another's chain, which costs random bytes and packed pictures their few matches): its
-  // chains pass through the positions of other strings with the same hash, which the search
-  // tells apart by their bytes. A small block checks its links (see WalkedTable).
+  // The hash table (see the head of this part). Its links are not checked: checking would
+  // read the input at random, and a string seen in between would cut another's chain, which
+  // costs random bytes, packed pictures and small worksheet texts their few matches.
   class PositionTable {
   public:
     PositionTable(std::vector<std::uint32_t> &table, int bits, std::uint32_t base)
@@ -454,7 +440,6 @@ private:
       }
       positions_ = table.data();
     }
-    // Called for a large block only (see LinkPositions).
     void Prefetch(std::uint32_t bytes) const { __builtin_prefetch(Slot(bytes)); }
     std::uint32_t Link(std::uint32_t bytes, std::size_t pos) {
       std::uint32_t &held = *Slot(bytes);
@@ -473,73 +458,10 @@ private:
     std::uint32_t base_;
   };
 
-  // A small block's table: a position links to the first position with its four bytes
-  // among the last few with its hash, so that another string with the same hash seen in
-  // between does not cut its chain (cut chains made small worksheet texts about a hundredth
-  // larger). Each position keeps the one before it with its hash in `hashLinks`.
-  class WalkedTable {
-  public:
-    WalkedTable(PositionTable table, std::uint32_t *hashLinks, const std::uint8_t *in)
-        : table_(table), hashLinks_(hashLinks), in_(in) {}
-    std::uint32_t Link(std::uint32_t bytes, std::size_t pos) {
-      const std::uint32_t last = table_.Link(bytes, pos);
-      hashLinks_[pos] = last;
-      // Mostly the last position with the hash has the same bytes, or there is none: both
-      // are told by one test (position 0 read in place of none), which took less time than
-      // a test of each; only another string there starts the walk.
-      const bool none = last == kNoPosition;
-      const bool other = !none & (Read32(in_ + (none ? 0 : last)) != bytes);
-      if (!other) [[likely]] {
-        return last;
-      }
-      std::uint32_t candidate = hashLinks_[last];
-      for (std::size_t walked = 1; candidate != kNoPosition && walked < kHashLinksWalked; ++walked) {
-        if (Read32(in_ + candidate) == bytes) {
-          return candidate;
-        }
-        candidate = hashLinks_[candidate];
-      }
-      return kNoPosition;
-    }
-
-  private:
-    PositionTable table_;
-    std::uint32_t *hashLinks_;
-    const std::uint8_t *in_;
-  };
-
-  // Per hash a slot holding the last position with it and its four bytes, so that a link
-  // is checked without reading the input back.
-  class KeyedTable {
-  public:
-    KeyedTable(std::vector<std::uint64_t> &slots, int bits, std::uint32_t base)
-        : shift_(static_cast<unsigned>(32 - bits)), base_(base) {
-      if (slots.size() < std::size_t{1} << bits) {
-        slots.resize(std::size_t{1} << bits);
-      }
-      slots_ = slots.data();
-    }
-    std::uint32_t Link(std::uint32_t bytes, std::size_t pos) {
-      // Less this key, a slot leaves its position when it holds these bytes and one of
-      // this block's positions; else it wraps around to far past the block (the counts
-      // end below 2^32).
-      const std::uint64_t key = (static_cast<std::uint64_t>(bytes) << kSlotBytesShift) + base_;
-      std::uint64_t &held = slots_[(bytes * kHashMultiplier) >> shift_];
-      const std::uint64_t last = held - key;
-      held = key + pos;
-      return last < pos ? static_cast<std::uint32_t>(last) : kNoPosition;
-    }
-
-  private:
-    std::uint64_t *slots_ = nullptr;
-    unsigned shift_;
-    std::uint32_t base_;
-  };
-
   // Links every position that can start a match through `table`, every one inside a run
   // of one byte to the run's first one.
-  template <typename Table> void LinkPositions(Table table) {
-    std::uint32_t *const previous = t_.previousThenCost.get();
+  void LinkPositions(PositionTable table) {
+    std::uint32_t *const previous = t_.previous.get();
     const std::uint8_t *const in = in_;
     std::uint32_t before = ~Read32(in); // the four bytes of the position before
     std::uint32_t runStart = 0;
@@ -562,7 +484,8 @@ private:
 
   // The cheapest path from every position to the block's end, priced from the end.
   void Price() {
-    std::uint32_t *const costs = t_.previousThenCost.get();
+    std::uint32_t *const costs = t_.costs.get();
+    const std::uint32_t *const previous = t_.previous.get();
     std::uint64_t *const steps = t_.steps.get();
     costs[size_] = 0;
     steps[size_] = StepOf(0, 1); // the end: no literal run goes on past it
@@ -576,16 +499,16 @@ private:
     for (std::size_t pos = size_; pos-- > 1;) {
       if (Large && pos > kChainPrefetchAhead) {
         // The first chain position of a position some way on, and its bytes.
-        const std::size_t ahead = std::min<std::size_t>(costs[pos - kChainPrefetchAhead], pos);
+        const std::size_t ahead = std::min<std::size_t>(previous[pos - kChainPrefetchAhead], pos);
         __builtin_prefetch(in_ + ahead);
-        __builtin_prefetch(costs + ahead);
+        __builtin_prefetch(previous + ahead);
       }
       if (Carry(pos, carried, carriedTaken)) {
         pos = TakeLongMatch(pos, carried);
         carried = {};
         continue;
       }
-      if (OnlyALiteralStarts(pos, carried, costs)) {
+      if (OnlyALiteralStarts(pos, carried)) {
         carriedTaken = false;
         if constexpr (Large) {
           // One at a time: a run at a time measured slower on large text and pictures.
@@ -616,7 +539,7 @@ private:
   // carried to them) with the cost and step kept in registers. Returns the position before
   // them, or 0 when they reach the block's second byte.
   std::size_t PriceLiterals(std::size_t pos, const Match &carried) {
-    std::uint32_t *const costs = t_.previousThenCost.get();
+    std::uint32_t *const costs = t_.costs.get();
     std::uint64_t *const steps = t_.steps.get();
     std::uint32_t cost = costs[pos + 1];
     std::uint64_t step = steps[pos + 1];
@@ -628,28 +551,26 @@ private:
       if (pos == 1) {
         return 0;
       }
-      if (!OnlyALiteralStarts(pos - 1, carried, costs)) {
+      if (!OnlyALiteralStarts(pos - 1, carried)) {
         return pos - 1;
       }
     }
   }
 
   // Whether no match starts at `pos`: none is carried to it, it does not repeat the byte
-  // before, and it has no earlier position with its first four bytes: no chain (`links`,
-  // read before the position's cost takes its slot), or in a large block one whose only
-  // position merely shares the hash. (Most positions of random bytes and packed pictures.)
-  bool OnlyALiteralStarts(std::size_t pos, const Match &carried, const std::uint32_t *links) const {
+  // before, and it has no earlier position with its first four bytes: no chain, or one
+  // whose only position merely shares the hash. (Most positions of random
+  // bytes and packed pictures.)
+  bool OnlyALiteralStarts(std::size_t pos, const Match &carried) const {
+    const std::uint32_t *const previous = t_.previous.get();
     if (carried.length != 0 || in_[pos] == in_[pos - 1]) {
       return false;
     }
-    if (pos >= matchEnd_ || links[pos] == kNoPosition) {
+    if (pos >= matchEnd_ || previous[pos] == kNoPosition) {
       return true;
     }
-    if constexpr (Large) {
-      const std::uint32_t link = links[pos];
-      return links[link] == kNoPosition && Read32(in_ + link) != Read32(in_ + pos);
-    }
-    return false;
+    const std::uint32_t link = previous[pos];
+    return previous[link] == kNoPosition && Read32(in_ + link) != Read32(in_ + pos);
   }
 
   // Moves the match carried from the position after `pos` to `pos`: one byte longer when
@@ -665,17 +586,17 @@ private:
   // Whether the one chain position searched beside the carried match is where that match
   // comes from: the search would find it again.
   bool ChainRepeats(std::size_t pos, const Match &carried) const {
-    return carried.length >= kCarriedLength && t_.previousThenCost[pos] == pos - carried.offset;
+    return carried.length >= kCarriedLength && t_.previous[pos] == pos - carried.offset;
   }
 
   // Weighs the matches at `pos` longer than every nearer one: one byte back inside a run,
   // then on the position's chain, at most `depth` positions.
   void Search(std::size_t pos, std::size_t depth, Choice &choice) const {
-    const std::uint32_t *const previous = t_.previousThenCost.get();
+    const std::uint32_t *const previous = t_.previous.get();
     const std::uint8_t *const here = in_ + pos;
     const std::size_t left = size_ - pos;
     // Weighs the match at `from` when it is longer (which the byte after the longest one
-    // mostly tells; a position of a large block's chain that only shares the hash has fewer
+    // mostly tells; a chain position that only shares the hash has fewer
     // than four bytes in common, no more than the longest starts with); true when it ends
     // the search.
     const auto weigh = [&](const std::uint8_t *from) {
@@ -725,7 +646,7 @@ private:
   // back to where it stops repeating takes the rest of it, up to the end that the position
   // after this one chose for it. Returns the last position priced.
   std::size_t TakeLongMatch(std::size_t pos, Match carried) {
-    std::uint32_t *const costs = t_.previousThenCost.get();
+    std::uint32_t *const costs = t_.costs.get();
     std::uint64_t *const steps = t_.steps.get();
     const std::uint64_t after = steps[pos + 1];
     const std::size_t end =
@@ -775,8 +696,10 @@ private:
     return from;
   }
 
-  // Writes the cheapest path from the block's second byte on.
-  bool Write() {
+  // Writes the cheapest path from the block's second byte on. No path costs more bits than
+  // the block's bytes as literals, for which BriefLzMaxPackedSize leaves room with the
+  // longest token to spare: every token fits.
+  void Write() {
     const std::uint64_t *const steps = t_.steps.get();
     // The taken stretches from the block's start on: the next one not behind the position,
     // and its first position (the block's end when none is left).
@@ -796,16 +719,15 @@ private:
               : StepOf(stretch->end - static_cast<std::uint32_t>(pos), stretch->offset);
       const std::uint32_t length = StepLength(step);
       if (StepOffset(step) == 0) {
-        if (!out_.HasRoomForLiterals(length)) {
-          return false;
-        }
+        assert(out_.HasRoomForLiterals(length));
         out_.Literals(in_ + pos, length);
       } else {
+        assert(out_.HasRoomForToken());
         out_.Match(length, StepOffset(step));
       }
       pos += length;
     }
-    return out_.HasRoomForToken();
+    assert(out_.HasRoomForToken());
   }
 
   const std::uint8_t *in_;
@@ -819,9 +741,9 @@ private:
 // Packs a block of the given kind. Each kind is a function of its own, so that how the
 // compiler lays out one does not change the other.
 template <bool Large>
-[[gnu::noinline]] bool PackBlock(std::span<const std::uint8_t> in, BriefLzPacker::Tables &tables,
+[[gnu::noinline]] void PackBlock(std::span<const std::uint8_t> in, BriefLzPacker::Tables &tables,
                                  BitWriter &out) {
-  return BlockPacker<Large>(in, tables, out).Run();
+  BlockPacker<Large>(in, tables, out).Run();
 }
 
 // ---- Reading ------------------------------------------------------------------------
@@ -1168,14 +1090,13 @@ std::size_t BriefLzMaxPackedSize(std::size_t size) {
   return size + size / kByteBits + kPackedSizeSlack;
 }
 
-BriefLzPacker::BriefLzPacker(int level)
-    : tables_(level == kBriefLzPackingLevel ? std::make_unique<Tables>() : nullptr) {}
+BriefLzPacker::BriefLzPacker() : tables_(std::make_unique<Tables>()) {}
 
 BriefLzPacker::~BriefLzPacker() = default;
 
 std::optional<std::size_t> BriefLzPacker::Pack(std::span<const std::uint8_t> input,
                                                std::span<std::uint8_t> output) {
-  if (!tables_ || output.size() < BriefLzMaxPackedSize(input.size()) || input.size() > kMaxBlockBytes) {
+  if (output.size() < BriefLzMaxPackedSize(input.size()) || input.size() > kMaxBlockBytes) {
     return std::nullopt;
   }
   if (input.empty()) {
@@ -1187,11 +1108,10 @@ std::optional<std::size_t> BriefLzPacker::Pack(std::span<const std::uint8_t> inp
     return 1; // no control word and no delimiter, as the reference writes it
   }
   // Large when its positions that can start a match reach kPrefetchedBlock.
-  const bool packed = input.size() >= kPrefetchedBlock + kMinMatch - 1
-                          ? PackBlock<true>(input, *tables_, out)
-                          : PackBlock<false>(input, *tables_, out);
-  if (!packed) {
-    return std::nullopt;
+  if (input.size() >= kPrefetchedBlock + kMinMatch - 1) {
+    PackBlock<true>(input, *tables_, out);
+  } else {
+    PackBlock<false>(input, *tables_, out);
   }
   return out.Finish();
 }

@@ -19,10 +19,6 @@ namespace runtime {
 // The largest stream BriefLzPack can write for `size` input bytes.
 std::size_t BriefLzMaxPackedSize(std::size_t size);
 
-// The BriefLZ compression level whose streams BriefLzPacker writes: the level the program
-// packs with.
-inline constexpr int kBriefLzPackingLevel = 6;
-
 // The fewest stream bytes that decode to `size` bytes (at least 5), whichever packer wrote
 // them: the first byte, then one match one byte back over the rest, whose control bits
 // (the match bit, the length's gamma code and the offset's two bits) fill whole control
@@ -38,16 +34,14 @@ constexpr std::size_t BriefLzLeastPackedSize(std::size_t size) {
 // decoder reads.
 class BriefLzPacker {
 public:
-  // A packer for the compression level `level`: it packs only at kBriefLzPackingLevel, and
-  // a packer made for any other level refuses every input.
-  explicit BriefLzPacker(int level = kBriefLzPackingLevel);
+  BriefLzPacker();
   ~BriefLzPacker();
   BriefLzPacker(const BriefLzPacker &) = delete;
   BriefLzPacker &operator=(const BriefLzPacker &) = delete;
 
   // Packs `input` (at most 256 MiB) into `output`, which must hold
   // BriefLzMaxPackedSize(input.size()) bytes; returns the stream's length, or nothing
-  // when `output` is too small, the input too large or the packer made for another level.
+  // when `output` is too small or the input too large.
   std::optional<std::size_t> Pack(std::span<const std::uint8_t> input, std::span<std::uint8_t> output);
 
   // The work tables, kept from block to block (defined with the packer's code).

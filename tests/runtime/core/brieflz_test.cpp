@@ -282,6 +282,24 @@ TEST(BriefLz, PacksNoLargerThanTheReferenceStreams) {
   }
 }
 
+TEST(BriefLz, PacksEveryFixtureNoLargerThanTheReferenceStream) {
+  // The reference packer's streams as inputs (packed data, whose many short strings share
+  // hashes), and small archive entries of text and random bytes. `X.l6.blz` beside each
+  // input is the reference packer's stream of it (make_reference_streams.sh); both
+  // streams decode to the input.
+  for (const char *name : {"worksheet.smz.l1.blz", "worksheet.smz.l6.blz", "worksheet.smz.l10.blz",
+                           "random.bin.l6.blz", "repeat.bin.l6.blz", "realistic.smz.l6.blz",
+                           "small-4k-text.bin", "small-4k-random.bin", "small-64k-text.bin"}) {
+    const QString file = QString::fromUtf8(name);
+    const Bytes input = TestData(file);
+    const Bytes reference = TestData(file + QStringLiteral(".l6.blz"));
+    const Bytes packed = Pack(input);
+    EXPECT_LE(packed.size(), reference.size()) << name;
+    EXPECT_EQ(Unpack(packed, input.size()), input) << name;
+    EXPECT_EQ(Unpack(reference, input.size()), input) << name;
+  }
+}
+
 TEST(BriefLz, PacksARunOfOneByteAsOneMatch) {
   // The first byte, then one match one byte back over the rest: a match bit, the length's
   // gamma code, the offset's (2 bits) and its low byte; the delimiter bit ends the stream.
@@ -311,15 +329,6 @@ TEST(BriefLz, PacksABlockAloneWhateverThePackerPackedBefore) {
     ASSERT_TRUE(size.has_value());
     packed.resize(*size);
     EXPECT_EQ(packed, Pack(input)) << input.size();
-  }
-}
-
-TEST(BriefLz, PacksOnlyAtTheProgramsLevel) {
-  const Bytes input = TestData(QStringLiteral("worksheet.smz"));
-  Bytes packed(runtime::BriefLzMaxPackedSize(input.size()));
-  EXPECT_TRUE(runtime::BriefLzPacker(runtime::kBriefLzPackingLevel).Pack(input, packed).has_value());
-  for (const int level : {0, 1, 5, 7, 10}) {
-    EXPECT_FALSE(runtime::BriefLzPacker(level).Pack(input, packed).has_value()) << level;
   }
 }
 
