@@ -197,12 +197,12 @@ private:
 // before it with the same hash of its first four bytes, through one hash table that holds
 // per hash the last position with it: about two slots per position in a block that stays
 // in the caches, four in a larger one. The links are not checked, so that a chain runs on
-// past the positions of other strings with the same hash; the search tells them apart. The second prices,
-// from the block's end towards its start, the cheapest path in bits from each position to the end: a literal,
-// or a match found on the position's chain or carried from the position after it (the
-// match its path takes, or else its longest one; one byte longer when it also starts
-// here). Inside a match that the path takes, or a long one, only that match is carried,
-// without a search. The third writes the path.
+// past the positions of other strings with the same hash; the search tells them apart.
+// The second prices, from the block's end towards its start, the cheapest path in bits
+// from each position to the end: a literal, or a match found on the position's chain or
+// carried from the position after it (the match its path takes, or else its longest one;
+// one byte longer when it also starts here). Inside a match that the path takes, or a long
+// one, only that match is carried, without a search. The third writes the path.
 
 // Chain positions looked at per search, and per search beside a carried match of at
 // least kCarriedLength bytes (which the chain mostly repeats).
@@ -213,8 +213,8 @@ constexpr std::uint32_t kCarriedLength = 5;
 constexpr std::uint32_t kGoodLength = 16;
 // Beside a carried match this long the position is not searched.
 constexpr std::uint32_t kNoSearchLength = 16;
-// A match is weighed at its last two lengths up to this one, and at its last two
-// lengths when longer.
+// A match is weighed at the two longest of its lengths up to this one and, when it is
+// longer, at its own two longest lengths as well.
 constexpr std::uint32_t kNiceLength = 24;
 // A carried match this long takes every position back to its start without weighing; so
 // does one this long that the path from the position after takes.
@@ -342,8 +342,9 @@ struct Choice {
   Choice(const std::uint32_t *costsHere, std::uint64_t after)
       : costs(costsHere), cost(costsHere[1] + kLiteralBits), step(LiteralStepBefore(after)) {}
 
-  // A match longer than every one weighed before, at its last two lengths up to the nice
-  // length (above the longest so far) and, when longer, at its last two.
+  // A match longer than every one weighed before: at the two longest of its lengths up to
+  // the nice length that are longer than the longest match so far and, when it is longer
+  // than the nice length, at its own two longest lengths.
   void Weigh(std::uint32_t length, std::uint32_t offset) {
     const Match match{length, offset};
     const std::uint32_t offsetBits = OffsetBits(offset);
@@ -382,8 +383,8 @@ struct Choice {
 };
 
 // `Large`: a block too large to stay in the caches (see kPrefetchedBlock), whose tables are
-// fetched ahead and whose long taken matches keep their steps
-// as one stretch each. The two kinds are packed by two instances of this class.
+// fetched ahead and whose long taken matches keep their steps as one stretch each. The
+// two kinds are packed by two instances of this class.
 template <bool Large> class BlockPacker {
 public:
   BlockPacker(std::span<const std::uint8_t> in, BriefLzPacker::Tables &tables, BitWriter &out)
@@ -559,8 +560,8 @@ private:
 
   // Whether no match starts at `pos`: none is carried to it, it does not repeat the byte
   // before, and it has no earlier position with its first four bytes: no chain, or one
-  // whose only position merely shares the hash. (Most positions of random
-  // bytes and packed pictures.)
+  // whose only position merely shares the hash. (Most positions of random bytes and packed
+  // pictures.)
   bool OnlyALiteralStarts(std::size_t pos, const Match &carried) const {
     const std::uint32_t *const previous = t_.previous.get();
     if (carried.length != 0 || in_[pos] == in_[pos - 1]) {
