@@ -25,6 +25,7 @@
 #include "worksheet/saving.h"
 #include "worksheet/script_elements.h"
 #include "worksheet/script_menu.h"
+#include "worksheet/start_gallery.h"
 #include "worksheet/start_mode.h"
 #include "worksheet/worksheet_data.h"
 #include "worksheet/worksheet_ui.h"
@@ -336,12 +337,7 @@ bool OpenRequested(OpenRequest request) {
         QStringLiteral("Arbeitsauftrag kann nicht geladen werden!\n"
                        "Es wird versucht den Eintrag zu entfernen!\n\n"
                        "Probieren sie es im Menü [Arbeitsauftrag] [Arbeitsauftrag öffnen]!"));
-    const QString preview = AssignmentFile(folder, name, PreviewExtension);
-    for (auto &entry : shell::MyWorksheetPaths) {
-      if (entry == preview) {
-        entry.clear();
-      }
-    }
+    ForgetMyWorksheetPreview(AssignmentFile(folder, name, PreviewExtension));
     EnterStartMode(0);
     CloseProgressWindow();
     return false;
