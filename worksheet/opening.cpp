@@ -296,8 +296,12 @@ bool OpenRequested(OpenRequest request) {
   const QString name = runtime::GetPathFileStem(path);
 
   if (HasExtension(path, ArchiveExtension)) {
-    // Unpacking keeps an unpacked worksheet that is newer than the archive.
-    ExtractWorksheetPackage(path);
+    // Unpacking keeps an unpacked worksheet that is newer than the archive, and every file
+    // that a damaged archive holds no sound entry for; the user hears of the damage.
+    const bool whole = ExtractWorksheetPackage(path);
+    if (!whole) {
+      runtime::ShowMessageBox(QString(), QStringLiteral("Kann keine Datei einladen"));
+    }
     const QString worksheetFile = AssignmentFile(folder, name, WorksheetExtension);
     const QString distributionFile = AssignmentFile(folder, name, DistributionExtension);
     if (runtime::FileExists(worksheetFile)) {
@@ -305,7 +309,9 @@ bool OpenRequested(OpenRequest request) {
     } else if (runtime::FileExists(distributionFile)) {
       path = distributionFile;
     } else {
-      runtime::ShowMessageBox(QString(), QStringLiteral("Kann keine Datei einladen"));
+      if (whole) {
+        runtime::ShowMessageBox(QString(), QStringLiteral("Kann keine Datei einladen"));
+      }
       return AbandonOpening();
     }
   }
