@@ -3,6 +3,7 @@
 #include "app/main_program.h"
 #include "app/scenario_dumps.h"
 #include "runtime/core/files.h"
+#include "runtime/end_requests.h"
 #include "runtime/scenario.h"
 #include "shell/numbers.h"
 
@@ -11,6 +12,8 @@
 int main(int argc, char **argv) {
   QApplication application(argc, argv);
   runtime::SetWorkingFolder(QCoreApplication::applicationDirPath());
+  // A signal or the session's end takes the close box's way out, without a question.
+  runtime::WatchEndRequests();
   runtime::SetScenarioDefaults(
       {.Window = shell::WindowNumbers::Main, .Canvas = shell::ControlNumbers::BoardCanvas});
   shell::program::RegisterProgramScenarioDumps();

@@ -235,4 +235,88 @@ TEST_F(ProgramScenario, EveryWayOutPacksListsAndReopensTheWorksheetWhateverWindo
   }
 }
 
+// The program is ended from outside: by a signal as a shutdown or a closed terminal sends
+// it, or by the desktop session's end. Two worksheets were saved and closed before, a third
+// is open with a line drawn: the close box's way out is taken without a question, and the
+// next start lists all three, the third first, holding its line.
+struct EndFromOutside {
+  const char *Name;
+  const char *Line;
+};
+
+const EndFromOutside kEndsFromOutside[] = {
+    {"Term", "signal TERM"},
+    {"Hup", "signal HUP"},
+    {"Int", "signal INT"},
+    {"Sitzungsende", "session end"},
+};
+
+QString OpenAndCloseScript(const QString &name, bool drawLine, bool close) {
+  return QStringLiteral("menu %1\nanswer file work/%2.smzp\n").arg(Items::OpenAssignment).arg(name) +
+         (drawLine ? kGuideLine : QString()) +
+         (close ? QStringLiteral("menu %1\nanswer no\n").arg(Items::CloseAssignment) : QString());
+}
+
+// The names the personal data file lists under "Meine Arbeitsaufträge", newest first.
+QStringList ListedNames(const QStringList &previews) {
+  QStringList names;
+  for (const QString &preview : previews) {
+    names << QFileInfo(preview).completeBaseName();
+  }
+  return names;
+}
+
+TEST_F(ProgramScenario, EndsFromOutsideSaveTheOpenWorksheetAndListEverySavedOne) {
+  RecordStorageFolder();
+  WritePersonalData();
+  for (const EndFromOutside &end : kEndsFromOutside) {
+    SCOPED_TRACE(end.Name);
+    const QString name = QString::fromUtf8(end.Name);
+    const QStringList sheets{name + QStringLiteral("Eins"), name + QStringLiteral("Zwei"),
+                             name + QStringLiteral("Drei")};
+    for (const QString &sheet : sheets) {
+      scenariotest::ScenarioAssignment assignment = scenariotest::QuerAssignment();
+      assignment.Title = sheet;
+      WriteAssignment(sheet, assignment);
+    }
+    const QStringList listedBefore = ListedNames(RememberedPreviews());
+    const RunResult ended =
+        Run(OpenAndCloseScript(sheets[0], true, true) + OpenAndCloseScript(sheets[1], false, true) +
+            OpenAndCloseScript(sheets[2], true, false) + QString::fromUtf8(end.Line) + QStringLiteral("\n"));
+    ASSERT_EQ(ended.ExitCode, 0) << ended.Errors.toStdString();
+    EXPECT_TRUE(QFile::exists(ProgramFile(QStringLiteral("work/%1.smzp").arg(sheets[2]))));
+    EXPECT_FALSE(QFile::exists(ProgramFile(QStringLiteral("work/%1.smz").arg(sheets[2]))))
+        << "the open worksheet went into its archive";
+    const QStringList listed = ListedNames(RememberedPreviews());
+    EXPECT_EQ(listed.join(u' '), (QStringList({sheets[2], sheets[1], sheets[0]}) + listedBefore).join(u' '))
+        << "listed newest first, before what was listed already";
+
+    const RunResult reopened =
+        Run(QStringLiteral("control %1 %2\ndump objects reopened.txt\nquit\nanswer no\n")
+                .arg(kFirstPreview)
+                .arg(kLeftDoubleClick));
+    ASSERT_EQ(reopened.ExitCode, 0) << reopened.Errors.toStdString();
+    const auto pages = PagesOf(ReadObjectDump(QStringLiteral("reopened.txt")));
+    ASSERT_TRUE(pages.contains(1)) << ReadProgramFile(QStringLiteral("reopened.txt")).toStdString();
+    EXPECT_EQ(pages.at(1).GuideLines, 1) << "the third worksheet reopens with its line";
+  }
+}
+
+// Killed outright, the program answers nothing: what the list held when a worksheet was
+// saved is what the next start shows.
+TEST_F(ProgramScenario, AKilledProgramLeavesTheListAsTheLastSaveLeftIt) {
+  RecordStorageFolder();
+  WritePersonalData();
+  for (const QString &sheet : {QStringLiteral("Gespeichert"), QStringLiteral("Offen")}) {
+    scenariotest::ScenarioAssignment assignment = scenariotest::QuerAssignment();
+    assignment.Title = sheet;
+    WriteAssignment(sheet, assignment);
+  }
+  const RunResult killed =
+      Run(OpenAndCloseScript(QStringLiteral("Gespeichert"), true, true) +
+          OpenAndCloseScript(QStringLiteral("Offen"), true, false) + QStringLiteral("signal KILL\n"));
+  EXPECT_NE(killed.ExitCode, 0) << "the runner sees the program killed";
+  EXPECT_EQ(ListedNames(RememberedPreviews()).join(u' '), QStringLiteral("Gespeichert"));
+}
+
 } // namespace
