@@ -2,6 +2,7 @@
 // writes, and runs the main program there.
 #include "app/main_program.h"
 #include "app/scenario_dumps.h"
+#include "app/ways_out.h"
 #include "runtime/core/files.h"
 #include "runtime/end_requests.h"
 #include "runtime/scenario.h"
@@ -14,6 +15,8 @@ int main(int argc, char **argv) {
   runtime::SetWorkingFolder(QCoreApplication::applicationDirPath());
   // A signal or the session's end takes the close box's way out, without a question.
   runtime::WatchEndRequests();
+  // The display lost, what can be saved without it is saved.
+  runtime::SetDisplayLostHandler(shell::program::SaveWithoutTheDisplay);
   runtime::SetScenarioDefaults(
       {.Window = shell::WindowNumbers::Main, .Canvas = shell::ControlNumbers::BoardCanvas});
   shell::program::RegisterProgramScenarioDumps();

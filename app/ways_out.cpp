@@ -95,6 +95,13 @@ void QuitAsAsked() {
   EndProgram(Asking::Nothing);
 }
 
+void SaveWithoutTheDisplay() {
+  if (worksheet::IsWorksheetOpen()) {
+    worksheet::SaveWorksheet(worksheet::SaveModes::WriteAndPack);
+  }
+  SavePersonalData();
+}
+
 void PrepareShutdown(Asking asking) {
   auto &g = Globals;
   if (IsToolActionMode(g.WorkMode)) {

@@ -21,6 +21,10 @@ void QuitByMenu();
 // the close box's way, without any question. Does nothing once the main window is closed.
 void QuitAsAsked();
 
+// The display is gone: the open worksheet is saved and packed and the personal data
+// written, with nothing shown or asked.
+void SaveWithoutTheDisplay();
+
 // The closing sequence, only while no tool action is under way: the progress window, the
 // personal data written again, a worksheet still open (its close failed) saved and packed
 // once more (with the backup question when asked for), and the program's fonts removed.

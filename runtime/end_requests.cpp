@@ -8,6 +8,8 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <memory>
 #include <unistd.h>
@@ -67,6 +69,39 @@ protected:
   }
 };
 
+// The exit code Qt gives when it ends the process for a lost display.
+constexpr int kDisplayLostExitCode = 1;
+
+struct DisplayLoss {
+  std::function<void()> Handler;
+  bool Watching = false;    // WatchEndRequests ran (and registered OnProcessExit)
+  bool GuardedLoop = false; // registered again at the first wait for an event
+  bool Lost = false;
+  bool RuntimeEnded = false;
+};
+
+DisplayLoss &Loss() {
+  static DisplayLoss loss;
+  return loss;
+}
+
+// Exit handlers and static objects go in the reverse order of their making. Registered when
+// the watch starts, and again at the first wait for an event, once the windows and the
+// registries they use exist: then it runs before any of them is destroyed, and ends the
+// process before they are.
+extern "C" void OnProcessExit() {
+  DisplayLoss &loss = Loss();
+  if (loss.RuntimeEnded || loss.Lost) {
+    return;
+  }
+  loss.Lost = true;
+  if (loss.Handler) {
+    loss.Handler();
+  }
+  std::fflush(nullptr);
+  std::_Exit(kDisplayLostExitCode);
+}
+
 } // namespace
 
 void WatchEndRequests() {
@@ -91,6 +126,28 @@ void WatchEndRequests() {
   QObject::connect(application, &QGuiApplication::commitDataRequest, application,
                    [](QSessionManager &) { RequestSessionEnd(); });
   application->installEventFilter(new QuitWatcher(application));
+  Loss().Watching = true;
+  std::atexit(OnProcessExit);
+}
+
+void GuardTheProcessEnd() {
+  DisplayLoss &loss = Loss();
+  if (loss.Watching && !loss.GuardedLoop) {
+    loss.GuardedLoop = true;
+    std::atexit(OnProcessExit);
+  }
+}
+
+void SetDisplayLostHandler(std::function<void()> handler) {
+  Loss().Handler = std::move(handler);
+}
+
+bool IsDisplayLost() {
+  return Loss().Lost;
+}
+
+void NoteRuntimeEnded() {
+  Loss().RuntimeEnded = true;
 }
 
 void RequestSessionEnd() {

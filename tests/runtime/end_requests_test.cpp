@@ -1,8 +1,12 @@
 // Requests from outside to end the program: a signal or the session's end becomes one event
 // of the queue, and a signal that comes once an end was asked for ends the process at once.
-// Each case runs in a process of its own, as the signal handlers stay for the process.
+// An end of the process before the runtime's end routine (Qt's, for a lost display) runs
+// the program's handler first. Each case runs in a process of its own, as the handlers
+// stay for the process.
+#include "runtime/dialogs.h"
 #include "runtime/end_requests.h"
 #include "runtime/events.h"
+#include "runtime/runtime_end.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -73,5 +77,32 @@ INSTANTIATE_TEST_SUITE_P(, EndRequests,
                                            EndCase{"Int", SIGINT, SIGTERM},
                                            EndCase{"SessionEnd", runtime::kSessionEndRequest, SIGHUP}),
                          [](const auto &info) { return std::string(info.param.Name); });
+
+constexpr int kHandlerRan = 5;
+constexpr int kHandlerAskedAnswer = 6;
+
+// The handler of a lost display runs once, with no dialog waiting for an answer, and the
+// process ends with Qt's code for it; after the runtime's end routine an end is the
+// program's own and keeps its code.
+[[noreturn]] void EndTheProcess(bool afterTheRuntimesEnd) {
+  runtime::WatchEndRequests();
+  runtime::SetDisplayLostHandler([] {
+    const bool answered = runtime::ShowMessageBox(QStringLiteral("Frage"), QStringLiteral("Ja?"),
+                                                  runtime::MessageYesNo) == runtime::ResultNo;
+    std::_Exit(runtime::IsDisplayLost() && answered ? kHandlerRan : kHandlerAskedAnswer);
+  });
+  runtime::PostEvent({.Code = runtime::EventResized});
+  runtime::WaitForEvent(); // the program's loop has started
+  if (afterTheRuntimesEnd) {
+    runtime::EndRuntime();
+  }
+  std::exit(0);
+}
+
+TEST(DisplayLoss, AnEndFromInsideQtRunsTheHandlerWithoutDialogs) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(EndTheProcess(false), ::testing::ExitedWithCode(kHandlerRan), "");
+  EXPECT_EXIT(EndTheProcess(true), ::testing::ExitedWithCode(0), "");
+}
 
 } // namespace
