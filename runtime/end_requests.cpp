@@ -105,16 +105,15 @@ extern "C" void OnProcessExit() {
 } // namespace
 
 void WatchEndRequests() {
-  static bool watching = false;
   auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
-  if (watching || application == nullptr) {
+  if (Loss().Watching || application == nullptr) {
     return;
   }
-  watching = true;
+  Loss().Watching = true;
   if (::pipe2(SignalPipe, O_CLOEXEC | O_NONBLOCK) == 0) {
     // The notifier and the filter live as long as the application.
     auto *notifier = new QSocketNotifier(SignalPipe[0], QSocketNotifier::Read, application);
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] { ReadSignalPipe(); });
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, &ReadSignalPipe);
     struct sigaction action {};
     action.sa_handler = OnEndSignal;
     sigemptyset(&action.sa_mask);
@@ -126,7 +125,6 @@ void WatchEndRequests() {
   QObject::connect(application, &QGuiApplication::commitDataRequest, application,
                    [](QSessionManager &) { RequestSessionEnd(); });
   application->installEventFilter(new QuitWatcher(application));
-  Loss().Watching = true;
   std::atexit(OnProcessExit);
 }
 
