@@ -2,6 +2,7 @@
 
 #include "app/dispatch_tables.h"
 #include "app/gallery_previews.h"
+#include "app/ways_out.h"
 #include "board/render/money_picture_files.h"
 #include "runtime/controls.h"
 #include "runtime/events.h"
@@ -74,6 +75,7 @@ constexpr std::array kEventKinds{
     NumberedHandler{EventCodes::MenuItem, HandleMenuEvent},
     NumberedHandler{EventCodes::CloseRequest, HandleCloseRequest},
     NumberedHandler{EventCodes::WindowResized, HandleResize},
+    NumberedHandler{EventCodes::EndRequested, QuitAsAsked},
 };
 
 } // namespace

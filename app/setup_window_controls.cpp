@@ -50,6 +50,14 @@ constexpr std::array kReplayButtons{C::FirstStepButton, C::PreviousStepButton, C
 // The unit options in the order the unit combo lists them ("m", "cm", "mm").
 constexpr std::array kUnitOptions{C::UnitMetre, C::UnitCentimetre, C::UnitMillimetre};
 
+// A new sheet starts with an empty full-page text.
+void StartNewSheetText(bool newSheet) {
+  if (newSheet) {
+    Globals.TypedText.clear();
+    worksheet::CommitFullPageText(kReplaceFullPageText);
+  }
+}
+
 bool ScaleChosen() {
   if (runtime::GetControlState(C::ThreeViewScaleCombo) != kNoScaleItem) {
     return true;
@@ -197,10 +205,13 @@ void DrawThreeViewNow() {
 void ConfirmSheetProperties() {
   const bool newSheet = Globals.AssignmentOpen == 0;
   sheets::CloseSheetPropertiesWindow();
-  if (newSheet) {
-    Globals.TypedText.clear();
-    worksheet::CommitFullPageText(kReplaceFullPageText);
-  }
+  StartNewSheetText(newSheet);
+}
+
+void TakeInSheetProperties() {
+  const bool newSheet = Globals.AssignmentOpen == 0;
+  sheets::StoreShownSheetProperties();
+  StartNewSheetText(newSheet);
 }
 
 void CancelThreeViewSetup() {

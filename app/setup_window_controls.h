@@ -19,6 +19,8 @@ void CancelThreeViewSetup();
 // The sheet-properties window is confirmed: the sheet is set up, and a new sheet gets its
 // (empty) full-page text.
 void ConfirmSheetProperties();
+// What the window shows goes in as its confirmation takes it, the window left as it is.
+void TakeInSheetProperties();
 
 // The scale calculator's entry got the focus: the old result goes.
 void ClearScaleResultOnFocus();

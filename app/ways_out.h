@@ -1,11 +1,15 @@
 #pragma once
-// The two ways out of the program and the closing sequence they share.
+// The ways out of the program and the closing sequence they share.
 namespace shell::program {
 
-// The close box of the main window: the windows still shown are closed as their own close
-// boxes close them, an open worksheet is saved, packed and closed (the backup question
-// included) whatever window was shown, the personal data is written, the closing sequence
-// runs and the main window is closed.
+// Whether a way out asks "Soll der Backup-Ordner gelöscht werden?"; without the question
+// the backup folder is kept, as the answer "Nein" keeps it.
+enum class Asking { BackupQuestion, Nothing };
+
+// The close box of the main window: what the windows still shown hold is taken in as their
+// confirmation takes it (without the rest of what their close boxes do), an open worksheet
+// is saved, packed and closed (the backup question included) whatever window was shown,
+// the personal data is written, the closing sequence runs and the main window is closed.
 void QuitByCloseBox();
 
 // The menu item "Beenden": the same as the close box. The worksheet is saved and packed
@@ -13,9 +17,17 @@ void QuitByCloseBox();
 // overwritten by the archive's older copy at the next opening.
 void QuitByMenu();
 
+// The system or the desktop session asked the program to end (a signal, the session's end):
+// the close box's way, without any question. Does nothing once the main window is closed.
+void QuitAsAsked();
+
+// The display is gone: the open worksheet is saved and packed and the personal data
+// written, with nothing shown or asked.
+void SaveWithoutTheDisplay();
+
 // The closing sequence, only while no tool action is under way: the progress window, the
 // personal data written again, a worksheet still open (its close failed) saved and packed
-// once more with the backup question, and the program's fonts removed.
-void PrepareShutdown();
+// once more (with the backup question when asked for), and the program's fonts removed.
+void PrepareShutdown(Asking asking = Asking::BackupQuestion);
 
 } // namespace shell::program

@@ -2,6 +2,7 @@
 
 #include "runtime/core/system.h"
 #include "runtime/dialog_stacking.h"
+#include "runtime/end_requests.h"
 #include "runtime/scenario.h"
 
 #include <QApplication>
@@ -190,7 +191,9 @@ int ShowMessageBox(const QString &title, const QString &text, int flags) {
     }
     return answer.Kind == DialogAnswer::Kind::Button ? answer.Result : DismissResult(flags);
   }
-  if (IsDialogScriptMode() || QApplication::instance() == nullptr) {
+  // Without a display nobody could answer; the box's event loop would meet the lost
+  // connection again.
+  if (IsDialogScriptMode() || QApplication::instance() == nullptr || IsDisplayLost()) {
     return DismissResult(flags);
   }
   QMessageBox box(IconOf(flags), title, text);

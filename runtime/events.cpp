@@ -1,5 +1,6 @@
 #include "runtime/events.h"
 
+#include "runtime/end_requests.h"
 #include "runtime/numbers.h"
 #include "runtime/scenario.h"
 #include "runtime/window_registry.h"
@@ -48,6 +49,7 @@ void ProcessPendingQtWork() {
 
 int WaitForEvent() {
   StartScenarioFromEnvironment();
+  GuardTheProcessEnd();
   EventQueue &queue = Queue();
   for (;;) {
     if (!queue.Queued.empty()) {

@@ -18,6 +18,7 @@ enum EventCode : int {
   EventMenu = 13101,            // a menu item, popup item or shortcut; GetEventMenuItem
   EventCloseRequest = 13116,    // a window's close box was used
   EventResized = 13118,         // a window was resized
+  EventEndRequested = 13120,    // the system or the desktop session asks the program to end (end_requests.h)
 };
 
 // Control event types (GetEventType).

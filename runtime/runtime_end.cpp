@@ -4,6 +4,7 @@
 #include "runtime/core/seams.h"
 #include "runtime/dialogs.h"
 #include "runtime/draw_target.h"
+#include "runtime/end_requests.h"
 #include "runtime/event_injection.h"
 #include "runtime/events.h"
 #include "runtime/menu_registry.h"
@@ -18,6 +19,7 @@
 namespace runtime {
 
 void EndRuntime() {
+  NoteRuntimeEnded();
   AbortPrintJob();
   DisposeAllMenus();
   for (const int window : AppWindowNumbers()) {

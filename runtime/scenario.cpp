@@ -6,6 +6,7 @@
 #include "runtime/controls.h"
 #include "runtime/core/seams.h"
 #include "runtime/dialogs.h"
+#include "runtime/end_requests.h"
 #include "runtime/event_injection.h"
 #include "runtime/events.h"
 #include "runtime/external_programs.h"
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QRect>
@@ -25,9 +27,11 @@
 #include <QTextDocumentFragment>
 #include <QWidget>
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <unistd.h>
 #include <vector>
 
 namespace runtime {
@@ -624,6 +628,42 @@ void RunQuit(Line &line) {
   }
 }
 
+// "signal NAME": the system sends the program a signal. The line ends once the program has
+// queued its answer (a KILL ends the process on the spot).
+void RunSignal(Line &line) {
+  static const std::map<QString, int> kSignals = {
+      {QStringLiteral("TERM"), SIGTERM},
+      {QStringLiteral("HUP"), SIGHUP},
+      {QStringLiteral("INT"), SIGINT},
+      {QStringLiteral("KILL"), SIGKILL},
+  };
+  constexpr int kAnswerWithinMs = 5000;
+  constexpr int kPassMs = 50;
+  line.expectWords(2);
+  const auto sent = kSignals.find(line.word(1));
+  if (!line.require(sent != kSignals.end(), QStringLiteral("unknown signal \"%1\"").arg(line.word(1))) ||
+      !line.ok()) {
+    return;
+  }
+  const int queued = CountQueuedEvents();
+  ::kill(::getpid(), sent->second);
+  QElapsedTimer waited;
+  waited.start();
+  while (CountQueuedEvents() == queued && waited.elapsed() < kAnswerWithinMs) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, kPassMs);
+  }
+  line.require(CountQueuedEvents() > queued, QStringLiteral("the program did not answer the signal"));
+}
+
+// "session end": the desktop session ends, as its session manager announces it.
+void RunSession(Line &line) {
+  line.expectWords(2);
+  if (line.require(line.word(1) == QLatin1String("end"), QStringLiteral("only \"session end\" is known")) &&
+      line.ok()) {
+    RequestSessionEnd();
+  }
+}
+
 // Runs one line; events it raises are in the queue afterwards.
 void RunLine(Line &line) {
   static const std::map<QString, void (*)(Line &)> kCommands = {
@@ -647,6 +687,8 @@ void RunLine(Line &line) {
       {QStringLiteral("dump"), RunDump},
       {QStringLiteral("printed"), RunPrinted},
       {QStringLiteral("quit"), RunQuit},
+      {QStringLiteral("signal"), RunSignal},
+      {QStringLiteral("session"), RunSession},
   };
   const auto command = kCommands.find(line.word(0));
   if (line.require(command != kCommands.end(), QStringLiteral("unknown command"))) {

@@ -174,7 +174,7 @@ void BuildHiddenSheetPropertiesWindow(int mode) {
   PutUpWindow(mode, false);
 }
 
-void CloseSheetPropertiesWindow() {
+void StoreShownSheetProperties() {
   const QString typed = runtime::GetControlText(C::SheetTitle);
   const QString safe = worksheet::MakeFieldTextSafe(typed);
   if (safe != typed) {
@@ -186,6 +186,10 @@ void CloseSheetPropertiesWindow() {
   } else {
     StorePageSheetSettings(1);
   }
+}
+
+void CloseSheetPropertiesWindow() {
+  StoreShownSheetProperties();
   // The live measure number follows the new scale and unit with the redraw that shows them.
   board::KeepLiveMeasureText();
   board::RefreshBoardFull();

@@ -16,8 +16,13 @@ void OpenSheetPropertiesWindow(int mode);
 // stays as it is.
 void BuildHiddenSheetPropertiesWindow(int mode);
 
-// The close request of the sheet-properties window: the set-up records are appended (the first time for the
-// page) or updated, the board redrawn, the window hidden and the main window enabled again.
+// What the sheet-properties window shows goes into the current page: its set-up records are
+// appended (the first time for the page) or updated. Nothing is redrawn or hidden.
+void StoreShownSheetProperties();
+
+// The close request of the sheet-properties window: the set-up is stored
+// (StoreShownSheetProperties), the board redrawn, the window hidden and the main window
+// enabled again.
 void CloseSheetPropertiesWindow();
 
 // Change events of the sheet-properties window: the scale goes over to the three-view set-up's scale combo,

@@ -773,6 +773,7 @@ inline constexpr int Control = 13100;
 inline constexpr int MenuItem = 13101; // menu item or shortcut
 inline constexpr int CloseRequest = 13116;
 inline constexpr int WindowResized = 13118;
+inline constexpr int EndRequested = 13120; // a signal or the desktop session's end
 } // namespace EventCodes
 
 // Control event types (GetEventType).

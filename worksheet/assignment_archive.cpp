@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QStringList>
 #include <QTemporaryFile>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -190,6 +191,74 @@ bool AddWorksheetTextToPackage(const QString &path, const WorksheetTextInMemory 
                                                 std::move(offsets), name);
 }
 
+// What the listing of an archive being unpacked shows. The writer puts each file in as
+// two entries, the zero-filled placeholder of its name and then the file, back to back up
+// to the end of the archive; the placeholder is never unpacked.
+struct ArchiveListing {
+  // The entry of each target that may replace its file, by its index in archive order.
+  QHash<QString, int> SoundEntry;
+  // The entries run to the end of the archive, and every name written twice began with its
+  // placeholder and every placeholder has its file after it.
+  bool AddsUp = true;
+  // A worksheet file (".smz", ".smv") is among the sound entries.
+  bool HoldsWorksheet = false;
+};
+
+// A misread header (a byte inserted or lost before it, a size changed) throws the listing
+// off its track: it breaks off with an entry cut off by the end of the archive, and the
+// complete entry before the break may have read bytes that are not its own (a placeholder
+// grown by a byte, the real entry after it lost). Neither can be shown sound.
+ArchiveListing ListArchive(const QString &folder, const QString &pictureFolder) {
+  struct Name {
+    int Entries = 0;
+    bool FirstIsPlaceholder = false;
+  };
+  ArchiveListing listing;
+  QHash<QString, Name> names; // by target
+  bool brokeOff = false;
+  int index = 0;
+  int lastComplete = -1;
+  std::optional<QString> lastCompleteTarget;
+  runtime::BeginArchiveListing(PackageArchiveNumber);
+  for (; runtime::ReadNextArchiveEntry(PackageArchiveNumber); ++index) {
+    if (!runtime::IsArchiveEntryComplete(PackageArchiveNumber)) {
+      brokeOff = true;
+      continue;
+    }
+    lastComplete = index;
+    lastCompleteTarget.reset();
+    const QString name = runtime::GetArchiveEntryName(PackageArchiveNumber);
+    const auto place = PlaceFor(name, folder, pictureFolder);
+    if (!place) {
+      continue;
+    }
+    Name &seen = names[place->Target];
+    if (++seen.Entries == 1 && IsPlaceholderEntry(name)) {
+      seen.FirstIsPlaceholder = true;
+      continue;
+    }
+    listing.SoundEntry.insert(place->Target, index);
+    lastCompleteTarget = place->Target;
+  }
+  if (brokeOff) {
+    listing.AddsUp = false;
+    if (lastCompleteTarget && listing.SoundEntry.value(*lastCompleteTarget, -1) == lastComplete) {
+      listing.SoundEntry.remove(*lastCompleteTarget);
+    }
+  }
+  for (auto name = names.cbegin(); name != names.cend(); ++name) {
+    const bool lacksFile = name->FirstIsPlaceholder && name->Entries == 1;
+    const bool lacksPlaceholder = !name->FirstIsPlaceholder && name->Entries > 1;
+    listing.AddsUp = listing.AddsUp && !lacksFile && !lacksPlaceholder;
+  }
+  for (auto entry = listing.SoundEntry.cbegin(); entry != listing.SoundEntry.cend(); ++entry) {
+    const QString name = runtime::GetPathFileName(entry.key());
+    listing.HoldsWorksheet = listing.HoldsWorksheet || HasExtension(name, WorksheetExtension) ||
+                             HasExtension(name, DistributionExtension);
+  }
+  return listing;
+}
+
 } // namespace
 
 bool AddFileToPackage(const QString &path, const std::optional<QByteArray> &content) {
@@ -244,7 +313,7 @@ bool PackWorksheetPackage(const QString &path, const std::optional<WorksheetText
   return true;
 }
 
-void ExtractWorksheetPackage(const QString &path) {
+bool ExtractWorksheetPackage(const QString &path) {
   const QString folder = FolderOf(path);
   const QString picturesRoot = runtime::JoinPath(folder, PictureFoldersName);
   const QString pictureFolder = AssignmentPictureFolder(folder, runtime::GetPathFileStem(path));
@@ -252,36 +321,22 @@ void ExtractWorksheetPackage(const QString &path) {
   runtime::MakeFolder(pictureFolder);
   const QDateTime archiveTime = runtime::GetFileModificationTime(path);
   if (runtime::OpenArchive(PackageArchiveNumber, path) == 0) {
-    return;
+    return false;
   }
   if (!runtime::IsArchiveWithinLimits(PackageArchiveNumber)) {
     runtime::CloseArchive(PackageArchiveNumber);
     ReportNotUnpacked({.Damaged = {}, .TooLarge = {path}, .NoRoom = {}});
-    return;
+    return true;
   }
-  // Every name appears twice, first as a zero-filled placeholder, which is never unpacked:
-  // only the last entry of a target counts, so a damaged last entry, or one cut off by the
-  // end of the archive, leaves an existing file as it is.
-  QHash<QString, int> lastEntry;
-  QSet<QString> seen;
+  const ArchiveListing listing = ListArchive(folder, pictureFolder);
+  bool whole = listing.AddsUp && listing.HoldsWorksheet;
+  NotUnpacked missing;
   int index = 0;
   runtime::BeginArchiveListing(PackageArchiveNumber);
   for (; runtime::ReadNextArchiveEntry(PackageArchiveNumber); ++index) {
-    const QString name = runtime::GetArchiveEntryName(PackageArchiveNumber);
-    if (const auto place = PlaceFor(name, folder, pictureFolder)) {
-      const bool placeholder = !seen.contains(place->Target) && IsPlaceholderEntry(name);
-      seen.insert(place->Target);
-      if (!placeholder) {
-        lastEntry.insert(place->Target, index);
-      }
-    }
-  }
-  NotUnpacked missing;
-  index = 0;
-  runtime::BeginArchiveListing(PackageArchiveNumber);
-  for (; runtime::ReadNextArchiveEntry(PackageArchiveNumber); ++index) {
     const auto place = PlaceFor(runtime::GetArchiveEntryName(PackageArchiveNumber), folder, pictureFolder);
-    if (!place || !lastEntry.contains(place->Target) || lastEntry.value(place->Target) != index) {
+    if (!place || !listing.SoundEntry.contains(place->Target) ||
+        listing.SoundEntry.value(place->Target) != index) {
       continue;
     }
     if (place->IsPicture) {
@@ -289,8 +344,7 @@ void ExtractWorksheetPackage(const QString &path) {
     }
     // A file changed after the archive was written (quitting without packing) stays.
     const QDateTime existing = runtime::GetFileModificationTime(place->Target);
-    if ((existing.isValid() && existing > archiveTime) ||
-        !runtime::IsArchiveEntryComplete(PackageArchiveNumber)) {
+    if (existing.isValid() && existing > archiveTime) {
       continue;
     }
     if (!runtime::IsArchiveEntryAllowed(PackageArchiveNumber)) {
@@ -301,10 +355,12 @@ void ExtractWorksheetPackage(const QString &path) {
       missing.NoRoom.append(place->Target);
       continue;
     }
-    runtime::ExtractArchiveEntry(PackageArchiveNumber, place->Target);
+    // An entry whose data does not decode to its size leaves the file as it was.
+    whole = runtime::ExtractArchiveEntry(PackageArchiveNumber, place->Target) && whole;
   }
   runtime::CloseArchive(PackageArchiveNumber);
   ReportNotUnpacked(missing);
+  return whole;
 }
 
 } // namespace worksheet

@@ -52,16 +52,22 @@ bool AddFileToPackage(const QString &path, const std::optional<QByteArray> &cont
 
 // Unpacks the archive `path`: worksheet files (".smz", ".smv") into the archive's folder,
 // every other file into <folder>/Brettolo-Shots/<name>/, which becomes
-// shell::Globals.PictureFolder. Of entries with one name the last one counts. Entry names
-// that are not a plain file name are skipped, and an existing file newer than the archive
-// (the state that quitting without packing leaves) is kept. The zero-filled placeholder
-// that comes first under each name is never unpacked, nor is an entry cut off by the end
-// of the archive: an existing file stays then. An entry declaring a size no archive may
-// hold (more than 256 MiB, or far more than its packed size, runtime/core/pack_container.h)
-// is not unpacked, and the user is told which files the archive holds damaged; an archive
-// with more entries, or unpacking to more in all, than any archive may is not unpacked at
-// all and named as damaged. A file larger than the free space of its folder's file system
-// is not unpacked either: the user is told which ones, as having no room.
-void ExtractWorksheetPackage(const QString &path);
+// shell::Globals.PictureFolder. The writer puts each file in after a zero-filled
+// placeholder of its name; of entries with one name the last one counts, and the
+// placeholder is never unpacked. A file is replaced only by a sound entry of its name:
+// complete, decoding to its size, and not the entry before the place where a listing
+// thrown off its track (a header misread, an entry cut off, a size past the end) breaks
+// off; every other entry leaves an existing file as it is. Entry
+// names that are not a plain file name are skipped, and an existing file newer than the
+// archive (the state that quitting without packing leaves) is kept. An entry declaring a
+// size no archive may hold (more than 256 MiB, or far more than its packed size,
+// runtime/core/pack_container.h) is not unpacked, and the user is told which files the
+// archive holds damaged; an archive with more entries, or unpacking to more in all, than
+// any archive may is not unpacked at all and named as damaged. A file larger than the free
+// space of its folder's file system is not unpacked either: the user is told which ones,
+// as having no room. False when the archive is damaged: it cannot be read, its listing
+// breaks off, a name written twice lacks its placeholder, a placeholder lacks its file, an
+// entry does not decode, or it holds no worksheet file.
+bool ExtractWorksheetPackage(const QString &path);
 
 } // namespace worksheet

@@ -61,8 +61,11 @@ const QString kShotsFolder = QStringLiteral("Brettolo-Shots");
 const QString kBackupPrefix = QStringLiteral("Backup-");
 const QString kBackupStartFile = QStringLiteral("temp.smz");
 
-// The worksheet file this run made for a new assignment, empty when it made none.
+// The worksheet file this run made for a new assignment, empty when it made none, and
+// whether it made the picture folder too (an older assignment of the title that was
+// overwritten keeps its own).
 QString MadeWorksheetPath;
+bool MadePictureFolder = false;
 
 void CreateRightLabel(int y, const QString &text) {
   runtime::CreateLabelControl(runtime::kAnyNumber, 0, y, L::LabelWidth, L::RowHeight, text,
@@ -326,7 +329,8 @@ void MakePictureFolder(const QString &title) {
   runtime::MakeFolder(runtime::JoinPath(Globals.WorksheetFolder, kShotsFolder));
   Globals.PictureFolder = PictureFolderOf(title);
   const bool existed = runtime::FolderExists(Globals.PictureFolder);
-  if (existed || !runtime::MakeFolder(Globals.PictureFolder)) {
+  MadePictureFolder = !existed && runtime::MakeFolder(Globals.PictureFolder);
+  if (!MadePictureFolder) {
     runtime::ShowMessageBox(kErrorTitle, QStringLiteral("Shotverzeichnis konnte nicht erstellt werden!"));
   }
 }
@@ -556,9 +560,13 @@ void DiscardNewAssignment() {
     return;
   }
   RemoveWorksheetFile(g.WorksheetPath);
+  // The backup folder is always made anew; the picture folder only when there was none.
   runtime::RemoveFolder(g.BackupFolder);
-  runtime::RemoveFolder(g.PictureFolder);
+  if (MadePictureFolder) {
+    runtime::RemoveFolder(g.PictureFolder);
+  }
   MadeWorksheetPath.clear();
+  MadePictureFolder = false;
   g.WorksheetPath = shell::GlobalState{}.WorksheetPath;
   g.BackupFolder = shell::GlobalState{}.BackupFolder;
   g.PictureFolder = shell::GlobalState{}.PictureFolder;

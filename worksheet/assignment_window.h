@@ -33,8 +33,9 @@ void ApplyAssignmentData();
 int CreateAssignmentFile();
 
 // The new assignment is given up before it has a page: the worksheet file, backup folder and
-// picture folder that making it left in its folder are removed. An open assignment whose file
-// this run did not make (one that was opened) keeps everything.
+// picture folder that making it left in its folder are removed; a picture folder that was
+// there before (an older assignment of the title, overwritten) stays. An open assignment
+// whose file this run did not make (one that was opened) keeps everything.
 void DiscardNewAssignment();
 
 // The assignment file for a sheet of document type 1, 2 or 4 already on the board.

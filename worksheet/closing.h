@@ -9,6 +9,7 @@ namespace CloseModes {
 inline constexpr std::uint8_t WithPreviewAndQuestion = 0; // "Schließen"
 inline constexpr std::uint8_t WithoutPreview = 1;         // after a restore: no preview, no question
 inline constexpr std::uint8_t KeepAssignmentWindow = 2;   // save as, delete: preview, no question
+inline constexpr std::uint8_t KeepingBackups = 3;         // the program asked to end: preview, no question
 } // namespace CloseModes
 
 // Saves and packs the worksheet and closes it. The backup folder is removed (after

@@ -25,6 +25,7 @@
 #include "worksheet/saving.h"
 #include "worksheet/script_elements.h"
 #include "worksheet/script_menu.h"
+#include "worksheet/start_gallery.h"
 #include "worksheet/start_mode.h"
 #include "worksheet/worksheet_data.h"
 #include "worksheet/worksheet_ui.h"
@@ -295,8 +296,12 @@ bool OpenRequested(OpenRequest request) {
   const QString name = runtime::GetPathFileStem(path);
 
   if (HasExtension(path, ArchiveExtension)) {
-    // Unpacking keeps an unpacked worksheet that is newer than the archive.
-    ExtractWorksheetPackage(path);
+    // Unpacking keeps an unpacked worksheet that is newer than the archive, and every file
+    // that a damaged archive holds no sound entry for; the user hears of the damage.
+    const bool whole = ExtractWorksheetPackage(path);
+    if (!whole) {
+      runtime::ShowMessageBox(QString(), QStringLiteral("Kann keine Datei einladen"));
+    }
     const QString worksheetFile = AssignmentFile(folder, name, WorksheetExtension);
     const QString distributionFile = AssignmentFile(folder, name, DistributionExtension);
     if (runtime::FileExists(worksheetFile)) {
@@ -304,7 +309,9 @@ bool OpenRequested(OpenRequest request) {
     } else if (runtime::FileExists(distributionFile)) {
       path = distributionFile;
     } else {
-      runtime::ShowMessageBox(QString(), QStringLiteral("Kann keine Datei einladen"));
+      if (whole) {
+        runtime::ShowMessageBox(QString(), QStringLiteral("Kann keine Datei einladen"));
+      }
       return AbandonOpening();
     }
   }
@@ -336,12 +343,7 @@ bool OpenRequested(OpenRequest request) {
         QStringLiteral("Arbeitsauftrag kann nicht geladen werden!\n"
                        "Es wird versucht den Eintrag zu entfernen!\n\n"
                        "Probieren sie es im Menü [Arbeitsauftrag] [Arbeitsauftrag öffnen]!"));
-    const QString preview = AssignmentFile(folder, name, PreviewExtension);
-    for (auto &entry : shell::MyWorksheetPaths) {
-      if (entry == preview) {
-        entry.clear();
-      }
-    }
+    ForgetMyWorksheetPreview(AssignmentFile(folder, name, PreviewExtension));
     EnterStartMode(0);
     CloseProgressWindow();
     return false;

@@ -11,6 +11,7 @@
 #include "runtime/picture_drawing.h"
 #include "runtime/windows.h"
 #include "shell/data_model.h"
+#include "shell/personal_data.h"
 #include "shell/tool_tips.h"
 #include "worksheet/assignment_paths.h"
 #include "worksheet/gallery_pictures.h"
@@ -180,6 +181,17 @@ void ListExamplePictures() {
   }
 }
 
+// The list of the user's worksheets reaches the personal data file whenever it changes, so
+// that an end of the program that no way out sees (a crash, a kill) loses none of it.
+template <typename Change> void ChangeMyWorksheets(Change change) {
+  const std::vector<QString> before = shell::MyWorksheetPaths;
+  const std::int32_t count = shell::MyWorksheetCount;
+  change(shell::MyWorksheetPaths, shell::MyWorksheetCount);
+  if (shell::MyWorksheetPaths != before || shell::MyWorksheetCount != count) {
+    shell::SavePersonalData();
+  }
+}
+
 int AddPreviewImageControl(int row, int x) {
   const int control = shell::Globals.NextDynamicControl;
   runtime::BeginChildControls(C::GalleryArea);
@@ -191,7 +203,7 @@ int AddPreviewImageControl(int row, int x) {
 }
 
 void BuildRecentWorksheetPreviews() {
-  auto &paths = shell::MyWorksheetPaths;
+  const auto &paths = shell::MyWorksheetPaths;
   const int count = shell::MyWorksheetCount;
   ShownEntries.clear();
   if (count <= 0) {
@@ -208,7 +220,9 @@ void BuildRecentWorksheetPreviews() {
       continue;
     }
     if (runtime::LoadImageFile(shell::Globals.NextDynamicControl, preview) == 0) {
-      shell::SetTableEntry(paths, entry, QString());
+      ChangeMyWorksheets([entry](std::vector<QString> &list, std::int32_t &) {
+        shell::SetTableEntry(list, entry, QString());
+      });
       continue;
     }
     rows.Place();
@@ -249,8 +263,10 @@ void RemoveRecentFileEntry(int control, int tab) {
   const int shown = control - C::FirstDynamicControl;
   if (shown >= 0 && shown < static_cast<int>(ShownEntries.size()) &&
       control < shell::Globals.NextDynamicControl) {
-    TakeOutRecentWorksheet(shell::MyWorksheetPaths, shell::MyWorksheetCount,
-                           ShownEntries[static_cast<std::size_t>(shown)]);
+    ChangeMyWorksheets([entry = ShownEntries[static_cast<std::size_t>(shown)]](std::vector<QString> &list,
+                                                                               std::int32_t &count) {
+      TakeOutRecentWorksheet(list, count, entry);
+    });
   }
   BuildStartGallery(tab);
 }
@@ -290,7 +306,15 @@ void SaveWorksheetThumbnail() {
   }
   runtime::SaveImageFile(picture, preview, runtime::ImageFormatPng);
   runtime::DisposeImage(picture);
-  PutRecentWorksheetFirst(shell::MyWorksheetPaths, shell::MyWorksheetCount, preview);
+  ChangeMyWorksheets([&preview](std::vector<QString> &list, std::int32_t &count) {
+    PutRecentWorksheetFirst(list, count, preview);
+  });
+}
+
+void ForgetMyWorksheetPreview(const QString &preview) {
+  ChangeMyWorksheets([&preview](std::vector<QString> &list, std::int32_t &) {
+    std::ranges::replace(list, preview, QString());
+  });
 }
 
 } // namespace worksheet

@@ -2,7 +2,8 @@
 // The start gallery: the previews of the blank-sheet templates (tab 0), of the user's own
 // worksheets newest first (tab 1) and of the examples (tab 2), as image controls in the
 // start screen's scroll area numbered from FirstDynamicControl on, each showing the picture
-// of the same number; and the preview a worksheet leaves behind when it is closed.
+// of the same number; and the preview a worksheet leaves behind when it is closed. Every
+// change of the user's list is written to the personal data file at once.
 #include <QString>
 
 namespace worksheet {
@@ -41,6 +42,8 @@ int AddPreviewImageControl(int row, int x);
 // Takes the entry of the user's list shown by the preview control out of the list and
 // builds the gallery of the tab again. The preview picture file stays.
 void RemoveRecentFileEntry(int control, int tab);
+// Empties every entry of the user's list that names `preview`, each keeping its place.
+void ForgetMyWorksheetPreview(const QString &preview);
 // Writes the preview of the open worksheet beside it (the sheet as the board shows it,
 // 297 x 210 or 210 x 297) and puts it at the head of the user's list.
 void SaveWorksheetThumbnail();

@@ -1,6 +1,7 @@
-// The two ways out of the program: the main window's close box and "Beenden". Both save
-// an open worksheet into its archive, write the personal data, run the closing sequence
-// (unless a tool action is under way) and close the main window.
+// The ways out of the program: the main window's close box, "Beenden" and the end the system
+// or the desktop session asks for. Each saves an open worksheet into its archive, writes
+// the personal data, runs the closing sequence (unless a tool action is under way) and
+// closes the main window; only the last asks nothing and keeps the backups.
 #include "app/event_loop.h"
 #include "app/progress_label.h"
 #include "app/ways_out.h"
@@ -16,6 +17,7 @@
 #include "worksheet/closing.h"
 #include "worksheet/new_pages.h"
 
+#include <csignal>
 #include <functional>
 
 namespace programtest {
@@ -41,11 +43,14 @@ void Deliver(const runtime::Event &event) {
 struct WayOut {
   const char *Name;
   runtime::Event Event;
+  bool AsksAboutBackups = true; // else the backup folder is kept unasked
 };
 
+// The close box, "Beenden", and the end the system or the desktop session asks for.
 const std::vector<WayOut> kWaysOut{
     {"close box", {.Code = runtime::EventCloseRequest, .Window = Windows::Main}},
     {"Beenden", {.Code = runtime::EventMenu, .Window = Windows::Main, .MenuItem = Items::Quit}},
+    {"end asked for", {.Code = runtime::EventEndRequested, .WParam = SIGTERM}, false},
 };
 
 class WaysOut : public worksheettest::AssignmentFolder {
@@ -138,7 +143,9 @@ INSTANTIATE_TEST_SUITE_P(, WaysOutInMode,
                                            ModeCase{kWaysOut[0], Modes::SetSquare, false},
                                            ModeCase{kWaysOut[1], Modes::NoTool, true},
                                            ModeCase{kWaysOut[1], Modes::Idle, true},
-                                           ModeCase{kWaysOut[1], Modes::SetSquare, false}));
+                                           ModeCase{kWaysOut[1], Modes::SetSquare, false},
+                                           ModeCase{kWaysOut[2], Modes::NoTool, true},
+                                           ModeCase{kWaysOut[2], Modes::SetSquare, false}));
 
 TEST_P(WaysOutWithWorksheet, PackTheOpenWorksheetIntoItsArchiveAndAskTheBackupQuestionOnce) {
   const WayOut &way = GetParam();
@@ -154,10 +161,10 @@ TEST_P(WaysOutWithWorksheet, PackTheOpenWorksheetIntoItsArchiveAndAskTheBackupQu
   });
   Deliver(way.Event);
 
-  EXPECT_EQ(TakeMessages(), QStringList{kBackupQuestion});
+  EXPECT_EQ(TakeMessages(), way.AsksAboutBackups ? QStringList{kBackupQuestion} : QStringList());
   EXPECT_TRUE(runtime::FileExists(InFolder("Mathe.smzp")));
   EXPECT_FALSE(runtime::FileExists(InFolder("Mathe.smz"))) << "packed into the archive";
-  EXPECT_TRUE(runtime::FolderExists(InFolder("Backup-Mathe"))) << "No keeps the backups";
+  EXPECT_TRUE(runtime::FolderExists(InFolder("Backup-Mathe"))) << "No, or no question, keeps the backups";
   EXPECT_EQ(shell::Globals.AssignmentOpen, 0);
   EXPECT_TRUE(runtime::FileExists(PersonalDataPath())) << "written after the question";
   if (way.Event.Code == runtime::EventMenu) {
@@ -184,10 +191,12 @@ TEST_P(WaysOutWithWorksheet, KeepANewPageWithTheSheetPropertiesItsWindowStillSho
   worksheet::AddLandscapePage();
   ASSERT_FALSE(runtime::IsWindowHidden(Windows::SheetProperties));
   runtime::SetControlText(shell::ControlNumbers::SheetTitle, QStringLiteral("Karopapier"));
-  runtime::QueueButtonAnswer(runtime::ResultNo);
+  if (way.AsksAboutBackups) {
+    runtime::QueueButtonAnswer(runtime::ResultNo);
+  }
   Deliver(way.Event);
 
-  EXPECT_EQ(TakeMessages(), QStringList{kBackupQuestion});
+  EXPECT_EQ(TakeMessages(), way.AsksAboutBackups ? QStringList{kBackupQuestion} : QStringList());
   EXPECT_TRUE(runtime::FileExists(InFolder("Mathe.smzp")));
   EXPECT_FALSE(runtime::FileExists(InFolder("Mathe.smz"))) << "packed into the archive";
   StartProgram();

@@ -1,7 +1,8 @@
-// Every way out keeps the pupil's work: the main window's close box and "Schließen" save
-// and pack the open worksheet and list it under "Meine Arbeitsaufträge", whatever other
-// window is shown at that moment, and a second start on the same folders opens it with all
-// its pages and objects.
+// Every way out keeps the pupil's work: the main window's close box, "Schließen", a signal
+// and the desktop session's end save and pack the open worksheet and list it under "Meine
+// Arbeitsaufträge", whatever other window is shown at that moment, and a second start on
+// the same folders opens it with all its pages and objects. A program killed outright
+// keeps the list as the last save left it.
 #include "tests/tools/program_scenario_fixture.h"
 
 namespace {
@@ -113,16 +114,20 @@ TEST_F(ProgramScenario, ClosingTheMainWindowWhileANewPagesPropertiesAreShownKeep
   EXPECT_EQ(pages.at(2).Title, QStringLiteral("Karopapier")) << "with the set-up its window showed";
 }
 
-// "Beenden" is only in the minimal menu of lined pages, which opens no window, and it is
-// greyed while a tool is in use: the tests of the ways out take it, with a new page's sheet
-// properties shown, at the program's event dispatch.
-enum class WayOut { CloseBox, Close };
+// The ways out as the pupil, the system or the desktop takes them: the main window's close
+// box, "Schließen" in its menu (while that menu can be reached: the window shown beside it
+// leaves the main window enabled), a signal (a shutdown, a closed terminal) and the
+// desktop session's end. "Beenden" is only in the minimal menu of lined pages, which opens
+// none of these windows; the program's own tests take it.
+enum class WayOut { CloseBox, Close, Signal, SessionEnd };
 
 // One row of the table: an assignment opened, a guide line drawn, a window opened (and
 // what the pupil typed into it), and the way out taken while that window is shown.
 struct WayOutRow {
   const char *Name;
+  const char *Before; // steps taken before the assignment is opened
   const char *Window; // the steps that open it
+  int Shown;          // the window they open
   WayOut Way;
   int Pages;              // the pages the reopened worksheet holds
   const char *Page1Title; // the title the first page keeps
@@ -130,25 +135,53 @@ struct WayOutRow {
   const char *Page2Title;
 };
 
-// The windows that can be shown when the pupil leaves, and the ways out a user can reach
-// then: the main window's menu is out of reach while the assignment window, the page
-// information, the three-view set-up or a tool's object control is shown.
+namespace W = shell::WindowNumbers;
+
+// The name the settings window's row types over the pupil's name.
+const QString kTypedName = QStringLiteral("Lena");
+
+// The windows that can be shown when the pupil leaves. The main window's menu is out of
+// reach while the sheet properties, the assignment window or the three-view set-up is
+// shown, and "Schließen" is greyed while a tool is in use (its object control shown, the
+// math kit's solution path); the settings window, kept on top, leaves it reachable, and
+// its row opens it on the start screen, where its menu item is.
 const WayOutRow kRows[] = {
-    {"NeueSeite", "menu 178\nset 510 Karopapier\n", WayOut::Close, 2, "Seite 1", 14, "Karopapier"},
-    {"Umrechner", "menu 46\n", WayOut::Close, 1, "Seite 1", -1, ""},
-    {"Seiteninfo", "menu 35\nset 510 Wald\n", WayOut::CloseBox, 1, "Wald", -1, ""},
-    {"Dreiseitenansicht", "menu 0\n", WayOut::CloseBox, 1, "Seite 1", -1, ""},
-    {"Auftragsinfo", "menu 201\n", WayOut::CloseBox, 1, "Seite 1", -1, ""},
-    {"Objektsteuerung", "button 429\nspin 479 down 50\n", WayOut::CloseBox, 1, "Seite 1", -1, ""},
-    {"Geldkasse", "menu 102\nbutton 65\nmenu 412\n", WayOut::CloseBox, 1, "Seite 1", -1, ""},
-    {"Rechenhilfen", "menu 102\nbutton 414\ntype 47x6=\nbutton 26\nbutton 95\n", WayOut::CloseBox, 1,
+    {"NeueSeite", "", "menu 178\nset 510 Karopapier\n", W::SheetProperties, WayOut::SessionEnd, 2, "Seite 1",
+     14, "Karopapier"},
+    {"Umrechner", "", "menu 46\n", W::ScaleCalculator, WayOut::Close, 1, "Seite 1", -1, ""},
+    {"Seiteninfo", "", "menu 35\nset 510 Wald\n", W::SheetProperties, WayOut::CloseBox, 1, "Wald", -1, ""},
+    {"Dreiseitenansicht", "", "menu 0\n", W::ThreeViewSetup, WayOut::CloseBox, 1, "Seite 1", -1, ""},
+    {"Auftragsinfo", "", "menu 201\n", W::AssignmentData, WayOut::Signal, 1, "Seite 1", -1, ""},
+    {"Objektsteuerung", "", "button 429\nspin 479 down 50\n", W::ObjectControl, WayOut::CloseBox, 1,
      "Seite 1", -1, ""},
+    {"Geldkasse", "", "menu 102\nbutton 65\nmenu 412\n", W::ObjectControl, WayOut::Signal, 1, "Seite 1", -1,
+     ""},
+    {"Rechenhilfen", "", "menu 102\nbutton 414\ntype 47x6=\nbutton 26\nbutton 95\n", W::MathKit,
+     WayOut::CloseBox, 1, "Seite 1", -1, ""},
+    {"Einstellungen", "menu 206\nset 506 Lena\n", "", W::PersonalSettings, WayOut::CloseBox, 1, "Seite 1", -1,
+     ""},
 };
 
 QString OpenRowScript(const WayOutRow &row) {
-  return QStringLiteral("menu %1\nanswer file work/%2.smzp\n").arg(Items::OpenAssignment).arg(row.Name) +
+  return QString::fromUtf8(row.Before) +
+         QStringLiteral("menu %1\nanswer file work/%2.smzp\n").arg(Items::OpenAssignment).arg(row.Name) +
          kGuideLine + QString::fromUtf8(row.Window) +
          QStringLiteral("dump windows %1-windows.txt\n").arg(row.Name);
+}
+
+// The lines that take the way out; only "Schließen" leaves the program running.
+QString WayOutScript(WayOut way) {
+  switch (way) {
+  case WayOut::CloseBox:
+    return QStringLiteral("quit\nanswer no\n");
+  case WayOut::Close:
+    return QStringLiteral("menu %1\nanswer no\n").arg(Items::CloseAssignment);
+  case WayOut::Signal:
+    return QStringLiteral("signal TERM\n");
+  case WayOut::SessionEnd:
+    return QStringLiteral("session end\n");
+  }
+  return {};
 }
 
 TEST_F(ProgramScenario, EveryWayOutPacksListsAndReopensTheWorksheetWhateverWindowIsShown) {
@@ -160,12 +193,12 @@ TEST_F(ProgramScenario, EveryWayOutPacksListsAndReopensTheWorksheetWhateverWindo
     WriteAssignment(assignment.Title, assignment);
   }
 
-  // "Schließen" leaves the program running: its rows share one start. The close box ends
+  // "Schließen" leaves the program running: its rows share one start. Every other way ends
   // it: one start each.
   QString closing;
   for (const WayOutRow &row : kRows) {
     if (row.Way == WayOut::Close) {
-      closing += OpenRowScript(row) + QStringLiteral("menu %1\nanswer no\n").arg(Items::CloseAssignment);
+      closing += OpenRowScript(row) + WayOutScript(row.Way);
     }
   }
   const RunResult closed = Run(closing + QStringLiteral("quit\n"));
@@ -175,12 +208,19 @@ TEST_F(ProgramScenario, EveryWayOutPacksListsAndReopensTheWorksheetWhateverWindo
       continue;
     }
     SCOPED_TRACE(row.Name);
-    const RunResult run = Run(OpenRowScript(row) + QStringLiteral("quit\nanswer no\n"));
+    const RunResult run = Run(OpenRowScript(row) + WayOutScript(row.Way));
     EXPECT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
-    const auto shown = scenariotest::ParseShownWindows(
-        ReadProgramFile(QString::fromUtf8(row.Name) + QStringLiteral("-windows.txt")));
-    EXPECT_GT(shown.Shown.size(), 1) << "a window beside the main window is shown when the pupil leaves";
   }
+  for (const WayOutRow &row : kRows) {
+    SCOPED_TRACE(row.Name);
+    const QByteArray windows = ReadProgramFile(QString::fromUtf8(row.Name) + QStringLiteral("-windows.txt"));
+    EXPECT_TRUE(scenariotest::ParseShownWindows(windows).Shown.contains(row.Shown))
+        << "its window is shown when the pupil leaves: " << windows.toStdString();
+  }
+  // What the settings window showed went into the personal data file.
+  const QString personalData =
+      runtime::DecodeWindows1252(ReadProgramFile(QStringLiteral("system/persdat.txt")));
+  EXPECT_TRUE(personalData.startsWith(kTypedName + QChar(0xB6))) << personalData.toStdString();
 
   // Packed and listed; then a second start opens each from the gallery, scrolled first to
   // show its picture as a pupil scrolls. Closing a reopened worksheet puts it first in the
@@ -233,6 +273,90 @@ TEST_F(ProgramScenario, EveryWayOutPacksListsAndReopensTheWorksheetWhateverWindo
       EXPECT_EQ(pages.at(2).Title, QString::fromUtf8(row.Page2Title));
     }
   }
+}
+
+// The program is ended from outside: by a signal as a shutdown or a closed terminal sends
+// it, or by the desktop session's end. Two worksheets were saved and closed before, a third
+// is open with a line drawn: the close box's way out is taken without a question, and the
+// next start lists all three, the third first, holding its line.
+struct EndFromOutside {
+  const char *Name;
+  const char *Line;
+};
+
+const EndFromOutside kEndsFromOutside[] = {
+    {"Term", "signal TERM"},
+    {"Hup", "signal HUP"},
+    {"Int", "signal INT"},
+    {"Sitzungsende", "session end"},
+};
+
+QString OpenAndCloseScript(const QString &name, bool drawLine, bool close) {
+  return QStringLiteral("menu %1\nanswer file work/%2.smzp\n").arg(Items::OpenAssignment).arg(name) +
+         (drawLine ? kGuideLine : QString()) +
+         (close ? QStringLiteral("menu %1\nanswer no\n").arg(Items::CloseAssignment) : QString());
+}
+
+// The names the personal data file lists under "Meine Arbeitsaufträge", newest first.
+QStringList ListedNames(const QStringList &previews) {
+  QStringList names;
+  for (const QString &preview : previews) {
+    names << QFileInfo(preview).completeBaseName();
+  }
+  return names;
+}
+
+TEST_F(ProgramScenario, EndsFromOutsideSaveTheOpenWorksheetAndListEverySavedOne) {
+  RecordStorageFolder();
+  WritePersonalData();
+  for (const EndFromOutside &end : kEndsFromOutside) {
+    SCOPED_TRACE(end.Name);
+    const QString name = QString::fromUtf8(end.Name);
+    const QStringList sheets{name + QStringLiteral("Eins"), name + QStringLiteral("Zwei"),
+                             name + QStringLiteral("Drei")};
+    for (const QString &sheet : sheets) {
+      scenariotest::ScenarioAssignment assignment = scenariotest::QuerAssignment();
+      assignment.Title = sheet;
+      WriteAssignment(sheet, assignment);
+    }
+    const QStringList listedBefore = ListedNames(RememberedPreviews());
+    const RunResult ended =
+        Run(OpenAndCloseScript(sheets[0], true, true) + OpenAndCloseScript(sheets[1], false, true) +
+            OpenAndCloseScript(sheets[2], true, false) + QString::fromUtf8(end.Line) + QStringLiteral("\n"));
+    ASSERT_EQ(ended.ExitCode, 0) << ended.Errors.toStdString();
+    EXPECT_TRUE(QFile::exists(ProgramFile(QStringLiteral("work/%1.smzp").arg(sheets[2]))));
+    EXPECT_FALSE(QFile::exists(ProgramFile(QStringLiteral("work/%1.smz").arg(sheets[2]))))
+        << "the open worksheet went into its archive";
+    const QStringList listed = ListedNames(RememberedPreviews());
+    EXPECT_EQ(listed.join(u' '), (QStringList({sheets[2], sheets[1], sheets[0]}) + listedBefore).join(u' '))
+        << "listed newest first, before what was listed already";
+
+    const RunResult reopened =
+        Run(QStringLiteral("control %1 %2\ndump objects reopened.txt\nquit\nanswer no\n")
+                .arg(kFirstPreview)
+                .arg(kLeftDoubleClick));
+    ASSERT_EQ(reopened.ExitCode, 0) << reopened.Errors.toStdString();
+    const auto pages = PagesOf(ReadObjectDump(QStringLiteral("reopened.txt")));
+    ASSERT_TRUE(pages.contains(1)) << ReadProgramFile(QStringLiteral("reopened.txt")).toStdString();
+    EXPECT_EQ(pages.at(1).GuideLines, 1) << "the third worksheet reopens with its line";
+  }
+}
+
+// Killed outright, the program answers nothing: what the list held when a worksheet was
+// saved is what the next start shows.
+TEST_F(ProgramScenario, AKilledProgramLeavesTheListAsTheLastSaveLeftIt) {
+  RecordStorageFolder();
+  WritePersonalData();
+  for (const QString &sheet : {QStringLiteral("Gespeichert"), QStringLiteral("Offen")}) {
+    scenariotest::ScenarioAssignment assignment = scenariotest::QuerAssignment();
+    assignment.Title = sheet;
+    WriteAssignment(sheet, assignment);
+  }
+  const RunResult killed =
+      Run(OpenAndCloseScript(QStringLiteral("Gespeichert"), true, true) +
+          OpenAndCloseScript(QStringLiteral("Offen"), true, false) + QStringLiteral("signal KILL\n"));
+  EXPECT_NE(killed.ExitCode, 0) << "the runner sees the program killed";
+  EXPECT_EQ(ListedNames(RememberedPreviews()).join(u' '), QStringLiteral("Gespeichert"));
 }
 
 } // namespace

@@ -374,6 +374,95 @@ TEST_F(AssignmentArchive, CutArchiveNeverReplacesAFileWithItsPlaceholder) {
   EXPECT_FALSE(QFile::exists(temp_.file(QStringLiteral("Übung.smz"))));
 }
 
+// Damaged copies of a small assignment, packed as the writer packs it (each file after the
+// placeholder of its name), each opened beside older copies of its files: a file changes
+// only where a sound entry of its name replaces it, and the damage is told.
+TEST_F(AssignmentArchive, DamagedArchiveReplacesOnlyFilesOfSoundEntriesAndSaysSo) {
+  const QString worksheetName = QStringLiteral("Übung.smz");
+  const QString pictureName = QStringLiteral("Bild_1.png");
+  const QByteArray text = QByteArray("Zeile mit einer Linie\r\n").repeated(40); // packed
+  const QString whole = temp_.file(QStringLiteral("ganz/Übung.smzp"));
+  QDir().mkpath(temp_.file(QStringLiteral("ganz")));
+  WriteArchive(whole, {{worksheetName, QByteArray(worksheetName.size() + 1, '\0')},
+                       {worksheetName, text},
+                       {pictureName, QByteArray(pictureName.size() + 1, '\0')},
+                       {pictureName, picture_}});
+  QFile file(whole);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  ASSERT_TRUE(file.seek(0));
+  const auto entries = runtime::ReadPackEntries(file);
+  file.close();
+  ASSERT_TRUE(entries && entries->size() == 4);
+  ASSERT_TRUE(entries->at(1).IsPacked() && !entries->at(3).IsPacked());
+  constexpr qint64 kHeader = 18;
+  constexpr qint64 kStoredSizeField = 8;
+  const auto headerOf = [&](int entry) {
+    return entries->at(entry).DataOffset - kHeader - entries->at(entry).Name.toUtf8().size();
+  };
+  const auto dataOf = [&](int entry) { return entries->at(entry).DataOffset; };
+
+  using Damage = std::function<QByteArray(QByteArray)>;
+  const auto inserted = [](qint64 at) { return Damage([at](QByteArray b) { return b.insert(at, 'U'); }); };
+  const auto removed = [](qint64 at) { return Damage([at](QByteArray b) { return b.remove(at, 1); }); };
+  const auto flipped = [](qint64 at) {
+    return Damage([at](QByteArray b) {
+      b[at] = static_cast<char>(b[at] ^ 0x01);
+      return b;
+    });
+  };
+  const auto cut = [](qint64 at) { return Damage([at](const QByteArray &b) { return b.left(at); }); };
+  struct Case {
+    const char *Name;
+    Damage Damaged;
+    bool WorksheetReplaced;
+    bool PictureReplaced;
+    bool Told;
+  };
+  const Case cases[] = {
+      {"byte inserted in the worksheet's placeholder", inserted(dataOf(0) + 4), false, false, true},
+      {"byte removed from the worksheet's placeholder", removed(dataOf(0) + 4), false, false, true},
+      {"byte flipped in the worksheet's placeholder", flipped(dataOf(0) + 4), true, true, true},
+      {"byte inserted in the picture's placeholder", inserted(dataOf(2) + 4), true, false, true},
+      {"byte removed from the picture's placeholder", removed(dataOf(2) + 4), true, false, true},
+      {"byte flipped in the picture's placeholder", flipped(dataOf(2) + 4), true, true, true},
+      {"byte inserted in the worksheet's header", inserted(headerOf(1) + kStoredSizeField + 1), false, false,
+       true},
+      {"byte removed from the worksheet's header", removed(headerOf(1) + kStoredSizeField + 1), false, false,
+       true},
+      {"stored size flipped in the worksheet's header", flipped(headerOf(1) + kStoredSizeField), false, false,
+       true},
+      {"byte inserted in the picture's header", inserted(headerOf(3) + 3), true, false, true},
+      {"byte inserted in the worksheet's data", inserted(dataOf(1) + 30), false, false, true},
+      {"byte removed from the worksheet's data", removed(dataOf(1) + 30), false, false, true},
+      {"packing mark flipped in the worksheet's data", flipped(dataOf(1)), false, true, true},
+      {"byte inserted in the picture's data", inserted(dataOf(3) + 100), true, false, true},
+      {"byte removed from the picture's data", removed(dataOf(3) + 100), true, false, true},
+      {"cut before the first header", cut(headerOf(0)), false, false, true},
+      {"cut before the worksheet's header", cut(headerOf(1)), false, false, true},
+      {"cut before the picture's placeholder", cut(headerOf(2)), true, false, false},
+      {"cut before the picture's header", cut(headerOf(3)), true, false, true},
+      {"cut inside the picture's header", cut(headerOf(3) + 5), true, false, true},
+      {"whole", cut(bytes.size()), true, true, false},
+  };
+  const QByteArray olderWorksheet = "older worksheet";
+  const QByteArray olderPicture = "older picture";
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    testsupport::TempFolder temp;
+    const QString archive = temp.write(QStringLiteral("Übung.smzp"), c.Damaged(bytes));
+    temp.write(worksheetName, olderWorksheet);
+    temp.write(QStringLiteral("Brettolo-Shots/Übung/") + pictureName, olderPicture);
+    for (const QString &older : {worksheetName, QStringLiteral("Brettolo-Shots/Übung/") + pictureName}) {
+      SetModified(temp.file(older), QDateTime::currentDateTime().addDays(-1));
+    }
+    EXPECT_EQ(worksheet::ExtractWorksheetPackage(archive), !c.Told);
+    EXPECT_EQ(temp.read(worksheetName), c.WorksheetReplaced ? text : olderWorksheet);
+    EXPECT_EQ(temp.read(QStringLiteral("Brettolo-Shots/Übung/") + pictureName),
+              c.PictureReplaced ? picture_ : olderPicture);
+  }
+}
+
 TEST_F(AssignmentArchive, EntriesLargerThanTheFreeSpaceAreNotUnpacked) {
   testsupport::ScriptedDialogs dialogs;
   const QString archive = temp_.file(QStringLiteral("Übung.smzp"));

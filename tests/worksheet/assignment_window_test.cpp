@@ -210,7 +210,10 @@ TEST_F(AssignmentWindowTest, ExistingAssignmentIsReplacedOnlyWhenTheUserSaysSo) 
   EXPECT_EQ(Globals.WorksheetPath, path);
 }
 
-TEST_F(AssignmentWindowTest, ExistingPictureFolderIsReportedAndKept) {
+// The picture folder of an older assignment of the title, overwritten, is the older
+// assignment's: it stays, also when the new one is given up ("Abbrechen" in the three-view
+// set-up), which takes away only what making the new one made.
+TEST_F(AssignmentWindowTest, ExistingPictureFolderIsReportedAndKeptEvenWhenTheNewAssignmentIsGivenUp) {
   setUpStorage();
   temp_.write(QStringLiteral("Ablage/Brettolo/Arbeitsblaetter/Brettolo-Shots/Plan/foto.png"), "png");
   temp_.write(QStringLiteral("Ablage/Brettolo/Arbeitsblaetter/Plan.smz"), "alt");
@@ -219,6 +222,12 @@ TEST_F(AssignmentWindowTest, ExistingPictureFolderIsReportedAndKept) {
   makeAssignment(QStringLiteral("Plan"));
   EXPECT_EQ(messages().back(), QStringLiteral("Fehler/Shotverzeichnis konnte nicht erstellt werden!"));
   EXPECT_TRUE(QFile::exists(inWorksheets(QStringLiteral("Brettolo-Shots/Plan/foto.png"))));
+
+  worksheet::DiscardNewAssignment();
+  EXPECT_EQ(temp_.read(QStringLiteral("Ablage/Brettolo/Arbeitsblaetter/Brettolo-Shots/Plan/foto.png")),
+            "png");
+  EXPECT_FALSE(QFile::exists(inWorksheets(QStringLiteral("Plan.smz")))) << "the new worksheet file goes";
+  EXPECT_FALSE(QFile::exists(inWorksheets(QStringLiteral("Backup-Plan")))) << "with the backups made for it";
 }
 
 TEST_F(AssignmentWindowTest, WithoutAStoragePathAFolderIsAskedFor) {

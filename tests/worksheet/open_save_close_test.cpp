@@ -179,6 +179,31 @@ TEST_F(OpenSaveClose, AWorksheetSavedAfterItsArchiveIsWhatOpens) {
   EXPECT_EQ(Summary(), lastSaved);
 }
 
+// An archive thrown off its track (a byte slipped into the worksheet's placeholder) holds
+// no sound entry of the worksheet: the older copy beside it stays and opens, and the pupil
+// is told the archive could not be loaded.
+TEST_F(OpenSaveClose, ADamagedArchiveLeavesTheOlderWorksheetBesideItAndSaysSo) {
+  OpenMathe();
+  AddLine(3, 33);
+  CloseAnswering(runtime::ResultNo);
+  TakeMessages();
+  const QString archive = InFolder("Mathe.smzp");
+  QFile file(archive);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QByteArray bytes = file.readAll();
+  file.close();
+  constexpr qsizetype kPlaceholderData = 4 + 18 + 9; // magic, header, "Mathe.smz"
+  ASSERT_TRUE(runtime::ReplaceFileAtomically(archive, bytes.insert(kPlaceholderData + 2, 'U')));
+  MakeWorksheet(QStringLiteral("Mathe"), {44});
+  const ObjectSummary older = ReadBack(InFolder("Mathe.smz"));
+  MakeOlder(InFolder("Mathe.smz"), 60);
+
+  runtime::QueueButtonAnswer(runtime::ResultOk);
+  ASSERT_TRUE(Open(OpenModes::Normal, archive));
+  EXPECT_EQ(TakeMessages(), QStringList({": Kann keine Datei einladen"}));
+  EXPECT_EQ(Summary(), older);
+}
+
 TEST_F(OpenSaveClose, OpeningFailuresLeaveNothingOpen) {
   Store.write("Brettolo/Arbeitsblaetter/Kaputt.smzp", "kein Archiv");
   runtime::QueueButtonAnswer(runtime::ResultOk);
