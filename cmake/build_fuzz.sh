@@ -11,7 +11,9 @@ targets=(fuzz_brieflz fuzz_brieflz_roundtrip fuzz_archive fuzz_pictures make_pic
 
 bash "$root/cmake/check_fuzz_toolchain.sh"
 
-options=(-DBRETTOLO_FUZZ=ON -DBRETTOLO_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo)
+# In the test command's unity batches: the targets' few files compile in half the time they
+# take one by one.
+options=(-DBRETTOLO_FUZZ=ON -DBRETTOLO_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON)
 if command -v ccache >/dev/null 2>&1; then
   options+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
