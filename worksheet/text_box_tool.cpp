@@ -15,7 +15,6 @@
 #include "board/tools/boxes/text_box.h"
 #include "board/tools/tool_controls.h"
 #include "help/help_places.h"
-#include "primitives/draw_style.h"
 #include "runtime/controls.h"
 #include "runtime/core/text.h"
 #include "runtime/dialogs.h"
@@ -247,7 +246,7 @@ void DrawPreviewLines(const shell::BoardSprite &frame) {
   runtime::SetDrawingMode(runtime::DrawingModeTransparent);
   const int rotation = RotationOfSpin();
   const board::TextBoxLineSpacing spacing =
-      font != nullptr ? board::TextBoxSpacingOf(*font, board::BoardDrawStyle()) : board::TextBoxLineSpacing{};
+      font != nullptr ? board::BoardTextBoxSpacingOf(*font) : board::TextBoxLineSpacing{};
   const QStringList lines = board::TextBoxEditorLines();
   for (int line = 0; line < lines.size(); ++line) {
     const board::TextBoxLinePlace place = board::TextBoxLinePosition(

@@ -24,6 +24,10 @@ TextBoxLineSpacing TextBoxSpacingOf(const QFont &font, const DrawStyle &style) {
   return {editor.Inset * static_cast<double>(style.ScreenPixel), editor.Pitch};
 }
 
+TextBoxLineSpacing BoardTextBoxSpacingOf(const QFont &font) {
+  return TextBoxSpacingOf(font, BoardDrawStyle());
+}
+
 TextBoxLines OpenTextBoxLines(const shell::DrawingObject &head, const DrawStyle &style) {
   runtime::DisposeFont(F::ScriptElement);
   runtime::MakeFont(F::ScriptElement, head.Text, TextBoxFontPoints(head.X3, style.Zoom),

@@ -19,8 +19,9 @@ struct TextBoxLines {
   int Rotation = 0;           // degrees, counter-clockwise
 };
 
-// The spacing of the box's editor for the font, on the target.
+// The spacing of the box's editor for the font, on the target; on the board.
 TextBoxLineSpacing TextBoxSpacingOf(const QFont &font, const DrawStyle &style);
+TextBoxLineSpacing BoardTextBoxSpacingOf(const QFont &font);
 
 // Makes the text box font (font number ScriptElement) for the head at the style's zoom.
 TextBoxLines OpenTextBoxLines(const shell::DrawingObject &head, const DrawStyle &style);
