@@ -3,6 +3,7 @@
 #include "board/instruments/sprite_dump.h"
 #include "runtime/menus.h"
 #include "runtime/scenario.h"
+#include "runtime/status_bar.h"
 #include "shell/numbers.h"
 #include "shell/object_lists.h"
 
@@ -15,6 +16,9 @@ namespace {
 
 // Enough digits that a float reads back as the same value.
 constexpr int kFloatDigits = 9;
+// The main window's status bar: a picture and a text in its first field, the prompt in its
+// second.
+constexpr int kStatusFields = 2;
 
 QString Number(float value) {
   return QString::number(value, 'g', kFloatDigits);
@@ -70,6 +74,17 @@ void RegisterProgramScenarioDumps() {
       const bool disabled = !runtime::MenuHasItem(MenuNumbers::MainMenu, item) ||
                             runtime::IsMenuItemDisabled(MenuNumbers::MainMenu, item);
       dump += QStringLiteral("%1 disabled=%2\n").arg(QLatin1String(name)).arg(disabled ? 1 : 0);
+    }
+    return dump;
+  });
+  // The main window's status bar as the pupil reads it: per field its text and picture.
+  runtime::RegisterScenarioDump(QStringLiteral("status"), [] {
+    QString dump;
+    for (int field = 0; field < kStatusFields; ++field) {
+      dump += QStringLiteral("field=%1 text=\"%2\" picture=%3\n")
+                  .arg(field)
+                  .arg(runtime::GetStatusFieldText(ControlNumbers::StatusBar, field))
+                  .arg(runtime::GetStatusFieldImage(ControlNumbers::StatusBar, field));
     }
     return dump;
   });

@@ -239,7 +239,7 @@ void ClearWrittenCalcState() {
 }
 
 void CloseWrittenCalculation() {
-  WrittenHost().CloseArithmeticInput();
+  WrittenHost().CloseSolvedCalculation();
   ClearWrittenCalcState();
 }
 

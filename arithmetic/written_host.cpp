@@ -171,4 +171,8 @@ void WrittenCalcHost::CloseArithmeticInput() {
   runtime::NotBuilt("WrittenCalcHost::CloseArithmeticInput");
 }
 
+void WrittenCalcHost::CloseSolvedCalculation() {
+  CloseArithmeticInput();
+}
+
 } // namespace arithmetic

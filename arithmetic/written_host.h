@@ -12,12 +12,14 @@
 //  - Every call returns at once; nothing waits for the pupil.
 //  - The cells to draw are WrittenGlobals().ActionBoxCells; RebuildActionBoxImage draws all
 //    of them afresh (mode 2 also stores the unzoomed coordinates back into the cells).
-//  - CloseArithmeticInput is the host's part of ending a calculation: status bar
-//    "Aufgabe gelöst" (field 0 picture 259) when the Actionbox is the item in use, the
+//  - CloseArithmeticInput is the host's part of ending a calculation: the
 //    return to zoom 5 with the rebuild in mode 2, closing windows 11 and 13, emptying,
 //    hiding and recolouring the answer bar, and removing the Return binding. The engine
 //    clears its own state right after the call (ClearWrittenCalcState); a host that closes
 //    for reasons of its own (another tool starts) calls ClearWrittenCalcState itself.
+//  - CloseSolvedCalculation closes a calculation worked to its end: status bar
+//    "Aufgabe gelöst" (field 0 picture 259) when the Actionbox is the item in use, then
+//    CloseArithmeticInput. Only the engine's close of a solved task calls it.
 // The program does not install its host yet: until it does, every method of this base class
 // is a seam that records itself under the method's name and answers empty, zero or false.
 #include <string>
@@ -135,6 +137,9 @@ public:
 
   // The host's part of ending a calculation (see above).
   virtual void CloseArithmeticInput();
+  // The same for a calculation worked to its end, which the host may report as solved; by
+  // default the plain close.
+  virtual void CloseSolvedCalculation();
 };
 
 // The host the engine talks to; nullptr installs the default, whose methods are seams.

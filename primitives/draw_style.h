@@ -37,6 +37,9 @@ struct DrawStyle {
   float OffsetY = 0;  // the target's top edge, in zoomed pixels
   SheetExtent Sheet;  // the sheet as the painters draw it
   DrawFonts Fonts;
+  // One pixel of the board as the screen shows it, in pixels of the target: what is laid out
+  // in screen pixels (an editor's frame and margin) takes this.
+  float ScreenPixel = 1;
 
   // One millimetre in pixels of the target.
   double Mm() const { return Cell / kMillimetresPerCell; }

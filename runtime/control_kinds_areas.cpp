@@ -2,6 +2,7 @@
 #include "runtime/control_registry.h"
 #include "runtime/controls.h"
 #include "runtime/events.h"
+#include "runtime/help_browser.h"
 #include "runtime/images.h"
 
 #include <QFrame>
@@ -334,7 +335,7 @@ private:
 class HelpViewControl : public Control {
 public:
   HelpViewControl(int number, int window, QWidget *parent, const QString &address)
-      : Control(number, window, ControlKind::HelpView), browser_(new QTextBrowser(parent)) {
+      : Control(number, window, ControlKind::HelpView), browser_(new detail::HelpBrowser(parent)) {
     adopt(browser_);
     browser_->setOpenExternalLinks(false);
     browser_->setOpenLinks(true);

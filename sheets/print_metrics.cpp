@@ -184,7 +184,9 @@ board::DrawStyle PrintDrawStyle() {
           PrintOriginShift,
           {Globals.SheetWidth, Globals.SheetHeight, 0, Globals.MarginLeft, Globals.MarginRight,
            Globals.MarginTop, Globals.MarginBottom},
-          {font(shell::FontNumbers::CourierNew7), font(shell::FontNumbers::ComicSans12Bold)}};
+          {font(shell::FontNumbers::CourierNew7), font(shell::FontNumbers::ComicSans12Bold)},
+          // A page prints the board at its normal zoom, scaled to the printer.
+          ScaleToOutput(1)};
 }
 
 } // namespace sheets

@@ -7,6 +7,7 @@
 #include "board/render/board_redraw.h"
 #include "board/render/box_text_geometry.h"
 #include "board/render/quick_redraw.h"
+#include "board/render/text_box_lines.h"
 #include "board/tool_frame/canvas_state.h"
 #include "board/tool_frame/tool_state.h"
 #include "board/tool_frame/tool_table.h"
@@ -240,14 +241,16 @@ void DrawPreviewLines(const shell::BoardSprite &frame) {
   if (!runtime::BeginDrawing(runtime::GetCanvasDrawTarget(C::BoardCanvas))) {
     return;
   }
-  runtime::SetDrawingFont(TextBoxFont());
+  const QFont *font = TextBoxFont();
+  runtime::SetDrawingFont(font);
   runtime::SetDrawingMode(runtime::DrawingModeTransparent);
   const int rotation = RotationOfSpin();
+  const board::TextBoxLineSpacing spacing =
+      font != nullptr ? board::BoardTextBoxSpacingOf(*font) : board::TextBoxLineSpacing{};
   const QStringList lines = board::TextBoxEditorLines();
   for (int line = 0; line < lines.size(); ++line) {
-    const board::TextBoxLinePlace place =
-        board::TextBoxLinePosition(RoundToInteger(frame.X), RoundToInteger(frame.Y), Globals.TextBoxFontSize,
-                                   rotation, line + 1, Millimetre());
+    const board::TextBoxLinePlace place = board::TextBoxLinePosition(
+        RoundToInteger(frame.X), RoundToInteger(frame.Y), spacing, rotation, line + 1, Millimetre());
     runtime::DrawRotatedTextAt(place.TextX, place.TextY, lines[line], rotation,
                                static_cast<runtime::Colour>(Globals.TextPreviewColour));
   }

@@ -9,30 +9,29 @@ namespace board {
 
 namespace {
 
-constexpr double kLineDirectionDegrees = 270.0;
-constexpr double kTextBoxHalfTurnDegrees = 180.0;
-constexpr double kInsetMillimetres = 2.0;
+constexpr double kHalfTurnDegrees = 180.0;
+// The editor stands this far inside the frame, to the right and down.
+constexpr double kEditorInsetMillimetres = 2.0;
 
 } // namespace
 
-int TextBoxPitch(float storedSize, float zoom) {
-  return runtime::RoundToInteger(static_cast<double>(storedSize) * zoom);
-}
-
 int TextBoxFontPoints(float storedSize, float zoom) {
-  return std::max(kSmallestTextBoxPoints, TextBoxPitch(storedSize, zoom));
+  return std::max(kSmallestTextBoxPoints, runtime::RoundToInteger(static_cast<double>(storedSize) * zoom));
 }
 
-TextBoxLinePlace TextBoxLinePosition(int x0, int y0, int pitch, int rotation, int line, double millimetre) {
-  const double theta = (kLineDirectionDegrees - rotation) * std::numbers::pi / kTextBoxHalfTurnDegrees;
-  const double step = static_cast<double>(pitch) * line;
-  TextBoxLinePlace place;
-  place.CornerX = x0 - std::cos(theta) * step;
-  place.CornerY = y0 - std::sin(theta) * step;
-  const double inset = kInsetMillimetres * millimetre;
-  place.TextX = runtime::RoundToInteger(place.CornerX + inset);
-  place.TextY = runtime::RoundToInteger(place.CornerY + inset);
-  return place;
+TextBoxLinePlace TextBoxLinePosition(int x0, int y0, const TextBoxLineSpacing &spacing, int rotation,
+                                     int line, double millimetre) {
+  const double turn = rotation * std::numbers::pi / kHalfTurnDegrees;
+  // Along the text (its reading direction) and across it (to the next line), y downwards.
+  const double alongX = std::cos(turn);
+  const double alongY = -std::sin(turn);
+  const double acrossX = std::sin(turn);
+  const double acrossY = std::cos(turn);
+  const double along = spacing.Inset;
+  const double across = spacing.Inset + static_cast<double>(spacing.Pitch) * (line - 1);
+  const double corner = kEditorInsetMillimetres * millimetre;
+  return {runtime::RoundToInteger(x0 + corner + alongX * along + acrossX * across),
+          runtime::RoundToInteger(y0 + corner + alongY * along + acrossY * across)};
 }
 
 } // namespace board

@@ -3,6 +3,7 @@
 #include "board/render/box_text_geometry.h"
 #include "runtime/core/text.h"
 #include "runtime/draw_target.h"
+#include "runtime/editor_lines.h"
 #include "runtime/fonts.h"
 #include "runtime/text_drawing.h"
 #include "shell/numbers.h"
@@ -18,11 +19,21 @@ constexpr int kTextBoxStyleFlags = Style::Underline | Style::StrikeOut | Style::
 
 } // namespace
 
+TextBoxLineSpacing TextBoxSpacingOf(const QFont &font, const DrawStyle &style) {
+  const runtime::EditorLines editor = runtime::EditorLinesOf(font);
+  return {editor.Inset * static_cast<double>(style.ScreenPixel), editor.Pitch};
+}
+
+TextBoxLineSpacing BoardTextBoxSpacingOf(const QFont &font) {
+  return TextBoxSpacingOf(font, BoardDrawStyle());
+}
+
 TextBoxLines OpenTextBoxLines(const shell::DrawingObject &head, const DrawStyle &style) {
   runtime::DisposeFont(F::ScriptElement);
   runtime::MakeFont(F::ScriptElement, head.Text, TextBoxFontPoints(head.X3, style.Zoom),
                     runtime::RoundToInteger(head.Value) & kTextBoxStyleFlags);
-  return {TextBoxPitch(head.X3, style.Zoom), head.IntParam};
+  const QFont *font = runtime::GetFontHandle(F::ScriptElement);
+  return {font != nullptr ? TextBoxSpacingOf(*font, style) : TextBoxLineSpacing{}, head.IntParam};
 }
 
 bool DrawTextBoxLine(const shell::DrawingObject &line, const DrawStyle &style, const TextBoxLines &lines,
@@ -31,7 +42,7 @@ bool DrawTextBoxLine(const shell::DrawingObject &line, const DrawStyle &style, c
     return false;
   }
   const TextBoxLinePlace place = TextBoxLinePosition(style.XRounded(line.X1), style.YRounded(line.Y1),
-                                                     lines.Pitch, lines.Rotation, number, style.Mm());
+                                                     lines.Spacing, lines.Rotation, number, style.Mm());
   runtime::SetDrawingFont(runtime::GetFontHandle(F::ScriptElement));
   runtime::SetDrawingMode(runtime::DrawingModeTransparent);
   runtime::DrawRotatedTextAt(place.TextX, place.TextY, line.Text, line.IntParam, colour);

@@ -6,7 +6,6 @@
 #include "app/program_procedures_install.h"
 #include "board/object_control_window.h"
 #include "board/render/board_redraw.h"
-#include "board/render/box_text_geometry.h"
 #include "board/tools/boxes/text_box.h"
 #include "runtime/controls.h"
 #include "runtime/core/list.h"
@@ -26,6 +25,7 @@
 #include "tests/support/dialog_script.h"
 #include "worksheet/text_box_tool.h"
 
+#include <QFontMetrics>
 #include <QWidget>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -243,7 +243,7 @@ TEST_F(TextBoxTool, ThePreviewStandsWhereTheCommittedLinesWill) {
   struct Case {
     const char *Name;
     int Rotation;
-    int StepX; // from one line to the next, in font sizes
+    int StepX; // the direction from one line to the next
     int StepY;
   };
   const Case cases[] = {{"upright", 0, 0, 1}, {"turned by 90", 90, 1, 0}};
@@ -253,10 +253,11 @@ TEST_F(TextBoxTool, ThePreviewStandsWhereTheCommittedLinesWill) {
   Frame().Y = 200;
   Type(QStringLiteral("erste\nzweite"));
   const int size = Globals.TextBoxFontSize;
+  std::vector<runtime::DrawnText> drawn;
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Name);
     runtime::SetControlText(C::TextAngleSpin, QString::number(c.Rotation));
-    std::vector<runtime::DrawnText> drawn;
+    drawn.clear();
     runtime::SetDrawnTextRecorder([&drawn](const runtime::DrawnText &text) {
       if (text.Text == "erste" || text.Text == "zweite") {
         drawn.push_back(text);
@@ -265,19 +266,15 @@ TEST_F(TextBoxTool, ThePreviewStandsWhereTheCommittedLinesWill) {
     worksheet::DrawTextboxPreview();
     runtime::SetDrawnTextRecorder({});
     ASSERT_EQ(drawn.size(), 2u);
-    const double millimetre = Globals.CellPixels / 5;
-    const board::TextBoxLinePlace first =
-        board::TextBoxLinePosition(300, 200, size, c.Rotation, 1, millimetre);
-    EXPECT_EQ(drawn[0].X, first.TextX);
-    EXPECT_EQ(drawn[0].Y, first.TextY);
-    EXPECT_EQ(drawn[1].X - drawn[0].X, c.StepX * size);
-    EXPECT_EQ(drawn[1].Y - drawn[0].Y, c.StepY * size);
+    // The next line stands across the text, a whole line of the font further: no touching.
+    const int step = (drawn[1].X - drawn[0].X) * c.StepX + (drawn[1].Y - drawn[0].Y) * c.StepY;
+    EXPECT_GE(step, QFontMetrics(drawn[0].Font).height());
+    EXPECT_EQ((drawn[1].X - drawn[0].X) * c.StepY + (drawn[1].Y - drawn[0].Y) * c.StepX, 0);
     EXPECT_EQ(drawn[0].Angle, c.Rotation);
     EXPECT_EQ(drawn[0].TextColour & 0xFFFFFFu, 0x0000FFu);
     EXPECT_EQ(drawn[0].Font.pixelSize(), runtime::PointsToPixels(size));
   }
-  // The committed box is drawn at the same places.
-  runtime::SetControlText(C::TextAngleSpin, QStringLiteral("90"));
+  // The committed box, turned by 90, is drawn at the preview's places.
   Commit();
   std::vector<runtime::DrawnText> rendered;
   runtime::SetDrawnTextRecorder([&rendered](const runtime::DrawnText &text) {
@@ -288,10 +285,10 @@ TEST_F(TextBoxTool, ThePreviewStandsWhereTheCommittedLinesWill) {
   board::RefreshBoardFull();
   runtime::SetDrawnTextRecorder({});
   ASSERT_EQ(rendered.size(), 2u);
-  const board::TextBoxLinePlace second =
-      board::TextBoxLinePosition(300, 200, size, 90, 2, Globals.CellPixels / 5);
-  EXPECT_EQ(rendered[1].X, second.TextX);
-  EXPECT_EQ(rendered[1].Y, second.TextY);
+  for (const std::size_t line : {0U, 1U}) {
+    EXPECT_EQ(rendered[line].X, drawn[line].X) << line;
+    EXPECT_EQ(rendered[line].Y, drawn[line].Y) << line;
+  }
 }
 
 TEST_F(TextBoxTool, TypingAndTheFontDialogRedrawThePreviewAndACancelChangesNothing) {

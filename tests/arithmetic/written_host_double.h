@@ -137,11 +137,14 @@ public:
   void BindReturnKey() override { ReturnBound = true; }
 
   // The Actionbox side of the close, as far as the answer bar and the status bar show it.
+  void CloseSolvedCalculation() override {
+    StatusPicture = 259;
+    StatusText = "Aufgabe gelöst";
+    CloseArithmeticInput();
+  }
   void CloseArithmeticInput() override {
     using namespace arithmetic;
     ++Closes;
-    StatusPicture = 259;
-    StatusText = "Aufgabe gelöst";
     OpenWindows.clear();
     for (const int hidden :
          {ControlAnswer, ControlCaption, ControlHintButton, ControlSplitGroup, ControlRodsButton,

@@ -2,10 +2,12 @@
 // address of the written pages names a staged file of the right format, and every page shows
 // its pictures in the help pane's browser.
 #include "help/help_pages.h"
+#include "runtime/controls.h"
 #include "tests/help/help_page_fixture.h"
 #include "tests/support/dialog_script.h"
 #include "tests/support/seams_today.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +18,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
+#include <QTextLayout>
 #include <QUrl>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -144,6 +147,61 @@ TEST_F(HelpPicturesTest, NoPageShowsAMissingPictureInTheHelpPane) {
     }
   }
   EXPECT_GT(shown, 0);
+}
+
+// Every page as the help pane shows it at its width in the main window of 1366 x 768 and in
+// the least main window, as a browser lays it out: no picture wider than the pane, every
+// heading whole in a block of its own, on as few lines as its text needs at that width and
+// with no line taller than a line of large text (no blank band in or after it).
+TEST_F(HelpPicturesTest, EveryPageIsLaidOutInThePaneAsABrowserWould) {
+  struct Pane {
+    const char *Window;
+    int Width, Height;
+  };
+  // A line of large text with its spacing: the headings of the pages are far below this.
+  constexpr int kTextLineRoom = 60;
+  auto *browser = qobject_cast<QTextBrowser *>(runtime::GetControlHandle(helptest::SidePanel::kPane));
+  ASSERT_NE(browser, nullptr);
+  runtime::SetControlHidden(helptest::SidePanel::kPane, false);
+  for (const Pane &pane : {Pane{"1366 x 768", 408, 596}, Pane{"least window", 246, 428}}) {
+    SCOPED_TRACE(pane.Window);
+    runtime::SetControlBounds(helptest::SidePanel::kPane, 0, 0, pane.Width, pane.Height);
+    for (const auto &[page, html] : pages_) {
+      SCOPED_TRACE(page.toStdString());
+      QFile file(folder_.page(QStringLiteral("shown-") + page));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(html.toUtf8());
+      file.close();
+      runtime::SetControlText(helptest::SidePanel::kPane, QStringLiteral("file://") + file.fileName());
+      QTextDocument &document = *browser->document();
+      document.documentLayout()->documentSize();
+      const double room = document.textWidth() - 2 * document.documentMargin();
+      for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        for (int index = 0; index < layout->lineCount(); ++index) {
+          const QTextLine line = layout->lineAt(index);
+          EXPECT_LE(line.naturalTextWidth(), room + 1)
+              << "wider than the pane: " << block.text().toStdString();
+          if (block.blockFormat().headingLevel() > 0) {
+            EXPECT_LE(line.height(), kTextLineRoom)
+                << "a blank band in: " << block.text().left(60).toStdString();
+          }
+        }
+        if (block.blockFormat().headingLevel() > 0) {
+          // The heading alone, laid out at the same width.
+          QTextDocument alone;
+          alone.setDefaultFont(document.defaultFont());
+          alone.setHtml(QStringLiteral("<h%1>%2</h%1>")
+                            .arg(block.blockFormat().headingLevel())
+                            .arg(block.text().toHtmlEscaped()));
+          alone.setTextWidth(document.textWidth());
+          alone.documentLayout()->documentSize();
+          EXPECT_EQ(layout->lineCount(), alone.firstBlock().layout()->lineCount())
+              << "the heading " << block.text().toStdString();
+        }
+      }
+    }
+  }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "runtime/control_registry.h"
 #include "runtime/controls.h"
 #include "runtime/draw_target.h"
+#include "runtime/editor_lines.h"
 #include "runtime/event_injection.h"
 #include "runtime/events.h"
 #include "runtime/fonts.h"
@@ -22,7 +23,11 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSplitter>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTreeWidget>
 #include <QWidget>
 #include <functional>
@@ -858,6 +863,35 @@ TEST_F(ControlsTest, EditorCommandsAndSelection) {
   runtime::SetEditorSelection(kEditor, 0, 0);
   runtime::SendEditorCommand(kEditor, runtime::EditorPaste);
   EXPECT_EQ(runtime::GetControlText(kEditor), "12Zirkel und Lineal");
+}
+
+// A drawing that shows an editor's text as the editor showed it takes its measures: the
+// editor's lines stand there for every font.
+TEST_F(ControlsTest, TheEditorStandsItsLinesWhereItsLineMeasuresSay) {
+  struct Case {
+    const char *Family;
+    int Pixels;
+    bool Bold;
+  };
+  runtime::SetControlBounds(kEditor, runtime::kKeepCoordinate, runtime::kKeepCoordinate, 400, 300);
+  runtime::SetControlText(kEditor, QStringLiteral("Hallo\nTag\nWeg"));
+  auto *editor = qobject_cast<QTextEdit *>(runtime::GetControlHandle(kEditor));
+  ASSERT_NE(editor, nullptr);
+  for (const Case &c : {Case{"Liberation Mono", 11, false}, Case{"Liberation Mono", 21, false},
+                        Case{"Liberation Mono", 43, false}, Case{"Liberation Sans", 13, true}}) {
+    SCOPED_TRACE(std::string(c.Family) + " " + std::to_string(c.Pixels));
+    QFont font(QString::fromLatin1(c.Family));
+    font.setPixelSize(c.Pixels);
+    font.setBold(c.Bold);
+    runtime::SetControlFont(kEditor, font);
+    const runtime::EditorLines lines = runtime::EditorLinesOf(font);
+    for (int line = 0; line < 3; ++line) {
+      const QRect caret = editor->cursorRect(QTextCursor(editor->document()->findBlockByNumber(line)))
+                              .translated(editor->viewport()->pos());
+      EXPECT_EQ(caret.top(), lines.Inset + line * lines.Pitch) << line;
+      EXPECT_EQ(caret.left(), lines.Inset) << line;
+    }
+  }
 }
 
 TEST_F(ControlsTest, HelpViewShowsTheLocalPageOfAFileAddress) {

@@ -115,6 +115,30 @@ TEST_F(ProgramScenario, AFinishedDivisionSaysSoAndReturnsTheBoardToNormalZoom) {
   EXPECT_FALSE(QImage(snapshot).isNull());
 }
 
+// The status bar says "Aufgabe gelöst" only when the task was worked to its end: a pupil
+// who leaves a task unfinished for the cursor tool, or for another tool, is not told so.
+TEST_F(ProgramScenario, OnlyAFinishedTaskIsReportedSolved) {
+  struct Case {
+    const char *Name;
+    const char *Steps;
+    bool Solved;
+  };
+  const Case cases[] = {
+      {"worked to its end", "type 75-32=\nset 504 3\nkey return\nset 504 4\nkey return\n", true},
+      {"left for the cursor tool", "type 75-32=\nset 504 3\nkey return\nbutton 419\n", false},
+      {"left before the task was typed", "button 419\n", false},
+      {"left for the task box", "type 75-32=\nbutton 443\n", false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    const RunResult run = RunOnQuer(kActionBoxStart + QString::fromLatin1(c.Steps) +
+                                    QStringLiteral("dump status status.txt\nquit\nanswer no\n"));
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    const QString status = QString::fromUtf8(ReadProgramFile(QStringLiteral("status.txt")));
+    EXPECT_EQ(status.contains(QStringLiteral("Aufgabe gelöst")), c.Solved) << status.toStdString();
+  }
+}
+
 // One task per operator from typing to "Übernehmen"; saved, and opened again in a new run,
 // the box is drawn as before.
 struct ActionBoxDoneTask {

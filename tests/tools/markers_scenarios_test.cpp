@@ -86,4 +86,49 @@ TEST_F(ProgramScenario, TheOtherMarkerDraggedOnTheBoardEndsTheNextLine) {
   ExpectLine(lines[1], 365, 105, 285, 155);
 }
 
+// The marker panel's button says what the tool in use commits: the dimension tool's
+// "Masslinie einfügen" goes with it, and the marker line and the timber tool (a found wall
+// reopened by the hammer) say "Linie übernehmen" again, whichever tool came before.
+TEST_F(ProgramScenario, TheMarkerPanelsButtonNamesTheLineOfTheToolInUse) {
+  scenariotest::ScenarioAssignment page = scenariotest::QuerAssignment();
+  shell::DrawingObject wall;
+  wall.Kind = shell::ObjectKindCodes::TimberWallHorizontal;
+  wall.X1 = 40;
+  wall.Y1 = 60;
+  wall.X2 = 300;
+  wall.Y2 = 160;
+  page.Objects = {wall};
+  RecordStorageFolder();
+  WritePersonalData();
+  WriteAssignment(QStringLiteral("Quer"), page);
+  struct Step {
+    const char *Tool;
+    const char *Lines; // what the pupil does to start it
+    const char *Caption;
+  };
+  const Step steps[] = {
+      {"the marker line first", "button 437\n", "Linie übernehmen"},
+      {"the dimension tool after it", "button 436\n", "Masslinie einfügen"},
+      {"the marker line after the dimension tool", "button 437\n", "Linie übernehmen"},
+      {"the dimension tool again", "button 436\n", "Masslinie einfügen"},
+      {"the timber tool after the dimension tool",
+       "button 442\nselect 144 23\ncanvas down 150 61\ncanvas up 150 61\nbutton 109\n", "Linie übernehmen"},
+  };
+  QString script = QStringLiteral("menu 33\nanswer file work/Quer.smzp\n");
+  for (std::size_t index = 0; index < std::size(steps); ++index) {
+    script +=
+        QString::fromLatin1(steps[index].Lines) + QStringLiteral("dump controls step%1.txt\n").arg(index);
+  }
+  const RunResult run = Run(script + QStringLiteral("quit\nanswer no\n"));
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  for (std::size_t index = 0; index < std::size(steps); ++index) {
+    const QString button =
+        scenariotest::ControlLine(ReadProgramFile(QStringLiteral("step%1.txt").arg(index)), 73);
+    EXPECT_TRUE(button.contains(QStringLiteral("text=\"%1\"").arg(QString::fromUtf8(steps[index].Caption))))
+        << steps[index].Tool << ": " << button.toStdString();
+    EXPECT_TRUE(button.contains(QStringLiteral(" hidden=0 ")))
+        << steps[index].Tool << ": " << button.toStdString();
+  }
+}
+
 } // namespace

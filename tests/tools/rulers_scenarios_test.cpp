@@ -3,6 +3,7 @@
 // parked, shown again and zoomed.
 #include "tests/tools/program_scenario_fixture.h"
 
+#include <QImage>
 #include <QRegularExpression>
 #include <optional>
 
@@ -63,6 +64,83 @@ TEST_F(RulerScenario, TwoHundredStepsDownPutTheGuideLineTwentyMillimetresDown) {
   ASSERT_TRUE(ruler.has_value());
   EXPECT_NEAR(ruler->Number(QStringLiteral("Y")), 149.1, 0.01);
   EXPECT_FALSE(QImage(snapshot).isNull());
+}
+
+// "LinealW" stepped far past the sheet's end stops at the end of the drawing area: its field
+// reads the place where it stopped, and the guide line added there lies inside the sheet's
+// frame, where the pupil sees it and the eraser takes it away.
+TEST_F(RulerScenario, ARulerSteppedPastTheEndReadsWhereItStoppedAndItsLineCanBeErased) {
+  const RunResult run = RunOnQuerAndQuit(QStringLiteral("button 429\n"
+                                                        "spin 479 down 100\n"
+                                                        "dump sprites ten.txt\n"
+                                                        "spin 479 down 100\n"
+                                                        "dump sprites twenty.txt\n"
+                                                        "spin 479 down 2500\n"
+                                                        "dump sprites end.txt\n"
+                                                        "dump controls end-panel.txt\n"
+                                                        "button 68\n"
+                                                        "dump objects stored.txt\n"
+                                                        "button 442\n"
+                                                        "scroll 464 0 10000\n"
+                                                        "snap canvas stored.png\n"));
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  const auto rulerY = [this](const char *file) {
+    const auto ruler = Sprite(QString::fromLatin1(file), QStringLiteral("LinealW"));
+    return ruler ? ruler->Number(QStringLiteral("Y")) : -1.0;
+  };
+  // One millimetre in canvas pixels, from ten free millimetres of the way.
+  const double millimetre = (rulerY("twenty.txt") - rulerY("ten.txt")) / 10;
+  ASSERT_GT(millimetre, 0);
+  const QString spin =
+      LineStartingWith(ReadProgramFile(QStringLiteral("end-panel.txt")), QStringLiteral("479 "));
+  const QRegularExpressionMatch text = QRegularExpression(QStringLiteral("text=\"([0-9.]+)\"")).match(spin);
+  ASSERT_TRUE(text.hasMatch()) << spin.toStdString();
+  EXPECT_NEAR(text.captured(1).toDouble(), 20 + (rulerY("end.txt") - rulerY("twenty.txt")) / millimetre, 0.05)
+      << "the field reads the ruler's place";
+
+  std::vector<DumpedObject> lines;
+  for (const DumpedObject &object : ReadObjectDump(QStringLiteral("stored.txt"))) {
+    if (object.Integer(QStringLiteral("Kind")) == 20) {
+      lines.push_back(object);
+    }
+  }
+  ASSERT_EQ(lines.size(), 1u);
+  const double lineY = lines.front().Number(QStringLiteral("Y1"));
+  EXPECT_NEAR(lineY, rulerY("end.txt"), 0.01) << "the line lies at the ruler's mark";
+  // The sheet's frame: the dark row nearest below the line in the middle of the line.
+  const QImage stored(ProgramFile(QStringLiteral("stored.png")));
+  ASSERT_FALSE(stored.isNull());
+  const int middle =
+      qRound((lines.front().Number(QStringLiteral("X1")) + lines.front().Number(QStringLiteral("X2"))) / 2);
+  int frame = stored.height();
+  for (int y = stored.height() - 1; y >= 0; --y) {
+    if (qGray(stored.pixel(middle, y)) < 64) {
+      frame = y;
+    } else if (frame < stored.height()) {
+      break;
+    }
+  }
+  ASSERT_LT(frame, stored.height()) << "no frame below the line";
+  const int row = qRound(lineY);
+  EXPECT_LT(row, frame) << "the line lies inside the frame";
+  EXPECT_NE(stored.pixel(middle, row), stored.pixel(middle, row - 3)) << "the line shows on the sheet";
+
+  // The eraser finds the line where it shows and deletes it.
+  const RunResult erased = RunOnQuerAndQuit(QStringLiteral("button 429\n"
+                                                           "spin 479 down 2500\n"
+                                                           "button 68\n"
+                                                           "button 442\n"
+                                                           "scroll 464 0 10000\n"
+                                                           "canvas down %1 %2\n"
+                                                           "canvas up %1 %2\n"
+                                                           "button 44\n"
+                                                           "dump objects erased.txt\n")
+                                                .arg(middle)
+                                                .arg(row));
+  ASSERT_EQ(erased.ExitCode, 0) << erased.Errors.toStdString();
+  for (const DumpedObject &object : ReadObjectDump(QStringLiteral("erased.txt"))) {
+    EXPECT_NE(object.Integer(QStringLiteral("Kind")), 20) << "the guide line is left";
+  }
 }
 
 TEST_F(RulerScenario, TheTurnableGuideRulerKeepsItsSpotWhenParkedAndZoomed) {

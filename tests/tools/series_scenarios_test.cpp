@@ -83,3 +83,51 @@ TEST_F(ProgramScenario, ALineSeriesSurvivesUndoAndRedoAndAFillFollows) {
 }
 
 } // namespace
+
+namespace {
+
+// Three segments drawn one after the other; pictures of the canvas before the first, while
+// the third is dragged, after it is let go and after "Übernehmen".
+const QString kThreeSegments = QStringLiteral("snap canvas blank.png\n"
+                                              "canvas down 300 150\n"
+                                              "canvas move 450 150\n"
+                                              "canvas up 450 150\n"
+                                              "canvas down 450 150\n"
+                                              "canvas move 450 300\n"
+                                              "canvas up 450 300\n"
+                                              "canvas down 450 300\n"
+                                              "canvas move 350 350\n"
+                                              "snap canvas dragged.png\n"
+                                              "canvas up 350 350\n"
+                                              "snap canvas released.png\n"
+                                              "button 68\n"
+                                              "snap canvas committed.png\n"
+                                              "quit\n"
+                                              "answer no\n");
+
+TEST_F(ProgramScenario, EverySegmentOfAFigureStaysDrawnWhileTheNextIsDrawn) {
+  struct Case {
+    const char *Tool;
+    int Button;
+  };
+  const Case cases[] = {{"line series", 438}, {"single lines", 439}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Tool);
+    const RunResult run = RunOnQuer(QStringLiteral("menu 108\nbutton %1\n").arg(c.Button) + kThreeSegments);
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    const QImage blank(ProgramFile(QStringLiteral("blank.png")));
+    ASSERT_FALSE(blank.isNull());
+    // The middle of the first and of the second segment.
+    const QPoint firstTwo[] = {{375, 150}, {450, 225}};
+    for (const char *picture : {"dragged.png", "released.png", "committed.png"}) {
+      const QImage drawn(ProgramFile(QString::fromLatin1(picture)));
+      ASSERT_EQ(drawn.size(), blank.size()) << picture;
+      for (const QPoint &point : firstTwo) {
+        EXPECT_NE(drawn.pixel(point), blank.pixel(point))
+            << picture << ": no ink at " << point.x() << "," << point.y();
+      }
+    }
+  }
+}
+
+} // namespace

@@ -5,6 +5,9 @@
 #include "tests/tools/program_scenario_fixture.h"
 
 #include <QImage>
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -99,6 +102,118 @@ TEST_F(TextBoxScenario, ALineThatWrapsInTheEditorIsStoredAsTheLinesShown) {
   ASSERT_GT(lines.size(), 2) << "the sentence wraps in the frame: " << lines.join(u'|').toStdString();
   EXPECT_EQ(lines.back(), QStringLiteral("Ende"));
   EXPECT_EQ(lines.mid(0, lines.size() - 1).join(u' '), sentence) << lines.join(u'|').toStdString();
+}
+
+// The rows of `area` of a picture that carry ink (at least two dark pixels, so that the
+// editor's one-pixel caret alone makes no row), moved by `shift`; and the leftmost column
+// with a dark pixel.
+struct Ink {
+  std::vector<int> Rows;
+  int Left = -1;
+};
+
+Ink InkIn(const QImage &picture, const QRect &area, const QPoint &shift) {
+  constexpr int kDark = 128;
+  Ink ink;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    int dark = 0;
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (qGray(picture.pixel(x, y)) < kDark) {
+        ++dark;
+        ink.Left = ink.Left < 0 ? x + shift.x() : std::min(ink.Left, x + shift.x());
+      }
+    }
+    if (dark >= 2) {
+      ink.Rows.push_back(y + shift.y());
+    }
+  }
+  return ink;
+}
+
+// How far the farthest row of `rows` lies from the nearest of `others`.
+int FarthestRow(const std::vector<int> &rows, const std::vector<int> &others) {
+  int farthest = 0;
+  for (const int row : rows) {
+    int nearest = std::numeric_limits<int>::max();
+    for (const int other : others) {
+      nearest = std::min(nearest, std::abs(row - other));
+    }
+    farthest = std::max(farthest, nearest);
+  }
+  return farthest;
+}
+
+// Where the text box's frame opens at the zoom the script chose, from a run of its own.
+QRectF FrameAsItOpens(const QByteArray &sprites) {
+  for (const DumpedObject &sprite : scenariotest::ParseObjectDump(sprites)) {
+    if (sprite.Field(QStringLiteral("Name")) == QStringLiteral("Textbox")) {
+      return {sprite.Number(QStringLiteral("X")), sprite.Number(QStringLiteral("Y")),
+              sprite.Number(QStringLiteral("Width")), sprite.Number(QStringLiteral("Height"))};
+    }
+  }
+  return {};
+}
+
+// The lines typed into the box stand on the board after "Übernehmen" where the box showed
+// them while they were typed: the same rows of ink and the same left edge, for two and for
+// three lines at every zoom.
+TEST_F(TextBoxScenario, CommittedLinesStandWhereTheLiveBoxShowedThem) {
+  namespace Items = shell::ItemNumbers;
+  struct Case {
+    const char *Name;
+    int ZoomItem;
+    const char *Keys;
+    bool Pulled; // the box as it opens is too low for the lines: it is pulled larger first
+  };
+  const Case cases[] = {
+      {"two lines at zoom 5", Items::Zoom5, "Hallo\\rTag", false},
+      {"three lines at zoom 5", Items::Zoom5, "Hallo\\rTag\\rWeg", true},
+      {"two lines at zoom 10", Items::Zoom10, "Hallo\\rTag", false},
+      {"three lines at zoom 10", Items::Zoom10, "Hallo\\rTag\\rWeg", false},
+      {"two lines at zoom 20", Items::Zoom20, "Hallo\\rTag", false},
+      {"three lines at zoom 20", Items::Zoom20, "Hallo\\rTag\\rWeg", false},
+  };
+  constexpr int kEdgeRoom = 1;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    QString steps = QStringLiteral("menu %1\nbutton 447\n").arg(c.ZoomItem);
+    if (c.Pulled) {
+      ASSERT_EQ(RunOnQuer(steps + QStringLiteral("dump sprites frame.txt\nquit\nanswer no\n")).ExitCode, 0);
+      const QRectF frame = FrameAsItOpens(ReadProgramFile(QStringLiteral("frame.txt")));
+      ASSERT_FALSE(frame.isEmpty());
+      const QPoint handle = (frame.bottomRight() - QPointF(3, 3)).toPoint();
+      const QPoint pulled = handle + QPoint(90, 60);
+      steps += QStringLiteral("canvas down %1 %2\ncanvas move %3 %4\ncanvas up %3 %4\n")
+                   .arg(handle.x())
+                   .arg(handle.y())
+                   .arg(pulled.x())
+                   .arg(pulled.y());
+    }
+    const RunResult run = RunOnQuer(steps + QStringLiteral("keys %1\n"
+                                                           "snap control 199 live.png\n"
+                                                           "dump controls live.txt\n"
+                                                           "button 68\n"
+                                                           "snap canvas committed.png\n"
+                                                           "quit\n"
+                                                           "answer no\n")
+                                                .arg(QString::fromLatin1(c.Keys)));
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    const QRect editor = scenariotest::DumpedBounds(ReadProgramFile(QStringLiteral("live.txt")), 199);
+    const QImage live(ProgramFile(QStringLiteral("live.png")));
+    const QImage committed(ProgramFile(QStringLiteral("committed.png")));
+    ASSERT_EQ(live.size(), editor.size());
+    // Inside the editor's frame, in canvas pixels.
+    const QRect inside = editor.adjusted(2, 2, -2, -2);
+    const Ink shown = InkIn(live, inside.translated(-editor.topLeft()), editor.topLeft());
+    const Ink drawn = InkIn(committed, inside, {});
+    ASSERT_FALSE(shown.Rows.empty());
+    ASSERT_FALSE(drawn.Rows.empty());
+    // The board writes without antialiasing, the editor with it: an edge may fall one pixel
+    // apart, no more.
+    EXPECT_LE(FarthestRow(drawn.Rows, shown.Rows), kEdgeRoom) << "drawn rows away from the live ones";
+    EXPECT_LE(FarthestRow(shown.Rows, drawn.Rows), kEdgeRoom) << "live rows away from the drawn ones";
+    EXPECT_LE(std::abs(drawn.Left - shown.Left), kEdgeRoom);
+  }
 }
 
 } // namespace

@@ -79,6 +79,7 @@ public:
   void BindReturnKey() override;
 
   void CloseArithmeticInput() override;
+  void CloseSolvedCalculation() override;
 };
 
 // Installs the Actionbox host for the engine (once at start-up; tests install it too).

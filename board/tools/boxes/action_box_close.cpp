@@ -1,5 +1,6 @@
-// The host's part of ending a calculation: a finished Actionbox says so and returns to zoom
-// 5; every close empties and hides the answer bar, closes the aid windows and frees Return.
+// The host's part of ending a calculation: a solved task in the Actionbox says so; a close
+// of the Actionbox returns to zoom 5; every close empties and hides the answer bar, closes
+// the aid windows and frees Return.
 #include "board/tools/boxes/action_box.h"
 #include "board/tools/boxes/action_box_geometry.h"
 #include "board/zoom.h"
@@ -81,8 +82,6 @@ void ReturnToZoomFive(ActionBoxHost &host, float homeX, float homeY) {
 }
 
 void FinishActionBox(ActionBoxHost &host) {
-  host.SetStatusPicture(kTaskSolvedPicture);
-  host.SetStatusText(kTaskSolvedText);
   float homeX = Globals.ToolAnchorX;
   float homeY = Globals.ToolAnchorY;
   if (const auto box = FindActionBoxSprite(); box != shell::BoardSprites.end()) {
@@ -99,6 +98,14 @@ void FinishActionBox(ActionBoxHost &host) {
 }
 
 } // namespace
+
+void ActionBoxHost::CloseSolvedCalculation() {
+  if (Globals.ActiveSpriteName == Names::ActionBox) {
+    SetStatusPicture(kTaskSolvedPicture);
+    SetStatusText(kTaskSolvedText);
+  }
+  CloseArithmeticInput();
+}
 
 void ActionBoxHost::CloseArithmeticInput() {
   if (runtime::IsWindowValid(W::TimesTable)) {

@@ -187,15 +187,17 @@ void StepPageRuler(PageRuler which) {
   }
   RulerZoomCorrection = RulerZoomCorrectionAt(Globals.ZoomLevel, RulerZoomCorrection);
   float &reading = vertical ? VerticalRulerReading : HorizontalRulerReading;
-  reading = SteppedRulerReading(reading, type == runtime::ControlSteppedDown);
-  const QString text = RulerReadingText(reading);
-  SetText(vertical ? C::VerticalRulerSpin : C::HorizontalRulerSpin, text);
-  ShowRulerDistance(reading);
+  const float stepped = SteppedRulerReading(reading, type == runtime::ControlSteppedDown);
+  const QString text = RulerReadingText(stepped);
   float &place = vertical ? ruler->X : ruler->Y;
+  // The reading says where the ruler stands: a step the ruler cannot take leaves both.
   if (const auto next =
           SteppedRulerPlace(which, CurrentPageRulerSheet(), place, text.toFloat(), RulerZoomCorrection)) {
     place = *next;
+    reading = stepped;
   }
+  SetText(vertical ? C::VerticalRulerSpin : C::HorizontalRulerSpin, RulerReadingText(reading));
+  ShowRulerDistance(reading);
   QuickRedrawKept();
   Enable(C::RulerInsertLineButton);
   Enable(C::ObjectControlApplyButton);

@@ -52,23 +52,25 @@ struct RulerWay {
   }
 };
 
+// The ways end where the ruler leaves the drawing area (PageRulerBoundsOf).
 std::optional<RulerWay> HorizontalWay(const PageRulerSheet &s, float current, float o) {
   const float twoCells = kGuideLineZeroCells * s.Cell;
   const float mm = s.Cell / kGuideLineCellMillimetres;
   const float b = s.Border;
+  const PageRulerBounds area = PageRulerBoundsOf(s);
+  const float top = area.Top;
+  const float bottom = area.Bottom;
   if (shell::IsThreeViewSheet(s.DocumentType)) {
     const float above = s.AxisY - twoCells;
     if (current > b && current <= above + kHorizontalAxisSlack) {
-      return RulerWay{above + o * mm, -1, b, false};
+      return RulerWay{above + o * mm, -1, top, false};
     }
-    return RulerWay{s.AxisY + twoCells - o * mm, 1, s.SheetHeight + b, false};
+    return RulerWay{s.AxisY + twoCells - o * mm, 1, bottom, false};
   }
   if (!IsGuideLinePlainSheet(s.DocumentType)) {
     return std::nullopt;
   }
-  const float end = s.DocumentType == Types::A4Portrait
-                        ? b + s.SheetHeight - s.MarginBottom - kGuideLineTitleStripMm * mm
-                        : s.SheetHeight + b;
+  const float end = s.DocumentType == Types::A4Portrait ? bottom - kGuideLineTitleStripMm * mm : bottom;
   return RulerWay{s.MarginTop + twoCells - o * mm, 1, end, false};
 }
 
@@ -76,19 +78,19 @@ std::optional<RulerWay> VerticalWay(const PageRulerSheet &s, float current, floa
   const float twoCells = kGuideLineZeroCells * s.Cell;
   const float mm = s.Cell / kGuideLineCellMillimetres;
   const float b = s.Border;
+  const float right = PageRulerBoundsOf(s).Right;
   if (shell::IsThreeViewSheet(s.DocumentType)) {
     const float before = s.AxisX - twoCells;
     if (current > b && current <= before + kVerticalAxisSlack) {
-      return RulerWay{before - o * mm + kVerticalAxisSlack, -1, b, false};
+      return RulerWay{before - o * mm + kVerticalAxisSlack, -1,
+                      b + s.MarginLeft + kGuideLineTitleStripMm * mm, false};
     }
-    return RulerWay{s.AxisX + twoCells - o * mm, 1, s.SheetWidth + b, false};
+    return RulerWay{s.AxisX + twoCells - o * mm, 1, right, false};
   }
   if (!IsGuideLinePlainSheet(s.DocumentType)) {
     return std::nullopt;
   }
-  const float end =
-      s.DocumentType == Types::A4Landscape ? s.SheetWidth + b : b + s.SheetWidth - s.MarginRight;
-  return RulerWay{s.MarginLeft + twoCells + o * mm, 1, end, false};
+  return RulerWay{s.MarginLeft + twoCells + o * mm, 1, right, false};
 }
 
 } // namespace

@@ -15,6 +15,7 @@ namespace Types = shell::DocumentTypeCodes;
 constexpr float kPageRulerCellMillimetres = 5.0F;
 constexpr float kPageRulerTitleStripMm = 34.0F; // the title block strip along the sheet's edge
 constexpr float kPageRulerZeroCells = 2.0F;     // the zero line stands two cells in from its margin or axis
+constexpr float kFrameClearanceMm = 1.0F;
 
 bool IsPageRulerPlainSheet(int type) {
   return type == Types::A4Landscape || type == Types::A4Portrait || type == Types::A3LandscapeBlank;
@@ -51,32 +52,38 @@ PageRulerSheet CurrentPageRulerSheet() {
           shell::StoredToCanvas(g.ViewDividerY)};
 }
 
+PageRulerBounds PageRulerBoundsOf(const PageRulerSheet &s) {
+  const float clearance = kFrameClearanceMm * s.Cell / kPageRulerCellMillimetres;
+  const float b = s.Border;
+  return {b + s.MarginLeft + clearance, b + s.MarginTop + clearance,
+          b + s.SheetWidth - s.MarginRight - clearance, b + s.SheetHeight - s.MarginBottom - clearance};
+}
+
 std::optional<PageRulerSpan> PageRulerSpanAt(PageRuler ruler, const PageRulerSheet &s, float place) {
   const float twoCells = kPageRulerZeroCells * s.Cell;
   const float mm = s.Cell / kPageRulerCellMillimetres;
   const float b = s.Border;
   std::optional<PageRulerSpan> span;
+  const PageRulerBounds area = PageRulerBoundsOf(s);
+  const float right = area.Right;
+  const float bottom = area.Bottom;
   if (ruler == PageRuler::Vertical) {
     if (shell::IsThreeViewSheet(s.DocumentType)) {
-      return ThreeViewSpan(b + s.MarginLeft + kPageRulerTitleStripMm * mm, false, s.AxisX, s.SheetWidth + b,
-                           twoCells, place);
+      return ThreeViewSpan(b + s.MarginLeft + kPageRulerTitleStripMm * mm, false, s.AxisX, right, twoCells,
+                           place);
     }
     if (!IsPageRulerPlainSheet(s.DocumentType)) {
       return std::nullopt;
     }
-    const float end =
-        s.DocumentType == Types::A4Portrait ? b + s.SheetWidth - s.MarginRight : s.SheetWidth + b;
-    span = PageRulerSpan{s.MarginLeft + twoCells, s.MarginLeft + twoCells, true, end, false};
+    span = PageRulerSpan{s.MarginLeft + twoCells, s.MarginLeft + twoCells, true, right, false};
   } else {
     if (shell::IsThreeViewSheet(s.DocumentType)) {
-      return ThreeViewSpan(b, false, s.AxisY, s.SheetHeight + b, twoCells, place);
+      return ThreeViewSpan(area.Top, false, s.AxisY, bottom, twoCells, place);
     }
     if (!IsPageRulerPlainSheet(s.DocumentType)) {
       return std::nullopt;
     }
-    const float end = s.DocumentType == Types::A4Portrait
-                          ? b + s.SheetHeight - s.MarginBottom - kPageRulerTitleStripMm * mm
-                          : s.SheetHeight + b;
+    const float end = s.DocumentType == Types::A4Portrait ? bottom - kPageRulerTitleStripMm * mm : bottom;
     span = PageRulerSpan{s.MarginTop + twoCells, s.MarginTop + twoCells, true, end, false};
   }
   if (!span->Holds(place)) {

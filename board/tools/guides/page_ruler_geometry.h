@@ -38,6 +38,14 @@ struct PageRulerSpan {
 // The sheet of the current page from the program's globals.
 PageRulerSheet CurrentPageRulerSheet();
 
+// The drawing area a ruler stands in, in canvas pixels: within the sheet's frame and one
+// millimetre short of it, where the guide line at the ruler's mark shows apart from the
+// frame and can be found by the eraser.
+struct PageRulerBounds {
+  float Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+PageRulerBounds PageRulerBoundsOf(const PageRulerSheet &sheet);
+
 // The stretch of the ruler's coordinate (x for "LinealS", y for "LinealW") that holds the
 // place; none when the place lies outside every stretch or the sheet has no page rulers
 // (start screen, script pages).

@@ -47,6 +47,8 @@ constexpr qint64 kReleased = 0;
 constexpr qint64 kPressed = 1;
 constexpr int kIconField = 0;
 constexpr int kAlphaTest = 1;
+// The marker panel's button as the marker tools name it (the dimension tool names it its own way).
+constexpr QStringView kTakeLineCaption = u"Linie übernehmen";
 constexpr float kMarkerWidthCells = 2.0F / 3.0F;
 constexpr float kMarkerHeightCells = 2;
 
@@ -72,6 +74,7 @@ constexpr std::size_t kLeft = 0, kUp = 1, kDown = 2, kRight = 3;
 // The object-control window's step-move controls the tool shows again.
 using toolcontrols::Enable;
 using toolcontrols::SetState;
+using toolcontrols::SetText;
 using toolcontrols::Show;
 using toolcontrols::StateOf;
 
@@ -199,6 +202,7 @@ void PickActiveSegmentMarker() {
 
 void StartSegmentMarkers(int statusImage) {
   KeepSpriteOnStow = 1;
+  SetText(C::TakeLineButton, kTakeLineCaption.toString());
   PlaceSegmentMarkersAtHome();
   SelectOrientationButton(kOrientationButtons.at(Globals.LineOrientation < kOrientationButtons.size()
                                                      ? Globals.LineOrientation

@@ -15,6 +15,7 @@
 #include "board/render/board_redraw.h"
 #include "board/render/box_text_geometry.h"
 #include "board/render/task_box_fields.h"
+#include "board/render/text_box_lines.h"
 #include "board/tool_frame/found_object_items.h"
 #include "board/tool_frame/search_marks.h"
 #include "board/tool_frame/tool_descriptor.h"
@@ -162,9 +163,10 @@ void SelectBox(const DrawingObject &head) {
 // Draws the box's lines over in the pick colour where the board draws them, and marks them.
 void HighlightTextBoxLines(const DrawingObject &head) {
   const DrawStyle style = BoardDrawStyle();
-  const int pitch = TextBoxPitch(head.X3, style.Zoom);
+  const QFont *font = runtime::GetFontHandle(F::ScriptElement);
+  const TextBoxLineSpacing spacing = font != nullptr ? TextBoxSpacingOf(*font, style) : TextBoxLineSpacing{};
   DrawOnBoardCanvas([&] {
-    runtime::SetDrawingFont(runtime::GetFontHandle(F::ScriptElement));
+    runtime::SetDrawingFont(font);
     runtime::SetDrawingMode(runtime::DrawingModeTransparent);
     int line = 0;
     for (const DrawingObject &record : std::as_const(shell::ObjectList)) {
@@ -173,8 +175,8 @@ void HighlightTextBoxLines(const DrawingObject &head) {
       }
       ++line;
       const TextBoxLinePlace place = TextBoxLinePosition(style.XRounded(record.X1), style.YRounded(record.Y1),
-                                                         pitch, head.IntParam, line, style.Mm());
-      if (runtime::IsFontValid(F::ScriptElement)) {
+                                                         spacing, head.IntParam, line, style.Mm());
+      if (font != nullptr) {
         runtime::DrawRotatedTextAt(place.TextX, place.TextY, record.Text, record.IntParam, kPickColour);
       }
     }

@@ -69,6 +69,17 @@ void DrawSingleLine(const DrawingObject &e) {
   }
 }
 
+// Opens the board canvas for the raster previews. The canvas keeps the drawing mode its
+// last drawing set (the quick redraw leaves the tool feedback's alpha blending), in which a
+// segment in a colour without alpha would leave no ink: the previews draw opaque.
+bool BeginSeriesDrawing() {
+  if (!runtime::BeginDrawing(runtime::GetCanvasDrawTarget(C::BoardCanvas))) {
+    return false;
+  }
+  runtime::SetDrawingMode(runtime::DrawingModeDefault);
+  return true;
+}
+
 } // namespace
 
 void DrawSeriesPreview() {
@@ -79,7 +90,7 @@ void DrawSeriesPreview() {
 
 // The line series takes the current line type and colour into every segment it draws.
 void DrawLineSeriesPreview() {
-  if (!runtime::BeginDrawing(runtime::GetCanvasDrawTarget(C::BoardCanvas))) {
+  if (!BeginSeriesDrawing()) {
     return;
   }
   const int state = SeriesLineTypeState();
@@ -97,7 +108,7 @@ void DrawLineSeriesPreview() {
 
 // Each single line keeps the kind it was drawn with.
 void DrawSingleLinesPreview() {
-  if (!runtime::BeginDrawing(runtime::GetCanvasDrawTarget(C::BoardCanvas))) {
+  if (!BeginSeriesDrawing()) {
     return;
   }
   for (const DrawingObject &e : std::as_const(shell::EditList)) {
@@ -107,7 +118,7 @@ void DrawSingleLinesPreview() {
 }
 
 void DrawFillPointsPreview() {
-  if (!runtime::BeginDrawing(runtime::GetCanvasDrawTarget(C::BoardCanvas))) {
+  if (!BeginSeriesDrawing()) {
     return;
   }
   for (const DrawingObject &e : shell::EditList) {

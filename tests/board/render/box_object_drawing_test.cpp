@@ -8,6 +8,7 @@
 #include "board/render/box_object_drawing.h"
 #include "runtime/core/text.h"
 #include "runtime/draw_target.h"
+#include "runtime/editor_lines.h"
 #include "runtime/fonts.h"
 #include "runtime/text_drawing.h"
 #include "runtime/windows.h"
@@ -273,63 +274,55 @@ TEST_F(BoxDrawing, EachHeadStartsItsBoxAtItsCornerWithEmptyTexts) {
 constexpr shell::Colour32 kTextColour = static_cast<shell::Colour32>(0xFF3366CCu);
 const runtime::Colour kHighlightMagenta = 0xFFFF00FFu;
 
-TEST_F(BoxDrawing, TextBoxLinesStandOnePitchApartTurnedWithTheBox) {
+// The lines stand as the box's editor showed them for the font: the first one the editor's
+// inset from its corner (2 mm inside the frame), the next one the editor's pitch further
+// across the text, both turned with the box.
+TEST_F(BoxDrawing, TextBoxLinesStandAsTheEditorSpacesThemTurnedWithTheBox) {
   struct Case {
     const char *Name;
     int ZoomLevel;
     int Rotation;
     float StoredSize;
     std::uint8_t WorkMode;
-    QPoint First, Second; // where the two lines' texts are drawn
+    QPoint Corner;        // the editor's corner
+    QPoint Along, Across; // the text's direction and the direction to the next line
     double Points;        // the font's size
     runtime::Colour Colour;
   };
   // Head at stored (100, 200); at zoom 5 one millimetre is 3 pixels, at zoom 10 six.
+  const auto colour = static_cast<runtime::Colour>(kTextColour);
   const Case cases[] = {
-      {"upright", 5, 0, 10, M::Idle, {106, 216}, {106, 226}, 10, static_cast<runtime::Colour>(kTextColour)},
-      {"a quarter turn: the lines to the right",
-       5,
-       90,
-       10,
-       M::Idle,
-       {116, 206},
-       {126, 206},
-       10,
-       static_cast<runtime::Colour>(kTextColour)},
+      {"upright", 5, 0, 10, M::Idle, {106, 206}, {1, 0}, {0, 1}, 10, colour},
+      {"a quarter turn: the lines to the right", 5, 90, 10, M::Idle, {106, 206}, {0, -1}, {1, 0}, 10, colour},
       {"three quarter turns: the lines to the left",
        5,
        270,
        10,
        M::Idle,
-       {96, 206},
-       {86, 206},
+       {106, 206},
+       {0, 1},
+       {-1, 0},
        10,
-       static_cast<runtime::Colour>(kTextColour)},
-      {"zoom 10: twice the pitch and the size",
-       10,
-       0,
-       10,
-       M::Idle,
-       {212, 432},
-       {212, 452},
-       20,
-       static_cast<runtime::Colour>(kTextColour)},
-      {"a size that rounds to nothing: a 1-point font, the lines on top of each other",
+       colour},
+      {"zoom 10: twice the size", 10, 0, 10, M::Idle, {212, 412}, {1, 0}, {0, 1}, 20, colour},
+      {"a size that rounds to nothing: a 1-point font",
        5,
        0,
        0.25f,
        M::Idle,
        {106, 206},
-       {106, 206},
+       {1, 0},
+       {0, 1},
        1,
-       static_cast<runtime::Colour>(kTextColour)},
+       colour},
       {"highlighted while text fields are deleted",
        5,
        0,
        10,
        M::DeleteTextFields,
-       {106, 216},
-       {106, 226},
+       {106, 206},
+       {1, 0},
+       {0, 1},
        10,
        kHighlightMagenta},
   };
@@ -350,8 +343,11 @@ TEST_F(BoxDrawing, TextBoxLinesStandOnePitchApartTurnedWithTheBox) {
     DrawPass();
     ASSERT_EQ(texts_.size(), 2u) << c.Name;
     const QPoint offset(static_cast<int>(Globals.ViewOffsetX), static_cast<int>(Globals.ViewOffsetY));
-    EXPECT_EQ(QPoint(texts_[0].X, texts_[0].Y), c.First - offset) << c.Name;
-    EXPECT_EQ(QPoint(texts_[1].X, texts_[1].Y), c.Second - offset) << c.Name;
+    const runtime::EditorLines editor = runtime::EditorLinesOf(texts_[0].Font);
+    ASSERT_GT(editor.Pitch, 0) << c.Name;
+    const QPoint first = c.Corner + (c.Along + c.Across) * editor.Inset;
+    EXPECT_EQ(QPoint(texts_[0].X, texts_[0].Y), first - offset) << c.Name;
+    EXPECT_EQ(QPoint(texts_[1].X, texts_[1].Y), first + c.Across * editor.Pitch - offset) << c.Name;
     EXPECT_EQ(texts_[0].Text, QStringLiteral("Eins")) << c.Name;
     EXPECT_EQ(texts_[1].Text, QStringLiteral("Zwei")) << c.Name;
     for (const runtime::DrawnText &text : texts_) {

@@ -423,15 +423,18 @@ TEST_F(ActionBox, TheCommitWritesTheHeadAndOneRecordPerCellUnzoomed) {
 
 // The close of a finished calculation at zoom 10 returns to zoom 5 with the box at its
 // unzoomed place; with another item in use it only cleans up; at zoom 5 it keeps the zoom.
+// Only a task worked to its end is reported solved.
 TEST_F(ActionBox, ClosingAFinishedCalculationReturnsToZoomFiveOnlyForTheActionbox) {
   struct ActionBoxCloseCase {
     const char *Name;
     int Zoom;
     bool ActionBoxInUse;
+    bool Solved = true; // closed as a solved task, or left unfinished
   };
   for (const ActionBoxCloseCase &c :
        {ActionBoxCloseCase{"box at zoom 10", 10, true}, ActionBoxCloseCase{"another item", 10, false},
-        ActionBoxCloseCase{"box at zoom 5", 5, true}}) {
+        ActionBoxCloseCase{"box at zoom 5", 5, true},
+        ActionBoxCloseCase{"box at zoom 10 left unfinished", 10, true, false}}) {
     SCOPED_TRACE(c.Name);
     board::ZoomBeforeCalc = 0;
     runtime::SetStatusFieldText(C::StatusBar, 1, QString());
@@ -444,11 +447,15 @@ TEST_F(ActionBox, ClosingAFinishedCalculationReturnsToZoomFiveOnlyForTheActionbo
       Globals.ActiveSpriteName = Names::SetSquare.toString();
     }
     for (int call = 0; call < 2; ++call) {
-      Host().CloseArithmeticInput();
+      if (c.Solved) {
+        Host().CloseSolvedCalculation();
+      } else {
+        Host().CloseArithmeticInput();
+      }
     }
     const bool zoomed = c.ActionBoxInUse && c.Zoom != 5;
     EXPECT_EQ(runtime::GetStatusFieldText(C::StatusBar, 1) == QStringLiteral("Aufgabe gelöst"),
-              c.ActionBoxInUse);
+              c.ActionBoxInUse && c.Solved);
     EXPECT_EQ(Globals.ZoomLevel, zoomed ? 5.0F : static_cast<float>(c.Zoom));
     EXPECT_EQ(board::ZoomBeforeCalc, zoomed ? 10 : 0);
     EXPECT_EQ(runtime::GetMenuItemChecked(boardtest::kMenu, Items::Zoom5), zoomed || c.Zoom == 5);

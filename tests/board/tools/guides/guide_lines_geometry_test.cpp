@@ -62,27 +62,32 @@ INSTANTIATE_TEST_SUITE_P(
         // Right after the switch the first step lands 0.2 mm before the zero line and still moves.
         StepCase{"first step after the switch", Types::A4Landscape, kRulerHorizontal, 90, 0.1F, 89.4F},
         StepCase{"second step", Types::A4Landscape, kRulerHorizontal, 89.4F, 0.2F, 89.7F},
-        StepCase{"landscape far bound", Types::A4Landscape, kRulerHorizontal, 600, 190.4F, std::nullopt},
-        StepCase{"landscape short of the far bound", Types::A4Landscape, kRulerHorizontal, 600, 190.0F,
-                 659.1F},
-        // Portrait: "LinealW" stops 34 mm above the bottom margin (789).
-        StepCase{"portrait inside", Types::A4Portrait, kRulerHorizontal, 700, 243.0F, 788.1F},
-        StepCase{"portrait beyond the title strip", Types::A4Portrait, kRulerHorizontal, 700, 243.4F,
+        // The rulers stay one millimetre inside the sheet's frame: "LinealW" short of 627.
+        StepCase{"landscape at the frame", Types::A4Landscape, kRulerHorizontal, 600, 179.3F, std::nullopt},
+        StepCase{"landscape short of the frame", Types::A4Landscape, kRulerHorizontal, 600, 179.2F, 626.7F},
+        // Portrait: "LinealW" stops 34 mm above that (786).
+        StepCase{"portrait inside", Types::A4Portrait, kRulerHorizontal, 700, 242.2F, 785.7F},
+        StepCase{"portrait beyond the title strip", Types::A4Portrait, kRulerHorizontal, 700, 242.3F,
                  std::nullopt},
         StepCase{"A3 blank", Types::A3LandscapeBlank, kRulerHorizontal, 90, 10.0F, 119.1F},
-        // "LinealS" counts with the correction added; A4 landscape runs to the sheet's edge,
-        // portrait and A3 to the right margin.
+        // "LinealS" counts with the correction added and stays short of the right frame line.
         StepCase{"landscape vertical", Types::A4Landscape, kRulerVertical, 60, 10.0F, 90.9F},
-        StepCase{"landscape vertical to the edge", Types::A4Landscape, kRulerVertical, 800, 286.6F, 920.7F},
-        StepCase{"landscape vertical beyond", Types::A4Landscape, kRulerVertical, 800, 286.8F, std::nullopt},
-        StepCase{"portrait vertical right margin", Types::A4Portrait, kRulerVertical, 500, 179.6F, 629.7F},
-        StepCase{"portrait vertical beyond", Types::A4Portrait, kRulerVertical, 500, 180.0F, std::nullopt},
+        StepCase{"landscape vertical short of the frame", Types::A4Landscape, kRulerVertical, 800, 275.6F,
+                 887.7F},
+        StepCase{"landscape vertical at the frame", Types::A4Landscape, kRulerVertical, 800, 275.7F,
+                 std::nullopt},
+        StepCase{"portrait vertical short of the frame", Types::A4Portrait, kRulerVertical, 500, 178.6F,
+                 626.7F},
+        StepCase{"portrait vertical at the frame", Types::A4Portrait, kRulerVertical, 500, 178.7F,
+                 std::nullopt},
         // The A3 ruler switched in 34 mm beyond its zero line counts on from there.
         StepCase{"A3 vertical from 34", Types::A3LandscapeBlank, kRulerVertical, 162, 34.1F, 163.2F},
         // Three-view sheets: before the axis the reading runs towards the edge, after it away.
         StepCase{"three-view above the axis", Types::A4LandscapeThreeView, kRulerHorizontal, 270, 10.0F,
                  240.9F},
-        StepCase{"three-view above, at the edge", Types::A4LandscapeThreeView, kRulerHorizontal, 270, 80.4F,
+        StepCase{"three-view above, short of the frame", Types::A4LandscapeThreeView, kRulerHorizontal, 270,
+                 59.2F, 93.3F},
+        StepCase{"three-view above, at the frame", Types::A4LandscapeThreeView, kRulerHorizontal, 270, 59.3F,
                  std::nullopt},
         StepCase{"three-view below the axis", Types::A3LandscapeThreeView, kRulerHorizontal, 330, 10.0F,
                  359.1F},
@@ -96,10 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return "Case" + std::to_string(info.index); });
 
 TEST(RulerSteps, FromTheZeroLineEveryReadingUpToTheFarBoundIsTaken) {
-  // Reading 0.0 to 190.0 on the landscape sheet, stepped one tenth at a time.
+  // Reading 0.0 to 179.2 on the landscape sheet, stepped one tenth at a time.
   float current = 90;
   float reading = 0;
-  for (int step = 1; step <= 1900; ++step) {
+  for (int step = 1; step <= 1792; ++step) {
     reading = board::SteppedRulerReading(reading, true);
     const auto place =
         board::SteppedRulerPlace(kRulerHorizontal, Sheet(Types::A4Landscape), current, reading, kZoom5);
@@ -107,7 +112,10 @@ TEST(RulerSteps, FromTheZeroLineEveryReadingUpToTheFarBoundIsTaken) {
     ASSERT_NEAR(*place, 89.1F + reading * 3, 1e-2) << "step " << step;
     current = *place;
   }
-  EXPECT_NEAR(reading, 190.0F, 1e-4);
+  EXPECT_NEAR(reading, 179.2F, 1e-4);
+  EXPECT_FALSE(board::SteppedRulerPlace(kRulerHorizontal, Sheet(Types::A4Landscape), current,
+                                        board::SteppedRulerReading(reading, true), kZoom5))
+      << "the next step would reach the frame";
 }
 
 TEST(RulerSteps, AtZoomTenTheCorrectionIsTwoTenths) {

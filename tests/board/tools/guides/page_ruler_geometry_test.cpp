@@ -41,18 +41,18 @@ constexpr auto kPageRulerHorizontal = PageRuler::Horizontal;
 INSTANTIATE_TEST_SUITE_P(
     EveryRulerAndSheet, PageRulerReadings,
     ::testing::Values(
-        // Plain sheets count from the left margin + 2 cells, up to the sheet's right edge;
-        // A4 portrait stops at the right margin.
+        // Plain sheets count from the left margin + 2 cells; every ruler stays a millimetre
+        // inside the sheet's frame (x 1182, y 822 here), where its guide line shows.
         ReadingCase{Types::A4Landscape, kPageRulerVertical, 90, 0},
         ReadingCase{Types::A4Landscape, kPageRulerVertical, 89, std::nullopt},
         ReadingCase{Types::A4Landscape, kPageRulerVertical, 150, 20},
-        ReadingCase{Types::A4Landscape, kPageRulerVertical, 1214, 375},
-        ReadingCase{Types::A4Landscape, kPageRulerVertical, 1215, std::nullopt},
-        ReadingCase{Types::A4Portrait, kPageRulerVertical, 1184, 365},
-        ReadingCase{Types::A4Portrait, kPageRulerVertical, 1185, std::nullopt},
+        ReadingCase{Types::A4Landscape, kPageRulerVertical, 1181, 364},
+        ReadingCase{Types::A4Landscape, kPageRulerVertical, 1182, std::nullopt},
+        ReadingCase{Types::A4Portrait, kPageRulerVertical, 1181, 364},
+        ReadingCase{Types::A4Portrait, kPageRulerVertical, 1182, std::nullopt},
         // The A3 sheet's ruler is switched in 34 mm further in; it still reads from the margin.
         ReadingCase{Types::A3LandscapeBlank, kPageRulerVertical, 192, 34},
-        ReadingCase{Types::A3LandscapeBlank, kPageRulerVertical, 1214, 375},
+        ReadingCase{Types::A3LandscapeBlank, kPageRulerVertical, 1181, 364},
         // Three-view sheets: before the axis (title strip excluded, up to the zero line) the
         // reading runs towards the edge, after it away; the strip around the axis is closed.
         ReadingCase{Types::A4LandscapeThreeView, kPageRulerVertical, 177, std::nullopt},
@@ -67,16 +67,17 @@ INSTANTIATE_TEST_SUITE_P(
         // title block.
         ReadingCase{Types::A4Landscape, kPageRulerHorizontal, 90, 0},
         ReadingCase{Types::A4Landscape, kPageRulerHorizontal, 89, std::nullopt},
-        ReadingCase{Types::A3LandscapeBlank, kPageRulerHorizontal, 854, 255},
-        ReadingCase{Types::A4Landscape, kPageRulerHorizontal, 855, std::nullopt},
-        ReadingCase{Types::A4Portrait, kPageRulerHorizontal, 722, 211},
-        ReadingCase{Types::A4Portrait, kPageRulerHorizontal, 723, std::nullopt},
-        ReadingCase{Types::A4PortraitThreeView, kPageRulerHorizontal, 15, std::nullopt},
-        ReadingCase{Types::A4PortraitThreeView, kPageRulerHorizontal, 16, -125},
+        ReadingCase{Types::A3LandscapeBlank, kPageRulerHorizontal, 821, 244},
+        ReadingCase{Types::A4Landscape, kPageRulerHorizontal, 822, std::nullopt},
+        ReadingCase{Types::A4Portrait, kPageRulerHorizontal, 719, 210},
+        ReadingCase{Types::A4Portrait, kPageRulerHorizontal, 720, std::nullopt},
+        ReadingCase{Types::A4PortraitThreeView, kPageRulerHorizontal, 78, std::nullopt},
+        ReadingCase{Types::A4PortraitThreeView, kPageRulerHorizontal, 79, -104},
         ReadingCase{Types::A4LandscapeThreeView, kPageRulerHorizontal, 390, 0},
         ReadingCase{Types::A4LandscapeThreeView, kPageRulerHorizontal, 391, std::nullopt},
         ReadingCase{Types::A3LandscapeThreeView, kPageRulerHorizontal, 450, 0},
-        ReadingCase{Types::A3LandscapeThreeView, kPageRulerHorizontal, 854, 135},
+        ReadingCase{Types::A3LandscapeThreeView, kPageRulerHorizontal, 821, 124},
+        ReadingCase{Types::A3LandscapeThreeView, kPageRulerHorizontal, 822, std::nullopt},
         // No page rulers on the start screen and on script pages.
         ReadingCase{Types::NoSheet, kPageRulerVertical, 300, std::nullopt},
         ReadingCase{Types::Script, kPageRulerHorizontal, 300, std::nullopt}));

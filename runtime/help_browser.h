@@ -1,0 +1,31 @@
+#pragma once
+// The help view's browser: the program's help pages laid out as a web browser shows them at
+// the view's width. Their markup reaches the light text browser with the block a browser
+// opens after a heading (the text browser would run everything after the heading into the
+// heading's own block, so that a wrapped heading is torn apart by the picture that follows
+// it), and with every picture wider than the view scaled down to the view's width, its
+// sides kept in proportion. A change of the view's width lays the page out anew.
+#include <QTextBrowser>
+
+namespace runtime::detail {
+
+class HelpBrowser : public QTextBrowser {
+public:
+  explicit HelpBrowser(QWidget *parent);
+
+  QVariant loadResource(int type, const QUrl &name) override;
+
+protected:
+  void resizeEvent(QResizeEvent *event) override;
+
+private:
+  // The width a picture may take: the view's inside less the page's margins.
+  int PictureRoom() const;
+
+  int laidOutRoom_ = 0;
+};
+
+// The page's markup as the browser lays it out at `room` pixels (see above).
+QString BrowserMarkup(const QString &html, int room);
+
+} // namespace runtime::detail
