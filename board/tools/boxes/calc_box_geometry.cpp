@@ -42,20 +42,25 @@ CalcBoxMarkerPlace CalcBoxStartOnSheet(const QRectF &area, float cell, CalcBoxMa
 
 namespace {
 
+// Places are sums of float cells: a box on an edge may miss it by a rounding.
+constexpr double kSlack = 0.01;
+
 // A box at `place` of `size` with the room around it that keeps it a cell from the others.
+// Boxes that only touch the room's edge are clear of it.
 bool IsClearOfBoxes(CalcBoxMarkerPlace place, QSizeF size, float cell, std::span<const QRectF> boxes) {
-  // Boxes that only touch the room's edge are clear of it.
-  constexpr double kTouching = 0.01;
   const QRectF room = QRectF(QPointF(place.X, place.Y), size)
-                          .adjusted(-cell + kTouching, -cell + kTouching, cell - kTouching, cell - kTouching);
+                          .adjusted(-cell + kSlack, -cell + kSlack, cell - kSlack, cell - kSlack);
   return std::ranges::none_of(boxes, [&room](const QRectF &box) { return box.intersects(room); });
 }
 
 // The box's text starts on the grid line a fifth of a cell below the marker's top: that is
 // what must lie within the drawing area, and the whole box within the part shown.
 bool LiesWithin(const QRectF &area, const QRectF &shown, CalcBoxMarkerPlace place, QSizeF size, float cell) {
-  return area.contains(QRectF(QPointF(place.X, place.Y + cell * kMarkerRiseCells), size)) &&
-         shown.contains(QRectF(QPointF(place.X, place.Y), size));
+  const auto within = [](const QRectF &part, const QRectF &box) {
+    return part.adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(box);
+  };
+  return within(area, QRectF(QPointF(place.X, place.Y + cell * kMarkerRiseCells), size)) &&
+         within(shown, QRectF(QPointF(place.X, place.Y), size));
 }
 
 // The first grid place of the area in reading order whose box lies within `shown` and clear.
@@ -81,10 +86,13 @@ CalcBoxMarkerPlace FreeCalcBoxStart(const QRectF &area, const QRectF &shown, flo
   if (cell <= 0) {
     return marker;
   }
-  if (LiesWithin(area, shown, marker, size, cell) && IsClearOfBoxes(marker, size, cell, boxes)) {
+  // The whole area, its first row's marker reaching a fifth of a cell above it.
+  const QRectF wholeArea = area.adjusted(0, -cell * kMarkerRiseCells, 0, 0);
+  const QRectF view = shown.isEmpty() ? wholeArea : shown;
+  if (LiesWithin(area, view, marker, size, cell) && IsClearOfBoxes(marker, size, cell, boxes)) {
     return marker;
   }
-  for (const QRectF &part : {shown, area}) {
+  for (const QRectF &part : {view, wholeArea}) {
     if (const std::optional<CalcBoxMarkerPlace> place = FirstFreePlace(area, part, cell, size, boxes)) {
       return *place;
     }

@@ -26,7 +26,8 @@ CalcBoxMarkerPlace CalcBoxStartOnSheet(const QRectF &area, float cell, CalcBoxMa
 // every one of `boxes` (no two boxes closer than a cell); else at the first grid place of that
 // part, rows from the top, each row from the left, whose box lies there clear of them; else
 // at the first such place of the whole drawing area; else at the marker moved into the area
-// (CalcBoxStartOnSheet). All in canvas pixels.
+// (CalcBoxStartOnSheet). An empty `shown` (no view known) shows the whole area. All in canvas
+// pixels.
 CalcBoxMarkerPlace FreeCalcBoxStart(const QRectF &area, const QRectF &shown, float cell, QSizeF size,
                                     std::span<const QRectF> boxes, CalcBoxMarkerPlace marker);
 

@@ -124,6 +124,12 @@ TEST(CalcBoxGeometry, ANewBoxStartsInViewClearOfTheOtherBoxes) {
        {firstBox},
        {90, 57},
        {150, 57}},
+      {"no view known: the whole area counts as shown",
+       QRectF(),
+       {kCell, kCell},
+       {firstBox},
+       {90, 57},
+       {150, 57}},
   };
   for (const Case &c : cases) {
     const board::CalcBoxMarkerPlace start =
