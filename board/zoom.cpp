@@ -1,5 +1,6 @@
 #include "board/zoom.h"
 
+#include "board/board_view.h"
 #include "board/pending_margins.h"
 #include "board/render/board_redraw.h"
 #include "board/render/page_background.h"
@@ -23,7 +24,11 @@
 #include "shell/option_panel_builders.h"
 #include "shell/program_procedures.h"
 
+#include <QPointF>
+#include <QRectF>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace board {
 
@@ -195,10 +200,9 @@ bool HasBoardCanvas() {
 // Everything of a zoom change before the render: scale, fonts, sheet, canvas and board
 // items at the new level, and the board area's scroll range fitted to the new canvas.
 void PutZoomLevelInForce(int zoomLevel) {
+  // The canvas stays shown while the zoom changes: hidden, it would hand the keyboard focus
+  // on and the board area would scroll to it.
   const bool hasCanvas = HasBoardCanvas();
-  if (hasCanvas) {
-    runtime::SetControlHidden(shell::ControlNumbers::BoardCanvas, true);
-  }
   StowToolSprites();
   DisposeWhiteVeil();
 
@@ -247,9 +251,6 @@ void PutZoomLevelInForce(int zoomLevel) {
   }
 
   if (!shell::BoardSprites.items().empty()) {
-    if (const shell::BoardSprite *current = runtime::CurrentElement(shell::BoardSprites)) {
-      ZoomAnchorSpriteName = current->Name;
-    }
     shell::BoardSpritesBeforeZoom = shell::BoardSprites;
     for (const shell::BoardSprite &sprite : shell::BoardSprites) {
       if (sprite.Image > 0 && runtime::IsImageValid(sprite.Image)) {
@@ -301,19 +302,52 @@ void RenderZoomedBoard() {
   runtime::SetControlDisabled(shell::ControlNumbers::BoardArea, false);
 }
 
-// Scrolls the board to the home position of the zoom anchor sprite at the new scale, as far
-// as the new scroll range allows.
-void ScrollToZoomAnchor() {
-  const float zoom = shell::StoredToCanvas(1.0f);
-  for (const shell::BoardSprite &sprite : shell::BoardSprites) {
-    if (sprite.Name == ZoomAnchorSpriteName) {
-      runtime::SetControlAttribute(shell::ControlNumbers::BoardArea, runtime::ScrollAreaX,
-                                   RoundToInteger(sprite.HomeX * zoom));
-      runtime::SetControlAttribute(shell::ControlNumbers::BoardArea, runtime::ScrollAreaY,
-                                   RoundToInteger(sprite.HomeY * zoom));
-      return;
+// The point of the sheet a zoom change keeps in place, in unzoomed board pixels, and where
+// in the view it stands (pixels from the view's top-left corner; the middle of the view when
+// `Middle`).
+struct ZoomAnchor {
+  QPointF Point;
+  QPointF InView;
+  bool Middle = true;
+};
+
+// The sprite touched last when it lies on the sheet and in view, else the middle of what is
+// shown.
+ZoomAnchor AnchorOfTheView() {
+  const QRectF shown = ShownCanvasPart();
+  const auto zoom = static_cast<double>(shell::StoredToCanvas(1.0f));
+  if (shown.isEmpty() || zoom <= 0) {
+    return {};
+  }
+  const double half = Globals.SheetBorder / 2;
+  const QRectF sheet(half, half, Globals.SheetWidth, Globals.SheetHeight);
+  if (const shell::BoardSprite *touched = runtime::CurrentElement(shell::BoardSprites)) {
+    const QPointF at(touched->X, touched->Y);
+    if (sheet.contains(at) && shown.contains(at)) {
+      return {at / zoom, at - shown.topLeft(), false};
     }
   }
+  return {shown.center() / zoom, {}, true};
+}
+
+// Scrolls the board so that the anchor stands where it stood in the view, at the new scale;
+// at "normal", where the sheet's width fits, the view shows the sheet's left edge.
+void ScrollToZoomAnchor(const ZoomAnchor &anchor, int zoomLevel) {
+  constexpr int kArea = shell::ControlNumbers::BoardArea;
+  constexpr int kCanvas = shell::ControlNumbers::BoardCanvas;
+  const auto zoom = static_cast<double>(shell::StoredToCanvas(1.0f));
+  const QSizeF view(static_cast<double>(runtime::GetControlAttribute(kArea, runtime::ScrollAreaViewWidth)),
+                    static_cast<double>(runtime::GetControlAttribute(kArea, runtime::ScrollAreaViewHeight)));
+  const QPointF inView = anchor.Middle ? QPointF(view.width() / 2, view.height() / 2) : anchor.InView;
+  const QPointF corner = anchor.Point * zoom - inView +
+                         QPointF(runtime::GetControlLeft(kCanvas), runtime::GetControlTop(kCanvas));
+  int x = std::max(0, static_cast<int>(std::lround(corner.x())));
+  const int y = std::max(0, static_cast<int>(std::lround(corner.y())));
+  if (zoomLevel == kLevels.front() && Globals.SheetBorder / 2 + Globals.SheetWidth <= view.width()) {
+    x = 0;
+  }
+  runtime::SetControlAttribute(kArea, runtime::ScrollAreaX, x);
+  runtime::SetControlAttribute(kArea, runtime::ScrollAreaY, y);
 }
 
 } // namespace
@@ -337,12 +371,14 @@ bool ChooseZoomItem(int item) {
   for (std::size_t i = 0; i < kZoomItems.size(); ++i) {
     runtime::SetMenuItemChecked(kMenu, kZoomItems[i], i == chosen);
   }
+  const ZoomAnchor anchor = AnchorOfTheView();
   Globals.SavedZoomLevel = Globals.ZoomLevel;
   Globals.ZoomLevel = static_cast<float>(kLevels[chosen]);
   PutZoomLevelInForce(kLevels[chosen]);
-  if (runtime::IsControlValid(shell::ControlNumbers::BoardArea)) {
-    ScrollToZoomAnchor();
+  if (runtime::IsControlValid(shell::ControlNumbers::BoardArea) && HasBoardCanvas()) {
+    ScrollToZoomAnchor(anchor, kLevels[chosen]);
   }
+  // The tape measures kept in view are placed by this render, after the last scroll.
   RenderZoomedBoard();
   return true;
 }

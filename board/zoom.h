@@ -6,8 +6,6 @@
 
 namespace board {
 
-// The sprite touched last when a zoom change began; the zoom items scroll to it.
-inline QString ZoomAnchorSpriteName;
 // Puts a zoom level into force: ZoomFactor, CellPixels, the board fonts, the sheet extent
 // and margins, the canvas size, the board area's scroll range and the board items, then a
 // full refresh at the scroll position the new size leaves. A level other than 5, 10 or 20
@@ -43,9 +41,11 @@ struct SheetCells {
 bool SheetCellsFor(int documentType, int paperStyle, SheetCells &cells);
 
 // The zoom items of the main menu: an item already checked changes nothing (false); else
-// it is checked, the other two cleared, the level saved and the new one applied, the board
-// scrolled to the home position of the zoom anchor sprite at the new scale (as far as the
-// new sheet allows) and rendered there (true). The caller lays out the main window.
+// it is checked, the other two cleared, the level saved and the new one applied, and the
+// board scrolled and rendered there (true). The view keeps in place the sprite touched last
+// where it lies on the sheet and in view, else the middle of what it showed; back at
+// "normal", where the sheet's width fits, it shows the sheet's left edge. The caller lays out
+// the main window.
 bool ChooseZoomItem(int item);
 
 } // namespace board

@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QTextBrowser>
 
 namespace runtime {
@@ -63,6 +64,18 @@ public:
     }
   }
   QWidget *childArea() const override { return inner_; }
+  // The part of the inside shown: the area less its frame and the scroll bars its inside
+  // needs. Worked out here rather than read from the viewport, whose scroll bars come and go
+  // only once the events queued by a change of the inside's size have run.
+  QSize shownSize() const {
+    const QSize room = area_->contentsRect().size();
+    const int extent = area_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area_);
+    bool across = inner_->width() > room.width();
+    bool down = inner_->height() > room.height();
+    across = across || (down && inner_->width() > room.width() - extent);
+    down = down || (across && inner_->height() > room.height() - extent);
+    return {room.width() - (down ? extent : 0), room.height() - (across ? extent : 0)};
+  }
   qint64 attribute(int attribute) const override {
     switch (attribute) {
     case ScrollAreaInnerWidth:
@@ -75,6 +88,10 @@ public:
       return area_->verticalScrollBar()->value();
     case ScrollAreaStep:
       return step_;
+    case ScrollAreaViewWidth:
+      return shownSize().width();
+    case ScrollAreaViewHeight:
+      return shownSize().height();
     default:
       return 0;
     }

@@ -59,6 +59,8 @@ enum ControlAttribute : int {
   ScrollAreaX = 3,
   ScrollAreaY = 4,
   ScrollAreaStep = 5,
+  ScrollAreaViewWidth = 6,  // the part of the inside shown, less frame and scroll bars (read only)
+  ScrollAreaViewHeight = 7, // (read only)
   SplitterFirstMinimum = 1,
   SplitterSecondMinimum = 2,
   SplitterFirstControl = 3,

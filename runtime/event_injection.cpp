@@ -103,6 +103,14 @@ int HeldInjectedButtons(int control) {
 
 void InjectCanvasEvent(int control, int type, int x, int y, int wheel, int buttons, int modifiers) {
   const int held = ButtonsAfter(control, type);
+  // A press gives the canvas the keyboard focus where its policy takes it on a click, as the
+  // mouse's own press does.
+  if (type == CanvasLeftButtonDown || type == CanvasRightButtonDown) {
+    if (const Control *found = FindControl(control);
+        found != nullptr && (found->widget()->focusPolicy() & Qt::ClickFocus) != 0) {
+      found->widget()->setFocus(Qt::MouseFocusReason);
+    }
+  }
   PostEvent({.Code = EventControl,
              .Window = GetControlWindow(control),
              .Control = control,

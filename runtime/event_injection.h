@@ -26,7 +26,8 @@ void InjectWindowResize(int window, int clientWidth, int clientHeight);
 constexpr int kCanvasButtonsFromPress = -1;
 // A canvas mouse event at (x, y). By default the buttons follow the injected presses and
 // releases of that canvas (held from a left or right button down until its up); wheel is
-// the wheel steps of a wheel event.
+// the wheel steps of a wheel event. A press gives the canvas the keyboard focus where it
+// takes the focus on a click.
 void InjectCanvasEvent(int control, int type, int x, int y, int wheel = 0,
                        int buttons = kCanvasButtonsFromPress, int modifiers = 0);
 // Releases every button held by injected presses.

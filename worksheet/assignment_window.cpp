@@ -1,5 +1,6 @@
 #include "worksheet/assignment_window.h"
 
+#include "board/board_view.h"
 #include "board/guide_rulers.h"
 #include "board/render/board_redraw.h"
 #include "board/zoom.h"
@@ -550,6 +551,7 @@ void CreateSheetAssignment() {
   for (const int control : kStepReplayControls) {
     runtime::SetControlDisabled(control, false);
   }
+  board::ShowSheetFromItsStart();
   Globals.QuickRedraw = 0;
   board::RedrawBoard(C::BoardCanvas, shell::BoardSprites);
 }

@@ -1,5 +1,6 @@
 #include "worksheet/new_pages.h"
 
+#include "board/board_view.h"
 #include "board/guide_rulers.h"
 #include "board/render/board_redraw.h"
 #include "board/zoom.h"
@@ -101,6 +102,7 @@ void AddNewPage(NewPage kind) {
     runtime::SetControlText(C::BodyHeightDecimals, QStringLiteral("0"));
   }
   board::ApplyZoomLevel(runtime::RoundToInteger(g.ZoomLevel));
+  board::ShowSheetFromItsStart();
   board::ParkGuideRulersAndTapes();
   ShowBoardForNewPage();
   shell::ShowPageTitle();

@@ -1,5 +1,6 @@
 #include "worksheet/opening.h"
 
+#include "board/board_view.h"
 #include "runtime/controls.h"
 #include "runtime/core/datetime.h"
 #include "runtime/core/files.h"
@@ -38,7 +39,6 @@ using namespace shell::ControlNumbers;
 namespace Windows = shell::WindowNumbers;
 namespace DocTypes = shell::DocumentTypeCodes;
 
-constexpr int kScriptScrollY = 75;
 constexpr int kMenuUncheckedItems[] = {shell::ItemNumbers::TextCalcBarShown,
                                        shell::ItemNumbers::PaintBarShown};
 constexpr int kWorksheetToolBars[] = {TextCalcToolBar, ScriptToolBar, PaintToolBar};
@@ -218,7 +218,6 @@ void FinishOpening() {
     runtime::SetStatusFieldText(StatusBar, WorksheetControls::StatusTextField,
                                 QStringLiteral("Arbeitsauftrag-Script"));
     runtime::SetControlHidden(WorksheetControls::MarkerBar, false);
-    runtime::SetControlAttribute(BoardArea, runtime::ScrollAreaY, kScriptScrollY);
     if (g.PageCount > 1) {
       runtime::SetControlHidden(PageNavigator, false);
     }
@@ -230,6 +229,7 @@ void FinishOpening() {
                                                  : QString());
   }
   shell::SetStatusSheetIcon(g.PaperStyle);
+  board::ShowSheetFromItsStart();
   if (shell::IsThreeViewSheet(g.DocumentType)) {
     if (auto *ruler =
             shell::SelectBoardSprite(shell::BoardSprites, shell::BoardItemNames::HorizontalPageRuler)) {

@@ -8,6 +8,7 @@
 #include "board/render/object_drawing_kinds.h"
 #include "board/render/page_background.h"
 #include "board/render/page_layout.h"
+#include "board/render/quick_redraw.h"
 #include "board/tool_frame/canvas_state.h"
 #include "board/tool_frame/tool_descriptor.h"
 #include "board/tool_frame/tool_table.h"
@@ -238,7 +239,8 @@ void RefreshBoardFull() {
     GatheredRefreshes.Asked = true;
     return;
   }
-  runtime::SetControlHidden(C::BoardCanvas, true);
+  // The canvas stays shown (and keeps the keyboard focus) while its every pixel is renewed.
+  const WholeCanvasRedraws whole;
   const Parked parked = ParkSpritesForCache();
   RemakePageCache();
   if (CachesOnlyTheEmptySheet()) {

@@ -118,7 +118,7 @@ qint64 ShownPageCacheKey = 0;
 
 // The part of the canvas a catch-up asked for (see CatchUpBoardCanvas); empty otherwise.
 QRect CatchUpArea;
-// Set while a caller that draws over the quick redraw afterwards has it draw the whole canvas.
+// Set while a caller has the quick redraw draw the whole canvas (WholeCanvasRedraws).
 bool WholeCanvasAsked = false;
 
 // Copies the rows of `rect` from the page cache onto the canvas, opaque.
@@ -213,10 +213,17 @@ void DrawMarkerCrosshair(const FloatPoint &point, bool startMarker) {
 }
 
 void RedrawWholeCanvasQuickly() {
-  WholeCanvasAsked = true;
+  const WholeCanvasRedraws whole;
   Globals.QuickRedraw = 1;
   RedrawBoard(C::BoardCanvas, shell::BoardSprites);
-  WholeCanvasAsked = false;
+}
+
+WholeCanvasRedraws::WholeCanvasRedraws() : Before(WholeCanvasAsked) {
+  WholeCanvasAsked = true;
+}
+
+WholeCanvasRedraws::~WholeCanvasRedraws() {
+  WholeCanvasAsked = Before;
 }
 
 // Only the part of the canvas the board area shows is drawn (on a large sheet at a high

@@ -12,6 +12,19 @@ void DrawQuickRedraw(const shell::BoardSpriteList &sprites);
 // The quick mode over the whole board canvas, not only the part the board area shows: for
 // the previews drawn over it afterwards, which a part brought up to date later would lack.
 void RedrawWholeCanvasQuickly();
+// While one lives, every quick redraw draws the whole board canvas, as RedrawWholeCanvasQuickly
+// does: the full refresh and the zoom renew every pixel of the canvas without hiding it (a
+// hidden canvas would hand the keyboard focus on, and the board area would scroll to it).
+class WholeCanvasRedraws {
+public:
+  WholeCanvasRedraws();
+  ~WholeCanvasRedraws();
+  WholeCanvasRedraws(const WholeCanvasRedraws &) = delete;
+  WholeCanvasRedraws &operator=(const WholeCanvasRedraws &) = delete;
+
+private:
+  bool Before;
+};
 
 // What the quick redraw draws over the page cache, by tool; the tool table names them.
 // Every other mode: the guide rulers the View menu shows and the sprite in use, which the

@@ -159,8 +159,9 @@ TEST_F(BoardTest, AZoomChangeMakesTheVeilAnewAtTheNewSheetSize) {
             runtime::RoundToInteger(shell::Globals.SheetWidth));
 }
 
-// A script document is laid out anew after every zoom change, at the new scale and before
-// the board shows it again; other sheets are not.
+// A script document is laid out anew after every zoom change, at the new scale, with the
+// board shown all the while (hidden, it would hand the keyboard focus on and the view would
+// jump to it); other sheets are not.
 TEST_F(BoardTest, AScriptDocumentIsLaidOutAgainAfterEveryZoomChange) {
   struct Layout {
     std::int32_t ZoomFactor;
@@ -183,7 +184,7 @@ TEST_F(BoardTest, AScriptDocumentIsLaidOutAgainAfterEveryZoomChange) {
       EXPECT_EQ(layouts[0].ZoomFactor, 2);
       EXPECT_EQ(layouts[1].ZoomFactor, 4);
       EXPECT_EQ(layouts[2].ZoomFactor, 1);
-      EXPECT_TRUE(layouts[0].CanvasHidden);
+      EXPECT_FALSE(layouts[0].CanvasHidden);
     } else {
       EXPECT_TRUE(layouts.empty());
     }

@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -502,6 +503,27 @@ TEST_F(ControlsTest, ASplitterBuiltInAHiddenWindowKeepsItsPositionWhenTheWindowI
   EXPECT_EQ(runtime::GetControlHandle(kSecond)->width(), kLength - kPosition - splitter->handleWidth());
   runtime::CloseAppWindow(kBuiltHidden);
   runtime::UseWindowForControls(kWindow);
+}
+
+// The part of its inside a scroll area shows is told at once after the inside changed size,
+// before the queued events have brought the scroll bars it needs: it is what the area shows
+// once they have run.
+TEST_F(ControlsTest, AScrollAreaTellsAtOnceThePartOfItsInsideItShows) {
+  Settle();
+  auto *area = qobject_cast<QScrollArea *>(runtime::GetControlHandle(kScrollArea));
+  ASSERT_NE(area, nullptr);
+  // The area is 150 x 100: an inside that fits, one taller, one wider, one both, and one just
+  // narrow enough to fit beside no scroll bar but too wide beside the one its height needs.
+  const QSize insides[] = {{100, 80}, {100, 800}, {600, 50}, {600, 800}, {140, 800}, {100, 80}};
+  for (const QSize &inside : insides) {
+    runtime::SetControlAttribute(kScrollArea, runtime::ScrollAreaInnerWidth, inside.width());
+    runtime::SetControlAttribute(kScrollArea, runtime::ScrollAreaInnerHeight, inside.height());
+    const QSize told(
+        static_cast<int>(runtime::GetControlAttribute(kScrollArea, runtime::ScrollAreaViewWidth)),
+        static_cast<int>(runtime::GetControlAttribute(kScrollArea, runtime::ScrollAreaViewHeight)));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told, area->viewport()->size()) << inside.width() << " x " << inside.height();
+  }
 }
 
 TEST_F(ControlsTest, AttributesOfFieldsAreasSplitterButtonsAndSpin) {

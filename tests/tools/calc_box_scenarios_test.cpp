@@ -2,6 +2,7 @@
 // "Werkzeugleisten", a task typed into the task box and taken over (drawn once, as it was
 // typed), a term typed into the result box with its "=", its solution path shown in the
 // solution window.
+#include "shell/numbers.h"
 #include "tests/tools/program_scenario_fixture.h"
 
 #include <QSet>
@@ -99,17 +100,21 @@ TEST_F(ProgramScenario, AStoredTaskBoxDrawsTheInkOfTheTypedOne) {
       SCOPED_TRACE(name.toStdString());
       const QString typed = SnapshotPath(name + QStringLiteral("-typed"));
       const QString stored = SnapshotPath(name + QStringLiteral("-stored"));
-      // The marker is moved off the sheet's top edge, whose frame the full render draws last.
+      // The zoom keeps the middle of the view: the pupil scrolls to the sheet's top-left
+      // corner, where the box starts. The marker is moved off the sheet's top edge, whose
+      // frame the full render draws last.
       const QString move = QStringLiteral("canvas down %1 %2\ncanvas move %3 %4\ncanvas up %3 %4\n")
                                .arg(kMarkerAtZoomFive.x() * zoom.Factor)
                                .arg(kMarkerAtZoomFive.y() * zoom.Factor)
                                .arg(kMarkerMovedAtZoomFive.x() * zoom.Factor)
                                .arg(kMarkerMovedAtZoomFive.y() * zoom.Factor);
-      const RunResult run =
-          RunOnQuer(QStringLiteral("menu %1\nmenu 102\nbutton 443\n").arg(zoom.Item) + move +
-                    QStringLiteral("type %1\nsnap canvas %2\nbutton 68\nsnap canvas %3\n"
-                                   "dump objects box.txt\nquit\nanswer no\n")
-                        .arg(QString::fromUtf8(task.Task), typed, stored));
+      const RunResult run = RunOnQuer(QStringLiteral("menu %1\nscroll %2 0 0\nmenu 102\nbutton 443\n")
+                                          .arg(zoom.Item)
+                                          .arg(shell::ControlNumbers::BoardArea) +
+                                      move +
+                                      QStringLiteral("type %1\nsnap canvas %2\nbutton 68\nsnap canvas %3\n"
+                                                     "dump objects box.txt\nquit\nanswer no\n")
+                                          .arg(QString::fromUtf8(task.Task), typed, stored));
       ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
       const auto boxes = BoxRecordsOfKind(ReadObjectDump(QStringLiteral("box.txt")), K::TaskBox);
       ASSERT_EQ(boxes.size(), 2U);

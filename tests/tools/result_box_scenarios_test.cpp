@@ -210,12 +210,14 @@ TEST_F(ProgramScenario, APickedUpResultBoxIsGrabbedOnItsMiddleAtEveryZoom) {
   constexpr int kDrag = 100;
   for (const auto &zoom : zooms) {
     SCOPED_TRACE(zoom.Factor);
-    // The search takes the box up with a press inside its first cell.
-    const QString takeUp = QStringLiteral("menu 102\nbutton 421\ntype 5+6=\nbutton 68\nmenu %1\nbutton 442\n"
-                                          "select 144 4\ncanvas down %2 %3\ncanvas up %2 %3\n")
-                               .arg(zoom.Menu)
-                               .arg(std::lround((kStoredX + 5) * zoom.Factor))
-                               .arg(std::lround((kStoredY + 5) * zoom.Factor));
+    // The search takes the box up with a press inside its first cell, the view scrolled to the
+    // sheet's top-left corner where the box stands (the zoom keeps the middle of the view).
+    const QString takeUp =
+        QStringLiteral("menu 102\nbutton 421\ntype 5+6=\nbutton 68\nmenu %1\nscroll 464 0 0\n"
+                       "button 442\nselect 144 4\ncanvas down %2 %3\ncanvas up %2 %3\n")
+            .arg(zoom.Menu)
+            .arg(std::lround((kStoredX + 5) * zoom.Factor))
+            .arg(std::lround((kStoredY + 5) * zoom.Factor));
     RunResult run = RunOnQuer(takeUp + QStringLiteral("dump sprites taken.txt\nquit\nanswer no\n"));
     ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
     const QString item = scenariotest::LineStartingWith(ReadProgramFile(QStringLiteral("taken.txt")),

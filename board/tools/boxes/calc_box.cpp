@@ -45,6 +45,7 @@
 #include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace board {
 
@@ -270,8 +271,29 @@ QRectF BoardDrawingArea() {
   return {area.Left, area.Top, static_cast<double>(area.Width), static_cast<double>(area.Height)};
 }
 
+// The boxes of the current page a new box keeps clear of, in canvas pixels: the calculation
+// boxes, the text boxes and the pictures, each at least a cell large.
+std::vector<QRectF> BoxesOnThePage() {
+  static constexpr std::array kBoxHeadKinds{K::TextBox,     K::TaskBox,   K::ResultBox,
+                                            K::SolutionBox, K::ActionBox, K::Picture};
+  const auto zoom = static_cast<double>(std::max(Globals.ZoomFactor, 1));
+  const double cell = Globals.CellPixels;
+  std::vector<QRectF> boxes;
+  for (const auto &it : shell::PageRecords(Globals.CurrentPage)) {
+    const shell::DrawingObject &record = *it;
+    if (record.Id != record.GroupId || record.Suppressed != 0 ||
+        std::ranges::find(kBoxHeadKinds, record.Kind) == kBoxHeadKinds.end()) {
+      continue;
+    }
+    boxes.emplace_back(record.X1 * zoom, record.Y1 * zoom, std::max(cell, record.X2 * zoom),
+                       std::max(cell, record.Y2 * zoom));
+  }
+  return boxes;
+}
+
 // A marker left on the board from the last box gives the new box its place; it goes, and a
-// new one is put there, snapped onto the grid.
+// new one is put there, snapped onto the grid, where that place is in view and clear of the
+// other boxes, else at the first such place in view (FreeCalcBoxStart).
 void PlaceBoxMarker(const CalcBoxStart &start) {
   auto &g = Globals;
   if (const auto old = FindFirstSprite(shell::BoardSprites, Names::CalcBox);
@@ -298,10 +320,14 @@ void PlaceBoxMarker(const CalcBoxStart &start) {
   }
   marker->X = marker->HomeX = g.ToolAnchorX;
   marker->Y = marker->HomeY = g.ToolAnchorY;
-  const CalcBoxMarkerPlace snapped = CalcBoxStartOnSheet(
-      BoardDrawingArea(), g.CellPixels, SnapCalcBoxMarker(marker->X, marker->Y, g.CellPixels));
-  g.ToolAnchorX = marker->X = snapped.X;
-  g.ToolAnchorY = marker->Y = snapped.Y;
+  const std::vector<QRectF> boxes = BoxesOnThePage();
+  const QRectF shown = ShownCanvasPart();
+  const CalcBoxMarkerPlace place =
+      FreeCalcBoxStart(BoardDrawingArea(), shown, g.CellPixels, QSizeF(marker->Width, marker->Height), boxes,
+                       SnapCalcBoxMarker(marker->X, marker->Y, g.CellPixels));
+  g.ToolAnchorX = marker->X = place.X;
+  g.ToolAnchorY = marker->Y = place.Y;
+  // Only a box that found no room in view brings the view to it.
   ScrollBoardToShow(marker->X, marker->Y, marker->Width, marker->Height);
 }
 

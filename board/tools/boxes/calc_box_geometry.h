@@ -21,6 +21,16 @@ CalcBoxMarkerPlace SnapCalcBoxMarker(float x, float y, float cell);
 // inside is kept. The area and the cell in canvas pixels; an empty area keeps every place.
 CalcBoxMarkerPlace CalcBoxStartOnSheet(const QRectF &area, float cell, CalcBoxMarkerPlace place);
 
+// Where a new box starts, its marker at `marker` (snapped) and the box `size` large from
+// there: at the marker when the box lies in the part of the drawing area shown and clear of
+// every one of `boxes` (no two boxes closer than a cell); else at the first grid place of that
+// part, rows from the top, each row from the left, whose box lies there clear of them; else
+// at the first such place of the whole drawing area; else at the marker moved into the area
+// (CalcBoxStartOnSheet). An empty `shown` (no view known) shows the whole area. All in canvas
+// pixels.
+CalcBoxMarkerPlace FreeCalcBoxStart(const QRectF &area, const QRectF &shown, float cell, QSizeF size,
+                                    std::span<const QRectF> boxes, CalcBoxMarkerPlace marker);
+
 // Where a parked marker comes back: its home at the zoom, raised by a fifth of a cell.
 CalcBoxMarkerPlace CalcBoxAnchorFromHome(float homeX, float homeY, float zoom, float cell);
 

@@ -1,6 +1,7 @@
 #include "board/tools/instruments/compass.h"
 
 #include "arithmetic/written_host.h"
+#include "board/board_view.h"
 #include "board/drags/canvas_drags.h"
 #include "board/drags/drag_geometry.h"
 #include "board/instruments/instrument_globals.h"
@@ -39,6 +40,8 @@
 #include "shell/object_edits.h"
 #include "shell/object_kinds.h"
 #include "shell/object_lists.h"
+
+#include <QPointF>
 
 namespace board {
 
@@ -120,6 +123,16 @@ void StartCompass() {
     RefreshBoardFull();
   }
   RebuildCompassSprite();
+  // At a higher zoom its home may lie out of view: it opens, at its size, where the pupil
+  // looks, and its rays go with it.
+  if (const auto sprite = FindFirstSprite(shell::BoardSprites, shell::BoardItemNames::Compass);
+      sprite != shell::BoardSprites.items().end()) {
+    const QPointF home(sprite->X, sprite->Y);
+    BringSpriteIntoView(*sprite);
+    if (QPointF(sprite->X, sprite->Y) != home) {
+      SetCompassRays();
+    }
+  }
   Enable(C::CompassInsertLineButton, false);
   if (toolcontrols::Valid(C::StatusBar)) {
     runtime::SetStatusFieldImage(C::StatusBar, kIconField, shell::ImageNumbers::Compass);

@@ -2,6 +2,7 @@
 
 #include "arithmetic/written_host.h"
 #include "board/board_globals.h"
+#include "board/board_view.h"
 #include "board/drags/canvas_drags.h"
 #include "board/drags/drag_geometry.h"
 #include "board/instruments/instrument_globals.h"
@@ -152,6 +153,8 @@ void StartSetSquare() {
   if (const auto sprite = FindSetSquare(); sprite != shell::BoardSprites.items().end()) {
     sprite->X = sprite->HomeX * static_cast<float>(Globals.ZoomFactor);
     sprite->Y = sprite->HomeY * static_cast<float>(Globals.ZoomFactor);
+    // At a higher zoom its home may lie out of view: it opens where the pupil looks.
+    BringSpriteIntoView(*sprite);
   }
   if (toolcontrols::Valid(C::BoardCanvas)) {
     runtime::SetControlAttribute(C::BoardCanvas, runtime::CanvasCursor, runtime::CursorArrow);

@@ -276,6 +276,9 @@ TEST_F(InstrumentDragRedraw, WhatScrollsIntoSightAfterDragStepsEqualsTheWholeCan
     SCOPED_TRACE(c.Tool);
     runtime::SetControlHidden(C::BoardArea, false);
     Globals.WorkMode = shell::WorkModeCodes::Idle;
+    // An instrument opens in the part shown: the view stands at the sheet's start, away from
+    // the far corner scrolled to below.
+    scrollTo(QPoint(0, 0));
     c.Start();
     board::RefreshBoardFull();
     QPoint mouse = GrabPoint(Marker(c.Dragged));

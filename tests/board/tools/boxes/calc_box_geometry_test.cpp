@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -76,6 +77,65 @@ TEST(CalcBoxGeometry, TheBoxIsAsWideAsTheLongestLineOfAnyTextAndAsHighAsTheMostL
     const board::CalcBoxCells cells = board::MeasureCalcBox(c.Texts);
     EXPECT_EQ(cells.Width, c.Width) << c.Name;
     EXPECT_EQ(cells.Height, c.Height) << c.Name;
+  }
+}
+
+// A new box starts at its marker where that place is in view and a cell clear of the other
+// boxes; else at the first such grid place in view, rows from the top, each from the left, in
+// the box's own size; where the view has none, at the first one of the drawing area.
+TEST(CalcBoxGeometry, ANewBoxStartsInViewClearOfTheOtherBoxes) {
+  constexpr float kCell = 15;
+  const QRectF area(90, 60, 510, 690);
+  const QRectF wholeSheet(0, 0, 660, 921);
+  const QRectF firstBox(90, 57, 45, 15);
+  const QRectF secondBox(210, 57, 45, 15);
+  struct Case {
+    const char *Name;
+    QRectF Shown;
+    QSizeF Size;
+    std::vector<QRectF> Boxes;
+    board::CalcBoxMarkerPlace Marker;
+    board::CalcBoxMarkerPlace Start;
+  };
+  const Case cases[] = {
+      {"the marker free and in view", wholeSheet, {kCell, kCell}, {firstBox}, {150, 117}, {150, 117}},
+      {"the marker on a box: beside it, a cell apart",
+       wholeSheet,
+       {kCell, kCell},
+       {firstBox},
+       {90, 57},
+       {150, 57}},
+      {"the marker a cell from a box is clear", wholeSheet, {kCell, kCell}, {firstBox}, {150, 87}, {150, 87}},
+      {"the marker out of view: the first place in view",
+       QRectF(0, 300, 660, 329),
+       {kCell, kCell},
+       {firstBox},
+       {150, 117},
+       {90, 312}},
+      {"a gap too narrow for the box is passed over",
+       wholeSheet,
+       {4 * kCell, kCell},
+       {firstBox, secondBox},
+       {90, 57},
+       {270, 57}},
+      {"nothing free in view: the first place of the area",
+       firstBox,
+       {kCell, kCell},
+       {firstBox},
+       {90, 57},
+       {150, 57}},
+      {"no view known: the whole area counts as shown",
+       QRectF(),
+       {kCell, kCell},
+       {firstBox},
+       {90, 57},
+       {150, 57}},
+  };
+  for (const Case &c : cases) {
+    const board::CalcBoxMarkerPlace start =
+        board::FreeCalcBoxStart(area, c.Shown, kCell, c.Size, c.Boxes, c.Marker);
+    EXPECT_NEAR(start.X, c.Start.X, 1e-3) << c.Name;
+    EXPECT_NEAR(start.Y, c.Start.Y, 1e-3) << c.Name;
   }
 }
 
