@@ -6,6 +6,7 @@
 #include "runtime/draw_target.h"
 #include "runtime/event_injection.h"
 #include "runtime/events.h"
+#include "runtime/first_need.h"
 #include "runtime/menu_registry.h"
 #include "runtime/printing.h"
 #include "runtime/scenario.h"
@@ -18,6 +19,7 @@
 namespace runtime {
 
 void EndRuntime() {
+  ForgetFirstNeeds();
   AbortPrintJob();
   DisposeAllMenus();
   for (const int window : AppWindowNumbers()) {
