@@ -11,6 +11,7 @@
 #include "runtime/controls.h"
 #include "runtime/core/system.h"
 #include "runtime/dialogs.h"
+#include "runtime/first_need.h"
 #include "runtime/menus.h"
 #include "runtime/runtime_end.h"
 #include "runtime/standard_dialog_texts.h"
@@ -30,6 +31,8 @@
 
 #include <QFile>
 #include <array>
+#include <span>
+#include <vector>
 
 namespace shell::program {
 
@@ -81,14 +84,27 @@ void MakeSureOfStorageFolder() {
   SetUpStorageFolder();
 }
 
+std::vector<int> Numbers(std::span<const int> numbers) {
+  return {numbers.begin(), numbers.end()};
+}
+
+// The scale calculator and the three-view window are built hidden when the program first
+// names them or one of their controls.
 void CreateToolWindows() {
-  sheets::CreateScaleCalculatorWindow();
-  if (runtime::IsWindowValid(Windows::ScaleCalculator)) {
-    runtime::SetWindowHidden(Windows::ScaleCalculator, true);
-  }
+  runtime::BuildOnFirstNeed({{Windows::ScaleCalculator}, Numbers(sheets::kScaleCalculatorControls)}, [] {
+    sheets::CreateScaleCalculatorWindow();
+    if (runtime::IsWindowValid(Windows::ScaleCalculator)) {
+      runtime::SetWindowHidden(Windows::ScaleCalculator, true);
+    }
+  });
   board::OpenObjectControlWindow();
-  // Its hint pictures are drawn when a new three-view sheet builds the window to show it.
-  sheets::BuildThreeViewSetupWindow();
+  // Its hint pictures are drawn when a new three-view sheet builds the window to show it. Built
+  // later than the start, it leaves the unit the user chose meanwhile as it is.
+  runtime::BuildOnFirstNeed({{Windows::ThreeViewSetup}, Numbers(sheets::kThreeViewSetupControls)}, [] {
+    const QString unit = Globals.UnitText;
+    sheets::BuildThreeViewSetupWindow();
+    Globals.UnitText = unit;
+  });
 }
 
 void BindMainWindowShortcuts() {

@@ -58,7 +58,9 @@ std::span<const FontRow> MainWindowFonts() {
 
 void LoadMainWindowPictures() {
   for (const ProgramPictureFile &file : kProgramPictureFiles) {
-    runtime::LoadImageFile(file.Image, ProgramFile(QString::fromLatin1(file.Path)));
+    runtime::MakeImageOnFirstNeed(file.Image, [number = file.Image, path = file.Path] {
+      runtime::LoadImageFile(number, ProgramFile(QString::fromLatin1(path)));
+    });
   }
 }
 

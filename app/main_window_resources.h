@@ -14,8 +14,9 @@ struct FontRow {
 // The fonts of the board and of several controls, in the order they are made.
 std::span<const FontRow> MainWindowFonts();
 
-// Loads the main window's picture files from the program folder; a missing or unreadable
-// file leaves its number without a picture.
+// Leaves the main window's picture files to be loaded from the program folder when the
+// program first names each picture; a missing or unreadable file leaves its number without
+// a picture.
 void LoadMainWindowPictures();
 void MakeMainWindowFonts();
 // The colour swatches, the page cache for the sheet size held now and the three-view

@@ -12,7 +12,7 @@
 // the program from. Each iteration is one process; its time is the processor time the
 // process used, from the kernel's accounting. The two sides run alternately, in rounds of
 // kStartsPerRound starts each. At the end the ratio (program / plain window) is printed;
-// the goal is at most 3.
+// the goal is at most 1.5.
 #include "bench/program_folder.h"
 #include "bench/ratio_reporter.h"
 
@@ -310,7 +310,7 @@ std::string StartName(const char *benchmark) {
 void PrintSummary(const benchsupport::RatioReporter &reporter) {
   const QSize size = CheckedProgram().WindowSize;
   std::printf(
-      "processor time of a start in a fresh process, program / plain window (both %dx%d): %s (goal <= 3)\n",
+      "processor time of a start in a fresh process, program / plain window (both %dx%d): %s (goal <= 1.5)\n",
       size.width(), size.height(),
       reporter.TimeRatioText(StartName("BM_ProgramStart"), StartName("BM_PlainWindowStart")).c_str());
 }

@@ -118,6 +118,8 @@ QString ControlKindName(ControlKind kind);
 Control *ControlOfWidget(const QWidget *widget);
 // Where and in which window a new control goes.
 void SetControlCreationTarget(int window, QWidget *parent);
+// Runs `make`, then puts back where and in which window new controls go.
+void KeepingCreationTarget(const std::function<void()> &make);
 void ForgetControlsOfWindow(int window);
 
 // A control colour 0xBBGGRR as a Qt colour, and back.

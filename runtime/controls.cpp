@@ -2,6 +2,7 @@
 
 #include "runtime/control_items.h"
 #include "runtime/control_registry.h"
+#include "runtime/first_need.h"
 #include "runtime/fonts.h"
 #include "runtime/images.h"
 #include "runtime/text_fitting.h"
@@ -317,7 +318,10 @@ int Control::colour(int kind) const {
 }
 
 Control *FindControl(int control) {
-  const auto found = Space().Controls.find(control);
+  auto found = Space().Controls.find(control);
+  if (found == Space().Controls.end() && detail::BuildControlOnFirstNeed(control)) {
+    found = Space().Controls.find(control);
+  }
   if (found == Space().Controls.end()) {
     return nullptr;
   }
@@ -375,6 +379,12 @@ void SetControlCreationTarget(int window, QWidget *parent) {
   target.Parent = parent;
   target.Nested.clear();
   target.LastControl = -1;
+}
+
+void KeepingCreationTarget(const std::function<void()> &make) {
+  const CreationTarget kept = Space().Target;
+  make();
+  Space().Target = kept;
 }
 
 void ForgetControlsOfWindow(int window) {

@@ -16,6 +16,33 @@ std::map<int, std::unique_ptr<QImage>> &Pictures() {
   return pictures;
 }
 
+// Pictures made when first named, by their numbers.
+std::map<int, std::function<void()>> &WaitingPictures() {
+  static std::map<int, std::function<void()>> waiting;
+  return waiting;
+}
+
+// Makes the picture that waits for its first need under `number`; true when one waited.
+bool MakeWaitingPicture(int number) {
+  const auto waiting = WaitingPictures().find(number);
+  if (waiting == WaitingPictures().end()) {
+    return false;
+  }
+  const std::function<void()> make = std::move(waiting->second);
+  WaitingPictures().erase(waiting);
+  make();
+  return true;
+}
+
+std::map<int, std::unique_ptr<QImage>>::iterator Lookup(int number) {
+  auto &pictures = Pictures();
+  auto found = pictures.find(number);
+  if (found == pictures.end() && MakeWaitingPicture(number)) {
+    found = pictures.find(number);
+  }
+  return found;
+}
+
 constexpr QRgb kOpaqueBlack = 0xFF000000u;
 
 QImage::Format FormatOfDepth(int depth) {
@@ -28,15 +55,15 @@ int Place(int requested, QImage image) {
     return 0;
   }
   const int number = requested == kAnyNumber ? NextFreeNumber(Pictures()) : requested;
+  WaitingPictures().erase(number);
   detail::ForgetTarget(DrawTarget{DrawTarget::Kind::Image, number});
   Pictures()[number] = std::make_unique<QImage>(std::move(image));
   return CreationResult(requested, number);
 }
 
 const QImage *Find(int number) {
-  const auto &pictures = Pictures();
-  const auto found = pictures.find(number);
-  return found == pictures.end() ? nullptr : found->second.get();
+  const auto found = Lookup(number);
+  return found == Pictures().end() ? nullptr : found->second.get();
 }
 
 // The picture an operation names; an unknown number goes to the unknown-number handler.
@@ -86,7 +113,14 @@ int StoreImage(int number, QImage image, int depth) {
   return Place(number, std::move(converted));
 }
 
+void MakeImageOnFirstNeed(int number, std::function<void()> make) {
+  if (!Pictures().count(number)) {
+    WaitingPictures()[number] = std::move(make);
+  }
+}
+
 void DisposeImage(int number) {
+  WaitingPictures().erase(number);
   if (Pictures().count(number)) {
     detail::ForgetTarget(DrawTarget{DrawTarget::Kind::Image, number});
     Pictures().erase(number);
@@ -161,9 +195,8 @@ int GetImageDepth(int number) {
 }
 
 QImage *GetImageHandle(int number) {
-  const auto &pictures = Pictures();
-  const auto found = pictures.find(number);
-  return found == pictures.end() ? nullptr : found->second.get();
+  const auto found = Lookup(number);
+  return found == Pictures().end() ? nullptr : found->second.get();
 }
 
 } // namespace runtime

@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QString>
+#include <functional>
 
 namespace runtime {
 
@@ -41,6 +42,10 @@ int GetImageDepth(int number);  // 24, 32, or 0 for no picture
 // the number holds no picture. The pointer stays valid until the picture is disposed or
 // made again.
 QImage *GetImageHandle(int number);
+
+// Leaves picture `number` to be made by `make` when the program first names it; making or
+// disposing of the picture otherwise first drops `make`.
+void MakeImageOnFirstNeed(int number, std::function<void()> make);
 
 // Puts a ready QImage under a number (converted to Format_RGB32 for depth 24 or to
 // Format_ARGB32 for depth 32); used by the picture loaders. Same results as MakeImage.

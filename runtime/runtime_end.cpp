@@ -7,6 +7,7 @@
 #include "runtime/end_requests.h"
 #include "runtime/event_injection.h"
 #include "runtime/events.h"
+#include "runtime/first_need.h"
 #include "runtime/menu_registry.h"
 #include "runtime/printing.h"
 #include "runtime/scenario.h"
@@ -20,6 +21,7 @@ namespace runtime {
 
 void EndRuntime() {
   NoteRuntimeEnded();
+  ForgetFirstNeeds();
   AbortPrintJob();
   DisposeAllMenus();
   for (const int window : AppWindowNumbers()) {

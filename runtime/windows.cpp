@@ -2,6 +2,7 @@
 
 #include "runtime/control_registry.h"
 #include "runtime/events.h"
+#include "runtime/first_need.h"
 #include "runtime/menu_registry.h"
 #include "runtime/window_registry.h"
 
@@ -198,7 +199,10 @@ bool GiveActivationBackIfOwed() {
 }
 
 AppWindow *FindAppWindow(int window) {
-  const auto found = Windows().find(window);
+  auto found = Windows().find(window);
+  if (found == Windows().end() && detail::BuildWindowOnFirstNeed(window)) {
+    found = Windows().find(window);
+  }
   return found == Windows().end() ? nullptr : found->second.Window.get();
 }
 
@@ -229,9 +233,9 @@ int OpenAppWindow(int window, int x, int y, int clientWidth, int clientHeight, c
     return 0;
   }
   const int number = window == kAnyNumber ? NextFreeNumber(Windows()) : window;
-  if (IsWindowValid(number)) {
-    CloseAppWindow(number);
-  }
+  // Opened anew, a window that waited for its first need no longer waits.
+  detail::DropWindowFirstNeed(number);
+  CloseAppWindow(number);
   EnsureInputWatcher();
   auto created = std::make_unique<AppWindow>(number, flags);
   AppWindow *win = created.get();
@@ -274,7 +278,7 @@ void CloseAppWindow(int window) {
 }
 
 bool IsWindowValid(int window) {
-  return FindAppWindow(window) != nullptr;
+  return detail::IsWindowWaitingForFirstNeed(window) || FindAppWindow(window) != nullptr;
 }
 
 void SetWindowCaption(int window, const QString &title) {
@@ -298,6 +302,9 @@ void SetWindowHidden(int window, bool hidden) {
 }
 
 bool IsWindowHidden(int window) {
+  if (detail::IsWindowWaitingForFirstNeed(window)) {
+    return true;
+  }
   const AppWindow *win = KnownWindow(window);
   return win == nullptr || !win->isVisible();
 }

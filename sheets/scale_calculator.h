@@ -1,9 +1,17 @@
 #pragma once
 // The scale calculator ("Massstabsrechner"): converts a true length in millimetres into the
 // length to draw at the scale of the current page.
+#include "shell/numbers.h"
+
 #include <QString>
+#include <array>
 
 namespace sheets {
+
+// The controls of the scale calculator's window that have numbers of their own.
+inline constexpr std::array kScaleCalculatorControls{
+    shell::ControlNumbers::ScaleUnitLabel, shell::ControlNumbers::ScaleEntry,
+    shell::ControlNumbers::ScaleConvertButton, shell::ControlNumbers::ScaleResult};
 
 // Builds the scale calculator's window, hidden, with its fields and binds its Return key to
 // the conversion; the window stays hidden until its menu item shows it.

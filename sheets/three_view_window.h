@@ -1,11 +1,37 @@
 #pragma once
 // The three-view set-up window ("3-Seitenansicht"): unit, true length, width and
-// height of the body and the drawing scale of a three-view sheet. Built hidden at start-up
-// and anew for each new three-view sheet; its fields are the live store of those values,
+// height of the body and the drawing scale of a three-view sheet. Built hidden when the
+// program first needs it and anew for each new three-view sheet; its fields are the live store of those values,
 // which the page set-up records and the worksheet reader write and read.
 #include "format/worksheet_format.h"
+#include "shell/numbers.h"
+
+#include <array>
 
 namespace sheets {
+
+// The controls of the three-view window that have numbers of their own.
+inline constexpr std::array kThreeViewSetupControls{shell::ControlNumbers::ThreeViewPanel,
+                                                    shell::ControlNumbers::ThreeViewInputs,
+                                                    shell::ControlNumbers::UnitMillimetre,
+                                                    shell::ControlNumbers::UnitCentimetre,
+                                                    shell::ControlNumbers::UnitMetre,
+                                                    shell::ControlNumbers::BodyLength,
+                                                    shell::ControlNumbers::BodyLengthDecimals,
+                                                    shell::ControlNumbers::BodyWidth,
+                                                    shell::ControlNumbers::BodyWidthDecimals,
+                                                    shell::ControlNumbers::BodyHeight,
+                                                    shell::ControlNumbers::BodyHeightDecimals,
+                                                    shell::ControlNumbers::ThreeViewHeightRow,
+                                                    shell::ControlNumbers::ThreeViewScaleCombo,
+                                                    shell::ControlNumbers::ThreeViewHintPicture,
+                                                    shell::ControlNumbers::ThreeViewInstruction,
+                                                    shell::ControlNumbers::ThreeViewPlacementHint,
+                                                    shell::ControlNumbers::ThreeViewLimits,
+                                                    shell::ControlNumbers::ThreeViewDrawNow,
+                                                    shell::ControlNumbers::ThreeViewCreate,
+                                                    shell::ControlNumbers::ThreeViewChange,
+                                                    shell::ControlNumbers::ThreeViewCancel};
 
 // The sheet formats of the hint picture and the limit text.
 enum class ThreeViewFormat { A4Portrait, A4Landscape, A3Landscape };
@@ -14,7 +40,7 @@ enum class ThreeViewFormat { A4Portrait, A4Landscape, A3Landscape };
 // hidden; an existing one is replaced. Also draws the two hint pictures.
 void OpenThreeViewSetupWindow();
 
-// The same without drawing the hint pictures: the start-up's window, which holds the set-up
+// The same without drawing the hint pictures: the window built when first needed, which holds the set-up
 // fields but is never shown; a new three-view sheet builds it anew before showing it.
 void BuildThreeViewSetupWindow();
 

@@ -1,15 +1,20 @@
 // "Zeichenblatt anlegen" reads the three-view set-up window, and the scale calculator's window
 // converts at the page's scale.
+#include "runtime/control_registry.h"
 #include "runtime/core/seams.h"
 #include "runtime/dialogs.h"
 #include "runtime/fonts.h"
 #include "runtime/menus.h"
 #include "sheets/scale_calculator.h"
+#include "sheets/three_view_window.h"
 #include "shell/codes.h"
 #include "tests/support/worksheet_fixture.h"
 
 #include <QLineEdit>
 #include <QWidget>
+#include <algorithm>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -54,8 +59,33 @@ protected:
   }
 };
 
+// The controls with numbers of their own in a window, ascending.
+std::vector<int> NumberedControlsOf(int window) {
+  std::vector<int> found;
+  for (const int control : runtime::ControlNumbers()) {
+    if (control < runtime::kFirstFreeNumber && runtime::FindControl(control)->window() == window) {
+      found.push_back(control);
+    }
+  }
+  return found;
+}
+
+std::vector<int> Ascending(std::span<const int> numbers) {
+  std::vector<int> sorted(numbers.begin(), numbers.end());
+  std::sort(sorted.begin(), sorted.end());
+  return sorted;
+}
+
 constexpr std::array kWholeFields{C::BodyLength, C::BodyWidth, C::BodyHeight};
 constexpr std::array kDecimalFields{C::BodyLengthDecimals, C::BodyWidthDecimals, C::BodyHeightDecimals};
+
+// Both windows are built when the program first names them or a control of theirs: the
+// controls each is said to make are the ones it makes.
+TEST_F(ThreeViewSetup, EachWindowMakesTheControlsItIsBuiltFor) {
+  EXPECT_EQ(NumberedControlsOf(kCalculatorWindow), Ascending(sheets::kScaleCalculatorControls));
+  EXPECT_EQ(NumberedControlsOf(shell::WindowNumbers::ThreeViewSetup),
+            Ascending(sheets::kThreeViewSetupControls));
+}
 
 TEST_F(ThreeViewSetup, TheSetUpIsAppliedOnlyWhenTheViewsFit) {
   struct Case {

@@ -142,4 +142,34 @@ TEST_F(ProgramScenario, TheThreeViewSetUpShowsOnlyItsWindowUntilTheSheetIsDrawn)
   EXPECT_EQ(ParseShownWindows(drawn).Shown, (QList<int>{W::Main, W::SheetProperties})) << drawn.toStdString();
 }
 
+// The start builds the windows its screen needs, among them the settings window, whose fields
+// hold the personal settings, and no other: the scale calculator and the three-view set-up
+// are built when a worksheet first needs them, the calculator at the latest when its menu item
+// shows it.
+TEST_F(ProgramScenario, TheWindowsTheStartScreenDoesNotShowAreBuiltWhenFirstNeeded) {
+  RecordStorageFolder();
+  WritePersonalData();
+  WriteAssignment(QStringLiteral("Quer"), scenariotest::QuerAssignment());
+  const RunResult run = Run(QStringLiteral("dump shows start.txt\n"
+                                           "menu 33\n"
+                                           "answer file work/Quer.smzp\n"
+                                           "menu %1\n"
+                                           "dump shows calculator.txt\n"
+                                           "dump windows shown.txt\n"
+                                           "quit\n"
+                                           "answer no\n")
+                                .arg(shell::ItemNumbers::ScaleCalculatorItem));
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  const QByteArray start = ReadProgramFile(QStringLiteral("start.txt"));
+  QList<int> built;
+  for (const auto &[window, shows] : ParseWindowShows(start)) {
+    built << window;
+  }
+  EXPECT_EQ(built, (QList<int>{W::Main, W::PersonalSettings, W::ObjectControl})) << start.toStdString();
+  EXPECT_TRUE(
+      ParseWindowShows(ReadProgramFile(QStringLiteral("calculator.txt"))).contains(W::ScaleCalculator));
+  const QByteArray shown = ReadProgramFile(QStringLiteral("shown.txt"));
+  EXPECT_TRUE(ParseShownWindows(shown).Shown.contains(W::ScaleCalculator)) << shown.toStdString();
+}
+
 } // namespace
