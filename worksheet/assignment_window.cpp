@@ -410,11 +410,19 @@ QString TakeSafeAssignmentTitle() {
 
 namespace {
 
+// While the window is shown it is modal in effect: the main window is disabled. A window
+// built or readied hidden leaves every other window as it is.
+void DisableMainWindowWhileShown(bool shown) {
+  if (shown) {
+    runtime::SetWindowDisabled(kMainWindow, true);
+  }
+}
+
 // The window a mode asks for, built or, when it exists, readied; a window built for an
 // opened worksheet is always built hidden.
 void PutUpAssignmentEditor(int mode, bool shown) {
   if (runtime::IsWindowValid(kWindow)) {
-    runtime::SetWindowDisabled(kMainWindow, true);
+    DisableMainWindowWhileShown(shown);
     runtime::SetWindowHidden(kWindow, !shown);
     if (shown) {
       runtime::ActivateAppWindow(kWindow);
@@ -424,7 +432,7 @@ void PutUpAssignmentEditor(int mode, bool shown) {
     runtime::SetControlBounds(C::AssignmentTitle, runtime::kKeepCoordinate, runtime::kKeepCoordinate,
                               script ? kScriptTitleWidthShown : L::FieldWidth, runtime::kKeepCoordinate);
   } else if (mode == AssignmentEditorModes::NewAssignment) {
-    runtime::SetWindowDisabled(kMainWindow, true);
+    DisableMainWindowWhileShown(shown);
     BuildWindow(true, shown);
   } else if (mode == AssignmentEditorModes::OpenedAssignment) {
     BuildWindow(false, false);

@@ -20,7 +20,8 @@ inline constexpr int ShowExisting = 2;     // only shows the window that exists
 // Builds (or, when it exists, re-shows) the assignment window; while it is shown the main window is disabled.
 void OpenAssignmentEditor(int mode);
 // The same window for a worksheet being opened, which fills its fields: built hidden, or the
-// one that exists readied and hidden; it is never shown on the way.
+// one that exists readied and hidden; it is never shown on the way, and no other window
+// changes (the main window stays enabled or disabled as it was).
 void BuildHiddenAssignmentEditor(int mode);
 
 // Button 70: a new assignment's file is made; an assignment made in this run whose title

@@ -354,7 +354,6 @@ bool OpenRequested(OpenRequest request) {
   runtime::EmptyList(shell::ObjectList);
   runtime::ClearControlItems(Tree);
   sheets::BuildHiddenSheetPropertiesWindow(kPropertiesForOpening);
-  runtime::SetWindowDisabled(Windows::Main, false);
   const bool readAsTemplate = g.TemplateFlag != 0;
   const WorksheetReading reading = ReadWorksheetData();
   runtime::CloseOpenedFile(WorksheetFileNumber);

@@ -2,7 +2,7 @@
 // What a tool does with an object of its own that the object search found: the entries of
 // the object-kind combo the search finds by, the take-up of a find into the tool and the
 // opening of a find for editing ("Objekt bearbeiten", the hammer). A tool's descriptor
-// lists its rules; the search and the hammer ask FindFoundObjectRule.
+// lists its rules; the search's take-up and the hammer ask FindFoundObjectRule.
 #include "shell/drawing_object.h"
 
 #include <cstdint>
@@ -37,8 +37,9 @@ enum class TakeUp : std::uint8_t {
 // A tool's rule for the finds of one entry of the object-kind combo.
 struct FoundObjectRule {
   int Entry;
-  // The search's hit taken up into the tool or lifted as a board item; nullptr: the search
-  // takes it up itself.
+  // The search's hit of a box entry taken up into the tool or lifted as a board item;
+  // nullptr: nothing is taken up (the search marks the finds of lines, dimensions and timber
+  // elements itself).
   TakeUp (*TakenUp)(const shell::DrawingObject &found) = nullptr;
   // The find (its id) opened for editing; nullptr: the hammer leaves it alone.
   void (*Edited)(std::int32_t id) = nullptr;

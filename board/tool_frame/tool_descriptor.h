@@ -4,13 +4,17 @@
 // shows and the sprites it owns with their drag, stowing and step rules. Each tool defines
 // its record in its own files (with the controls of its option panel); tool_registry.cpp holds one line per
 // tool, and every table the board shares (the tool table, the tool buttons, the option panels, the settings
-// rules, the drags, the stowing and step rules, the buttons' starts) is built from the records.
+// rules, the drags, the stowing and step rules, the buttons' starts, the finds' rules and the kinds
+// each tool reopens) is built from the records.
 #include "board/tool_frame/found_objects.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tools/step_moves_geometry.h"
 #include "shell/board_items.h"
 
 #include <QStringView>
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -108,6 +112,28 @@ struct ToolSprite {
   bool LetGoBySearch = false;
 };
 
+// A tool's procedure that takes a drawn object of a kind it reopens back into the tool (the
+// hammer, "Objekt bearbeiten"): it reads the record into the tool's settings and starts the
+// tool with the record kept hidden (StartToolKeepingReopenedObject); true when the tool is in
+// use afterwards, false when it could not start (the record is then shown and released).
+using ReopenProcedure = bool (*)(const shell::DrawingObject &record);
+
+// The drawn objects a tool reopens: their kinds and its procedure.
+struct ReopenedObjects {
+  std::span<const std::uint8_t> Kinds{};
+  ReopenProcedure Reopen = nullptr;
+};
+
+// The kinds of a tool's table of the kinds it reopens (rows with a Kind), for its descriptor.
+template <typename Row, std::size_t N>
+consteval std::array<std::uint8_t, N> KindsOfRows(const Row (&rows)[N]) {
+  std::array<std::uint8_t, N> kinds{};
+  for (std::size_t i = 0; i < N; ++i) {
+    kinds[i] = rows[i].Kind;
+  }
+  return kinds;
+}
+
 // A control of the tool's option panel and what a change of it runs.
 struct ToolControl {
   int Control;
@@ -123,6 +149,8 @@ struct ToolDescriptor {
   std::span<const ToolControl> PanelControls{};
   // What the tool does with its own objects that the search found.
   std::span<const FoundObjectRule> FoundObjects{};
+  // The drawn objects it takes back for editing.
+  ReopenedObjects Reopens{};
 };
 
 // Every registered tool, in the order of tool_registry.cpp.
@@ -138,9 +166,19 @@ std::span<const ToolControl> ToolPanelControls();
 const ToolButton *FindToolButton(int button);
 // The rule of a tool's sprite, or nullptr for a name no tool owns.
 const ToolSprite *FindToolSprite(QStringView name);
-// The tools' rule for the finds of an entry of the object-kind combo, or nullptr: while the
-// tool in use moves found series (`groupMove`) a rule marked EditedInGroupMove comes first.
-const FoundObjectRule *FindFoundObjectRule(int entry, bool groupMove = false);
+// Which of an entry's rules answers. Ordinarily the entry's plain rule (EditedInGroupMove
+// false). While the tool in use moves found series (the eraser's group move) a rule marked
+// EditedInGroupMove outranks it: a found line of a series opens its series for moving, not
+// the line in the tool that made it; the plain rule answers only where no tool has one.
+enum class FoundRulePrecedence : std::uint8_t { PlainOnly, GroupMoveFirst };
+// The tools' rule for the finds of an entry of the object-kind combo by that precedence, or
+// nullptr.
+const FoundObjectRule *FindFoundObjectRule(int entry,
+                                           FoundRulePrecedence precedence = FoundRulePrecedence::PlainOnly);
+// The procedure of the tool that reopens an object kind, among the registered tools or the
+// ones given, or nullptr: no tool reopens it.
+ReopenProcedure FindReopening(std::uint8_t kind,
+                              std::span<const ToolDescriptor *const> tools = RegisteredTools());
 // Starts the tool of a tool button by its starter, as a tool that hands the board over to
 // another does (the money box to the eraser); a button without a starter on the board does
 // nothing.

@@ -51,7 +51,7 @@ const ToolButton *FindToolButton(int button) {
   return found != buttons.end() ? &*found : nullptr;
 }
 
-const FoundObjectRule *FindFoundObjectRule(int entry, bool groupMove) {
+const FoundObjectRule *FindFoundObjectRule(int entry, FoundRulePrecedence precedence) {
   const std::span<const FoundObjectRule> rules = FoundObjectRules();
   const auto rule = [&](bool inGroupMove) {
     const auto found = std::ranges::find_if(rules, [&](const FoundObjectRule &r) {
@@ -59,8 +59,21 @@ const FoundObjectRule *FindFoundObjectRule(int entry, bool groupMove) {
     });
     return found != rules.end() ? &*found : nullptr;
   };
-  const FoundObjectRule *groupRule = groupMove ? rule(true) : nullptr;
-  return groupRule != nullptr ? groupRule : rule(false);
+  if (precedence == FoundRulePrecedence::GroupMoveFirst) {
+    if (const FoundObjectRule *groupMoveRule = rule(true)) {
+      return groupMoveRule;
+    }
+  }
+  return rule(false);
+}
+
+ReopenProcedure FindReopening(std::uint8_t kind, std::span<const ToolDescriptor *const> tools) {
+  for (const ToolDescriptor *tool : tools) {
+    if (std::ranges::find(tool->Reopens.Kinds, kind) != tool->Reopens.Kinds.end()) {
+      return tool->Reopens.Reopen;
+    }
+  }
+  return nullptr;
 }
 
 void StartToolOfButton(int button) {

@@ -93,12 +93,6 @@ struct ToolRow {
   // marker in use or the last sprite; nullptr: nothing, the tool's feedback finds its own
   // sprites.
   ToolProcedure KeepCurrentSprite = KeepSpriteInUseCurrent;
-  // A drawn object opened again in the tool that made it (the hammer): the tool's start, run
-  // with the object kept hidden; nullptr: the mode opens no drawn object.
-  ToolProcedure Reopens = nullptr;
-  // The line direction of the object opened again (0 horizontal, 1 vertical, 2 oblique) taken
-  // into the tool's panel after the start; nullptr: the tool shows no direction.
-  void (*TakesLineOrientation)(int orientation) = nullptr;
 };
 
 // Every working mode's row.

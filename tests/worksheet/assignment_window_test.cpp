@@ -117,6 +117,31 @@ TEST_F(AssignmentWindowTest, EveryTextFitsItsControl) {
   }
 }
 
+// A worksheet being opened fills the window built hidden: the main window stays as it was,
+// enabled or not, whether the window is built or the one that exists is readied.
+TEST_F(AssignmentWindowTest, BuildingTheWindowHiddenLeavesTheMainWindowAsItWas) {
+  for (const bool exists : {false, true}) {
+    for (const int mode : {NewAssignment, OpenedAssignment}) {
+      for (const bool mainEnabled : {true, false}) {
+        SCOPED_TRACE(testing::Message() << (exists ? "existing window" : "new window") << ", mode " << mode
+                                        << ", main window " << (mainEnabled ? "enabled" : "disabled"));
+        runtime::CloseAppWindow(kWindow);
+        if (exists) {
+          worksheet::OpenAssignmentEditor(NewAssignment);
+          worksheet::CancelAssignmentEditor();
+        }
+        runtime::SetWindowDisabled(kMainWindow, !mainEnabled);
+
+        worksheet::BuildHiddenAssignmentEditor(mode);
+
+        EXPECT_TRUE(runtime::IsWindowValid(kWindow));
+        EXPECT_TRUE(runtime::IsWindowHidden(kWindow));
+        EXPECT_EQ(MainWindowEnabled(), mainEnabled);
+      }
+    }
+  }
+}
+
 TEST_F(AssignmentWindowTest, ShowingAWindowThatDoesNotExistChangesNothing) {
   worksheet::OpenAssignmentEditor(worksheet::AssignmentEditorModes::ShowExisting);
   EXPECT_FALSE(runtime::IsWindowValid(kWindow));

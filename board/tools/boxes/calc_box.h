@@ -47,6 +47,14 @@ inline std::int32_t ReopenedBoxId = 0;
 // Actionbox (414), with its marker "Rechenbox" on the grid and its fields emptied.
 void ActivateCalcBoxTool(int button);
 
+// The object search's find of a box taken up (a member found is no find: NextCandidate). A
+// task box's texts go into the box fields (a box without members ends the search without a
+// hit); a result box or Actionbox goes back into its entry mode as cells in the pick colour,
+// with "Übernehmen" and the step arrows in the object-control window.
+TakeUp TakeUpTaskBox(const shell::DrawingObject &head);
+TakeUp TakeUpResultBox(const shell::DrawingObject &head);
+TakeUp TakeUpActionBox(const shell::DrawingObject &head);
+
 // Reopens the task, result or action box with that head id in its entry tool.
 void EditSelectedCalcBox(std::int32_t id);
 

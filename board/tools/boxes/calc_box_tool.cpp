@@ -166,11 +166,15 @@ constexpr ToolSprite kCalcBoxesSprites[] = {{.Name = Names::CalcBox,
 
 } // namespace
 
-// A found task, result or Actionbox opens in its box tool; on a script page only a task box.
+// A found task, result or Actionbox is taken up into its box fields or entry mode and opens
+// in its box tool; on a script page only a task box.
 constexpr FoundObjectRule kCalcBoxesFinds[] = {
-    {.Entry = ObjectKindEntries::SingleTaskBox, .Edited = EditSelectedCalcBox, .EditedOnScriptPage = true},
-    {.Entry = ObjectKindEntries::SingleResultBox, .Edited = EditSelectedCalcBox},
-    {.Entry = ObjectKindEntries::SingleActionBox, .Edited = EditSelectedCalcBox}};
+    {.Entry = ObjectKindEntries::SingleTaskBox,
+     .TakenUp = TakeUpTaskBox,
+     .Edited = EditSelectedCalcBox,
+     .EditedOnScriptPage = true},
+    {.Entry = ObjectKindEntries::SingleResultBox, .TakenUp = TakeUpResultBox, .Edited = EditSelectedCalcBox},
+    {.Entry = ObjectKindEntries::SingleActionBox, .TakenUp = TakeUpActionBox, .Edited = EditSelectedCalcBox}};
 
 constinit const ToolDescriptor kCalcBoxesTool{.Name = "calculation boxes",
                                               .Modes = kCalcBoxesModes,

@@ -2,6 +2,7 @@
 
 #include "board/colour_swatches.h"
 #include "board/render/board_redraw.h"
+#include "board/tool_frame/reopening.h"
 #include "board/tools/boxes/box_frame.h"
 #include "board/tools/boxes/text_box_geometry.h"
 #include "board/tools/tool_controls.h"
@@ -154,10 +155,7 @@ void OpenTextboxForEditing(std::int32_t id) {
   }
   shell::SortObjectsById();
 
-  Globals.WorkMode = shell::WorkModeCodes::NoTool;
-  Globals.ReopeningObjectInTool = 1;
-  shell::StartTextboxTool();
-  Globals.ReopeningObjectInTool = 0;
+  StartToolKeepingReopenedObject(shell::StartTextboxTool);
   if (Globals.DocumentType == shell::DocumentTypeCodes::Script) {
     return;
   }

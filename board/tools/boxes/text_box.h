@@ -23,6 +23,10 @@ void CommitTextBoxEntry();
 // The box's records stay on the page until a commit replaces them.
 void OpenTextboxForEditing(std::int32_t id);
 
+// The object search's find of a text box taken up: its font, colour and rotation loaded for
+// the editor, its lines drawn over in the pick colour and marked.
+TakeUp TakeUpTextBox(const shell::DrawingObject &head);
+
 // The editor's text in the lines the editor shows: a line it wraps at the frame's width is
 // as many lines as it is shown in. The preview draws them and the commit stores them.
 QStringList TextBoxEditorLines();

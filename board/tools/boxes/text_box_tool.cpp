@@ -90,10 +90,10 @@ constexpr ToolSprite kTextBoxSprites[] = {{.Name = Names::TextBox,
 
 } // namespace
 
-// A found text box opens in the text box tool on a worksheet page (on a script page the
-// board's text editor takes it).
+// A found text box is taken up for the editor and opens in the text box tool on a worksheet
+// page (on a script page the board's text editor takes it).
 constexpr FoundObjectRule kTextBoxFinds[] = {
-    {.Entry = ObjectKindEntries::SingleTextBox, .Edited = OpenTextboxForEditing}};
+    {.Entry = ObjectKindEntries::SingleTextBox, .TakenUp = TakeUpTextBox, .Edited = OpenTextboxForEditing}};
 
 constinit const ToolDescriptor kTextBoxTool{.Name = "text box",
                                             .Modes = kTextBoxModes,

@@ -11,6 +11,7 @@
 #include "board/orientation_thumbnail.h"
 #include "board/render/board_redraw.h"
 #include "board/render/quick_redraw.h"
+#include "board/tool_frame/reopening.h"
 #include "board/tool_frame/tool_rows.h"
 #include "board/tool_frame/tool_state.h"
 #include "board/tool_frame/tool_table.h"
@@ -42,6 +43,7 @@
 #include "shell/object_lists.h"
 
 #include <QPointF>
+#include <algorithm>
 
 namespace board {
 
@@ -350,7 +352,6 @@ constexpr ToolRow CompassRow() {
   row.ColourChanged = RedrawCompassRays;
   row.LineTypeChanged = CompassTakesLineType;
   row.GuideLineChosen = RedrawCompassRays;
-  row.Reopens = ActivateCompassTool;
   return row;
 }
 
@@ -380,6 +381,52 @@ constexpr ToolSprite kCompassSprites[] = {{.Name = shell::BoardItemNames::Compas
                                            .MovedToClick = MoveCompassToClick,
                                            .Refreshed = SetCompassRays}};
 
+// The panel and the picture take the arc's radius, angles and zero direction; the compass
+// stands around the arc's centre.
+void SetCompassToArc(const shell::DrawingObject &arc) {
+  Globals.CompassRadiusMm = arc.Radius;
+  CompassRadius = arc.Radius;
+  Globals.ArcAngleOffset = arc.AngleOffset;
+  const ArcSpinTexts texts = ArcSpinTextsOf(arc);
+  toolcontrols::SetText(C::ArcOffsetSpin, texts.Offset);
+  toolcontrols::SetText(C::CompassRadiusSpin, texts.Radius);
+  toolcontrols::SetText(C::ArcStartSpin, texts.Start);
+  toolcontrols::SetText(C::ArcEndSpin, texts.End);
+  if (const auto compass = FindFirstSprite(shell::BoardSprites, shell::BoardItemNames::Compass);
+      compass != shell::BoardSprites.items().end()) {
+    const CompassPlacement place = CompassPlacementOf(arc, Globals.CellPixels, ReopenZoom());
+    compass->HomeX = place.HomeX;
+    compass->HomeY = place.HomeY;
+    compass->X = place.HomeX * ReopenZoom();
+    compass->Y = place.HomeY * ReopenZoom();
+    compass->Width = place.Side;
+    compass->Height = place.Side;
+  }
+}
+
+// An arc taken back into the compass: its radius, angles, zero direction, colour and line
+// type, the compass picture and its rays rebuilt around it.
+bool ReopenInCompass(const shell::DrawingObject &arc) {
+  const auto *kind = std::ranges::find(kCompassReopenedKinds, arc.Kind, &CompassArcKind::Kind);
+  if (kind == std::ranges::end(kCompassReopenedKinds)) {
+    return false;
+  }
+  SetCompassToArc(arc);
+  StartToolKeepingReopenedObject(ActivateCompassTool);
+  TakeReopenedColour(arc.Colour);
+  ShowReopenedLineType(kind->LineTypeState);
+  CompassRadius = CompassRadiusPixels(arc.Radius, Globals.CellPixels);
+  RebuildCompassSprite();
+  ShowTechnicalDrawingBar();
+  for (const int control : {C::ColourButton, C::LineStyleCombo}) {
+    Show(control);
+    Enable(control);
+  }
+  return IsToolInUse(shell::WorkModeCodes::Compass);
+}
+
+constexpr auto kCompassArcKinds = KindsOfRows(kCompassReopenedKinds);
+
 } // namespace
 
 constinit const ToolDescriptor kCompassTool{.Name = "compass",
@@ -387,6 +434,7 @@ constinit const ToolDescriptor kCompassTool{.Name = "compass",
                                             .Buttons = kCompassButtons,
                                             .OptionPanels = kCompassPanels,
                                             .Sprites = kCompassSprites,
-                                            .PanelControls = kCompassPanelControls};
+                                            .PanelControls = kCompassPanelControls,
+                                            .Reopens = {kCompassArcKinds, ReopenInCompass}};
 
 } // namespace board

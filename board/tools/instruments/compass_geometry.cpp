@@ -44,4 +44,19 @@ QString CompassRadiusText(float millimetres) {
   return runtime::FormatFloat(millimetres, kRadiusDecimals).remove(QLatin1Char('-'));
 }
 
+float CompassRadiusPixels(float millimetres, float cellPixels) {
+  return millimetres * cellPixels / static_cast<float>(kCompassMillimetresPerCell);
+}
+
+ArcSpinTexts ArcSpinTextsOf(const shell::DrawingObject &arc) {
+  const auto whole = [](float value) { return runtime::FormatInteger(runtime::RoundToInteger(value)); };
+  return {whole(arc.AngleOffset), whole(arc.Radius), whole(arc.X2), whole(arc.Y2)};
+}
+
+CompassPlacement CompassPlacementOf(const shell::DrawingObject &arc, float cellPixels, float zoomFactor) {
+  const float zoom = zoomFactor > 0 ? zoomFactor : 1.0F;
+  const float r = CompassRadiusPixels(arc.Radius, cellPixels);
+  return {arc.X1 - r / zoom, arc.Y1 - r / zoom, 2 * r};
+}
+
 } // namespace board

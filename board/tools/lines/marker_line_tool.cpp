@@ -1,16 +1,20 @@
 // The marker-line tool's descriptor and its procedures in the tool table: the preview of the
-// line between the two markers, and what a changed line type redraws.
+// line between the two markers, what a changed line type redraws, and a drawn line taken back
+// into the tool.
 #include "board/board_globals.h"
 #include "board/board_settings.h"
 #include "board/drags/canvas_drags.h"
 #include "board/line_type_combo.h"
 #include "board/render/live_feedback_seams.h"
 #include "board/tool_frame/canvas_pointer.h"
+#include "board/tool_frame/reopening.h"
 #include "board/tool_frame/setting_redraws.h"
 #include "board/tools/lines/marker_line.h"
 #include "board/tools/lines/marker_tool_row.h"
 #include "board/tools/lines/segment_markers.h"
+#include "board/tools/lines/segment_reopen.h"
 #include "board/tools/step_moves.h"
+#include "board/tools/tool_controls.h"
 #include "primitives/line_type_strokes.h"
 #include "runtime/controls.h"
 #include "runtime/core/text.h"
@@ -86,8 +90,6 @@ constexpr ToolRow MarkerLineRow() {
   ToolRow row = MarkerToolRow(MarkerLineModes::MarkerLine, AddSegmentBetweenMarkers, DrawMarkerLineFeedback);
   row.LineTypeChanged = MarkerLineTakesLineType;
   row.GuideLineChosen = RedrawPreviewOnce;
-  row.Reopens = ActivateMarkerLineTool;
-  row.TakesLineOrientation = ApplyLineOrientation;
   return row;
 }
 constexpr ToolRow kMarkerLineModes[] = {MarkerLineRow()};
@@ -166,6 +168,38 @@ constexpr ToolSprite kSegmentMarkerSprites[] = {
      .ParkedWithPartner = true},
 };
 
+// A line taken back into the tool: the markers on its ends, its direction, colour and line
+// type, the width spins of an adjustable line with its width.
+bool ReopenInMarkerLineTool(const shell::DrawingObject &record) {
+  const std::optional<SegmentReopening> line = ReadSegmentRecord(kMarkerLineReopenedKinds, record);
+  if (!line) {
+    return false;
+  }
+  StartToolKeepingReopenedObject(ActivateMarkerLineTool);
+  ShowReopenedSegment(line->Orientation);
+  TakeReopenedColour(record.Colour);
+  ShowReopenedLineType(line->LineTypeState);
+  const bool adjustable = line->LineTypeState == shell::LineTypeStates::Adjustable;
+  if (const std::optional<float> width = AdjustableWidthOf(record)) {
+    const WidthSpinTexts texts = WidthSpinTextsOf(*width);
+    toolcontrols::SetText(MarkerLineControls::LineWidthWhole, texts.Whole);
+    toolcontrols::SetText(MarkerLineControls::LineWidthTenths, texts.Tenths);
+  }
+  for (const int spin : {MarkerLineControls::LineWidthWhole, MarkerLineControls::LineWidthTenths}) {
+    toolcontrols::Show(spin, adjustable);
+    toolcontrols::Enable(spin, adjustable);
+  }
+  QuickRedrawReopened();
+  ShowTechnicalDrawingBar();
+  for (const int control : {MarkerLineControls::ColourButton, MarkerLineControls::LineStyleCombo}) {
+    toolcontrols::Show(control);
+    toolcontrols::Enable(control);
+  }
+  return IsToolInUse(MarkerLineModes::MarkerLine);
+}
+
+constexpr auto kMarkerLineKinds = KindsOfRows(kMarkerLineReopenedKinds);
+
 } // namespace
 
 void DragSegmentStartMarker(const BoardInput &input) {
@@ -191,6 +225,7 @@ void MarkerLineTakesLineType(int state) {
 constinit const ToolDescriptor kMarkerLineTool{.Name = "marker line",
                                                .Modes = kMarkerLineModes,
                                                .Buttons = kMarkerLineButtons,
-                                               .Sprites = kSegmentMarkerSprites};
+                                               .Sprites = kSegmentMarkerSprites,
+                                               .Reopens = {kMarkerLineKinds, ReopenInMarkerLineTool}};
 
 } // namespace board

@@ -1,14 +1,18 @@
-// The timber tool on the board: its descriptor and its preview between the two markers.
+// The timber tool on the board: its descriptor, its preview between the two markers, and a
+// drawn element taken back into the tool.
 #include "board/board_globals.h"
 #include "board/board_settings.h"
 #include "board/render/live_feedback_seams.h"
+#include "board/tool_frame/reopening.h"
 #include "board/tool_frame/tool_descriptor.h"
 #include "board/tools/lines/marker_line.h"
 #include "board/tools/lines/marker_line_geometry.h"
 #include "board/tools/lines/marker_tool_row.h"
 #include "board/tools/lines/segment_markers.h"
+#include "board/tools/lines/segment_reopen.h"
 #include "board/tools/lines/timber.h"
 #include "board/tools/lines/timber_geometry.h"
+#include "board/tools/tool_controls.h"
 #include "primitives/vector_strokes.h"
 #include "runtime/controls.h"
 #include "runtime/core/text.h"
@@ -83,11 +87,30 @@ void DrawTimberElementPreview(const TimberPreviewStyle &style, FloatPoint from, 
 constexpr ToolRow TimberToolRow() {
   ToolRow row = MarkerToolRow(M::Timber, AddTimberFrameElement, DrawTimberFeedback);
   row.Leave = GiveBackLineTypes;
-  row.Reopens = ActivateTimberFrameTool;
-  row.TakesLineOrientation = ApplyLineOrientation;
   return row;
 }
 constexpr ToolRow kTimberModes[] = {TimberToolRow()};
+
+// An element taken back into the tool: the markers on its ends, its direction and element
+// type; it keeps its element type's colour, so the colour button is shown but disabled.
+bool ReopenInTimberTool(const shell::DrawingObject &record) {
+  const std::optional<SegmentReopening> element = ReadSegmentRecord(kTimberReopenedKinds, record);
+  if (!element) {
+    return false;
+  }
+  StartToolKeepingReopenedObject(ActivateTimberFrameTool);
+  ShowReopenedSegment(element->Orientation);
+  ShowTechnicalDrawingBar();
+  toolcontrols::Show(C::ColourButton);
+  toolcontrols::Enable(C::ColourButton, false);
+  toolcontrols::Show(C::LineStyleCombo);
+  toolcontrols::Enable(C::LineStyleCombo);
+  ShowReopenedLineType(element->LineTypeState);
+  QuickRedrawReopened();
+  return IsToolInUse(M::Timber);
+}
+
+constexpr auto kTimberKinds = KindsOfRows(kTimberReopenedKinds);
 
 } // namespace
 
@@ -103,6 +126,7 @@ void DrawTimberFeedback() {
   DrawMeasureTextWhenShown();
 }
 
-constinit const ToolDescriptor kTimberTool{.Name = "timber", .Modes = kTimberModes};
+constinit const ToolDescriptor kTimberTool{
+    .Name = "timber", .Modes = kTimberModes, .Reopens = {kTimberKinds, ReopenInTimberTool}};
 
 } // namespace board

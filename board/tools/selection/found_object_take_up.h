@@ -6,7 +6,8 @@
 
 namespace board {
 
-// Takes up the object found by the search in the given entry of the object-kind combo.
+// Takes up the object found by the search in the given entry of the object-kind combo, by the
+// rule of the tool whose descriptor has one for the entry; NextCandidate where none takes it up.
 TakeUp TakeUpFoundObject(int entry, const shell::DrawingObject &found);
 
 } // namespace board

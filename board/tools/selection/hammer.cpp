@@ -63,8 +63,10 @@ void EditFoundObject() {
     ClearSearchMarksExceptGroup(Globals.SelectedObjectId);
   }
   const ToolRow *tool = ToolRowInUse();
-  const bool groupMove = tool != nullptr && tool->MovesFoundSeries;
-  if (const FoundObjectRule *rule = FindFoundObjectRule(entry, groupMove);
+  const FoundRulePrecedence precedence = tool != nullptr && tool->MovesFoundSeries
+                                             ? FoundRulePrecedence::GroupMoveFirst
+                                             : FoundRulePrecedence::PlainOnly;
+  if (const FoundObjectRule *rule = FindFoundObjectRule(entry, precedence);
       rule != nullptr && rule->Edited != nullptr) {
     rule->Edited(Globals.SelectedObjectId);
   }

@@ -122,7 +122,8 @@ TEST(ToolTable, EveryWorkingModeHasItsRow) {
 
 // The shared tables are built from the registered tools: a button, a panel, a panel control
 // or a sprite that two tools claim would start, hide, run or drag by whichever comes first.
-TEST(ToolDescriptors, NoTwoToolsClaimTheSameButtonPanelControlOrSprite) {
+TEST(ToolDescriptors, NoTwoToolsClaimTheSameButtonPanelControlSpriteOrReopenedKind) {
+  std::set<int> reopened;
   std::set<int> buttons;
   std::set<int> panels;
   std::set<int> controls;
@@ -144,7 +145,12 @@ TEST(ToolDescriptors, NoTwoToolsClaimTheSameButtonPanelControlOrSprite) {
       EXPECT_TRUE(sprites.insert(sprite.Name.toString()).second) << sprite.Name.toString().toStdString();
       EXPECT_EQ(board::FindToolSprite(sprite.Name)->Drag, sprite.Drag);
     }
+    for (const std::uint8_t kind : tool->Reopens.Kinds) {
+      EXPECT_TRUE(reopened.insert(kind).second) << int{kind};
+      EXPECT_EQ(board::FindReopening(kind), tool->Reopens.Reopen) << int{kind};
+    }
   }
+  EXPECT_EQ(board::FindReopening(shell::ObjectKindCodes::WideCurve), nullptr);
   EXPECT_EQ(board::ToolButtons().size(), buttons.size());
   EXPECT_EQ(board::OptionPanels().size(), panels.size());
   EXPECT_EQ(board::ToolPanelControls().size(), controls.size());

@@ -1,4 +1,5 @@
-// The compass's arithmetic: ray ends, arc ends and the radius the spin's arrows step.
+// The compass's arithmetic: ray ends, arc ends, the radius the spin's arrows step, and an arc
+// reopened in the compass.
 #include "board/tools/instruments/compass_geometry.h"
 #include "runtime/events.h"
 
@@ -53,6 +54,35 @@ TEST(CompassGeometry, ArcEndsLieOnTheRadiusAtTheTurnedAngles) {
   const board::ArcEnds none = board::CompassArcEnds(7, 9, 0, 30, 60, 0, 15, 1);
   EXPECT_EQ(none.Start, QPointF(7, 9));
   EXPECT_EQ(none.End, QPointF(7, 9));
+}
+
+// An arc reopened in the compass: its panel texts rounded to whole numbers, the compass
+// centred on it at every zoom.
+TEST(CompassGeometry, AReopenedArcsTextsAreRoundedAndTheCompassIsCentredOnIt) {
+  constexpr float kNear = 1e-3F;
+  shell::DrawingObject arc;
+  arc.Kind = shell::ObjectKindCodes::ThinArc;
+  arc.X1 = 200;
+  arc.Y1 = 150;
+  arc.X2 = 12.6F;
+  arc.Y2 = 269.5F;
+  arc.Radius = 20.4F;
+  arc.AngleOffset = 30;
+  const board::ArcSpinTexts texts = board::ArcSpinTextsOf(arc);
+  EXPECT_EQ(texts.Offset, QStringLiteral("30"));
+  EXPECT_EQ(texts.Radius, QStringLiteral("20"));
+  EXPECT_EQ(texts.Start, QStringLiteral("13"));
+  EXPECT_EQ(texts.End, QStringLiteral("270"));
+
+  arc.Radius = 20;
+  const board::CompassPlacement at96 = board::CompassPlacementOf(arc, 15, 1);
+  EXPECT_NEAR(at96.Side, 120, kNear); // 20 mm are four cells
+  EXPECT_NEAR(at96.HomeX, 140, kNear);
+  EXPECT_NEAR(at96.HomeY, 90, kNear);
+  const board::CompassPlacement zoomed = board::CompassPlacementOf(arc, 30, 2);
+  EXPECT_NEAR(zoomed.Side, 240, kNear);
+  EXPECT_NEAR(zoomed.HomeX, 140, kNear);
+  EXPECT_NEAR(zoomed.HomeY, 90, kNear);
 }
 
 } // namespace

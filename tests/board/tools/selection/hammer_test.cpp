@@ -6,6 +6,8 @@
 #include "board/instruments/instrument_globals.h"
 #include "board/tool_frame/board_input.h"
 #include "board/tool_frame/search_marks.h"
+#include "board/tool_frame/tool_descriptor.h"
+#include "board/tool_frame/tool_state.h"
 #include "board/tool_frame/tool_table.h"
 #include "board/tools/instruments/compass.h"
 #include "board/tools/lines/marker_line_geometry.h"
@@ -24,6 +26,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -149,6 +152,65 @@ struct LineCase {
   const char *Tenths;
   board::FloatPoint FromHome, ToHome;
 };
+
+// Every kind a tool reopens, through the hammer: the tool that made it, the entry of the
+// line-type list that shows its kind and the line direction its panel shows.
+TEST_F(Hammer, EveryReopenableKindOpensInItsToolWithItsLineTypeAndDirection) {
+  namespace E = board::ObjectKindEntries;
+  struct Case {
+    std::uint8_t Kind;
+    int Entry;
+    std::uint8_t Mode;
+    int LineTypeState;
+    int Orientation; // the oblique line from (100, 50) to (180, 120) unless the kind fixes it; -1: none
+  };
+  const Case cases[] = {
+      {K::MarkerGuideLine, E::SingleLine, M::MarkerLine, 0, 2},
+      {K::SetSquareGuideLine, E::SingleLine, M::MarkerLine, 0, 2},
+      {K::WideLine, E::SingleLine, M::MarkerLine, 0, 2},
+      {K::ThinLine, E::SingleLine, M::MarkerLine, 1, 2},
+      {K::WideSolidLine, E::SingleLine, M::MarkerLine, 2, 2},
+      {K::WideDashedLine, E::SingleLine, M::MarkerLine, 3, 2},
+      {K::WideDashDotLine, E::SingleLine, M::MarkerLine, 4, 2},
+      {K::WideDashDoubleDotLine, E::SingleLine, M::MarkerLine, 5, 2},
+      {K::ThickLineHorizontal, E::SingleLine, M::MarkerLine, 6, 0},
+      {K::ThickLineVertical, E::SingleLine, M::MarkerLine, 6, 1},
+      {K::ThickLineOblique, E::SingleLine, M::MarkerLine, 6, 2},
+      {K::TimberWallHorizontal, E::TimberWall, M::Timber, 0, 0},
+      {K::TimberWallVertical, E::TimberWall, M::Timber, 0, 1},
+      {K::TimberWallOblique, E::TimberWall, M::Timber, 0, 2},
+      {K::TimberEavesMainSide, E::Eaves, M::Timber, 1, 0},
+      {K::TimberEavesOrGableSideFace, E::Eaves, M::Timber, 2, 0},
+      {K::GuideArc, E::SingleLine, M::Compass, 0, -1},
+      {K::ThinArc, E::SingleLine, M::Compass, 1, -1},
+      {K::WideArc, E::SingleLine, M::Compass, 2, -1},
+      {K::DashedArc, E::SingleLine, M::Compass, 3, -1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << int{c.Kind});
+    shell::ObjectList.items().clear();
+    Globals.WorkMode = M::ObjectSearch;
+    Globals.LineOrientation = 1;
+    DrawingObject &record = Add(c.Kind, 100, 50, 180, 120, kRed);
+    record.X3 = 3;
+    record.Radius = 20;
+    const std::int32_t id = record.Id;
+
+    PressHammerOn(id, c.Entry);
+
+    EXPECT_EQ(Globals.WorkMode, c.Mode);
+    EXPECT_EQ(Globals.EditedObjectId, id);
+    EXPECT_EQ(Find(id)->Suppressed, 1);
+    EXPECT_EQ(runtime::GetControlState(C::LineStyleCombo), c.LineTypeState);
+    if (c.Orientation >= 0) {
+      EXPECT_EQ(Globals.LineOrientation, c.Orientation);
+      EXPECT_EQ(PressedDirectionButton(), kDirectionButtons.at(static_cast<std::size_t>(c.Orientation)));
+    }
+    board::CancelToolAction();
+    EXPECT_EQ(Find(id)->Suppressed, 0) << "Abbrechen shows the old record again";
+    board::ResetToolState(); // the idle mode that follows (the timber tool gives its line types back)
+  }
+}
 
 TEST_F(Hammer, AFoundLineOpensInTheMarkerLineToolWithItsOwnSettings) {
   const LineCase cases[] = {
@@ -393,6 +455,58 @@ TEST_F(Hammer, AReopeningThatStartsNoToolLeavesTheObjectVisibleAndReleased) {
     EXPECT_EQ(Globals.EditedObjectId, 0);
     EXPECT_EQ(Globals.WorkMode, M::ObjectSearch);
   }
+}
+
+// A tool made for this test reopens the broad curve, which no registered tool takes: listing
+// the kind in its descriptor is all it needs. Its procedure starts it or could not.
+std::vector<std::int32_t> &TestToolReopened() {
+  static std::vector<std::int32_t> ids;
+  return ids;
+}
+bool TestToolStarts = true;
+bool ReopenInTestTool(const DrawingObject &record) {
+  TestToolReopened().push_back(record.Id);
+  // As StartToolKeepingReopenedObject leaves the board when the start fails.
+  Globals.WorkMode = TestToolStarts ? M::MarkerLine : M::NoTool;
+  return TestToolStarts;
+}
+constexpr std::uint8_t kTestToolKinds[] = {K::WideCurve};
+constinit const board::ToolDescriptor kTestTool{.Name = "test",
+                                                .Reopens = {kTestToolKinds, ReopenInTestTool}};
+
+TEST_F(Hammer, AKindIsReopenedByTheToolWhoseDescriptorListsIt) {
+  std::vector<const board::ToolDescriptor *> tools(board::RegisteredTools().begin(),
+                                                   board::RegisteredTools().end());
+  tools.push_back(&kTestTool);
+  struct Case {
+    const char *Name;
+    bool WithTestTool;
+    bool Starts;
+    bool Reopened; // in its tool, hidden; otherwise shown and released
+  };
+  for (const Case c :
+       {Case{"registered tools only", false, true, false}, Case{"the test tool starts", true, true, true},
+        Case{"the test tool could not start", true, false, false}}) {
+    SCOPED_TRACE(c.Name);
+    shell::ObjectList.items().clear();
+    Globals.WorkMode = M::ObjectSearch;
+    TestToolReopened().clear();
+    TestToolStarts = c.Starts;
+    const std::int32_t curve = Add(K::WideCurve, 100, 50, 180, 120).Id;
+
+    if (c.WithTestTool) {
+      board::ReopenObjectInTool(curve, tools);
+    } else {
+      board::ReopenObjectInTool(curve);
+    }
+
+    EXPECT_EQ(TestToolReopened(),
+              c.WithTestTool ? std::vector<std::int32_t>{curve} : std::vector<std::int32_t>{});
+    EXPECT_EQ(Find(curve)->Suppressed, c.Reopened ? 1 : 0);
+    EXPECT_EQ(Globals.EditedObjectId, c.Reopened ? curve : 0);
+    EXPECT_EQ(Globals.WorkMode, c.Reopened ? M::MarkerLine : M::ObjectSearch);
+  }
+  TestToolStarts = true;
 }
 
 // Starting a tool while an object is open releases it; the other tool's commit keeps it.

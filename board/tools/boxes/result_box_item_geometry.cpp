@@ -1,4 +1,4 @@
-#include "board/tools/selection/found_object_take_up_geometry.h"
+#include "board/tools/boxes/result_box_item_geometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // The arithmetic of taking up a found result box: its item size and its snap onto the grid.
-#include "board/tools/selection/found_object_take_up_geometry.h"
+#include "board/tools/boxes/result_box_item_geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kCell = 15;
 
-TEST(FoundObjectTakeUpGeometry, TheResultBoxItemIsOneCellPerCharacterOfTheBoxTextAndOneCellHigh) {
+TEST(ResultBoxItemGeometry, TheResultBoxItemIsOneCellPerCharacterOfTheBoxTextAndOneCellHigh) {
   struct Case {
     int Length;
     QSize Size;
@@ -19,7 +19,7 @@ TEST(FoundObjectTakeUpGeometry, TheResultBoxItemIsOneCellPerCharacterOfTheBoxTex
   }
 }
 
-TEST(FoundObjectTakeUpGeometry, TheResultBoxItemSnapsToTheNearestCellWithItsCharactersAFifthBelow) {
+TEST(ResultBoxItemGeometry, TheResultBoxItemSnapsToTheNearestCellWithItsCharactersAFifthBelow) {
   struct Case {
     float X, Y;
     float SnappedX, SnappedY;

@@ -1,18 +1,25 @@
-// The arithmetic of reopening an object: which tool, direction and line type each kind
-// gets, where the markers' homes lie so that their tips sit on the ends, at any display
-// scaling and zoom, and the panel texts of widths, radii and angles.
+// The arithmetic of reopening a line or timber element: which marker tool, direction and line
+// type each kind gets, where the markers' homes lie so that their tips sit on the ends, at any
+// display scaling and zoom, and the panel texts of widths.
 #include "board/tools/lines/marker_line_geometry.h"
-#include "board/tools/selection/reopen_geometry.h"
+#include "board/tools/lines/segment_reopen_geometry.h"
 #include "shell/board_scale.h"
 #include "shell/object_kinds.h"
 
 #include <gtest/gtest.h>
+#include <span>
 
 namespace {
 
 namespace K = shell::ObjectKindCodes;
 using board::FloatPoint;
-using board::ReopenTool;
+
+// The marker tools' tables of the kinds they reopen.
+enum class SegmentTool : std::uint8_t { MarkerLine, Timber };
+std::span<const board::SegmentKind> KindsOf(SegmentTool tool) {
+  return tool == SegmentTool::MarkerLine ? std::span<const board::SegmentKind>(board::kMarkerLineReopenedKinds)
+                                        : std::span<const board::SegmentKind>(board::kTimberReopenedKinds);
+}
 
 constexpr float kCellAt96Dpi = 14.999999F; // pixels per cell at zoom level 5, 100 % scaling
 constexpr float kNear = 1e-3F;
@@ -31,19 +38,19 @@ shell::DrawingObject Record(std::uint8_t kind, float x1, float y1, float x2, flo
 struct PlanCase {
   const char *Name;
   shell::DrawingObject Object;
-  ReopenTool Tool;
+  SegmentTool Tool;
   int Orientation;
   int LineTypeState;
-  bool TakesColour;
+  bool SetsLineOrientation;
   FloatPoint From, To;
 };
 
-TEST(ReopenGeometry, EachKindGoesToItsToolWithItsDirectionLineTypeAndMarkerHomes) {
+TEST(SegmentReopenGeometry, EachKindGoesToItsToolWithItsDirectionLineTypeAndMarkerHomes) {
   const FloatPoint tip = board::MarkerTipOffset(kCellAt96Dpi, 1);
   const PlanCase cases[] = {
       {"vertical broad line",
        Record(K::WideSolidLine, 100, 50, 100, 200),
-       ReopenTool::MarkerLine,
+       SegmentTool::MarkerLine,
        1,
        2,
        true,
@@ -51,7 +58,7 @@ TEST(ReopenGeometry, EachKindGoesToItsToolWithItsDirectionLineTypeAndMarkerHomes
        {95, 170}},
       {"horizontal thin line",
        Record(K::ThinLine, 10, 80, 60, 80),
-       ReopenTool::MarkerLine,
+       SegmentTool::MarkerLine,
        0,
        1,
        true,
@@ -59,7 +66,7 @@ TEST(ReopenGeometry, EachKindGoesToItsToolWithItsDirectionLineTypeAndMarkerHomes
        {55, 50}},
       {"oblique guide line",
        Record(K::MarkerGuideLine, 10, 80, 60, 90),
-       ReopenTool::MarkerLine,
+       SegmentTool::MarkerLine,
        2,
        0,
        true,
@@ -67,7 +74,7 @@ TEST(ReopenGeometry, EachKindGoesToItsToolWithItsDirectionLineTypeAndMarkerHomes
        {55, 60}},
       {"set-square line",
        Record(K::SetSquareGuideLine, 10, 80, 60, 90),
-       ReopenTool::MarkerLine,
+       SegmentTool::MarkerLine,
        2,
        0,
        true,
@@ -75,7 +82,7 @@ TEST(ReopenGeometry, EachKindGoesToItsToolWithItsDirectionLineTypeAndMarkerHomes
        {55, 60}},
       {"dash-dot-dot line",
        Record(K::WideDashDoubleDotLine, 10, 80, 60, 80),
-       ReopenTool::MarkerLine,
+       SegmentTool::MarkerLine,
        0,
        5,
        true,
@@ -83,7 +90,7 @@ TEST(ReopenGeometry, EachKindGoesToItsToolWithItsDirectionLineTypeAndMarkerHomes
        {55, 50}},
       {"adjustable horizontal: length in X2",
        Record(K::ThickLineHorizontal, 100, 50, 200, 2.5F),
-       ReopenTool::MarkerLine,
+       SegmentTool::MarkerLine,
        0,
        6,
        true,
@@ -91,7 +98,7 @@ TEST(ReopenGeometry, EachKindGoesToItsToolWithItsDirectionLineTypeAndMarkerHomes
        {295, 20}},
       {"adjustable vertical: length in Y2",
        Record(K::ThickLineVertical, 100, 50, 3, 120),
-       ReopenTool::MarkerLine,
+       SegmentTool::MarkerLine,
        1,
        6,
        true,
@@ -99,7 +106,7 @@ TEST(ReopenGeometry, EachKindGoesToItsToolWithItsDirectionLineTypeAndMarkerHomes
        {95, 140}},
       {"adjustable oblique: tip to tip",
        Record(K::ThickLineOblique, 100, 50, 160, 90, 4),
-       ReopenTool::MarkerLine,
+       SegmentTool::MarkerLine,
        2,
        6,
        true,
@@ -107,23 +114,23 @@ TEST(ReopenGeometry, EachKindGoesToItsToolWithItsDirectionLineTypeAndMarkerHomes
        {155, 60}},
       {"timber wall horizontal",
        Record(K::TimberWallHorizontal, 40, 60, 300, 12),
-       ReopenTool::Timber,
+       SegmentTool::Timber,
        0,
        0,
-       false,
+       true,
        {35, 30},
        {335, 30}},
       {"timber wall vertical",
        Record(K::TimberWallVertical, 40, 60, 12, 100),
-       ReopenTool::Timber,
+       SegmentTool::Timber,
        1,
        0,
-       false,
+       true,
        {35, 30},
        {35, 130}},
       {"eaves main side",
        Record(K::TimberEavesMainSide, 40, 60, 140, 90),
-       ReopenTool::Timber,
+       SegmentTool::Timber,
        0,
        1,
        false,
@@ -131,23 +138,23 @@ TEST(ReopenGeometry, EachKindGoesToItsToolWithItsDirectionLineTypeAndMarkerHomes
        {135, 60}},
       {"eaves or gable side",
        Record(K::TimberEavesOrGableSideFace, 40, 60, 140, 60),
-       ReopenTool::Timber,
+       SegmentTool::Timber,
        0,
        2,
        false,
        {35, 30},
        {135, 30}},
-      {"dashed arc", Record(K::DashedArc, 200, 150, 0, 90), ReopenTool::Compass, 0, 3, true, {0, 0}, {0, 0}},
-      {"broad arc", Record(K::WideArc, 200, 150, 0, 90), ReopenTool::Compass, 0, 2, true, {0, 0}, {0, 0}},
   };
   for (const PlanCase &c : cases) {
     SCOPED_TRACE(c.Name);
-    const auto plan = board::PlanReopening(c.Object, tip);
+    const SegmentTool other = c.Tool == SegmentTool::MarkerLine ? SegmentTool::Timber : SegmentTool::MarkerLine;
+    EXPECT_FALSE(board::PlanSegmentReopening(KindsOf(other), c.Object, tip).has_value())
+        << "one tool per kind";
+    const auto plan = board::PlanSegmentReopening(KindsOf(c.Tool), c.Object, tip);
     ASSERT_TRUE(plan.has_value());
-    EXPECT_EQ(plan->Tool, c.Tool);
     EXPECT_EQ(plan->Orientation, c.Orientation);
     EXPECT_EQ(plan->LineTypeState, c.LineTypeState);
-    EXPECT_EQ(plan->TakesColour, c.TakesColour);
+    EXPECT_EQ(plan->SetsLineOrientation, c.SetsLineOrientation);
     EXPECT_NEAR(plan->FromHome.X, c.From.X, kNear);
     EXPECT_NEAR(plan->FromHome.Y, c.From.Y, kNear);
     EXPECT_NEAR(plan->ToHome.X, c.To.X, kNear);
@@ -155,15 +162,19 @@ TEST(ReopenGeometry, EachKindGoesToItsToolWithItsDirectionLineTypeAndMarkerHomes
   }
 }
 
-TEST(ReopenGeometry, KindsOutsideTheTableAreNotReopened) {
+TEST(SegmentReopenGeometry, KindsOutsideTheTablesAreNotReopened) {
   for (const std::uint8_t kind : {K::HorizontalDimensionLine, K::TextBox, K::LineSeriesSegment, K::WideCurve,
-                                  K::VerticalGuideLine, K::Picture}) {
-    EXPECT_FALSE(board::PlanReopening(Record(kind, 10, 10, 20, 20), {5, 30}).has_value()) << int{kind};
+                                  K::VerticalGuideLine, K::Picture, K::ThinArc}) {
+    for (const SegmentTool tool : {SegmentTool::MarkerLine, SegmentTool::Timber}) {
+      EXPECT_FALSE(
+          board::PlanSegmentReopening(KindsOf(tool), Record(kind, 10, 10, 20, 20), {5, 30}).has_value())
+          << int{kind};
+    }
   }
 }
 
 // The home plus the tip offset at the zoom is the marker's tip on the canvas: the line's end.
-TEST(ReopenGeometry, TheMarkerTipsSitOnTheEndsAtEveryScalingAndZoom) {
+TEST(SegmentReopenGeometry, TheMarkerTipsSitOnTheEndsAtEveryScalingAndZoom) {
   struct Case {
     int Dpi;
     float ZoomLevel;
@@ -173,8 +184,9 @@ TEST(ReopenGeometry, TheMarkerTipsSitOnTheEndsAtEveryScalingAndZoom) {
     SCOPED_TRACE(testing::Message() << c.Dpi << " dpi, zoom " << c.ZoomLevel);
     const float cell =
         shell::CellPixelsAt(c.ZoomLevel, shell::ComputeDisplayScale(c.Dpi).DisplayScalePercent);
-    const auto plan = board::PlanReopening(Record(K::WideSolidLine, 100, 300, 400, 300),
-                                           board::MarkerTipOffset(cell, c.ZoomFactor));
+    const auto plan = board::PlanSegmentReopening(board::kMarkerLineReopenedKinds,
+                                                  Record(K::WideSolidLine, 100, 300, 400, 300),
+                                                  board::MarkerTipOffset(cell, c.ZoomFactor));
     ASSERT_TRUE(plan.has_value());
     const FloatPoint from =
         board::MarkerTip(plan->FromHome.X * c.ZoomFactor, plan->FromHome.Y * c.ZoomFactor, cell);
@@ -190,7 +202,7 @@ TEST(ReopenGeometry, TheMarkerTipsSitOnTheEndsAtEveryScalingAndZoom) {
   EXPECT_NEAR(at96.Y, 30, kNear);
 }
 
-TEST(ReopenGeometry, WidthSpinsShowTheWholeMillimetresAndTheFirstDecimal) {
+TEST(SegmentReopenGeometry, WidthSpinsShowTheWholeMillimetresAndTheFirstDecimal) {
   struct Case {
     float Width;
     const char *Whole;
@@ -204,32 +216,11 @@ TEST(ReopenGeometry, WidthSpinsShowTheWholeMillimetresAndTheFirstDecimal) {
   }
 }
 
-TEST(ReopenGeometry, AdjustableWidthIsReadFromTheFieldOfItsDirection) {
+TEST(SegmentReopenGeometry, AdjustableWidthIsReadFromTheFieldOfItsDirection) {
   EXPECT_EQ(board::AdjustableWidthOf(Record(K::ThickLineHorizontal, 1, 2, 3, 4, 5)), 4.0F);
   EXPECT_EQ(board::AdjustableWidthOf(Record(K::ThickLineVertical, 1, 2, 3, 4, 5)), 3.0F);
   EXPECT_EQ(board::AdjustableWidthOf(Record(K::ThickLineOblique, 1, 2, 3, 4, 5)), 5.0F);
   EXPECT_FALSE(board::AdjustableWidthOf(Record(K::WideSolidLine, 1, 2, 3, 4, 5)).has_value());
-}
-
-TEST(ReopenGeometry, ArcTextsAreRoundedAndTheCompassIsCentredOnTheArc) {
-  shell::DrawingObject arc = Record(K::ThinArc, 200, 150, 12.6F, 269.5F);
-  arc.Radius = 20.4F;
-  arc.AngleOffset = 30;
-  const board::ArcSpinTexts texts = board::ArcSpinTextsOf(arc);
-  EXPECT_EQ(texts.Offset, QStringLiteral("30"));
-  EXPECT_EQ(texts.Radius, QStringLiteral("20"));
-  EXPECT_EQ(texts.Start, QStringLiteral("13"));
-  EXPECT_EQ(texts.End, QStringLiteral("270"));
-
-  arc.Radius = 20;
-  const board::CompassPlacement at96 = board::CompassPlacementOf(arc, 15, 1);
-  EXPECT_NEAR(at96.Side, 120, kNear); // 20 mm are four cells
-  EXPECT_NEAR(at96.HomeX, 140, kNear);
-  EXPECT_NEAR(at96.HomeY, 90, kNear);
-  const board::CompassPlacement zoomed = board::CompassPlacementOf(arc, 30, 2);
-  EXPECT_NEAR(zoomed.Side, 240, kNear);
-  EXPECT_NEAR(zoomed.HomeX, 140, kNear);
-  EXPECT_NEAR(zoomed.HomeY, 90, kNear);
 }
 
 } // namespace
