@@ -335,7 +335,8 @@ const UndoCase kUndoCases[] = {
     {"ResultBoxMovedAtPlus200Percent",
      Start::Empty,
      {{kResultBox, "pages=1 36#5@165,86.99999 36#6@165,86.99999 undo=1 redo=0"},
-      {"menu 38\nbutton 442\nselect 144 4\ncanvas down 670 358\ncanvas up 670 358\ncanvas down 670 "
+      {"menu 38\nscroll 464 0 0\nbutton 442\nselect 144 4\ncanvas down 670 358\ncanvas up 670 358\ncanvas "
+       "down 670 "
        "358\ncanvas "
        "move 770 458\ncanvas up 770 458\nbutton 68\n",
        "pages=1 36#5@195,102 36#6@165,86.99999 undo=1 redo=0"},
