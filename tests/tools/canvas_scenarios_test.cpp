@@ -84,11 +84,13 @@ TEST_F(CanvasScenario, TheScreenshotFrameIsOutlinedWhileItIsPulled) {
 
 // The wheel scrolls the board as the desktop's wheel scrolls everywhere: turned away from the
 // user up, towards the user down, by the same ten pixels for every step of a slow or a fast turn.
+// The pupil first scrolls to where the mouse stands (the zoom keeps the middle of the view).
 TEST_F(CanvasScenario, TheWheelScrollsTheBoardTheDesktopsWayTenPixelsAStep) {
   const int turns[] = {-1, -2, +1, +2};
   QString script = QStringLiteral("menu 33\n"
                                   "answer file work/Quer.smzp\n"
                                   "menu 38\n"
+                                  "scroll 464 300 300\n"
                                   "dump controls turn0.txt\n");
   for (int turn = 1; turn <= 4; ++turn) {
     script +=

@@ -326,7 +326,8 @@ const UndoCase kUndoCases[] = {
     {"ResultBoxMovedAtPlus100Percent",
      Start::Empty,
      {{kResultBox, "pages=1 36#5@165,86.99999 36#6@165,86.99999 undo=1 redo=0"},
-      {"menu 37\nbutton 442\nselect 144 4\ncanvas down 345 190\ncanvas up 345 190\ncanvas down 345 "
+      {"menu 37\nscroll 464 0 0\nbutton 442\nselect 144 4\ncanvas down 345 190\ncanvas up 345 190\ncanvas "
+       "down 345 "
        "190\ncanvas "
        "move 445 290\ncanvas up 445 290\nbutton 68\n",
        "pages=1 36#5@210,132 36#6@165,86.99999 undo=1 redo=0"},
@@ -335,7 +336,8 @@ const UndoCase kUndoCases[] = {
     {"ResultBoxMovedAtPlus200Percent",
      Start::Empty,
      {{kResultBox, "pages=1 36#5@165,86.99999 36#6@165,86.99999 undo=1 redo=0"},
-      {"menu 38\nbutton 442\nselect 144 4\ncanvas down 670 358\ncanvas up 670 358\ncanvas down 670 "
+      {"menu 38\nscroll 464 0 0\nbutton 442\nselect 144 4\ncanvas down 670 358\ncanvas up 670 358\ncanvas "
+       "down 670 "
        "358\ncanvas "
        "move 770 458\ncanvas up 770 458\nbutton 68\n",
        "pages=1 36#5@195,102 36#6@165,86.99999 undo=1 redo=0"},
