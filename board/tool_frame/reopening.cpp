@@ -16,7 +16,6 @@ namespace {
 
 namespace C = shell::ControlNumbers;
 using shell::Globals;
-using toolcontrols::SetText;
 using toolcontrols::Show;
 
 constexpr std::array kToolBarsBesideTechDrawing{C::PaintToolBar, C::TextCalcToolBar, C::ScriptToolBar};
@@ -49,7 +48,7 @@ void ShowTechnicalDrawingBar() {
   for (const int bar : kToolBarsBesideTechDrawing) {
     Show(bar, false);
   }
-  SetText(C::ToolBarTitle, TechDrawingBarTitle());
+  toolcontrols::SetText(C::ToolBarTitle, TechDrawingBarTitle());
   Show(C::ToolBarTitle);
   Show(C::TechDrawingToolBar);
 }
