@@ -11,7 +11,7 @@ namespace board {
 
 namespace {
 
-namespace D = DimensionDirections;
+namespace Directions = DimensionDirections;
 using runtime::RoundToInteger;
 
 // Zoom level and the point size of the measure font there.
@@ -157,9 +157,9 @@ int MeasureCharacterSize(float zoomLevel) {
 double MeasuredMillimetres(int direction, FloatPoint from, FloatPoint to, float cell) {
   const double dx = static_cast<double>(to.X) - from.X;
   const double dy = static_cast<double>(to.Y) - from.Y;
-  const double pixels = direction == D::Horizontal ? std::abs(dx)
-                        : direction == D::Vertical ? std::abs(dy)
-                                                   : std::sqrt(dx * dx + dy * dy);
+  const double pixels = direction == Directions::Horizontal ? std::abs(dx)
+                        : direction == Directions::Vertical ? std::abs(dy)
+                                                            : std::sqrt(dx * dx + dy * dy);
   return pixels / (cell / kDimensionCellMillimetres);
 }
 
@@ -175,10 +175,10 @@ int DimensionLineAngle(FloatPoint from, FloatPoint to) {
 
 std::vector<DimensionStroke> DimensionStrokes(int direction, FloatPoint from, FloatPoint to, float cell) {
   const double m = cell / kDimensionCellMillimetres;
-  if (direction == D::Horizontal || direction == D::Vertical) {
+  if (direction == Directions::Horizontal || direction == Directions::Vertical) {
     const double across = kStrokeMillimetres * m;
     const auto stroke = [&](FloatPoint tip) {
-      return direction == D::Horizontal
+      return direction == Directions::Horizontal
                  ? DimensionStroke{Point(tip.X, tip.Y + across), Point(tip.X, tip.Y - across)}
                  : DimensionStroke{Point(tip.X - across, tip.Y), Point(tip.X + across, tip.Y)};
     };
@@ -196,9 +196,9 @@ std::vector<DimensionStroke> DimensionStrokes(int direction, FloatPoint from, Fl
 
 NumberPlace PlaceDimensionNumber(const NumberLayout &layout) {
   switch (layout.Direction) {
-  case D::Horizontal:
+  case Directions::Horizontal:
     return HorizontalNumber(layout);
-  case D::Vertical:
+  case Directions::Vertical:
     return VerticalNumber(layout);
   default:
     return ObliqueNumber(layout);

@@ -34,7 +34,7 @@ namespace {
 namespace C = shell::ControlNumbers;
 namespace M = shell::WorkModeCodes;
 namespace K = shell::ObjectKindCodes;
-namespace D = DimensionDirections;
+namespace Directions = DimensionDirections;
 namespace Names = shell::BoardItemNames;
 using shell::BoardSprite;
 using shell::BoardSprites;
@@ -145,10 +145,10 @@ void ActivateDimensionLineTool() {
 
 void FillNumberPositionsForDirection(int direction, int align) {
   switch (direction) {
-  case D::Horizontal:
+  case Directions::Horizontal:
     FillHorizontalNumberPositions(align);
     break;
-  case D::Vertical:
+  case Directions::Vertical:
     FillVerticalNumberPositions(align);
     break;
   default:
@@ -176,7 +176,7 @@ void AddDimensionObject() {
   }
 
   Globals.MeasureText = number.Measured;
-  if (direction == D::Horizontal && !TypedNumberChosen()) {
+  if (direction == Directions::Horizontal && !TypedNumberChosen()) {
     SetText(C::DimensionNumberField, number.Measured);
   }
   const float zoom = Zoom();

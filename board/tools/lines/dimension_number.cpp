@@ -10,11 +10,11 @@ namespace board {
 namespace {
 
 namespace C = shell::ControlNumbers;
-namespace D = DimensionDirections;
+namespace Directions = DimensionDirections;
 using shell::Globals;
 
 int CurrentDirection() {
-  return Globals.LineOrientation <= D::Oblique ? Globals.LineOrientation : D::Oblique;
+  return Globals.LineOrientation <= Directions::Oblique ? Globals.LineOrientation : Directions::Oblique;
 }
 
 } // namespace

@@ -21,7 +21,7 @@ namespace board {
 namespace {
 
 namespace C = shell::ControlNumbers;
-namespace D = DimensionDirections;
+namespace Directions = DimensionDirections;
 using runtime::RoundToInteger;
 using shell::Globals;
 
@@ -31,10 +31,11 @@ constexpr int kTurnedRightPlacement = 3;
 // Upright under the second reading method, as the stored number is drawn then; the
 // horizontal number and a vertical one in placement 3 always stand as under the first.
 bool DrawnUpright(const NumberLayout &layout) {
-  if (layout.Direction == D::Horizontal || IsMainMenuItemChecked(shell::ItemNumbers::ReadingMethod1)) {
+  if (layout.Direction == Directions::Horizontal ||
+      IsMainMenuItemChecked(shell::ItemNumbers::ReadingMethod1)) {
     return false;
   }
-  return layout.Direction == D::Oblique || layout.Placement != kTurnedRightPlacement;
+  return layout.Direction == Directions::Oblique || layout.Placement != kTurnedRightPlacement;
 }
 
 } // namespace
@@ -69,7 +70,7 @@ void DrawLiveMeasureText() {
                                number.Place.Rotation, kLiveNumberColour);
     return;
   }
-  const FloatPoint upright = number.Layout.Direction == D::Oblique
+  const FloatPoint upright = number.Layout.Direction == Directions::Oblique
                                  ? ObliqueUprightNumberPoint(number.Layout)
                                  : FloatPoint{number.Place.X2, number.Place.Y2};
   runtime::DrawTextAt(RoundToInteger(upright.X), RoundToInteger(upright.Y), number.Text, kLiveNumberColour);
