@@ -2,6 +2,7 @@
 // the writing lines of squared and lined paper, and text boxes as the board lays them out.
 // The texts are read from the text-drawing recorder while a page prints into a PDF file.
 #include "runtime/core/text.h"
+#include "runtime/editor_lines.h"
 #include "runtime/fonts.h"
 #include "runtime/menus.h"
 #include "runtime/text_drawing.h"
@@ -314,17 +315,24 @@ TEST_F(TextPrinting, TextBoxLinesPrintWhereTheBoardLaysThemOutScaledToThePage) {
     }
     PrintTexts(1);
     ASSERT_EQ(Texts.size(), 2U);
-    const double pitch = Round(Scaled(20));
-    const double inset = 2 * Metrics.Cell / 5;
+    const double points = Round(Scaled(20));
+    const double inset = 2 * Metrics.Cell / 5; // the box's editor stands 2 mm inside its frame
+    // The editor's lines for the printed font, its margin scaled from the screen to the page.
+    const runtime::EditorLines editor = runtime::EditorLinesOf(Texts[0].Font);
+    const double margin = editor.Inset * Scaled(1);
     for (int n = 1; n <= 2; ++n) {
       const runtime::DrawnText &text = Texts[static_cast<std::size_t>(n - 1)];
-      EXPECT_EQ(text.X, Round(Round(Printed(300)) + c.AcrossX * n * pitch + inset)) << "line " << n;
-      EXPECT_EQ(text.Y, Round(Round(Printed(200)) + c.AcrossY * n * pitch + inset)) << "line " << n;
+      const double across = margin + (n - 1) * editor.Pitch;
+      // Along the text: right when upright, up when turned by 90.
+      EXPECT_EQ(text.X, Round(Round(Printed(300)) + inset + c.AcrossY * margin + c.AcrossX * across))
+          << "line " << n;
+      EXPECT_EQ(text.Y, Round(Round(Printed(200)) + inset - c.AcrossX * margin + c.AcrossY * across))
+          << "line " << n;
       EXPECT_EQ(text.Angle, c.Rotation);
       EXPECT_EQ(text.TextColour, static_cast<runtime::Colour>(kRowRed));
     }
     EXPECT_EQ(Texts[0].Font.family(), QStringLiteral("Arial"));
-    EXPECT_EQ(Texts[0].Font.pixelSize(), runtime::PointsToPixels(pitch));
+    EXPECT_EQ(Texts[0].Font.pixelSize(), runtime::PointsToPixels(points));
   }
 
   // "Textbox-Felder ausblenden" hides them on paper as well
