@@ -13,6 +13,7 @@ namespace C = shell::ControlNumbers;
 namespace I = shell::ItemNumbers;
 namespace W = shell::WindowNumbers;
 
+// The tools that show the object control when they start.
 struct ToolStart {
   const char *Name;
   int Bar;    // the menu item that shows the tool's bar
@@ -25,10 +26,6 @@ constexpr ToolStart kTools[] = {
     {"compass", I::TechDrawingBarShown, C::CompassButton},
     {"four-point curve", I::TechDrawingBarShown, C::FourPointCurveButton},
     {"dimension", I::TechDrawingBarShown, C::DimensionButton},
-    {"eraser", I::TechDrawingBarShown, C::EraserButton},
-    {"text box", I::TechDrawingBarShown, C::TextBoxButton},
-    {"line series", I::PaintBarShown, C::LineSeriesButton},
-    {"task box", I::TextCalcBarShown, C::TaskBoxButton},
 };
 
 // The windows of `dump windows` from the one on top down.
