@@ -15,6 +15,7 @@
 #include "app/settings_item_rows.h"
 #include "app/setup_window_controls.h"
 #include "app/step_move_rows.h"
+#include "app/task_box_controls.h"
 #include "app/tool_bar_rows.h"
 #include "app/tool_button_rows.h"
 #include "app/tool_frame_rows.h"
@@ -32,6 +33,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <iterator>
 #include <vector>
 
 namespace shell::program {
@@ -103,6 +105,20 @@ std::span<const NumberedHandler> ControlHandlers() {
                 TypingControlRows(), CurvePanelRows(), SeriesControlRows(), EraserControlRows(),
                 HammerControlRows(), InstrumentPanelRows(), StepMoveControlRows(), MarkerPanelControlRows(),
                 CanvasControlRows(), RulerControlRows(), DimensionControlRows()});
+  return rows;
+}
+
+std::span<const NumberedHandler> FocusHandlers() {
+  // The handlers that tell the keyboard focus from a change; every other handler acts on any
+  // event of its control as on a change, a step or a click.
+  static constexpr EventHandler kFocusAware[] = {ClearScaleResultOnFocus, HandleAnswerFieldEvent};
+  static const std::vector<NumberedHandler> rows = [] {
+    std::vector<NumberedHandler> aware;
+    std::ranges::copy_if(ControlHandlers(), std::back_inserter(aware), [](const NumberedHandler &row) {
+      return std::ranges::find(kFocusAware, row.Handle) != std::end(kFocusAware);
+    });
+    return aware;
+  }();
   return rows;
 }
 

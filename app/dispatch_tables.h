@@ -15,6 +15,9 @@ struct NumberedHandler {
 
 // Control events by control number (any window; gallery thumbnails are handled before).
 std::span<const NumberedHandler> ControlHandlers();
+// The keyboard focus going to or leaving a control, by control number: only the controls whose
+// handlers act on it.
+std::span<const NumberedHandler> FocusHandlers();
 // Menu items and shortcuts of the main window, by item number.
 std::span<const NumberedHandler> MainMenuItemHandlers();
 // Menu items and shortcuts of the scale calculator, by item number.

@@ -42,7 +42,9 @@ void HandleControlEvent() {
     HandleGalleryPreview(control, runtime::GetEventType());
     return;
   }
-  Run(ControlHandlers(), control);
+  const int type = runtime::GetEventType();
+  const bool focus = type == EventTypes::FocusGot || type == EventTypes::FocusLost;
+  Run(focus ? FocusHandlers() : ControlHandlers(), control);
 }
 
 void HandleMenuEvent() {

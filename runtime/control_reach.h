@@ -5,6 +5,10 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <vector>
+
+class QAbstractButton;
+class QAction;
 
 namespace runtime {
 
@@ -22,9 +26,42 @@ QRect ShownControlRect(int control);
 // screen, or where another window of the program lies over its window.
 QString WhyControlCannotBePressed(int control, QPoint point);
 
+// Why a user could not pick item `index` of a tree: the item's row lies outside the rows the
+// tree shows (scrolled away or in a closed branch), or the row's point cannot be pressed.
+// Empty when a user could, and for a control that is no tree.
+QString WhyTreeItemCannotBeChosen(int control, int index);
+
+// The arrow of a tab panel's row of tabs that a user clicks first to bring tab `index` into
+// view: nullptr while the tab's own place shows (or the control is no tab panel).
+QAbstractButton *TabArrowTowards(int control, int index);
+// The arrow's centre in the tab panel's coordinates.
+QPoint TabArrowPoint(int control, const QAbstractButton &arrow);
+
+// Why a user could not choose the menu item: its menu title in the menu bar or its popup menu
+// is not shown, the item or a menu above it is hidden or disabled, its window is disabled, or
+// another window of the program covers the title in the bar. Empty when a user could.
+QString WhyMenuItemCannotBeChosen(const QAction &item);
+
+// Why a user could not press a key in the window: it is not shown or not the active one (a
+// key goes to the active window only). Empty when a user could.
+QString WhyWindowTakesNoKeys(int window);
+// Why the user's typing would not reach the window as typed characters: it takes no keys,
+// or a control that takes the text itself has its keyboard focus. Empty when it would.
+QString WhyWindowTakesNoTyping(int window);
+// Why a user could not use the window's close box: it is not shown or has none.
+QString WhyWindowCannotBeClosed(int window);
+
+// The numbers of the program's windows shown, the one on top first, as the desktop stacks them
+// (see WhyControlCannotBePressed).
+std::vector<int> StackedWindowNumbers();
+
+// A press moves the keyboard focus to the control pressed, where the control takes the focus
+// by a click, as the mouse does.
+void GiveClickFocus(int control);
+
 // Where a user clicks a control, in its own coordinates: its centre; to pick item `index` of a
-// tab panel, that item's tab, or the arrow of the row of tabs that brings the tab into view;
-// to step a spin box, its up or down arrow.
+// tab panel, that item's tab (TabArrowTowards says whether it shows); to step a spin box, its
+// up or down arrow.
 QPoint ControlCentre(int control);
 QPoint ControlItemPoint(int control, int index);
 QPoint SpinArrowPoint(int control, bool up);

@@ -611,9 +611,29 @@ qint64 GetControlAttribute(int control, int attribute) {
   return found != nullptr ? found->attribute(attribute) : 0;
 }
 
+// A control hidden while it (or a control in it) holds the keyboard focus gets the focus back
+// when it shows again. Qt would pass the focus on to the next control, and a scroll area that
+// holds that control would scroll to it: the board hidden for a moment while it is redrawn
+// would jump.
 void SetControlHidden(int control, bool hidden) {
-  if (Control *found = KnownControl(control)) {
-    found->widget()->setHidden(hidden);
+  Control *found = KnownControl(control);
+  if (found == nullptr) {
+    return;
+  }
+  QWidget *widget = found->widget();
+  static std::map<const QWidget *, QPointer<QWidget>> focusWhileHidden;
+  QWidget *focus = QApplication::focusWidget();
+  if (hidden && focus != nullptr && (focus == widget || widget->isAncestorOf(focus)) && !widget->isHidden()) {
+    focusWhileHidden[widget] = focus;
+    focus->clearFocus();
+  }
+  widget->setHidden(hidden);
+  if (const auto kept = focusWhileHidden.find(widget); !hidden && kept != focusWhileHidden.end()) {
+    const QPointer<QWidget> back = kept->second;
+    focusWhileHidden.erase(kept);
+    if (back != nullptr && back->isVisible() && back->isEnabled()) {
+      back->setFocus(Qt::OtherFocusReason);
+    }
   }
 }
 

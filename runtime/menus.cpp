@@ -436,6 +436,36 @@ bool TriggerMenuItem(int item) {
   return false;
 }
 
+QAction *FindMenuItemAction(int item) {
+  for (auto &[number, record] : Space().Menus) {
+    if (const auto found = record.Items.find(item); found != record.Items.end() && found->second != nullptr) {
+      return found->second;
+    }
+  }
+  return nullptr;
+}
+
+int FindShortcutWindowOfItem(int item) {
+  for (const ShortcutRecord &shortcut : Space().Shortcuts) {
+    if (shortcut.Item == item && shortcut.Shortcut != nullptr && shortcut.Shortcut->isEnabled()) {
+      return shortcut.Window;
+    }
+  }
+  return -1;
+}
+
+void CloseItemPopup(int item) {
+  for (auto &[number, record] : Space().Menus) {
+    if (record.Popup != nullptr && record.Items.contains(item)) {
+      for (QMenu *sub : record.Popup->findChildren<QMenu *>()) {
+        sub->hide();
+      }
+      record.Popup->hide();
+      return;
+    }
+  }
+}
+
 void DisposeAllMenus() {
   while (!Space().Menus.empty()) {
     DisposeMenu(Space().Menus.begin()->first);

@@ -11,11 +11,13 @@
 #include "runtime/events.h"
 #include "runtime/external_programs.h"
 #include "runtime/images.h"
+#include "runtime/menu_registry.h"
 #include "runtime/menus.h"
 #include "runtime/printing.h"
 #include "runtime/window_registry.h"
 #include "runtime/windows.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -169,6 +171,13 @@ void RequirePressable(Line &line, int control) {
   RequirePressable(line, control, ControlCentre(control));
 }
 
+// Refuses the line with the reason, when there is one.
+void RefuseIf(Line &line, const QString &why) {
+  if (line.ok() && !why.isEmpty()) {
+    line.refuse(why);
+  }
+}
+
 // The window and canvas of lines that name none, as the program set them.
 int DefaultWindow(Line &line) {
   const int window = State().Defaults.Window;
@@ -263,7 +272,8 @@ QString DialogsDump() {
 }
 
 // One line per window shown on the screen: the program's windows by number, then any
-// other (a dialog) by title, with -1 as its number; last the window that is active.
+// other (a dialog) by title, with -1 as its number; then the program's windows from the one
+// on top down; last the window that is active.
 QString WindowsDump() {
   struct ShownWindow {
     int Number;
@@ -290,6 +300,11 @@ QString WindowsDump() {
                 .arg(window.Bounds.width())
                 .arg(window.Bounds.height());
   }
+  QStringList stacked;
+  for (const int number : StackedWindowNumbers()) {
+    stacked << QString::number(number);
+  }
+  dump += QStringLiteral("stacked=%1\n").arg(stacked.join(QLatin1Char(',')));
   const QWidget *active = QApplication::activeWindow();
   dump += active != nullptr ? QStringLiteral("active=%1 title=\"%2\"\n")
                                   .arg(WindowNumberOfWidget(active))
@@ -339,6 +354,9 @@ void RunCanvas(Line &line) {
     RequirePressable(line, canvas, QPoint(x, y));
   }
   if (line.ok()) {
+    if (pressing) {
+      GiveClickFocus(canvas);
+    }
     InjectCanvasEvent(canvas, gesture->second, x, y, steps);
   }
 }
@@ -478,8 +496,10 @@ void RunPrinted(Line &line) {
 void RunWindowEvent(Line &line, bool right) {
   const int window = line.size() > 1 ? line.number(1) : DefaultWindow(line);
   line.require(line.size() <= 2, QStringLiteral("expected at most 2 words"));
-  if (line.require(IsWindowValid(window), QStringLiteral("window %1 does not exist").arg(window)) &&
-      line.ok()) {
+  if (line.require(IsWindowValid(window), QStringLiteral("window %1 does not exist").arg(window)) && !right) {
+    RefuseIf(line, WhyWindowCannotBeClosed(window));
+  }
+  if (line.ok()) {
     right ? InjectRightButtonDown(window) : InjectCloseRequest(window);
   }
 }
@@ -488,8 +508,9 @@ void RunButton(Line &line) {
   line.expectWords(2);
   const int control = line.number(1);
   RequirePressable(line, control);
-  if (line.ok()) {
-    line.require(ClickControl(control), QStringLiteral("control %1 cannot be clicked").arg(control));
+  if (line.ok() &&
+      line.require(ClickControl(control), QStringLiteral("control %1 cannot be clicked").arg(control))) {
+    GiveClickFocus(control);
   }
 }
 
@@ -500,6 +521,7 @@ void RunControl(Line &line) {
   RequirePressable(line, control);
   if (line.require(IsControlValid(control), QStringLiteral("control %1 does not exist").arg(control)) &&
       line.ok()) {
+    GiveClickFocus(control);
     InjectControlEvent(control, type);
   }
 }
@@ -508,8 +530,9 @@ void RunSet(Line &line) {
   const int control = line.number(1);
   const QString text = line.restAfter(2);
   RequirePressable(line, control);
-  if (line.ok()) {
-    line.require(EnterControlText(control, text), QStringLiteral("control %1 takes no text").arg(control));
+  if (line.ok() && line.require(EnterControlText(control, text),
+                                QStringLiteral("control %1 takes no text").arg(control))) {
+    GiveClickFocus(control);
   }
 }
 
@@ -517,10 +540,22 @@ void RunSelect(Line &line) {
   line.expectWords(3);
   const int control = line.number(1);
   const int index = line.number(2);
+  // A tab out of view: the user clicks the arrow towards it until its own place shows.
+  for (QAbstractButton *arrow = line.ok() ? TabArrowTowards(control, index) : nullptr; arrow != nullptr;
+       arrow = line.ok() ? TabArrowTowards(control, index) : nullptr) {
+    const QPoint before = ControlItemPoint(control, index);
+    RequirePressable(line, control, TabArrowPoint(control, *arrow));
+    if (line.ok()) {
+      arrow->click();
+      line.require(ControlItemPoint(control, index) != before,
+                   QStringLiteral("the arrow of tab panel %1 does not move its tabs").arg(control));
+    }
+  }
+  RefuseIf(line, WhyTreeItemCannotBeChosen(control, index));
   RequirePressable(line, control, ControlItemPoint(control, index));
-  if (line.ok()) {
-    line.require(ChooseControlItem(control, index),
-                 QStringLiteral("control %1 has no item %2").arg(control).arg(index));
+  if (line.ok() && line.require(ChooseControlItem(control, index),
+                                QStringLiteral("control %1 has no item %2").arg(control).arg(index))) {
+    GiveClickFocus(control);
   }
 }
 
@@ -534,9 +569,9 @@ void RunSpin(Line &line) {
                QStringLiteral("the direction is up or down"));
   line.require(count > 0, QStringLiteral("the count must be positive"));
   RequirePressable(line, control, SpinArrowPoint(control, direction == QLatin1String("up")));
-  if (line.ok()) {
-    line.require(StepSpinControl(control, direction == QLatin1String("up") ? count : -count),
-                 QStringLiteral("spin box %1 cannot be stepped").arg(control));
+  if (line.ok() && line.require(StepSpinControl(control, direction == QLatin1String("up") ? count : -count),
+                                QStringLiteral("spin box %1 cannot be stepped").arg(control))) {
+    GiveClickFocus(control);
   }
 }
 
@@ -574,6 +609,10 @@ void RunKey(Line &line) {
   const auto key = kKeys.find(name);
   const int window = DefaultWindow(line);
   if (line.require(key != kKeys.end(), QStringLiteral("unknown key \"%1\"").arg(name)) && line.ok()) {
+    if (const QString why = WhyWindowTakesNoKeys(window); !why.isEmpty()) {
+      line.refuse(QStringLiteral("the key %1 cannot be pressed: %2").arg(name, why));
+      return;
+    }
     line.require(PressWindowKey(window, key->second),
                  QStringLiteral("window %1 binds nothing to %2").arg(window).arg(name));
   }
@@ -582,15 +621,29 @@ void RunKey(Line &line) {
 void RunMenu(Line &line) {
   line.expectWords(2);
   const int item = line.number(1);
-  if (line.ok()) {
-    line.require(TriggerMenuItem(item), QStringLiteral("menu item %1 is not offered").arg(item));
+  if (!line.ok()) {
+    return;
+  }
+  // Chosen in its menu where a menu shows it, else by the key of its shortcut.
+  if (const QAction *action = FindMenuItemAction(item)) {
+    RefuseIf(line, WhyMenuItemCannotBeChosen(*action));
+  } else if (const int window = FindShortcutWindowOfItem(item); window >= 0) {
+    if (const QString why = WhyWindowTakesNoKeys(window); !why.isEmpty()) {
+      line.refuse(QStringLiteral("the shortcut of menu item %1 cannot be pressed: %2").arg(item).arg(why));
+    }
+  }
+  if (line.ok() &&
+      line.require(TriggerMenuItem(item), QStringLiteral("menu item %1 is not offered").arg(item))) {
+    CloseItemPopup(item);
   }
 }
 
 void RunType(Line &line) {
   const QString text = line.restAfter(1);
+  const int window = DefaultWindow(line);
+  RefuseIf(line, WhyWindowTakesNoTyping(window));
   if (line.ok()) {
-    InjectTypedText(DefaultWindow(line), Unescaped(text));
+    InjectTypedText(window, Unescaped(text));
   }
 }
 
@@ -605,6 +658,9 @@ void RunKeys(Line &line) {
 void RunTypeTo(Line &line) {
   const int window = line.number(1);
   const QString text = line.restAfter(2);
+  if (line.require(IsWindowValid(window), QStringLiteral("window %1 does not exist").arg(window))) {
+    RefuseIf(line, WhyWindowTakesNoTyping(window));
+  }
   if (line.ok()) {
     InjectTypedText(window, Unescaped(text));
   }
@@ -623,8 +679,12 @@ void RunResize(Line &line) {
 
 void RunQuit(Line &line) {
   line.expectWords(1);
+  const int window = DefaultWindow(line);
   if (line.ok()) {
-    InjectCloseRequest(DefaultWindow(line));
+    RefuseIf(line, WhyWindowCannotBeClosed(window));
+  }
+  if (line.ok()) {
+    InjectCloseRequest(window);
   }
 }
 

@@ -16,7 +16,9 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QWindow>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace runtime {
 
@@ -76,6 +78,15 @@ QScreen *MonitorOf(int monitor) {
 
 } // namespace
 
+namespace {
+
+// The windows kept on top go back above the others, in the order they were kept there: the
+// desktop may not honour the hint (twm does not), and without a window manager nothing does,
+// so the program raises them whenever it raises, shows or activates another of its windows.
+void RaiseWindowsKeptOnTop(const AppWindow &besides);
+
+} // namespace
+
 AppWindow::AppWindow(int number, int flags)
     : QMainWindow(nullptr, QtFlagsOf(flags)), number_(number), client_(new QWidget(this)) {
   setCentralWidget(client_);
@@ -96,6 +107,7 @@ void AppWindow::changeEvent(QEvent *event) {
   if (isVisible()) {
     noteActivation();
     noteRaised();
+    RaiseWindowsKeptOnTop(*this);
   }
 }
 
@@ -133,6 +145,7 @@ void AppWindow::resizeEvent(QResizeEvent *event) {
 void AppWindow::showEvent(QShowEvent *event) {
   QMainWindow::showEvent(event);
   noteRaised();
+  RaiseWindowsKeptOnTop(*this);
   // The desktop's own showing (a minimised window restored) is not the program's.
   if (!event->spontaneous()) {
     ++timesShown_;
@@ -160,6 +173,23 @@ AppWindow *LastWindowKeptOnTop() {
 }
 
 namespace {
+
+void RaiseWindowsKeptOnTop(const AppWindow &besides) {
+  if (besides.keptOnTopSince() != 0) {
+    return;
+  }
+  std::vector<AppWindow *> kept;
+  for (const auto &[number, record] : Windows()) {
+    if (AppWindow *win = record.Window.get(); win->keptOnTopSince() != 0 && win->isVisible()) {
+      kept.push_back(win);
+    }
+  }
+  std::ranges::sort(kept, {}, &AppWindow::keptOnTopSince);
+  for (AppWindow *win : kept) {
+    win->raise();
+    win->noteRaised();
+  }
+}
 
 // The shown window of the program that was active last, apart from `leaving`.
 AppWindow *WindowActiveLastBesides(const QWidget *leaving) {
@@ -357,6 +387,7 @@ void ActivateAppWindow(int window) {
     win->noteActivation();
     win->raise();
     win->noteRaised();
+    RaiseWindowsKeptOnTop(*win);
     win->activateWindow();
   }
 }

@@ -869,16 +869,20 @@ TEST_F(ImageFilesTest, SmallFilesDeclaringHugePicturesAreRefusedBeforeAllocating
   // The blank page is white to its last row.
   ASSERT_EQ(runtime::LoadImageFile(kLoaded, folder_.file("leere_seite.tif")), 1);
   EXPECT_EQ(PixelOf(kLoaded, 2047, 2047), 0xFFFFFFFFu);
-  // The watch sees what a picture that loads takes.
-  if (testsupport::AllocationWatch::IsAvailable()) {
-    constexpr int kWatchedSide = 1024;
-    QImage large(kWatchedSide, kWatchedSide, QImage::Format_RGB32);
-    large.fill(Qt::green);
-    const QString path = folder_.write("gross.png", Encoded(large, "png"));
-    const testsupport::AllocationWatch watch;
-    EXPECT_EQ(runtime::LoadImageFile(kLoaded, path), 1);
-    EXPECT_GE(watch.PeakBytes(), std::int64_t{kWatchedSide} * kWatchedSide * 4);
+  // The refusals and the whole files are checked in every build; the memory a refusal took
+  // only where allocations are watched.
+  if (!testsupport::AllocationWatch::IsAvailable()) {
+    GTEST_SKIP() << "the pictures were refused and the whole files loaded, but the memory each refusal "
+                    "took is watched in the sanitizer builds only";
   }
+  // The watch sees what a picture that loads takes.
+  constexpr int kWatchedSide = 1024;
+  QImage large(kWatchedSide, kWatchedSide, QImage::Format_RGB32);
+  large.fill(Qt::green);
+  const QString path = folder_.write("gross.png", Encoded(large, "png"));
+  const testsupport::AllocationWatch watch;
+  EXPECT_EQ(runtime::LoadImageFile(kLoaded, path), 1);
+  EXPECT_GE(watch.PeakBytes(), std::int64_t{kWatchedSide} * kWatchedSide * 4);
 }
 
 TEST_F(ImageFilesTest, ATiffLoadsTopRowFirstFromWhicheverCornerItIsStored) {

@@ -74,6 +74,9 @@ TEST_F(ScenarioTest, LinesBecomeEventsOfTheProgramsLoopInOrder) {
       QString(),
       QStringLiteral("button 450"),
       QStringLiteral("set 511 12,5"),
+      // The keys would go into the field while it has the focus: the user clicks the button first,
+      // which takes the focus from the field.
+      QStringLiteral("button 450"),
       QStringLiteral("typeto 3 a\\r"),
       QStringLiteral("canvas down 10 20"),
       QStringLiteral("canvas 124 wheel 5 6 -1"),
@@ -84,9 +87,11 @@ TEST_F(ScenarioTest, LinesBecomeEventsOfTheProgramsLoopInOrder) {
       QStringLiteral("close 3"),
   });
   const QStringList expected = {
-      "13100/3/450/0/0/0,0",       "13100/3/511/768/0/0,0",   "258/3/-1/0/97/0,0",  "258/3/-1/0/13/0,0",
-      "13100/3/124/65540/0/10,20", "13100/3/124/65546/0/5,6", "13101/3/47/0/0/0,0", "516/3/-1/0/0/0,0",
-      "13100/3/450/14000/0/0,0",   "13116/3/-1/0/0/0,0",
+      "13100/3/450/0/0/0,0", "13100/3/511/768/0/0,0",     "13100/3/511/14000/0/0,0",
+      "13100/3/450/0/0/0,0", "13100/3/511/14001/0/0,0",   "258/3/-1/0/97/0,0",
+      "258/3/-1/0/13/0,0",   "13100/3/124/65540/0/10,20", "13100/3/124/65546/0/5,6",
+      "13101/3/47/0/0/0,0",  "516/3/-1/0/0/0,0",          "13100/3/450/14000/0/0,0",
+      "13116/3/-1/0/0/0,0",
   };
   EXPECT_EQ(seen.join(QLatin1Char(' ')), expected.join(QLatin1Char(' ')));
   EXPECT_EQ(runtime::GetControlText(kField), "12,5");

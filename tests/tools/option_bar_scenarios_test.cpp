@@ -1,13 +1,13 @@
 // Every tool of the tool bars as a pupil starts it in the maximised window on a laptop's screen
-// (1366 x 768): each control its option panel shows lies wholly within the part of the option
-// bar that shows, and the panel's insert button, pressed as a pupil presses it, makes the
-// tool's object.
+// (1366 x 768): each control its option panel must show is there and shows whole in the option
+// bar, and the panel's insert button, pressed as a pupil presses it, makes the tool's object.
 #include "shell/object_kinds.h"
 #include "tests/tools/program_scenario_fixture.h"
 
 #include <QRect>
 #include <QRegularExpression>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -19,12 +19,13 @@ namespace K = shell::ObjectKindCodes;
 
 constexpr int kNoPanel = 0;
 constexpr int kNoInsert = 0;
-
 struct ToolCase {
   const char *Name;
   int Bar;    // the menu item that shows the tool's bar
   int Button; // the tool button
   int Panel;  // the option panel the tool shows, or kNoPanel
+  // The controls of the panel the pupil works with the tool: each must show whole.
+  std::vector<int> Shows = {};
   // The insert button of the panel, what the pupil changes first (the button waits for a
   // change), and the kind of the object it makes.
   int Insert = kNoInsert;
@@ -32,29 +33,82 @@ struct ToolCase {
   int Kind = 0;
 };
 
-constexpr ToolCase kTools[] = {
+const ToolCase kTools[] = {
     {"cursor", I::TechDrawingBarShown, C::SelectionButton, kNoPanel},
-    {"eraser", I::TechDrawingBarShown, C::EraserButton, C::ObjectKindPanel},
-    {"page ruler", I::TechDrawingBarShown, C::GuideLinesButton, C::PageRulerPanel, C::RulerInsertLineButton,
-     "spin 479 up 20\n", K::HorizontalGuideLine},
-    {"marker line", I::TechDrawingBarShown, C::MarkerLineButton, C::DimensionPanel, C::TakeLineButton, "",
+    {"eraser", I::TechDrawingBarShown, C::EraserButton, C::ObjectKindPanel, {C::ObjectKindCombo}},
+    {"page ruler",
+     I::TechDrawingBarShown,
+     C::GuideLinesButton,
+     C::PageRulerPanel,
+     {C::RulerSwitchButton, C::HorizontalRulerSpin, C::RulerZeroCheck, C::RulerInsertLineButton},
+     C::RulerInsertLineButton,
+     "spin 479 up 20\n",
+     K::HorizontalGuideLine},
+    {"marker line",
+     I::TechDrawingBarShown,
+     C::MarkerLineButton,
+     C::DimensionPanel,
+     {C::LineHorizontalButton, C::LineVerticalButton, C::LineObliqueButton, C::TakeLineButton},
+     C::TakeLineButton,
+     "",
      K::ThinLine},
-    {"set square", I::TechDrawingBarShown, C::SetSquareButton, C::SetSquarePanel,
-     C::SetSquareInsertLineButton, "", K::SetSquareGuideLine},
-    {"compass", I::TechDrawingBarShown, C::CompassButton, C::CompassPanel, C::CompassInsertLineButton,
-     "set 487 90\n", K::GuideArc},
-    {"four-point curve", I::TechDrawingBarShown, C::FourPointCurveButton, C::CurveHandlePanel,
-     C::InsertCurveButton, "set 469 100\n", K::GuideCurve},
-    {"three-point curve", I::TechDrawingBarShown, C::ThreePointCurveButton, C::CurveHandlePanel,
-     C::InsertCurveButton, "set 469 100\n", K::GuideCurve},
-    {"dimension", I::TechDrawingBarShown, C::DimensionButton, C::DimensionPanel, C::TakeLineButton, "",
+    {"set square",
+     I::TechDrawingBarShown,
+     C::SetSquareButton,
+     C::SetSquarePanel,
+     {C::SetSquareTurnSpin, C::SetSquareAngleLeft, C::SetSquareZeroLeftOption, C::SetSquareZeroRightOption,
+      C::SetSquareAngleRight, C::LineLengthSpin, C::SetSquareInsertLineButton},
+     C::SetSquareInsertLineButton,
+     "",
+     K::SetSquareGuideLine},
+    {"compass",
+     I::TechDrawingBarShown,
+     C::CompassButton,
+     C::CompassPanel,
+     {C::ArcStartSpin, C::ArcEndSpin, C::CompassRadiusSpin, C::ArcOffsetSpin, C::CompassInsertLineButton},
+     C::CompassInsertLineButton,
+     "set 487 90\n",
+     K::GuideArc},
+    {"four-point curve",
+     I::TechDrawingBarShown,
+     C::FourPointCurveButton,
+     C::CurveHandlePanel,
+     {C::CurveHandleAX, C::CurveHandleAY, C::CurveHandleCX, C::CurveHandleCY, C::CurveHandleDX,
+      C::CurveHandleDY, C::CurveHandleBX, C::CurveHandleBY, C::InsertCurveButton},
+     C::InsertCurveButton,
+     "set 469 100\n",
+     K::GuideCurve},
+    {"three-point curve",
+     I::TechDrawingBarShown,
+     C::ThreePointCurveButton,
+     C::CurveHandlePanel,
+     {C::CurveHandleAX, C::CurveHandleAY, C::InsertCurveButton},
+     C::InsertCurveButton,
+     "set 469 100\n",
+     K::GuideCurve},
+    {"dimension",
+     I::TechDrawingBarShown,
+     C::DimensionButton,
+     C::DimensionPanel,
+     {C::DimensionNumberField, C::LineHorizontalButton, C::LineVerticalButton, C::LineObliqueButton,
+      C::TakeLineButton},
+     C::TakeLineButton,
+     "",
      K::DimensionNumber},
     {"fill", I::TechDrawingBarShown, C::FillButton, kNoPanel},
-    {"text box", I::TechDrawingBarShown, C::TextBoxButton, C::TextBoxPanel},
-    {"picture box", I::TechDrawingBarShown, C::PictureBoxButton, C::PictureBoxPanel},
-    {"line series", I::PaintBarShown, C::LineSeriesButton, C::ObjectFillPanel},
+    {"text box",
+     I::TechDrawingBarShown,
+     C::TextBoxButton,
+     C::TextBoxPanel,
+     {C::TextAngleSpin, C::TextFontButton, C::TextColourButton}},
+    {"picture box",
+     I::TechDrawingBarShown,
+     C::PictureBoxButton,
+     C::PictureBoxPanel,
+     {C::KeepAspectCheck, C::PictureFileField, C::LoadBoxPictureButton}},
+    {"line series", I::PaintBarShown, C::LineSeriesButton, C::ObjectFillPanel, {C::CloseObjectButton}},
     {"single line", I::PaintBarShown, C::SingleLineButton, kNoPanel},
-    {"curve series", I::PaintBarShown, C::CurveSeriesButton, C::ObjectFillPanel},
+    {"curve series", I::PaintBarShown, C::CurveSeriesButton, C::ObjectFillPanel, {C::CloseObjectButton}},
     {"task box", I::TextCalcBarShown, C::TaskBoxButton, C::CharAreaPanel},
     {"result box", I::TextCalcBarShown, C::ResultBoxButton, kNoPanel},
     {"action box", I::TextCalcBarShown, C::ActionBoxButton, kNoPanel},
@@ -93,28 +147,45 @@ std::map<int, DumpedControl> ParseControls(const QByteArray &dump) {
   return controls;
 }
 
-// Whether the control lies in the panel and is meant to show: neither it nor a container
-// between it and the panel is hidden.
+// Whether the control lies in the panel (or is it) and is meant to show: neither it nor a
+// container between it and the panel is hidden.
 bool ShownInPanel(const std::map<int, DumpedControl> &controls, int control, int panel) {
-  for (int at = control; at != panel;) {
+  for (int at = control;; at = controls.at(at).Container) {
     const auto found = controls.find(at);
     if (found == controls.end() || found->second.Hidden) {
       return false;
     }
-    at = found->second.Container;
+    if (at == panel) {
+      return true;
+    }
   }
-  return control != panel;
 }
 
-// Every control the panels in the option bar show lies wholly within the part of the bar that
-// shows; the expected panel is among them.
-void ExpectPanelsWhollyInTheBar(const QByteArray &dump, int expectedPanel) {
+// Whether the control shows whole within the part of the option bar that shows.
+bool WhollyInTheBar(const std::map<int, DumpedControl> &controls, int control) {
+  const DumpedControl &shown = controls.at(control);
+  return shown.Shown.size() == shown.Size && controls.at(C::OptionBar).Shown.contains(shown.Shown);
+}
+
+// Every control the panel must show is meant to show (neither it nor a container above it is
+// hidden) and shows whole in the part of the bar that shows; so does, where `everyControl` asks
+// for it, every other control the panels in the bar show that a pupil presses.
+void ExpectPanelShown(const QByteArray &dump, int expectedPanel, const std::vector<int> &shows,
+                      bool everyControl = true) {
   const std::map<int, DumpedControl> controls = ParseControls(dump);
-  const QRect bar = controls.at(C::OptionBar).Shown;
-  ASSERT_FALSE(bar.isEmpty());
+  ASSERT_FALSE(controls.at(C::OptionBar).Shown.isEmpty());
   if (expectedPanel != kNoPanel) {
-    EXPECT_TRUE(ShownInPanel(controls, expectedPanel, C::OptionBar))
+    EXPECT_TRUE(ShownInPanel(controls, expectedPanel, expectedPanel))
         << "its panel " << expectedPanel << " shows";
+  }
+  for (const int control : shows) {
+    ASSERT_TRUE(controls.contains(control)) << "control " << control;
+    EXPECT_TRUE(ShownInPanel(controls, control, expectedPanel)) << "control " << control << " is hidden";
+    EXPECT_TRUE(WhollyInTheBar(controls, control))
+        << "control " << control << " does not show whole in the bar";
+  }
+  if (!everyControl) {
+    return;
   }
   for (const auto &[panel, inBar] : controls) {
     if (inBar.Container != C::OptionBar || inBar.Hidden) {
@@ -126,16 +197,15 @@ void ExpectPanelsWhollyInTheBar(const QByteArray &dump, int expectedPanel) {
       // panel, as the layout places it: a picture, no control the pupil presses.
       const bool pressed =
           control.Kind != QLatin1String("container") && control.Kind != QLatin1String("image");
-      if (pressed && ShownInPanel(controls, number, panel)) {
-        EXPECT_EQ(control.Shown.size(), control.Size) << "control " << number << " of panel " << panel;
-        EXPECT_TRUE(bar.contains(control.Shown)) << "control " << number << " of panel " << panel;
+      if (pressed && number != panel && ShownInPanel(controls, number, panel)) {
+        EXPECT_TRUE(WhollyInTheBar(controls, number)) << "control " << number << " of panel " << panel;
       }
     }
   }
 }
 
-// The option bar on a laptop's screen: every control the tool's panel shows lies wholly within
-// the part of the bar that shows, and its insert button makes the tool's object.
+// The option bar on a laptop's screen: every control the tool's panel must show shows whole in
+// the bar, and its insert button makes the tool's object.
 TEST_F(ProgramScenario, EveryToolsPanelShowsWhollyInTheOptionBarAndItsInsertButtonMakesItsObject) {
   QString script = QStringLiteral("dump objects objects-start.txt\n");
   for (std::size_t tool = 0; tool < std::size(kTools); ++tool) {
@@ -155,7 +225,7 @@ TEST_F(ProgramScenario, EveryToolsPanelShowsWhollyInTheOptionBarAndItsInsertButt
   for (std::size_t tool = 0; tool < std::size(kTools); ++tool) {
     const ToolCase &c = kTools[tool];
     SCOPED_TRACE(c.Name);
-    ExpectPanelsWhollyInTheBar(ReadProgramFile(QStringLiteral("tool%1.txt").arg(tool)), c.Panel);
+    ExpectPanelShown(ReadProgramFile(QStringLiteral("tool%1.txt").arg(tool)), c.Panel, c.Shows);
     if (c.Insert != kNoInsert) {
       const auto objects = ReadObjectDump(QStringLiteral("objects%1.txt").arg(tool));
       ASSERT_GT(objects.size(), objectsBefore) << "its insert button made nothing";
@@ -203,13 +273,13 @@ TEST_F(ProgramScenario, EveryScriptToolsPanelShowsWhollyInTheOptionBar) {
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
   for (const ScriptTool &tool : tools) {
     SCOPED_TRACE(tool.Button);
-    ExpectPanelsWhollyInTheBar(ReadProgramFile(QStringLiteral("tool%1.txt").arg(tool.Button)), tool.Panel);
+    ExpectPanelShown(ReadProgramFile(QStringLiteral("tool%1.txt").arg(tool.Button)), tool.Panel, {});
   }
 }
 
 // At the least window (850 pixels wide, on a screen narrower still) the option bar holds 520
 // pixels: the set square's line length and the noted carry of a written addition are still
-// within it, where the pupil types them.
+// within it, where the pupil types them (the test looks at these controls only).
 TEST_F(ProgramScenario, AtTheLeastWindowTheLineLengthAndTheNotedCarryAreTypedIn) {
   const QString script = QStringLiteral("button %1\nset %2 50\ndump controls set_square.txt\nbutton %3\n"
                                         "menu %4\nbutton %5\ntype 57+68=\nset %6 15\nkey return\n"
@@ -224,14 +294,10 @@ TEST_F(ProgramScenario, AtTheLeastWindowTheLineLengthAndTheNotedCarryAreTypedIn)
                              .arg(C::NotedCarryField);
   const RunResult run = RunOnQuer(script, QStringLiteral("800x600"));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
-  ExpectPanelsWhollyInTheBar(ReadProgramFile(QStringLiteral("addition.txt")), C::AnswerBar);
-  const std::map<int, DumpedControl> setSquare =
-      ParseControls(ReadProgramFile(QStringLiteral("set_square.txt")));
-  const QRect bar = setSquare.at(C::OptionBar).Shown;
-  for (const int control : {C::LineLengthLabel, C::LineLengthSpin}) {
-    EXPECT_EQ(setSquare.at(control).Shown.size(), setSquare.at(control).Size) << control;
-    EXPECT_TRUE(bar.contains(setSquare.at(control).Shown)) << control;
-  }
+  ExpectPanelShown(ReadProgramFile(QStringLiteral("addition.txt")), C::AnswerBar,
+                   {C::WrittenDigitField, C::NotedCarryField});
+  ExpectPanelShown(ReadProgramFile(QStringLiteral("set_square.txt")), C::SetSquarePanel,
+                   {C::LineLengthLabel, C::LineLengthSpin}, false);
 }
 
 } // namespace

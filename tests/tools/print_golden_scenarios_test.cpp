@@ -132,13 +132,15 @@ TEST_F(PrintedGolden, ADenseWorksheetPagePrintsAsItsGoldenPicture) {
 
 TEST_F(PrintedGolden, AThreeViewSheetPrintsAsItsGoldenPicture) {
   // A body of 10 x 5 x 5 mm on a new three-view sheet: its axes, mitre line, viewing marks
-  // and title block.
+  // and title block. The sheet is named (the window asking for its name closed) before the
+  // menus can be reached.
   const RunResult run = RunOnQuer(QStringLiteral("menu 0\n"
                                                  "set 519 10\n"
                                                  "set 520 5\n"
                                                  "set 521 5\n"
                                                  "button 28\n"
                                                  "button 100\n"
+                                                 "close 8\n"
                                                  "printed pages\n"
                                                  "menu 68\n"
                                                  "answer printer out.pdf|landscape\n") +

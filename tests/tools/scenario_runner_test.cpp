@@ -43,8 +43,8 @@ TEST(ScenarioRunner, DrivesTheWindowThroughClicksTypingMenusDialogsAndTheCanvas)
                                                            "button 2\n"
                                                            "button 2\n"
                                                            "set 3 Hallo Welt\n"
-                                                           "type 3+4=\n"
                                                            "button 5\n"
+                                                           "type 3+4=\n"
                                                            "menu 13\n"
                                                            "dump state first.txt\n"
                                                            "menu 11\n"
@@ -145,6 +145,68 @@ INSTANTIATE_TEST_SUITE_P(
         FailingScript{
             "UnderAnotherWindow", "menu 18\nbutton 2\nquit\n", kRefused,
             "button 2 \"Zählen\" cannot be pressed: its point (49, 11) lies under window 1 \"Darüber\""},
+        FailingScript{"InAHiddenContainer", "button 38\nquit\n", kRefused,
+                      "button 38 \"Verdeckt\" cannot be pressed: container 37 that holds it is hidden"},
+        FailingScript{
+            "InADisabledContainer", "button 40\nquit\n", kRefused,
+            "button 40 \"Gesperrt drin\" cannot be pressed: container 39 that holds it is disabled"},
+        FailingScript{
+            "UnderAnotherControl", "button 35\nquit\n", kRefused,
+            "button 35 \"Unten\" cannot be pressed: its point (39, 11) lies under button 36 \"Oben\""},
+        FailingScript{
+            "ScrolledAwayInItsScrollArea", "button 42\nquit\n", kRefused,
+            "button 42 \"Tief unten\" cannot be pressed: its point (39, 11) lies outside the shown part "
+            "of scrollarea 6"},
+        FailingScript{"OutsideTheScreen", "menu 58\nbutton 5\nquit\n", kRefused,
+                      "checkbox 5 \"Gitter\" cannot be pressed: its point (74, 11) lies outside the screen"},
+        // The desktop may keep no hint: the window raised last lies on top. A window kept on top
+        // stays above a plain window shown after it, as the program raises it again; a tool window
+        // does not.
+        FailingScript{
+            "UnderAWindowKeptOnTop", "menu 56\nmenu 18\nbutton 2\nquit\n", kRefused,
+            "button 2 \"Zählen\" cannot be pressed: its point (49, 11) lies under window 2 \"Obenauf\""},
+        FailingScript{
+            "UnderAToolWindow", "menu 57\nbutton 2\nquit\n", kRefused,
+            "button 2 \"Zählen\" cannot be pressed: its point (49, 11) lies under window 3 \"Werkzeug\""},
+        FailingScript{
+            "ToolWindowUnderAPlainWindowShownLater", "menu 57\nmenu 18\nbutton 2\nquit\n", kRefused,
+            "button 2 \"Zählen\" cannot be pressed: its point (49, 11) lies under window 1 \"Darüber\""},
+        FailingScript{
+            "TabArrowCutAway", "select 31 7\nquit\n", kRefused,
+            "tabpanel 31 \"Reiter 1\" cannot be pressed: its point (151, 11) lies outside the shown part "
+            "of container 32"},
+        FailingScript{
+            "SpinArrowCutAway", "spin 33 up\nquit\n", kRefused,
+            "spin 33 cannot be pressed: its point (71, 7) lies outside the shown part of container 34"},
+        FailingScript{
+            "TreeRowNotShown", "select 41 10\nquit\n", kRefused,
+            "tree 41 cannot be chosen: its item 10 \"Zeile 11\" lies outside the rows the tree shows"},
+        FailingScript{"MenuBarHidden", "menu 52\nquit\n", kRefused,
+                      "menu item \"Unsichtbar\" cannot be chosen: its menu bar is not shown"},
+        FailingScript{"MenuOfAWindowNotShown", "menu 54\nquit\n", kRefused,
+                      "menu item \"Nirgends\" cannot be chosen: its window 4 \"Versteckt\" is not shown"},
+        FailingScript{"MenuItemDisabled", "menu 55\nquit\n", kRefused,
+                      "menu item \"Gesperrt\" cannot be chosen: it is disabled"},
+        FailingScript{"PopupNotOpen", "menu 51\nquit\n", kRefused,
+                      "menu item \"Aufklappen\" cannot be chosen: its popup menu is not open"},
+        FailingScript{
+            "MenuBarUnderAnotherWindow", "menu 18\nmenu 14\nquit\n", kRefused,
+            "menu item \"Beenden\" cannot be chosen: the title \"Datei\" lies under window 1 \"Darüber\""},
+        FailingScript{"KeyToAWindowNotActive", "menu 18\nkey alt+w\nquit\n", kRefused,
+                      "the key alt+w cannot be pressed: window 0 \"Szenario-Test\" is not the active window "
+                      "(window 1 \"Darüber\" is)"},
+        FailingScript{
+            "TypingIntoAFocusedField", "set 3 x\ntype y\nquit\n", kRefused,
+            "typing cannot reach window 0 \"Szenario-Test\": the keys go into textfield 3 \"x\", which "
+            "has the keyboard focus"},
+        FailingScript{
+            "TypingToAWindowNotActive", "typeto 5 x\nquit\n", kRefused,
+            "typing cannot reach window 5 \"Ohne Schließfeld\": window 5 \"Ohne Schließfeld\" is not the "
+            "active window"},
+        FailingScript{"ClosingAWindowNotShown", "close 4\nquit\n", kRefused,
+                      "window 4 \"Versteckt\" cannot be closed: it is not shown"},
+        FailingScript{"ClosingAWindowWithoutCloseBox", "close 5\nquit\n", kRefused,
+                      "window 5 \"Ohne Schließfeld\" cannot be closed: it has no close box"},
         FailingScript{"BesideTheCanvas", "canvas down 250 30\nquit\n", kRefused,
                       "canvas 124 cannot be pressed: its point (250, 30) lies outside it (200 x 150)"},
         FailingScript{"NoCanvas", "canvas 2 down 1 1\nquit\n", kScriptError, "control 2 is no canvas"},
@@ -182,6 +244,34 @@ TEST(ScenarioRunner, StepsSpinsChoosesItemsScrollsAndPressesKeys) {
   EXPECT_TRUE(controls.contains("items=\"Hilfslinie|dünne Linie\"")) << controls.toStdString();
   EXPECT_TRUE(controls.contains("6 scrollarea window=0") && controls.contains("scroll=40,120"))
       << controls.toStdString();
+}
+
+// What a user first opens, scrolls or moves is reached after it: the tab out of view after the
+// arrow's clicks, the button after the scroll, the popup's item after the right button, the
+// typing after a click away from the field, the window's keys after it is active again.
+TEST(ScenarioRunner, ReachesWhatAUserReachesAfterOpeningScrollingOrClickingFirst) {
+  testsupport::TempFolder folder;
+  const RunResult run = RunScenario(folder, QStringLiteral("select 30 7\n"
+                                                           "select 41 1\n"
+                                                           "scroll 6 300\n"
+                                                           "button 42\n"
+                                                           "right\n"
+                                                           "menu 51\n"
+                                                           "set 3 Feld\n"
+                                                           "button 2\n"
+                                                           "type ab\n"
+                                                           "menu 18\n"
+                                                           "close 1\n"
+                                                           "key alt+w\n"
+                                                           "dump state state.txt\n"
+                                                           "dump controls controls.txt\n"
+                                                           "quit\n"));
+  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+  const QByteArray controls = folder.read(QStringLiteral("controls.txt"));
+  EXPECT_TRUE(controls.contains("30 tabpanel window=0 text=\"Reiter 8\" state=7 ")) << controls.toStdString();
+  EXPECT_TRUE(controls.contains("41 tree window=0 text=\"Zeile 2\" state=1 ")) << controls.toStdString();
+  const QByteArray state = folder.read(QStringLiteral("state.txt"));
+  EXPECT_TRUE(state.contains("typed ab\ngrid 1\n")) << state.toStdString();
 }
 
 TEST(ScenarioRunner, ListsAndLogsTheSeamsTheProgramWentThrough) {

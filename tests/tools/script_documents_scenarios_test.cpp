@@ -142,6 +142,7 @@ TEST_F(ProgramScenario, TheContentsAndTheCoverAreShownInThePhotoViewer) {
                                            "menu 297\n"
                                            "menu 295\n"
                                            "snap window 9 %1\n"
+                                           "close 9\n"
                                            "menu 292\n"
                                            "snap window 9 %2\n"
                                            "dump controls controls.txt\n"
