@@ -19,7 +19,7 @@ constexpr int kToolLabel = 71;
 constexpr int kOtherControl = 72;
 constexpr int kMainButton = 80;
 constexpr int kLaterButton = 81;
-constexpr int kPicture = 90;
+constexpr int kWaitingPicture = 90;
 
 class FirstNeedTest : public WindowTest {
 protected:
@@ -30,7 +30,7 @@ protected:
   void TearDown() override {
     runtime::ForgetFirstNeeds();
     runtime::CloseAppWindow(kToolWindow);
-    runtime::DisposeImage(kPicture);
+    runtime::DisposeImage(kWaitingPicture);
     WindowTest::TearDown();
   }
 
@@ -125,29 +125,30 @@ TEST_F(FirstNeedTest, TheRuntimesEndDropsWhatWaits) {
 TEST_F(FirstNeedTest, AWaitingPictureIsMadeWhenFirstNamedUnlessMadeOtherwise) {
   int loads = 0;
   const auto waitForPicture = [&loads] {
-    runtime::DisposeImage(kPicture);
-    runtime::MakeImageOnFirstNeed(kPicture, [&loads] {
+    runtime::DisposeImage(kWaitingPicture);
+    runtime::MakeImageOnFirstNeed(kWaitingPicture, [&loads] {
       ++loads;
-      runtime::MakeImage(kPicture, 4, 3);
+      runtime::MakeImage(kWaitingPicture, 4, 3);
     });
   };
   waitForPicture();
   EXPECT_EQ(loads, 0);
-  EXPECT_EQ(runtime::GetImageWidth(kPicture), 4);
-  EXPECT_TRUE(runtime::IsImageValid(kPicture));
+  EXPECT_EQ(runtime::GetImageWidth(kWaitingPicture), 4);
+  EXPECT_TRUE(runtime::IsImageValid(kWaitingPicture));
   EXPECT_EQ(loads, 1);
 
   waitForPicture();
-  ASSERT_NE(runtime::GetImageHandle(kPicture), nullptr);
-  EXPECT_EQ(runtime::GetImageHandle(kPicture)->height(), 3);
+  ASSERT_NE(runtime::GetImageHandle(kWaitingPicture), nullptr);
+  EXPECT_EQ(runtime::GetImageHandle(kWaitingPicture)->height(), 3);
   EXPECT_EQ(loads, 2);
 
   waitForPicture();
-  runtime::MakeImage(kPicture, 8, 8);
-  EXPECT_EQ(runtime::GetImageWidth(kPicture), 8) << "a picture made under the number replaces what waited";
+  runtime::MakeImage(kWaitingPicture, 8, 8);
+  EXPECT_EQ(runtime::GetImageWidth(kWaitingPicture), 8)
+      << "a picture made under the number replaces what waited";
   waitForPicture();
-  runtime::DisposeImage(kPicture);
-  EXPECT_FALSE(runtime::IsImageValid(kPicture));
+  runtime::DisposeImage(kWaitingPicture);
+  EXPECT_FALSE(runtime::IsImageValid(kWaitingPicture));
   EXPECT_EQ(loads, 2);
 }
 
