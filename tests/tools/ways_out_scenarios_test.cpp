@@ -52,7 +52,7 @@ std::map<int, ReopenedPage> PagesOf(const std::vector<DumpedObject> &objects) {
   return pages;
 }
 
-// The case as a new user meets it: a blank sheet from the templates, a guide line,
+// As a new user meets it: a blank sheet from the templates, a guide line,
 // a squared page added, and the main window closed while that page's sheet properties are
 // still shown. The next start lists the worksheet and opens it with both pages.
 TEST_F(ProgramScenario, ClosingTheMainWindowWhileANewPagesPropertiesAreShownKeepsTheWorksheet) {
