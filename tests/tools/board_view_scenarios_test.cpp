@@ -95,19 +95,6 @@ QRectF CanvasPartShown(const QByteArray &controls) {
           shown.captured(4).toDouble()};
 }
 
-std::optional<QRectF> SpriteBounds(const QByteArray &sprites, QStringView name) {
-  const QString line = LineStartingWith(sprites, QStringLiteral("Name=%1 ").arg(name));
-  const QRegularExpressionMatch match =
-      QRegularExpression(
-          QStringLiteral("\\bX=(-?[0-9.e+-]+) Y=(-?[0-9.e+-]+) Width=([0-9.e+-]+) Height=([0-9.e+-]+)"))
-          .match(line);
-  if (!match.hasMatch()) {
-    return std::nullopt;
-  }
-  return QRectF(match.captured(1).toDouble(), match.captured(2).toDouble(), match.captured(3).toDouble(),
-                match.captured(4).toDouble());
-}
-
 // One action measured: the lines that lead up to it, then the action itself between two
 // dumps of the controls.
 struct MeasuredAction {
@@ -316,8 +303,8 @@ TEST_F(BoardViewScenario, ZoomingAfterEveryBoxKeepsTheMiddleOfTheView) {
     EXPECT_EQ(scroll->x(), 0) << "the sheet's left edge";
     EXPECT_NEAR(MiddleShown(back, kNormal).y(), zoomedIn.y(), kRounding) << "the row";
     const QByteArray sprites = ReadProgramFile(QStringLiteral("tapes%1.txt").arg(i + 1));
-    const std::optional<QRectF> top = SpriteBounds(sprites, Names::TopTapeMeasure);
-    const std::optional<QRectF> left = SpriteBounds(sprites, Names::LeftTapeMeasure);
+    const std::optional<QRectF> top = scenariotest::SpriteRect(sprites, Names::TopTapeMeasure);
+    const std::optional<QRectF> left = scenariotest::SpriteRect(sprites, Names::LeftTapeMeasure);
     ASSERT_TRUE(top && left) << sprites.toStdString();
     EXPECT_EQ(top->y(), scroll->y());
     EXPECT_EQ(left->x(), scroll->x());
@@ -407,7 +394,7 @@ TEST_F(BoardViewScenario, AnInstrumentOpensInViewAtTheHighestZoom) {
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
   for (std::size_t i = 0; i < std::size(instruments); ++i) {
     const QByteArray sprites = ReadProgramFile(QStringLiteral("sprites%1.txt").arg(i));
-    const std::optional<QRectF> instrument = SpriteBounds(sprites, instruments[i].Sprite);
+    const std::optional<QRectF> instrument = scenariotest::SpriteRect(sprites, instruments[i].Sprite);
     ASSERT_TRUE(instrument) << sprites.toStdString();
     // As much of it in view as its size allows: the set square is larger than the view.
     const QRectF shown = CanvasPartShown(ReadProgramFile(QStringLiteral("shown%1.txt").arg(i)));

@@ -23,9 +23,11 @@
 #include <QImage>
 #include <QProcess>
 #include <QRect>
+#include <QRectF>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <unistd.h>
 #include <vector>
 
@@ -120,6 +122,21 @@ inline QString LineStartingWith(const QByteArray &dump, const QString &prefix) {
     }
   }
   return {};
+}
+
+// A sprite's place and size on the canvas, from its line of `dump sprites`, or nothing when
+// the dump has no sprite of that name.
+inline std::optional<QRectF> SpriteRect(const QByteArray &sprites, QStringView name) {
+  const QString line = LineStartingWith(sprites, QStringLiteral("Name=%1 ").arg(name));
+  const QRegularExpressionMatch match =
+      QRegularExpression(
+          QStringLiteral("\\bX=(-?[0-9.e+-]+) Y=(-?[0-9.e+-]+) Width=([0-9.e+-]+) Height=([0-9.e+-]+)"))
+          .match(line);
+  if (!match.hasMatch()) {
+    return std::nullopt;
+  }
+  return QRectF(match.captured(1).toDouble(), match.captured(2).toDouble(), match.captured(3).toDouble(),
+                match.captured(4).toDouble());
 }
 
 // The line of `dump controls` for a control, or an empty text.

@@ -148,7 +148,7 @@ const QString kTypedName = QStringLiteral("Lena");
 const WayOutRow kRows[] = {
     {"NeueSeite", "", "menu 178\nset 510 Karopapier\n", W::SheetProperties, WayOut::SessionEnd, 2, "Seite 1",
      14, "Karopapier"},
-    {"Umrechner", "", "menu 46\n", W::ScaleCalculator, WayOut::Close, 1, "Seite 1", -1, ""},
+    {"Umrechner", "", "menu 46\n", W::ScaleCalculator, WayOut::CloseBox, 1, "Seite 1", -1, ""},
     {"Seiteninfo", "", "menu 35\nset 510 Wald\n", W::SheetProperties, WayOut::CloseBox, 1, "Wald", -1, ""},
     {"Dreiseitenansicht", "", "menu 0\n", W::ThreeViewSetup, WayOut::CloseBox, 1, "Seite 1", -1, ""},
     {"Auftragsinfo", "", "menu 201\n", W::AssignmentData, WayOut::Signal, 1, "Seite 1", -1, ""},
@@ -158,7 +158,7 @@ const WayOutRow kRows[] = {
      ""},
     {"Rechenhilfen", "", "menu 102\nbutton 414\ntype 47x6=\nbutton 26\nbutton 95\n", W::MathKit,
      WayOut::CloseBox, 1, "Seite 1", -1, ""},
-    {"Einstellungen", "menu 206\nset 506 Lena\n", "", W::PersonalSettings, WayOut::CloseBox, 1, "Seite 1", -1,
+    {"Einstellungen", "menu 206\nset 506 Lena\n", "", W::PersonalSettings, WayOut::Close, 1, "Seite 1", -1,
      ""},
 };
 

@@ -100,19 +100,6 @@ TEST_F(ProgramScenario, AfterEveryZoomStepTheTapeMeasuresLieAtTheEdgesOfTheView)
   }
 }
 
-std::optional<QRectF> SpriteRect(const QByteArray &sprites, const QString &name) {
-  const QString line = LineStartingWith(sprites, QStringLiteral("Name=%1 ").arg(name));
-  const QRegularExpressionMatch match =
-      QRegularExpression(
-          QStringLiteral("\\bX=(-?[0-9.e+-]+) Y=(-?[0-9.e+-]+) Width=([0-9.e+-]+) Height=([0-9.e+-]+)"))
-          .match(line);
-  if (!match.hasMatch()) {
-    return std::nullopt;
-  }
-  return QRectF(match.captured(1).toDouble(), match.captured(2).toDouble(), match.captured(3).toDouble(),
-                match.captured(4).toDouble());
-}
-
 // A saved worksheet opened again, "+ 100 %", then "normal", and the view scrolled to its
 // start: the tapes lie in the band around the sheet, none across the sheet.
 TEST_F(ProgramScenario, OnAReopenedWorksheetZoomingBackLeavesNoTapeAcrossTheSheet) {
@@ -129,8 +116,8 @@ TEST_F(ProgramScenario, OnAReopenedWorksheetZoomingBackLeavesNoTapeAcrossTheShee
                                       .arg(snapshot));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
   const QByteArray sprites = ReadProgramFile(QStringLiteral("sprites.txt"));
-  const std::optional<QRectF> top = SpriteRect(sprites, QStringLiteral("MassbandOben"));
-  const std::optional<QRectF> left = SpriteRect(sprites, QStringLiteral("MassbandLinks"));
+  const std::optional<QRectF> top = scenariotest::SpriteRect(sprites, QStringLiteral("MassbandOben"));
+  const std::optional<QRectF> left = scenariotest::SpriteRect(sprites, QStringLiteral("MassbandLinks"));
   ASSERT_TRUE(top && left) << sprites.toStdString();
   // The top tape is the sheet's width and half a border wide, the left one its height: the
   // sheet lies half a border inside the canvas.
