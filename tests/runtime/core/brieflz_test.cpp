@@ -6,7 +6,6 @@
 #include <bit>
 #include <gtest/gtest.h>
 #include <random>
-#include <string>
 #include <vector>
 
 namespace {
@@ -237,67 +236,52 @@ TEST(BriefLz, EndsStreamsWithTheReferenceDelimiter) {
 }
 
 TEST(BriefLz, PacksNoLargerThanTheReferenceStreams) {
-  // Packs `input` no larger than the reference's stream of `referenceSize` bytes, and back.
-  const auto expectNoLarger = [](const Bytes &input, std::size_t referenceSize, const std::string &what) {
-    const Bytes packed = Pack(input);
-    EXPECT_LE(packed.size(), referenceSize) << what;
-    EXPECT_EQ(Unpack(packed, input.size()), input) << what;
+  // Beside each input `X` lies `X.l6.blz`, the reference packer's stream of it
+  // (make_reference_streams.sh). Both streams decode to the input.
+  struct Case {
+    const char *Name;
+    const char *Why;
   };
-  // The period-3 text's first match starts at the block's first byte.
-  for (const char *stem : {"one.bin", "repeat.bin", "random.bin", "worksheet.smz", "realistic.smz"}) {
-    const QString name = QStringLiteral("%1.l6.blz").arg(QString::fromUtf8(stem));
-    expectNoLarger(TestData(QString::fromUtf8(stem)), TestData(name).size(), name.toStdString());
+  const std::vector<Case> cases = {
+      {"one.bin", "a single byte"},
+      {"repeat.bin", "a period-3 text whose first match starts at the block's first byte"},
+      {"random.bin", "incompressible: it grows by its tags only"},
+      {"worksheet.smz", "a whole worksheet"},
+      {"realistic.smz", "a large block of pictures and text"},
+      {"worksheet.smz.l1.blz", "packed data, whose many short strings share hashes"},
+      {"worksheet.smz.l6.blz", "packed data"},
+      {"worksheet.smz.l10.blz", "packed data"},
+      {"random.bin.l6.blz", "packed random bytes"},
+      {"repeat.bin.l6.blz", "a tiny packed stream"},
+      {"realistic.smz.l6.blz", "a large packed stream"},
+      {"small-4k-text.bin", "a small archive entry of text"},
+      {"small-4k-random.bin", "a small archive entry of random bytes"},
+      {"small-64k-text.bin", "a middle-sized archive entry of text"},
+      // Random bytes of an archive block and of the largest block: their few repeats of four
+      // bytes lie far apart, with many other strings of the same hash in between.
+      {"random-512k.bin", "random bytes, one archive block"},
+      {"random-1m.bin", "random bytes, the largest block"},
+      // Small worksheet texts (the archive's Trail.smz is the first 3000 bytes): their many
+      // strings of digits share hashes, so that another string seen in between must not cut
+      // a chain.
+      {"worksheet-first-3000.smz", "a worksheet's first 3000 bytes"},
+      {"worksheet-first-6000.smz", "a worksheet's first 6000 bytes"},
+      {"worksheet-last-8192.smz", "a worksheet's last 8192 bytes"},
+      {"worksheet-last-2048.smz", "a worksheet's last 2048 bytes"},
+      {"worksheet-last-512.smz", "a worksheet's last 512 bytes"},
+  };
+  for (const Case &c : cases) {
+    const QString file = QString::fromUtf8(c.Name);
+    const Bytes input = TestData(file);
+    const Bytes reference = TestData(file + QStringLiteral(".l6.blz"));
+    const Bytes packed = Pack(input);
+    EXPECT_LE(packed.size(), reference.size()) << c.Name << ": " << c.Why;
+    EXPECT_EQ(Unpack(packed, input.size()), input) << c.Name;
+    EXPECT_EQ(Unpack(reference, input.size()), input) << c.Name;
   }
   // Incompressible input grows by its tags only, like the reference's.
   EXPECT_EQ(Pack(TestData(QStringLiteral("random.bin"))).size(),
             TestData(QStringLiteral("random.bin.l6.blz")).size());
-  // Random bytes up to an archive block and beyond: their few repeats of four bytes lie far
-  // apart, with many other strings of the same hash in between. The sizes are the reference
-  // packer's streams of the same bytes.
-  struct RandomCase {
-    unsigned Seed;
-    std::size_t Size;
-    std::size_t ReferenceSize;
-  };
-  for (const RandomCase c : {RandomCase{1, 524288, 589788}, RandomCase{3, 393216, 442345},
-                             RandomCase{4, 786432, 884674}, RandomCase{2, 1048576, 1179540}}) {
-    expectNoLarger(RandomBytes(c.Size, c.Seed), c.ReferenceSize, std::to_string(c.Size));
-  }
-  // Small worksheet texts (the archive's Trail.smz is the first 3000 bytes): their many
-  // strings of digits share hashes, so that another string seen in between must not cut a
-  // chain. The sizes are the reference packer's streams of the same bytes.
-  struct SliceCase {
-    bool AtEnd; // the slice ends the file, else it starts it
-    std::size_t Size;
-    std::size_t ReferenceSize;
-  };
-  const Bytes worksheet = TestData(QStringLiteral("worksheet.smz"));
-  for (const SliceCase c :
-       {SliceCase{false, 3000, 2414}, SliceCase{false, 6000, 4334}, SliceCase{true, 8192, 5467},
-        SliceCase{true, 2048, 1646}, SliceCase{true, 512, 458}}) {
-    const auto from =
-        worksheet.begin() + static_cast<std::ptrdiff_t>(c.AtEnd ? worksheet.size() - c.Size : 0);
-    expectNoLarger(Bytes(from, from + static_cast<std::ptrdiff_t>(c.Size)), c.ReferenceSize,
-                   (c.AtEnd ? "last " : "first ") + std::to_string(c.Size));
-  }
-}
-
-TEST(BriefLz, PacksEveryFixtureNoLargerThanTheReferenceStream) {
-  // The reference packer's streams as inputs (packed data, whose many short strings share
-  // hashes), and small archive entries of text and random bytes. `X.l6.blz` beside each
-  // input is the reference packer's stream of it (make_reference_streams.sh); both
-  // streams decode to the input.
-  for (const char *name : {"worksheet.smz.l1.blz", "worksheet.smz.l6.blz", "worksheet.smz.l10.blz",
-                           "random.bin.l6.blz", "repeat.bin.l6.blz", "realistic.smz.l6.blz",
-                           "small-4k-text.bin", "small-4k-random.bin", "small-64k-text.bin"}) {
-    const QString file = QString::fromUtf8(name);
-    const Bytes input = TestData(file);
-    const Bytes reference = TestData(file + QStringLiteral(".l6.blz"));
-    const Bytes packed = Pack(input);
-    EXPECT_LE(packed.size(), reference.size()) << name;
-    EXPECT_EQ(Unpack(packed, input.size()), input) << name;
-    EXPECT_EQ(Unpack(reference, input.size()), input) << name;
-  }
 }
 
 TEST(BriefLz, PacksARunOfOneByteAsOneMatch) {
