@@ -221,9 +221,7 @@ void BuildOptionBar() {
                                       kOptionBarHeight) == 0) {
     return;
   }
-  runtime::BeginChildControls(cn::OptionBar);
-  BuildOptionPanels();
-  runtime::EndChildControls();
+  BuildOptionPanelsOnFirstNeed();
 }
 
 void BuildPageNavigator() {

@@ -7,6 +7,7 @@
 #include "runtime/controls.h"
 #include "runtime/dialogs.h"
 #include "runtime/draw_target.h"
+#include "runtime/first_need.h"
 #include "runtime/raster_drawing.h"
 #include "shell/board_items.h"
 #include "shell/codes.h"
@@ -44,7 +45,8 @@ void PaintColourSwatch(int control, int colour, int image) {
     runtime::DrawBox(0, 0, kSwatchSide, kSwatchSide, static_cast<runtime::Colour>(colour));
     runtime::EndDrawing();
   }
-  if (runtime::IsControlValid(control)) {
+  // A button still to be made takes the swatch as it is when it is made.
+  if (!runtime::IsControlWaitingForFirstNeed(control) && runtime::IsControlValid(control)) {
     runtime::SetControlAttribute(control, runtime::ImageButtonReleasedPicture, image);
   }
 }

@@ -363,10 +363,10 @@ public:
   void setText(const QString &text) override {
     if (text.startsWith(QLatin1String("file://"), Qt::CaseInsensitive)) {
       shownAddress_ = text;
-      browser_->setSource(QUrl(LocalAddress(text)));
+      browser_->ShowPage(LocalAddress(text));
     } else {
       shownAddress_.clear();
-      browser_->setHtml(text);
+      browser_->ShowMarkup(text);
     }
   }
 
@@ -381,7 +381,7 @@ private:
     return QUrl::fromLocalFile(path);
   }
 
-  QTextBrowser *browser_;
+  detail::HelpBrowser *browser_;
   QString shownAddress_;
 };
 

@@ -54,6 +54,15 @@ void ForgetFirstNeeds() {
   Waiting().clear();
 }
 
+bool IsWindowWaitingForFirstNeed(int window) {
+  return detail::IsWindowWaitingForFirstNeed(window);
+}
+
+bool IsControlWaitingForFirstNeed(int control) {
+  return std::any_of(Waiting().begin(), Waiting().end(),
+                     [control](const WaitingBuilder &builder) { return Makes(builder, control); });
+}
+
 namespace detail {
 
 bool IsWindowWaitingForFirstNeed(int window) {

@@ -21,6 +21,11 @@ void BuildOnFirstNeed(FirstNeed makes, std::function<void()> build);
 // The builders that still wait are dropped: the runtime ends.
 void ForgetFirstNeeds();
 
+// Whether the window waits for its builder: not built yet, counted as there and hidden.
+bool IsWindowWaitingForFirstNeed(int window);
+// Whether a builder waits to make the control: asking this does not run it.
+bool IsControlWaitingForFirstNeed(int control);
+
 namespace detail {
 // Whether a builder waits for `window`: the window counts as there and hidden.
 bool IsWindowWaitingForFirstNeed(int window);

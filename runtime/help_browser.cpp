@@ -5,6 +5,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextDocument>
+#include <utility>
 
 namespace runtime::detail {
 
@@ -86,6 +87,28 @@ QString BrowserMarkup(const QString &html, int room) {
 }
 
 HelpBrowser::HelpBrowser(QWidget *parent) : QTextBrowser(parent) {}
+
+void HelpBrowser::ShowPage(const QUrl &address) {
+  if (isVisible()) {
+    waitingPage_.clear();
+    setSource(address);
+  } else {
+    waitingPage_ = address;
+  }
+}
+
+void HelpBrowser::ShowMarkup(const QString &html) {
+  waitingPage_.clear();
+  setHtml(html);
+}
+
+void HelpBrowser::showEvent(QShowEvent *event) {
+  QTextBrowser::showEvent(event);
+  if (!waitingPage_.isEmpty()) {
+    const QUrl page = std::exchange(waitingPage_, QUrl());
+    setSource(page);
+  }
+}
 
 int HelpBrowser::PictureRoom() const {
   // The vertical scroll bar is counted as shown: a long page shows it once laid out.

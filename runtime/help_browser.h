@@ -5,6 +5,8 @@
 // heading's own block, so that a wrapped heading is torn apart by the picture that follows
 // it), and with every picture wider than the view scaled down to the view's width, its
 // sides kept in proportion. A change of the view's width lays the page out anew.
+// A page given while the view is not shown waits: it is laid out once, when the view first
+// shows, at the width it shows with.
 #include <QTextBrowser>
 
 namespace runtime::detail {
@@ -13,16 +15,23 @@ class HelpBrowser : public QTextBrowser {
 public:
   explicit HelpBrowser(QWidget *parent);
 
+  // Shows the page at `address`, now or, while the view is not shown, when it shows.
+  void ShowPage(const QUrl &address);
+  // Shows `html` now; a page that waits is given up.
+  void ShowMarkup(const QString &html);
+
   QVariant loadResource(int type, const QUrl &name) override;
 
 protected:
   void resizeEvent(QResizeEvent *event) override;
+  void showEvent(QShowEvent *event) override;
 
 private:
   // The width a picture may take: the view's inside less the page's margins.
   int PictureRoom() const;
 
   int laidOutRoom_ = 0;
+  QUrl waitingPage_;
 };
 
 // The page's markup as the browser lays it out at `room` pixels (see above).

@@ -24,6 +24,13 @@ constexpr int kGreen = 0x009900;
 constexpr int kBarFont = FontNumbers::ComicSans10Bold;
 constexpr int kRight = runtime::LabelRight;
 constexpr int kStandardAnswerHeight = 23;
+
+// The grid cell's size at start, which the answer bar is laid out by.
+float &StartCellPixels() {
+  static float cell = 0;
+  return cell;
+}
+
 // Sub-panels are this much higher than their fields.
 constexpr int kRowExtraHeight = 10;
 constexpr int kRowTop = 13;
@@ -262,21 +269,20 @@ void BuildAnswerBar() {
   runtime::BeginChildControls(cn::AnswerBar);
   const PanelControl taskLine[] = {{cn::TaskLineLabel, Label, {0, 0, 425, 20}, ""}};
   CreatePanelControls(taskLine);
-  Globals.AnswerFieldHeight = kStandardAnswerHeight;
-  const int h = Globals.AnswerFieldHeight;
+  const int h = kStandardAnswerHeight;
   // The caption is four grid cells wide, the answer field three, whatever the zoom.
   constexpr float kCaptionCells = 4;
   constexpr float kAnswerCells = 3;
   const PanelControl answer[] = {
       {cn::AnswerCaption,
        Label,
-       {5, 15, static_cast<int>(std::nearbyint(Globals.CellPixels * kCaptionCells)), 22},
+       {5, 15, static_cast<int>(std::nearbyint(StartCellPixels() * kCaptionCells)), 22},
        "24 + 3 =",
        {},
        LabelSettings(kBlue, kRight)},
       {cn::AnswerField,
        TextField,
-       {kAfterPrevious, 13, static_cast<int>(std::nearbyint(Globals.CellPixels * kAnswerCells)), h},
+       {kAfterPrevious, 13, static_cast<int>(std::nearbyint(StartCellPixels() * kAnswerCells)), h},
        "",
        {},
        AnswerSettings()},
@@ -288,6 +294,11 @@ void BuildAnswerBar() {
   BuildDivisionRow(h);
   runtime::EndChildControls();
   runtime::SetControlHidden(cn::AnswerBar, true);
+}
+
+void SetArithmeticPanelStartValues() {
+  Globals.AnswerFieldHeight = kStandardAnswerHeight;
+  StartCellPixels() = Globals.CellPixels;
 }
 
 } // namespace shell::panels

@@ -51,6 +51,12 @@ int Pixels(float value) {
 
 constexpr float kMmPerCell = 5;
 
+// The set square's longest line: the start's sheet width in pixels.
+int &StartLongestLine() {
+  static int longest = 0;
+  return longest;
+}
+
 // The ranges of the fields that hold a place on the board, in board pixels, from the sheet,
 // its orientation and the zoom in force.
 struct SheetFieldRanges {
@@ -309,7 +315,7 @@ void BuildSetSquarePanel() {
   // The line's length in millimetres takes every number up to the sheet's width in pixels when
   // the panel is made (891 on A4 landscape at the start), more than any line on any sheet; the
   // range stays as made, so that no change of sheet or zoom turns a length typed into another.
-  const int longestLine = Pixels(Globals.SheetWidth);
+  const int longestLine = StartLongestLine();
   const PanelControl rows[] = {
       {runtime::kAnyNumber, Label, {0, 18, 75, 20}, "Geo drehen", {}, {.Flags = kRight}},
       {cn::SetSquareTurnSpin,
@@ -468,16 +474,11 @@ void BuildDimensionPanel() {
       {cn::TakeLineButton, Button, {590, 5, 240, 30}, "Linie übernehmen"},
   };
   BuildPanel(cn::DimensionPanel, kPanelPlace, rows);
-  // The line orientation starts oblique although the horizontal button shows pressed.
-  constexpr std::uint8_t kOblique = 2;
-  Globals.LineOrientation = kOblique;
-  Globals.DimensionTextPlacement = 0;
 }
 
 void BuildCompassPanel() {
   constexpr const char *kTitle = "Zirkel";
   constexpr int kIcon = img::Compass;
-  constexpr float kStartRadiusMm = 20.0F;
   const PanelControl rows[] = {
       {runtime::kAnyNumber, Label, {0, 15, 140, 20}, "Kreisbogen von", {}, {.Flags = kRight}},
       {cn::ArcStartSpin,
@@ -516,7 +517,16 @@ void BuildCompassPanel() {
        {"Der Kreisbogen wird in die Zeichnung übertragen", kTitle, kIcon}},
   };
   BuildPanel(cn::CompassPanel, kCompassPanelPlace, rows);
+}
+
+void SetDrawingPanelStartValues() {
+  // The line orientation starts oblique although the horizontal button shows pressed.
+  constexpr std::uint8_t kOblique = 2;
+  constexpr float kStartRadiusMm = 20.0F; // as the compass panel's radius field shows it
+  Globals.LineOrientation = kOblique;
+  Globals.DimensionTextPlacement = 0;
   Globals.CompassRadiusMm = kStartRadiusMm;
+  StartLongestLine() = Pixels(Globals.SheetWidth);
 }
 
 } // namespace shell::panels

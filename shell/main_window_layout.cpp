@@ -7,7 +7,7 @@
 #include "runtime/windows.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
-#include "shell/option_panel_builders.h"
+#include "shell/option_panels.h"
 
 #include <algorithm>
 #include <array>
@@ -97,9 +97,7 @@ void PlaceBars() {
   runtime::SetControlBounds(cn::OptionBar, kKeep, Y(cn::Splitter) + H(cn::Splitter),
                             ClientWidth() - kOptionBarRightRoom, kKeep);
   if (runtime::IsControlValid(cn::OptionBar)) {
-    panels::FitPictureBoxPanel(W(cn::OptionBar));
-    panels::FitSetSquarePanel(W(cn::OptionBar));
-    panels::FitSplitRow(W(cn::OptionBar));
+    FitOptionPanels(W(cn::OptionBar));
   }
   runtime::SetControlBounds(cn::PageNavigator, ClientWidth() - W(cn::PageNavigator) - kNavigatorRightMargin,
                             Y(cn::OptionBar) + kNavigatorDrop, kKeep, kKeep);

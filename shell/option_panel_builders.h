@@ -4,6 +4,11 @@
 
 namespace shell::panels {
 
+// The start values the panels stand for, set at start whenever the panels are made, and what
+// they take from the start's sheet, kept for when they are made.
+void SetDrawingPanelStartValues();
+void SetArithmeticPanelStartValues();
+
 // Drawing instruments
 void BuildCurveHandlePanel();
 void BuildPageRulerPanel();

@@ -138,6 +138,9 @@ QStringList FormatPersonalData(const PersonalData &data) {
 }
 
 PersonalSettings ReadSettingsWindow() {
+  if (const PersonalSettings *waiting = WaitingPersonalSettings()) {
+    return *waiting;
+  }
   PersonalSettings settings;
   for (int i = 0; i < kPersonalTextCount; ++i) {
     settings.Texts[static_cast<std::size_t>(i)] =
@@ -153,6 +156,10 @@ PersonalSettings ReadSettingsWindow() {
 }
 
 void ShowSettingsInWindow(const PersonalSettings &settings) {
+  if (PersonalSettings *waiting = WaitingPersonalSettings()) {
+    *waiting = settings;
+    return;
+  }
   for (int i = 0; i < kPersonalTextCount; ++i) {
     runtime::SetControlText(kPersonalTextControls[static_cast<std::size_t>(i)],
                             settings.Texts[static_cast<std::size_t>(i)]);
@@ -176,19 +183,21 @@ bool LoadPersonalSettings() {
                             runtime::MessageOk | runtime::MessageIconError);
     return false;
   }
-  // The window is built hidden: with a file it only holds the settings read, and without one
-  // it opens when the main window it stands in front of shows.
-  BuildHiddenPersonalSettingsWindow();
+  // The window waits with the settings until it is first needed: with a file it only holds
+  // the settings read, and without one it opens when the main window it stands in front of
+  // shows.
+  const PersonalSettings defaults = DefaultPersonalSettings();
   const std::optional<QStringList> lines =
       runtime::ReadTextFileLines(PersonalDataPath(), runtime::TextEncoding::Windows1252);
   if (!lines) {
     // The first start: the user fills the window in, and the main window built meanwhile
     // takes its tool tips from the language file the window offers.
-    LoadLanguageFile(runtime::GetControlText(SettingsControls::LanguageLabel));
+    BuildPersonalSettingsWindowOnFirstNeed(defaults);
+    LoadLanguageFile(defaults.LanguageFile);
     return true;
   }
-  const PersonalData data = ParsePersonalData(*lines, ReadSettingsWindow());
-  ShowSettingsInWindow(data.Settings);
+  const PersonalData data = ParsePersonalData(*lines, defaults);
+  BuildPersonalSettingsWindowOnFirstNeed(data.Settings);
   StoreMyWorksheets(data.Worksheets);
   LoadLanguageFile(data.Settings.LanguageFile);
   return false;

@@ -2,12 +2,15 @@
 
 #include "runtime/controls.h"
 #include "runtime/core/system.h"
+#include "runtime/first_need.h"
 #include "runtime/fonts.h"
 #include "runtime/windows.h"
 #include "shell/personal_data.h"
 #include "shell/program_folder.h"
 
 #include <QStringList>
+#include <array>
+#include <optional>
 
 namespace shell {
 
@@ -38,6 +41,20 @@ const QStringList kClassItems{QStringLiteral("1. Klasse"), QStringLiteral("2. Kl
                               QStringLiteral("3. Klasse"), QStringLiteral("4. Klasse"),
                               QStringLiteral("Script")};
 constexpr int kDefaultClass = 1;
+constexpr std::int8_t kWanted = 1;
+
+// Every control the window makes with a number of its own.
+constexpr std::array kNumberedControls{
+    SettingsControls::HiddenCheck,      SettingsControls::NameField,      SettingsControls::FirstCaption,
+    SettingsControls::SchoolField,      SettingsControls::SecondCaption,  SettingsControls::ClassField,
+    SettingsControls::LanguageLabel,    SettingsControls::OtherLanguage,  SettingsControls::GradeCombo,
+    SettingsControls::WritingCheck,     SettingsControls::ClassCombo,     SettingsControls::ArithmeticCheck,
+    SettingsControls::TechDrawingCheck, SettingsControls::BlankSheetCheck};
+
+std::optional<PersonalSettings> &Waiting() {
+  static std::optional<PersonalSettings> waiting;
+  return waiting;
+}
 
 // A free control number with a font of its own.
 void SetOwnFont(int control, const QString &family, int flags) {
@@ -72,49 +89,52 @@ void CreateCombo(int control, int x, int y, int w, int h, const QStringList &ite
   runtime::SetControlHidden(control, true);
 }
 
-void CreateWorksheetCheck(int control, int x, int y, const QString &text) {
+void CreateWorksheetCheck(int control, int x, int y, const QString &text, int state) {
   constexpr int kWidth = 130;
   constexpr int kHeight = 20;
   runtime::CreateCheckBoxControl(control, x, y, kWidth, kHeight, text);
-  runtime::SetControlState(control, 1);
+  runtime::SetControlState(control, state);
   runtime::SetControlDisabled(control, true);
 }
 
-// `shown` is false for a window built hidden, which loads no fonts until it shows.
-void BuildWindow(bool shown) {
+// The window holding `settings`; `shown` is false for a window built hidden, which loads no
+// fonts until it shows.
+void BuildWindow(bool shown, const PersonalSettings &settings) {
   using namespace SettingsControls;
+  const auto text = [&settings](int index) { return settings.Texts[static_cast<std::size_t>(index)]; };
+  const auto state = [&settings](int index) { return settings.States[static_cast<std::size_t>(index)]; };
   runtime::OpenAppWindow(kWindow, kWindowX, kWindowY, kWindowWidth, kWindowHeight, kWindowTitle,
                          runtime::WindowTitleBar | runtime::WindowCloseBox | runtime::WindowToolWindow |
                              (shown ? 0 : static_cast<int>(runtime::WindowHidden)));
   runtime::SetWindowClosedByEscape(kWindow, true);
   runtime::CreateCheckBoxControl(HiddenCheck, 0, 0, 100, 20, QString());
-  runtime::SetControlState(HiddenCheck, 0);
+  runtime::SetControlState(HiddenCheck, state(5));
   runtime::SetControlHidden(HiddenCheck, true);
 
   CreateHeading(5, 30, 290, 20, QStringLiteral("Gib deine Daten ein."));
   runtime::CreateLabelControl(runtime::kAnyNumber, 0, 60, 60, 20, QStringLiteral("Name:"),
                               runtime::LabelRight);
-  CreateValueField(NameField, 65, 60, 200, 20, runtime::GetLoginUserName());
-  CreateCaptionField(FirstCaption, 5, 91, 55, 18, QStringLiteral("Schule:"));
-  CreateValueField(SchoolField, 65, 90, 200, 20, QStringLiteral("Grundschule Auental"));
-  CreateCaptionField(SecondCaption, 5, 121, 55, 18, QStringLiteral("Klasse:"));
-  CreateValueField(ClassField, 65, 120, 200, 20, QString());
+  CreateValueField(NameField, 65, 60, 200, 20, text(0));
+  CreateCaptionField(FirstCaption, 5, 91, 55, 18, text(1));
+  CreateValueField(SchoolField, 65, 90, 200, 20, text(2));
+  CreateCaptionField(SecondCaption, 5, 121, 55, 18, text(3));
+  CreateValueField(ClassField, 65, 120, 200, 20, text(4));
 
   CreateHeading(5, 150, 310, 20, QStringLiteral("Welche Sprachdatei möchtest Du nutzen?"));
-  runtime::CreateLabelControl(LanguageLabel, 5, 180, 190, 20, QString::fromLatin1(kDefaultLanguageFile));
+  runtime::CreateLabelControl(LanguageLabel, 5, 180, 190, 20, settings.LanguageFile);
   runtime::SetControlColour(LanguageLabel, runtime::ColourBackground, kWhite);
   runtime::SetControlColour(LanguageLabel, runtime::ColourText, kRed);
   runtime::CreateButtonControl(OtherLanguage, 200, 180, 100, 20, QStringLiteral("andere Sprache"));
   runtime::SetControlToolTip(OtherLanguage,
                              QStringLiteral("Hier kann eine individuelle Sprachdatei eingeladen werden."));
-  CreateCombo(GradeCombo, 5, 205, 295, 20, kGradeItems, kDefaultGrade);
+  CreateCombo(GradeCombo, 5, 205, 295, 20, kGradeItems, settings.Grade);
 
   CreateHeading(5, 240, 290, 20, QStringLiteral("Welche Arbeitsblätter möchtest Du nutzen?"));
-  CreateWorksheetCheck(WritingCheck, 5, 270, QStringLiteral("Schreiben:"));
-  CreateCombo(ClassCombo, 140, 270, 100, 20, kClassItems, kDefaultClass);
-  CreateWorksheetCheck(ArithmeticCheck, 5, 290, QStringLiteral("Rechnen:"));
-  CreateWorksheetCheck(TechDrawingCheck, 5, 310, QStringLiteral("Technisches Zeichnen:"));
-  CreateWorksheetCheck(BlankSheetCheck, 5, 330, QStringLiteral("Leeres Blatt:"));
+  CreateWorksheetCheck(WritingCheck, 5, 270, QStringLiteral("Schreiben:"), state(0));
+  CreateCombo(ClassCombo, 140, 270, 100, 20, kClassItems, state(1));
+  CreateWorksheetCheck(ArithmeticCheck, 5, 290, QStringLiteral("Rechnen:"), state(2));
+  CreateWorksheetCheck(TechDrawingCheck, 5, 310, QStringLiteral("Technisches Zeichnen:"), state(3));
+  CreateWorksheetCheck(BlankSheetCheck, 5, 330, QStringLiteral("Leeres Blatt:"), state(4));
 
   const int note = runtime::CreateLabelControl(
       runtime::kAnyNumber, 0, 355, 320, 40,
@@ -126,13 +146,40 @@ void BuildWindow(bool shown) {
 
 } // namespace
 
+PersonalSettings DefaultPersonalSettings() {
+  PersonalSettings settings;
+  settings.Texts = {runtime::GetLoginUserName(), QStringLiteral("Schule:"),
+                    QStringLiteral("Grundschule Auental"), QStringLiteral("Klasse:"), QString()};
+  settings.States = {kWanted, kDefaultClass, kWanted, kWanted, kWanted, 0};
+  settings.LanguageFile = QString::fromLatin1(kDefaultLanguageFile);
+  settings.Grade = kDefaultGrade;
+  return settings;
+}
+
+void BuildPersonalSettingsWindowOnFirstNeed(const PersonalSettings &settings) {
+  Waiting() = settings;
+  runtime::BuildOnFirstNeed({{kWindow}, {kNumberedControls.begin(), kNumberedControls.end()}}, [] {
+    const PersonalSettings held = Waiting().value_or(DefaultPersonalSettings());
+    Waiting().reset();
+    BuildWindow(false, held);
+    runtime::SetWindowTopmost(kWindow, true);
+  });
+}
+
+PersonalSettings *WaitingPersonalSettings() {
+  if (Waiting() && !runtime::IsWindowWaitingForFirstNeed(kWindow)) {
+    Waiting().reset(); // the window was opened anew, or the runtime ended
+  }
+  return Waiting() ? &*Waiting() : nullptr;
+}
+
 bool IsPersonalSettingsWindowBuilt() {
   return runtime::IsWindowValid(kWindow);
 }
 
 void OpenPersonalSettingsWindow() {
   if (!IsPersonalSettingsWindowBuilt()) {
-    BuildWindow(true);
+    BuildWindow(true, DefaultPersonalSettings());
   } else {
     runtime::SetWindowHidden(kWindow, false);
     runtime::ActivateAppWindow(kWindow);
@@ -145,7 +192,7 @@ void OpenPersonalSettingsWindow() {
 
 void BuildHiddenPersonalSettingsWindow() {
   if (!IsPersonalSettingsWindowBuilt()) {
-    BuildWindow(false);
+    BuildWindow(false, DefaultPersonalSettings());
   } else {
     runtime::SetWindowHidden(kWindow, true);
   }

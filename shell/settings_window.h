@@ -1,9 +1,10 @@
 #pragma once
 // The settings window, "Persönliche Einstellungen": the name, school and class with their two
-// captions, the language file, the grade and the kinds of worksheets wanted. Its controls
-// are the store of these settings for the whole run, so the window is built once and then
-// only hidden and shown.
+// captions, the language file, the grade and the kinds of worksheets wanted. Once built, its
+// controls are the store of these settings for the rest of the run, so the window is built
+// once and then only hidden and shown; until the program first needs it, a record holds them.
 #include "shell/numbers.h"
+#include "shell/personal_data.h"
 
 #include <QString>
 #include <array>
@@ -40,6 +41,18 @@ inline constexpr std::array<int, 6> kPersonalStateControls{
 // does not exist yet. It stays above the other windows while shown; the name field has the focus,
 // its text chosen. Escape does what the close box does.
 void OpenPersonalSettingsWindow();
+
+// The settings a new window holds: the login name, the captions, the default language
+// file, the grade and every kind of worksheet wanted.
+PersonalSettings DefaultPersonalSettings();
+
+// The window waits, hidden, holding `settings`, until the program first names it or one of
+// its controls: then it is built with them and kept above the other windows for when it is
+// shown. For the start-up, which only reads the settings.
+void BuildPersonalSettingsWindowOnFirstNeed(const PersonalSettings &settings);
+// The settings of a window that waits for its first need; null once it is built or while
+// no window waits.
+PersonalSettings *WaitingPersonalSettings();
 
 // Builds the settings window with its defaults, hidden, when it does not exist yet, and keeps it
 // above the other windows for when it is shown; an existing window is hidden. For the start-up,

@@ -98,6 +98,8 @@ TEST_P(MainWindowSnapshot, StartScreenAndEachToolBarShowEveryTextWhole) {
 TEST_P(MainWindowSnapshot, EachOptionPanelInItsRowShowsEveryTextWhole) {
   buildAtScreenSize();
   runtime::SetControlHidden(cn::OptionBar, false);
+  // The panels are made when the program first names one of them, as a tool's start does.
+  ASSERT_TRUE(runtime::IsControlValid(cn::CompassPanel));
   const QWidget *bar = runtime::GetControlHandle(cn::OptionBar);
   const QList<QWidget *> panels = bar->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
   ASSERT_FALSE(panels.isEmpty());

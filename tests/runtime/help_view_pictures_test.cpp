@@ -1,5 +1,7 @@
-// A help view's pictures: laid out and drawn as a plain browser lays out and draws them.
+// A help view's pictures: laid out and drawn as a plain browser lays out and draws them, and
+// a page given to a view not yet shown laid out once, when the view shows.
 #include "runtime/controls.h"
+#include "runtime/windows.h"
 #include "tests/runtime/window_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -39,6 +41,20 @@ QImage DrawnWhole(QTextDocument &document, qreal width) {
   return drawn;
 }
 
+// The view's page drawn whole at its width, as a plain browser draws the page when every
+// picture wider than the view is given the view's width.
+void ExpectDrawnAsQtDraws(QTextBrowser &view, const QString &page) {
+  QTextBrowser plain;
+  plain.setFont(view.font());
+  plain.setSource(QUrl::fromLocalFile(page));
+  const qreal width = view.document()->textWidth();
+  ASSERT_GT(width, 0);
+  const QImage shown = DrawnWhole(*view.document(), width);
+  const QImage qtShown = DrawnWhole(*plain.document(), width);
+  EXPECT_EQ(shown.size(), qtShown.size());
+  EXPECT_TRUE(shown == qtShown);
+}
+
 class HelpViewPictures : public testsupport::WindowTest {
 protected:
   static constexpr int kHelp = 41;
@@ -51,11 +67,16 @@ protected:
     folder_.write(QStringLiteral("Gfx/wide.png"), PngOf({120, 80}, qRgb(200, 40, 40)));
     folder_.write(QStringLiteral("Gfx/tall.png"), PngOf({33, 50}, qRgb(40, 40, 200)));
   }
-  QTextBrowser &help() const { return *qobject_cast<QTextBrowser *>(runtime::GetControlHandle(kHelp)); }
+  static QTextBrowser &help(int view = kHelp) {
+    return *qobject_cast<QTextBrowser *>(runtime::GetControlHandle(view));
+  }
   QString url(const QString &name) const { return QUrl::fromLocalFile(folder_.file(name)).toString(); }
+  QString write(const QString &html) {
+    return folder_.write(QStringLiteral("Gfx/HTML/page.html"), html.toUtf8());
+  }
   // Shows the page in the help view; returns its path.
   QString show(const QString &html) {
-    const QString page = folder_.write(QStringLiteral("Gfx/HTML/page.html"), html.toUtf8());
+    const QString page = write(html);
     runtime::SetControlText(kHelp, QStringLiteral("file://") + page);
     runtime::SetControlHidden(kHelp, false);
     Settle();
@@ -75,15 +96,33 @@ TEST_F(HelpViewPictures, APageLaysOutAndDrawsItsPicturesAsQtDoes) {
                           "<img src=\"../tall.png\" height=\"99\"><p>Mitte</p><img src=\"%2\">"
                           "<img src=\"%1\" style=\"width: 20px\"></body></html>")
                .arg(wide, url(QStringLiteral("Gfx/missing.png"))));
-  QTextBrowser plain;
-  plain.setFont(help().font());
-  plain.setSource(QUrl::fromLocalFile(page));
-  const qreal width = help().document()->textWidth();
-  ASSERT_GT(width, 0);
-  const QImage shown = DrawnWhole(*help().document(), width);
-  const QImage qtShown = DrawnWhole(*plain.document(), width);
-  EXPECT_EQ(shown.size(), qtShown.size());
-  EXPECT_TRUE(shown == qtShown);
+  ExpectDrawnAsQtDraws(help(), page);
+}
+
+// The start screen's help page is given to the help view before the main window first shows.
+TEST_F(HelpViewPictures, APageGivenToAViewNotYetShownIsLaidOutOnceWhenItShows) {
+  constexpr int kHiddenWindow = kWindow + 1;
+  constexpr int kHiddenHelp = kHelp + 1;
+  ASSERT_EQ(runtime::OpenAppWindow(kHiddenWindow, 10, 10, kWidth, kHeight, QStringLiteral("Verdeckt"),
+                                   runtime::WindowTitleBar | runtime::WindowHidden),
+            1);
+  ASSERT_EQ(runtime::CreateHelpViewControl(kHiddenHelp, 0, 0, kViewWidth, kViewHeight, QString()), 1);
+  const QString page = write(
+      QStringLiteral("<html><body><p>Oben</p><img src=\"%1\" height=\"100\"><p>Unten</p></body></html>")
+          .arg(url(QStringLiteral("Gfx/wide.png"))));
+  int layouts = 0;
+  QObject::connect(help(kHiddenHelp).document(), &QTextDocument::contentsChanged, [&layouts] { ++layouts; });
+  const QString address = QStringLiteral("file://") + page;
+  runtime::SetControlText(kHiddenHelp, address);
+  EXPECT_EQ(runtime::GetControlText(kHiddenHelp), address);
+  EXPECT_TRUE(help(kHiddenHelp).document()->isEmpty()) << "nothing is laid out for a view not shown";
+
+  runtime::SetWindowHidden(kHiddenWindow, false);
+  Settle();
+  EXPECT_EQ(layouts, 1);
+  EXPECT_EQ(help(kHiddenHelp).source(), QUrl::fromLocalFile(page));
+  ExpectDrawnAsQtDraws(help(kHiddenHelp), page);
+  runtime::CloseAppWindow(kHiddenWindow);
 }
 
 } // namespace

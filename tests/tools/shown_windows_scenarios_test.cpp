@@ -3,6 +3,7 @@
 // lies over the board and the tool tips show at once; and a window the program holds hidden
 // is never shown on the way, not even for a moment (a window manager would map it, and take
 // it off only later, if at all).
+#include "shell/settings_window.h"
 #include "tests/tools/program_scenario_fixture.h"
 #include "worksheet/gallery_pictures.h"
 
@@ -142,22 +143,29 @@ TEST_F(ProgramScenario, TheThreeViewSetUpShowsOnlyItsWindowUntilTheSheetIsDrawn)
   EXPECT_EQ(ParseShownWindows(drawn).Shown, (QList<int>{W::Main, W::SheetProperties})) << drawn.toStdString();
 }
 
-// The start builds the windows its screen needs, among them the settings window, whose fields
-// hold the personal settings, and no other: the scale calculator and the three-view set-up
-// are built when a worksheet first needs them, the calculator at the latest when its menu item
-// shows it.
+// The start builds the windows its screen needs and no other, and no option panel: the
+// settings window waits with the personal settings read until its menu item opens it, the scale calculator
+// and the three-view set-up until a worksheet first needs them, the calculator at the latest when its menu
+// item shows it.
 TEST_F(ProgramScenario, TheWindowsTheStartScreenDoesNotShowAreBuiltWhenFirstNeeded) {
+  namespace S = shell::SettingsControls;
   RecordStorageFolder();
   WritePersonalData();
+  const QByteArray personalData = ReadProgramFile(QStringLiteral("system/persdat.txt"));
   WriteAssignment(QStringLiteral("Quer"), scenariotest::QuerAssignment());
   const RunResult run = Run(QStringLiteral("dump shows start.txt\n"
+                                           "dump controls start-controls.txt\n"
+                                           "menu %1\n"
+                                           "dump controls settings.txt\n"
+                                           "keys \\e\n"
                                            "menu 33\n"
                                            "answer file work/Quer.smzp\n"
-                                           "menu %1\n"
+                                           "menu %2\n"
                                            "dump shows calculator.txt\n"
                                            "dump windows shown.txt\n"
                                            "quit\n"
                                            "answer no\n")
+                                .arg(shell::ItemNumbers::PersonalSettings)
                                 .arg(shell::ItemNumbers::ScaleCalculatorItem));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
   const QByteArray start = ReadProgramFile(QStringLiteral("start.txt"));
@@ -165,11 +173,41 @@ TEST_F(ProgramScenario, TheWindowsTheStartScreenDoesNotShowAreBuiltWhenFirstNeed
   for (const auto &[window, shows] : ParseWindowShows(start)) {
     built << window;
   }
-  EXPECT_EQ(built, (QList<int>{W::Main, W::PersonalSettings, W::ObjectControl})) << start.toStdString();
+  EXPECT_EQ(built, (QList<int>{W::Main, W::ObjectControl})) << start.toStdString();
+  // Nor are the option panels, which no tool has asked for yet.
+  const QByteArray startControls = ReadProgramFile(QStringLiteral("start-controls.txt"));
+  for (const int panel : {C::CompassPanel, C::SetSquarePanel, C::AnswerBar, C::EmptyPanel}) {
+    EXPECT_TRUE(ControlLine(startControls, panel).isEmpty()) << panel;
+  }
+  EXPECT_FALSE(ControlLine(startControls, C::OptionBar).isEmpty());
   EXPECT_TRUE(
       ParseWindowShows(ReadProgramFile(QStringLiteral("calculator.txt"))).contains(W::ScaleCalculator));
   const QByteArray shown = ReadProgramFile(QStringLiteral("shown.txt"));
   EXPECT_TRUE(ParseShownWindows(shown).Shown.contains(W::ScaleCalculator)) << shown.toStdString();
+
+  // Built when first opened, the window holds the settings the file gave the start.
+  const QByteArray settings = ReadProgramFile(QStringLiteral("settings.txt"));
+  const std::pair<int, const char *> held[] = {
+      {S::NameField, " text=\"Ben\" "},  {S::SchoolField, " text=\"Waldschule\" "},
+      {S::ClassField, " text=\"4b\" "},  {S::WritingCheck, " state=0 "},
+      {S::ArithmeticCheck, " state=0 "}, {S::TechDrawingCheck, " state=1 "},
+      {S::BlankSheetCheck, " state=0 "}, {S::HiddenCheck, " state=1 "},
+  };
+  for (const auto &[control, value] : held) {
+    EXPECT_TRUE(ControlLine(settings, control).contains(QString::fromLatin1(value)))
+        << control << ": " << ControlLine(settings, control).toStdString();
+  }
+
+  // A run that never opens the window writes back the settings it read: the grade, which is
+  // never read back, as the window's default.
+  const QString written = runtime::DecodeWindows1252(personalData);
+  WriteProgramFile(QStringLiteral("system/persdat.txt"),
+                   QString(written).replace(QStringLiteral("txt¶3¶"), QStringLiteral("txt¶9¶")));
+  const RunResult quitAtOnce = Run(QStringLiteral("dump shows quit.txt\nquit\n"));
+  ASSERT_EQ(quitAtOnce.ExitCode, 0) << quitAtOnce.Errors.toStdString();
+  EXPECT_FALSE(ParseWindowShows(ReadProgramFile(QStringLiteral("quit.txt"))).contains(W::PersonalSettings));
+  const QString rewritten = runtime::DecodeWindows1252(ReadProgramFile(QStringLiteral("system/persdat.txt")));
+  EXPECT_TRUE(rewritten.startsWith(written)) << rewritten.toStdString();
 }
 
 } // namespace

@@ -111,6 +111,7 @@ public:
     InstrumentToolTest::SetUp();
     runtime::UseWindowForControls(boardtest::kWindow);
     shell::panels::BuildGuideRulerTurnPanel();
+    shell::panels::SetDrawingPanelStartValues();
     shell::panels::BuildDimensionPanel();
     for (const int item : {Items::ShowHorizontalGuideRuler, Items::ShowVerticalGuideRuler,
                            Items::ShowRotatableGuideRuler, Items::DimensionAsBoard, Items::ReadingMethod2}) {

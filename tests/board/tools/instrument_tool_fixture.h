@@ -20,6 +20,7 @@ public:
   void SetUp() override {
     ToolFrameTest::SetUp();
     runtime::UseWindowForControls(kWindow);
+    shell::panels::SetDrawingPanelStartValues();
     shell::panels::BuildSetSquarePanel();
     shell::panels::BuildCompassPanel();
     runtime::ClearEventQueue();

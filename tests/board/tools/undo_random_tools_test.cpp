@@ -106,6 +106,7 @@ protected:
   void SetUp() override {
     InstrumentToolTest::SetUp();                      // with the set square's and the compass's panels
     ASSERT_TRUE(shell::SetZoomScale(kZoomLevelFive)); // as an opened worksheet shows the board
+    shell::panels::SetDrawingPanelStartValues();
     shell::panels::BuildDimensionPanel();
     shell::panels::BuildPageRulerPanel();
     CreateMarkerLineControls();

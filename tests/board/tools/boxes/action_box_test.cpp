@@ -54,6 +54,7 @@ protected:
     runtime::UseWindowForControls(boardtest::kWindow);
     runtime::CreateHelpViewControl(C::HelpView, 0, 0, 100, 100, QString());
     runtime::MakeFont(F::ComicSans10Bold, QStringLiteral("Comic Sans MS"), 10, runtime::FontBold);
+    shell::panels::SetArithmeticPanelStartValues();
     shell::panels::BuildAnswerBar();
     runtime::CreateContainerControl(C::CalcButtonColumn, 0, 0, 30, 120);
     // The main window's layout after a zoom change reads the splitter and the option bar.

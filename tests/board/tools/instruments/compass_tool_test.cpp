@@ -110,6 +110,7 @@ TEST_F(CompassTool, ZeroDirectionTurnsTheRaysAndIsStoredWithTheArc) {
 
 TEST_F(CompassTool, TwentyMillimetresAtZoomTenAreHundredAndTwentyPixels) {
   SetUpBoard({.ZoomLevel = 10});
+  shell::panels::SetDrawingPanelStartValues();
   shell::panels::BuildCompassPanel();
   Globals.WorkMode = shell::WorkModeCodes::Compass;
   Angles("0", "90");

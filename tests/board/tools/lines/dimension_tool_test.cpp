@@ -49,6 +49,7 @@ class DimensionTool : public boardtest::InstrumentToolTest {
 public:
   void SetUp() override {
     InstrumentToolTest::SetUp();
+    shell::panels::SetDrawingPanelStartValues();
     shell::panels::BuildDimensionPanel();
     runtime::CreateComboBoxControl(C::UnitCombo, 0, 0, 50, 20);
     for (const char *unit : {"m", "cm", "mm", "k.A."}) {
