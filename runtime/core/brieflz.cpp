@@ -193,11 +193,22 @@ private:
 
 // ---- Packing ------------------------------------------------------------------------
 //
-// A block is packed in three passes. The first links every position to the last one
-// before it with the same hash of its first four bytes, through one hash table that holds
-// per hash the last position with it: about two slots per position in a block that stays
-// in the caches, four in a larger one. The links are not checked, so that a chain runs on
-// past the positions of other strings with the same hash; the search tells them apart.
+// A block is packed in three passes. The first links every position to an earlier one
+// with the same hash of its first four bytes, through one hash table that holds per hash
+// the last position with it: about two slots per position in a block that stays in the
+// caches, four in a larger one. The tables:
+// - A block of 16 KiB or more links unchecked to the last position with the hash, so that a
+//   chain runs on past the positions of other strings with the same hash; the search tells
+//   them apart. (Checking would read the input at random, and a string seen in between would
+//   cut another's chain, which costs random bytes, packed pictures and worksheet texts their
+//   few matches.)
+// - A smaller block checks its links (CheckedTable): a position links to the first position
+//   with its own four bytes among the last few with its hash, kept per position in
+//   `hashLinks`, so that every link is a match and a position without one is told by its
+//   link alone. Unchecked links put a hard-to-predict test and two more reads into the
+//   pricing of each position of random bytes: packed with unchecked links, small blocks of
+//   random bytes took 4 to 6 per cent more time. Small blocks are packed by an instance of
+//   their own (see BlockPacker), without which the checked links gained nothing.
 // The second prices, from the block's end towards its start, the cheapest path in bits
 // from each position to the end: a literal, or a match found on the position's chain or
 // carried from the position after it (the match its path takes, or else its longest one;
@@ -226,6 +237,10 @@ constexpr std::size_t kStretchSteps = 32;
 // A search measures a match up to this length (which bounds the work of one search); a
 // longer one grows to its whole length as it is carried towards its start.
 constexpr std::size_t kMaxSearchLength = std::size_t{1} << 16;
+// A block smaller than this checks its links (see CheckedTable), walking at most this many of
+// the last positions with a position's hash.
+constexpr std::size_t kCheckedTableBlock = std::size_t{1} << 14;
+constexpr std::size_t kHashLinksWalked = 4;
 // The hash table's slots (see the head of this part): at least 2^8, at most 2^21 (8 MiB).
 constexpr int kMinHashBits = 8;
 constexpr int kLargeHashBitsMore = 2;
@@ -297,8 +312,9 @@ struct TakenStretch {
 // Work tables of one packer, reused from block to block.
 struct BriefLzPacker::Tables {
   std::vector<std::uint32_t> positionSlots; // per hash: its last position, counted from a base
+  std::vector<std::uint32_t> hashLinks;     // per position of a small block: the one before with its hash
   std::uint32_t nextBase = 1; // what the next block's positions are counted from (never 0: see Chain)
-  // Per position: the one before with its hash, or kNoPosition.
+  // Per position: its link (see the head of the packing part), or kNoPosition.
   std::unique_ptr<std::uint32_t[]> previous;
   // Per position: the bits of the cheapest path from it to the block's end.
   std::unique_ptr<std::uint32_t[]> costs;
@@ -383,9 +399,10 @@ struct Choice {
 };
 
 // `Large`: a block too large to stay in the caches (see kPrefetchedBlock), whose tables are
-// fetched ahead and whose long taken matches keep their steps as one stretch each. The
-// two kinds are packed by two instances of this class.
-template <bool Large> class BlockPacker {
+// fetched ahead and whose long taken matches keep their steps as one stretch each.
+// `Checked`: a small block, whose links are checked (see the head of this part). The three
+// kinds are packed by three instances of this class.
+template <bool Large, bool Checked> class BlockPacker {
 public:
   BlockPacker(std::span<const std::uint8_t> in, BriefLzPacker::Tables &tables, BitWriter &out)
       : in_(in.data()), size_(in.size()), matchEnd_(size_ >= kMinMatch ? size_ - kMinMatch + 1 : 0),
@@ -407,8 +424,8 @@ public:
   }
 
 private:
-  // Links every position that can start a match to the last one before it with the same
-  // hash (see PositionTable), or to none. Inside a run of one byte every position links to
+  // Links every position that can start a match to an earlier one with the same hash (see
+  // the head of this part), or to none. Inside a run of one byte every position links to
   // the run's first one, and the run itself is found one byte back.
   void Chain() {
     if (matchEnd_ == 0) {
@@ -424,14 +441,21 @@ private:
     t_.nextBase += static_cast<std::uint32_t>(size_);
     const int bits = static_cast<int>(std::bit_width(matchEnd_));
     // About two slots per position in a block that stays in the caches, four in a larger one.
-    LinkPositions(PositionTable(
+    const PositionTable table(
         t_.positionSlots,
-        Large ? std::min(bits + kLargeHashBitsMore, kMaxHashBits) : std::max(bits + 1, kMinHashBits), base));
+        Large ? std::min(bits + kLargeHashBitsMore, kMaxHashBits) : std::max(bits + 1, kMinHashBits), base);
+    if constexpr (Checked) {
+      if (t_.hashLinks.size() < matchEnd_) {
+        t_.hashLinks.resize(matchEnd_);
+      }
+      LinkPositions(CheckedTable(table, t_.hashLinks.data(), in_));
+    } else {
+      LinkPositions(table);
+    }
   }
 
-  // The hash table (see the head of this part). Its links are not checked: checking would
-  // read the input at random, and a string seen in between would cut another's chain, which
-  // costs random bytes, packed pictures and small worksheet texts their few matches.
+  // The hash table (see the head of this part): links a position to the last one with its
+  // hash, unchecked.
   class PositionTable {
   public:
     PositionTable(std::vector<std::uint32_t> &table, int bits, std::uint32_t base)
@@ -459,9 +483,41 @@ private:
     std::uint32_t base_;
   };
 
+  // A small block's links, checked (see the head of this part).
+  class CheckedTable {
+  public:
+    CheckedTable(PositionTable table, std::uint32_t *hashLinks, const std::uint8_t *in)
+        : table_(table), hashLinks_(hashLinks), in_(in) {}
+    std::uint32_t Link(std::uint32_t bytes, std::size_t pos) {
+      const std::uint32_t last = table_.Link(bytes, pos);
+      hashLinks_[pos] = last;
+      // Mostly the last position with the hash has the same bytes, or there is none: both
+      // are told by one test (position 0 read in place of none); only another string there
+      // starts the walk.
+      const bool none = last == kNoPosition;
+      const bool other = !none & (Read32(in_ + (none ? 0 : last)) != bytes);
+      if (!other) [[likely]] {
+        return last;
+      }
+      std::uint32_t candidate = hashLinks_[last];
+      for (std::size_t walked = 1; candidate != kNoPosition && walked < kHashLinksWalked; ++walked) {
+        if (Read32(in_ + candidate) == bytes) {
+          return candidate;
+        }
+        candidate = hashLinks_[candidate];
+      }
+      return kNoPosition;
+    }
+
+  private:
+    PositionTable table_;
+    std::uint32_t *hashLinks_;
+    const std::uint8_t *in_;
+  };
+
   // Links every position that can start a match through `table`, every one inside a run
   // of one byte to the run's first one.
-  void LinkPositions(PositionTable table) {
+  template <typename Table> void LinkPositions(Table table) {
     std::uint32_t *const previous = t_.previous.get();
     const std::uint8_t *const in = in_;
     std::uint32_t before = ~Read32(in); // the four bytes of the position before
@@ -559,9 +615,9 @@ private:
   }
 
   // Whether no match starts at `pos`: none is carried to it, it does not repeat the byte
-  // before, and it has no earlier position with its first four bytes: no chain, or one
-  // whose only position merely shares the hash. (Most positions of random bytes and packed
-  // pictures.)
+  // before, and it has no earlier position with its first four bytes: no chain, or (links
+  // unchecked) one whose only position merely shares the hash. (Most positions of random
+  // bytes and packed pictures.)
   bool OnlyALiteralStarts(std::size_t pos, const Match &carried) const {
     const std::uint32_t *const previous = t_.previous.get();
     if (carried.length != 0 || in_[pos] == in_[pos - 1]) {
@@ -569,6 +625,9 @@ private:
     }
     if (pos >= matchEnd_ || previous[pos] == kNoPosition) {
       return true;
+    }
+    if constexpr (Checked) {
+      return false;
     }
     const std::uint32_t link = previous[pos];
     return previous[link] == kNoPosition && Read32(in_ + link) != Read32(in_ + pos);
@@ -741,10 +800,10 @@ private:
 
 // Packs a block of the given kind. Each kind is a function of its own, so that how the
 // compiler lays out one does not change the other.
-template <bool Large>
+template <bool Large, bool Checked>
 [[gnu::noinline]] void PackBlock(std::span<const std::uint8_t> in, BriefLzPacker::Tables &tables,
                                  BitWriter &out) {
-  BlockPacker<Large>(in, tables, out).Run();
+  BlockPacker<Large, Checked>(in, tables, out).Run();
 }
 
 // ---- Reading ------------------------------------------------------------------------
@@ -1110,9 +1169,11 @@ std::optional<std::size_t> BriefLzPacker::Pack(std::span<const std::uint8_t> inp
   }
   // Large when its positions that can start a match reach kPrefetchedBlock.
   if (input.size() >= kPrefetchedBlock + kMinMatch - 1) {
-    PackBlock<true>(input, *tables_, out);
+    PackBlock<true, false>(input, *tables_, out);
+  } else if (input.size() < kCheckedTableBlock) {
+    PackBlock<false, true>(input, *tables_, out);
   } else {
-    PackBlock<false>(input, *tables_, out);
+    PackBlock<false, false>(input, *tables_, out);
   }
   return out.Finish();
 }
