@@ -413,8 +413,8 @@ int GetWindowTop(int window) {
   return win != nullptr ? win->y() : 0;
 }
 
-// From the window's geometry, which leaves its frame out: the desktop's place of a hidden window
-// catches up with it only when the window shows again.
+// From the window's geometry, which leaves its frame out and follows the program's own moves at
+// once: the place the desktop gives a hidden window catches up only when the window shows again.
 int GetWindowClientLeft(int window) {
   const AppWindow *win = KnownWindow(window);
   return win != nullptr ? win->geometry().x() : 0;
