@@ -1,6 +1,7 @@
 #include "app/window_events.h"
 
 #include "app/dispatch_tables.h"
+#include "board/object_control_window.h"
 #include "runtime/controls.h"
 #include "runtime/menus.h"
 #include "runtime/numbers.h"
@@ -69,6 +70,7 @@ void CloseShownWindowsByTheirCloseBoxes() {
 
 void ResizeMainWindow() {
   LayoutMainWindow();
+  board::PlaceObjectControlWindow();
 }
 
 void ResizeStepPhotoViewer() {

@@ -23,7 +23,11 @@ constexpr int kLastClickWidth = 20;
 constexpr int kWidth = kLastClickLeft + kLastClickWidth;
 constexpr int kHeight = 40;
 constexpr int kRightGap = 380; // from the main window's right inner edge
-constexpr int kBottomGap = 60;
+// The window stands at the bottom right of the main window, above the option bar, which with
+// the page navigator beside it and the status bar below takes the bottom of the main window: its
+// tools' fields and insert buttons stay free. The gap leaves the board's horizontal scroll bar
+// above the option bar free, and room for the window's lower border.
+constexpr int kGapAboveOptionBar = 20;
 constexpr int kRed = 0x0000FF; // 0xBBGGRR
 constexpr int kYellow = 0x00FFFF;
 constexpr int kStepMinimum = 1;
@@ -104,14 +108,12 @@ void Create(const WindowControl &control) {
 } // namespace
 
 void OpenObjectControlWindow() {
-  const int main = shell::WindowNumbers::Main;
-  const int x = runtime::GetWindowLeft(main) + runtime::GetWindowClientWidth(main) - kRightGap;
-  const int y = runtime::GetWindowTop(main) + runtime::GetWindowClientHeight(main) - kBottomGap;
-  if (runtime::OpenAppWindow(kWindow, x, y, kWidth, kHeight, QString::fromUtf8(kTitle),
+  if (runtime::OpenAppWindow(kWindow, 0, 0, kWidth, kHeight, QString::fromUtf8(kTitle),
                              runtime::WindowTitleBar | runtime::WindowToolWindow | runtime::WindowHidden) ==
       0) {
     return;
   }
+  PlaceObjectControlWindow();
   runtime::SetWindowTopmost(kWindow, true);
   // The window's red ground.
   const int ground = runtime::CreateContainerControl(runtime::kAnyNumber, 0, 0, kWidth, kHeight);
@@ -135,6 +137,18 @@ void OpenObjectControlWindow() {
   ShowColourSwatch(C::ColourButton, globals.DrawColour, Images::ColourSwatch);
   ShowColourSwatch(C::FillColourButton, globals.CurrentFillColour, Images::FillColourSwatch);
   ShowColourSwatch(C::TextColourButton, globals.TextPreviewColour, Images::TextColourSwatch);
+}
+
+void PlaceObjectControlWindow() {
+  const int main = shell::WindowNumbers::Main;
+  if (!runtime::IsWindowValid(kWindow) || !runtime::IsWindowValid(main)) {
+    return;
+  }
+  const int bottom = runtime::IsControlValid(C::OptionBar) ? runtime::GetControlTop(C::OptionBar)
+                                                           : runtime::GetWindowClientHeight(main);
+  runtime::SetWindowClientPosition(
+      kWindow, runtime::GetWindowClientLeft(main) + runtime::GetWindowClientWidth(main) - kRightGap,
+      runtime::GetWindowClientTop(main) + bottom - kGapAboveOptionBar - kHeight);
 }
 
 void ShowObjectControlWindow() {

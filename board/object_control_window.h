@@ -8,6 +8,9 @@ namespace board {
 // Builds the object-control window with its buttons and the step spin, hidden, and gives
 // the three colour buttons of the main window their swatches.
 void OpenObjectControlWindow();
+// Places the window at the main window's bottom right, above the option bar; again whenever the
+// main window changes its size, so that it stays inside it.
+void PlaceObjectControlWindow();
 // Shows the object-control window, when it exists.
 void ShowObjectControlWindow();
 // How a tool brings the window up: `controls` shown (those missing are passed over), the

@@ -271,19 +271,24 @@ QString DialogsDump() {
   return dump;
 }
 
-// One line per window shown on the screen: the program's windows by number, then any
-// other (a dialog) by title, with -1 as its number; then the program's windows from the one
-// on top down; last the window that is active.
+// One line per window shown on the screen, with its place and size and those of its client area
+// (where the controls' shown parts are measured from): the program's windows by number, then any
+// other (a dialog) by title, with -1 as its number; then the program's windows from the one on
+// top down; last the window that is active.
 QString WindowsDump() {
   struct ShownWindow {
     int Number;
     QString Title;
     QRect Bounds;
+    QRect Client;
   };
   std::vector<ShownWindow> shown;
   for (const QWidget *widget : QApplication::topLevelWidgets()) {
     if (widget->isVisible() && !(widget->windowType() == Qt::Popup || widget->windowType() == Qt::ToolTip)) {
-      shown.push_back({WindowNumberOfWidget(widget), widget->windowTitle(), widget->geometry()});
+      const auto *app = qobject_cast<const AppWindow *>(widget);
+      const QWidget *client = app != nullptr ? app->clientArea() : widget;
+      shown.push_back({WindowNumberOfWidget(widget), widget->windowTitle(), widget->geometry(),
+                       QRect(client->mapToGlobal(QPoint(0, 0)), client->size())});
     }
   }
   std::sort(shown.begin(), shown.end(), [](const ShownWindow &a, const ShownWindow &b) {
@@ -292,13 +297,17 @@ QString WindowsDump() {
   });
   QString dump;
   for (const ShownWindow &window : shown) {
-    dump += QStringLiteral("window=%1 title=\"%2\" bounds=%3,%4,%5,%6\n")
+    dump += QStringLiteral("window=%1 title=\"%2\" bounds=%3,%4,%5,%6 client=%7,%8,%9,%10\n")
                 .arg(window.Number)
                 .arg(EscapedText(window.Title))
                 .arg(window.Bounds.x())
                 .arg(window.Bounds.y())
                 .arg(window.Bounds.width())
-                .arg(window.Bounds.height());
+                .arg(window.Bounds.height())
+                .arg(window.Client.x())
+                .arg(window.Client.y())
+                .arg(window.Client.width())
+                .arg(window.Client.height());
   }
   QStringList stacked;
   for (const int number : StackedWindowNumbers()) {

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRect>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
@@ -412,9 +413,24 @@ int GetWindowTop(int window) {
   return win != nullptr ? win->y() : 0;
 }
 
+// From the window's geometry, which leaves its frame out and follows the program's own moves at
+// once: the place the desktop gives a hidden window catches up only when the window shows again.
+int GetWindowClientLeft(int window) {
+  const AppWindow *win = KnownWindow(window);
+  return win != nullptr ? win->geometry().x() : 0;
+}
+
 int GetWindowClientTop(int window) {
   const AppWindow *win = KnownWindow(window);
-  return win != nullptr ? win->clientArea()->mapToGlobal(QPoint(0, 0)).y() : 0;
+  return win != nullptr ? win->geometry().y() + win->frameExtraHeight() : 0;
+}
+
+void SetWindowClientPosition(int window, int x, int y) {
+  if (AppWindow *win = KnownWindow(window)) {
+    // A window's geometry leaves its frame out, where its position does not: the desktop puts
+    // the title bar and the borders around the rectangle given.
+    win->setGeometry(QRect(QPoint(x, y - win->frameExtraHeight()), win->size()));
+  }
 }
 
 void SetWindowBounds(int window, int x, int y, int clientWidth, int clientHeight) {

@@ -54,8 +54,13 @@ int GetWindowClientWidth(int window);
 int GetWindowClientHeight(int window);
 int GetWindowLeft(int window);
 int GetWindowTop(int window);
-// Where the window's client area begins on the screen, below its title bar and menu bar.
+// Where the window's client area begins on the screen, right of its border and below its title
+// bar and menu bar.
+int GetWindowClientLeft(int window);
 int GetWindowClientTop(int window);
+// Moves the window so that its client area begins at (x, y) of the screen, wherever the desktop
+// puts the window's title bar and borders around it.
+void SetWindowClientPosition(int window, int x, int y);
 // Moves the window and sets its client size; kKeepCoordinate keeps a value.
 void SetWindowBounds(int window, int x, int y, int clientWidth, int clientHeight);
 // The window's Qt widget, or nullptr.

@@ -62,6 +62,31 @@ TEST_F(WindowTest, BoundsKeepWhatIsPassedAsKeepCoordinate) {
   EXPECT_EQ(runtime::GetWindowClientHeight(kWindow), 250);
 }
 
+TEST_F(WindowTest, AWindowPlacedByItsClientAreaHasItThereWithItsFrameAndMenuBarAroundIt) {
+  ASSERT_EQ(runtime::CreateMenuBar(412, kWindow), 1);
+  runtime::AddMenuTitle(QStringLiteral("Datei"));
+  const int menuBar = runtime::GetMenuBarHeight();
+  ASSERT_GT(menuBar, 0);
+  const int clientHeight = runtime::GetWindowClientHeight(kWindow);
+  // Placed while it is hidden, the window shows where it was placed.
+  for (const bool hidden : {true, false}) {
+    SCOPED_TRACE(hidden ? "placed hidden" : "placed shown");
+    runtime::SetWindowHidden(kWindow, hidden);
+    Settle();
+    runtime::SetWindowClientPosition(kWindow, 120, 90);
+    runtime::SetWindowHidden(kWindow, false);
+    Settle();
+    EXPECT_EQ(runtime::GetWindowHandle(kWindow)->mapToGlobal(QPoint(0, 0)).y(), 90 - menuBar)
+        << "on the screen";
+    EXPECT_EQ(runtime::GetWindowClientLeft(kWindow), 120);
+    EXPECT_EQ(runtime::GetWindowClientTop(kWindow), 90);
+    EXPECT_LE(runtime::GetWindowLeft(kWindow), 120);
+    EXPECT_LE(runtime::GetWindowTop(kWindow), 90 - menuBar) << "the menu bar lies above the client area";
+    EXPECT_EQ(runtime::GetWindowClientWidth(kWindow), kWidth);
+    EXPECT_EQ(runtime::GetWindowClientHeight(kWindow), clientHeight);
+  }
+}
+
 TEST_F(WindowTest, OpeningUnderANumberInUseReplacesTheWindowAndItsControls) {
   ASSERT_EQ(runtime::CreateButtonControl(40, 0, 0, 80, 24, QStringLiteral("Alt")), 1);
   ASSERT_EQ(runtime::OpenAppWindow(kWindow, 0, 0, 200, 100, QStringLiteral("Neu")), 1);

@@ -13,19 +13,25 @@ namespace C = shell::ControlNumbers;
 namespace I = shell::ItemNumbers;
 namespace W = shell::WindowNumbers;
 
-// The tools that show the object control when they start.
+// The tools that show the object control when they start: after the cursor button ended the
+// tool before, with the object control hidden; straight after another tool, with the object
+// control still shown; or chosen again while they run, when the main window, active all along,
+// is only raised, and no change of the active window brings the object control back above it.
 struct ToolStart {
   const char *Name;
   int Bar;    // the menu item that shows the tool's bar
   int Button; // the tool button
+  bool WhileAnotherRuns = false;
 };
 
 constexpr ToolStart kTools[] = {
     {"page ruler", I::TechDrawingBarShown, C::GuideLinesButton},
-    {"set square", I::TechDrawingBarShown, C::SetSquareButton},
+    {"set square after the page ruler", I::TechDrawingBarShown, C::SetSquareButton, true},
     {"compass", I::TechDrawingBarShown, C::CompassButton},
     {"four-point curve", I::TechDrawingBarShown, C::FourPointCurveButton},
-    {"dimension", I::TechDrawingBarShown, C::DimensionButton},
+    {"dimension after the four-point curve", I::TechDrawingBarShown, C::DimensionButton, true},
+    {"task box", I::TextCalcBarShown, C::TaskBoxButton},
+    {"task box chosen again", I::TextCalcBarShown, C::TaskBoxButton, true},
 };
 
 // The windows of `dump windows` from the one on top down.
@@ -38,14 +44,14 @@ QStringList Stacked(const QByteArray &dump) {
 TEST_F(ProgramScenario, TheObjectControlStaysAboveTheMainWindowAfterEveryToolStart) {
   QString script;
   for (std::size_t tool = 0; tool < std::size(kTools); ++tool) {
-    // The cursor button ends the tool, so that the next bar's item is usable again.
-    script += QStringLiteral("menu %1\nbutton %2\ndump windows tool%3.txt\nbutton %4\n")
-                  .arg(kTools[tool].Bar)
-                  .arg(kTools[tool].Button)
-                  .arg(tool)
-                  .arg(C::SelectionButton);
+    if (!kTools[tool].WhileAnotherRuns) {
+      // The cursor button ends the tool before, so that the bar's item is usable again.
+      script += QStringLiteral("button %1\nmenu %2\n").arg(C::SelectionButton).arg(kTools[tool].Bar);
+    }
+    script += QStringLiteral("button %1\ndump windows tool%2.txt\n").arg(kTools[tool].Button).arg(tool);
   }
-  const RunResult run = RunOnQuer(script + QStringLiteral("quit\nanswer no\n"));
+  const RunResult run =
+      RunOnQuer(script + QStringLiteral("button %1\nquit\nanswer no\n").arg(C::SelectionButton));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
   const QString main = QString::number(W::Main);
   const QString objectControl = QString::number(W::ObjectControl);
