@@ -980,6 +980,8 @@ bool PlaceMatch(std::uint64_t lengthCode, std::uint64_t high, std::uint8_t low, 
 // codes read as one 64-bit window of tags. Near the ends the checked reader takes over.
 
 constexpr std::size_t kFastMargin = 32;
+// The largest block whose matches are mostly near enough for the pair table.
+constexpr std::size_t kNearBlockBytes = std::size_t{1} << 17;
 // The tags a window holds after the current one; a match whose codes reach further is
 // left to the checked reader.
 constexpr unsigned kWindowTagBits = 3 * kTagBits;
@@ -1080,68 +1082,176 @@ constexpr unsigned PairHigh(std::uint16_t entry) {
   return entry >> (kPairUsedBits + kPairFieldBits);
 }
 
+// The digits of a gamma code (the bits at its odd places, from its first bit on), four
+// for each byte of code.
+constexpr std::array<std::uint8_t, std::size_t{1} << kByteBits> MakeDigitTable() {
+  std::array<std::uint8_t, std::size_t{1} << kByteBits> table{};
+  for (unsigned byte = 0; byte < table.size(); ++byte) {
+    for (unsigned digit = 0; digit < kByteBits / 2; ++digit) {
+      table[byte] |= static_cast<std::uint8_t>(((byte >> (kByteBits - 1 - 2 * digit)) & 1U)
+                                               << (kByteBits / 2 - 1 - digit));
+    }
+  }
+  return table;
+}
+
+constexpr auto kDigitTable = MakeDigitTable();
+// The digits FarDigits gathers: enough for any offset in a block of 1 MiB; a longer code
+// is left to the checked reader.
+constexpr unsigned kFarDigits = 12;
+
+// The first twelve digits of the gamma code on top of `code`, the first one highest,
+// gathered a byte of code at a time.
+std::uint64_t FarDigits(std::uint64_t code) {
+  constexpr unsigned kTopByte = kWindowBits - kByteBits;
+  return (std::uint64_t{kDigitTable[code >> kTopByte]} << kByteBits) |
+         (std::uint64_t{kDigitTable[(code >> (kTopByte - kByteBits)) & kTagByteMask]} << (kByteBits / 2)) |
+         kDigitTable[(code >> (kTopByte - 2 * kByteBits)) & kTagByteMask];
+}
+
+// The eight stream bytes at `at`, the first one lowest.
+std::uint64_t LoadBytes(const std::uint8_t *at) {
+  std::uint64_t bytes = 0;
+  std::memcpy(&bytes, at, sizeof bytes);
+  return bytes;
+}
+
 enum class FastResult { Continue, Damaged };
 
 // Decodes tokens while both margins hold; leaves a match whose codes are too long to the
 // checked reader. `at` and `in` always describe a token boundary or a pending match bit.
+//
+// Each step depends on where the last one ended, so the loop keeps that chain short: the
+// stream bytes after a token are loaded while its codes are still being decoded, and the
+// tags after a literal run are taken from them. How a match's codes are read depends on
+// the block: in a small one most matches are near, and both codes come from one table
+// lookup, the rest (reaching further) from their bits; in a large one (`FarMatches`) so
+// many reach further that guessing which kind comes next costs more than reading every
+// match from its bits.
+template <bool FarMatches>
 FastResult FastUnpack(ReadState &in, std::uint8_t *const start, std::uint8_t *const end, std::uint8_t *&at) {
-  while (in.Remaining() >= kFastMargin && static_cast<std::size_t>(end - at) >= kFastMargin) {
-    if (in.bitsLeft == 0) {
-      in.tag = LoadTag(in.next);
-      in.next += kTagBytes;
-      in.bitsLeft = kTagBits;
+  if (in.Remaining() < kFastMargin || static_cast<std::size_t>(end - at) < kFastMargin) {
+    return FastResult::Continue;
+  }
+  const std::uint8_t *const inLast = in.end - kFastMargin;
+  std::uint8_t *const outLast = end - kFastMargin;
+  const std::uint8_t *next = in.next;
+  std::uint32_t tag = in.tag;
+  auto left = static_cast<unsigned>(in.bitsLeft);
+  std::uint8_t *to = at;
+  std::uint64_t ahead = LoadBytes(next); // the stream bytes at `next`
+  FastResult result = FastResult::Continue;
+  while (next <= inLast && to <= outLast) {
+    if (left == 0) {
+      tag = static_cast<std::uint32_t>(ahead) << kTagShift;
+      next += kTagBytes;
+      left = kTagBits;
+      ahead = LoadBytes(next);
     }
-    // The tags after the current one, taken before the literal run: mostly there is none.
-    std::uint64_t following = LoadTagWindow(in.next);
-    // The literal run before the match (perhaps empty), copied as one block.
-    const int zeros = std::min(std::countl_zero(in.tag), in.bitsLeft);
-    if (zeros != 0) {
-      std::memcpy(at, in.next, kShortCopy);
-      at += zeros;
-      in.next += zeros;
-      in.tag <<= zeros;
-      in.bitsLeft -= zeros;
-      if (in.bitsLeft == 0) {
-        continue;
-      }
-      following = LoadTagWindow(in.next);
+    // The literal run before the match (perhaps empty), copied as one block. The bits
+    // below the tag's are clear, so a tag of literals only is 0: then the run does not
+    // wait for the tag's bits, and literals that cannot be packed are copied a tag's worth
+    // after the other as fast as the stream is read.
+    const unsigned zeros = tag == 0 ? left : static_cast<unsigned>(std::countl_zero(tag));
+    std::memcpy(to, next, kShortCopy);
+    to += zeros;
+    tag <<= zeros;
+    left -= zeros;
+    next += zeros;
+    if (left == 0) {
+      tag = LoadTag(next);
+      next += kTagBytes;
+      left = kTagBits;
+      ahead = LoadBytes(next);
+      continue;
     }
-    // The match bit and both gamma codes, read from the current tag and the next ones.
-    const auto left = static_cast<unsigned>(in.bitsLeft);
+    // The tags after the current one (two for far matches, else one), the first on top.
+    constexpr unsigned kFollowingTags = FarMatches ? 2 : 1;
+    std::uint32_t following = 0;
+    if (zeros + kFollowingTags * kTagBytes <= sizeof ahead) [[likely]] {
+      following = static_cast<std::uint32_t>(ahead >> (kByteBits * zeros));
+      following = FarMatches ? std::rotl(following, kTagBits) : following << kTagShift;
+    } else if constexpr (FarMatches) {
+      std::memcpy(&following, next, sizeof following);
+      following = std::rotl(following, kTagBits);
+    } else {
+      following = LoadTag(next);
+    }
+    // The match bit and both gamma codes, read from the current tag and the following.
+    std::uint64_t window = (static_cast<std::uint64_t>(tag) << kBufferBits) |
+                           (static_cast<std::uint64_t>(following) << (kBufferBits - left));
     std::uint64_t length = 0;
     std::uint64_t high = 0;
-    const std::uint64_t window = (static_cast<std::uint64_t>(in.tag) << kBufferBits) | (following >> left);
     unsigned used = 1;
-    const std::uint16_t pair = kGammaPairTable[(window << used) >> (kWindowBits - kPairTableBits)];
-    if (pair != 0) {
+    const std::uint64_t afterLow = LoadBytes(next + 1);
+    const std::uint64_t afterTagAndLow = LoadBytes(next + kTagBytes + 1);
+    const std::uint16_t pair =
+        FarMatches ? 0 : kGammaPairTable[(window << used) >> (kWindowBits - kPairTableBits)];
+    if (pair != 0) [[likely]] {
       length = PairLength(pair);
       high = PairHigh(pair);
       used += PairUsed(pair);
-    } else if (!WideGamma(window, used, length) || !WideGamma(window, used, high) ||
-               used > left + kWindowTagBits || used >= kWindowBits) {
-      return FastResult::Continue;
+      const bool intoNext = used > left;
+      next += intoNext ? kTagBytes : 0;
+      ahead = intoNext ? afterTagAndLow : afterLow;
+      tag = intoNext ? static_cast<std::uint32_t>((window << used) >> kBufferBits) : tag << used;
+      left = left + (intoNext ? kTagBits : 0) - used;
+    } else {
+      // Codes longer than the pair table's, or a far match: a window of more tags.
+      if constexpr (!FarMatches) {
+        window = (static_cast<std::uint64_t>(tag) << kBufferBits) | (LoadTagWindow(next) >> left);
+      }
+      constexpr unsigned kWindowValid = FarMatches ? 2 * kTagBits : kWindowTagBits;
+      // Both codes' ends found from their continuation bits, their digits a byte at a time.
+      const std::uint64_t lengthCode = window << used;
+      const auto lengthBits = static_cast<unsigned>(std::countl_zero(~lengthCode & kEvenBits)) + 1;
+      if (lengthBits > kByteBits) [[unlikely]] {
+        if (!WideGamma(window, used, length)) {
+          break;
+        }
+      } else {
+        length = (std::uint64_t{1} << (lengthBits / 2)) |
+                 (kDigitTable[lengthCode >> (kWindowBits - kByteBits)] >> (kByteBits / 2 - lengthBits / 2));
+        used += lengthBits;
+      }
+      const std::uint64_t code = window << used;
+      const auto bits = static_cast<unsigned>(std::countl_zero(~code & kEvenBits)) + 1;
+      used += bits;
+      if (bits > 2 * kFarDigits || used > left + kWindowValid || used >= kWindowBits) {
+        break;
+      }
+      high = (std::uint64_t{1} << (bits / 2)) | (FarDigits(code) >> (kFarDigits - bits / 2));
+      const unsigned tags = (used + kTagBits - 1 - left) / kTagBits;
+      next += tags * kTagBytes;
+      left = left + tags * kTagBits - used;
+      tag = static_cast<std::uint32_t>((window << used) >> kBufferBits) &
+            ~(std::numeric_limits<std::uint32_t>::max() >> left);
+      if (FarMatches && tags <= 1) [[likely]] {
+        ahead = tags != 0 ? afterTagAndLow : afterLow;
+      } else {
+        ahead = LoadBytes(next + 1);
+      }
     }
-    // The tags whose bits the codes used up (none when they all came from the current one).
-    const unsigned tags = (used + kTagBits - 1 - left) / kTagBits;
-    in.next += tags * kTagBytes;
-    in.bitsLeft = static_cast<int>(left + tags * kTagBits - used);
-    in.tag = static_cast<std::uint32_t>((window << used) >> kBufferBits) &
-             ~(std::numeric_limits<std::uint32_t>::max() >> in.bitsLeft);
     // The match; the margin leaves room for a short one copied as one block.
-    const std::uint64_t offset = ((high - kOffsetHighBias) << kOffsetLowBits) + *in.next++ + 1;
+    const std::uint64_t offset = ((high - kOffsetHighBias) << kOffsetLowBits) + *next++ + 1;
     length += kMatchLengthBias;
-    if (offset > static_cast<std::uint64_t>(at - start) || length > static_cast<std::size_t>(end - at)) {
-      return FastResult::Damaged;
+    if (offset > static_cast<std::uint64_t>(to - start) || length > static_cast<std::size_t>(end - to)) {
+      result = FastResult::Damaged;
+      break;
     }
     if (offset >= kShortCopy && length <= kShortCopy) {
-      std::memcpy(at, at - offset, kShortCopy);
+      std::memcpy(to, to - offset, kShortCopy);
     } else {
-      CopyMatch(at, static_cast<std::size_t>(length), static_cast<std::size_t>(offset),
-                static_cast<std::size_t>(end - at));
+      CopyMatch(to, static_cast<std::size_t>(length), static_cast<std::size_t>(offset),
+                static_cast<std::size_t>(end - to));
     }
-    at += length;
+    to += length;
   }
-  return FastResult::Continue;
+  in.next = next;
+  in.tag = tag;
+  in.bitsLeft = static_cast<int>(left);
+  at = to;
+  return result;
 }
 
 } // namespace
@@ -1201,7 +1311,9 @@ std::optional<BriefLzBlockEnd> BriefLzUnpackBlock(std::span<const std::uint8_t> 
   *at++ = packed[0];
   ReadState in{packed.data() + 1, packed.data() + packed.size()};
   while (at < end) {
-    if (FastUnpack(in, start, end, at) == FastResult::Damaged) {
+    const FastResult fast = output.size() > kNearBlockBytes ? FastUnpack<true>(in, start, end, at)
+                                                            : FastUnpack<false>(in, start, end, at);
+    if (fast == FastResult::Damaged) {
       return std::nullopt;
     }
     if (at == end) {

@@ -333,6 +333,11 @@ TEST(BriefLz, RefusesDamagedStreams) {
     Bytes Packed;
     std::size_t Size;
   };
+  // "a", a tag saying: match, length gamma 2, offset gamma 31 (7.4 KiB back), then the
+  // low offset byte and zeros: long enough for the decoder's fast loop.
+  Bytes farBack = {'a', 0xC0, 0x9F, 0x00};
+  farBack.resize(64);
+  constexpr std::size_t kLargeBlock = 200000; // a block whose matches may reach far
   const std::vector<Case> cases = {
       {"empty stream", {}, 1},
       {"no tag after the first byte", {'a'}, 2},
@@ -343,6 +348,9 @@ TEST(BriefLz, RefusesDamagedStreams) {
       {"low offset byte missing", {'a', 0x00, 0x80}, 5},
       {"gamma code never ends", Bytes(64, 0xFF), 1000},
       {"declared size too large", runOfFive, 6},
+      {"offset before the start of a small block", farBack, 1000},
+      {"offset before the start of a large block", farBack, kLargeBlock},
+      {"gamma code never ends in a large block", Bytes(64, 0xFF), kLargeBlock},
   };
   for (const Case &c : cases) {
     EXPECT_FALSE(Unpack(c.Packed, c.Size).has_value()) << c.Name;
@@ -359,6 +367,13 @@ TEST(BriefLz, RefusesEveryTruncatedStream) {
   }
   const Bytes allButLast(packed.begin(), packed.end() - 1);
   EXPECT_FALSE(Unpack(allButLast, worksheet.size()).has_value());
+  // A large block, whose matches reach far, cut at a few places.
+  const Bytes large = GeneratedData(300000, 7);
+  const Bytes packedLarge = Pack(large);
+  for (const std::size_t length : {std::size_t{40}, packedLarge.size() / 3, packedLarge.size() - 1}) {
+    const Bytes prefix(packedLarge.begin(), packedLarge.begin() + static_cast<std::ptrdiff_t>(length));
+    EXPECT_FALSE(Unpack(prefix, large.size()).has_value()) << length;
+  }
 }
 
 TEST(BriefLz, ReportsTheBytesOfOneStreamAmongOthers) {
