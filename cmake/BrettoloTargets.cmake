@@ -180,11 +180,13 @@ function(brettolo_unity_batches)
       cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder} OUTPUT_VARIABLE path)
       math(EXPR batch "${place} / ${BRETTOLO_UNITY_BATCH}")
       math(EXPR place "${place} + 1")
+      # By its full path: a relative one would be taken from this folder, not the target's, and
+      # the file would silently be compiled on its own.
       if(path IN_LIST arg_KEEP_OUT)
-        set_source_files_properties(${source} TARGET_DIRECTORY ${target}
+        set_source_files_properties(${path} TARGET_DIRECTORY ${target}
                                     PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
       else()
-        set_source_files_properties(${source} TARGET_DIRECTORY ${target}
+        set_source_files_properties(${path} TARGET_DIRECTORY ${target}
                                     PROPERTIES UNITY_GROUP ${target}_${batch})
       endif()
     endforeach()

@@ -50,13 +50,13 @@ struct Scenario {
   QStringList Launches;
 };
 
-Scenario &State() {
+Scenario &RunningScenario() {
   static Scenario scenario;
   return scenario;
 }
 
 void Fail(int code, const QString &message) {
-  Scenario &scenario = State();
+  Scenario &scenario = RunningScenario();
   scenario.Running = false;
   if (scenario.OnFailure) {
     scenario.OnFailure(code, message);
@@ -180,13 +180,13 @@ void RefuseIf(Line &line, const QString &why) {
 
 // The window and canvas of lines that name none, as the program set them.
 int DefaultWindow(Line &line) {
-  const int window = State().Defaults.Window;
+  const int window = RunningScenario().Defaults.Window;
   line.require(window >= 0, QStringLiteral("the program set no default window; name one"));
   return window;
 }
 
 int DefaultCanvas(Line &line) {
-  const int canvas = State().Defaults.Canvas;
+  const int canvas = RunningScenario().Defaults.Canvas;
   line.require(canvas >= 0, QStringLiteral("the program set no default canvas; name one"));
   return canvas;
 }
@@ -462,7 +462,7 @@ void RunDump(Line &line) {
       {QStringLiteral("shows"), ShowsDump},
       {QStringLiteral("launches"),
        [] {
-         const QStringList &launches = State().Launches;
+         const QStringList &launches = RunningScenario().Launches;
          return launches.isEmpty() ? QString() : launches.join(QLatin1Char('\n')) + QLatin1Char('\n');
        }},
       {QStringLiteral("seams"),
@@ -473,9 +473,9 @@ void RunDump(Line &line) {
   };
   line.expectWords(3);
   const QString name = line.word(1);
-  auto hook = State().Dumps.find(name);
+  auto hook = RunningScenario().Dumps.find(name);
   std::function<QString()> dump;
-  if (hook != State().Dumps.end()) {
+  if (hook != RunningScenario().Dumps.end()) {
     dump = hook->second;
   } else if (const auto builtIn = kBuiltIn.find(name); builtIn != kBuiltIn.end()) {
     dump = builtIn->second;
@@ -767,7 +767,7 @@ void RunLine(Line &line) {
 
 // The feeder of the event queue: runs lines until one of them raised an event.
 bool FeedNextLines() {
-  Scenario &scenario = State();
+  Scenario &scenario = RunningScenario();
   while (scenario.Running && scenario.Next < scenario.Lines.size()) {
     const int number = scenario.Next++;
     const QString raw = scenario.Lines[number];
@@ -797,7 +797,7 @@ bool FeedNextLines() {
 // so that a script may answer a dialog right after the line that opens it (or answer the
 // dialogs of the start-up before any event).
 void ReadAheadAnswers() {
-  Scenario &scenario = State();
+  Scenario &scenario = RunningScenario();
   while (scenario.Running && scenario.Next < scenario.Lines.size()) {
     const QString trimmed = scenario.Lines[scenario.Next].trimmed();
     const bool skipped = trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#'));
@@ -833,7 +833,7 @@ void EndProcess(int code, const QString &message) {
 
 void StartScenario(const QStringList &lines,
                    std::function<void(int code, const QString &message)> onFailure) {
-  Scenario &scenario = State();
+  Scenario &scenario = RunningScenario();
   scenario.Lines = lines;
   scenario.Next = 0;
   scenario.Running = true;
@@ -849,7 +849,7 @@ void StartScenario(const QStringList &lines,
                                                                    : QStringLiteral("start"),
                       launch.Target};
     parts += launch.Arguments;
-    State().Launches.append(parts.join(QLatin1Char(' ')));
+    RunningScenario().Launches.append(parts.join(QLatin1Char(' ')));
     return true;
   });
   SetUnknownNumberHandler([](const UnknownNumber &unknown) {
@@ -861,11 +861,11 @@ void StartScenario(const QStringList &lines,
 }
 
 void SetScenarioDefaults(const ScenarioDefaults &defaults) {
-  State().Defaults = defaults;
+  RunningScenario().Defaults = defaults;
 }
 
 void StopScenario() {
-  State().Running = false;
+  RunningScenario().Running = false;
   SetEventFeeder(nullptr);
   SetExternalLaunchRecorder(nullptr);
   SetUnansweredDialogHandler(nullptr);
@@ -875,7 +875,7 @@ void StopScenario() {
 }
 
 bool IsScenarioRunning() {
-  return State().Running;
+  return RunningScenario().Running;
 }
 
 void StartScenarioFromEnvironment() {
@@ -897,7 +897,7 @@ void StartScenarioFromEnvironment() {
 }
 
 void RegisterScenarioDump(const QString &name, std::function<QString()> dump) {
-  State().Dumps[name] = std::move(dump);
+  RunningScenario().Dumps[name] = std::move(dump);
 }
 
 } // namespace runtime

@@ -6,7 +6,7 @@
 namespace runtime {
 
 namespace {
-constexpr QChar kSeparator = u'/';
+constexpr QChar kPathSeparator = u'/';
 constexpr QChar kWindowsSeparator = u'\\';
 constexpr char16_t kFirstPrintable = 0x20;
 constexpr char16_t kDelete = 0x7F;
@@ -15,7 +15,7 @@ const QString kForbiddenInName = QStringLiteral(":*?\"<>|");
 
 QString NormaliseSeparators(const QString &path) {
   QString result = path;
-  result.replace(kWindowsSeparator, kSeparator);
+  result.replace(kWindowsSeparator, kPathSeparator);
   return result;
 }
 
@@ -25,21 +25,21 @@ QString JoinPath(const QString &folder, const QString &name) {
   if (head.isEmpty()) {
     return tail;
   }
-  while (head.size() > 1 && head.endsWith(kSeparator)) {
+  while (head.size() > 1 && head.endsWith(kPathSeparator)) {
     head.chop(1);
   }
-  while (tail.startsWith(kSeparator)) {
+  while (tail.startsWith(kPathSeparator)) {
     tail.remove(0, 1);
   }
-  if (head == QString(kSeparator)) {
+  if (head == QString(kPathSeparator)) {
     return head + tail;
   }
-  return tail.isEmpty() ? head + kSeparator : head + kSeparator + tail;
+  return tail.isEmpty() ? head + kPathSeparator : head + kPathSeparator + tail;
 }
 
 QString MakeSafeFileName(const QString &name) {
   const QString normalised = NormaliseSeparators(name);
-  const QString last = normalised.mid(normalised.lastIndexOf(kSeparator) + 1);
+  const QString last = normalised.mid(normalised.lastIndexOf(kPathSeparator) + 1);
   QString result;
   result.reserve(last.size());
   for (const QChar c : last) {
@@ -65,7 +65,7 @@ bool IsSafeFileName(const QString &name) {
 bool IsPathInsideFolder(const QString &folder, const QString &target) {
   const QString base = QDir::cleanPath(QFileInfo(NormaliseSeparators(folder)).absoluteFilePath());
   const QString full = QDir::cleanPath(QFileInfo(NormaliseSeparators(target)).absoluteFilePath());
-  return full.startsWith(base + kSeparator) && full.size() > base.size() + 1;
+  return full.startsWith(base + kPathSeparator) && full.size() > base.size() + 1;
 }
 
 } // namespace runtime

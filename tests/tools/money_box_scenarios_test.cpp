@@ -5,6 +5,7 @@
 #include "tests/tools/program_scenario_fixture.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -157,8 +158,17 @@ TEST_F(ProgramScenario, EveryCoinAndNoteShowsOnBothSidesAtEveryZoom) {
   for (const auto &[level, item] : zooms) {
     const int zoom = level / 5;
     SCOPED_TRACE(level);
+    // Each page's snapshot read once, not once for every piece looked at.
+    std::map<int, QImage> snaps;
     const auto drawn = [&](int page, QPoint stored) {
-      const QImage snapped(SnapshotPath(QStringLiteral("money-page%1-zoom%2").arg(page).arg(level)));
+      auto found = snaps.find(page);
+      if (found == snaps.end()) {
+        found = snaps
+                    .emplace(page,
+                             QImage(SnapshotPath(QStringLiteral("money-page%1-zoom%2").arg(page).arg(level))))
+                    .first;
+      }
+      const QImage &snapped = found->second;
       const QPoint pixel = stored * zoom;
       return snapped.rect().contains(pixel) && !IsMoneyPaper(snapped.pixel(pixel));
     };

@@ -25,6 +25,7 @@
 #include <QRect>
 #include <QRectF>
 #include <QRegularExpression>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
@@ -44,13 +45,18 @@ struct RunResult {
 
 // The program file is by far the biggest file of the folder and is never written: it is linked
 // into the copy where the file system allows (the copy's path stays the program's own, so the
-// program still works in the copy), and copied elsewhere.
+// program still works in the copy), and copied elsewhere. The other files are copied straight
+// into place: the copy is thrown away after the test, so it needs neither QFile::copy's
+// temporary file nor its flush to the disk, which took most of each test's set-up.
 inline bool CopyProgramFile(const QString &source, const QString &target) {
+  const QByteArray from = QFile::encodeName(source);
+  const QByteArray to = QFile::encodeName(target);
   if (QFileInfo(source).fileName() == QStringLiteral(BRETTOLO_PROGRAM_NAME) &&
-      ::link(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0) {
+      ::link(from.constData(), to.constData()) == 0) {
     return true;
   }
-  return QFile::copy(source, target);
+  std::error_code failed;
+  return std::filesystem::copy_file(from.constData(), to.constData(), failed);
 }
 
 inline bool CopyFolder(const QString &from, const QString &to) {
