@@ -65,5 +65,8 @@ void GiveClickFocus(int control);
 QPoint ControlCentre(int control);
 QPoint ControlItemPoint(int control, int index);
 QPoint SpinArrowPoint(int control, bool up);
+// Where a user scrolls a scroll area: on its scroll bar where the area scrolls only sideways and
+// shows one (the wheel over the bar's controls would turn a field), else its centre.
+QPoint ScrollPoint(int control);
 
 } // namespace runtime

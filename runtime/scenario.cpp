@@ -582,7 +582,7 @@ void RunScroll(Line &line) {
   const int first = line.number(2);
   const bool both = line.size() == 4;
   const int second = both ? line.number(3) : 0;
-  RequirePressable(line, control);
+  RequirePressable(line, control, ScrollPoint(control));
   if (line.ok()) {
     line.require(both ? ScrollControlTo(control, first, second) : ScrollControlTo(control, first),
                  QStringLiteral("control %1 cannot be scrolled").arg(control));

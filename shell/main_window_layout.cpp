@@ -97,8 +97,6 @@ void PlaceBars() {
   runtime::SetControlBounds(cn::OptionBar, kKeep, Y(cn::Splitter) + H(cn::Splitter),
                             ClientWidth() - kOptionBarRightRoom, kKeep);
   if (runtime::IsControlValid(cn::OptionBar)) {
-    panels::FitPictureBoxPanel(W(cn::OptionBar));
-    panels::FitSetSquarePanel(W(cn::OptionBar));
     panels::FitSplitRow(W(cn::OptionBar));
   }
   runtime::SetControlBounds(cn::PageNavigator, ClientWidth() - W(cn::PageNavigator) - kNavigatorRightMargin,
