@@ -15,6 +15,7 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <algorithm>
 #include <functional>
@@ -135,11 +136,21 @@ private:
   std::vector<QObject *> surroundings_;
 };
 
+// A scroll area whose view can leave room at its ends for a sideways bar's arrows.
+class BarScrollArea : public QScrollArea {
+public:
+  using QScrollArea::QScrollArea;
+  using QScrollArea::setViewportMargins;
+};
+
+// The width of a sideways bar's arrow.
+constexpr int kBarArrowWidth = 16;
+
 class ScrollAreaControl : public Control {
 public:
   ScrollAreaControl(int number, int window, QWidget *parent, int innerWidth, int innerHeight, int step,
                     int flags)
-      : Control(number, window, ControlKind::ScrollArea), area_(new QScrollArea(parent)),
+      : Control(number, window, ControlKind::ScrollArea), area_(new BarScrollArea(parent)),
         inner_(new QWidget) {
     adopt(area_);
     area_->setWidgetResizable(false);
@@ -155,7 +166,11 @@ public:
     setStep(step);
     if (flags & ScrollAreaSideways) {
       area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-      area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+      area_->setHorizontalScrollBarPolicy((flags & ScrollAreaArrows) ? Qt::ScrollBarAlwaysOff
+                                                                     : Qt::ScrollBarAsNeeded);
+      if (flags & ScrollAreaArrows) {
+        makeArrows();
+      }
       watch_ = new SidewaysWatch(context(), inner_, area_->viewport(), area_->horizontalScrollBar(),
                                  [this](bool panelShown) { sidewaysChanged(panelShown); });
     }
@@ -241,6 +256,33 @@ public:
   }
 
 private:
+  // The arrows at the bar's ends, each a step across; shown while the bar scrolls.
+  void makeArrows() {
+    const std::pair<QToolButton **, Qt::ArrowType> arrows[] = {{&leftArrow_, Qt::LeftArrow},
+                                                               {&rightArrow_, Qt::RightArrow}};
+    for (const auto &[arrow, type] : arrows) {
+      *arrow = new QToolButton(area_);
+      (*arrow)->setArrowType(type);
+      (*arrow)->setObjectName(QLatin1String(type == Qt::LeftArrow ? kLeftArrowName : kRightArrowName));
+      (*arrow)->setAutoRepeat(true);
+      (*arrow)->setFocusPolicy(Qt::NoFocus);
+      (*arrow)->hide();
+      const int direction = type == Qt::LeftArrow ? -1 : 1;
+      QObject::connect(*arrow, &QToolButton::clicked, context(), [this, direction] {
+        QScrollBar *across = area_->horizontalScrollBar();
+        across->setValue(across->value() + direction * step_);
+        raise(ControlChanged);
+      });
+    }
+    QScrollBar *across = area_->horizontalScrollBar();
+    QObject::connect(across, &QScrollBar::valueChanged, context(), [this] { enableArrows(); });
+    QObject::connect(across, &QScrollBar::rangeChanged, context(), [this] { enableArrows(); });
+  }
+  void enableArrows() {
+    const QScrollBar *across = area_->horizontalScrollBar();
+    leftArrow_->setEnabled(across->value() > across->minimum());
+    rightArrow_->setEnabled(across->value() < across->maximum());
+  }
   // A control of the bar changed or the bar's surroundings did: the bar is fitted anew once the
   // change is done; a panel shown right inside the bar shows from its start.
   void sidewaysChanged(bool panelShown) {
@@ -272,9 +314,22 @@ private:
     width = std::max(width, 0);
     const int needed = ShownControlsExtent(inner_);
     const bool across = needed > width;
-    addedHeight_ = across ? area_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area_) : 0;
-    inner_->resize(std::max(needed, width), asked_.height());
-    area_->resize(width, asked_.height() + addedHeight_);
+    if (leftArrow_ != nullptr) {
+      // The arrows take the bar's ends; the view between them scrolls.
+      const int arrows = across ? kBarArrowWidth : 0;
+      area_->setViewportMargins(arrows, 0, arrows, 0);
+      leftArrow_->setGeometry(0, 0, kBarArrowWidth, asked_.height());
+      rightArrow_->setGeometry(width - kBarArrowWidth, 0, kBarArrowWidth, asked_.height());
+      leftArrow_->setVisible(across);
+      rightArrow_->setVisible(across);
+      inner_->resize(std::max(needed, width - 2 * arrows), asked_.height());
+      area_->resize(width, asked_.height());
+      enableArrows();
+    } else {
+      addedHeight_ = across ? area_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area_) : 0;
+      inner_->resize(std::max(needed, width), asked_.height());
+      area_->resize(width, asked_.height() + addedHeight_);
+    }
     if (restart_) {
       restart_ = false;
       area_->horizontalScrollBar()->setValue(0);
@@ -286,9 +341,11 @@ private:
     area_->verticalScrollBar()->setSingleStep(step_);
   }
 
-  QScrollArea *area_;
+  BarScrollArea *area_;
   QWidget *inner_;
   int step_ = 1;
+  QToolButton *leftArrow_ = nullptr;
+  QToolButton *rightArrow_ = nullptr;
   // A sideways bar: what watches it, the size the program gave it, the height its scroll bar
   // adds, and whether a fit is queued and must bring the bar back to its start.
   SidewaysWatch *watch_ = nullptr;

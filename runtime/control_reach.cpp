@@ -459,6 +459,17 @@ QPoint SpinArrowPoint(int control, bool up) {
   return arrow.isEmpty() ? ControlCentre(control) : arrow.center();
 }
 
+QAbstractButton *BarScrollArrow(int control, bool right) {
+  const Control *found = FindControl(control);
+  const auto *area = found != nullptr ? qobject_cast<const QScrollArea *>(found->widget()) : nullptr;
+  if (area == nullptr) {
+    return nullptr;
+  }
+  auto *arrow = area->findChild<QToolButton *>(QLatin1String(right ? kRightArrowName : kLeftArrowName),
+                                               Qt::FindDirectChildrenOnly);
+  return arrow != nullptr && !arrow->isHidden() ? arrow : nullptr;
+}
+
 QPoint ScrollPoint(int control) {
   const Control *found = FindControl(control);
   const auto *area = found != nullptr ? qobject_cast<const QScrollArea *>(found->widget()) : nullptr;

@@ -33,9 +33,9 @@ struct ToolCase {
   int Insert = kNoInsert;
   const char *Change = "";
   int Kind = 0;
-  // The tool button lies at the end of the drawing tool bar, which the least window cuts (the
-  // tool bar does not scroll yet): the least window's run leaves the tool out.
-  bool BeyondTheLeastToolBar = false;
+  // The tool button lies at the end of the drawing tool bar, which the least window cuts: the
+  // pupil scrolls the bar to its end first (where it is not cut, nothing moves).
+  bool AtTheToolBarsEnd = false;
 };
 
 const ToolCase kTools[] = {
@@ -100,7 +100,7 @@ const ToolCase kTools[] = {
      C::TakeLineButton,
      "",
      K::DimensionNumber},
-    {"fill", I::TechDrawingBarShown, C::FillButton, kNoPanel},
+    {"fill", I::TechDrawingBarShown, C::FillButton, kNoPanel, {}, kNoInsert, "", 0, true},
     {"text box",
      I::TechDrawingBarShown,
      C::TextBoxButton,
@@ -234,9 +234,8 @@ void ExpectPanelShown(const BarViews &bar, int expectedPanel, const std::vector<
 struct ScreenCase {
   const char *Name;
   const char *Screen;
-  bool Least;
 };
-const ScreenCase kScreens[] = {{"laptop", "1366x768", false}, {"least-window", "800x600", true}};
+const ScreenCase kScreens[] = {{"laptop", "1366x768"}, {"least-window", "800x600"}};
 
 // The pupil drags the option bar's scroll bar step by step to its end (where it has none,
 // nothing moves), and the controls are dumped at each place.
@@ -263,17 +262,22 @@ TEST_F(ProgramScenario, EveryToolsPanelShowsWhollyInTheOptionBarAndItsInsertButt
     QString script = QStringLiteral("dump objects objects-start.txt\n");
     for (std::size_t tool = 0; tool < std::size(kTools); ++tool) {
       const ToolCase &c = kTools[tool];
-      if (screen.Least && c.BeyondTheLeastToolBar) {
-        continue;
+      script += QStringLiteral("menu %1\n").arg(c.Bar);
+      if (c.AtTheToolBarsEnd) {
+        script += QStringLiteral("scroll %1 %2 0\n").arg(C::TechDrawingToolBar).arg(kBarEnd);
       }
-      script += QStringLiteral("menu %1\nbutton %2\n").arg(c.Bar).arg(c.Button) +
-                QString::fromLatin1(c.Change) + ScrollThroughTheBar(tool);
-      if (c.Insert != kNoInsert) {
+      script += QStringLiteral("button %1\n").arg(c.Button) + QString::fromLatin1(c.Change) +
+                ScrollThroughTheBar(tool);
+      if (c.Insert != kNoInsert || c.AtTheToolBarsEnd) {
         script +=
-            QStringLiteral("snap window 0 %1\nbutton %2\ndump objects objects%3.txt\n")
-                .arg(SnapshotPath(QStringLiteral("%1-%2").arg(QString::fromLatin1(screen.Name)).arg(tool)))
-                .arg(c.Insert)
-                .arg(tool);
+            QStringLiteral("snap window 0 %1\n")
+                .arg(SnapshotPath(QStringLiteral("%1-%2").arg(QString::fromLatin1(screen.Name)).arg(tool)));
+      }
+      if (c.Insert != kNoInsert) {
+        script += QStringLiteral("button %1\ndump objects objects%2.txt\n").arg(c.Insert).arg(tool);
+      }
+      if (c.AtTheToolBarsEnd) {
+        script += QStringLiteral("scroll %1 0 0\n").arg(C::TechDrawingToolBar);
       }
       script += QStringLiteral("button %1\n").arg(C::SelectionButton);
     }
@@ -284,9 +288,6 @@ TEST_F(ProgramScenario, EveryToolsPanelShowsWhollyInTheOptionBarAndItsInsertButt
     std::size_t objectsBefore = ReadObjectDump(QStringLiteral("objects-start.txt")).size();
     for (std::size_t tool = 0; tool < std::size(kTools); ++tool) {
       const ToolCase &c = kTools[tool];
-      if (screen.Least && c.BeyondTheLeastToolBar) {
-        continue;
-      }
       SCOPED_TRACE(c.Name);
       BarViews views;
       for (int step = 0; step <= kScrollSteps; ++step) {
