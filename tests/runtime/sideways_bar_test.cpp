@@ -7,11 +7,13 @@
 #include "runtime/numbers.h"
 #include "tests/runtime/window_fixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -36,10 +38,11 @@ constexpr int kHiddenButtonX = 900;
 
 class SidewaysBarTest : public WindowTest {
 protected:
-  void SetUp() override {
+  void SetUp() override { MakeBar(kFlags); }
+  void MakeBar(int flags) {
     WindowTest::SetUp();
     ASSERT_EQ(runtime::CreateScrollAreaControl(kBar, 0, 10, kBarWidth, kBarHeight, kBarWidth, kBarHeight, 10,
-                                               kFlags),
+                                               flags),
               1);
     runtime::BeginChildControls(kBar);
     ASSERT_EQ(runtime::CreateContainerControl(kPanel, 0, 0, kPanelWidth, kBarHeight), 1);
@@ -119,6 +122,47 @@ TEST_F(SidewaysBarTest, HasNoScrollBarWhereItsControlsFit) {
   Settle();
   EXPECT_FALSE(Across()->isVisible());
   EXPECT_EQ(runtime::GetControlHeight(kBar), kBarHeight);
+}
+
+// A bar with arrows at its ends instead of a scroll bar (a row with no room below it).
+class ArrowBarTest : public SidewaysBarTest {
+protected:
+  void SetUp() override { MakeBar(kFlags | runtime::ScrollAreaArrows); }
+};
+
+TEST_F(ArrowBarTest, KeepsItsHeightAndItsRightArrowReachesEveryControl) {
+  EXPECT_EQ(runtime::GetControlHeight(kBar), kBarHeight);
+  EXPECT_EQ(runtime::BarScrollArrow(kBar, false) != nullptr, true);
+  QAbstractButton *right = runtime::BarScrollArrow(kBar, true);
+  ASSERT_NE(right, nullptr);
+  EXPECT_FALSE(runtime::BarScrollArrow(kBar, false)->isEnabled())
+      << "at the start the left arrow goes nowhere";
+  std::set<int> reached;
+  for (int clicks = 0;; ++clicks) {
+    ASSERT_LT(clicks, kPanelWidth) << "the right arrow never reaches the bar's end";
+    for (const PanelButton &button : kButtons) {
+      if (Pressable(button.Number)) {
+        reached.insert(button.Number);
+      }
+    }
+    if (!right->isEnabled()) {
+      break;
+    }
+    EXPECT_TRUE(runtime::WhyControlCannotBePressed(kBar, runtime::TabArrowPoint(kBar, *right)).isEmpty());
+    right->click();
+  }
+  EXPECT_EQ(reached.size(), std::size(kButtons));
+}
+
+TEST_F(ArrowBarTest, ShowsNoArrowsWhereItsControlsFit) {
+  runtime::SetControlBounds(kBar, runtime::kKeepCoordinate, runtime::kKeepCoordinate, kPanelWidth,
+                            runtime::kKeepCoordinate);
+  Settle();
+  EXPECT_EQ(runtime::BarScrollArrow(kBar, false), nullptr);
+  EXPECT_EQ(runtime::BarScrollArrow(kBar, true), nullptr);
+  for (const PanelButton &button : kButtons) {
+    EXPECT_TRUE(Pressable(button.Number)) << button.Number;
+  }
 }
 
 } // namespace
