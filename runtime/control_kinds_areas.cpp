@@ -303,10 +303,13 @@ private:
   // is as wide as its shown controls need, and a scroll bar below them, where they need more
   // than shows, makes the bar that much higher.
   void fitSideways() {
+    // A hidden window shows nothing yet, and its client area gets its size only when shown:
+    // until then the whole width given counts.
     int width = asked_.width();
-    if (const QWidget *container = area_->parentWidget()) {
+    if (const QWidget *container = area_->parentWidget();
+        container != nullptr && area_->window()->isVisible()) {
       width = std::min(width, container->width() - area_->x());
-      if (const QScreen *screen = area_->screen(); screen != nullptr && area_->window()->isVisible()) {
+      if (const QScreen *screen = area_->screen()) {
         const int left = container->mapToGlobal(area_->pos()).x();
         width = std::min(width, screen->geometry().x() + screen->geometry().width() - left);
       }
