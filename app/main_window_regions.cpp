@@ -67,6 +67,7 @@ constexpr const char *kHowToTip = "Anleitung vorhanden";
 constexpr const char *kHowToTitle = "HOWTO";
 constexpr int kOptionBarGap = 5;
 constexpr int kOptionBarHeight = 40;
+constexpr int kOptionBarScrollStep = 10;
 
 // The page navigator
 constexpr int kNavigatorLeft = 30;
@@ -217,8 +218,11 @@ void BuildHowToButton() {
 void BuildOptionBar() {
   const int top =
       runtime::GetControlTop(cn::Splitter) + runtime::GetControlHeight(cn::Splitter) + kOptionBarGap;
-  if (runtime::CreateContainerControl(cn::OptionBar, 0, top, runtime::GetControlWidth(cn::Splitter),
-                                      kOptionBarHeight) == 0) {
+  // Where the window is too narrow for the panel shown, the bar scrolls sideways.
+  const int width = runtime::GetControlWidth(cn::Splitter);
+  if (runtime::CreateScrollAreaControl(cn::OptionBar, 0, top, width, kOptionBarHeight, width,
+                                       kOptionBarHeight, kOptionBarScrollStep,
+                                       runtime::ScrollAreaBorderless | runtime::ScrollAreaSideways) == 0) {
     return;
   }
   BuildOptionPanelsOnFirstNeed();

@@ -18,6 +18,8 @@ constexpr int kButtonSide = 30;
 constexpr int kToolRowRightMargin = 30;
 constexpr int kToolBarX = 525;
 constexpr int kToolBarWidth = 360;
+constexpr int kToolBarFlags =
+    runtime::ScrollAreaBorderless | runtime::ScrollAreaSideways | runtime::ScrollAreaArrows;
 constexpr int kYellow = 0x00FFFF; // 0xBBGGRR
 constexpr int kRed = 0x0000FF;
 constexpr int kLineWidthMaximum = 200;
@@ -283,7 +285,9 @@ void BuildToolRow(int innerWidth) {
   CreateControlRows(kSharedControls);
   board::FillLineTypeCombo();
   for (const ToolBarTable &bar : kToolBars) {
-    runtime::CreateContainerControl(bar.Frame.Number, bar.Frame.X, bar.Frame.Y, bar.Frame.W, bar.Frame.H);
+    // Where the window or the screen cuts the bar, arrows at its ends scroll it a button at a time.
+    runtime::CreateScrollAreaControl(bar.Frame.Number, bar.Frame.X, bar.Frame.Y, bar.Frame.W, bar.Frame.H,
+                                     bar.Frame.W, bar.Frame.H, kButtonSide, kToolBarFlags);
     runtime::BeginChildControls(bar.Frame.Number);
     CreateControlRows(bar.Controls);
     runtime::EndChildControls();

@@ -5,14 +5,21 @@
 #include "runtime/help_browser.h"
 #include "runtime/images.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
 #include <QTextBrowser>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace runtime {
 
@@ -39,11 +46,111 @@ private:
   QFrame *frame_;
 };
 
+// How far right the controls shown in `area` reach, in its coordinates: a container counts by
+// the controls shown in it (cut by its own width), any other control by its whole width.
+int ShownControlsExtent(const QWidget *area) {
+  int extent = 0;
+  for (const QObject *object : area->children()) {
+    const auto *child = qobject_cast<const QWidget *>(object);
+    if (child == nullptr || child->isWindow() || child->isHidden()) {
+      continue;
+    }
+    const Control *control = ControlOfWidget(child);
+    const bool container = control != nullptr && control->widget() == child &&
+                           control->kind() == ControlKind::Container && control->childArea() == child;
+    const int reach = container ? std::min(ShownControlsExtent(child), child->width()) : child->width();
+    if (reach > 0) {
+      extent = std::max(extent, child->x() + reach);
+    }
+  }
+  return extent;
+}
+
+// Watches a sideways bar's controls, its container and its window, and tells of each change
+// that may change what the bar needs or shows: a control shown, hidden, moved or resized
+// (`shown` for a control shown right inside the bar), the container or window resized, moved
+// or shown. A wheel turned over the bar's view scrolls it sideways.
+class SidewaysWatch : public QObject {
+public:
+  SidewaysWatch(QObject *parent, QWidget *inside, QWidget *view, QScrollBar *across,
+                std::function<void(bool shown)> changed)
+      : QObject(parent), inside_(inside), view_(view), across_(across), changed_(std::move(changed)) {
+    watchTree(inside);
+    view->installEventFilter(this);
+  }
+  void watchSurroundings(QWidget *container) {
+    for (QWidget *widget : {container, container != nullptr ? container->window() : nullptr}) {
+      if (widget != nullptr && !isSurrounding(widget)) {
+        surroundings_.push_back(widget);
+        widget->installEventFilter(this);
+      }
+    }
+  }
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched == view_ && event->type() == QEvent::Wheel) {
+      // The bar scrolls only sideways: every turn of the wheel moves it across.
+      QCoreApplication::sendEvent(across_, event);
+      return true;
+    }
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+      if (auto *child = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child());
+          child != nullptr && watched != view_ && !isSurrounding(watched)) {
+        watchTree(child);
+      }
+      break;
+    case QEvent::ShowToParent:
+      changed_(watched->parent() == inside_);
+      break;
+    case QEvent::HideToParent:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+      if (watched != view_) {
+        changed_(false);
+      }
+      break;
+    default:
+      break;
+    }
+    return false;
+  }
+
+private:
+  bool isSurrounding(const QObject *object) const {
+    return std::ranges::find(surroundings_, object) != surroundings_.end();
+  }
+  void watchTree(QWidget *widget) {
+    widget->installEventFilter(this);
+    for (QWidget *child : widget->findChildren<QWidget *>()) {
+      child->installEventFilter(this);
+    }
+  }
+
+  QWidget *inside_;
+  QWidget *view_;
+  QScrollBar *across_;
+  std::function<void(bool)> changed_;
+  std::vector<QObject *> surroundings_;
+};
+
+// A scroll area whose view can leave room at its ends for a sideways bar's arrows.
+class BarScrollArea : public QScrollArea {
+public:
+  using QScrollArea::QScrollArea;
+  using QScrollArea::setViewportMargins;
+};
+
+// The width of a sideways bar's arrow.
+constexpr int kBarArrowWidth = 16;
+
 class ScrollAreaControl : public Control {
 public:
   ScrollAreaControl(int number, int window, QWidget *parent, int innerWidth, int innerHeight, int step,
                     int flags)
-      : Control(number, window, ControlKind::ScrollArea), area_(new QScrollArea(parent)),
+      : Control(number, window, ControlKind::ScrollArea), area_(new BarScrollArea(parent)),
         inner_(new QWidget) {
     adopt(area_);
     area_->setWidgetResizable(false);
@@ -57,6 +164,16 @@ public:
       area_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     }
     setStep(step);
+    if (flags & ScrollAreaSideways) {
+      area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      area_->setHorizontalScrollBarPolicy((flags & ScrollAreaArrows) ? Qt::ScrollBarAlwaysOff
+                                                                     : Qt::ScrollBarAsNeeded);
+      if (flags & ScrollAreaArrows) {
+        makeArrows();
+      }
+      watch_ = new SidewaysWatch(context(), inner_, area_->viewport(), area_->horizontalScrollBar(),
+                                 [this](bool panelShown) { sidewaysChanged(panelShown); });
+    }
     // The user's scrolling (wheel, arrows, page clicks, the slider) raises a change event;
     // the program's own scrolling does not.
     for (QScrollBar *bar : {area_->horizontalScrollBar(), area_->verticalScrollBar()}) {
@@ -64,6 +181,16 @@ public:
     }
   }
   QWidget *childArea() const override { return inner_; }
+  void placed() override {
+    if (watch_ == nullptr) {
+      return;
+    }
+    // The place the program gives the bar; a scroll bar it added below keeps the height given.
+    const int height = area_->height() == asked_.height() + addedHeight_ ? asked_.height() : area_->height();
+    asked_ = QSize(area_->width(), height);
+    watch_->watchSurroundings(area_->parentWidget());
+    fitSideways();
+  }
   // The part of the inside shown: the area less its frame and the scroll bars its inside
   // needs. Worked out here rather than read from the viewport, whose scroll bars come and go
   // only once the events queued by a change of the inside's size have run.
@@ -129,15 +256,106 @@ public:
   }
 
 private:
+  // The arrows at the bar's ends, each a step across; shown while the bar scrolls.
+  void makeArrows() {
+    const std::pair<QToolButton **, Qt::ArrowType> arrows[] = {{&leftArrow_, Qt::LeftArrow},
+                                                               {&rightArrow_, Qt::RightArrow}};
+    for (const auto &[arrow, type] : arrows) {
+      *arrow = new QToolButton(area_);
+      (*arrow)->setArrowType(type);
+      (*arrow)->setObjectName(QLatin1String(type == Qt::LeftArrow ? kLeftArrowName : kRightArrowName));
+      (*arrow)->setAutoRepeat(true);
+      (*arrow)->setFocusPolicy(Qt::NoFocus);
+      (*arrow)->hide();
+      const int direction = type == Qt::LeftArrow ? -1 : 1;
+      QObject::connect(*arrow, &QToolButton::clicked, context(), [this, direction] {
+        QScrollBar *across = area_->horizontalScrollBar();
+        across->setValue(across->value() + direction * step_);
+        raise(ControlChanged);
+      });
+    }
+    QScrollBar *across = area_->horizontalScrollBar();
+    QObject::connect(across, &QScrollBar::valueChanged, context(), [this] { enableArrows(); });
+    QObject::connect(across, &QScrollBar::rangeChanged, context(), [this] { enableArrows(); });
+  }
+  void enableArrows() {
+    const QScrollBar *across = area_->horizontalScrollBar();
+    leftArrow_->setEnabled(across->value() > across->minimum());
+    rightArrow_->setEnabled(across->value() < across->maximum());
+  }
+  // A control of the bar changed or the bar's surroundings did: the bar is fitted anew once the
+  // change is done; a panel shown right inside the bar shows from its start.
+  void sidewaysChanged(bool panelShown) {
+    restart_ = restart_ || panelShown;
+    if (fitQueued_) {
+      return;
+    }
+    fitQueued_ = true;
+    QMetaObject::invokeMethod(
+        context(),
+        [this] {
+          fitQueued_ = false;
+          fitSideways();
+        },
+        Qt::QueuedConnection);
+  }
+  // The bar shows as much of the width given as its container and the screen show; its inside
+  // is as wide as its shown controls need, and a scroll bar below them, where they need more
+  // than shows, makes the bar that much higher.
+  void fitSideways() {
+    // A hidden window shows nothing yet, and its client area gets its size only when shown:
+    // until then the whole width given counts.
+    int width = asked_.width();
+    if (const QWidget *container = area_->parentWidget();
+        container != nullptr && area_->window()->isVisible()) {
+      width = std::min(width, container->width() - area_->x());
+      if (const QScreen *screen = area_->screen()) {
+        const int left = container->mapToGlobal(area_->pos()).x();
+        width = std::min(width, screen->geometry().x() + screen->geometry().width() - left);
+      }
+    }
+    width = std::max(width, 0);
+    const int needed = ShownControlsExtent(inner_);
+    const bool across = needed > width;
+    if (leftArrow_ != nullptr) {
+      // The arrows take the bar's ends; the view between them scrolls.
+      const int arrows = across ? kBarArrowWidth : 0;
+      area_->setViewportMargins(arrows, 0, arrows, 0);
+      leftArrow_->setGeometry(0, 0, kBarArrowWidth, asked_.height());
+      rightArrow_->setGeometry(width - kBarArrowWidth, 0, kBarArrowWidth, asked_.height());
+      leftArrow_->setVisible(across);
+      rightArrow_->setVisible(across);
+      inner_->resize(std::max(needed, width - 2 * arrows), asked_.height());
+      area_->resize(width, asked_.height());
+      enableArrows();
+    } else {
+      addedHeight_ = across ? area_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area_) : 0;
+      inner_->resize(std::max(needed, width), asked_.height());
+      area_->resize(width, asked_.height() + addedHeight_);
+    }
+    if (restart_) {
+      restart_ = false;
+      area_->horizontalScrollBar()->setValue(0);
+    }
+  }
   void setStep(int step) {
     step_ = std::max(1, step);
     area_->horizontalScrollBar()->setSingleStep(step_);
     area_->verticalScrollBar()->setSingleStep(step_);
   }
 
-  QScrollArea *area_;
+  BarScrollArea *area_;
   QWidget *inner_;
   int step_ = 1;
+  QToolButton *leftArrow_ = nullptr;
+  QToolButton *rightArrow_ = nullptr;
+  // A sideways bar: what watches it, the size the program gave it, the height its scroll bar
+  // adds, and whether a fit is queued and must bring the bar back to its start.
+  SidewaysWatch *watch_ = nullptr;
+  QSize asked_;
+  int addedHeight_ = 0;
+  bool fitQueued_ = false;
+  bool restart_ = false;
 };
 
 // Two existing controls as the panes; the state is the size of the first pane.

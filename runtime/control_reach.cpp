@@ -11,6 +11,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTabBar>
@@ -455,6 +457,28 @@ QPoint SpinArrowPoint(int control, bool up) {
   const QRect arrow = spin->style()->subControlRect(QStyle::CC_SpinBox, &option,
                                                     up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, spin);
   return arrow.isEmpty() ? ControlCentre(control) : arrow.center();
+}
+
+QAbstractButton *BarScrollArrow(int control, bool right) {
+  const Control *found = FindControl(control);
+  const auto *area = found != nullptr ? qobject_cast<const QScrollArea *>(found->widget()) : nullptr;
+  if (area == nullptr) {
+    return nullptr;
+  }
+  auto *arrow = area->findChild<QToolButton *>(QLatin1String(right ? kRightArrowName : kLeftArrowName),
+                                               Qt::FindDirectChildrenOnly);
+  return arrow != nullptr && !arrow->isHidden() ? arrow : nullptr;
+}
+
+QPoint ScrollPoint(int control) {
+  const Control *found = FindControl(control);
+  const auto *area = found != nullptr ? qobject_cast<const QScrollArea *>(found->widget()) : nullptr;
+  if (area == nullptr || area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff ||
+      !area->horizontalScrollBar()->isVisible()) {
+    return ControlCentre(control);
+  }
+  const QScrollBar *bar = area->horizontalScrollBar();
+  return bar->mapTo(area, bar->rect().center());
 }
 
 } // namespace runtime

@@ -65,5 +65,11 @@ void GiveClickFocus(int control);
 QPoint ControlCentre(int control);
 QPoint ControlItemPoint(int control, int index);
 QPoint SpinArrowPoint(int control, bool up);
+// The arrow at the left or right end of a sideways bar that scrolls by arrows, while it shows;
+// nullptr for a bar that shows none (its controls fit, or it scrolls by a scroll bar).
+QAbstractButton *BarScrollArrow(int control, bool right);
+// Where a user scrolls a scroll area: on its scroll bar where the area scrolls only sideways and
+// shows one (the wheel over the bar's controls would turn a field), else its centre.
+QPoint ScrollPoint(int control);
 
 } // namespace runtime

@@ -106,6 +106,10 @@ private:
   std::map<int, int> colours_;
 };
 
+// The object names of a sideways bar's arrows.
+inline constexpr char kLeftArrowName[] = "ScrollLeftButton";
+inline constexpr char kRightArrowName[] = "ScrollRightButton";
+
 // The property that marks a control's widget with its number.
 inline constexpr char kControlNumberProperty[] = "brettoloControl";
 

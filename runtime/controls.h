@@ -41,7 +41,18 @@ enum EditorFlag : int { EditorCentred = 0x1, EditorReadOnly = 0x800, EditorBorde
 enum ComboBoxFlag : int { ComboBoxEditable = 0x1, ComboBoxPictures = 0x4 };
 enum SpinFlag : int { SpinReadOnly = 0x1, SpinNumeric = 0x2 };
 enum ContainerFlag : int { ContainerFlat = 0x1, ContainerRaised = 0x2, ContainerSingle = 0x4 };
-enum ScrollAreaFlag : int { ScrollAreaBorderless = 0x1, ScrollAreaFlat = 0x2 };
+// A sideways scroll area is a bar: its inside is as wide as the controls shown in it need
+// (at least as wide as the bar) and as high as the bar was made; where its controls need more
+// width than shows of the bar (cut by its container, its window or the screen), it scrolls
+// sideways with a scroll bar added below them, and the mouse wheel over it scrolls it sideways.
+// With arrows, a sideways bar keeps its height: an arrow at each end takes the place of the
+// scroll bar, each click a step across (a row of buttons with no room below it).
+enum ScrollAreaFlag : int {
+  ScrollAreaBorderless = 0x1,
+  ScrollAreaFlat = 0x2,
+  ScrollAreaSideways = 0x4,
+  ScrollAreaArrows = 0x8,
+};
 enum SplitterFlag : int { SplitterSideBySide = 0x1, SplitterSeparator = 0x2 };
 enum ImageControlFlag : int { ImageControlBorder = 0x1 };
 // The canvas takes the keyboard focus when clicked.

@@ -34,6 +34,7 @@
 #include <cstdlib>
 #include <map>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace runtime {
@@ -591,7 +592,27 @@ void RunScroll(Line &line) {
   const int first = line.number(2);
   const bool both = line.size() == 4;
   const int second = both ? line.number(3) : 0;
-  RequirePressable(line, control);
+  // A bar that scrolls by arrows: the user clicks the arrow towards the place until the bar
+  // gets there or goes no further.
+  const int across =
+      line.ok() && FindControl(control) != nullptr ? GetControlAttribute(control, ScrollAreaX) : 0;
+  if (QAbstractButton *arrow = line.ok() && both ? BarScrollArrow(control, first > across) : nullptr) {
+    const bool right = first > across;
+    // A disabled arrow: the bar is at its end already.
+    for (int at = across; line.ok() && arrow->isEnabled() && (right ? at < first : at > first);) {
+      RequirePressable(line, control, TabArrowPoint(control, *arrow));
+      if (!line.ok()) {
+        break;
+      }
+      arrow->click();
+      const int before = std::exchange(at, static_cast<int>(GetControlAttribute(control, ScrollAreaX)));
+      if (at == before) {
+        break;
+      }
+    }
+    return;
+  }
+  RequirePressable(line, control, ScrollPoint(control));
   if (line.ok()) {
     line.require(both ? ScrollControlTo(control, first, second) : ScrollControlTo(control, first),
                  QStringLiteral("control %1 cannot be scrolled").arg(control));

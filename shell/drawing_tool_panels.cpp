@@ -284,31 +284,6 @@ void BuildConfirmPanel() {
   BuildPanel(cn::ConfirmPanel, kPanelPlace, rows);
 }
 
-namespace {
-
-// The set square's line length: its caption and field, as built and where a narrow option bar
-// puts them (the caption above the field, the field at the bar's end).
-constexpr Bounds kLineLengthCaptionPlace{435, 18, 80, 15};
-constexpr Bounds kLineLengthFieldPlace{515, 15, 60, 19};
-constexpr int kNarrowRowRightGap = 4; // between the field and the end of a narrow bar
-
-} // namespace
-
-void FitSetSquarePanel(int room) {
-  if (!runtime::IsControlValid(cn::LineLengthLabel) || !runtime::IsControlValid(cn::LineLengthSpin)) {
-    return;
-  }
-  Bounds caption = kLineLengthCaptionPlace;
-  Bounds field = kLineLengthFieldPlace;
-  if (room < field.X + field.W) {
-    // The row of captions above the fields is free there: the caption goes above its field.
-    field.X = room - field.W - kNarrowRowRightGap;
-    caption = {field.X + field.W - caption.W, 0, caption.W, caption.H};
-  }
-  PlaceControl(cn::LineLengthLabel, caption);
-  PlaceControl(cn::LineLengthSpin, field);
-}
-
 void BuildSetSquarePanel() {
   constexpr const char *kTitle = "Geodreieck";
   constexpr int kIcon = img::SetSquare;
@@ -324,10 +299,10 @@ void BuildSetSquarePanel() {
        "0",
        {"Das Geodreieck kann bis 360° gedreht werden.", kTitle, kIcon},
        {.Flags = kNumeric, .Minimum = 0, .Maximum = 360}},
-      {cn::LineLengthLabel, Label, kLineLengthCaptionPlace, "Linienlänge", {}, {.Flags = kRight}},
+      {cn::LineLengthLabel, Label, {435, 18, 80, 15}, "Linienlänge", {}, {.Flags = kRight}},
       {cn::LineLengthSpin,
        Spin,
-       kLineLengthFieldPlace,
+       {515, 15, 60, 19},
        "100",
        {"Die Linienlänge kann hier eingestellt werden.", kTitle, kIcon},
        {.Flags = kNumeric, .Minimum = 0, .Maximum = longestLine}},

@@ -6,9 +6,6 @@
 #include "shell/option_panel_builders.h"
 #include "shell/panel_table.h"
 
-#include <QWidget>
-#include <algorithm>
-
 namespace shell::panels {
 
 namespace {
@@ -103,15 +100,6 @@ void BuildScriptMarkerPanel() {
   BuildPanel(cn::ScriptMarkerPanel, kPanelPlace, rows);
 }
 
-namespace {
-
-// The picture box's path field and its button "Bild laden".
-constexpr Bounds kPictureFieldPlace{210, 15, 250, 20};
-constexpr Bounds kLoadPicturePlace{460, 12, 120, 26};
-constexpr int kLoadPictureRightGap = 4; // between the button and the end of a narrow row
-
-} // namespace
-
 void BuildPictureBoxPanel() {
   const PanelControl rows[] = {
       {cn::KeepAspectCheck,
@@ -120,31 +108,11 @@ void BuildPictureBoxPanel() {
        "Seitenverhältnis beibehalten",
        {},
        {.State = kChecked}},
-      {cn::PictureFileField, TextField, kPictureFieldPlace, "", {}, {.Flags = runtime::TextFieldReadOnly}},
-      {cn::LoadBoxPictureButton, Button, kLoadPicturePlace, "Bild laden"},
+      {cn::PictureFileField, TextField, {210, 15, 250, 20}, "", {}, {.Flags = runtime::TextFieldReadOnly}},
+      {cn::LoadBoxPictureButton, Button, {460, 12, 120, 26}, "Bild laden"},
   };
   constexpr Bounds kPictureBoxPlace{0, 0, 610, 40};
   BuildPanel(cn::PictureBoxPanel, kPictureBoxPlace, rows);
-}
-
-void FitPictureBoxPanel(int room) {
-  if (!runtime::IsControlValid(cn::PictureFileField) || !runtime::IsControlValid(cn::LoadBoxPictureButton)) {
-    return;
-  }
-  const Bounds &field = kPictureFieldPlace;
-  const Bounds &button = kLoadPicturePlace;
-  if (room >= button.X + button.W) {
-    runtime::SetControlBounds(cn::PictureFileField, field.X, field.Y, field.W, field.H);
-    runtime::SetControlBounds(cn::LoadBoxPictureButton, button.X, button.Y, button.W, button.H);
-    return;
-  }
-  // A narrow row: the button as wide as its text needs, at the row's end, and the field
-  // up to it.
-  const int width =
-      std::min(button.W, runtime::GetControlHandle(cn::LoadBoxPictureButton)->sizeHint().width());
-  const int x = std::max(field.X, room - width - kLoadPictureRightGap);
-  runtime::SetControlBounds(cn::PictureFileField, field.X, field.Y, x - field.X, field.H);
-  runtime::SetControlBounds(cn::LoadBoxPictureButton, x, button.Y, width, button.H);
 }
 
 void BuildTextBoxPanel() {

@@ -17,9 +17,6 @@ void BuildConfirmPanel();
 void BuildSetSquarePanel();
 void BuildDimensionPanel();
 void BuildCompassPanel();
-// Fits the set square's row into `room` pixels of the option bar: as built when it fits; else
-// the line length's field at the row's end and its caption above it.
-void FitSetSquarePanel(int room);
 // The fields that hold a place on the board (the curve handles' x and y) take their ranges
 // from the sheet, orientation and zoom in force: the panel is built with them and each change
 // of the three fits them again.
@@ -29,9 +26,6 @@ void FitSheetFieldRanges();
 void BuildStepReplayPanel();
 void BuildScriptMarkerPanel();
 void BuildPictureBoxPanel();
-// Fits the picture box's row into `room` pixels of the option bar: as built when it fits;
-// else "Bild laden" as wide as its text needs at the row's end, the path field up to it.
-void FitPictureBoxPanel(int room);
 void BuildTextBoxPanel();
 void BuildObjectFillPanel();
 void BuildObjectKindPanel();

@@ -233,8 +233,6 @@ void FitOptionPanels(int room) {
   if (PanelsWait()) {
     return;
   }
-  panels::FitPictureBoxPanel(room);
-  panels::FitSetSquarePanel(room);
   panels::FitSplitRow(room);
 }
 

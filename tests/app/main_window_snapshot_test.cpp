@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QImage>
 #include <QRect>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWidget>
 
 namespace mainwindowtest {
@@ -41,9 +43,6 @@ std::string CutTextsSeen() {
   }
   return QString::fromStdString(cut).trimmed().toStdString();
 }
-
-// From this screen width up every option panel fits its row whole.
-constexpr int kLaptopScreenWidth = 1366;
 
 class MainWindowSnapshot : public MainWindowTest, public ::testing::WithParamInterface<QSize> {
 protected:
@@ -92,57 +91,49 @@ TEST_P(MainWindowSnapshot, StartScreenAndEachToolBarShowEveryTextWhole) {
 }
 
 // The row of option panels below the board takes what the side panel leaves of the window's
-// width; each panel, shown alone in it, shows its texts whole, all of them from a laptop's
-// screen (1366 pixels) up. On a narrower screen the row cuts the controls it cannot hold, as
-// the layout gives: the texts of the others show whole.
+// width; each panel, shown alone in it, shows its texts whole, and the row's inside holds every
+// control of the panel (on a narrow screen the row scrolls sideways to them).
 TEST_P(MainWindowSnapshot, EachOptionPanelInItsRowShowsEveryTextWhole) {
   buildAtScreenSize();
   runtime::SetControlHidden(cn::OptionBar, false);
   // The panels are made when the program first names one of them, as a tool's start does.
   ASSERT_TRUE(runtime::IsControlValid(cn::CompassPanel));
-  const QWidget *bar = runtime::GetControlHandle(cn::OptionBar);
-  const QList<QWidget *> panels = bar->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+  const QWidget *inside =
+      qobject_cast<const QScrollArea *>(runtime::GetControlHandle(cn::OptionBar))->widget();
+  const QList<QWidget *> panels = inside->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
   ASSERT_FALSE(panels.isEmpty());
   for (QWidget *panel : panels) {
     for (QWidget *other : panels) {
       other->setVisible(other == panel);
     }
-    QList<QWidget *> beyond;
+    QApplication::processEvents();
     for (QWidget *control : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-      if (control->isVisible() && panel->x() + control->geometry().right() >= bar->width()) {
-        beyond << control;
-      }
-    }
-    EXPECT_TRUE(beyond.isEmpty() || GetParam().width() < kLaptopScreenWidth) << "a control beyond the row";
-    for (QWidget *control : beyond) {
-      control->hide();
+      EXPECT_FALSE(control->isVisible() && panel->x() + control->geometry().right() >= inside->width())
+          << "a control beyond the row";
     }
     EXPECT_EQ(CutTextsSeen(), "") << panel->x() << "," << panel->y() << " " << panel->width() << " x "
                                   << panel->height();
-    for (QWidget *control : beyond) {
-      control->show();
-    }
   }
 }
 
 // The picture box's row (menu "Grafik" of a script, the picture box of a sheet) in the option
-// bar: at the narrowest window (850 pixels, 520 of them for the bar) "Bild laden" stays whole
-// at the row's end; where the row has room the field and the button stand as built.
+// bar stands as built at every window width: at the narrowest window (850 pixels, 520 of them
+// for the bar) the bar scrolls sideways to "Bild laden", which its inside holds whole.
 class PictureBoxRow : public MainWindowTest {};
 
-TEST_F(PictureBoxRow, KeepsItsButtonWholeInANarrowWindow) {
+TEST_F(PictureBoxRow, StandsAsBuiltAndTheBarScrollsToItsButtonInANarrowWindow) {
   struct Case {
     int WindowWidth;
-    bool AsBuilt;
+    bool Scrolls;
   };
-  const Case cases[] = {{850, false}, {1280, true}};
+  const Case cases[] = {{850, true}, {1280, false}};
   stageShippedPictures();
   build();
   runtime::SetWindowMaximised(0, false);
   runtime::SetWindowHidden(0, false);
   runtime::SetControlHidden(cn::OptionBar, false);
-  QWidget *bar = runtime::GetControlHandle(cn::OptionBar);
-  for (QWidget *panel : bar->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+  const auto *bar = qobject_cast<const QScrollArea *>(runtime::GetControlHandle(cn::OptionBar));
+  for (QWidget *panel : bar->widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
     panel->setVisible(panel == runtime::GetControlHandle(cn::PictureBoxPanel));
   }
   for (const Case &c : cases) {
@@ -150,15 +141,13 @@ TEST_F(PictureBoxRow, KeepsItsButtonWholeInANarrowWindow) {
     runtime::SetWindowBounds(0, 0, 0, c.WindowWidth, 700);
     shell::LayoutMainWindow();
     QApplication::processEvents();
-    EXPECT_EQ(testsupport::CutTexts(bar), "");
+    EXPECT_EQ(testsupport::CutTexts(bar->widget()), "");
     const QRect button = runtime::GetControlHandle(cn::LoadBoxPictureButton)->geometry();
     const QRect field = runtime::GetControlHandle(cn::PictureFileField)->geometry();
-    EXPECT_LE(button.right(), bar->width() - 1);
-    EXPECT_EQ(field.right() + 1, button.left()) << "the field reaches the button";
-    if (c.AsBuilt) {
-      EXPECT_EQ(button, QRect(460, 12, 120, 26));
-      EXPECT_EQ(field, QRect(210, 15, 250, 20));
-    }
+    EXPECT_LE(button.right(), bar->widget()->width() - 1);
+    EXPECT_EQ(button, QRect(460, 12, 120, 26));
+    EXPECT_EQ(field, QRect(210, 15, 250, 20));
+    EXPECT_EQ(bar->horizontalScrollBar()->isVisible(), c.Scrolls);
   }
 }
 

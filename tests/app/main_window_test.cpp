@@ -48,10 +48,10 @@ const Expected kControls[] = {
     {431, 173, 460, 0, 30, 30, K::ToggleImageButton, true, 283, 276},
     {432, 173, 490, 0, 30, 30, K::ToggleImageButton, true, 279, 278},
     // the four tool bars: only the technical-drawing bar shown
-    {187, 173, 525, 0, 360, 30, K::Container, true},
-    {194, 173, 525, 0, 360, 30, K::Container, true},
-    {185, 173, 525, 0, 360, 30, K::Container, false},
-    {186, 173, 525, 0, 360, 30, K::Container, true},
+    {187, 173, 525, 0, 360, 30, K::ScrollArea, true},
+    {194, 173, 525, 0, 360, 30, K::ScrollArea, true},
+    {185, 173, 525, 0, 360, 30, K::ScrollArea, false},
+    {186, 173, 525, 0, 360, 30, K::ScrollArea, true},
     // the script bar
     {574, 187, 0, 0, 30, 30, K::ImageButton, false, 592},
     {575, 187, 30, 0, 30, 30, K::ImageButton, false, 593},
@@ -105,7 +105,7 @@ const Expected kControls[] = {
     {217, 174, 0, 30, kFollows, kFollows, K::Tree, true},
     {541, 174, 2, 60, kFollows, kFollows, K::Label, true},
     {31, kWindow, 0, 0, 30, 30, K::ImageButton, true, 236},
-    {158, kWindow, 0, kFollows, kFollows, 40, K::Container, false},
+    {158, kWindow, 0, kFollows, kFollows, 40, K::ScrollArea, false},
     {179, kWindow, kFollows, kFollows, 235, 33, K::Container, true},
 };
 

@@ -1,11 +1,13 @@
 // Every tool of the tool bars as a pupil starts it in the maximised window on a laptop's screen
-// (1366 x 768): each control its option panel must show is there and shows whole in the option
-// bar, and the panel's insert button, pressed as a pupil presses it, makes the tool's object.
+// (1366 x 768) and in the least window: each control its option panel must show is there and
+// shows whole in the option bar, scrolled where the bar scrolls, and the panel's insert button,
+// pressed as a pupil presses it, makes the tool's object.
 #include "shell/object_kinds.h"
 #include "tests/tools/program_scenario_fixture.h"
 
 #include <QRect>
 #include <QRegularExpression>
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -31,6 +33,9 @@ struct ToolCase {
   int Insert = kNoInsert;
   const char *Change = "";
   int Kind = 0;
+  // The tool button lies at the end of the drawing tool bar, which the least window cuts: the
+  // pupil scrolls the bar to its end first (where it is not cut, nothing moves).
+  bool AtTheToolBarsEnd = false;
 };
 
 const ToolCase kTools[] = {
@@ -95,17 +100,25 @@ const ToolCase kTools[] = {
      C::TakeLineButton,
      "",
      K::DimensionNumber},
-    {"fill", I::TechDrawingBarShown, C::FillButton, kNoPanel},
+    {"fill", I::TechDrawingBarShown, C::FillButton, kNoPanel, {}, kNoInsert, "", 0, true},
     {"text box",
      I::TechDrawingBarShown,
      C::TextBoxButton,
      C::TextBoxPanel,
-     {C::TextAngleSpin, C::TextFontButton, C::TextColourButton}},
+     {C::TextAngleSpin, C::TextFontButton, C::TextColourButton},
+     kNoInsert,
+     "",
+     0,
+     true},
     {"picture box",
      I::TechDrawingBarShown,
      C::PictureBoxButton,
      C::PictureBoxPanel,
-     {C::KeepAspectCheck, C::PictureFileField, C::LoadBoxPictureButton}},
+     {C::KeepAspectCheck, C::PictureFileField, C::LoadBoxPictureButton},
+     kNoInsert,
+     "",
+     0,
+     true},
     {"line series", I::PaintBarShown, C::LineSeriesButton, C::ObjectFillPanel, {C::CloseObjectButton}},
     {"single line", I::PaintBarShown, C::SingleLineButton, kNoPanel},
     {"curve series", I::PaintBarShown, C::CurveSeriesButton, C::ObjectFillPanel, {C::CloseObjectButton}},
@@ -161,28 +174,40 @@ bool ShownInPanel(const std::map<int, DumpedControl> &controls, int control, int
   }
 }
 
-// Whether the control shows whole within the part of the option bar that shows.
-bool WhollyInTheBar(const std::map<int, DumpedControl> &controls, int control) {
+// Whether the control shows whole in its window: nothing of it is cut by the option bar or a
+// panel above it, by the window or by the screen.
+bool ShowsWhole(const std::map<int, DumpedControl> &controls, int control) {
   const DumpedControl &shown = controls.at(control);
-  return shown.Shown.size() == shown.Size && controls.at(C::OptionBar).Shown.contains(shown.Shown);
+  return !shown.Size.isEmpty() && shown.Shown.size() == shown.Size;
 }
 
+// The option bar as the pupil sees it at each place the test scrolls it to: its start first.
+using BarViews = std::vector<std::map<int, DumpedControl>>;
+
+// The places the pupil scrolls the bar to, from its start in steps narrower than any control
+// is wide less the narrowest bar, then its end: each control shows whole at one of them.
+constexpr int kScrollStep = 130;
+constexpr int kScrollSteps = 10;
+constexpr int kBarEnd = 100000; // past any bar's end: the bar's end
+
 // Every control the panel must show is meant to show (neither it nor a container above it is
-// hidden) and shows whole in the part of the bar that shows; so does, where `everyControl` asks
+// hidden) and shows whole at one of the places the bar was scrolled to; so does, where `everyControl` asks
 // for it, every other control the panels in the bar show that a pupil presses.
-void ExpectPanelShown(const QByteArray &dump, int expectedPanel, const std::vector<int> &shows,
+void ExpectPanelShown(const BarViews &bar, int expectedPanel, const std::vector<int> &shows,
                       bool everyControl = true) {
-  const std::map<int, DumpedControl> controls = ParseControls(dump);
+  const std::map<int, DumpedControl> &controls = bar.front();
   ASSERT_FALSE(controls.at(C::OptionBar).Shown.isEmpty());
   if (expectedPanel != kNoPanel) {
     EXPECT_TRUE(ShownInPanel(controls, expectedPanel, expectedPanel))
         << "its panel " << expectedPanel << " shows";
   }
+  const auto reached = [&bar](int control) {
+    return std::ranges::any_of(bar, [control](const auto &view) { return ShowsWhole(view, control); });
+  };
   for (const int control : shows) {
     ASSERT_TRUE(controls.contains(control)) << "control " << control;
     EXPECT_TRUE(ShownInPanel(controls, control, expectedPanel)) << "control " << control << " is hidden";
-    EXPECT_TRUE(WhollyInTheBar(controls, control))
-        << "control " << control << " does not show whole in the bar";
+    EXPECT_TRUE(reached(control)) << "control " << control << " does not show whole in the bar";
   }
   if (!everyControl) {
     return;
@@ -198,43 +223,87 @@ void ExpectPanelShown(const QByteArray &dump, int expectedPanel, const std::vect
       const bool pressed =
           control.Kind != QLatin1String("container") && control.Kind != QLatin1String("image");
       if (pressed && number != panel && ShownInPanel(controls, number, panel)) {
-        EXPECT_TRUE(WhollyInTheBar(controls, number)) << "control " << number << " of panel " << panel;
+        EXPECT_TRUE(reached(number)) << "control " << number << " of panel " << panel;
       }
     }
   }
 }
 
-// The option bar on a laptop's screen: every control the tool's panel must show shows whole in
-// the bar, and its insert button makes the tool's object.
-TEST_F(ProgramScenario, EveryToolsPanelShowsWhollyInTheOptionBarAndItsInsertButtonMakesItsObject) {
-  QString script = QStringLiteral("dump objects objects-start.txt\n");
-  for (std::size_t tool = 0; tool < std::size(kTools); ++tool) {
-    const ToolCase &c = kTools[tool];
-    script +=
-        QStringLiteral("menu %1\nbutton %2\ndump controls tool%3.txt\n").arg(c.Bar).arg(c.Button).arg(tool);
-    if (c.Insert != kNoInsert) {
-      script += QString::fromLatin1(c.Change) +
-                QStringLiteral("button %1\ndump objects objects%2.txt\n").arg(c.Insert).arg(tool);
-    }
-    script += QStringLiteral("button %1\n").arg(C::SelectionButton);
-  }
-  const RunResult run = RunOnQuer(script + QStringLiteral("quit\nanswer no\n"), QStringLiteral("1366x768"));
-  ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+// The screens the pupil starts the tools on: a laptop's (1366 x 768, the window maximised) and
+// one narrower than the least window, which keeps its 850 pixels.
+struct ScreenCase {
+  const char *Name;
+  const char *Screen;
+};
+const ScreenCase kScreens[] = {{"laptop", "1366x768"}, {"least-window", "800x600"}};
 
-  std::size_t objectsBefore = ReadObjectDump(QStringLiteral("objects-start.txt")).size();
-  for (std::size_t tool = 0; tool < std::size(kTools); ++tool) {
-    const ToolCase &c = kTools[tool];
-    SCOPED_TRACE(c.Name);
-    ExpectPanelShown(ReadProgramFile(QStringLiteral("tool%1.txt").arg(tool)), c.Panel, c.Shows);
-    if (c.Insert != kNoInsert) {
-      const auto objects = ReadObjectDump(QStringLiteral("objects%1.txt").arg(tool));
-      ASSERT_GT(objects.size(), objectsBefore) << "its insert button made nothing";
-      bool made = false;
-      for (std::size_t i = objectsBefore; i < objects.size(); ++i) {
-        made = made || objects[i].Integer(QStringLiteral("Kind")) == c.Kind;
+// The pupil drags the option bar's scroll bar step by step to its end (where it has none,
+// nothing moves), and the controls are dumped at each place.
+QString ScrollThroughTheBar(std::size_t tool) {
+  QString script;
+  for (int step = 0; step <= kScrollSteps; ++step) {
+    const int place = step < kScrollSteps ? step * kScrollStep : kBarEnd;
+    script += QStringLiteral("scroll %1 %2 0\ndump controls tool%3-%4.txt\n")
+                  .arg(C::OptionBar)
+                  .arg(place)
+                  .arg(tool)
+                  .arg(step);
+  }
+  return script;
+}
+
+// On each screen, every control the tool's panel must show is shown whole at the option bar's
+// start or once the pupil scrolled the bar to its end, and the panel's insert button, pressed
+// there, makes the tool's object. With BRETTOLO_SNAPSHOT_DIR set, the main window is snapped
+// with each insert button scrolled into view.
+TEST_F(ProgramScenario, EveryToolsPanelShowsWhollyInTheOptionBarAndItsInsertButtonMakesItsObject) {
+  for (const ScreenCase &screen : kScreens) {
+    SCOPED_TRACE(screen.Name);
+    QString script = QStringLiteral("dump objects objects-start.txt\n");
+    for (std::size_t tool = 0; tool < std::size(kTools); ++tool) {
+      const ToolCase &c = kTools[tool];
+      script += QStringLiteral("menu %1\n").arg(c.Bar);
+      if (c.AtTheToolBarsEnd) {
+        script += QStringLiteral("scroll %1 %2 0\n").arg(C::TechDrawingToolBar).arg(kBarEnd);
       }
-      EXPECT_TRUE(made) << "no object of kind " << c.Kind;
-      objectsBefore = objects.size();
+      script += QStringLiteral("button %1\n").arg(c.Button) + QString::fromLatin1(c.Change) +
+                ScrollThroughTheBar(tool);
+      if (c.Insert != kNoInsert || c.AtTheToolBarsEnd) {
+        script +=
+            QStringLiteral("snap window 0 %1\n")
+                .arg(SnapshotPath(QStringLiteral("%1-%2").arg(QString::fromLatin1(screen.Name)).arg(tool)));
+      }
+      if (c.Insert != kNoInsert) {
+        script += QStringLiteral("button %1\ndump objects objects%2.txt\n").arg(c.Insert).arg(tool);
+      }
+      if (c.AtTheToolBarsEnd) {
+        script += QStringLiteral("scroll %1 0 0\n").arg(C::TechDrawingToolBar);
+      }
+      script += QStringLiteral("button %1\n").arg(C::SelectionButton);
+    }
+    const RunResult run =
+        RunOnQuer(script + QStringLiteral("quit\nanswer no\n"), QString::fromLatin1(screen.Screen));
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+
+    std::size_t objectsBefore = ReadObjectDump(QStringLiteral("objects-start.txt")).size();
+    for (std::size_t tool = 0; tool < std::size(kTools); ++tool) {
+      const ToolCase &c = kTools[tool];
+      SCOPED_TRACE(c.Name);
+      BarViews views;
+      for (int step = 0; step <= kScrollSteps; ++step) {
+        views.push_back(ParseControls(ReadProgramFile(QStringLiteral("tool%1-%2.txt").arg(tool).arg(step))));
+      }
+      ExpectPanelShown(views, c.Panel, c.Shows);
+      if (c.Insert != kNoInsert) {
+        const auto objects = ReadObjectDump(QStringLiteral("objects%1.txt").arg(tool));
+        ASSERT_GT(objects.size(), objectsBefore) << "its insert button made nothing";
+        bool made = false;
+        for (std::size_t i = objectsBefore; i < objects.size(); ++i) {
+          made = made || objects[i].Integer(QStringLiteral("Kind")) == c.Kind;
+        }
+        EXPECT_TRUE(made) << "no object of kind " << c.Kind;
+        objectsBefore = objects.size();
+      }
     }
   }
 }
@@ -273,31 +342,33 @@ TEST_F(ProgramScenario, EveryScriptToolsPanelShowsWhollyInTheOptionBar) {
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
   for (const ScriptTool &tool : tools) {
     SCOPED_TRACE(tool.Button);
-    ExpectPanelShown(ReadProgramFile(QStringLiteral("tool%1.txt").arg(tool.Button)), tool.Panel, {});
+    const auto controls = ParseControls(ReadProgramFile(QStringLiteral("tool%1.txt").arg(tool.Button)));
+    ExpectPanelShown({controls}, tool.Panel, {});
   }
 }
 
 // At the least window (850 pixels wide, on a screen narrower still) the option bar holds 520
-// pixels: the set square's line length and the noted carry of a written addition are still
-// within it, where the pupil types them (the test looks at these controls only).
+// pixels: the pupil scrolls it to the set square's line length and types it in, and types the
+// noted carry of a written addition into the answer bar.
 TEST_F(ProgramScenario, AtTheLeastWindowTheLineLengthAndTheNotedCarryAreTypedIn) {
-  const QString script = QStringLiteral("button %1\nset %2 50\ndump controls set_square.txt\nbutton %3\n"
-                                        "menu %4\nbutton %5\ntype 57+68=\nset %6 15\nkey return\n"
-                                        "set %7 5\nset %8 1\ndump controls addition.txt\nquit\nanswer no\n")
-                             .arg(C::SetSquareButton)
-                             .arg(C::LineLengthSpin)
-                             .arg(C::SelectionButton)
-                             .arg(I::TextCalcBarShown)
-                             .arg(C::ActionBoxButton)
-                             .arg(C::AnswerField)
-                             .arg(C::WrittenDigitField)
-                             .arg(C::NotedCarryField);
+  const QString script =
+      QStringLiteral("button %1\nscroll %2 %3 0\n").arg(C::SetSquareButton).arg(C::OptionBar).arg(kBarEnd) +
+      QStringLiteral("set %1 50\ndump controls set_square.txt\nbutton %2\n"
+                     "menu %3\nbutton %4\ntype 57+68=\nset %5 15\nkey return\n"
+                     "set %6 5\nset %7 1\ndump controls addition.txt\nquit\nanswer no\n")
+          .arg(C::LineLengthSpin)
+          .arg(C::SelectionButton)
+          .arg(I::TextCalcBarShown)
+          .arg(C::ActionBoxButton)
+          .arg(C::AnswerField)
+          .arg(C::WrittenDigitField)
+          .arg(C::NotedCarryField);
   const RunResult run = RunOnQuer(script, QStringLiteral("800x600"));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
-  ExpectPanelShown(ReadProgramFile(QStringLiteral("addition.txt")), C::AnswerBar,
-                   {C::WrittenDigitField, C::NotedCarryField});
-  ExpectPanelShown(ReadProgramFile(QStringLiteral("set_square.txt")), C::SetSquarePanel,
-                   {C::LineLengthLabel, C::LineLengthSpin}, false);
+  const auto addition = ParseControls(ReadProgramFile(QStringLiteral("addition.txt")));
+  ExpectPanelShown({addition}, C::AnswerBar, {C::WrittenDigitField, C::NotedCarryField});
+  const auto setSquare = ParseControls(ReadProgramFile(QStringLiteral("set_square.txt")));
+  ExpectPanelShown({setSquare}, C::SetSquarePanel, {C::LineLengthLabel, C::LineLengthSpin}, false);
 }
 
 } // namespace
