@@ -132,9 +132,11 @@ TEST_F(PictureBoxRow, StandsAsBuiltAndTheBarScrollsToItsButtonInANarrowWindow) {
   runtime::SetWindowMaximised(0, false);
   runtime::SetWindowHidden(0, false);
   runtime::SetControlHidden(cn::OptionBar, false);
+  // The panels are made when the program first names one of them, as a tool's start does.
+  const QWidget *pictureBoxPanel = runtime::GetControlHandle(cn::PictureBoxPanel);
   const auto *bar = qobject_cast<const QScrollArea *>(runtime::GetControlHandle(cn::OptionBar));
   for (QWidget *panel : bar->widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-    panel->setVisible(panel == runtime::GetControlHandle(cn::PictureBoxPanel));
+    panel->setVisible(panel == pictureBoxPanel);
   }
   for (const Case &c : cases) {
     SCOPED_TRACE(c.WindowWidth);
