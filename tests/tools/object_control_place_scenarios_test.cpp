@@ -9,6 +9,8 @@
 
 namespace object_control_place {
 
+using scenariotest::DumpedControl;
+using scenariotest::ParseControlsDump;
 using scenariotest::ProgramScenario;
 using scenariotest::RunResult;
 namespace C = shell::ControlNumbers;
@@ -79,35 +81,6 @@ std::map<int, DumpedWindow> ParseWindows(const QByteArray &dump) {
   return windows;
 }
 
-// A control of `dump controls`: whether it is hidden, the part of it that shows in
-// its window's client area and the control that holds it.
-struct DumpedControl {
-  bool Hidden = false;
-  QRect Shown;
-  int Container = -1; // -1: placed in its window
-};
-
-std::map<int, DumpedControl> ParseControls(const QByteArray &dump) {
-  static const QRegularExpression kLine(
-      QStringLiteral(R"(^(\d+) \w+ .* hidden=(\d) .* shown=(\S*) container=(\d*)$)"));
-  std::map<int, DumpedControl> controls;
-  for (const QString &line : QString::fromUtf8(dump).split(u'\n', Qt::SkipEmptyParts)) {
-    const QRegularExpressionMatch match = kLine.match(line);
-    if (!match.hasMatch()) {
-      ADD_FAILURE() << "unread line: " << line.toStdString();
-      continue;
-    }
-    DumpedControl control;
-    control.Hidden = match.captured(2) == QLatin1String("1");
-    if (const QStringList shown = match.captured(3).split(u','); shown.size() == 4) {
-      control.Shown = QRect(shown[0].toInt(), shown[1].toInt(), shown[2].toInt(), shown[3].toInt());
-    }
-    control.Container = match.captured(4).isEmpty() ? -1 : match.captured(4).toInt();
-    controls[match.captured(1).toInt()] = control;
-  }
-  return controls;
-}
-
 // Whether the control lies in the option bar with neither it nor a container between them hidden.
 bool ShowsInOptionBar(const std::map<int, DumpedControl> &controls, int number) {
   for (auto found = controls.find(number); found != controls.end();
@@ -124,7 +97,7 @@ bool ShowsInOptionBar(const std::map<int, DumpedControl> &controls, int number) 
 
 // The controls of the option bar that show (the panels themselves apart), on the screen.
 std::map<int, QRect> OptionBarControlsOnScreen(const QByteArray &controlsDump, QPoint mainClient) {
-  const std::map<int, DumpedControl> controls = ParseControls(controlsDump);
+  const std::map<int, DumpedControl> controls = ParseControlsDump(controlsDump);
   std::map<int, QRect> shown;
   for (const auto &[number, control] : controls) {
     if (control.Container != C::OptionBar && !control.Shown.isEmpty() && ShowsInOptionBar(controls, number)) {

@@ -13,6 +13,8 @@
 
 namespace {
 
+using scenariotest::DumpedControl;
+using scenariotest::ParseControlsDump;
 using scenariotest::ProgramScenario;
 using scenariotest::RunResult;
 namespace C = shell::ControlNumbers;
@@ -127,38 +129,6 @@ const ToolCase kTools[] = {
     {"action box", I::TextCalcBarShown, C::ActionBoxButton, kNoPanel},
     {"money", I::TextCalcBarShown, C::MoneyButton, kNoPanel},
 };
-
-// A control as `dump controls` gives it.
-struct DumpedControl {
-  QString Kind;
-  int Container = -1; // -1: placed in its window
-  bool Hidden = false;
-  QSize Size;
-  QRect Shown;
-};
-
-std::map<int, DumpedControl> ParseControls(const QByteArray &dump) {
-  static const QRegularExpression kLine(QStringLiteral(
-      R"(^(\d+) (\w+) .* hidden=(\d) .* bounds=-?\d+,-?\d+,(\d+),(\d+) shown=(\S*) container=(\d*)$)"));
-  std::map<int, DumpedControl> controls;
-  for (const QString &line : QString::fromUtf8(dump).split(u'\n', Qt::SkipEmptyParts)) {
-    const QRegularExpressionMatch match = kLine.match(line);
-    if (!match.hasMatch()) {
-      ADD_FAILURE() << "unread line: " << line.toStdString();
-      continue;
-    }
-    DumpedControl control;
-    control.Kind = match.captured(2);
-    control.Hidden = match.captured(3) == QLatin1String("1");
-    control.Size = QSize(match.captured(4).toInt(), match.captured(5).toInt());
-    if (const QStringList shown = match.captured(6).split(u','); shown.size() == 4) {
-      control.Shown = QRect(shown[0].toInt(), shown[1].toInt(), shown[2].toInt(), shown[3].toInt());
-    }
-    control.Container = match.captured(7).isEmpty() ? -1 : match.captured(7).toInt();
-    controls[match.captured(1).toInt()] = control;
-  }
-  return controls;
-}
 
 // Whether the control lies in the panel (or is it) and is meant to show: neither it nor a
 // container between it and the panel is hidden.
@@ -291,7 +261,8 @@ TEST_F(ProgramScenario, EveryToolsPanelShowsWhollyInTheOptionBarAndItsInsertButt
       SCOPED_TRACE(c.Name);
       BarViews views;
       for (int step = 0; step <= kScrollSteps; ++step) {
-        views.push_back(ParseControls(ReadProgramFile(QStringLiteral("tool%1-%2.txt").arg(tool).arg(step))));
+        views.push_back(
+            ParseControlsDump(ReadProgramFile(QStringLiteral("tool%1-%2.txt").arg(tool).arg(step))));
       }
       ExpectPanelShown(views, c.Panel, c.Shows);
       if (c.Insert != kNoInsert) {
@@ -342,7 +313,7 @@ TEST_F(ProgramScenario, EveryScriptToolsPanelShowsWhollyInTheOptionBar) {
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
   for (const ScriptTool &tool : tools) {
     SCOPED_TRACE(tool.Button);
-    const auto controls = ParseControls(ReadProgramFile(QStringLiteral("tool%1.txt").arg(tool.Button)));
+    const auto controls = ParseControlsDump(ReadProgramFile(QStringLiteral("tool%1.txt").arg(tool.Button)));
     ExpectPanelShown({controls}, tool.Panel, {});
   }
 }
@@ -365,9 +336,9 @@ TEST_F(ProgramScenario, AtTheLeastWindowTheLineLengthAndTheNotedCarryAreTypedIn)
           .arg(C::NotedCarryField);
   const RunResult run = RunOnQuer(script, QStringLiteral("800x600"));
   ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
-  const auto addition = ParseControls(ReadProgramFile(QStringLiteral("addition.txt")));
+  const auto addition = ParseControlsDump(ReadProgramFile(QStringLiteral("addition.txt")));
   ExpectPanelShown({addition}, C::AnswerBar, {C::WrittenDigitField, C::NotedCarryField});
-  const auto setSquare = ParseControls(ReadProgramFile(QStringLiteral("set_square.txt")));
+  const auto setSquare = ParseControlsDump(ReadProgramFile(QStringLiteral("set_square.txt")));
   ExpectPanelShown({setSquare}, C::SetSquarePanel, {C::LineLengthLabel, C::LineLengthSpin}, false);
 }
 

@@ -25,6 +25,7 @@
 #include <QRect>
 #include <QRectF>
 #include <QRegularExpression>
+#include <QSize>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -158,6 +159,40 @@ inline QRect DumpedBounds(const QByteArray &controls, int control) {
   return bounds.hasMatch() ? QRect(bounds.captured(1).toInt(), bounds.captured(2).toInt(),
                                    bounds.captured(3).toInt(), bounds.captured(4).toInt())
                            : QRect();
+}
+
+// A control as `dump controls` gives it: its kind, whether it is hidden, its size, the part of
+// it that shows in its window's client area, and the control that holds it.
+struct DumpedControl {
+  QString Kind;
+  int Container = -1; // -1: placed in its window
+  bool Hidden = false;
+  QSize Size;
+  QRect Shown;
+};
+
+// The controls of a `dump controls`, by number; a line it cannot read fails the test.
+inline std::map<int, DumpedControl> ParseControlsDump(const QByteArray &dump) {
+  static const QRegularExpression kLine(QStringLiteral(
+      R"(^(\d+) (\w+) .* hidden=(\d) .* bounds=-?\d+,-?\d+,(\d+),(\d+) shown=(\S*) container=(\d*)$)"));
+  std::map<int, DumpedControl> controls;
+  for (const QString &line : QString::fromUtf8(dump).split(u'\n', Qt::SkipEmptyParts)) {
+    const QRegularExpressionMatch match = kLine.match(line);
+    if (!match.hasMatch()) {
+      ADD_FAILURE() << "unread line: " << line.toStdString();
+      continue;
+    }
+    DumpedControl control;
+    control.Kind = match.captured(2);
+    control.Hidden = match.captured(3) == QLatin1String("1");
+    control.Size = QSize(match.captured(4).toInt(), match.captured(5).toInt());
+    if (const QStringList shown = match.captured(6).split(u','); shown.size() == 4) {
+      control.Shown = QRect(shown[0].toInt(), shown[1].toInt(), shown[2].toInt(), shown[3].toInt());
+    }
+    control.Container = match.captured(7).isEmpty() ? -1 : match.captured(7).toInt();
+    controls[match.captured(1).toInt()] = control;
+  }
+  return controls;
 }
 
 // What `dump windows` lists: the numbers of the windows shown, in its order, and the
