@@ -104,7 +104,8 @@ TEST_F(HelpPaneTest, ShowingAPageKeepsTheSidePanelButTheAboutPanel) {
   runtime::SetControlHidden(kPane, true);
   runtime::SetControlHidden(kTree, false);
   help::ShowHelpPageOf(help::HelpPlace::CompassTool);
-  EXPECT_EQ(shownFile(), folder_.page("zirkel.html"));
+  // The hidden pane holds the page; it lays it out when it shows.
+  EXPECT_EQ(runtime::GetControlText(kPane), QStringLiteral("file://") + folder_.page("zirkel.html"));
   EXPECT_TRUE(runtime::IsControlHidden(kPane));
   EXPECT_FALSE(runtime::IsControlHidden(kTree));
   runtime::SetControlHidden(kTree, true);

@@ -174,7 +174,7 @@ struct DumpedControl {
 // The controls of a `dump controls`, by number; a line it cannot read fails the test.
 inline std::map<int, DumpedControl> ParseControlsDump(const QByteArray &dump) {
   static const QRegularExpression kLine(QStringLiteral(
-      R"(^(\d+) (\w+) .* hidden=(\d) .* bounds=-?\d+,-?\d+,(\d+),(\d+) shown=(\S*) container=(\d*)$)"));
+      R"(^(\d+) (\w+) .* hidden=(\d) .* bounds=-?\d+,-?\d+,(-?\d+),(-?\d+) shown=(\S*) container=(\d*)$)"));
   std::map<int, DumpedControl> controls;
   for (const QString &line : QString::fromUtf8(dump).split(u'\n', Qt::SkipEmptyParts)) {
     const QRegularExpressionMatch match = kLine.match(line);
