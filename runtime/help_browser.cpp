@@ -91,7 +91,7 @@ HelpBrowser::HelpBrowser(QWidget *parent) : QTextBrowser(parent) {}
 void HelpBrowser::ShowPage(const QUrl &address) {
   if (isVisible()) {
     waitingPage_.clear();
-    setSource(address);
+    LayOut(address);
   } else {
     waitingPage_ = address;
   }
@@ -105,9 +105,17 @@ void HelpBrowser::ShowMarkup(const QString &html) {
 void HelpBrowser::showEvent(QShowEvent *event) {
   QTextBrowser::showEvent(event);
   if (!waitingPage_.isEmpty()) {
-    const QUrl page = std::exchange(waitingPage_, QUrl());
-    setSource(page);
+    LayOut(std::exchange(waitingPage_, QUrl()));
   }
+}
+
+void HelpBrowser::LayOut(const QUrl &page) {
+  // Laid out with the scroll bar shown, a page longer than the view is laid out once: it
+  // keeps the scroll bar, and the width it was laid out at, when the bar's need is known.
+  // A shorter page loses the bar and is laid out again at the wider width.
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setSource(page);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 int HelpBrowser::PictureRoom() const {

@@ -27,6 +27,8 @@ protected:
   void showEvent(QShowEvent *event) override;
 
 private:
+  // Lays `page` out and shows it.
+  void LayOut(const QUrl &page);
   // The width a picture may take: the view's inside less the page's margins.
   int PictureRoom() const;
 

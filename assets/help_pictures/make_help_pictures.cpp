@@ -2,7 +2,9 @@
 // runs in a copy of the staged program folder through the program's scenario mode
 // (offscreen), and its picture steps cut the snapshots into the files the help pages show,
 // in <program folder>/Gfx/HTML. The pictures the pages name are read from the pages the
-// program writes at its start; one that no script makes fails the run.
+// program writes at its start; one that no script makes fails the run. A picture that every
+// page shows at a height less than its own is written at the greatest of those heights, so
+// that the help pane decodes no more than it shows.
 //
 //   make_help_pictures PROGRAM_FOLDER SCRIPTS_FOLDER
 #include "assets/help_pictures/picture_steps.h"
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QSet>
 #include <QSize>
@@ -21,6 +24,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -64,8 +68,13 @@ std::unique_ptr<QProcess> StartRun(const ScriptRun &run, const QString &runtimeF
   return process;
 }
 
+// The pictures under "Gfx/HTML/" that the written help pages show, each with the greatest
+// height a page shows it at (none where a page shows it at its own size).
+using ShownHeights = QHash<QString, std::optional<int>>;
+
 // Waits for a run and makes its pictures. Fills `made` and `skipped` with picture names.
-bool FinishRun(ScriptRun &run, const QString &pictureFolder, QSet<QString> &made, QSet<QString> &skipped) {
+bool FinishRun(ScriptRun &run, const QString &pictureFolder, const ShownHeights &shown, QSet<QString> &made,
+               QSet<QString> &skipped) {
   const QString name = QFileInfo(run.Script).fileName();
   QProcess &process = *run.Process;
   if (!process.waitForFinished(kRunTimeoutMs)) {
@@ -99,7 +108,7 @@ bool FinishRun(ScriptRun &run, const QString &pictureFolder, QSet<QString> &made
   }
   bool all = script.Errors.isEmpty();
   for (const assets::PictureStep &step : script.Steps) {
-    const QString error = assets::MakePicture(step, run.Folder, pictureFolder);
+    const QString error = assets::MakePicture(step, run.Folder, pictureFolder, shown.value(step.Picture));
     if (!error.isEmpty()) {
       Say(name + QStringLiteral(": ") + error);
       all = false;
@@ -109,15 +118,21 @@ bool FinishRun(ScriptRun &run, const QString &pictureFolder, QSet<QString> &made
   return all;
 }
 
-// The pictures under "Gfx/HTML/" that the written help pages of a run folder show.
-QSet<QString> PicturesOfPages(const QString &runFolder) {
-  QSet<QString> pictures;
+// The pictures the written help pages of a run folder show.
+ShownHeights PicturesOfPages(const QString &runFolder) {
+  ShownHeights pictures;
   const QDir pages(runFolder + QStringLiteral("/Gfx/HTML/Homepage"));
   for (const QString &page : pages.entryList({QStringLiteral("*.html")}, QDir::Files)) {
     QFile file(pages.filePath(page));
     if (file.open(QIODevice::ReadOnly)) {
-      for (const QString &picture : assets::PicturesOfPage(QString::fromLatin1(file.readAll()))) {
-        pictures << picture;
+      for (const assets::ShownPicture &picture :
+           assets::PicturesOfPage(QString::fromLatin1(file.readAll()))) {
+        const auto known = pictures.constFind(picture.Name);
+        const bool larger = known == pictures.cend() ||
+                            (known->has_value() && (!picture.Height || *picture.Height > **known));
+        if (larger) {
+          pictures.insert(picture.Name, picture.Height);
+        }
       }
     }
   }
@@ -179,10 +194,14 @@ int main(int argc, char **argv) {
   pagesRun.Process = StartRun(pagesRun, runtimeFolder);
   QSet<QString> made;
   QSet<QString> skipped;
-  if (!FinishRun(pagesRun, pictureFolder, made, skipped)) {
+  if (!FinishRun(pagesRun, pictureFolder, {}, made, skipped)) {
     return 1;
   }
-  const QSet<QString> named = PicturesOfPages(pagesRun.Folder);
+  const ShownHeights shown = PicturesOfPages(pagesRun.Folder);
+  QSet<QString> named;
+  for (auto picture = shown.cbegin(); picture != shown.cend(); ++picture) {
+    named << picture.key();
+  }
   if (named.isEmpty()) {
     Say(QStringLiteral("the program wrote no help pages"));
     return 1;
@@ -220,7 +239,7 @@ int main(int argc, char **argv) {
       runs[started].Process = StartRun(runs[started], runtimeFolder);
       ++started;
     }
-    all = FinishRun(runs[finished], pictureFolder, made, skipped) && all;
+    all = FinishRun(runs[finished], pictureFolder, shown, made, skipped) && all;
   }
 
   const QStringList missing = Sorted(named - made - skipped);

@@ -58,7 +58,8 @@ PictureScript ReadPictureSteps(const QString &scriptText) {
   return script;
 }
 
-QString MakePicture(const PictureStep &step, const QString &runFolder, const QString &pictureFolder) {
+QString MakePicture(const PictureStep &step, const QString &runFolder, const QString &pictureFolder,
+                    std::optional<int> shownHeight) {
   const QString source = runFolder + u'/' + step.Snapshot;
   QImage picture(source);
   if (picture.isNull()) {
@@ -71,17 +72,26 @@ QString MakePicture(const PictureStep &step, const QString &runFolder, const QSt
     }
     picture = picture.copy(area);
   }
+  // A page that shows the picture smaller has it decoded at the size it shows.
+  if (shownHeight && *shownHeight > 0 && picture.height() > *shownHeight) {
+    picture = picture.scaledToHeight(*shownHeight, Qt::SmoothTransformation);
+  }
   if (!runtime::SaveUnfilteredPng(picture, pictureFolder + u'/' + step.Picture)) {
     return QStringLiteral("%1 cannot be written").arg(step.Picture);
   }
   return {};
 }
 
-QStringList PicturesOfPage(const QString &html) {
-  static const QRegularExpression kSource(QStringLiteral(R"re(src="[^"]*/Gfx/HTML/([^"/]+)")re"));
-  QStringList pictures;
+std::vector<ShownPicture> PicturesOfPage(const QString &html) {
+  static const QRegularExpression kSource(QStringLiteral(R"re(src="[^"]*/Gfx/HTML/([^"/]+)"([^>]*)>)re"));
+  static const QRegularExpression kHeight(QStringLiteral(R"re(\bheight\s*=\s*"?\s*(\d+))re"),
+                                          QRegularExpression::CaseInsensitiveOption);
+  std::vector<ShownPicture> pictures;
   for (auto match = kSource.globalMatch(html); match.hasNext();) {
-    pictures << match.next().captured(1);
+    const QRegularExpressionMatch picture = match.next();
+    const QRegularExpressionMatch height = kHeight.match(picture.captured(2));
+    pictures.push_back({picture.captured(1),
+                        height.hasMatch() ? std::optional<int>(height.captured(1).toInt()) : std::nullopt});
   }
   return pictures;
 }

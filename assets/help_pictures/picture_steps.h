@@ -36,11 +36,19 @@ struct PictureScript {
 
 PictureScript ReadPictureSteps(const QString &scriptText);
 
-// Carries out one step: the snapshot read from `runFolder`, cut and written as PNG into
+// Carries out one step: the snapshot read from `runFolder`, cut, scaled down (smoothly, its
+// sides in proportion) to `shownHeight` where it is taller, and written as PNG into
 // `pictureFolder`. Returns an error text, empty on success.
-QString MakePicture(const PictureStep &step, const QString &runFolder, const QString &pictureFolder);
+QString MakePicture(const PictureStep &step, const QString &runFolder, const QString &pictureFolder,
+                    std::optional<int> shownHeight);
 
-// The file names of the pictures under "Gfx/HTML/" that a written help page shows.
-QStringList PicturesOfPage(const QString &html);
+// A picture under "Gfx/HTML/" that a written help page shows: its file name and the height
+// the page shows it at (none: the picture's own).
+struct ShownPicture {
+  QString Name;
+  std::optional<int> Height;
+};
+
+std::vector<ShownPicture> PicturesOfPage(const QString &html);
 
 } // namespace assets
