@@ -14,17 +14,6 @@ namespace help {
 
 namespace {
 
-const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
-
-QByteArray PageBytes(const QStringList &lines) {
-  QByteArray bytes;
-  for (const QString &line : lines) {
-    bytes += line.toUtf8();
-    bytes += kLineEnd;
-  }
-  return bytes;
-}
-
 // Whether the file already holds exactly these bytes: the pages come out the same at most
 // starts, and writing one safely costs a flush to the disk.
 bool HoldsAlready(const QString &path, const QByteArray &bytes) {
@@ -59,11 +48,12 @@ bool WriteHelpPageFiles() {
   const QString pageFolder = HelpPageFolder(folder);
   const QString firstPage = QString::fromLatin1(kFirstHelpPage);
   const std::vector<HelpPage> &pages = HelpPageTable();
+  const PageFolders folders(folder);
   QStringList unwritten;
   bool firstPageWritten = false;
   for (const HelpPage &page : pages) {
     const QString path = runtime::JoinPath(pageFolder, page.File);
-    const QByteArray bytes = PageBytes(RenderHelpPage(page, folder));
+    const QByteArray bytes = HelpPageBytes(page, folders);
     const bool written = HoldsAlready(path, bytes) || runtime::ReplaceFileAtomically(path, bytes);
     if (!written) {
       unwritten << page.File;

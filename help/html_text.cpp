@@ -50,13 +50,11 @@ bool IsPlain(QChar letter) {
   return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u' ';
 }
 
-// One pass over the text; the entities put in are never looked at again, so the "&" they
-// begin with stays as it is. The letters between two replaced ones are copied as one piece,
-// and a text with nothing to replace is given back as it is.
+// One pass over the text, appended to `out`; the entities put in are never looked at
+// again, so the "&" they begin with stays as it is. The letters between two replaced ones
+// are copied as one piece.
 template <std::size_t... N>
-QString ReplaceAll(const QString &text, const std::array<Replacement, N> &...tables) {
-  QString out;
-  out.reserve(text.size());
+void AppendReplaced(QString &out, const QString &text, const std::array<Replacement, N> &...tables) {
   qsizetype kept = 0; // where the letters not yet copied begin
   for (qsizetype i = 0; i < text.size(); ++i) {
     if (IsPlain(text[i])) {
@@ -68,10 +66,14 @@ QString ReplaceAll(const QString &text, const std::array<Replacement, N> &...tab
       kept = i + 1;
     }
   }
-  if (kept == 0) {
-    return text;
-  }
   out.append(QStringView(text).sliced(kept));
+}
+
+template <std::size_t... N>
+QString ReplaceAll(const QString &text, const std::array<Replacement, N> &...tables) {
+  QString out;
+  out.reserve(text.size());
+  AppendReplaced(out, text, tables...);
   return out;
 }
 
@@ -85,8 +87,8 @@ QString EscapeHtml(const QString &text) {
   return ReplaceAll(text, kMarkupEntities);
 }
 
-QString HtmlPageText(const QString &text) {
-  return ReplaceAll(text, kMarkupEntities, kUmlautEntities);
+void AppendPageText(QString &out, const QString &text) {
+  AppendReplaced(out, text, kMarkupEntities, kUmlautEntities);
 }
 
 } // namespace help

@@ -11,7 +11,7 @@ QString HtmlEncodeUmlauts(const QString &text);
 // Escapes the characters that would otherwise be read as markup: & < > " and '.
 QString EscapeHtml(const QString &text);
 
-// A text as it stands in a page: escaped first, then with the umlaut entities.
-QString HtmlPageText(const QString &text);
+// Appends `text` as it stands in a page: escaped first, then with the umlaut entities.
+void AppendPageText(QString &out, const QString &text);
 
 } // namespace help

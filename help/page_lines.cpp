@@ -5,6 +5,8 @@
 #include "runtime/core/paths.h"
 
 #include <QUrl>
+#include <array>
+#include <iterator>
 
 namespace help {
 
@@ -14,14 +16,22 @@ LinePiece MarkupPiece(const QString &markup) {
   return {LinePiece::Kind::Markup, markup};
 }
 
+// The start tag of a font element of each size, by size.
+constexpr std::array<const char *, 6> kFontStarts{"",
+                                                  R"(<font size="1">)",
+                                                  R"(<font size="2">)",
+                                                  R"(<font size="3">)",
+                                                  R"(<font size="4">)",
+                                                  R"(<font size="5">)"};
+
 QString FontStart(FontSize size) {
-  return QStringLiteral("<font size=\"%1\">").arg(static_cast<int>(size));
+  return QString::fromLatin1(kFontStarts[static_cast<std::size_t>(size)]);
 }
 
 // Appends the pieces of every span to the line.
 void Append(PageLine &line, Spans spans) {
   for (const Span &span : spans) {
-    line.insert(line.end(), span.pieces().begin(), span.pieces().end());
+    span.MoveInto(line);
   }
 }
 
@@ -33,7 +43,11 @@ Span Wrapped(const QString &start, Spans inner, const QString &end) {
 }
 
 PageLine FontLine(const QString &lead, FontSize size, Spans spans, const QString &end) {
-  PageLine line{MarkupPiece(lead + FontStart(size))};
+  PageLine line;
+  if (!lead.isEmpty()) {
+    line.push_back(MarkupPiece(lead));
+  }
+  line.push_back(MarkupPiece(FontStart(size)));
   Append(line, spans);
   line.push_back(MarkupPiece(end));
   return line;
@@ -50,6 +64,15 @@ Span PictureSpan(const QString &path, const QString &attributes) {
 Span::Span(const char *text) : pieces_{{LinePiece::Kind::Text, QString::fromUtf8(text)}} {}
 Span::Span(const QString &text) : pieces_{{LinePiece::Kind::Text, text}} {}
 Span::Span(std::vector<LinePiece> pieces) : pieces_(std::move(pieces)) {}
+
+void Span::MoveInto(std::vector<LinePiece> &line) const {
+  if (line.empty()) {
+    line = std::move(pieces_);
+    return;
+  }
+  line.insert(line.end(), std::make_move_iterator(pieces_.begin()), std::make_move_iterator(pieces_.end()));
+  pieces_.clear();
+}
 
 namespace lines {
 
@@ -230,43 +253,121 @@ QString FileAddress(const QString &path) {
   return QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded());
 }
 
-QString RenderPageLine(const PageLine &line, const QString &programFolder) {
-  QString out;
+namespace {
+
+// A relative path whose address is its own text, with nothing to escape either: names of
+// letters, digits and "-._~" (which an address never encodes), none beginning with a dot,
+// joined by "/". The pages' pictures and pages are named so.
+bool IsPlainPath(const QString &path) {
+  bool segmentStart = true;
+  for (const QChar letter : path) {
+    const char16_t c = letter.unicode();
+    if (c == u'/') {
+      if (segmentStart) {
+        return false;
+      }
+      segmentStart = true;
+      continue;
+    }
+    const bool plain = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+                       c == u'-' || c == u'_' || c == u'~' || (c == u'.' && !segmentStart);
+    if (!plain) {
+      return false;
+    }
+    segmentStart = false;
+  }
+  return !segmentStart;
+}
+
+// The escaped address of a file in `folder`.
+QString EscapedAddress(const QString &folder, const QString &file) {
+  return EscapeHtml(FileAddress(runtime::JoinPath(folder, file)));
+}
+
+// The escaped address of any file in `folder` up to the file's name.
+QString AddressStart(const QString &folder) {
+  const QString probe = QStringLiteral("x");
+  QString start = EscapedAddress(folder, probe);
+  start.chop(probe.size());
+  return start;
+}
+
+void AppendAddress(QString &out, const QString &start, const QString &folder, const QString &file) {
+  if (IsPlainPath(file)) {
+    out += start;
+    out += file;
+  } else {
+    out += EscapedAddress(folder, file);
+  }
+}
+
+const QLatin1String kLineEnd("\r\n");
+
+// The lines every page begins with.
+constexpr const char *kHeadLines[] = {
+    R"(<!DOCTYPE HTML PUBLIC"-//W3C//DTD HTML 4.01 Transitional//EN")",
+    R"("http://www.w3.org/TR/html4/loose.dtd">)",
+    "<html>",
+    "<head>",
+    R"(<meta http-equiv="content-type" content="text/html; charset=UTF-8">)",
+};
+
+} // namespace
+
+PageFolders::PageFolders(const QString &programFolder)
+    : program_(programFolder), pages_(HelpPageFolder(programFolder)), pictureStart_(AddressStart(program_)),
+      pageStart_(AddressStart(pages_)) {}
+
+void PageFolders::AppendPictureAddress(QString &out, const QString &path) const {
+  AppendAddress(out, pictureStart_, program_, path);
+}
+
+void PageFolders::AppendPageAddress(QString &out, const QString &page) const {
+  AppendAddress(out, pageStart_, pages_, page);
+}
+
+void AppendPageLine(QString &out, const PageLine &line, const PageFolders &folders) {
   for (const LinePiece &piece : line) {
     switch (piece.Kind) {
     case LinePiece::Kind::Markup:
       out += piece.Value;
       break;
     case LinePiece::Kind::Text:
-      out += HtmlPageText(piece.Value);
+      AppendPageText(out, piece.Value);
       break;
     case LinePiece::Kind::Picture:
-      out += EscapeHtml(FileAddress(runtime::JoinPath(programFolder, piece.Value)));
+      folders.AppendPictureAddress(out, piece.Value);
       break;
     case LinePiece::Kind::PageLink:
-      out += EscapeHtml(FileAddress(runtime::JoinPath(HelpPageFolder(programFolder), piece.Value)));
+      folders.AppendPageAddress(out, piece.Value);
       break;
     }
   }
-  return out;
 }
 
-QStringList RenderHelpPage(const HelpPage &page, const QString &programFolder) {
-  QStringList out{
-      QStringLiteral("<!DOCTYPE HTML PUBLIC\"-//W3C//DTD HTML 4.01 Transitional//EN\""),
-      QStringLiteral("\"http://www.w3.org/TR/html4/loose.dtd\">"),
-      QStringLiteral("<html>"),
-      QStringLiteral("<head>"),
-      QStringLiteral("<meta http-equiv=\"content-type\" content=\"text/html; charset=UTF-8\">"),
-      QStringLiteral("<title>") + HtmlPageText(page.Title) + QStringLiteral("</title>"),
-      QStringLiteral("</head>"),
-      QStringLiteral("<body>"),
-  };
-  for (const PageLine &line : page.Body) {
-    out << RenderPageLine(line, programFolder);
+QByteArray HelpPageBytes(const HelpPage &page, const PageFolders &folders) {
+  QString text;
+  for (const char *line : kHeadLines) {
+    text += QLatin1String(line);
+    text += kLineEnd;
   }
-  out << QStringLiteral("</body>") << QStringLiteral("</html>");
-  return out;
+  text += QLatin1String("<title>");
+  AppendPageText(text, page.Title);
+  text += QLatin1String("</title>");
+  text += kLineEnd;
+  for (const char *line : {"</head>", "<body>"}) {
+    text += QLatin1String(line);
+    text += kLineEnd;
+  }
+  for (const PageLine &line : page.Body) {
+    AppendPageLine(text, line, folders);
+    text += kLineEnd;
+  }
+  for (const char *line : {"</body>", "</html>"}) {
+    text += QLatin1String(line);
+    text += kLineEnd;
+  }
+  return text.toUtf8();
 }
 
 } // namespace help

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace help {
@@ -32,16 +33,19 @@ struct HelpPage {
 // Font sizes of the pages' font elements.
 enum class FontSize { Info = 1, Small = 2, Normal = 3, Large = 4, Huge = 5 };
 
-// Part of a line: text, markup or a run of both.
+// Part of a line: text, markup or a run of both. A span is made for the one builder call
+// it is handed to, in a braced list, whose elements are constant: the builder takes its
+// pieces over.
 class Span {
 public:
   Span(const char *text);    // running text, UTF-8
   Span(const QString &text); // running text
   Span(std::vector<LinePiece> pieces);
-  const std::vector<LinePiece> &pieces() const { return pieces_; }
+  // Moves the pieces to the end of `line`.
+  void MoveInto(std::vector<LinePiece> &line) const;
 
 private:
-  std::vector<LinePiece> pieces_;
+  mutable std::vector<LinePiece> pieces_;
 };
 using Spans = std::initializer_list<Span>;
 
@@ -96,15 +100,43 @@ PageLine ContentsLinkTool();
 // The lines of several parts, one after the other.
 std::vector<PageLine> Joined(std::initializer_list<std::vector<PageLine>> parts);
 
+// The pages, moved into one list (a braced list would copy each).
+template <typename... Pages> std::vector<HelpPage> PageList(Pages &&...pages) {
+  std::vector<HelpPage> list;
+  list.reserve(sizeof...(pages));
+  (list.push_back(std::forward<Pages>(pages)), ...);
+  return list;
+}
+
 } // namespace lines
 
 // The file:// address of a local file, percent-encoded, "/" separators.
 QString FileAddress(const QString &path);
 
-// One line as written, for the given program folder (absolute, "/" separators).
-QString RenderPageLine(const PageLine &line, const QString &programFolder);
+// Where the pages' pictures and links point for one program folder (absolute, "/"
+// separators): the folder, and the escaped address of a file in the folder and in the
+// pages' folder up to the file's name, which the addresses of every page share.
+class PageFolders {
+public:
+  explicit PageFolders(const QString &programFolder);
 
-// Every line of a page file: the head, the title, the body and the end lines.
-QStringList RenderHelpPage(const HelpPage &page, const QString &programFolder);
+  // Appends the escaped address of `path` (relative to the program folder) or of the page
+  // `page`.
+  void AppendPictureAddress(QString &out, const QString &path) const;
+  void AppendPageAddress(QString &out, const QString &page) const;
+
+private:
+  QString program_;
+  QString pages_;
+  QString pictureStart_;
+  QString pageStart_;
+};
+
+// Appends one line as written.
+void AppendPageLine(QString &out, const PageLine &line, const PageFolders &folders);
+
+// The page file: the head, the title, the body and the end lines, each ended by CR LF, in
+// UTF-8.
+QByteArray HelpPageBytes(const HelpPage &page, const PageFolders &folders);
 
 } // namespace help

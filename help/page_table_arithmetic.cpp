@@ -118,7 +118,8 @@ HelpPage WorkedExamplePage(const WorkedExample &example) {
 } // namespace
 
 std::vector<HelpPage> ArithmeticHelpPages() {
-  std::vector<HelpPage> pages{ActionBox()};
+  std::vector<HelpPage> pages;
+  pages.push_back(ActionBox());
   for (const WorkedExample &example : kWorkedExamples) {
     pages.push_back(WorkedExamplePage(example));
   }

@@ -285,7 +285,7 @@ HelpPage MoneyBox() {
 } // namespace
 
 std::vector<HelpPage> BoxHelpPages() {
-  return {FullPageText(), TextBox(), PictureBox(), ResultBox(), TaskBox(), MoneyBox()};
+  return PageList(FullPageText(), TextBox(), PictureBox(), ResultBox(), TaskBox(), MoneyBox());
 }
 
 } // namespace help

@@ -355,16 +355,9 @@ HelpPage FillColour() {
 } // namespace
 
 std::vector<HelpPage> DrawingHelpPages() {
-  return {GuideLines(),
-          MarkerLines(),
-          SetSquare(),
-          Compass(),
-          Dimensioning(),
-          CurveToolPage(kFourPointTool),
-          CurveToolPage(kThreePointTool),
-          LineSeries(),
-          CurveSeries(),
-          FillColour()};
+  return PageList(GuideLines(), MarkerLines(), SetSquare(), Compass(), Dimensioning(),
+                  CurveToolPage(kFourPointTool), CurveToolPage(kThreePointTool), LineSeries(), CurveSeries(),
+                  FillColour());
 }
 
 } // namespace help

@@ -534,11 +534,10 @@ HelpPage InfoMenu() {
 } // namespace
 
 std::vector<HelpPage> MenuHelpPages() {
-  return {Contents(),         General(),      MenuBar(),       ProgramMenu(),
-          AssignmentMenu(),   Script(),       WorksheetMenu(), ThreeViewSheet(),
-          TransparentLayer(), EditMenu(),     StepByStep(),    PrintMenu(),
-          ZoomMenu(),         ViewMenu(),     AidsMenu(),      OrientationWindow(),
-          GuideRulers(),      SettingsMenu(), InfoMenu()};
+  return PageList(Contents(), General(), MenuBar(), ProgramMenu(), AssignmentMenu(), Script(),
+                  WorksheetMenu(), ThreeViewSheet(), TransparentLayer(), EditMenu(), StepByStep(),
+                  PrintMenu(), ZoomMenu(), ViewMenu(), AidsMenu(), OrientationWindow(), GuideRulers(),
+                  SettingsMenu(), InfoMenu());
 }
 
 } // namespace help

@@ -153,7 +153,7 @@ HelpPage LineSelection() {
 } // namespace
 
 std::vector<HelpPage> ToolbarHelpPages() {
-  return {Toolbars(), Cursor(), Eraser(), ColourPicker(), LineSelection()};
+  return PageList(Toolbars(), Cursor(), Eraser(), ColourPicker(), LineSelection());
 }
 
 } // namespace help

@@ -61,8 +61,9 @@ TEST(HtmlText, EncodeUmlautsChangesTheSevenLettersOnly) {
 }
 
 TEST(HtmlText, PageTextIsEscapedBeforeTheUmlautsAreEncoded) {
-  EXPECT_EQ(help::HtmlPageText(QString::fromUtf8("Größe & <Maß> \"x\" 'y'")),
-            QStringLiteral("Gr&ouml;&szlig;e &amp; &lt;Ma&szlig;&gt; &quot;x&quot; &#39;y&#39;"));
+  QString line = QStringLiteral("<b>");
+  help::AppendPageText(line, QString::fromUtf8("Größe & <Maß> \"x\" 'y'"));
+  EXPECT_EQ(line, QStringLiteral("<b>Gr&ouml;&szlig;e &amp; &lt;Ma&szlig;&gt; &quot;x&quot; &#39;y&#39;"));
 }
 
 class WriteHelpPagesTest : public ::testing::Test {

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -118,6 +119,44 @@ TEST_F(HelpPicturesTest, EveryPictureAddressNamesAStagedFileOfItsFormat) {
   }
   EXPECT_GT(checked, 0);
   EXPECT_TRUE(QFileInfo(StagedFolder() + QStringLiteral("/Gfx/box.ico")).isFile());
+}
+
+// A picture that the pages show at a height is staged no taller than the greatest height
+// they give it: the help pane, which shows the start page's picture at every start, decodes
+// no more than it shows.
+TEST_F(HelpPicturesTest, APictureShownAtAHeightIsStagedNoTaller) {
+  static const QRegularExpression kPicture(QStringLiteral(R"re(<img src="([^"]*)"([^>]*)>)re"));
+  static const QRegularExpression kHeight(QStringLiteral(R"re(height\s*=\s*"(\d+)")re"));
+  std::map<QString, std::optional<int>> shown; // none: a page shows the picture at its own size
+  for (const auto &[page, html] : pages_) {
+    for (auto match = kPicture.globalMatch(html); match.hasNext();) {
+      const QRegularExpressionMatch picture = match.next();
+      const QString file = QUrl(picture.captured(1)).toLocalFile();
+      const QRegularExpressionMatch height = kHeight.match(picture.captured(2));
+      const std::optional<int> given =
+          height.hasMatch() ? std::optional(height.captured(1).toInt()) : std::nullopt;
+      const auto known = shown.find(file);
+      if (known == shown.end()) {
+        shown.emplace(file, given);
+      } else if (known->second && (!given || *given > *known->second)) {
+        known->second = given;
+      }
+    }
+  }
+  int checked = 0;
+  for (const auto &[file, height] : shown) {
+    if (!height || (!QFileInfo::exists(file) && LeftOutForNow(QFileInfo(file).fileName()))) {
+      continue;
+    }
+    SCOPED_TRACE(file.toStdString());
+    const QSize size = QImageReader(file).size();
+    ASSERT_TRUE(size.isValid());
+    EXPECT_LE(size.height(), *height);
+    ++checked;
+  }
+  // The start page's picture is one of them.
+  EXPECT_EQ(shown.at(StagedFolder() + QStringLiteral("/Gfx/HTML/Fenster_Auswahl_Start.png")), 200);
+  EXPECT_GT(checked, 0);
 }
 
 // Each page in the help pane's browser: every picture it shows resolves to a picture.
