@@ -6,7 +6,8 @@
 // it), and with every picture wider than the view scaled down to the view's width, its
 // sides kept in proportion. A change of the view's width lays the page out anew.
 // A page given while the view is not shown waits: it is laid out once, when the view first
-// shows, at the width it shows with.
+// shows, at the width it shows with, its scroll bar counted as shown (a page longer than the
+// view keeps that width; only a shorter one is laid out again without the bar).
 #include <QTextBrowser>
 
 namespace runtime::detail {
