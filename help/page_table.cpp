@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <array>
+#include <utility>
 
 namespace help {
 
@@ -62,7 +63,8 @@ std::vector<HelpPage> BuildTable() {
   QHash<QString, HelpPage> byFile;
   for (auto group : {MenuHelpPages, ToolbarHelpPages, DrawingHelpPages, BoxHelpPages, ArithmeticHelpPages}) {
     for (HelpPage &page : group()) {
-      byFile.insert(page.File, std::move(page));
+      QString file = page.File;
+      byFile.emplace(std::move(file), std::move(page)); // insert() would copy the page
     }
   }
   std::vector<HelpPage> table;
