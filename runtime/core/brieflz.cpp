@@ -458,6 +458,7 @@ public:
       t_.steps = std::make_unique_for_overwrite<std::uint64_t[]>(size_ + 1);
       t_.capacity = size_ + 1;
     }
+    previous_ = t_.previous.get();
   }
 
   // Inlined into the caller so that the packer's fields are kept in registers.
@@ -586,7 +587,7 @@ private:
   // The cheapest path from every position to the block's end, priced from the end.
   void Price() {
     const CostTable costs(t_.costs.get());
-    const std::uint32_t *const previous = t_.previous.get();
+    const std::uint32_t *const previous = previous_;
     std::uint64_t *const steps = t_.steps.get();
     costs[size_] = 0;
     steps[size_] = StepOf(0, 1); // the end: no literal run goes on past it
@@ -663,7 +664,7 @@ private:
   // unchecked) one whose only position merely shares the hash. (Most positions of random
   // bytes and packed pictures.)
   bool OnlyALiteralStarts(std::size_t pos, const Match &carried) const {
-    const std::uint32_t *const previous = t_.previous.get();
+    const std::uint32_t *const previous = previous_;
     if (carried.length != 0 || in_[pos] == in_[pos - 1]) {
       return false;
     }
@@ -690,13 +691,13 @@ private:
   // Whether the one chain position searched beside the carried match is where that match
   // comes from: the search would find it again.
   bool ChainRepeats(std::size_t pos, const Match &carried) const {
-    return carried.length >= kCarriedLength && t_.previous[pos] == pos - carried.offset;
+    return carried.length >= kCarriedLength && previous_[pos] == pos - carried.offset;
   }
 
   // Weighs the matches at `pos` longer than every nearer one: one byte back inside a run,
   // then on the position's chain, at most `depth` positions.
   void Search(std::size_t pos, std::size_t depth, Choice<CostTable> &choice) const {
-    const std::uint32_t *const previous = t_.previous.get();
+    const std::uint32_t *const previous = previous_;
     const std::uint8_t *const here = in_ + pos;
     const std::size_t left = size_ - pos;
     // Weighs the match at `from` when it is longer (which the byte after the longest one
@@ -840,6 +841,10 @@ private:
   std::size_t size_;
   std::size_t matchEnd_; // positions before it can start a match
   BriefLzPacker::Tables &t_;
+  // The tables' links (see Chain), kept here: fetched through the tables, they were fetched
+  // again after each cost and step the pricing writes, which took large blocks of random
+  // bytes about a twentieth more time.
+  const std::uint32_t *previous_ = nullptr;
   BitWriter &out_;
   std::size_t takenCount_ = 0; // the stretches in the tables' `taken` (large blocks)
 };
