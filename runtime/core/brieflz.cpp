@@ -210,10 +210,11 @@ private:
 //   random bytes took 4 to 6 per cent more time. Small blocks are packed by an instance of
 //   their own (see BlockPacker), without which the checked links gained nothing.
 // The second prices, from the block's end towards its start, the cheapest path in bits
-// from each position to the end: a literal, or a match found on the position's chain or
-// carried from the position after it (the match its path takes, or else its longest one;
-// one byte longer when it also starts here). Inside a match that the path takes, or a long
-// one, only that match is carried, without a search. The third writes the path.
+// from each position to the end (its costs are kept as Costs describes): a literal, or a
+// match found on the position's chain or carried from the position after it (the match its
+// path takes, or else its longest one; one byte longer when it also starts here). Inside a
+// match that the path takes, or a long one, only that match is carried, without a search.
+// The third writes the path.
 
 // Chain positions looked at per search, and per search beside a carried match of at
 // least kCarriedLength bytes (which the chain mostly repeats).
@@ -234,9 +235,10 @@ constexpr std::uint32_t kTakenLength = 6;
 // In a block that does not stay in the caches, a match taken whole at more positions than
 // this keeps their steps as one stretch.
 constexpr std::size_t kStretchSteps = 32;
-// A search measures a match up to this length (which bounds the work of one search); a
-// longer one grows to its whole length as it is carried towards its start.
-constexpr std::size_t kMaxSearchLength = std::size_t{1} << 16;
+// A search measures a match up to this length (which bounds the work of one search and how
+// far ahead of a position the pricing reads costs); a longer one grows to its whole length
+// as it is carried towards its start.
+constexpr std::size_t kMaxSearchLength = std::size_t{1} << 14;
 // A block smaller than this checks its links (see CheckedTable), walking at most this many of
 // the last positions with a position's hash.
 constexpr std::size_t kCheckedTableBlock = std::size_t{1} << 14;
@@ -251,6 +253,8 @@ constexpr int kMaxHashBits = 21;
 constexpr std::size_t kSlotPrefetchAhead = 32;
 constexpr std::size_t kChainPrefetchAhead = 96;
 constexpr std::size_t kPrefetchedBlock = std::size_t{1} << 17;
+// The smallest large block: its positions that can start a match reach kPrefetchedBlock.
+constexpr std::size_t kLargeBlock = kPrefetchedBlock + kMinMatch - 1;
 constexpr std::uint32_t kHashMultiplier = 2654435761U;
 // The end of a chain.
 constexpr std::uint32_t kNoPosition = std::numeric_limits<std::uint32_t>::max();
@@ -298,6 +302,42 @@ std::uint32_t OffsetBits(std::size_t offset) {
   return 1U + GammaBits(((offset - 1) >> kOffsetLowBits) + kOffsetHighBias) + kByteBits;
 }
 
+// The costs in bits of the cheapest paths from the positions priced to the block's end. A
+// block that stays in the caches keeps one per position. A larger one keeps only those the
+// pricing may still read, in a ring (`Ring`) at the start of the same table, each at its
+// position modulo the ring's size: the pricing reads the costs of at most kMaxSearchLength + 1
+// positions after the one it prices (the end of a match weighed there, or of the one taken
+// whole from there), which a ring longer than that holds. (One cost per position of a large
+// block took up to a tenth more time, written to memory the caches do not hold.)
+constexpr std::size_t kCostRingSize = 2 * kMaxSearchLength;
+static_assert(std::has_single_bit(kCostRingSize) && kCostRingSize > kMaxSearchLength + 1 &&
+              kCostRingSize <= kLargeBlock);
+
+template <bool Ring> class Costs {
+public:
+  explicit Costs(std::uint32_t *costs, std::size_t first = 0) : costs_(costs), first_(first) {}
+
+  // The costs from position `pos` on, counted from it.
+  Costs From(std::size_t pos) const { return Ring ? Costs(costs_, first_ + pos) : Costs(costs_ + pos); }
+
+  std::uint32_t &operator[](std::size_t pos) const {
+    return Ring ? costs_[(first_ + pos) & (kCostRingSize - 1)] : costs_[pos];
+  }
+
+  // The same cost at positions `first` up to `last` (in a ring at most its size of them).
+  void Fill(std::size_t first, std::size_t last, std::uint32_t cost) const {
+    const std::size_t start = Ring ? (first_ + first) & (kCostRingSize - 1) : first;
+    const std::size_t count = last - first;
+    const std::size_t beforeWrap = Ring ? std::min(count, kCostRingSize - start) : count;
+    std::fill_n(costs_ + start, beforeWrap, cost);
+    std::fill_n(costs_, count - beforeWrap, cost);
+  }
+
+private:
+  std::uint32_t *costs_;
+  std::size_t first_; // in a ring: the position counted as 0
+};
+
 // Positions `first` to `last` of a block, each of whose cheapest path starts with the rest of
 // the match with `offset` that ends at `end`.
 struct TakenStretch {
@@ -316,7 +356,8 @@ struct BriefLzPacker::Tables {
   std::uint32_t nextBase = 1; // what the next block's positions are counted from (never 0: see Chain)
   // Per position: its link (see the head of the packing part), or kNoPosition.
   std::unique_ptr<std::uint32_t[]> previous;
-  // Per position: the bits of the cheapest path from it to the block's end.
+  // Per position: the bits of the cheapest path from it to the block's end; a large block
+  // uses only the first kCostRingSize, as a ring (see Costs).
   std::unique_ptr<std::uint32_t[]> costs;
   // Per position: the first step of its cheapest path; in a large block not kept inside the
   // stretches of `taken` but at their first position.
@@ -353,10 +394,10 @@ struct Match {
 };
 
 // The cheapest step found so far at one position, and the longest match weighed there.
-struct Choice {
-  // `costs` points at the position's cost; the literal step leads to the position after.
-  Choice(const std::uint32_t *costsHere, std::uint64_t after)
-      : costs(costsHere), cost(costsHere[1] + kLiteralBits), step(LiteralStepBefore(after)) {}
+template <typename CostTable> struct Choice {
+  // `costs` counts from the position; the literal step leads to the position after.
+  Choice(CostTable costsHere, std::uint64_t after)
+      : costs(costsHere), cost(costs[1] + kLiteralBits), step(LiteralStepBefore(after)) {}
 
   // A match longer than every one weighed before: at the two longest of its lengths up to
   // the nice length that are longer than the longest match so far and, when it is longer
@@ -384,6 +425,7 @@ struct Choice {
 
   // The first `length` bytes of `match`.
   void Try(std::uint32_t length, std::uint32_t offsetBits, const Match &match) {
+    assert(length <= kMaxSearchLength + 1); // the ring of costs holds it (see Costs)
     const std::uint32_t price = offsetBits + GammaBits(length - kMatchLengthBias) + costs[length];
     const bool cheaper = price < cost;
     cost = cheaper ? price : cost;
@@ -391,7 +433,7 @@ struct Choice {
     chosen = cheaper ? match : chosen;
   }
 
-  const std::uint32_t *costs;
+  CostTable costs;
   std::uint32_t cost;
   std::uint64_t step;
   Match longest{kMinMatch - 1, 0};
@@ -403,6 +445,8 @@ struct Choice {
 // `Checked`: a small block, whose links are checked (see the head of this part). The three
 // kinds are packed by three instances of this class.
 template <bool Large, bool Checked> class BlockPacker {
+  using CostTable = Costs<Large>;
+
 public:
   BlockPacker(std::span<const std::uint8_t> in, BriefLzPacker::Tables &tables, BitWriter &out)
       : in_(in.data()), size_(in.size()), matchEnd_(size_ >= kMinMatch ? size_ - kMinMatch + 1 : 0),
@@ -414,6 +458,7 @@ public:
       t_.steps = std::make_unique_for_overwrite<std::uint64_t[]>(size_ + 1);
       t_.capacity = size_ + 1;
     }
+    previous_ = t_.previous.get();
   }
 
   // Inlined into the caller so that the packer's fields are kept in registers.
@@ -541,8 +586,8 @@ private:
 
   // The cheapest path from every position to the block's end, priced from the end.
   void Price() {
-    std::uint32_t *const costs = t_.costs.get();
-    const std::uint32_t *const previous = t_.previous.get();
+    const CostTable costs(t_.costs.get());
+    const std::uint32_t *const previous = previous_;
     std::uint64_t *const steps = t_.steps.get();
     costs[size_] = 0;
     steps[size_] = StepOf(0, 1); // the end: no literal run goes on past it
@@ -578,7 +623,7 @@ private:
           break;
         }
       }
-      Choice choice(costs + pos, steps[pos + 1]);
+      Choice<CostTable> choice(costs.From(pos), steps[pos + 1]);
       if (carried.length < kNoSearchLength && pos < matchEnd_ && !ChainRepeats(pos, carried)) {
         Search(pos, carried.length >= kCarriedLength ? kDepthBesideCarried : kChainDepth, choice);
       }
@@ -596,7 +641,7 @@ private:
   // carried to them) with the cost and step kept in registers. Returns the position before
   // them, or 0 when they reach the block's second byte.
   std::size_t PriceLiterals(std::size_t pos, const Match &carried) {
-    std::uint32_t *const costs = t_.costs.get();
+    const CostTable costs(t_.costs.get());
     std::uint64_t *const steps = t_.steps.get();
     std::uint32_t cost = costs[pos + 1];
     std::uint64_t step = steps[pos + 1];
@@ -619,7 +664,7 @@ private:
   // unchecked) one whose only position merely shares the hash. (Most positions of random
   // bytes and packed pictures.)
   bool OnlyALiteralStarts(std::size_t pos, const Match &carried) const {
-    const std::uint32_t *const previous = t_.previous.get();
+    const std::uint32_t *const previous = previous_;
     if (carried.length != 0 || in_[pos] == in_[pos - 1]) {
       return false;
     }
@@ -646,13 +691,13 @@ private:
   // Whether the one chain position searched beside the carried match is where that match
   // comes from: the search would find it again.
   bool ChainRepeats(std::size_t pos, const Match &carried) const {
-    return carried.length >= kCarriedLength && t_.previous[pos] == pos - carried.offset;
+    return carried.length >= kCarriedLength && previous_[pos] == pos - carried.offset;
   }
 
   // Weighs the matches at `pos` longer than every nearer one: one byte back inside a run,
   // then on the position's chain, at most `depth` positions.
-  void Search(std::size_t pos, std::size_t depth, Choice &choice) const {
-    const std::uint32_t *const previous = t_.previous.get();
+  void Search(std::size_t pos, std::size_t depth, Choice<CostTable> &choice) const {
+    const std::uint32_t *const previous = previous_;
     const std::uint8_t *const here = in_ + pos;
     const std::size_t left = size_ - pos;
     // Weighs the match at `from` when it is longer (which the byte after the longest one
@@ -706,11 +751,12 @@ private:
   // back to where it stops repeating takes the rest of it, up to the end that the position
   // after this one chose for it. Returns the last position priced.
   std::size_t TakeLongMatch(std::size_t pos, Match carried) {
-    std::uint32_t *const costs = t_.costs.get();
+    const CostTable costs(t_.costs.get());
     std::uint64_t *const steps = t_.steps.get();
     const std::uint64_t after = steps[pos + 1];
     const std::size_t end =
         StepOffset(after) == carried.offset ? pos + 1 + StepLength(after) : pos + carried.length;
+    assert(end - pos <= kMaxSearchLength + 1); // the ring of costs holds it (see Costs)
     const std::uint32_t offsetBits = OffsetBits(carried.offset);
     std::size_t from = pos;
     // A word at a time while a whole word lies after the block's first byte and its copy
@@ -737,13 +783,14 @@ private:
       }
       return from;
     }
-    // The length's gamma code keeps its size from one power of two to the next: the
-    // positions are filled a stretch of the same cost at a time.
-    for (std::size_t upTo = pos + 1; upTo > from;) {
+    // Only the costs that the positions before `from` can still read are kept (see Costs).
+    // The length's gamma code keeps its size from one power of two to the next: they are
+    // filled a stretch of the same cost at a time.
+    for (std::size_t upTo = std::min(pos + 1, from + kMaxSearchLength + 1); upTo > from;) {
       const std::size_t gamma = end - upTo + 1 - kMatchLengthBias;
       const std::size_t longestLength = kMatchLengthBias + (std::size_t{1} << std::bit_width(gamma)) - 1;
       const std::size_t stretchStart = std::max(from, end - std::min(end, longestLength));
-      std::fill(costs + stretchStart, costs + upTo, endCost + GammaBits(gamma));
+      costs.Fill(stretchStart, upTo, endCost + GammaBits(gamma));
       upTo = stretchStart;
     }
     // In a large block a long stretch keeps its steps as one (written one per position they
@@ -794,6 +841,10 @@ private:
   std::size_t size_;
   std::size_t matchEnd_; // positions before it can start a match
   BriefLzPacker::Tables &t_;
+  // The tables' links (see Chain), kept here: fetched through the tables, they were fetched
+  // again after each cost and step the pricing writes, which took large blocks of random
+  // bytes about a twentieth more time.
+  const std::uint32_t *previous_ = nullptr;
   BitWriter &out_;
   std::size_t takenCount_ = 0; // the stretches in the tables' `taken` (large blocks)
 };
@@ -1277,8 +1328,7 @@ std::optional<std::size_t> BriefLzPacker::Pack(std::span<const std::uint8_t> inp
   if (input.size() == 1) {
     return 1; // no control word and no delimiter, as the reference writes it
   }
-  // Large when its positions that can start a match reach kPrefetchedBlock.
-  if (input.size() >= kPrefetchedBlock + kMinMatch - 1) {
+  if (input.size() >= kLargeBlock) {
     PackBlock<true, false>(input, *tables_, out);
   } else if (input.size() < kCheckedTableBlock) {
     PackBlock<false, true>(input, *tables_, out);
