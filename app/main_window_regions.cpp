@@ -172,8 +172,10 @@ void BuildSidePanel(InnerSize inner) {
   runtime::BeginChildControls(cn::SidePanel);
   runtime::CreateTabPanelControl(cn::SideTabs, 0, 0, runtime::GetControlWidth(cn::SidePanel),
                                  kSideTabsHeight);
-  UseFont(cn::SideTabs, FontNumbers::ComicSans10Bold);
+  // The tabs first, then their font: a tab bar lays its tabs out as its first tab comes, and
+  // hidden until the About panel shows it, it lays them out in its own font only then.
   AddItems(cn::SideTabs, kSideTabs);
+  UseFont(cn::SideTabs, FontNumbers::ComicSans10Bold);
   const int paneWidth = runtime::GetControlWidth(cn::SideTabs);
   const int paneHeight = boardHeight - kSidePaneTop;
   runtime::CreateHelpViewControl(cn::HelpView, 0, kSidePaneTop, paneWidth, paneHeight,

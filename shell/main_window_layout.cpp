@@ -1,6 +1,7 @@
 #include "shell/main_window_layout.h"
 
 #include "runtime/controls.h"
+#include "runtime/first_need.h"
 #include "runtime/images.h"
 #include "runtime/numbers.h"
 #include "runtime/status_bar.h"
@@ -101,7 +102,10 @@ void PlaceBars() {
   }
   runtime::SetControlBounds(cn::PageNavigator, ClientWidth() - W(cn::PageNavigator) - kNavigatorRightMargin,
                             Y(cn::OptionBar) + kNavigatorDrop, kKeep, kKeep);
-  runtime::SetControlBounds(cn::ToolRow, kKeep, kKeep, ClientWidth() - kToolRowRightMargin, kKeep);
+  // A tool row not built yet is built to the window's width when it is first needed.
+  if (!runtime::IsControlWaitingForFirstNeed(cn::ToolRow)) {
+    runtime::SetControlBounds(cn::ToolRow, kKeep, kKeep, ClientWidth() - kToolRowRightMargin, kKeep);
+  }
   runtime::SetControlBounds(cn::HowToButton, ClientWidth() - kHowToRightMargin, kKeep, kKeep, kKeep);
   LayoutStartScreen();
 }
