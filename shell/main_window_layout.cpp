@@ -100,8 +100,10 @@ void PlaceBars() {
   if (runtime::IsControlValid(cn::OptionBar)) {
     FitOptionPanels(W(cn::OptionBar));
   }
-  runtime::SetControlBounds(cn::PageNavigator, ClientWidth() - W(cn::PageNavigator) - kNavigatorRightMargin,
-                            Y(cn::OptionBar) + kNavigatorDrop, kKeep, kKeep);
+  // A navigator not built yet is placed as it is built.
+  if (!runtime::IsControlWaitingForFirstNeed(cn::PageNavigator)) {
+    PlacePageNavigator();
+  }
   // A tool row not built yet is built to the window's width when it is first needed.
   if (!runtime::IsControlWaitingForFirstNeed(cn::ToolRow)) {
     runtime::SetControlBounds(cn::ToolRow, kKeep, kKeep, ClientWidth() - kToolRowRightMargin, kKeep);
@@ -111,6 +113,11 @@ void PlaceBars() {
 }
 
 } // namespace
+
+void PlacePageNavigator() {
+  runtime::SetControlBounds(cn::PageNavigator, ClientWidth() - W(cn::PageNavigator) - kNavigatorRightMargin,
+                            Y(cn::OptionBar) + kNavigatorDrop, kKeep, kKeep);
+}
 
 void PlaceBoardCanvas() {
   const float halfBorder = Globals.SheetBorder / 2;
