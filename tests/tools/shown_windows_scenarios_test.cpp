@@ -174,11 +174,13 @@ TEST_F(ProgramScenario, TheWindowsTheStartScreenDoesNotShowAreBuiltWhenFirstNeed
     built << window;
   }
   EXPECT_EQ(built, (QList<int>{W::Main, W::ObjectControl})) << start.toStdString();
-  // Nor are the option panels, which no tool has asked for yet, nor the tool row with its bars,
-  // which shows with the first worksheet.
+  // Nor are the option panels, which no tool has asked for yet, nor the tool row with its bars
+  // and the page navigator, which show with the first worksheet, nor the written calculation's
+  // button column.
   const QByteArray startControls = ReadProgramFile(QStringLiteral("start-controls.txt"));
-  for (const int panel : {C::CompassPanel, C::SetSquarePanel, C::AnswerBar, C::EmptyPanel, C::ToolRow,
-                          C::TechDrawingToolBar, C::SetSquareButton}) {
+  for (const int panel :
+       {C::CompassPanel, C::SetSquarePanel, C::AnswerBar, C::EmptyPanel, C::ToolRow, C::TechDrawingToolBar,
+        C::SetSquareButton, C::PageNavigator, C::NextPageButton, C::CalcButtonColumn, C::TimesTableButton}) {
     EXPECT_TRUE(ControlLine(startControls, panel).isEmpty()) << panel;
   }
   EXPECT_FALSE(ControlLine(startControls, C::OptionBar).isEmpty());
