@@ -85,7 +85,7 @@ void BuildMainWindow() {
   runtime::UseWindowForControls(WindowNumbers::Main);
   BuildStartArea(inner);
   SetSheetSize();
-  BuildToolRow(inner.Width);
+  BuildToolRow();
   BuildBoardArea(inner);
   BuildSidePanel(inner);
   BuildSplitter(inner);

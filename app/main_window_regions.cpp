@@ -3,11 +3,13 @@
 #include "app/control_rows.h"
 #include "app/main_window.h"
 #include "runtime/controls.h"
+#include "runtime/first_need.h"
 #include "runtime/fonts.h"
 #include "runtime/status_bar.h"
 #include "runtime/windows.h"
 #include "shell/about_panel.h"
 #include "shell/global_state.h"
+#include "shell/main_window_layout.h"
 #include "shell/numbers.h"
 #include "shell/option_panels.h"
 #include "shell/program_folder.h"
@@ -15,6 +17,7 @@
 #include "worksheet/start_mode.h"
 
 #include <cmath>
+#include <vector>
 
 namespace shell::program {
 
@@ -172,8 +175,10 @@ void BuildSidePanel(InnerSize inner) {
   runtime::BeginChildControls(cn::SidePanel);
   runtime::CreateTabPanelControl(cn::SideTabs, 0, 0, runtime::GetControlWidth(cn::SidePanel),
                                  kSideTabsHeight);
-  UseFont(cn::SideTabs, FontNumbers::ComicSans10Bold);
+  // The tabs first, then their font: a tab bar lays its tabs out as its first tab comes, and
+  // hidden until the About panel shows it, it lays them out in its own font only then.
   AddItems(cn::SideTabs, kSideTabs);
+  UseFont(cn::SideTabs, FontNumbers::ComicSans10Bold);
   const int paneWidth = runtime::GetControlWidth(cn::SideTabs);
   const int paneHeight = boardHeight - kSidePaneTop;
   runtime::CreateHelpViewControl(cn::HelpView, 0, kSidePaneTop, paneWidth, paneHeight,
@@ -229,17 +234,26 @@ void BuildOptionBar() {
 }
 
 void BuildPageNavigator() {
-  const int x = runtime::GetControlLeft(cn::SidePanel) + kNavigatorLeft;
-  const int y =
-      runtime::GetControlTop(cn::SidePanel) + runtime::GetControlHeight(cn::SidePanel) + kNavigatorGap;
-  if (runtime::CreateContainerControl(cn::PageNavigator, x, y, kNavigatorWidth, kNavigatorHeight,
-                                      runtime::ContainerRaised) == 0) {
-    return;
+  std::vector<int> controls{cn::PageNavigator};
+  for (const ControlRow &row : kPageNavigator) {
+    controls.push_back(row.Number);
   }
-  runtime::BeginChildControls(cn::PageNavigator);
-  CreateControlRows(kPageNavigator);
-  runtime::EndChildControls();
-  runtime::SetControlHidden(cn::PageNavigator, true);
+  // Made in window 0 wherever the program first named it, and placed as the layout places it.
+  runtime::BuildOnFirstNeed({{}, std::move(controls)}, [] {
+    runtime::UseWindowForControls(WindowNumbers::Main);
+    const int x = runtime::GetControlLeft(cn::SidePanel) + kNavigatorLeft;
+    const int y =
+        runtime::GetControlTop(cn::SidePanel) + runtime::GetControlHeight(cn::SidePanel) + kNavigatorGap;
+    if (runtime::CreateContainerControl(cn::PageNavigator, x, y, kNavigatorWidth, kNavigatorHeight,
+                                        runtime::ContainerRaised) == 0) {
+      return;
+    }
+    runtime::BeginChildControls(cn::PageNavigator);
+    CreateControlRows(kPageNavigator);
+    runtime::EndChildControls();
+    runtime::SetControlHidden(cn::PageNavigator, true);
+    PlacePageNavigator();
+  });
 }
 
 void BuildStatusBar() {

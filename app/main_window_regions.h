@@ -15,6 +15,8 @@ void BuildSidePanel(InnerSize inner);
 void BuildSplitter(InnerSize inner);
 void BuildHowToButton();
 void BuildOptionBar();
+// The page navigator, which shows with a worksheet's pages, is built when the program first
+// names it or one of its controls.
 void BuildPageNavigator();
 void BuildStatusBar();
 

@@ -3,9 +3,12 @@
 #include "board/line_type_combo.h"
 #include "runtime/controls.h"
 #include "runtime/core/numbered.h"
+#include "runtime/first_need.h"
+#include "runtime/windows.h"
 #include "shell/numbers.h"
 
 #include <array>
+#include <vector>
 
 namespace shell::program {
 
@@ -276,7 +279,30 @@ std::span<const ToolBarTable> ToolBarTables() {
   return kToolBars;
 }
 
-void BuildToolRow(int innerWidth) {
+namespace {
+
+// Every control of the tool row the program names by number.
+std::vector<int> ToolRowControls() {
+  std::vector<int> numbers{cn::ToolRow};
+  const auto add = [&numbers](std::span<const ControlRow> rows) {
+    for (const ControlRow &row : rows) {
+      if (row.Number != runtime::kAnyNumber) {
+        numbers.push_back(row.Number);
+      }
+    }
+  };
+  add(kSharedControls);
+  for (const ToolBarTable &bar : kToolBars) {
+    numbers.push_back(bar.Frame.Number);
+    add(bar.Controls);
+  }
+  return numbers;
+}
+
+// Made in window 0 wherever the program first named it, as wide as the window is then.
+void MakeToolRow() {
+  runtime::UseWindowForControls(WindowNumbers::Main);
+  const int innerWidth = runtime::GetWindowClientWidth(WindowNumbers::Main);
   if (runtime::CreateContainerControl(cn::ToolRow, 0, 0, innerWidth - kToolRowRightMargin, kButtonSide) ==
       0) {
     return;
@@ -297,6 +323,12 @@ void BuildToolRow(int innerWidth) {
   }
   runtime::EndChildControls();
   runtime::SetControlHidden(cn::ToolRow, true);
+}
+
+} // namespace
+
+void BuildToolRow() {
+  runtime::BuildOnFirstNeed({{}, ToolRowControls()}, MakeToolRow);
 }
 
 } // namespace shell::program

@@ -22,7 +22,8 @@ struct ToolBarTable {
 std::span<const ToolBarTable> ToolBarTables();
 
 // Makes the tool row (the width of window 0's client area less 30) with its contents in
-// window 0 and leaves it hidden, the technical-drawing bar shown inside it.
-void BuildToolRow(int innerWidth);
+// window 0 and leaves it hidden, the technical-drawing bar shown inside it, when the program
+// first names it or one of its controls: the start screen does not show it.
+void BuildToolRow();
 
 } // namespace shell::program

@@ -1,5 +1,6 @@
 // The character-area buttons of a task box, the answer bar of the written arithmetic and
 // the calculation button column at the main window's left edge.
+#include "runtime/first_need.h"
 #include "runtime/windows.h"
 #include "shell/global_state.h"
 #include "shell/numbers.h"
@@ -305,7 +306,9 @@ void SetArithmeticPanelStartValues() {
 
 namespace shell {
 
-void BuildCalcButtonColumn() {
+namespace {
+
+void MakeCalcButtonColumn() {
   namespace cn = ControlNumbers;
   namespace img = ImageNumbers;
   using enum panels::PanelKind;
@@ -342,6 +345,18 @@ void BuildCalcButtonColumn() {
   panels::BuildPanel(
       cn::CalcButtonColumn,
       {0, runtime::GetControlTop(cn::Splitter) + kBelowSplitterTop, kColumnSize.W, kColumnSize.H}, rows);
+}
+
+} // namespace
+
+void BuildCalcButtonColumn() {
+  namespace cn = ControlNumbers;
+  // Shown by the written calculation only: built when the program first names the column or
+  // one of its buttons.
+  runtime::BuildOnFirstNeed({{},
+                             {cn::CalcButtonColumn, cn::WrittenCalcHelpButton, cn::SolutionPathButton,
+                              cn::TimesTableButton, cn::BuildingBlocksButton}},
+                            MakeCalcButtonColumn);
 }
 
 } // namespace shell

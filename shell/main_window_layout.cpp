@@ -1,6 +1,7 @@
 #include "shell/main_window_layout.h"
 
 #include "runtime/controls.h"
+#include "runtime/first_need.h"
 #include "runtime/images.h"
 #include "runtime/numbers.h"
 #include "runtime/status_bar.h"
@@ -99,14 +100,24 @@ void PlaceBars() {
   if (runtime::IsControlValid(cn::OptionBar)) {
     FitOptionPanels(W(cn::OptionBar));
   }
-  runtime::SetControlBounds(cn::PageNavigator, ClientWidth() - W(cn::PageNavigator) - kNavigatorRightMargin,
-                            Y(cn::OptionBar) + kNavigatorDrop, kKeep, kKeep);
-  runtime::SetControlBounds(cn::ToolRow, kKeep, kKeep, ClientWidth() - kToolRowRightMargin, kKeep);
+  // A navigator not built yet is placed as it is built.
+  if (!runtime::IsControlWaitingForFirstNeed(cn::PageNavigator)) {
+    PlacePageNavigator();
+  }
+  // A tool row not built yet is built to the window's width when it is first needed.
+  if (!runtime::IsControlWaitingForFirstNeed(cn::ToolRow)) {
+    runtime::SetControlBounds(cn::ToolRow, kKeep, kKeep, ClientWidth() - kToolRowRightMargin, kKeep);
+  }
   runtime::SetControlBounds(cn::HowToButton, ClientWidth() - kHowToRightMargin, kKeep, kKeep, kKeep);
   LayoutStartScreen();
 }
 
 } // namespace
+
+void PlacePageNavigator() {
+  runtime::SetControlBounds(cn::PageNavigator, ClientWidth() - W(cn::PageNavigator) - kNavigatorRightMargin,
+                            Y(cn::OptionBar) + kNavigatorDrop, kKeep, kKeep);
+}
 
 void PlaceBoardCanvas() {
   const float halfBorder = Globals.SheetBorder / 2;

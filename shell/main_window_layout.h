@@ -11,6 +11,10 @@ void LayoutMainWindow();
 // above; also after the start screen comes back into the splitter).
 void LayoutStartScreen();
 
+// Places the page navigator at the right below the splitter (part of the layout above; also
+// when the navigator is first built).
+void PlacePageNavigator();
+
 // Sizes the board area's scrolled inner part to the canvas and places the canvas in it
 // (centred while it is narrower than the area); the area's scroll position stays within
 // the range that size allows. Part of LayoutMainWindow.

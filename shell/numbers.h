@@ -740,6 +740,7 @@ inline constexpr int StepPhoto = 367;
 inline constexpr int CalcBoxPicture = 407;
 inline constexpr int BoxPicture = 408; // picture-box or background picture
 inline constexpr int BoxPictureScaled = 409;
+inline constexpr int SplashLogo = 410; // "Gfx/Brettolo2.png", read once and kept for every opening
 inline constexpr int SelectionCopy = 411;
 // Thumbnail pictures share the thumbnail controls' numbers from FirstDynamicControl on.
 } // namespace ImageNumbers

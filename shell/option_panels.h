@@ -25,7 +25,8 @@ void BuildOptionPanels();
 void BuildOptionPanelsOnFirstNeed();
 
 // Makes the calculation button column in the main window (below the splitter's top) with its
-// four buttons, all hidden. The splitter must exist.
+// four buttons, all hidden, when the program first names the column or a button of it. The
+// splitter must exist then.
 void BuildCalcButtonColumn();
 
 } // namespace shell

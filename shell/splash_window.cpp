@@ -34,12 +34,12 @@ void OpenSplashWindow() {
   }
   runtime::CreateLabelControl(runtime::kAnyNumber, 0, kVersionTop, kWidth, kLineHeight,
                               QStringLiteral("VersNr. ") + Globals.VersionText, runtime::LabelCentred);
-  // The image control keeps its own copy of the logo, so the picture is not kept.
-  const int logo = runtime::LoadImageFile(runtime::kAnyNumber, ProgramFile(kSplashLogoPicture));
-  runtime::CreateImageControl(runtime::kAnyNumber, 0, kLogoTop, kWidth, kLogoHeight, logo > 0 ? logo : 0);
-  if (logo > 0) {
-    runtime::DisposeImage(logo);
-  }
+  // Read at the first opening and kept: the window opens again for the progress of opening and
+  // closing worksheets and of the closing sequence.
+  constexpr int kLogo = ImageNumbers::SplashLogo;
+  const bool logoRead =
+      runtime::IsImageValid(kLogo) || runtime::LoadImageFile(kLogo, ProgramFile(kSplashLogoPicture)) != 0;
+  runtime::CreateImageControl(runtime::kAnyNumber, 0, kLogoTop, kWidth, kLogoHeight, logoRead ? kLogo : 0);
   runtime::CreateLabelControl(ControlNumbers::ProgressLabel, kProgressLeft, kProgressTop, kProgressWidth,
                               kLineHeight, QStringLiteral("Laderoutinen 00 %"));
   runtime::SetControlColour(ControlNumbers::ProgressLabel, runtime::ColourBackground, kProgressBackground);

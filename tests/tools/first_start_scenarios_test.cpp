@@ -1,7 +1,7 @@
 // The very first start, from a copy of the program folder with no storage path and no
 // personal data: the start-up asks for the storage folder (chosen, or none), opens the
 // personal settings in front of the main window, and the tool buttons carry their tips from
-// the start, as on every later start.
+// the first worksheet on, as on every later start.
 #include "shell/numbers.h"
 #include "shell/settings_window.h"
 #include "tests/tools/program_scenario_fixture.h"
@@ -16,6 +16,10 @@ using scenariotest::ParseShownWindows;
 using scenariotest::ProgramScenario;
 using scenariotest::RunResult;
 namespace C = shell::ControlNumbers;
+
+constexpr int kBlankDrawingSheetThumbnail = C::FirstDynamicControl + 3;
+constexpr int kGalleryScrolledFarRight = 99999;
+constexpr int kThumbnailDoubleClick = 2;
 
 // The tool buttons whose tips come from the language texts.
 constexpr int kToolButtons[] = {
@@ -45,20 +49,34 @@ TEST_F(ProgramScenario, TheToolButtonsHaveTheirTipsFromTheVeryFirstStart) {
   struct Case {
     const char *Name;
     QString Answers; // the folder dialog, and what follows it
+    QString Opening; // what the first worksheet asks for
   };
   const Case cases[] = {
-      {"a storage folder chosen", QStringLiteral("answer folder %1\n").arg(Storage())},
-      {"no folder chosen", QStringLiteral("answer cancel\nanswer no\n")},
+      {"a storage folder chosen", QStringLiteral("answer folder %1\n").arg(Storage()), QString()},
+      {"no folder chosen", QStringLiteral("answer cancel\nanswer no\n"),
+       QStringLiteral("answer folder %1\n").arg(Storage())},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Name);
     QFile::remove(ProgramFile(QStringLiteral("system/USB_pfad.txt")));
     QFile::remove(ProgramFile(QStringLiteral("system/persdat.txt")));
     const QString snapshot = SnapshotPath(QStringLiteral("first-start-%1").arg(&c - cases));
-    const RunResult run = Run(c.Answers + QStringLiteral("dump controls controls.txt\n"
+    // The tool row shows with the first worksheet: the settings are left with Escape, and the
+    // blank drawing sheet among the templates opens.
+    const RunResult run = Run(c.Answers + QStringLiteral("keys \\e\n"
+                                                         "scroll %2 %3 0\n"
+                                                         "control %4 %5\n"
+                                                         "%6"
+                                                         "dump controls controls.txt\n"
                                                          "snap window 0 %1\n"
-                                                         "quit\n")
-                                              .arg(snapshot));
+                                                         "quit\n"
+                                                         "answer no\n")
+                                              .arg(snapshot)
+                                              .arg(C::GalleryArea)
+                                              .arg(kGalleryScrolledFarRight)
+                                              .arg(kBlankDrawingSheetThumbnail)
+                                              .arg(kThumbnailDoubleClick)
+                                              .arg(c.Opening));
     ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
     const QByteArray controls = ReadProgramFile(QStringLiteral("controls.txt"));
     for (const int button : kToolButtons) {

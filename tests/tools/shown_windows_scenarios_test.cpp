@@ -143,7 +143,7 @@ TEST_F(ProgramScenario, TheThreeViewSetUpShowsOnlyItsWindowUntilTheSheetIsDrawn)
   EXPECT_EQ(ParseShownWindows(drawn).Shown, (QList<int>{W::Main, W::SheetProperties})) << drawn.toStdString();
 }
 
-// The start builds the windows its screen needs and no other, and no option panel: the
+// The start builds the windows its screen needs and no other, no option panel and no tool row: the
 // settings window waits with the personal settings read until its menu item opens it, the scale calculator
 // and the three-view set-up until a worksheet first needs them, the calculator at the latest when its menu
 // item shows it.
@@ -174,9 +174,13 @@ TEST_F(ProgramScenario, TheWindowsTheStartScreenDoesNotShowAreBuiltWhenFirstNeed
     built << window;
   }
   EXPECT_EQ(built, (QList<int>{W::Main, W::ObjectControl})) << start.toStdString();
-  // Nor are the option panels, which no tool has asked for yet.
+  // Nor are the option panels, which no tool has asked for yet, nor the tool row with its bars
+  // and the page navigator, which show with the first worksheet, nor the written calculation's
+  // button column.
   const QByteArray startControls = ReadProgramFile(QStringLiteral("start-controls.txt"));
-  for (const int panel : {C::CompassPanel, C::SetSquarePanel, C::AnswerBar, C::EmptyPanel}) {
+  for (const int panel :
+       {C::CompassPanel, C::SetSquarePanel, C::AnswerBar, C::EmptyPanel, C::ToolRow, C::TechDrawingToolBar,
+        C::SetSquareButton, C::PageNavigator, C::NextPageButton, C::CalcButtonColumn, C::TimesTableButton}) {
     EXPECT_TRUE(ControlLine(startControls, panel).isEmpty()) << panel;
   }
   EXPECT_FALSE(ControlLine(startControls, C::OptionBar).isEmpty());
