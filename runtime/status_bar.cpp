@@ -4,6 +4,8 @@
 #include "runtime/numbers.h"
 #include "runtime/window_registry.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QStatusBar>
 #include <map>
@@ -118,7 +120,12 @@ int GetStatusBarHeight(int bar) {
   if (record == nullptr) {
     return 0;
   }
-  return record->Bar->isVisible() ? record->Bar->height() : record->Bar->sizeHint().height();
+  if (record->Bar->isVisible()) {
+    return record->Bar->height();
+  }
+  // A bar not shown yet sets its fields' height when it handles the layout request they posted.
+  QCoreApplication::sendPostedEvents(record->Bar, QEvent::LayoutRequest);
+  return record->Bar->sizeHint().height();
 }
 
 void DisposeStatusBar(int bar) {
