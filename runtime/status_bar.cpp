@@ -4,8 +4,6 @@
 #include "runtime/numbers.h"
 #include "runtime/window_registry.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QStatusBar>
 #include <map>
@@ -120,12 +118,7 @@ int GetStatusBarHeight(int bar) {
   if (record == nullptr) {
     return 0;
   }
-  if (record->Bar->isVisible()) {
-    return record->Bar->height();
-  }
-  // A bar not shown yet sets its fields' height when it handles the layout request they posted.
-  QCoreApplication::sendPostedEvents(record->Bar, QEvent::LayoutRequest);
-  return record->Bar->sizeHint().height();
+  return record->Bar->isVisible() ? record->Bar->height() : record->Bar->sizeHint().height();
 }
 
 void DisposeStatusBar(int bar) {

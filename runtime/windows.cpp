@@ -374,45 +374,10 @@ void SetWindowClosedByEscape(int window, bool closed) {
   }
 }
 
-namespace {
-
-// A window that has not shown yet learns the size of its maximised state only as it shows,
-// and would be laid out and painted at its opening size first. It takes the size the desktop
-// gives a maximised window at once; the desktop keeps the size it had before for restoring.
-void TakeMaximisedGeometry(AppWindow &win) {
-  QWindow *native = win.windowHandle();
-  const QScreen *screen = native != nullptr ? native->screen() : nullptr;
-  if (screen == nullptr) {
-    return;
-  }
-  // Setting the geometry ends the maximised state of the widget, not that of its native window.
-  win.setGeometry(screen->availableGeometry().marginsRemoved(native->frameMargins()));
-  win.setWindowState(win.windowState() | Qt::WindowMaximized);
-}
-
-// A hidden window resized out of its maximised state: its native window leaves the state
-// too, with the new geometry, rather than bringing the maximised size back as it shows.
-void EndNativeMaximisedState(AppWindow &win) {
-  QWindow *native = win.windowHandle();
-  if (win.isVisible() || native == nullptr || (win.windowState() & Qt::WindowMaximized) ||
-      !(native->windowStates() & Qt::WindowMaximized)) {
-    return;
-  }
-  native->setWindowStates(win.windowState());
-  native->setGeometry(win.geometry());
-}
-
-} // namespace
-
 void SetWindowMaximised(int window, bool maximised) {
-  AppWindow *win = KnownWindow(window);
-  if (win == nullptr) {
-    return;
-  }
-  win->setWindowState(maximised ? (win->windowState() | Qt::WindowMaximized)
-                                : (win->windowState() & ~Qt::WindowMaximized));
-  if (maximised && !win->isVisible() && win->timesShown() == 0) {
-    TakeMaximisedGeometry(*win);
+  if (AppWindow *win = KnownWindow(window)) {
+    win->setWindowState(maximised ? (win->windowState() | Qt::WindowMaximized)
+                                  : (win->windowState() & ~Qt::WindowMaximized));
   }
 }
 
@@ -483,7 +448,6 @@ void SetWindowBounds(int window, int x, int y, int clientWidth, int clientHeight
   } else {
     win->resize(outer);
   }
-  EndNativeMaximisedState(*win);
 }
 
 QWidget *GetWindowHandle(int window) {

@@ -195,10 +195,10 @@ TEST_F(MainWindowTest, ControlsStartInTheirStatesWithTheirTexts) {
 
 TEST_F(MainWindowTest, RegionsAreSizedFromTheClientAreaAndTheSheet) {
   build();
-  // The regions are made in the client area the window opens with, the monitor less 60 by
-  // 100 pixels, before the start menu bar takes its height and the window is maximised.
-  const int iw = runtime::GetMonitorWidth(0) - 60;
-  const int ih = runtime::GetMonitorHeight(0) - 100;
+  const int iw = runtime::GetWindowClientWidth(0);
+  // The start menu bar appeared after the regions were made and took its height from the
+  // client area.
+  const int ih = runtime::GetWindowClientHeight(0) + runtime::GetMenuBarHeight();
   const int menuBar = runtime::GetMenuBarHeight();
   const shell::GlobalState &g = shell::Globals;
   EXPECT_FLOAT_EQ(g.SheetHeight, g.CellPixels * 42);
@@ -206,8 +206,7 @@ TEST_F(MainWindowTest, RegionsAreSizedFromTheClientAreaAndTheSheet) {
   EXPECT_FLOAT_EQ(g.SheetBorder, g.SheetHeight / 10);
   const int canvasWidth = static_cast<int>(std::nearbyint(g.SheetWidth + g.SheetBorder / 2));
   const int canvasHeight = static_cast<int>(std::nearbyint(g.SheetHeight + g.SheetBorder / 2));
-  // The tool row waits for its first need and is then made to the window's width.
-  EXPECT_EQ(runtime::GetControlWidth(173), runtime::GetWindowClientWidth(0) - 30);
+  EXPECT_EQ(runtime::GetControlWidth(173), iw - 30);
   EXPECT_EQ(runtime::GetControlWidth(464), iw - 300);
   EXPECT_EQ(runtime::GetControlHeight(464), ih - menuBar - 80);
   EXPECT_EQ(runtime::GetControlAttribute(464, runtime::ScrollAreaInnerWidth), canvasWidth);

@@ -13,9 +13,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
-#include <algorithm>
 #include <gtest/gtest.h>
-#include <vector>
 
 namespace {
 
@@ -242,58 +240,6 @@ TEST_F(WindowTest, TheEndRoutineClosesEveryWindowWithWhatItHolds) {
   EXPECT_FALSE(runtime::IsMenuValid(461));
   EXPECT_FALSE(runtime::TriggerMenuItem(105));
   EXPECT_EQ(runtime::CountQueuedEvents(), 0);
-}
-
-// A window maximised while hidden shows at the size it keeps: no resize follows its showing
-// (it is laid out and painted once). Maximised, it has the size of a window maximised after
-// it showed, and its opening size comes back when it is restored; made wider than the screen
-// while hidden, it is no longer maximised and shows at that size.
-TEST_F(WindowTest, AWindowMaximisedWhileHiddenShowsAtTheSizeItKeeps) {
-  constexpr int kShownFirst = 5;
-  ASSERT_EQ(runtime::OpenAppWindow(kShownFirst, 10, 10, kWidth, kHeight, QStringLiteral("Vorher")), 1);
-  Settle();
-  runtime::SetWindowMaximised(kShownFirst, true);
-  Settle();
-  const QSize maximisedAfterShowing = runtime::GetWindowHandle(kShownFirst)->size();
-  runtime::CloseAppWindow(kShownFirst);
-  const int wider = QGuiApplication::primaryScreen()->availableGeometry().width() + 50;
-
-  struct Case {
-    const char *Name;
-    int WidthSetWhileHidden; // 0: none
-    bool StaysMaximised;
-  };
-  for (const Case &row : {Case{"maximised", 0, true}, Case{"made wider than the screen", wider, false}}) {
-    SCOPED_TRACE(row.Name);
-    constexpr int kHidden = 6;
-    ASSERT_EQ(
-        runtime::OpenAppWindow(kHidden, 10, 10, kWidth, kHeight, QStringLiteral("Verborgen"),
-                               runtime::WindowTitleBar | runtime::WindowSizeable | runtime::WindowHidden),
-        1);
-    runtime::SetWindowMaximised(kHidden, true);
-    if (row.WidthSetWhileHidden != 0) {
-      runtime::SetWindowBounds(kHidden, runtime::kKeepCoordinate, runtime::kKeepCoordinate,
-                               row.WidthSetWhileHidden, runtime::kKeepCoordinate);
-    }
-    QWidget *window = runtime::GetWindowHandle(kHidden);
-    const QSize beforeShowing = window->size();
-    runtime::SetWindowHidden(kHidden, false);
-    const std::vector<runtime::Event> events = testsupport::DrainEvents();
-    EXPECT_TRUE(std::none_of(events.begin(), events.end(), [](const runtime::Event &event) {
-      return event.Code == runtime::EventResized && event.Window == kHidden;
-    }));
-    EXPECT_EQ(window->size(), beforeShowing);
-    EXPECT_EQ(window->isMaximized(), row.StaysMaximised);
-    if (row.StaysMaximised) {
-      EXPECT_EQ(window->size(), maximisedAfterShowing);
-      runtime::SetWindowMaximised(kHidden, false);
-      Settle();
-      EXPECT_EQ(window->size(), QSize(kWidth, kHeight)) << "restored";
-    } else {
-      EXPECT_EQ(window->width(), wider);
-    }
-    runtime::CloseAppWindow(kHidden);
-  }
 }
 
 TEST(Monitors, PrimaryMonitorIsDescribed) {
