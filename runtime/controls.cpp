@@ -579,6 +579,9 @@ void SetControlText(int control, const QString &text) {
     ProgramChangeScope quiet;
     found->setText(text);
     FitTextToRoom(found->widget());
+    if (QWidget *shown = found->widget()) {
+      PaintProgressNow(*shown);
+    }
   }
 }
 

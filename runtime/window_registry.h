@@ -1,6 +1,7 @@
 #pragma once
 // Internal: the window records behind runtime/windows.h.
 #include <QMainWindow>
+#include <utility>
 #include <vector>
 
 namespace runtime {
@@ -30,6 +31,10 @@ public:
   // of its layer (those kept on top, the tool windows, the others).
   unsigned long long raisedSince() const { return raisedSince_; }
   void noteRaised();
+  // Opened with WindowShowsProgress.
+  bool showsProgress() const { return showsProgress_; }
+  // Asks the desktop to show the window no more than once; false when it was asked already.
+  bool takeFirstShowWait() { return !std::exchange(firstShowAwaited_, true); }
 
 protected:
   void changeEvent(QEvent *event) override;
@@ -46,9 +51,14 @@ private:
   bool closedByEscape_ = false;
   int timesShown_ = 0;
   unsigned long long raisedSince_ = 0;
+  bool showsProgress_ = false;
+  bool firstShowAwaited_ = false;
 };
 
 AppWindow *FindAppWindow(int window);
+// A control of a shown window that shows progress changed: it is painted now, the first time
+// once the desktop shows the window (for a while at most), without the program's loop.
+void PaintProgressNow(QWidget &changed);
 // Of the shown windows that the program keeps above all others, the one kept there last;
 // nullptr when none is shown.
 AppWindow *LastWindowKeptOnTop();

@@ -1,6 +1,7 @@
 #include "runtime/windows.h"
 
 #include "runtime/control_registry.h"
+#include "runtime/core/system.h"
 #include "runtime/events.h"
 #include "runtime/first_need.h"
 #include "runtime/menu_registry.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QFont>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -16,6 +18,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
+#include <QThread>
 #include <QWindow>
 #include <algorithm>
 #include <memory>
@@ -89,7 +92,8 @@ void RaiseWindowsKeptOnTop(const AppWindow &besides);
 } // namespace
 
 AppWindow::AppWindow(int number, int flags)
-    : QMainWindow(nullptr, QtFlagsOf(flags)), number_(number), client_(new QWidget(this)) {
+    : QMainWindow(nullptr, QtFlagsOf(flags)), number_(number), client_(new QWidget(this)),
+      showsProgress_((flags & WindowShowsProgress) != 0) {
   setCentralWidget(client_);
   setProperty(kWindowNumberProperty, number);
   setAttribute(Qt::WA_DeleteOnClose, false);
@@ -249,6 +253,26 @@ AppWindow *KnownWindow(int window, CallSite where = CallSite::current()) {
 }
 
 } // namespace
+
+void PaintProgressNow(QWidget &changed) {
+  // The desktop shows a window a moment after the program asked; a window manager may take
+  // longer than an idle X server.
+  constexpr int kFirstShowWaitMs = 1000;
+  constexpr unsigned long kShowPassMs = 1;
+  auto *win = qobject_cast<AppWindow *>(changed.window());
+  if (win == nullptr || !win->showsProgress() || !win->isVisible()) {
+    return;
+  }
+  const QWindow *native = win->windowHandle();
+  if (native != nullptr && !native->isExposed() && win->takeFirstShowWait()) {
+    // The desktop's showing paints the whole window.
+    const QDeadlineTimer deadline(kFirstShowWaitMs);
+    for (HandleWindowShowing(); !native->isExposed() && !deadline.hasExpired(); HandleWindowShowing()) {
+      QThread::msleep(kShowPassMs);
+    }
+  }
+  changed.repaint();
+}
 
 int WindowNumberOfWidget(const QWidget *widget) {
   if (widget == nullptr) {

@@ -25,6 +25,9 @@ enum WindowFlag : int {
   WindowTitleBar = 0xC00000,
   WindowMaximised = 0x1000000,
   WindowHidden = 0x2000000,
+  // The window shows the progress of work the program's loop waits for: a text set on one of
+  // its controls is on the screen at once, and not only when the loop runs again.
+  WindowShowsProgress = 0x4000000,
 };
 
 // Opens a window with the given client size at (x, y) of the screen. An open window under

@@ -29,7 +29,8 @@ constexpr int kProgressBackground = 0x00FF00; // green
 
 void OpenSplashWindow() {
   if (runtime::OpenAppWindow(WindowNumbers::Splash, 0, 0, kWidth, kHeight, QStringLiteral("Über..."),
-                             runtime::WindowBorderless | runtime::WindowCentred) == 0) {
+                             runtime::WindowBorderless | runtime::WindowCentred |
+                                 runtime::WindowShowsProgress) == 0) {
     return;
   }
   runtime::CreateLabelControl(runtime::kAnyNumber, 0, kVersionTop, kWidth, kLineHeight,

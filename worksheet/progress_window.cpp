@@ -6,8 +6,6 @@
 #include "shell/numbers.h"
 #include "shell/splash_window.h"
 
-#include <QWidget>
-
 namespace worksheet {
 
 namespace {
@@ -34,10 +32,6 @@ void ShowPackingProgress(std::size_t packedBlocks, std::size_t blocks) {
     return;
   }
   SetProgressText(kPackingText.arg(packedBlocks).arg(blocks));
-  // The program's loop does not run while a file is packed: the label is drawn now.
-  if (QWidget *label = runtime::GetControlHandle(shell::ControlNumbers::ProgressLabel)) {
-    label->repaint();
-  }
 }
 
 void CloseProgressWindow() {

@@ -1,8 +1,12 @@
 #include "runtime/core/system.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QSysInfo>
 #include <QThread>
+#include <algorithm>
 #include <climits>
 #include <pwd.h>
 #include <unistd.h>
@@ -18,22 +22,45 @@ bool &PausesSkipped() {
   static bool skipped = false;
   return skipped;
 }
-void SleepMilliseconds(int milliseconds) {
-  QThread::msleep(static_cast<unsigned long>(milliseconds));
+// How often a pause looks for the desktop's requests to draw a window anew.
+constexpr qint64 kPausePassMs = 10;
+
+// The program's loop does not run while it pauses: the windows it shows stay painted.
+void WaitKeepingWindowsPainted(int milliseconds) {
+  if (QCoreApplication::instance() == nullptr) {
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+    return;
+  }
+  const QDeadlineTimer deadline(milliseconds);
+  do {
+    HandleWindowShowing();
+    QThread::msleep(
+        static_cast<unsigned long>(std::clamp<qint64>(deadline.remainingTime(), 0, kPausePassMs)));
+  } while (!deadline.hasExpired());
 }
 std::function<void(int)> &PauseWaiter() {
-  static std::function<void(int)> waiter = SleepMilliseconds;
+  static std::function<void(int)> waiter = WaitKeepingWindowsPainted;
   return waiter;
 }
 
 } // namespace
+
+void HandleWindowShowing() {
+  // What the user does waits for the program's loop, and neither timers nor sockets run, so
+  // no code of the program runs in the middle of the work that waits.
+  constexpr QEventLoop::ProcessEventsFlags kShowingOnly =
+      QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers;
+  if (QCoreApplication::instance() != nullptr) {
+    QCoreApplication::processEvents(kShowingOnly);
+  }
+}
 
 void SetPausesSkipped(bool skipped) {
   PausesSkipped() = skipped;
 }
 
 void SetPauseWaiter(std::function<void(int milliseconds)> waiter) {
-  PauseWaiter() = waiter ? std::move(waiter) : SleepMilliseconds;
+  PauseWaiter() = waiter ? std::move(waiter) : WaitKeepingWindowsPainted;
 }
 
 void PauseMilliseconds(int milliseconds) {

@@ -5,15 +5,18 @@
 
 namespace runtime {
 
-// Waits the given time without handling events (nothing for 0 or less, and nothing while
-// pauses are skipped).
+// Waits the given time (nothing for 0 or less, and nothing while pauses are skipped). The
+// shown windows stay painted meanwhile; nothing the user does is handled and no timer runs.
 void PauseMilliseconds(int milliseconds);
 // Skips every pause while true: tests and scenarios (the dialog script) run the program's
 // progress pauses without waiting.
 void SetPausesSkipped(bool skipped);
-// Tests: what waits out a pause, given its milliseconds (a sleep of the calling thread; an
-// empty function puts the sleep back).
+// Tests: what waits out a pause, given its milliseconds (an empty function puts the
+// program's own wait back).
 void SetPauseWaiter(std::function<void(int milliseconds)> waiter);
+// Outside the program's loop: handles what the desktop has sent about showing, uncovering and
+// painting the program's windows, and nothing else (no input of the user, no timer).
+void HandleWindowShowing();
 
 // The login name of the user the program runs as, from the password database (not from
 // environment variables); an empty text when the database has no entry.

@@ -21,10 +21,15 @@
 #include "tests/support/cut_texts.h"
 #include "worksheet/start_gallery.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 namespace programtest {
 namespace {
@@ -205,6 +210,57 @@ TEST_F(StartUp, TheSplashWindowStartsAtNoughtPercentWithItsTextsWhole) {
   EXPECT_EQ(runtime::GetWindowClientHeight(Windows::Splash), 180);
   EXPECT_EQ(runtime::GetControlText(C::ProgressLabel), QStringLiteral("Laderoutinen 00 %"));
   EXPECT_EQ(testsupport::CutTexts(runtime::GetWindowHandle(Windows::Splash)), "");
+}
+
+// The program's loop does not run between the steps of the start and of the closing: what the
+// screen holds of the splash window is still what the window draws, its logo and the progress
+// text set last, after its first pause as after each text set.
+TEST_F(StartUp, TheSplashWindowIsOnTheScreenAsDrawnWithoutTheProgramsLoop) {
+  constexpr int kPauseMs = 30;
+  constexpr int kLogoTop = 40;
+  QImage logo(40, 20, QImage::Format_RGB32);
+  logo.fill(Qt::red);
+  ASSERT_TRUE(QDir().mkpath(program() + QStringLiteral("/Gfx")));
+  ASSERT_TRUE(logo.save(program() + QStringLiteral("/Gfx/Brettolo2.png")));
+  const auto pause = [] {
+    runtime::SetPausesSkipped(false);
+    runtime::PauseMilliseconds(kPauseMs);
+    runtime::SetPausesSkipped(true);
+  };
+  const auto text = [](const char *shown) {
+    return [shown] { runtime::SetControlText(C::ProgressLabel, QString::fromUtf8(shown)); };
+  };
+  const struct {
+    const char *Case;
+    std::vector<std::function<void()>> Steps;
+  } cases[] = {
+      {"the start's pause", {pause}},
+      {"a progress text", {text("Schließen wird vorbereitet: 10 %")}},
+      {"the texts after a pause", {pause, text("Laderoutinen 30 %"), text("Laderoutinen 40 %")}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Case);
+    shell::OpenSplashWindow();
+    QWidget *splash = runtime::GetWindowHandle(Windows::Splash);
+    ASSERT_NE(splash, nullptr);
+    for (const auto &step : c.Steps) {
+      step();
+    }
+    const QImage onScreen =
+        splash->screen()->grabWindow(splash->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = splash->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(onScreen, drawn);
+    // The logo's band, below the version line, holds nothing but the logo.
+    const QColor background = onScreen.pixelColor(0, kLogoTop - 1);
+    bool logoShown = false;
+    for (int y = kLogoTop; y < kLogoTop + logo.height() && !logoShown; ++y) {
+      for (int x = 0; x < onScreen.width() && !logoShown; ++x) {
+        logoShown = onScreen.pixelColor(x, y) != background;
+      }
+    }
+    EXPECT_TRUE(logoShown);
+    runtime::CloseAppWindow(Windows::Splash);
+  }
 }
 
 } // namespace
